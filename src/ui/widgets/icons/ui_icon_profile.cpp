@@ -109,6 +109,11 @@ void UiIconProfile::OnTooltip(bool) {
   if (onHold) onHold();
 }
 
+void UiIconProfile::ForgetLastUse() {
+  onClick = nullptr;
+  onHold = nullptr;
+}
+
 void UiIconProfile::VisitReferences(Engine::ReferenceVisitor& v) {
   UiIcon::VisitReferences(v);
   v(skinview);
@@ -142,6 +147,11 @@ void UIIconProfileBig::SetEmpty() {
 
 void UIIconProfileBig::SetClickEvent(std::function<void()> action) { _onClick = std::move(action); }
 void UIIconProfileBig::SetHoldEvent(std::function<void()> action) { _onHold = std::move(action); }
+
+void UIIconProfileBig::ForgetLastUse() {
+  _onClick = nullptr;
+  _onHold = nullptr;
+}
 
 void UIIconProfileBig::OnClick() {
   if (_onClick) _onClick();
