@@ -112,6 +112,12 @@ void UiIconProfile::OnTooltip(bool) {
 void UiIconProfile::ForgetLastUse() {
   onClick = nullptr;
   onHold = nullptr;
+  // The skin frame is the player's own again, as on a new portrait (the
+  // picture is put back with the rest of the made state).
+  if (skinview) {
+    const auto account = Data::Manager::Common::Account();
+    SetSkin(account ? account->account_id : std::string());
+  }
 }
 
 void UiIconProfile::VisitReferences(Engine::ReferenceVisitor& v) {
