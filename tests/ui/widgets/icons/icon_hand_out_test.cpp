@@ -159,5 +159,53 @@ TEST_F(IconHandOutTest, AnIconKeptByTheSlotOfARowHandedOutAgainRunsNothingOfTheR
   EXPECT_EQ(clicks, 1) << "the row's last entry's action is gone";
 }
 
+// A row that takes its icon as it wakes and gives it back while away, as
+// the mail's fleet rows do.
+class WakingIconRow : public Engine::Component {
+ public:
+  Zov::Scene::Ui::IconHandle<UiIconItem> handle;
+
+ protected:
+  void OnEnable() override {
+    handle = UiIconItem::Get();
+    if (!handle) return;
+    auto icon = handle->Target();
+    icon->sceneObject()->SetActive(true);
+    Zov::Scene::Ui::Utility::Extensions::SetParentFit(icon, transform());
+  }
+  void OnDisable() override {
+    if (handle) handle->RestoreToPool();
+    handle = nullptr;
+  }
+};
+
+// Its icon is given back while the row is away and may go to another row:
+// putting the row back touches no icon but the one it holds then.
+TEST_F(IconHandOutTest, ARowHandedOutAgainLeavesTheIconItGaveBackToItsNewOwner) {
+  auto sample = Engine::SceneObject::Create("row");
+  sample->transform()->SetParent(main->transform(), false);
+  sample->AddComponent<Widgets::Widget>();
+  auto rows = std::make_unique<Zov::Scene::Ui::Utility::UiFrameItemPool<WakingIconRow>>(
+      sample->AddComponent<WakingIconRow>());
+  auto first = rows->Pop(main), second = rows->Pop(main);
+  ASSERT_TRUE(first && second && first->handle && second->handle);
+  const auto firstIcon = first->handle->Target();
+  rows->PushAll();
+
+  // The row handed out first takes the icon the other row gave back and
+  // shows an item on it; then the other row is handed out again.
+  auto next = rows->Pop(main);
+  ASSERT_TRUE(next && next->handle);
+  ASSERT_NE(next.Get(), first.Get());
+  ASSERT_EQ(next->handle->Target().Get(), firstIcon.Get()) << "the icon the other row had";
+  firstIcon->Set(110101, 5);
+  ASSERT_EQ(rows->Pop(main).Get(), first.Get());
+  EXPECT_EQ(firstIcon->transform()->parent(), next->transform());
+  EXPECT_EQ(firstIcon->ItemKey(), 110101);
+  EXPECT_TRUE(firstIcon->widgetCountRoot->sceneObject()->activeSelf()) << "its new owner's count";
+  EXPECT_EQ(firstIcon->labelCount->text(), "5");
+  EXPECT_FALSE(firstIcon->widgetIconNew->sceneObject()->activeSelf()) << "no mark the icon was made with";
+}
+
 }  // namespace
 }  // namespace UiWidgetsTest
