@@ -65,14 +65,10 @@ using Vantel::Framework::UI::UiFrameTemplateList;
 // reason.
 const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
   static const std::map<std::string, std::string> kept = {
-      // Icons of the shared icon pool are handed out by that pool, not by
-      // the row that holds them: what they keep is their own last use's.
-      {"UiInventory", "icons of the shared icon pool keep the new mark of their own last use"},
-      {"UiFrameCollectLegacySpecialMission", "icons of the shared icon pool keep the handlers of their own last use"},
-      {"UiPopupItemProbability", "icons of the shared icon pool keep the handlers of their own last use"},
-      {"UiFrameSimpleListView", "profile icons of the shared icon pool stay shown from their own last use"},
-      {"UiMailContentScout", "profile icons of the shared icon pool stay shown from their own last use"},
-      {"UiMailContentDefenceSupport", "captain and profile icons of the shared icon pool keep what their own last use showed"},
+      {"UiInventory",
+       "closing the inventory marks the items it showed as seen (their new flag in the store is cleared): the "
+       "fresh instance, opened after the reused one closed, finds those items no longer new, so its rows show "
+       "no new mark where the reused instance's rows, filled before that close, showed one"},
       {"UiGuildDailyQuest", "pooled effects played on its reward boxes are numbered by their own history"},
       {"UiPopupBroadcastCenter",
        "reads its steps from the table once, at its first build: opened again after the table changed, it keeps "

@@ -6,11 +6,13 @@
 #include "platform/engine/clone_sources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "platform/widgets/widget.h"
 
 namespace Widgets {
 
@@ -21,9 +23,20 @@ std::unordered_map<std::type_index, TemplateState::Capturer>& Kinds() {
   return kinds;
 }
 
+bool TemplateHasWholeRecord(const Engine::Ref<Engine::SceneObject>& o) {
+  const auto holder = o->GetComponent<TemplateStateHolder>();
+  return holder && holder->state.captured() && holder->state.scope() == TemplateState::Scope::Whole;
+}
+
+// A part with a whole record of its own (an icon a slot took) is not part of
+// the tree's record: its own covers it, and whether it is shown is its
+// owner's (an icon given back to its pool stays hidden).
 void CollectTree(const Engine::Ref<Engine::Transform>& t, std::vector<Engine::Ref<Engine::SceneObject>>& out) {
   out.push_back(t->sceneObject());
-  for (int i = 0; i < t->childCount(); ++i) CollectTree(t->GetChild(i), out);
+  for (int i = 0; i < t->childCount(); ++i) {
+    const auto child = t->GetChild(i);
+    if (child && !TemplateHasWholeRecord(child->sceneObject())) CollectTree(child, out);
+  }
 }
 
 }  // namespace
@@ -33,14 +46,26 @@ bool TemplateState::AddKind(const std::type_info& type, Capturer capture) {
   return true;
 }
 
-void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root) {
+void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root, Scope scope) {
   *this = TemplateState();
   if (!root) return;
   captured_ = true;
+  scope_ = scope;
+  root_ = root;
+  const bool whole = scope == Scope::Whole;
   std::vector<Engine::Ref<Engine::SceneObject>> tree;
   CollectTree(root->transform(), tree);
   for (const auto& o : tree) {
     if (o != root) objects_.push_back({o, o->activeSelf()});
+    for (const auto& component : o->GetComponents<Engine::Component>()) {
+      if (auto* listener = dynamic_cast<MadeStateListener*>(component.Get())) listeners_.emplace_back(component, listener);
+    }
+    if (whole) {
+      for (const auto& label : o->GetComponents<Label>()) texts_.push_back({label, label->text()});
+      for (const auto& widget : o->GetComponents<Widget>()) colours_.push_back({widget, widget->color});
+      for (const auto& button : o->GetComponents<Button>()) clicks_.push_back({button, button->onClick});
+      for (const auto& collider : o->GetComponents<BoxCollider>()) enabled_.push_back({collider, collider->enabled()});
+    }
     for (const auto& label : o->GetComponents<Label>()) enabled_.push_back({label, label->enabled()});
     for (const auto& sprite : o->GetComponents<Sprite>()) {
       sprites_.push_back({sprite, sprite->atlas, sprite->spriteName, sprite->fillAmount()});
@@ -68,6 +93,9 @@ void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root) {
 }
 
 void TemplateState::Restore() const {
+  for (const auto& [component, listener] : listeners_) {
+    if (component) listener->OnMadeStateRestored();
+  }
   for (const auto& s : objects_) {
     // A template row's flag is its pool's: it stays hidden.
     if (s.object && !Engine::IsCloneSource(s.object.Get()) && s.object->activeSelf() != s.active) s.object->SetActive(s.active);
@@ -105,13 +133,43 @@ void TemplateState::Restore() const {
   for (const auto& [component, restore] : kinds_) {
     if (component && restore) restore();
   }
+  for (const auto& s : texts_) {
+    if (s.label && s.label->text() != s.text) s.label->text(s.text);
+  }
+  for (const auto& s : colours_) {
+    if (!s.widget || s.widget->color == s.colour) continue;
+    const bool alphaChanged = s.widget->color.a != s.colour.a;
+    s.widget->color = s.colour;
+    // A widget's alpha carries to what lies under it.
+    s.widget->Invalidate(alphaChanged);
+  }
+  for (const auto& s : clicks_) {
+    if (!s.button || (s.handlers.empty() && s.button->onClick.empty())) continue;
+    s.button->onClick = s.handlers;
+  }
+  if (root_) RestoreWholeRecordsBelow(root_->transform());
 }
 
-void TemplateStateHolder::Capture(const Engine::Ref<Engine::SceneObject>& root) {
+// A part added after the capture, or kept by its owner across uses (an icon
+// in a slot), starts this use as made: its own whole record is put back,
+// and that one covers what lies below it.
+void TemplateState::RestoreWholeRecordsBelow(const Engine::Ref<Engine::Transform>& t) const {
+  for (int i = 0; i < t->childCount(); ++i) {
+    const auto child = t->GetChild(i);
+    if (!child) continue;
+    if (TemplateHasWholeRecord(child->sceneObject())) {
+      child->sceneObject()->GetComponent<TemplateStateHolder>()->state.Restore();
+    } else {
+      RestoreWholeRecordsBelow(child);
+    }
+  }
+}
+
+void TemplateStateHolder::Capture(const Engine::Ref<Engine::SceneObject>& root, TemplateState::Scope scope) {
   if (!root) return;
   auto holder = root->GetComponent<TemplateStateHolder>();
   if (!holder) holder = root->AddComponent<TemplateStateHolder>();
-  holder->state.Capture(root);
+  holder->state.Capture(root, scope);
 }
 
 bool TemplateStateHolder::Restore(const Engine::Ref<Engine::SceneObject>& root) {

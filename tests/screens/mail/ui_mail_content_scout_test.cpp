@@ -3,11 +3,15 @@
 // the rough-count text; and a reused page that keeps its blocks in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/time/timer.h"
+#include "core/ui/template_file.h"
 #include "data/records/commander_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mail_report_records.h"
@@ -23,7 +27,9 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "screens/mail/contents/ui_mail_content_scout.h"
 #include "screens/mail/frames/ui_frame_fleet_item.h"
 #include "screens/mail/frames/ui_frame_horizontal_scroll_icon.h"
@@ -303,6 +309,49 @@ TEST_F(MailScoutTest, WhatWasNotRevealedIsHiddenAndTheBlocksKeepTheirOrderOnAReu
       page->DefenseSupportFrame().Get(), page->TurretFrame().Get(), page->GarageFrame().Get(),
       page->LabFrame().Get()};
   EXPECT_EQ(order, expected) << "blocks first needed by a later report stand in page order";
+}
+
+// Support troops' rows handed out again for troops without a profile show
+// no portrait: not the troop a row stood for before, nor any other.
+TEST_F(MailScoutTest, SupportRowsFilledAgainWithoutAProfileShowNoPortrait) {
+  // The portraits come from the icon pool, which loads the icon templates
+  // through the sprite cache as start-up wires it.
+  std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+  auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
+  using Seam = std::remove_reference_t<decltype(load)>;
+  struct PutBack {
+    Seam& seam;
+    Seam value;
+    ~PutBack() { seam = value; }
+  } putBack{load, load};
+  load = [&kept](BundleDefine::bundleKind kind, const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    auto& t = kept[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto first = FullReport();
+  first->defense_supports[0].profile_image = "profile_02";
+  StoreScoutMail(first);
+  auto page = OpenScoutMail();
+  ASSERT_TRUE(page);
+  const auto supportRows = [&page] {
+    auto rows = page->DefenseSupportFrame()->tableItem->GetComponentsInChildren<M::UiFrameDefenceSupport>(false);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Get() < b.Get(); });
+    return rows;
+  };
+  const auto before = supportRows();
+  ASSERT_EQ(before.size(), 2u);
+  int portraits = 0;
+  for (const auto& row : before) portraits += Shown(row->Icon()) ? 1 : 0;
+  ASSERT_EQ(portraits, 1) << "the troop with a profile shows it";
+
+  StoreScoutMail(FullReport(), {}, "mail-scout-2");  // neither troop has a profile
+  popup->SetData("mail-scout-2", true);
+  StepFrames(4);
+  const auto after = supportRows();
+  ASSERT_EQ(after, before) << "the same rows, handed out again";
+  for (const auto& row : after) EXPECT_FALSE(Shown(row->Icon())) << row->labelNickName->text();
 }
 
 TEST_F(MailScoutTest, AMailWithoutAScoutRecordLeavesThePageAsItWas) {

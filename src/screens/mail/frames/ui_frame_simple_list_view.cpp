@@ -145,7 +145,12 @@ void UiFrameDefenceSupport::CreateProfileIcon() {
     }
   }
   auto icon = Icon();
-  if (!icon || _profile.empty()) return;
+  if (!icon) return;
+  // An entry without a profile shows no portrait, not the last entry's.
+  if (_profile.empty()) {
+    icon->SetEmpty();
+    return;
+  }
   icon->sceneObject()->SetActive(true);
   icon->Set(_profile);
   icon->SetSkin(_profileSkinAccountId);

@@ -8,9 +8,12 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui {
 
@@ -96,9 +99,38 @@ std::shared_ptr<Vantel::Framework::PooledObject<UiIcon>> UiIcon::GetPooled(std::
     if (!handle || !handle->Target()) continue;
     // No anchoring is kept from the icon's last owner.
     Utility::Extensions::ReleaseAnchors(handle->Target());
+    // Nothing else either: an icon handed out again is put back as it was
+    // made; a new one is recorded as made, woken and not yet set.
+    const auto object = handle->Target()->sceneObject();
+    if (!Widgets::TemplateStateHolder::Restore(object)) {
+      // What an icon sets up as it wakes (a fixed caption, its button's tap)
+      // is part of what it is made with: a template kept inactive is woken
+      // first, and stays as inactive as it came.
+      const bool asleep = !object->activeSelf();
+      if (asleep) object->SetActive(true);
+      Widgets::TemplateStateHolder::Capture(object, Widgets::TemplateState::Scope::Whole);
+      if (asleep) object->SetActive(false);
+    }
     return handle;
   }
   return nullptr;
+}
+
+void UiIcon::OnMadeStateRestored() {
+  // Lifted before the colours are put back, which then holds whatever the
+  // grey-scaler recorded.
+  for (const auto& grey : sceneObject()->GetComponentsInChildren<XUIGrayScaler>(true)) {
+    if (grey->isGray()) grey->SetGrayScale(false);
+  }
+  for (const auto& button : sceneObject()->GetComponentsInChildren<DevKit_::Button_::ElementButton>(true)) {
+    button->OnLongPressButton = nullptr;
+    button->OnPressEvent = nullptr;
+  }
+  ForgetLastUse();
+}
+
+void UiIcon::ShowAsMade() {
+  if (!Widgets::TemplateStateHolder::Restore(sceneObject())) ForgetLastUse();
 }
 
 void UiIcon::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -10,11 +10,16 @@
 //   Utility::Extensions::SetParentFit(icon, slotRoot);
 //   icon->Set(110101, 5);
 //   ...
-//   handle->RestoreToPool();                  // deactivated, queued, not reset
+//   handle->RestoreToPool();                  // deactivated, queued
 //
-// Taking an icon never resets it: each setting operation starts from the
-// icon's own reset. The pool lives from its first use to the next scene
-// unload (the templates and idle icons of the unloaded scene go with it).
+// Every hand-out gives an icon as it was made: its pictures, texts, marks,
+// colours, grey look, click and long-press actions and the key it stood for
+// are put back before its new owner sees it, so that no setter that leaves
+// something unset (a key without its table row) can show or run anything of
+// an earlier owner. An icon a slot keeps across the uses of its row is put
+// back the same way whenever its row or frame is handed out again. The pool
+// lives from its first use to the next scene unload (the templates and idle
+// icons of the unloaded scene go with it).
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +27,7 @@
 
 #include "core/pool/object_pool_multi_source.h"
 #include "core/ui/ui_frame.h"
+#include "platform/widgets/template_state.h"
 
 namespace Widgets {
 class Sprite;
@@ -36,7 +42,7 @@ class UiIcon;
 template <class TIcon>
 using IconHandle = std::shared_ptr<Vantel::Framework::PooledObject<UiIcon, TIcon>>;
 
-class UiIcon : public Vantel::Framework::UI::UiFrame {
+class UiIcon : public Vantel::Framework::UI::UiFrame, public Widgets::MadeStateListener {
  public:
   using Pool = Vantel::Framework::ObjectPoolMultiSource<std::type_index, UiIcon>;
 
@@ -70,7 +76,19 @@ class UiIcon : public Vantel::Framework::UI::UiFrame {
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+  // Before the icon's tree is put back as made: its grey look is lifted, the
+  // long-press and press actions of its buttons dropped, and its class
+  // forgets what it held for its last use.
+  void OnMadeStateRestored() final;
+
  protected:
+  // What a class holds for one use beyond its widgets (a key, an action):
+  // cleared at every hand-out.
+  virtual void ForgetLastUse() {}
+  // Puts the icon back as it was made (what a hand-out does), for a setter
+  // given nothing to show.
+  void ShowAsMade();
+
   // What each class's own static Get does: loads and registers the class's
   // template (`templateName` of the UI frame bundle) when the pool has none,
   // then takes an icon. `pick` finds the class's component on the loaded

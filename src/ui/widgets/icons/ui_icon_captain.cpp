@@ -109,6 +109,8 @@ void UiIconCaptain::Awake() {
   heroKey.reset();
 }
 
+void UiIconCaptain::ForgetLastUse() { heroKey.reset(); }
+
 Engine::Ref<UiIconCaptain> UiIconCaptain::Set(const std::string& key, int32_t level, int32_t position) {
   heroKey = key;
   return Set(Table::Manager::hero_base.GetItem(key), level, position);
@@ -250,6 +252,8 @@ void UiIconCaptainCard::Awake() {
   heroKey.reset();
 }
 
+void UiIconCaptainCard::ForgetLastUse() { heroKey.reset(); }
+
 void UiIconCaptainCard::SetProfileUI(const Table::hero_baseTableItem* row, int32_t star, int32_t level,
                                      int32_t position, HeroFlags flags, const std::string& name) {
   const auto* list = ListRow(row);
@@ -287,7 +291,12 @@ void UiIconCaptainCard::HideUpgradeUI() {
 
 Engine::Ref<UiIconCaptainCard> UiIconCaptainCard::Set(const Table::hero_baseTableItem* row, int32_t level,
                                                       int32_t position, HeroFlags flags, const std::string& name) {
-  if (row) SetProfileUI(row, row->STAR, level, position, flags, name);
+  // No row: nothing of the last captain stays.
+  if (row) {
+    SetProfileUI(row, row->STAR, level, position, flags, name);
+  } else {
+    ShowAsMade();
+  }
   HideUpgradeUI();
   return Engine::Ref<UiIconCaptainCard>(this);
 }
@@ -298,6 +307,7 @@ Engine::Ref<UiIconCaptainCard> UiIconCaptainCard::SetWithNeedItemCount(const Tab
                                                                        bool isRecruited, bool isStarUp,
                                                                        bool isSkillUp) {
   if (!row) {
+    ShowAsMade();
     HideUpgradeUI();
     return Engine::Ref<UiIconCaptainCard>(this);
   }

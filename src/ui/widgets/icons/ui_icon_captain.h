@@ -76,6 +76,7 @@ class UiIconCaptain : public UiIcon {
 
  protected:
   void Awake() override;
+  void ForgetLastUse() override;
 
  private:
   // The strip behind the stars or the piece count goes only when both are hidden.
@@ -116,7 +117,7 @@ class UiIconCaptainCard : public UiIcon {
   Engine::Ref<Widgets::Widget> widgetAfterStar;
   std::optional<std::string> heroKey;
 
-  // Without a row the card keeps its picture and only hides the upgrade hints.
+  // Without a row the card shows itself as made, without upgrade hints.
   Engine::Ref<UiIconCaptainCard> Set(const Zov::Table::hero_baseTableItem* row, int32_t level, int32_t position,
                                      HeroFlags flags, const std::string& name);
   Engine::Ref<UiIconCaptainCard> SetWithNeedItemCount(const Zov::Table::hero_baseTableItem* row, int32_t level,
@@ -134,6 +135,7 @@ class UiIconCaptainCard : public UiIcon {
 
  protected:
   void Awake() override;
+  void ForgetLastUse() override;
 
  private:
   Engine::Ref<XUIGrayScaler> _grayScaler;

@@ -73,6 +73,8 @@ void UiIconCaptainSkill::Awake() {
   _grayScaler = sceneObject()->GetComponent<XUIGrayScaler>();
 }
 
+void UiIconCaptainSkill::ForgetLastUse() { _skillKey.clear(); }
+
 Engine::Ref<UiIconCaptainSkill> UiIconCaptainSkill::SetCaptainSkill(const std::string& skillKey) {
   return SetCaptainSkill(SkillRow(skillKey));
 }

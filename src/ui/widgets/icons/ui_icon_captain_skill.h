@@ -51,6 +51,7 @@ class UiIconCaptainSkill : public UiIcon {
 
  protected:
   void Awake() override;
+  void ForgetLastUse() override;
 
  private:
   Engine::Ref<XUIGrayScaler> _grayScaler;

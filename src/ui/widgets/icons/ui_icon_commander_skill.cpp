@@ -55,6 +55,7 @@ Engine::Ref<UiIconCommanderSkill> UiIconCommanderSkill::Set(int32_t skillId, boo
 }
 
 Engine::Ref<UiIconCommanderSkill> UiIconCommanderSkill::Set(const Table::skill_commanderTableItem* row, bool isNew) {
+  if (!row) ShowAsMade();
   _skillId = row ? row->KEY : 0;
   SetShown(widgetNewIcon, isNew);
   if (row) {

@@ -34,13 +34,12 @@ class UiIconCommanderSkill : public UiIcon {
   Engine::Ref<Widgets::Sprite> spriteIconTarget;
   Engine::Ref<Widgets::Sprite> widgetNewIcon;
 
-  // The skill_commander key shown; 0 for none. Taking an icon from the pool
-  // keeps the key it last showed.
+  // The skill_commander key shown; 0 for none.
   int32_t SkillId() const { return _skillId; }
   // The grey-scaler on the icon's object, looked up on first use.
   Engine::Ref<XUIGrayScaler> GrayScaleIcon();
 
-  // Without a row the picture and backgrounds stay as they were.
+  // Without a row the icon shows itself as made: nothing of its last skill.
   Engine::Ref<UiIconCommanderSkill> Set(int32_t skillId, bool isNew);
   Engine::Ref<UiIconCommanderSkill> Set(const Zov::Table::skill_commanderTableItem* row, bool isNew);
   Engine::Ref<UiIconCommanderSkill> SetGrayScale(bool isGray);
@@ -50,6 +49,7 @@ class UiIconCommanderSkill : public UiIcon {
 
  protected:
   void Awake() override;
+  void ForgetLastUse() override { _skillId = 0; }
 
  private:
   int32_t _skillId = 0;

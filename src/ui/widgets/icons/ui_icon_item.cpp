@@ -364,6 +364,13 @@ void UiIconItem::SetClickLongAction(std::function<void(bool)> action) {
   button->OnLongPressButton = std::move(action);
 }
 
+void UiIconItem::ForgetLastUse() {
+  _tableItem = nullptr;
+  _id = 0;
+  SetShown(_subIcon, false);
+  SetShown(_subDeco, false);
+}
+
 void UiIconItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiIcon::VisitReferences(v);
   v(widgetValueRoot);

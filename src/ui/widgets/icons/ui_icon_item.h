@@ -128,6 +128,10 @@ class UiIconItem : public UiIcon {
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  // The key and row shown; the sub sprites (made after the icon) hidden.
+  void ForgetLastUse() override;
+
  private:
   Engine::Ref<Widgets::Sprite> MakeSubSprite(const char* name, bool first, int inset);
   void SetResourceItem(int32_t itemId, int64_t value);

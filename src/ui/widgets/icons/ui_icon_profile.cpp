@@ -109,6 +109,17 @@ void UiIconProfile::OnTooltip(bool) {
   if (onHold) onHold();
 }
 
+void UiIconProfile::ForgetLastUse() {
+  onClick = nullptr;
+  onHold = nullptr;
+  // The skin frame is the player's own again, as on a new portrait (the
+  // picture is put back with the rest of the made state).
+  if (skinview) {
+    const auto account = Data::Manager::Common::Account();
+    SetSkin(account ? account->account_id : std::string());
+  }
+}
+
 void UiIconProfile::VisitReferences(Engine::ReferenceVisitor& v) {
   UiIcon::VisitReferences(v);
   v(skinview);
@@ -142,6 +153,11 @@ void UIIconProfileBig::SetEmpty() {
 
 void UIIconProfileBig::SetClickEvent(std::function<void()> action) { _onClick = std::move(action); }
 void UIIconProfileBig::SetHoldEvent(std::function<void()> action) { _onHold = std::move(action); }
+
+void UIIconProfileBig::ForgetLastUse() {
+  _onClick = nullptr;
+  _onHold = nullptr;
+}
 
 void UIIconProfileBig::OnClick() {
   if (_onClick) _onClick();

@@ -46,6 +46,7 @@ class UiIconProfile : public UiIcon {
  protected:
   // A new portrait shows the player's own.
   void Awake() override;
+  void ForgetLastUse() override;
 };
 
 class UIIconProfileBig : public UiIcon {
@@ -67,6 +68,9 @@ class UIIconProfileBig : public UiIcon {
   void SetHoldEvent(std::function<void()> action);
   void OnClick();
   void OnTooltip(bool show);
+
+ protected:
+  void ForgetLastUse() override;
 
  private:
   std::function<void()> _onClick;

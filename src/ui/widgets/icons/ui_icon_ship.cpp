@@ -88,8 +88,9 @@ Engine::Ref<Widgets::Widget> UIIconGuildMission::Widget() {
 }
 
 Engine::Ref<UIIconGuildMission> UIIconGuildMission::Set(int32_t questId) {
-  for (const auto& fx : widgetFxGrade) SetShown(fx, false);
   const auto* row = Table::Manager::guild_quest.GetItem(questId);
+  if (!row) ShowAsMade();
+  for (const auto& fx : widgetFxGrade) SetShown(fx, false);
   if (!row) return Engine::Ref<UIIconGuildMission>(this);
   if (SpriteIcon) Extension::SetIconItem(SpriteIcon, row->ICON);
   if (SpriteBackground) SpriteBackground->spriteName = Text::FormatValues("{0}{1:00}", "Bg_icontier_", row->GRADE);

@@ -41,6 +41,9 @@ class UiIconShip : public UiIcon {
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  void ForgetLastUse() override { _shipId = 0; }
+
  private:
   int32_t _shipId = 0;
 };
@@ -61,8 +64,8 @@ class UIIconGuildMission : public UiIcon {
 
   // The icon's own widget, looked up on first use.
   Engine::Ref<Widgets::Widget> Widget();
-  // A quest id without a guild_quest row leaves the icon as it is, glows
-  // hidden, and does not show it.
+  // A quest id without a guild_quest row puts the icon back as made (nothing
+  // of its last mission, glows hidden) and does not show it.
   Engine::Ref<UIIconGuildMission> Set(int32_t questId);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

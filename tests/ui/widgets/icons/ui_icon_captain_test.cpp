@@ -141,6 +141,9 @@ TEST_F(UiIconCaptainTest, PiecesAgainstPiecesNeededAndTheBottomStrip) {
 TEST_F(UiIconCaptainTest, TheCardsStarsMarksAndUpgradeHints) {
   auto card = UiIconCaptainCard::Get()->Target();
   ASSERT_TRUE(card);
+  const std::string madeName = card->labelName->text();
+  const std::string madePicture = card->spriteIcon->spriteName;
+  const std::string madeFrame = card->spriteBg->spriteName;
   const auto* kira = TTable::Manager::hero_base.GetItem("h_kira_3");
   Hold(530001, 40);
 
@@ -170,7 +173,10 @@ TEST_F(UiIconCaptainTest, TheCardsStarsMarksAndUpgradeHints) {
   EXPECT_FALSE(card->spritePosition->enabled());
 
   card->SetWithNeedItemCount(nullptr, 1, 0, Flags::normal, "", false, false, false);
-  EXPECT_EQ(card->labelName->text(), "Kira") << "no row: the picture stays";
+  EXPECT_EQ(card->labelName->text(), madeName) << "no row: nothing of the last captain";
+  EXPECT_EQ(card->spriteIcon->spriteName, madePicture);
+  EXPECT_EQ(card->spriteBg->spriteName, madeFrame);
+  EXPECT_FALSE(card->sceneObject()->GetComponent<XUIGrayScaler>()->isGray());
   EXPECT_FALSE(Shown(card->widgetNeedItem));
   EXPECT_TRUE(Shown(card->widgetLevel));
 }

@@ -71,25 +71,28 @@ TEST_F(UiCommanderSkillTest, BackgroundsByKindAndTheDisplayStates) {
   EXPECT_EQ(icon->transform()->parent(), slot->transform());
 }
 
-TEST_F(UiCommanderSkillTest, AnIdWithoutARowKeepsThePictureButTakesTheMarkAndState) {
-  skill->SetIcon(101, false);
+TEST_F(UiCommanderSkillTest, AnIdWithoutARowShowsNothingOfTheLastSkillButTakesTheMarkAndState) {
   auto icon = skill->IconCommanderSkill();
+  const std::string madePicture = icon->spriteSkillIcon->spriteName;
+  const bool madeActiveBackground = icon->spriteBgActiveSkill->enabled();
+  skill->SetIcon(101, false);
+  ASSERT_EQ(icon->spriteSkillIcon->spriteName, "skill_strike");
   skill->SetIcon(999, true, UiCommanderSkillIconState::Disable);
   EXPECT_EQ(skill->SkillId(), 0);
-  EXPECT_EQ(icon->spriteSkillIcon->spriteName, "skill_strike");
-  EXPECT_TRUE(icon->spriteBgActiveSkill->enabled());
+  EXPECT_EQ(icon->spriteSkillIcon->spriteName, madePicture);
+  EXPECT_EQ(icon->spriteBgActiveSkill->enabled(), madeActiveBackground);
   EXPECT_TRUE(Shown(icon->widgetNewIcon));
   EXPECT_TRUE(icon->GrayScaleIcon()->isGray());
 }
 
-TEST_F(UiCommanderSkillTest, ReleaseGivesTheIconBackAndAReusedIconKeepsItsLastId) {
+TEST_F(UiCommanderSkillTest, ReleaseGivesTheIconBackAndAReusedIconStartsAsMade) {
   EXPECT_EQ(skill->SkillId(), 0) << "a new icon";
   skill->SetIcon(102, false);
   auto first = skill->IconCommanderSkill();
   skill->Release();
   EXPECT_FALSE(first->sceneObject()->activeSelf()) << "back in the pool";
 
-  EXPECT_EQ(skill->SkillId(), 102) << "reading the id takes the idle icon again, not reset";
+  EXPECT_EQ(skill->SkillId(), 0) << "reading the id takes the idle icon again, as made";
   EXPECT_EQ(skill->IconCommanderSkill().Get(), first.Get());
   EXPECT_TRUE(first->sceneObject()->activeSelf());
 

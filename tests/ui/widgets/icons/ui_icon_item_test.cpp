@@ -89,7 +89,7 @@ TEST_F(UiIconItemTest, IconsArePooledPerClassAndTheTemplateIsLoadedOncePerPoolLi
   auto again = UiIconItem::Get();
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Target().Get(), icon.Get()) << "the idle icon is taken again";
-  EXPECT_EQ(again->Target()->ItemKey(), 200301) << "taking does not reset";
+  EXPECT_EQ(again->Target()->ItemKey(), 0) << "taking puts the icon back as made";
   auto second = UiIconItem::Get();
   ASSERT_TRUE(second);
   EXPECT_NE(second->Target().Get(), icon.Get()) << "a new icon while the other is out";

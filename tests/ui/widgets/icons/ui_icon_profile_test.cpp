@@ -95,6 +95,36 @@ TEST_F(UiIconProfileTest, ANewPortraitShowsThePlayersOwn) {
   Zov::Data::Manager::Reset();
 }
 
+// A portrait handed out again is the new owner's alone: no click or hold
+// action, skin frame, picture or fade of the one who had it before.
+TEST_F(UiIconProfileTest, APortraitTakenAgainKeepsNothingOfItsLastOwner) {
+  Zov::Data::Manager::Reset();
+  Zov::Data::Manager::Common::Account()->account_id = "me-1";
+  auto first = UiIconProfile::Get();
+  ASSERT_TRUE(first && first->Target());
+  auto icon = first->Target();
+  const std::string madePicture = icon->SpriteIcon->spriteName;
+  int clicks = 0, holds = 0;
+  icon->Set("c_kira");
+  icon->SetSkin("acc-7");
+  icon->SetAlpha(0.5f);
+  icon->SetClickEvent([&clicks] { ++clicks; });
+  icon->SetHoldEvent([&holds] { ++holds; });
+  first->RestoreToPool();
+
+  auto again = UiIconProfile::Get();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->Target().Get(), icon.Get());
+  Engine::Messages::Send(icon->sceneObject(), "OnClick", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  Engine::Messages::Send(icon->sceneObject(), "OnTooltip", true, Engine::SendMessageOptions::DontRequireReceiver);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(holds, 0);
+  EXPECT_EQ(icon->skinview->accountId(), "me-1") << "the player's own frame, as on a new portrait";
+  EXPECT_EQ(icon->SpriteIcon->spriteName, madePicture);
+  EXPECT_FLOAT_EQ(icon->SpriteIcon->alpha(), 1.0f);
+  Zov::Data::Manager::Reset();
+}
+
 // A picture given by its sprite name (the radar's reports carry the
 // server's name): no name shows the empty portrait, at both sizes.
 TEST_F(UiIconProfileTest, APictureByItsSpriteNameAndNoNameShowsTheEmptyPortrait) {

@@ -106,6 +106,7 @@ TEST_F(SmallIconsTest, TheGuildMissionGlowsFromGradeFiveScaledToTheIcon) {
     }
     return shown;
   };
+  const std::string made = icon->SpriteBackground->spriteName;
   icon->Set(2);
   EXPECT_EQ(shownFx(), 0);
   EXPECT_EQ(icon->SpriteBackground->spriteName, "Bg_icontier_05");
@@ -125,7 +126,7 @@ TEST_F(SmallIconsTest, TheGuildMissionGlowsFromGradeFiveScaledToTheIcon) {
   icon->Set(99);
   EXPECT_EQ(shownFx(), -1) << "no row: glows hidden";
   EXPECT_FALSE(icon->sceneObject()->activeSelf()) << "and the icon is not shown";
-  EXPECT_EQ(icon->SpriteBackground->spriteName, "Bg_icontier_05");
+  EXPECT_EQ(icon->SpriteBackground->spriteName, made) << "nothing of the last mission's tier";
 }
 
 TEST_F(SmallIconsTest, ThePackageItemShowsItsCountBlockAndGlow) {

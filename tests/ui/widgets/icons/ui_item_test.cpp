@@ -148,7 +148,7 @@ TEST_F(UiItemTest, TheInventoryButtonHoldsAnIconOnlyWhileShown) {
   auto again = cell->IconItem();
   ASSERT_TRUE(again);
   EXPECT_EQ(again.Get(), icon.Get()) << "the pool's idle icon";
-  EXPECT_EQ(again->ItemKey(), 42) << "still showing what it showed; the row sets it again";
+  EXPECT_EQ(again->ItemKey(), 0) << "handed out as made; the row sets it again";
   EXPECT_TRUE(again->sceneObject()->activeSelf());
 
   // Disabling the button also gives the icon back and hides the new mark.

@@ -134,6 +134,11 @@ void Icon::OnDisable() {
   UiIcon::OnDisable();
 }
 
+void Icon::ForgetLastUse() {
+  _onClick = nullptr;
+  Category = nullptr;
+}
+
 Icon& Icon::Set(Data::TechnologyCategory* category) {
   _onClick = nullptr;
   Category = category;

@@ -78,6 +78,8 @@ class UiIconLaboratoryCategory : public Zov::Scene::Ui::UiIcon {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The category and tap of the last owner.
+  void ForgetLastUse() override;
 
  private:
   std::shared_ptr<Zov::Scene::Ui::IEventHandler> _techUpdateHandler;

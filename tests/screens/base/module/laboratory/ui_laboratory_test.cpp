@@ -246,6 +246,35 @@ TEST_F(LaboratoryTest, TheCategoryMarksItsRunningResearch) {
   EXPECT_FALSE(LaboratoryTestShown(categories->Icons()[1]->spriteResearching));
 }
 
+// A category icon handed out again by the pool has neither the category nor
+// the tap of its last owner: it follows no category and a tap runs nothing.
+TEST_F(LaboratoryTest, ACategoryIconTakenAgainKeepsNoCategoryOrTapOfItsLastOwner) {
+  Zov::Data::TechnologyCategory* category = nullptr;
+  for (const auto& each : Zov::Data::Manager::Common::Technology()->Categories()) {
+    category = each.get();
+    break;
+  }
+  ASSERT_TRUE(category);
+  int taps = 0;
+  auto first = LLaboratory::UiIconLaboratoryCategory::Get();
+  ASSERT_TRUE(first && first->Target());
+  auto icon = first->Target();
+  icon->transform()->SetParent(Zov::UI_::Root()->transform(), false);
+  icon->sceneObject()->SetActive(true);
+  icon->Set(category).SetClickEvent([&taps](LLaboratory::UiIconLaboratoryCategory&) { ++taps; });
+  Tap(icon);
+  ASSERT_EQ(taps, 1);
+  first->RestoreToPool();
+
+  auto again = LLaboratory::UiIconLaboratoryCategory::Get();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->Target().Get(), icon.Get());
+  icon->sceneObject()->SetActive(true);
+  EXPECT_FALSE(icon->Category);
+  Tap(icon);
+  EXPECT_EQ(taps, 1) << "the last owner's tap is not run";
+}
+
 // The accelerate button asks the guild for help once; after that it speeds up.
 TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
   auto embassy = std::make_shared<P::embassy_module>();
