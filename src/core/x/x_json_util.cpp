@@ -426,7 +426,7 @@ void StoreInRange(void* p, int64_t v, TypeKind kind) {
 // for a text field, a number for a float or double, a boolean for a boolean)
 // read with one look at the value's tape word and stored by width; the same
 // values and range errors as QuickConvert. False: the general path's case.
-inline bool StoreExact(TypeKind kind, void* p, dom::element v) {
+[[gnu::always_inline]] inline bool StoreExact(TypeKind kind, void* p, dom::element v) {
   using T = dom::element_type;
   const T t = v.type();
   switch (kind) {
@@ -820,6 +820,49 @@ void MarkAbsentUnder(const XObject& record, const dom::object* json, int depth, 
   }
 }
 
+// Records of up to this many fields keep a key plan.
+constexpr size_t kInlineFields = 32;
+constexpr uint8_t kNoField = 0xff;
+
+// The fields that the members of the last object of a record class named,
+// in document order: the server writes the objects of one kind with the
+// same keys in the same order, which is often not the class's field order
+// (a base's fields come first in the class, the type key first in the
+// text), so the next object's members out of field order are found without
+// a look-up by name. Plain data, so that each thread's table starts zeroed.
+struct KeyPlan {
+  const RecordInfo* info;
+  bool unique;  // no two of the class's fields share a wire name: else the plan is not used
+  uint8_t members;
+  uint8_t field[kInlineFields];  // kNoField: the member named no field
+};
+
+bool UniqueWireNames(const RecordInfo& info) {
+  const auto& all = info.Fields();
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (info.FieldIndex(all[i].Name()) != static_cast<int>(i)) return false;
+  }
+  return true;
+}
+
+// Each thread's plans in a small open table keyed by the class: a class
+// finds its entry within a few probes of its home slot, where a newcomer
+// takes a free entry or, the probes all taken, the home slot (the class put
+// out loses only its plan). An entry answered for another class is taken
+// over by the caller: `info` tells whose it is.
+KeyPlan& KeyPlanOf(const RecordInfo& info) {
+  constexpr size_t kSlotBits = 8;
+  constexpr size_t kProbes = 4;
+  thread_local KeyPlan plans[size_t{1} << kSlotBits];
+  const size_t home =
+      static_cast<size_t>((reinterpret_cast<uintptr_t>(&info) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+  for (size_t i = 0; i < kProbes; ++i) {
+    KeyPlan& plan = plans[(home + i) & ((size_t{1} << kSlotBits) - 1)];
+    if (plan.info == &info || plan.info == nullptr) return plan;
+  }
+  return plans[home];
+}
+
 }  // namespace
 
 AbsentMarking::AbsentMarking(AbsentRecords* out, const XObject* root) {
@@ -858,15 +901,45 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
     present = heap_present.get();
   }
   bool any = false;
-  size_t next = 0;  // members mostly come in field order: try the field after the last match first
+  // Members mostly come in field order: the field after the last match is
+  // tried first. Where they do not, the field the member at that place named
+  // in the last object of the class is tried next (its key plan), and only
+  // then is the member looked up by name. In a class whose wire names are
+  // unique the one field of a name is found whichever is tried first, so
+  // the plan changes nothing that is found; a class that repeats a wire name
+  // keeps none. Records whose answers are marked keep to the plain pass.
+  KeyPlan* plan = absentDepth < 0 && count <= kInlineFields ? &KeyPlanOf(info) : nullptr;
+  if (plan && plan->info != &info) {
+    plan->info = &info;
+    plan->members = 0;
+    plan->unique = UniqueWireNames(info);
+  }
+  if (plan && !plan->unique) plan = nullptr;
+  const size_t planned = plan ? plan->members : 0;
+  uint8_t member_field[kInlineFields];  // each member's field in document order, for the next plan
+  size_t members = 0;
+  size_t next = 0;
   for (auto member : json) {
-    int index = next < count && SameName(fields[next].name, member.key) ? static_cast<int>(next)
-                                                                         : info.FieldIndex(member.key);
+    int index;
+    if (next < count && SameName(fields[next].name, member.key)) {
+      index = static_cast<int>(next);
+    } else if (members < planned && plan->field[members] != kNoField &&
+               SameName(fields[plan->field[members]].name, member.key)) {
+      index = plan->field[members];
+    } else {
+      index = info.FieldIndex(member.key);
+    }
+    if (members < kInlineFields) member_field[members] = index < 0 ? kNoField : static_cast<uint8_t>(index);
+    ++members;
     if (index < 0) continue;
     next = static_cast<size_t>(index) + 1;
     new (&slots[index]) dom::element(member.value);  // trivially copyable: no destructor to run
     present[index] = true;
     any = true;
+  }
+  if (plan && members <= kInlineFields) {
+    plan->members = static_cast<uint8_t>(members);
+    std::memcpy(plan->field, member_field, members);
   }
   // The pointer fields whose record the fill itself marked (its own fill
   // ran in the chain); the rest are marked after the fill.

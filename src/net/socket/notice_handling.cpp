@@ -46,10 +46,33 @@ std::shared_ptr<T> Read(const Packet& packet) {
   return message;
 }
 
+// One record, posted in a list kept for the purpose: the store reads the list
+// during the call only, so a message costs no list of its own. A post made
+// while the kept list is in use (from the store's own reaction) gets a list
+// of its own. The list is emptied after the call either way, so the record
+// lives no longer than it did in a list made for it.
+void PostOne(std::shared_ptr<Zov::X::XObject> record) {
+  thread_local Records kept;
+  thread_local bool inUse = false;
+  if (inUse) {
+    Post(Records{std::move(record)});
+    return;
+  }
+  struct Release {
+    ~Release() {
+      kept.clear();
+      inUse = false;
+    }
+  } release;
+  inUse = true;
+  kept.push_back(std::move(record));
+  Post(kept);
+}
+
 template <typename T>
 void PostMessage(const Packet& packet) {
   // An unreadable payload posts nothing (the store skips a null record).
-  Post({T::ParsePacket(packet)});
+  PostOne(T::ParsePacket(packet));
 }
 
 bool IsEmbassyConstructed() {
@@ -86,7 +109,7 @@ void OnShortcutLocation(const Packet& packet) {
 void OnChatMessage(const Packet& packet) {
   auto message = Read<CHAT_MESSAGE_NOTIFY>(packet);
   if (!message->skin.empty()) Post({std::make_shared<Src::SourceViewSkins>(message->object_id, message->skin)});
-  Post({message});
+  PostOne(std::move(message));
 }
 
 void OnFirstKill(const Packet& packet) {

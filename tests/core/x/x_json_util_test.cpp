@@ -406,6 +406,78 @@ TEST(XJsonUtilTest, AnActivatorMayReadJsonItself) {
   EXPECT_EQ(zoo->tail, 2);
 }
 
+// A record whose base's fields come first, as a message's do, so that its
+// objects' keys are seldom in field order.
+struct KeyedBase : Zov::X::XObject {
+  ZOV_RECORD(KeyedBase, Zov::X::XObject, "Zov.Test.Json.KeyedBase")
+  std::string id;
+  int32_t server = -1;
+  static void DescribeFields(Zov::X::Fields<KeyedBase>& f) { f("id", &KeyedBase::id)("server", &KeyedBase::server); }
+};
+
+struct Keyed : KeyedBase {
+  ZOV_RECORD(Keyed, KeyedBase, "Zov.Test.Json.Keyed")
+  std::string type = "none";
+  std::vector<int32_t> at;
+  int32_t size = 1;
+  static void DescribeFields(Zov::X::Fields<Keyed>& f) {
+    f("type", &Keyed::type)("at", &Keyed::at)("size", &Keyed::size);
+  }
+};
+
+std::string Mapped(const std::string& json) {
+  std::shared_ptr<Keyed> k;
+  if (!XJsonParser::ToObject(k, json)) return "unread";
+  std::string at;
+  for (int32_t v : k->at) at += std::to_string(v) + ";";
+  return k->id + "|" + std::to_string(k->server) + "|" + k->type + "|" + at + "|" + std::to_string(k->size);
+}
+
+TEST(XJsonUtilTest, AnObjectMapsTheSameWhateverTheKeyOrderOfTheObjectBefore) {
+  // Each text read after each other (and after itself): the fields it gives
+  // never depend on the order, keys or length of the object read before.
+  struct Case {
+    const char* json;
+    const char* mapped;
+  };
+  const Case cases[] = {
+      {R"({"type":"station","id":"e1","server":17,"at":[1,2],"size":3})", "e1|17|station|1;2;|3"},
+      {R"({"id":"e2","server":18,"type":"monster","at":[3,4],"size":2})", "e2|18|monster|3;4;|2"},
+      {R"({"size":4,"at":[5],"type":"camp","server":19,"id":"e3"})", "e3|19|camp|5;|4"},
+      {R"({"type":"station","server":20,"at":[6],"size":5})", "|20|station|6;|5"},         // no id
+      {R"({"type":"station","id":"e5","extra":9,"server":21,"at":[],"size":6})", "e5|21|station||6"},
+      {R"({"type":"station","id":"e6","server":"22","at":[7],"size":7})", "e6|22|station|7;|7"},  // a text number
+      {R"({"type":"station","type":"monster","id":"e7","size":8})", "e7|-1|monster||8"},          // the last counts
+      {R"({"type":"station"})", "|-1|station||1"},
+      {R"({"extra":1,"type":"planet","id":"e9","server":23,"at":[8],"size":9,"more":2})", "e9|23|planet|8;|9"},
+      {R"({})", "|-1|none||1"},
+  };
+  for (const auto& before : cases) {
+    for (const auto& c : cases) {
+      Mapped(before.json);
+      Mapped(before.json);
+      EXPECT_EQ(Mapped(c.json), c.mapped) << c.json << " after " << before.json;
+    }
+  }
+}
+
+TEST(XJsonUtilTest, AFailureAfterAnotherKeyOrderStopsAtTheSameField) {
+  // The fields are filled in their declared order whatever the members'
+  // order, so a conversion error leaves the same fields filled.
+  const char* before = R"({"size":1,"at":[1],"type":"t","server":1,"id":"a"})";
+  std::shared_ptr<Keyed> k;
+  ASSERT_TRUE(XJsonParser::ToObject(k, before));
+  ZovTest::LogCapture log;
+  ASSERT_TRUE(XJsonParser::ToObject(k, R"({"type":"station","id":"e1","server":"x","at":[1],"size":3})"));
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
+            std::vector<std::string>{
+                "XJsonUtil.Parse. Exception. Zov.Test.Json.Keyed. server Input string was not in a correct format."});
+  EXPECT_EQ(k->id, "e1");
+  EXPECT_EQ(k->type, "none");
+  EXPECT_TRUE(k->at.empty());
+  EXPECT_EQ(k->size, 1);
+}
+
 TEST(XJsonUtilTest, IsJsonLooksAtTheFirstCharacterOnly) {
   EXPECT_FALSE(Zov::X::XJsonUtil::IsJson(""));
   EXPECT_FALSE(Zov::X::XJsonUtil::IsJson(" {"));

@@ -9,6 +9,7 @@
 
 #include "data/records/guild_flag_red_dot_source.h"
 #include "data/records/guild_records.h"
+#include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
@@ -454,6 +455,55 @@ TEST_F(NoticeTest, UnreadableNoticesFailTheirHandlerOrPostNothing) {
   posts_.clear();
   Notice(2005, R"({"member_change_info":{"target_account_id":"a","change_type":2}})");
   EXPECT_TRUE(posts_.empty());
+}
+
+TEST_F(NoticeTest, APostMadeWhileTheStoreReadsAnotherKeepsBothLists) {
+  // The store's reaction to a message dispatches another one: the outer
+  // list still holds its own record, whole, when the inner post returns.
+  std::vector<std::string> seen;
+  Zov::Net::Seams().UpdateSourceData = [this, &seen](const Zov::Net::NetSeams::Records& records) {
+    const auto names = [&records] {
+      std::string out;
+      for (const auto& r : records) out += (r ? std::string(r->GetRecordInfo().ShortName()) : "null") + ";";
+      return out;
+    };
+    seen.push_back("in:" + names());
+    if (seen.size() == 1) Notice(1062, R"({"seq_id":2})");
+    seen.push_back("out:" + names());
+  };
+  Notice(1061, R"({"seq_id":1,"location":[[1,2]]})");
+  EXPECT_EQ(seen, (std::vector<std::string>{"in:RESPONSE_MAP_ENTITIES;", "in:RESPONSE_MAP_ENTITIES_END;",
+                                            "out:RESPONSE_MAP_ENTITIES_END;", "out:RESPONSE_MAP_ENTITIES;"}));
+}
+
+TEST_F(NoticeTest, EntitiesMapTheSameWhateverTheKeyOrderOfThePacketBefore) {
+  // The server's own order (type first), the record's order, and one with a
+  // key missing and one unknown, each after each other.
+  const char* entities[] = {
+      R"({"type":"monster","id":"m1","server_id":17,"location":[1,2],"name":"A","flags":3,"entity_size":2})",
+      R"({"id":"m1","server_id":17,"location":[1,2],"name":"A","flags":3,"type":"monster","entity_size":2})",
+      R"({"type":"monster","id":"m1","location":[1,2],"name":"A","flags":3,"entity_size":2})",
+      R"({"type":"monster","id":"m1","server_id":17,"odd":0,"location":[1,2],"name":"A","flags":3,"entity_size":2})",
+  };
+  const char* mapped[] = {"monster_MapEntity m1 17 1,2 A 3 2", "monster_MapEntity m1 17 1,2 A 3 2",
+                          "monster_MapEntity m1 0 1,2 A 3 2", "monster_MapEntity m1 17 1,2 A 3 2"};
+  for (const char* before : entities) {
+    for (size_t i = 0; i < std::size(entities); ++i) {
+      posts_.clear();
+      Notice(2007, std::string(R"({"seq_id":1,"entities":[)") + before + "," + entities[i] + "]}");
+      auto add = Posted<MAP_ENTITIES_ADD_NOTIFY>(0);
+      ASSERT_NE(add, nullptr);
+      ASSERT_EQ(add->entities.size(), 2u);
+      const auto& e = *add->entities[1];
+      const std::string text = std::string(e.GetRecordInfo().ShortName()) + " " + e.id + " " +
+                               std::to_string(e.server_id) + " " +
+                               (e.location.size() == 2
+                                    ? std::to_string(e.location[0]) + "," + std::to_string(e.location[1])
+                                    : std::string("?")) +
+                               " " + e.name + " " + std::to_string(e.flags) + " " + std::to_string(e.entity_size);
+      EXPECT_EQ(text, mapped[i]) << entities[i] << " after " << before;
+    }
+  }
 }
 
 TEST_F(NoticeTest, EveryNoticeIdOfTheProtocolHasAHandler) {
