@@ -75,12 +75,6 @@ using Vantel::Framework::UI::UiFrameTemplateList;
 // Frames whose second opening may differ from a fresh one, with the reason.
 const std::map<std::string, std::string>& KeptOnPurpose() {
   static const std::map<std::string, std::string> kept = {
-      {"Zov::Scene::Ui::Content::Field::Main::UiFleetSlot",
-       "rows it clones itself (not from a pool) stay shown from the last opening"},
-      {"Zov::Scene::Ui::Content::Field::SpaceMap::UiSpaceMap",
-       "the planet marks it clones itself stay from the last opening"},
-      {"Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo",
-       "rows it clones itself (not from a pool) stay shown from the last opening"},
       {"Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildRecommend",
        "kept on purpose: its invitation message is drawn at random once per popup instance, as it is made"},
       {"Zov::Scene::Ui::Content::Popup::UiPopupItemProbability",
