@@ -87,10 +87,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "icons of the shared icon pool keep the handlers of their own last use"},
       {"Zov::Scene::Ui::Content::Mail::Mail::DefenceSupport::UiMailContentDefenceSupport",
        "icons of the shared icon pool keep the handlers of their own last use"},
-      {"Zov::Scene::Ui::Content::Module::BlackMarket::UiBlackMarket",
-       "pooled effects played on it are numbered and timed by their own history"},
-      {"Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiGuildDailyQuest",
-       "pooled effects played on it are numbered and timed by their own history"},
       {"Zov::Scene::Ui::Content::UiBottomShortcut",
        "kept on purpose: the HUD's fold state of the mission banner"},
       {"Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding",
@@ -99,8 +95,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: the tab last chosen"},
       {"Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook",
        "kept on purpose: the tab last chosen"},
-      {"Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest",
-       "pooled effects played on it are numbered and timed by their own history"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
        "its drawing posts the research state after the popup opened and before its research is set: a fresh "
        "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "
@@ -139,7 +133,7 @@ std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root) {
         lines.push_back(ShownLine(o, path));
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
-          walk(child, path + "/" + child->sceneObject()->name());
+          walk(child, path + "/" + ShownName(child->sceneObject()));
         }
       };
   walk(root->transform(), root->name());
@@ -266,7 +260,7 @@ std::vector<ReopenTappableButton> ReopenTappableButtons(const Ref<UiFrame>& fram
         }
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
-          walk(child, path + "/" + child->sceneObject()->name());
+          walk(child, path + "/" + ShownName(child->sceneObject()));
         }
       };
   walk(frame->transform(), frame->sceneObject()->name());

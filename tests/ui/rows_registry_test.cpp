@@ -73,7 +73,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       {"UiFrameSimpleListView", "profile icons of the shared icon pool stay shown from their own last use"},
       {"UiMailContentScout", "profile icons of the shared icon pool stay shown from their own last use"},
       {"UiMailContentDefenceSupport", "captain and profile icons of the shared icon pool keep what their own last use showed"},
-      {"UiGuildDailyQuest", "pooled effects played on its reward boxes are numbered by their own history"},
       {"UiPopupBroadcastCenter",
        "reads its steps from the table once, at its first build: opened again after the table changed, it keeps "
        "the rows read then"},
@@ -149,7 +148,7 @@ std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& 
         if (inRow) lines.push_back(ShownLine(o, path));
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
-          walk(child, path + "/" + child->sceneObject()->name(), inRow);
+          walk(child, path + "/" + ShownName(child->sceneObject()), inRow);
         }
       };
   walk(root->transform(), root->name(), false);
