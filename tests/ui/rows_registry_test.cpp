@@ -73,9 +73,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       {"UiFrameSimpleListView", "profile icons of the shared icon pool stay shown from their own last use"},
       {"UiMailContentScout", "profile icons of the shared icon pool stay shown from their own last use"},
       {"UiMailContentDefenceSupport", "captain and profile icons of the shared icon pool keep what their own last use showed"},
-      {"UiPopupBroadcastCenter",
-       "reads its steps from the table once, at its first build: opened again after the table changed, it keeps "
-       "the rows read then"},
       {"UiChatting",
        "a speech row's skin view keeps the chat skin it shows when the next entry's skin group has the same "
        "template (the same look is not loaded twice); the groups are the skin store's, which emptied tables do "
