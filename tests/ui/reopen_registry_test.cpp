@@ -75,22 +75,8 @@ using Vantel::Framework::UI::UiFrameTemplateList;
 // Frames whose second opening may differ from a fresh one, with the reason.
 const std::map<std::string, std::string>& KeptOnPurpose() {
   static const std::map<std::string, std::string> kept = {
-      {"Zov::Scene::Ui::Content::Field::Main::UiFleetSlot",
-       "rows it clones itself (not from a pool) stay shown from the last opening"},
-      {"Zov::Scene::Ui::Content::Module::FundCenter::ContinuePay::UiContinuePay",
-       "rows it clones itself (not from a pool) stay shown from the last opening"},
-      {"Zov::Scene::Ui::Content::Field::SpaceMap::UiSpaceMap",
-       "the planet marks it clones itself stay from the last opening"},
-      {"Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo",
-       "rows it clones itself (not from a pool) stay shown from the last opening"},
-      {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearBatteryMarket",
-       "the ability rows it clones itself stay shown from the last opening"},
       {"Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildRecommend",
        "kept on purpose: its invitation message is drawn at random once per popup instance, as it is made"},
-      {"Zov::Scene::Ui::Content::Module::BlackMarket::UiBlackMarket",
-       "pooled effects played on it are numbered and timed by their own history"},
-      {"Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiGuildDailyQuest",
-       "pooled effects played on it are numbered and timed by their own history"},
       {"Zov::Scene::Ui::Content::UiBottomShortcut",
        "kept on purpose: the HUD's fold state of the mission banner"},
       {"Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding",
@@ -99,8 +85,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: the tab last chosen"},
       {"Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook",
        "kept on purpose: the tab last chosen"},
-      {"Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest",
-       "pooled effects played on it are numbered and timed by their own history"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
        "its drawing posts the research state after the popup opened and before its research is set: a fresh "
        "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "
@@ -139,7 +123,7 @@ std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root) {
         lines.push_back(ShownLine(o, path));
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
-          walk(child, path + "/" + child->sceneObject()->name());
+          walk(child, path + "/" + ShownName(child->sceneObject()));
         }
       };
   walk(root->transform(), root->name());
@@ -266,7 +250,7 @@ std::vector<ReopenTappableButton> ReopenTappableButtons(const Ref<UiFrame>& fram
         }
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
-          walk(child, path + "/" + child->sceneObject()->name());
+          walk(child, path + "/" + ShownName(child->sceneObject()));
         }
       };
   walk(frame->transform(), frame->sceneObject()->name());

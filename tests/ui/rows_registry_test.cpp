@@ -69,10 +69,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "closing the inventory marks the items it showed as seen (their new flag in the store is cleared): the "
        "fresh instance, opened after the reused one closed, finds those items no longer new, so its rows show "
        "no new mark where the reused instance's rows, filled before that close, showed one"},
-      {"UiGuildDailyQuest", "pooled effects played on its reward boxes are numbered by their own history"},
-      {"UiPopupBroadcastCenter",
-       "reads its steps from the table once, at its first build: opened again after the table changed, it keeps "
-       "the rows read then"},
       {"UiChatting",
        "a speech row's skin view keeps the chat skin it shows when the next entry's skin group has the same "
        "template (the same look is not loaded twice); the groups are the skin store's, which emptied tables do "
@@ -145,7 +141,7 @@ std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& 
         if (inRow) lines.push_back(ShownLine(o, path));
         for (int i = 0; i < t->childCount(); ++i) {
           auto child = t->GetChild(i);
-          walk(child, path + "/" + child->sceneObject()->name(), inRow);
+          walk(child, path + "/" + ShownName(child->sceneObject()), inRow);
         }
       };
   walk(root->transform(), root->name(), false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/effect/effect_frame.h"
 #include "looks/looks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
@@ -23,6 +24,17 @@ namespace UiWidgetsTest {
 inline std::string Untimed(const std::string& text) {
   static const std::regex clock(R"(\d+:\d\d(:\d\d)?)");
   return std::regex_replace(text, clock, "#:#");
+}
+
+// The object's name as the trees compare it. The effect pool names each
+// frame it makes after its template with the pool's running number ("fx (3)"),
+// and which frame a page is handed depends on when earlier plays gave theirs
+// back: the number is the pool's history, not what the page shows.
+inline std::string ShownName(const Engine::Ref<Engine::SceneObject>& o) {
+  const std::string& name = o->name();
+  if (!o->GetComponent<Zov::Effect::EffectFrame::Frames::EffectFrameBase>()) return name;
+  static const std::regex number(R"( \(\d+\)$)");
+  return std::regex_replace(name, number, "");
 }
 
 // The object's line: its path, then what its own components show: enabled

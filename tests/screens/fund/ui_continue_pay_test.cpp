@@ -18,6 +18,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/fund/continue/ui_continue_pay.h"
@@ -256,6 +257,46 @@ TEST_F(ContinuePayTest, AnAnswerWithoutAProductShowsOnlyTheEmptyPage) {
   auto page = OpenPage();
   ASSERT_TRUE(page);
   EXPECT_TRUE(Days(page).empty());
+}
+
+// Redrawn while open (back on top after the completion popup), the day list
+// keeps its place; opened again, it starts at the first day, not where the
+// last opening left it.
+TEST_F(ContinuePayTest, TheDayListKeepsItsPlaceWhileOpenAndStartsAtTheFirstDayWhenOpenedAgain) {
+  std::vector<Day> days;
+  for (int d = 1; d <= 12; ++d) days.push_back({d, 300, 3, 0, 0, 3});
+  answers[kList] = Product(days, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto drag = page->scrollview->sceneObject()->GetComponent<Widgets::ScrollView>();
+  ASSERT_TRUE(drag);
+  // Dragged to the end of what it shows, again and again: the next rows come in each time.
+  for (int drag_ = 0; drag_ < 12; ++drag_) {
+    drag->SetDragAmount(0, 1, false);
+    StepFrames(2);
+  }
+  const int scrolledTo = page->scrollview->FirstViewIndex();
+  ASSERT_GT(scrolledTo, 0) << "more days than the view holds";
+
+  Tap(page->buttonAchievement);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<C::UiPopupContinuePayTarget>();
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kList});
+  EXPECT_EQ(page->scrollview->FirstViewIndex(), scrolledTo) << "redrawn in the same opening";
+
+  page->Close();
+  Settle();
+  auto again = OpenPage();
+  ASSERT_EQ(again, page) << "the pool hands the same page out again";
+  EXPECT_EQ(again->scrollview->FirstViewIndex(), 0);
+  const auto shown = Days(again);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front()->labelDay->text(), "Day 1");
 }
 
 }  // namespace

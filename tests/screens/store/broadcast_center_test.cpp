@@ -134,6 +134,24 @@ TEST_F(BroadcastCenterTest, EachStepShowsTheButtonOfItsState) {
   EXPECT_EQ(Buttons(RowOf(centre, 1)), "done ");
 }
 
+// The tables are loaded again at each session start: the popup opened again
+// after that lists the steps the table holds now.
+TEST_F(BroadcastCenterTest, OpenedAgainAfterTheTableChangedItListsTheTablesSteps) {
+  auto centre = OpenCentre(State(kNow - 5, 1, ""));
+  ASSERT_TRUE(centre);
+  ASSERT_EQ(centre->scrollview->ItemCount(), 4);
+  Tap(centre->buttonClose);
+  Settle();
+  ASSERT_FALSE(centre->IsOpened());
+
+  ASSERT_TRUE(Zov::Table::Manager::broad_list.LoadTable(R"([{"KEY":1,"REWARD":0},{"KEY":2,"REWARD":0}])", false));
+  auto again = OpenCentre(State(kNow - 5, 2, "1"));
+  ASSERT_EQ(again, centre) << "the pool hands the same popup out again";
+  ASSERT_EQ(again->scrollview->ItemCount(), 2);
+  EXPECT_EQ(Buttons(RowOf(again, 0)), "done ");
+  EXPECT_EQ(Buttons(RowOf(again, 1)), "watch ");
+}
+
 // An empty state, as before the first answer: no step is due yet.
 TEST_F(BroadcastCenterTest, WithNoStepDueEveryStepIsLocked) {
   auto centre = OpenCentre(R"({"status":0,"broadcast_center_info":{}})");

@@ -24,6 +24,7 @@
 #include "platform/widgets/grid.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_toggle_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 
@@ -95,13 +96,17 @@ bool ShowCaptain(const Engine::Ref<CaptainRow>& row, const std::shared_ptr<Data:
 Engine::Ref<ShipRow> TakeShipRow(std::vector<Engine::Ref<ShipRow>>& pool, const Engine::Ref<ShipRow>& sample,
                                  const Engine::Ref<Engine::Transform>& parent) {
   for (const auto& row : pool) {
-    if (row && !row->sceneObject()->activeSelf()) return row;
+    if (row && !row->sceneObject()->activeSelf()) {
+      DevKit_::UI_::HandOutOwnClone(row);
+      return row;
+    }
   }
   if (!sample) return {};
   auto row = Engine::Instantiate(sample, parent);
   if (!row) return {};
   row->transform()->localScale(Engine::Vector3{1, 1, 1});
   pool.push_back(row);
+  DevKit_::UI_::HandOutOwnClone(row);
   return row;
 }
 
@@ -140,7 +145,7 @@ Engine::Ref<ShipRow> Frame::NewShip() {
 void Frame::ClearAll() {
   SetShown(CaptainMain, false);
   SetShown(CaptainSub, false);
-  for (const auto& row : ShipInfoList) SetShown(row, false);
+  for (const auto& row : ShipInfoList) DevKit_::UI_::ParkOwnClone(row);
 }
 
 Engine::Ref<Frame> Frame::SetFleetInfo(const Data::Target::Fleet& fleet) {
@@ -215,7 +220,7 @@ void Item::Reposition() {
 
 void Item::OnRemove() {
   XUITableViewItem::OnRemove();
-  for (const auto& row : ship_list) SetShown(row, false);
+  for (const auto& row : ship_list) DevKit_::UI_::ParkOwnClone(row);
 }
 
 void Item::SetContent(const Data::Target::Fleet& fleet) {
@@ -225,6 +230,7 @@ void Item::SetContent(const Data::Target::Fleet& fleet) {
     widgetRootHeightOrigin = widgetRoot->height();
   }
   int height = widgetRootHeightOrigin;
+  for (const auto& row : ship_list) DevKit_::UI_::ParkOwnClone(row);
   // Player text: the owner's guild tag and name as typed.
   if (labelUserName) labelUserName->text(Widgets::EscapeMarkup(fleet.OwnerName()));
   const bool main = ShowCaptain(captainMain, fleet.Captain());
@@ -296,7 +302,7 @@ void BaseRow::StopTimer() {
 void BaseRow::ClearAll() {
   SetShown(MainCaptain, false);
   SetShown(SubCaptain, false);
-  for (const auto& row : _pooledShipList) SetShown(row, false);
+  for (const auto& row : _pooledShipList) DevKit_::UI_::ParkOwnClone(row);
 }
 
 void BaseRow::OnRemove() {

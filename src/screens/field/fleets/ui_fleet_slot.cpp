@@ -72,6 +72,7 @@ void UiFleetSlot::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(toggleFold), v(labelSlot), v(transformFleetRoot), v(fleetTemplate);
   for (auto& entry : _activatedUiFleets) v(entry);
+  for (auto& entry : _releasingUiFleets) v(entry);
 }
 
 void UiFleetSlot::Awake() {
@@ -105,6 +106,21 @@ void UiFleetSlot::OnOpen() {
   UiFrame::OnOpen();
   if (toggleFold) toggleFold->SetToggle(IsFoldedState(), true);
   OnFieldOperationSlot(Data::Manager::Common::FleetInfoList());
+  // Fleets that came home before this opening, while the panel was closed or
+  // found gone as it opens, belong to no entry this opening shows: their
+  // entries leave at once, not slide away before the player.
+  FinishReleases();
+}
+
+void UiFleetSlot::FinishReleases() {
+  const auto releasing = std::move(_releasingUiFleets);
+  _releasingUiFleets.clear();
+  for (const auto& entry : releasing) {
+    if (!entry) continue;
+    entry->sceneObject()->SetActive(false);
+    if (_uiFleetPool) _uiFleetPool->RestoreToPool(entry);
+  }
+  if (!releasing.empty()) RequestReposition();
 }
 
 void UiFleetSlot::OnDestroy() {
@@ -183,8 +199,14 @@ Engine::Ref<UiFleet> UiFleetSlot::GetUiFleet(const std::string& fleetId) {
 void UiFleetSlot::RestoreToPoolUiFleet(const Engine::Ref<UiFleet>& uiFleet) {
   if (!uiFleet) return;
   Engine::Ref<UiFleetSlot> self(this);
+  _releasingUiFleets.push_back(uiFleet);
   uiFleet->Release([self](const Engine::Ref<UiFleet>& entry) {
     if (!self || !entry) return;
+    // An entry already put back (its hide cut short) goes back only once.
+    auto& releasing = self->_releasingUiFleets;
+    const auto at = std::find(releasing.begin(), releasing.end(), entry);
+    if (at == releasing.end()) return;
+    releasing.erase(at);
     if (self->_uiFleetPool) self->_uiFleetPool->RestoreToPool(entry);
     self->RequestReposition();
   });

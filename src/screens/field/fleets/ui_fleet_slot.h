@@ -75,10 +75,15 @@ class UiFleetSlot : public Vantel::Framework::UI::UiFrame,
   struct Bindings;
   void OnToggleFold(bool isToggle);
   void RequestReposition();
+  // Entries released whose hide has not ended go back to the pool at once.
+  void FinishReleases();
 
   int32_t _fleetUiHeight = 0;
   std::shared_ptr<Vantel::Framework::ObjectPool<UiFleet, void>> _uiFleetPool;
   std::vector<Engine::Ref<UiFleet>> _activatedUiFleets;
+  // Released entries still sliding away (a closed panel's entries stay
+  // frozen mid-slide until it opens again).
+  std::vector<Engine::Ref<UiFleet>> _releasingUiFleets;
   std::shared_ptr<Rx::Subject<bool>> _subjectReposition;
   Rx::Disposable _repositionRequests;
   Rx::Disposable _disposableResposition;

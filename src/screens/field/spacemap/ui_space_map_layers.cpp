@@ -44,6 +44,7 @@
 #include "screens/field/spacemap/ui_space_map.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Field::SpaceMap {
 
@@ -59,13 +60,15 @@ bool SpaceMapLayersIsOn(const Engine::Ref<DevKit_::Toggle_::ElementToggle>& t) {
 template <class T>
 Engine::Ref<T> TakeFrom(const Engine::Ref<T>& sample, std::vector<Engine::Ref<T>>& pool,
                         const Engine::Ref<Engine::Transform>& parent) {
-  while (!pool.empty()) {
-    auto marker = pool.back();
+  Engine::Ref<T> marker;
+  while (!pool.empty() && !marker) {
+    marker = pool.back();
     pool.pop_back();
-    if (marker) return marker;
   }
-  if (!sample) return {};
-  return Engine::Instantiate(sample, parent);
+  if (!marker && sample) marker = Engine::Instantiate(sample, parent);
+  // Shown as made: a planet's guild tag or a mark of its last place goes.
+  DevKit_::UI_::HandOutOwnClone(marker);
+  return marker;
 }
 }  // namespace
 
@@ -76,7 +79,7 @@ void UiSpaceMap::ReleaseLayer(std::map<TKey, Engine::Ref<TMarker>>& markers,
   for (auto& [key, marker] : markers) {
     (void)key;
     if (!marker) continue;
-    marker->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(marker);
     pool.push_back(marker);
   }
   markers.clear();

@@ -323,6 +323,7 @@ void ContinuePage::OnTop() {
 
 void ContinuePage::OnClose() {
   StopCountdown();
+  _listDrawn = false;
   UiPageForZov::OnClose();
 }
 
@@ -367,7 +368,8 @@ void ContinuePage::Draw() {
   if (buttonExchange) {
     buttonExchange->SetGrayScaler(!Zov::Data::Manager::Common::GetItemFromInventory(_product.EXCHANGE_ITEM));
   }
-  if (scrollview) scrollview->BuildAndRefresh(Location::None);
+  if (scrollview) scrollview->BuildAndRefresh(_listDrawn ? Location::None : Location::Front);
+  _listDrawn = true;
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UiFrame>(this));
 }
 

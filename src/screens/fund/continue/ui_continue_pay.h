@@ -111,6 +111,10 @@ class UiContinuePay : public Zov::Scene::Ui::UiPageForZov, public DevKit_::Scrol
   int32_t _eventId = 0;
   bool _hasProduct = false;
   bool _listBound = false;
+  // Whether the day list was drawn in this opening: redrawn it keeps its
+  // place, but a new opening starts at the first day, not where the last
+  // one was scrolled.
+  bool _listDrawn = false;
   Zov::Data::Source::Packet::FundCenterContinuePayProduct _product;
   Vantel::Utility::ITimerPtr _timer;
   Rx::Disposable _cancelable;

@@ -189,13 +189,6 @@ void BatteryMarketPage::InitializePage() {
         if (self) self->Refresh();
       },
       EventBind::OpenAndClose);
-  defaultSelectID = 0;
-  for (const auto& [key, row] : Zov::Table::Manager::skill_buffsp2_list.dicData) {
-    if (row && row->GRADE == 1) {
-      defaultSelectID = row->KEY;
-      break;
-    }
-  }
 }
 
 void BatteryMarketPage::OnClose() {
@@ -210,6 +203,17 @@ void BatteryMarketPage::Unsubscribe() {
 }
 
 void BatteryMarketPage::SetContent(const std::shared_ptr<BatteryMarketT::ModuleData>& module) {
+  // The tables are loaded again at each session start: the default battery
+  // and the grades' lists are read from them for every content, not kept from
+  // the page's set-up or an earlier opening.
+  defaultSelectID = 0;
+  for (const auto& [key, row] : Zov::Table::Manager::skill_buffsp2_list.dicData) {
+    if (row && row->GRADE == 1) {
+      defaultSelectID = row->KEY;
+      break;
+    }
+  }
+  _DataInfo.clear();
   ToggleIndex = 0;
   iSelectID = defaultSelectID;
   if (togglegroupMenuTap) togglegroupMenuTap->Select(0, true);

@@ -26,6 +26,7 @@
 #include "screens/base/module/nuclear/ui_skill_icon_equip.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
@@ -149,14 +150,12 @@ Engine::Ref<UiNuclearAbiltiesSlotItem> UiNuclearAbiltiesSlots::GetItem(size_t in
 void UiNuclearAbiltiesSlots::Set(const std::vector<AbiltyData>& list) {
   ReadLayout();
   if (sample && sample->sceneObject()->activeSelf()) sample->sceneObject()->SetActive(false);
-  for (auto& item : _items) {
-    if (item) item->sceneObject()->SetActive(false);
-  }
+  for (auto& item : _items) DevKit_::UI_::ParkOwnClone(item);
   for (size_t i = 0; i < list.size(); ++i) {
     auto line = GetItem(i);
     if (!line) continue;
+    DevKit_::UI_::HandOutOwnClone(line);
     line->Set(list[i].Name, list[i].Value);
-    line->sceneObject()->SetActive(true);
   }
   _ActiveSlotCount = static_cast<int32_t>(list.size());
   if (_bgSprite) _bgSprite->height(GetHeight());

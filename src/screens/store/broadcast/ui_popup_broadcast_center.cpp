@@ -99,16 +99,19 @@ void BroadcastPopup::InitializePage() {
   X::SetClickEvent(buttonClose, [self] {
     if (self) self->Close();
   });
-  _broadList.clear();
-  for (const auto& [key, row] : Zov::Table::Manager::broad_list.dicData) {
-    if (row) _broadList.push_back(*row);
-  }
   EventHandlerExtensions::BindEvent<Zov::Data::Target::BroadcastCenterInfo>(
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Refresh(); }, EventBind::OpenAndClose);
 }
 
 void BroadcastPopup::OnOpen() {
   PopupContent::OnOpen();
+  // The steps are read at each opening, not once at set-up: the tables are
+  // loaded again at each session start, and a popup kept by the pool would
+  // list the steps and rewards of the session it was first opened in.
+  _broadList.clear();
+  for (const auto& [key, row] : Zov::Table::Manager::broad_list.dicData) {
+    if (row) _broadList.push_back(*row);
+  }
   Zov::Net::Web::Manager::Send(std::make_shared<BroadcastW::BroadcastCenterGet>(), Zov::Scene::Ui::LockType::Delayed);
 }
 

@@ -104,13 +104,13 @@ void UiMainFrameChapter::Refresh() {
   SetShown(widgetComplete, false);
   auto chapter = Manager::Chapter::ChapterInfo();
   if (chapter && chapter->ReadyToNextChapter() && !_waitNewChapter) {
-    _waitNewChapter = true;
+    _waitNewChapter.Sent(*this);
     Engine::Ref<UiMainFrameChapter> self(this);
     using Call = Net::Web::Protocol::OpenNewChapter;
     Zov::Scene::Ui::SendFor(*this,
-        std::make_shared<Call>(), nullptr,
+        std::make_shared<Call>(), [self](Call&) { self->_waitNewChapter.Answered(); },
         [self](Call&) {
-          self->_waitNewChapter = false;
+          self->_waitNewChapter.Clear();
         },
         nullptr, LockType::Delayed);
   }

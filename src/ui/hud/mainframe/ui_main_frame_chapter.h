@@ -8,6 +8,7 @@
 #include "core/time/itimer.h"
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Button;
@@ -49,7 +50,8 @@ class UiMainFrameChapter : public Vantel::Framework::UI::UiFrame {
   void StopBubble();
   // Set once the next chapter was asked for; only a success clears it, so a
   // failed request is not sent again by this frame.
-  bool _waitNewChapter = false;
+  // A request to open the next chapter is outstanding.
+  Zov::Scene::Ui::OutstandingCall _waitNewChapter;
   Vantel::Utility::ITimerPtr _chapterCompleteHideTimer;
   Rx::Disposable _disposableChapterComplete;
 };

@@ -367,13 +367,13 @@ void UiMainFrameMissionShortcut::RefreshRewardMission() {
 
 void UiMainFrameMissionShortcut::OnClickRecieveReward(const std::shared_ptr<T::Mission>& mission) {
   if (isSending || !mission) return;
-  isSending = true;
+  isSending.Sent(*this);
   Engine::Ref<Self> self(this);
   using Call = Net::Web::Protocol::MissionGetReward;
   Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<Call>(mission->MissionId), nullptr,
+      std::make_shared<Call>(mission->MissionId), [self](Call&) { self->isSending.Answered(); },
       [self](Call&) {
-        self->isSending = false;
+        self->isSending.Clear();
       },
       nullptr, LockType::None);
 }

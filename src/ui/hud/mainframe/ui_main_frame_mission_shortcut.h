@@ -12,6 +12,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "core/util/scene/find_scene_object.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Engine {
 class Animator;
@@ -81,7 +82,8 @@ class UiMainFrameMissionShortcut
   Engine::Ref<UiFrameBottomMissionShortcutGuide> uiframeGuide;
 
   // A reward claim is in flight; a failed claim leaves it set.
-  bool isSending = false;
+  // A reward request is outstanding.
+  Zov::Scene::Ui::OutstandingCall isSending;
 
   // The fold state every banner shares.
   static bool IsFold();

@@ -14,6 +14,9 @@ Engine::Ref<Engine::Transform> Holder(Engine::Component& owner, Engine::Ref<Engi
   holder->transform()->SetParent(owner.transform(), false);
   holder->transform()->localPosition({0, 0, 0});
   holder->transform()->localScale({1, 1, 1});
+  // Parked rows are hidden each by itself; the holder is hidden too, so that
+  // a list emptied once shows no object a list never emptied does not.
+  holder->SetActive(false);
   removed = holder->transform();
   return removed;
 }

@@ -236,13 +236,13 @@ void UiBottomMissionShortcut::RefreshRewardMission() {
 
 void UiBottomMissionShortcut::OnClickRecieveReward(const std::shared_ptr<Data::Target::Mission>& mission) {
   if (isSending || !mission) return;
-  isSending = true;
+  isSending.Sent(*this);
   Engine::Ref<Self> self(this);
   using Call = Net::Web::Protocol::MissionGetReward;
   Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<Call>(mission->MissionId), nullptr,
+      std::make_shared<Call>(mission->MissionId), [self](Call&) { self->isSending.Answered(); },
       [self](Call&) {
-        self->isSending = false;
+        self->isSending.Clear();
       },
       nullptr, LockType::None);
 }

@@ -14,6 +14,7 @@
 #include "core/util/scene/find_scene_object.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/ui_frame_handler.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Engine {
 class Animator;
@@ -65,7 +66,8 @@ class UiBottomMissionShortcut : public Vantel::Framework::UI::UiFrame,
   Engine::Ref<Widgets::Table> tableMission;
 
   // A reward request is outstanding.
-  bool isSending = false;
+  // A reward request is outstanding.
+  Zov::Scene::Ui::OutstandingCall isSending;
 
   // The fold state every banner shares.
   static bool IsFold();

@@ -368,14 +368,14 @@ void UiBottomShortcut::OnUpdateChaperMissionInfo(const std::shared_ptr<T::Chapte
 
   auto chapter = Manager::Chapter::ChapterInfo();
   if (chapter && chapter->ReadyToNextChapter() && !_waitNewChapter) {
-    _waitNewChapter = true;
+    _waitNewChapter.Sent(*this);
     Engine::Ref<Self> self(this);
     using Call = Net::Web::Protocol::OpenNewChapter;
     // Only a success lets the bar ask again; after a failure it stays quiet.
     Zov::Scene::Ui::SendFor(*this,
-        std::make_shared<Call>(), nullptr,
+        std::make_shared<Call>(), [self](Call&) { self->_waitNewChapter.Answered(); },
         [self](Call&) {
-          self->_waitNewChapter = false;
+          self->_waitNewChapter.Clear();
         },
         nullptr, LockType::Delayed);
   }

@@ -15,6 +15,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/rx/disposable.h"
 #include "ui/kit/ui_frame_handler.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Button;
@@ -110,7 +111,8 @@ class UiBottomShortcut : public Vantel::Framework::UI::UiFrame, public DevKit_::
   void OnSleep_();
 
   Rx::Disposable _disposableFreeGacha;
-  bool _waitNewChapter = false;
+  // A request to open the next chapter is outstanding.
+  Zov::Scene::Ui::OutstandingCall _waitNewChapter;
   Vantel::Utility::ITimerPtr _chapterCompleteHideTimer;
   Rx::Disposable _disposableChapterComplete;
   // The command-centre change callback added at wake-up.

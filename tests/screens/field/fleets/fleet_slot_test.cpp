@@ -133,6 +133,29 @@ TEST_F(FleetSlotTest, EntriesFollowTheFleetListAndSlideUpWhenOneComesHome) {
   EXPECT_FALSE(panel->FindSceneObject("FleetSlot", "x"));
 }
 
+// The store emptied while the panel was closed (a new session starts from an
+// empty store, with no change to tell): as the panel opens again, none of its
+// last opening's entries shows, sliding away or not; they are back in the
+// pool, each once, for the next fleets.
+TEST_F(FleetSlotTest, EntriesOfTheLastOpeningDoNotSlideAwayBeforeThePlayerWhenThePanelOpens) {
+  Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART), Fleet("b", Command::SCOUT_DEPART)});
+  auto panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  const auto entries = panel->ActivatedUiFleets();
+  ASSERT_EQ(entries.size(), 2u);
+  panel->Close();
+  StepFrames(2);
+  Zov::Data::Manager::Reset();
+
+  auto again = Zov::UI_::Controllable()->OpenUiFrame<UiFleetSlot>(false);
+  ASSERT_EQ(again, panel);
+  EXPECT_TRUE(again->ActivatedUiFleets().empty());
+  for (const auto& entry : entries) EXPECT_FALSE(entry->sceneObject()->activeSelf()) << "no entry slides away";
+  EXPECT_EQ(again->PooledCount(), 2u);
+  for (int i = 0; i < 30; ++i) StepFrame(0.1);
+  EXPECT_EQ(again->PooledCount(), 2u) << "each entry goes back once";
+}
+
 TEST_F(FleetSlotTest, TheFoldIsRememberedAcrossPanelsAndFoldsEveryEntry) {
   Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART), Fleet("b", Command::FIELD_OCCUPATION_EVENT)});
   auto panel = OpenPanel();

@@ -365,6 +365,36 @@ TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAro
   EXPECT_EQ(page->TerritoryLines().size(), 8u);
 }
 
+// The map opened again on another sector, whose area news names no holder:
+// the planet marks, taken again from the map's own marks, show no guild tag
+// of the sector shown last.
+TEST_F(SpaceMapTest, APlanetMarkOpenedAgainOnAnotherSectorShowsNoGuildTagOfTheLastOne) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});
+  P::ZoneAreaInfo mine, other;
+  mine.area_id = 1, mine.guild_id = kMyGuild, mine.planet_key = "P1", mine.guild_short_name = "AB";
+  other.area_id = 2, other.guild_id = 9, other.planet_key = "P2", other.guild_short_name = "CD";
+  const std::vector<P::ZoneAreaInfo> infos{mine, other};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ZoneAreaInfosBySectorId>(kSector, infos)});
+  Zov::Scene::Field::CullEntities::Build(kSector);
+  Zov::Scene::Field::Sector::Manager::BuildZoneArea(kSector, &infos);
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  for (const char* key : {"P1", "P2"}) {
+    ASSERT_TRUE(page->_occupationPlanets[key]) << key;
+    ASSERT_TRUE(Shown(page->_occupationPlanets[key]->widgetGuildName)) << key;
+  }
+  page->Close();
+  Settle();
+
+  auto again = OpenMap(4);
+  ASSERT_EQ(again, page) << "the same page, with the marks it made";
+  ASSERT_FALSE(again->_occupationPlanets.empty());
+  for (const auto& [key, mark] : again->_occupationPlanets) {
+    ASSERT_TRUE(mark) << key;
+    EXPECT_FALSE(Shown(mark->widgetGuildName)) << key << ": no holder named here, no tag";
+  }
+}
+
 TEST_F(SpaceMapTest, ATapOnTheGridJumpsThereAndAHeldZoomButtonRepeats) {
   auto page = OpenMap(kSector);
   ASSERT_TRUE(page && page->IsOpened());

@@ -181,5 +181,33 @@ TEST_F(BatteryMarketFixture, UseAndResetSendTheSelectedBatteryAndTheTabsGrade) {
   EXPECT_TRUE(LastBodyHas({R"("grade":"2")", R"("module_id":"n")"})) << bodies.back();
 }
 
+// The tables are loaded again at each session start: the market opened again
+// after that selects and lists the batteries the tables hold now, not those
+// of its first opening.
+TEST_F(BatteryMarketFixture, AMarketOpenedAgainAfterTheTablesChangedSelectsAndListsTheirBatteries) {
+  Module("", {"501", "701"});
+  auto market = OpenMarket();
+  ASSERT_TRUE(market);
+  ASSERT_EQ(market->SelectedId(), 501);
+  market->Close();
+  Settle();
+
+  ASSERT_TRUE(TB::Manager::skill_buffsp2_list.LoadTable(
+      R"([{"KEY":701,"PREVIOUS":0,"_NAME":990101,"ICON":9001,"GRADE":1,"PRICE":100,"ABILITY1":1},)"
+      R"({"KEY":702,"PREVIOUS":0,"_NAME":990102,"ICON":9002,"GRADE":1,"PRICE":200}])",
+      false));
+  auto again = OpenMarket();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again, market) << "the pool hands the same page out again";
+  EXPECT_EQ(Keys(again), (std::vector<int32_t>{701, 702}));
+  EXPECT_EQ(again->SelectedId(), 701);
+  TakeCalls();
+  ASSERT_EQ(Action(again), "use");
+  Tap(again->buttonBtnUse);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kSetBattery});
+  EXPECT_TRUE(LastBodyHas({R"("battery_item_key":"701")"})) << bodies.back();
+}
+
 }  // namespace
 }  // namespace NuclearScreensTest

@@ -157,6 +157,37 @@ TEST_F(MissionBannerTest, ATapOnAReadyRowClaimsItOnceAndAPlainRowLeadsToTheMissi
   EXPECT_EQ(missionShortcuts, (V{"1:9"}));
 }
 
+// A claim still unanswered when the banner closes is dropped with the banner's
+// opening; opened again, the banner claims again, and the late answer changes
+// nothing of its new opening.
+TEST_F(MissionBannerTest, AClaimUnansweredWhenTheBannerClosedDoesNotBlockItsNextOpening) {
+  Engine::PlayerPrefs::SetInt(kPref, 0);
+  auto banner = OpenBanner();
+  PostMissions({{1, 10, 2}});
+  RunFor(0.6);
+  const auto ready = [&] { return banner->Rows()[0]->uiframeRecommandReward->scrollviewitemRecommandReward; };
+  answer = [](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> { return std::nullopt; };
+  Tap(ready());
+  ASSERT_EQ(Paths(), V{"/api/user/account/mission/get_reward"});
+  banner->Close();
+  StepFrames(3);
+
+  auto again = OpenBanner();
+  ASSERT_EQ(again, banner);
+  RunFor(0.6);
+  ASSERT_TRUE(Shown(again->widgetUnfold));
+  Tap(ready());
+  EXPECT_TRUE(again->isSending) << "the new claim waits for its answer";
+  // The calls go out one after another: the first one's answer, then the second call.
+  http->Respond(0, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  StepFrames(3);
+  EXPECT_EQ(Paths(), (V{"/api/user/account/mission/get_reward", "/api/user/account/mission/get_reward"}));
+  EXPECT_TRUE(again->isSending) << "the first opening's answer is not the new claim's";
+  http->Respond(1, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  StepFrames(3);
+  EXPECT_FALSE(again->isSending);
+}
+
 TEST_F(MissionBannerTest, TheNodesFoldAndUnfoldAndTheOptionHidesTheBanner) {
   auto banner = OpenBanner();
   RunFor(0.6);

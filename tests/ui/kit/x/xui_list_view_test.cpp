@@ -199,6 +199,7 @@ TEST_F(XUIListViewTest, AThousandRowsAreScrolledAndRecycledThroughThePool) {
     EXPECT_FALSE(item->sceneObject()->activeSelf());
     EXPECT_EQ(item->transform()->parent()->sceneObject()->name(), "removed");
   }
+  EXPECT_FALSE(list->removed->sceneObject()->activeSelf()) << "the holder of parked rows shows nothing";
   // A pooled row something switched on again is left where it is.
   Ref<XUIListViewItem> meddled = list->dirty_list[0];
   meddled->sceneObject()->SetActive(true);

@@ -172,6 +172,41 @@ TEST_F(BottomShortcutTest, AFinishedChapterAsksForTheNextOnceEvenInTheField) {
   EXPECT_EQ(count(), 2) << "after a failure the bar stays quiet";
 }
 
+// A request still unanswered when the bar closes is dropped with the bar's
+// opening: opened again, the bar asks again, and the late answer of the first
+// request changes nothing of the new one's wait.
+TEST_F(BottomShortcutTest, ARequestUnansweredWhenTheBarClosedDoesNotKeepItsNextOpeningWaiting) {
+  inLobby = false;
+  constexpr const char* kNext = "/api/user/chapter/open_new_chapter";
+  auto count = [this, kNext] {
+    const V paths = Paths();
+    return std::count(paths.begin(), paths.end(), kNext);
+  };
+  // The server holds the chapter requests and answers the rest at once.
+  http->SetResponder([kNext](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    if (r.url.find(kNext) != std::string::npos) return std::nullopt;
+    return FakeHttpClient::Ok(R"({"status":0})");
+  });
+  auto bar = OpenBar();
+  PostChapter(0, true, true);
+  ASSERT_EQ(count(), 1);
+  const size_t first = http->Requests().size() - 1;
+  bar->Close();
+  StepFrames(3);
+
+  auto again = main->ControllerbleLayer->OpenUiFrame<UiBottomShortcut>(false);
+  StepFrames(2);
+  ASSERT_EQ(again, bar);
+  http->Respond(first, FakeHttpClient::Ok(R"({"status":0})"));
+  StepFrames(3);
+  PostChapter(2, true, true);
+  StepFrames(3);
+  EXPECT_EQ(count(), 2) << "the reopened bar asked again";
+  PostChapter(2, true, true);
+  StepFrames(3);
+  EXPECT_EQ(count(), 2) << "its own request is outstanding";
+}
+
 TEST_F(BottomShortcutTest, TheItemMarkAndTheExpiringItemsButtonFollowTheInventory) {
   ASSERT_TRUE(Tables::Manager::item_base.LoadTable(R"([{"KEY":9001,"KIND":16},{"KEY":9002,"KIND":11}])", false));
   auto bar = OpenBar();

@@ -435,8 +435,11 @@ void Self::SetManufactureGrade(EManufactureMode mode) {
     const Part* part = list[a];
     item->SetItem(part);
     auto pivot = item->TooltipPivot();
-    item->OnItemDrag = [self, pivot, part](bool dragging) {
-      if (self) self->SetTooltipDrag(pivot, part, dragging);
+    // The drag may come after the tables were loaded again: the row is
+    // looked up by its key when it does.
+    const int32_t partKey = part ? part->KEY : 0;
+    item->OnItemDrag = [self, pivot, partKey](bool dragging) {
+      if (self) self->SetTooltipDrag(pivot, T::Manager::item_base.GetItem(partKey), dragging);
     };
     const bool focused = _focus != 0 && part && _focus == part->CODE;
     if (focused) _focus = 0;

@@ -319,6 +319,27 @@ TEST_F(ManufactureProductionTest, TheTooltipTimeAndTheGradeSwitchWithoutTheResea
   EXPECT_EQ(page->ManufactureMode(), UiModuleManufactureProduction::EManufactureMode::Level1);
 }
 
+// The tables are loaded again at each session start, and their old rows are
+// freed: a part dragged after that shows its tooltip from the row the table
+// holds now, not from the freed one it was drawn with.
+TEST_F(ManufactureProductionTest, APartDraggedAfterTheTablesWereLoadedAgainShowsItsTooltip) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_FALSE(page->PartItems().empty());
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(
+      R"([{"KEY":170101,"KIND":17,"GRADE":1,"CODE":1701},{"KEY":170201,"KIND":17,"GRADE":1,"CODE":1702},
+          {"KEY":170301,"KIND":17,"GRADE":1,"CODE":1703},{"KEY":170102,"KIND":17,"GRADE":2,"CODE":1701}])",
+      false));
+  const auto start = Screen(page->PartItems().at(0)->transform());
+  Engine::Input::BeginTouch(0, start);
+  StepFrame(0.02);
+  Engine::Input::MoveTouch(0, start + Engine::Vector2{40, 0});
+  StepFrame(0.02);
+  EXPECT_TRUE(page->widgetTooltip->sceneObject()->activeSelf()) << "the tooltip follows the drag";
+  Engine::Input::EndTouch(0, start + Engine::Vector2{40, 0});
+  StepFrames(2);
+}
+
 TEST_F(ManufactureProductionTest, TheLockerButtonOpensTheLockerOnItsMaterialTab) {
   auto page = OpenPage();
   ASSERT_TRUE(page);

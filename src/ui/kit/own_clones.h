@@ -1,0 +1,32 @@
+#pragma once
+// Rows and marks a screen clones itself from a sample of its template and
+// keeps for its next fills (not through one of the kit's lists). Each one
+// handed out for a fill is set back first to what it showed when it was
+// made, and begins a row opening of its own: what its last entry showed or
+// sent for (a name tag, a mark, a grey look) is not carried into the next.
+// Texts and click handlers stay each fill's to set whole, as in the lists.
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace DevKit_::UI_ {
+
+// Sets a clone back to its made state (recording that state the first time),
+// begins its opening and shows it.
+void HandOutOwnClone(const Engine::Ref<Engine::SceneObject>& clone);
+template <class T>
+void HandOutOwnClone(const Engine::Ref<T>& clone) {
+  if (clone) HandOutOwnClone(clone->sceneObject());
+}
+
+// Hides a clone kept for a later fill and ends its opening.
+void ParkOwnClone(const Engine::Ref<Engine::SceneObject>& clone);
+template <class T>
+void ParkOwnClone(const Engine::Ref<T>& clone) {
+  if (clone) ParkOwnClone(clone->sceneObject());
+}
+
+}  // namespace DevKit_::UI_
