@@ -59,30 +59,6 @@ typename TProtocol::OnComplete GuardCallback(const std::shared_ptr<OpeningGuard>
 }
 }  // namespace detail
 
-// A screen's "a call of mine is on its way" mark, which refuses a second tap
-// until the answer comes. The mark belongs to the opening that set it: when
-// that opening ends before the answer (whose callbacks are then dropped), the
-// mark reads as clear, so a pooled frame opened again is not left refusing
-// every tap.
-//
-//   if (_claiming) return;
-//   _claiming.Begin(*this);
-//   SendFor(*this, call, [self](Call&) { self->_claiming.End(); });
-class PendingSend {
- public:
-  bool IsPending() const { return _pending && _opening.IsCurrent(); }
-  explicit operator bool() const { return IsPending(); }
-  void Begin(const Engine::Component& owner) {
-    _opening = Vantel::Framework::UI::Opening::Of(owner);
-    _pending = true;
-  }
-  void End() { _pending = false; }
-
- private:
-  Vantel::Framework::UI::Opening _opening;
-  bool _pending = false;
-};
-
 // Sends `call` for `opening`; the callbacks as Net::Web::Manager::Send takes them.
 template <typename TProtocol>
 std::shared_ptr<TProtocol> SendFor(const Vantel::Framework::UI::Opening& opening, std::shared_ptr<TProtocol> call,

@@ -20,6 +20,7 @@
 #include "platform/widgets/widget.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
+#include "ui/framework/outstanding_call.h"
 #include "ui/framework/ui_frame_item_pool.h"
 
 namespace UiFrameworkTest {
@@ -132,13 +133,13 @@ TEST_F(SendForTest, APendingMarkLastsOnlyAsLongAsTheOpeningThatSetIt) {
   auto layer = main->ControllerbleLayer;
   auto frame = layer->OpenNewUiFrame<PlainFrame>(false);
   ASSERT_TRUE(frame);
-  Zov::Scene::Ui::PendingSend mark;
+  Zov::Scene::Ui::OutstandingCall mark;
   EXPECT_FALSE(mark);
-  mark.Begin(*frame.Get());
+  mark.Sent(*frame.Get());
   EXPECT_TRUE(mark) << "set for the open frame";
-  mark.End();
+  mark.Clear();
   EXPECT_FALSE(mark) << "ended by its answer";
-  mark.Begin(*frame.Get());
+  mark.Sent(*frame.Get());
   frame->Close();
   StepFrames(2);
   EXPECT_FALSE(mark) << "the opening that set it has ended";

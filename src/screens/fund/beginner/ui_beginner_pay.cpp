@@ -188,11 +188,11 @@ void BeginnerPage::OnTop() {
 }
 
 void BeginnerPage::RequestList() {
-  _listPending.Begin(*this);
+  _listPending.Sent(*this);
   Engine::Ref<BeginnerPage> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundCenterBeginnerPayList>(_eventId),
-      [self](W::FundCenterBeginnerPayList&) { self->_listPending.End(); }, nullptr, nullptr,
+      [self](W::FundCenterBeginnerPayList&) { self->_listPending.Clear(); }, nullptr, nullptr,
       LockType::Delayed);
 }
 

@@ -16,7 +16,7 @@
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
-#include "ui/framework/ui_send.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Label;
@@ -86,7 +86,7 @@ class UiBeginnerPay : public Zov::Scene::Ui::UiPageForZov, public DevKit_::Scrol
   int32_t _eventId = 0;
   bool _isPopupCall = false;
   bool _hasProduct = false;
-  Zov::Scene::Ui::PendingSend _listPending;
+  Zov::Scene::Ui::OutstandingCall _listPending;
   Zov::Data::Source::Packet::FundCenterBeginnerPayProduct _beginnerPay;
   std::vector<Zov::Data::Source::Packet::BeginnerPayItem> _items;
   Vantel::Utility::ITimerPtr _timer;

@@ -162,12 +162,12 @@ void HistoryPage::OnBottomScroll() {
   const int32_t pageSize = Zov::Table::Manager::game_config.GetInt("ALLIANCE_STATUS_LIST_PAGING_NUM");
   if (pageSize <= 0 || count % static_cast<size_t>(pageSize) != 0) return;
   if (_lock) return;
-  _lock.Begin(*this);
+  _lock.Sent(*this);
   Engine::Ref<HistoryPage> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::GuildBattleHistory>(_page + 1),
       [self](W::GuildBattleHistory& call) {
-        self->_lock.End();
+        self->_lock.Clear();
         if (call.IsSuccess()) ++self->_page;
       },
       nullptr, nullptr, LockType::Delayed);

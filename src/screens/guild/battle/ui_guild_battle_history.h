@@ -8,7 +8,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
-#include "ui/framework/ui_send.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Label;
@@ -58,7 +58,7 @@ class UiGuildBattleHistory : public Zov::Scene::Ui::UiPageForZov, public DevKit_
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  Zov::Scene::Ui::PendingSend _lock;
+  Zov::Scene::Ui::OutstandingCall _lock;
   int32_t _page = 0;
   bool _built = false;
 };

@@ -347,12 +347,12 @@ void UiMission::Refresh() {
 
 void UiMission::OnClickButtonReward(const MissionPtr& mission) {
   if (_onSend || !mission) return;
-  _onSend.Begin(*this);
+  _onSend.Sent(*this);
   Engine::Ref<UiMission> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MissionGetReward>(mission->MissionId),
       [self](W::MissionGetReward&) {
-        self->_onSend.End();
+        self->_onSend.Clear();
       },
       nullptr, nullptr, LockType::None);
 }

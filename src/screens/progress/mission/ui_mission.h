@@ -9,7 +9,7 @@
 #include "core/ui/ui_frame.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_scroll_view.h"
-#include "ui/framework/ui_send.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Label;
@@ -111,7 +111,7 @@ class UiMission : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollVie
   void OnClickButtonReward(const MissionPtr& mission);
   void OnClickMission(const MissionPtr& mission, bool recommand);
   const std::vector<MissionPtr>& MissionList() const { return _missionList; }
-  bool IsSending() const { return _onSend.IsPending(); }
+  bool IsSending() const { return _onSend.IsSet(); }
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;
@@ -124,7 +124,7 @@ class UiMission : public Zov::Scene::Ui::UiPageForZov, public DevKit_::ScrollVie
  private:
   Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarAnimation> _progressBarCompleteAnimation;
   std::vector<MissionPtr> _missionList;
-  Zov::Scene::Ui::PendingSend _onSend;
+  Zov::Scene::Ui::OutstandingCall _onSend;
   bool _built = false;
 };
 

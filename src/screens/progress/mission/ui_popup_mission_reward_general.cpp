@@ -346,12 +346,12 @@ void BoxRecieve::SetContent(const Zov::Data::Target::MissionExtra& missionExtra)
 
 void BoxRecieve::OnClickRecieve() {
   if (_onSend) return;
-  _onSend.Begin(*this);
+  _onSend.Sent(*this);
   Engine::Ref<BoxRecieve> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::MissionGetExtraReward>(),
       [self](W::MissionGetExtraReward& call) {
-        self->_onSend.End();
+        self->_onSend.Clear();
         if (!call.IsSuccess()) return;
         // Sums in 64 bits: a group may name one item many times.
         std::vector<std::pair<std::string, int64_t>> items;

@@ -9,7 +9,7 @@
 #include "data/state/progress/mission_entry.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
-#include "ui/framework/ui_send.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Label;
@@ -146,14 +146,14 @@ class UiPopupMissionRewardGeneralRecieve : public UiPopupMissionRewardList {
 
   void SetContent(const Zov::Data::Target::MissionExtra& missionExtra);
   using UiPopupMissionRewardList::SetContent;
-  bool IsSending() const { return _onSend.IsPending(); }
+  bool IsSending() const { return _onSend.IsSet(); }
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void OnClickRecieve();
-  Zov::Scene::Ui::PendingSend _onSend;
+  Zov::Scene::Ui::OutstandingCall _onSend;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mission

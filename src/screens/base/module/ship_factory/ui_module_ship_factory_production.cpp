@@ -585,20 +585,20 @@ void Self::SendProductionCash(int32_t needGold) {
         if (result != Result::Yes || !self || self->_cashProduct) return;
         const auto* ship = self->GetCurrentSelectShipItem();
         if (!ship || !self->_moduleData) return;
-        self->_cashProduct.Begin(*self.Get());
+        self->_cashProduct.Sent(*self.Get());
         const int32_t count = self->slider ? static_cast<int32_t>(self->slider->value()) : 0;
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, self->_moduleData->ModuleId(), count, true),
             std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
               const auto& task = call.Receive ? call.Receive->task : nullptr;
               if (!call.IsSuccess() || !task) {
-                self->_cashProduct.End();
+                self->_cashProduct.Clear();
                 return;
               }
               Zov::Scene::Ui::SendFor(self,
                   std::make_shared<Net::Web::Protocol::ShipComplete>(task->task_id, false),
                   std::function<void(Net::Web::Protocol::ShipComplete&)>([self](Net::Web::Protocol::ShipComplete&) {
-                    self->_cashProduct.End();
+                    self->_cashProduct.Clear();
                   }));
             }));
       },

@@ -18,7 +18,7 @@
 #include "ui/framework/ui_page_for_zov.h"
 #include "data/tables/row_ref.h"
 #include "data/tables/module_row_ref.h"
-#include "ui/framework/ui_send.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Button;
@@ -176,7 +176,7 @@ class UiModuleShipFactoryProduction
   Table::ModuleRowRef<Table::IModuleShipFactoryTableItem> _shipFactoryData;
   Table::RowRefList<Table::unit_shipTableItem> _shipTableItemList;
   int32_t _currentSelectIndex = 0;
-  Zov::Scene::Ui::PendingSend _cashProduct;
+  Zov::Scene::Ui::OutstandingCall _cashProduct;
   std::string _triggerActivateTarget;
   int32_t _sliderListener = -1;
   std::vector<Engine::Ref<Widgets::Widget>> _swipeList;

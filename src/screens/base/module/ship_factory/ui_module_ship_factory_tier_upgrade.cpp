@@ -293,7 +293,7 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
         const auto* now = self->ShipNow();
         const auto* upgrade = self->ShipUpgrade();
         if (!now || !upgrade || !self->_moduleData) return;
-        self->_cashProduct.Begin(*self.Get());
+        self->_cashProduct.Sent(*self.Get());
         const int32_t nowKey = now->KEY;
         Zov::Scene::Ui::SendFor(self,
             std::make_shared<Net::Web::Protocol::ShipUpgrade>(nowKey, upgrade->KEY, self->_moduleData->ModuleId(),
@@ -301,7 +301,7 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
             std::function<void(Net::Web::Protocol::ShipUpgrade&)>([self, nowKey](Net::Web::Protocol::ShipUpgrade& call) {
               const auto& task = call.Receive ? call.Receive->task : nullptr;
               if (!call.IsSuccess() || !task) {
-                self->_cashProduct.End();
+                self->_cashProduct.Clear();
                 return;
               }
               Zov::Scene::Ui::SendFor(self,
@@ -310,7 +310,7 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
                       [self, nowKey](Net::Web::Protocol::ShipUpgradeComplete&) {
                         // Every waiting ship of the tier upgraded: nothing is left to show here.
                         if (TierUpgradeWaiting(nowKey) == 0) Zov::UI::OpenMainPage();
-                        self->_cashProduct.End();
+                        self->_cashProduct.Clear();
                       }));
             }));
       },

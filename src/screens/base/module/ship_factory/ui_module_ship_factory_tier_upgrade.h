@@ -8,7 +8,7 @@
 
 #include "ui/framework/ui_page_for_zov.h"
 #include "data/tables/module_row_ref.h"
-#include "ui/framework/ui_send.h"
+#include "ui/framework/outstanding_call.h"
 
 namespace Widgets {
 class Button;
@@ -71,7 +71,7 @@ class UiModuleShipFactoryTierUpgrade : public Zov::Scene::Ui::UiPageForZov {
   const Table::unit_shipTableItem* ShipNow() const;
   const Table::unit_shipTableItem* ShipUpgrade() const;
   int32_t NeedGold() const { return _needGold; }
-  bool IsCashProduct() const { return _cashProduct.IsPending(); }
+  bool IsCashProduct() const { return _cashProduct.IsSet(); }
 
   void InitializePage() override;
   void OnOpen() override;
@@ -94,7 +94,7 @@ class UiModuleShipFactoryTierUpgrade : public Zov::Scene::Ui::UiPageForZov {
   int32_t _shipNowData = 0;
   int32_t _shipUpgradeData = 0;
   int32_t _needGold = 0;
-  Zov::Scene::Ui::PendingSend _cashProduct;
+  Zov::Scene::Ui::OutstandingCall _cashProduct;
   int _sliderListener = -1;
 };
 
