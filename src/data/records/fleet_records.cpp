@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/records/record_context.h"
@@ -201,7 +202,7 @@ int64_t GatherInfo::gather_end_time() const {
                           mining_speed);
     return gather_start_time;
   }
-  return gather_start_time + static_cast<int64_t>(span);
+  return Zov::Number::Add(gather_start_time, Zov::Number::TruncToInt64(span));
 }
 
 bool AssembleInfoExtension::IsPassed(const AssembleInfo& assembly) {

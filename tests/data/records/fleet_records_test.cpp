@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/tables/enemy_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
@@ -148,6 +150,10 @@ TEST(FleetRecordsTest, GatherEndTimeAndItsZeroSpeed) {
   gather.mining_speed = 0.0f;
   EXPECT_EQ(gather.gather_end_time(), 1000);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  // A start at the end of the clock's range ends there, not before it began.
+  gather.gather_start_time = std::numeric_limits<int64_t>::max() - 10;
+  gather.mining_speed = 1.0f;
+  EXPECT_EQ(gather.gather_end_time(), std::numeric_limits<int64_t>::max());
 }
 
 TEST(FleetRecordsTest, StationHoldsModulesTasksAndBuffsUnderTheirOwnKeys) {
