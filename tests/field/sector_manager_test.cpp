@@ -57,6 +57,16 @@ TEST_F(SectorManagerTest, TheGalaxyHoldsTheActivatedSectorsThenTheirNeighboursIn
   EXPECT_EQ(SectorMgr::AvailableSectorIds(), (std::vector<int32_t>{1, 10, 4, 5, 2})) << "only existing rows";
 }
 
+// Places at the ends of the grid's range have no neighbour beyond them: the
+// place past the largest is not the smallest on the far side of the galaxy.
+TEST_F(SectorManagerTest, ASectorAtTheEndOfTheGridHasNoNeighbourOnTheFarSide) {
+  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(
+      R"([{"KEY":11,"POS_X":2147483647,"POS_Y":-2147483648},{"KEY":12,"POS_X":-2147483648,"POS_Y":-2147483648}])",
+      false));
+  SectorMgr::BuildGalaxy(Servers({11}));
+  EXPECT_EQ(SectorMgr::AvailableSectorIds(), (std::vector<int32_t>{11}));
+}
+
 TEST_F(SectorManagerTest, NeighbourRectanglesReachOverTheGapAndTheCameraIsKeptInside) {
   SectorMgr::BuildGalaxy(Servers({5, 6, 8, 2}));
   // No sector in view yet: nothing to hold the camera to.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 
@@ -124,15 +125,25 @@ const IFieldConfig& FieldPosition::CurrentFieldConfig() { return *State().config
 
 float FieldPosition::InvGridSize() { return State().inv_grid_size; }
 
+namespace {
+// A cell from the server or a sector's place from the tables may lie at the
+// end of the 32-bit range: the galaxy cell is formed in 64 bits and held there.
+Engine::Vector2Int HeldGalaxyCells(int64_t x, int64_t y) {
+  return {Number::ClampTo<int32_t>(x), Number::ClampTo<int32_t>(y)};
+}
+}  // namespace
+
 FieldPosition::FieldPosition(int32_t sectorId, Engine::Vector2Int locationInSector) {
   const IFieldConfig& config = CurrentFieldConfig();
-  const int32_t pitch = config.SizeOfSector() + config.GapBetweenSector();
+  const int64_t pitch = int64_t{config.SizeOfSector()} + config.GapBetweenSector();
   const float grid = static_cast<float>(config.SizeOfGrid());
   SectorId = sectorId;
   LocationInSector = locationInSector;
   SectorCoordinates = config.GetSectorCoordiate(sectorId);
-  SectorLocationInGalaxy = SectorCoordinates * pitch;
-  LocationInGalaxy = SectorLocationInGalaxy + locationInSector;
+  SectorLocationInGalaxy = HeldGalaxyCells(Number::Multiply(SectorCoordinates.x, pitch),
+                                           Number::Multiply(SectorCoordinates.y, pitch));
+  LocationInGalaxy = HeldGalaxyCells(int64_t{SectorLocationInGalaxy.x} + locationInSector.x,
+                                     int64_t{SectorLocationInGalaxy.y} + locationInSector.y);
   SectorWorldPosition = {static_cast<float>(SectorLocationInGalaxy.x) * grid, 0.0f,
                          static_cast<float>(SectorLocationInGalaxy.y) * grid};
   WorldPosition = {static_cast<float>(LocationInGalaxy.x) * grid, 0.0f, static_cast<float>(LocationInGalaxy.y) * grid};

@@ -184,9 +184,17 @@ Engine::Vector3 Manager::LimitCamera(Engine::Vector3 pos) {
   return pos;
 }
 
+namespace {
+// Places come from the tables: the place beside one at the end of the 32-bit
+// range lies outside it (64-bit sums), not on the far side of the galaxy.
+bool SectorSitsAt(const Row& candidate, const Row& row, int32_t dx, int32_t dy) {
+  return int64_t{candidate.POS_X} == int64_t{row.POS_X} + dx && int64_t{candidate.POS_Y} == int64_t{row.POS_Y} + dy;
+}
+}  // namespace
+
 const Row* Manager::GetNeibor(const Row& row, int32_t dx, int32_t dy) {
   for (const auto entry : Zov::Table::Manager::server_list.dicData) {
-    if (entry.value->POS_X == row.POS_X + dx && entry.value->POS_Y == row.POS_Y + dy) return entry.value;
+    if (SectorSitsAt(*entry.value, row, dx, dy)) return entry.value;
   }
   return nullptr;
 }
@@ -195,7 +203,7 @@ const Row* Manager::GetNeiborInActivatedSector(const Row& row, int32_t dx, int32
   for (int32_t id : SS()._activatedSectorIds) {
     if (id == row.KEY) continue;
     const Row* candidate = ServerRowOf(id);
-    if (candidate && candidate->POS_X == row.POS_X + dx && candidate->POS_Y == row.POS_Y + dy) return candidate;
+    if (candidate && SectorSitsAt(*candidate, row, dx, dy)) return candidate;
   }
   return nullptr;
 }

@@ -17,7 +17,9 @@ class FieldPositionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto config = std::make_shared<FieldConfig>();
-    config->SectorCoordinateLookup = [](int32_t id) { return id == 7 ? Vector2Int{2, 3} : Vector2Int{}; };
+    config->SectorCoordinateLookup = [](int32_t id) {
+      return id == 7 ? Vector2Int{2, 3} : id == 8 ? Vector2Int{2000000, -2000000} : Vector2Int{};
+    };
     config->SectorIdLookup = [](Vector2Int c) { return c == Vector2Int{2, 3} ? 7 : 0; };
     FieldPosition::SetFieldConfig(config);
   }
@@ -81,6 +83,22 @@ TEST_F(FieldPositionTest, NaNAndHugeWorldPointsGiveDefinedCells) {
     const FieldPosition cell(0, Engine::Vector2{w, -w});
     EXPECT_EQ(cell.LocationInSector.x > 0, w > 0) << w;
   }
+}
+
+// A cell from the server or a sector's place from the tables can lie at the
+// end of the 32-bit range: the galaxy cells are held there, never wrapped to
+// the far side of the map.
+TEST_F(FieldPositionTest, CellsAndSectorsAtTheEndOfTheRangeAreHeldThere) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const FieldPosition far(7, kMax, kMin);
+  EXPECT_EQ(far.LocationInSector, (Vector2Int{kMax, kMin}));
+  EXPECT_EQ(far.LocationInGalaxy, (Vector2Int{kMax, kMin + 3618}));
+  EXPECT_GT(far.WorldPosition.x, 0.0f);
+  const FieldPosition sector(8, 5, 7);
+  EXPECT_EQ(sector.SectorLocationInGalaxy, (Vector2Int{kMax, kMin}));
+  EXPECT_EQ(sector.LocationInGalaxy, (Vector2Int{kMax, kMin + 7}));
+  EXPECT_LT(sector.SectorWorldPosition.z, 0.0f);
 }
 
 TEST_F(FieldPositionTest, HashCodes) {

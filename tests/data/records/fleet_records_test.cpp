@@ -154,6 +154,10 @@ TEST(FleetRecordsTest, GatherEndTimeAndItsZeroSpeed) {
   gather.mining_speed = 0.0f;
   EXPECT_EQ(gather.gather_end_time(), 1000);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  // A start at the end of the clock's range ends there, not before it began.
+  gather.gather_start_time = std::numeric_limits<int64_t>::max() - 10;
+  gather.mining_speed = 1.0f;
+  EXPECT_EQ(gather.gather_end_time(), std::numeric_limits<int64_t>::max());
 }
 
 TEST(FleetRecordsTest, StationHoldsModulesTasksAndBuffsUnderTheirOwnKeys) {

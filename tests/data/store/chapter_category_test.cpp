@@ -2,6 +2,7 @@
 // cleared-mission notice and the derived chapter states.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,8 @@ TEST_F(ChapterCategoryTest, ChapterCompletionRewardAndTheNextChapter) {
       {"no missions, rewarded, level reached", {}, true, 1, 5, true, false, true},
       {"rewarded, level one short", {}, true, 1, 4, true, false, false},
       {"last chapter has no successor", {}, true, 3, 99, true, false, false},
+      // The server's chapter number at the end of its range names no row.
+      {"the largest chapter number", {}, true, std::numeric_limits<int32_t>::max(), 99, true, false, false},
       {"a mission still ready to reward", {{"101", 30, 3}, {"102", 5, 2}}, false, 1, 9, false, false, false},
       {"every mission complete", {{"101", 30, 3}, {"102", 5, 3}}, false, 2, 9, true, true, false},
   };

@@ -22,7 +22,8 @@ bool ChapterInfo::IsChapterComplete() const {
 
 bool ChapterInfo::ReadyToNextChapter() const {
   if (!_rewarded) return false;
-  const auto* next = Zov::Table::Manager::chapter_base.GetItem(ChapterBaseTableKey() + 1);
+  const auto* next =
+      Zov::Table::Manager::chapter_base.GetItem(Zov::Number::ClampTo<int32_t>(int64_t{ChapterBaseTableKey()} + 1));
   return next && UniqueModuleLevel(EModuleType::commandcenter) >= next->LEVEL;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/number/number.h"
 #include "data/records/mission_records.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/state/target_data.h"
@@ -28,7 +29,9 @@ class ChapterInfo : public ITargetData<Source::Packet::ChapterInfo> {
   bool Rewarded() const { return _rewarded; }
 
   // The chapter_base key of the current chapter (the next one's is one more).
-  int32_t ChapterBaseTableKey() const { return _chapter_number + 10000; }
+  // The server's chapter number is held to the key's range: a number at its
+  // end names no row rather than wrapping onto another chapter's.
+  int32_t ChapterBaseTableKey() const { return Zov::Number::ClampTo<int32_t>(int64_t{_chapter_number} + 10000); }
   // Every mission complete (true without missions).
   bool IsChapterComplete() const;
   bool IsAbleChapterReward() const { return !_rewarded && IsChapterComplete(); }

@@ -1099,7 +1099,16 @@ void Self::RefreshTrade() {
   DepartShow(IconPricedown, change < 0);
   DepartShow(IconPriceup, change > 0);
   const auto* trade = Table::Manager::planet_trade.GetItem(_target->TradeTableKey());
-  if (!trade) return;
+  // The page is reused: a trade without its row shows nothing of the trade
+  // it showed last (reward, bonus, time and cost).
+  DepartShow(IconItemReward, trade != nullptr);
+  DepartShow(IconItemBonus, trade != nullptr);
+  if (!trade) {
+    SetText(LabelTradeTime, std::string());
+    if (SpriteNeedResourceIcon) SpriteNeedResourceIcon->spriteName = std::string();
+    SetText(LabelNeedResource, std::string());
+    return;
+  }
   // A resource reward shows the resource, else the item, each with its count.
   if (IconItemReward) {
     if (!trade->RewardResource().empty()) {

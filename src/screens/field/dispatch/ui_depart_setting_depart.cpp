@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/util/game/option_extension.h"
 #include "platform/engine/seam.h"
 #include "core/data/module_type.h"
@@ -207,8 +208,11 @@ std::string Self::GetMiningExpectTime() const {
   }
   const float seconds = static_cast<float>(amount) / (_target->SPD() * (100.0f + bonus) * 0.01f);
   const int32_t caption = _target->ResourceType() == Data::EResourceType::wrecked_ship ? 106615 : 105970;
+  // The planet's rate is outside input: a rate slow enough to dig past the
+  // clock's range shows the longest time, never a wrapped one.
+  const int64_t whole = Zov::Number::TruncToInt64(seconds);
   return ToLocalize(caption) + " " +
-         Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(static_cast<int64_t>(seconds)));
+         Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan(Engine::TimeSpan::SaturatedTicksOfSeconds(whole)));
 }
 
 std::string Self::GetResourceIconName(Data::EResourceType type) {

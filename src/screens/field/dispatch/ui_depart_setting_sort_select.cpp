@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
@@ -77,7 +78,8 @@ SortType PresetMode(int32_t number) { return static_cast<SortType>(static_cast<i
 }  // namespace
 
 int32_t SortSelectBackgroundHeight(int32_t presetCount) {
-  return (presetCount + 1) / 2 * kSortSelectRowHeight + kSortSelectBaseHeight;
+  // The count is the server's: the height is formed in 64 bits and held to the widget's range.
+  return Zov::Number::ClampTo<int32_t>((int64_t{presetCount} + 1) / 2 * kSortSelectRowHeight + kSortSelectBaseHeight);
 }
 
 // ---- the panel --------------------------------------------------------------------------------

@@ -261,10 +261,12 @@ Engine::Ref<UiPopupFieldMonster> UiPopupFieldMonster::SetContent(
                                         (remainAttackCount < 10 ? "0" : "") + std::to_string(remainAttackCount));
   }
   SetText(LabelExplanation, explanation);
-  if (dropItems && ListView) {
+  // The popup is shared by every hostile target: one whose group names no
+  // rewards lists none, not the drops of the target shown before it.
+  if (ListView) {
     ListView->RemoveAll();
     ListView->Init();
-    for (int32_t code : *dropItems) {
+    for (int32_t code : dropItems ? *dropItems : std::vector<int32_t>{}) {
       auto row = ListView->NewItem().As<UiFieldDropItem>();
       if (!row) break;
       if (!row->Init(code)) ListView->RemoveItem(row);

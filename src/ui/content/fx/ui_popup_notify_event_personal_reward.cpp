@@ -148,7 +148,8 @@ float UiPopupNotifyEventPersonalReward::CalculateCurrenPointProgressValue(int32_
   const float segment = 1.0f / static_cast<float>(points.size());
   const int32_t largest = *std::max_element(points.begin(), points.end());
   const int32_t a = std::min(largest, std::max(0, currentPoint));
-  int32_t previous = 0;
+  // The steps come from the tables: their differences are taken in 64 bits.
+  int64_t previous = 0;
   float position = 0.0f;
   for (int32_t step : points) {
     if (step < a) {

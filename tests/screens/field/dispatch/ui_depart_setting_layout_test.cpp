@@ -34,6 +34,7 @@
 #include "ui/kit/element_slider.h"
 #include "platform/widgets/panel.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/message_box.h"
 
 namespace DispatchTest {
@@ -130,6 +131,34 @@ TEST_F(DepartLayoutTest, ATradeRunShowsItsOfferAndItsCostWithThePriceMark) {
     page->Close();
     StepFrames(3);
   }
+}
+
+// The page is reused from one trade to the next: an offer whose trade row is
+// missing shows nothing of the reward, time and cost of the trade before it.
+TEST_F(DepartLayoutTest, ATradeWithoutItsRowShowsNothingOfTheLastTrade) {
+  Metal(200);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetTargetForOccupationPlanetTrade(Offer(0));
+  StepFrames(2);
+  ASSERT_TRUE(On(page->IconItemReward));
+  ASSERT_EQ(page->SpriteNeedResourceIcon->spriteName, "icon_resource_metal");
+  page->Close();
+  StepFrames(3);
+
+  auto offer = Offer(0);
+  offer.trade_key = "6";
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetTargetForOccupationPlanetTrade(offer);
+  StepFrames(2);
+  ASSERT_TRUE(page->IsOpened());
+  EXPECT_TRUE(On(page->WidgetTrade));
+  EXPECT_FALSE(On(page->IconItemReward));
+  EXPECT_FALSE(On(page->IconItemBonus));
+  EXPECT_EQ(page->LabelTradeTime->label->text(), "");
+  EXPECT_EQ(page->SpriteNeedResourceIcon->spriteName, "");
+  EXPECT_EQ(page->LabelNeedResource->label->text(), "");
 }
 
 TEST_F(DepartLayoutTest, ATradeShortOfItsCostOffersTheStoreForTheWholeAmount) {

@@ -3,6 +3,9 @@
 // the presets are labelled, and the popup's refusal or question before a
 // preset that cannot go as saved. Each opening's listener leaves with it.
 #include "dispatch_fixture.h"
+
+#include <limits>
+
 #include "platform/widgets/player_text.h"
 
 #include "platform/widgets/sprite.h"
@@ -50,6 +53,17 @@ class SortSelectTest : public DepartSettingTest {
   static bool Shown(const Ref<XUIButton>& button) { return button && button->sceneObject()->activeInHierarchy(); }
   std::vector<SortType> reported;
 };
+
+// The preset count is the server's: one at the end of its range gives the
+// tallest background, not a wrapped (negative) one.
+TEST_F(SortSelectTest, APresetCountAtTheEndOfItsRangeGivesTheTallestBackground) {
+  Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{}, std::numeric_limits<int32_t>::max())});
+  auto panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->background->height(), std::numeric_limits<int32_t>::max());
+  panel->UiFrame::Close();
+  StepFrames(2);
+}
 
 TEST_F(SortSelectTest, ThePanelGrowsWithThePresetsAndReportsWhatIsTapped) {
   struct Case {

@@ -6,6 +6,7 @@
 #include "dispatch_fixture.h"
 
 #include <limits>
+#include <optional>
 
 #include "data/records/guild_war_records.h"
 #include "data/records/module_records.h"
@@ -516,6 +517,58 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
       << LastBody();
   EXPECT_EQ(facts.back(), "CanSettingShip=0") << "closing takes the guide's fact back";
   Zov::Data::StateSeamsOf().ReportTriggerActivated = kept;
+  T::Manager::resource_planet.dicData.Clear();
+}
+
+// The mining time digs the smaller of the fleet's cargo and the planet's
+// stock at the planet's rate; a rate so slow that the time leaves the clock's
+// range shows the longest time rather than a wrapped one.
+TEST_F(DepartSettingTest, TheMiningTimeDigsTheSmallerOfCargoAndStockAtThePlanetsRate) {
+  struct Case {
+    const char* name;
+    const char* spd;
+    int64_t amount;
+    std::optional<int64_t> seconds;  // none: no mining time
+  };
+  // Ten ships of load 100 over LOD 2: a cargo of 500.
+  const Case cases[] = {
+      {"the cargo is less than the stock", "1.5", 1000, 333},
+      {"the stock is less than the cargo", "1.5", 200, 133},
+      {"an empty planet", "1.5", 0, std::nullopt},
+      {"a rate too slow for the clock", "0.0000000001", 1000, std::numeric_limits<int64_t>::max()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(T::Manager::resource_planet.LoadTable(
+        std::string(R"([{"KEY":"metal_03","LOD":2,"SPD":)") + c.spd + "}]", false));
+    auto planet = std::make_shared<P::resource_planet_MapEntity>();
+    planet->id = "rp-1";
+    planet->type = "resource_planet";
+    planet->level = 3;
+    planet->resource_type = "metal";
+    planet->amount = c.amount;
+    planet->server_id = 1;
+    planet->location = {30, 40};
+    auto object = Engine::SceneObject::Create("planet");
+    auto field = object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+    field->SetEntity(planet, true);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->SetTarget(field);
+    StepFrames(2);
+    Formation(page, {{101, 10}});
+    ASSERT_EQ(page->Loadage(), 500);
+    std::string expected;
+    if (c.seconds) {
+      const auto span = *c.seconds == std::numeric_limits<int64_t>::max()
+                            ? Engine::TimeSpan(std::numeric_limits<int64_t>::max())
+                            : Engine::TimeSpan::FromSecondsWhole(*c.seconds);
+      expected = Zov::Extension::ToLocalize(105970) + " " + Zov::Scene::Ui::Extension::ToDHMS(span);
+    }
+    EXPECT_EQ(page->LabelResourceMiningTime->label->text(), expected);
+    page->Close();
+    StepFrames(2);
+  }
   T::Manager::resource_planet.dicData.Clear();
 }
 

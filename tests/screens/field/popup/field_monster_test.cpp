@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "screens/field/popup/ui_popup_field_monster.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/kit/element_button.h"
@@ -101,6 +103,34 @@ TEST_F(FieldMonsterTest, RowsFollowTheContentAndTheButtonPairTheCost) {
   EXPECT_TRUE(Active(popup->ButtonBlueAP));
   EXPECT_FALSE(Active(popup->ButtonBlueNormal));
   EXPECT_EQ(popup->LabelBlueNeedAP->text(), "[ff0000]12") << "the commander has no action points";
+}
+
+// The popup is shared by every hostile target: a target whose group names
+// no rewards lists no drops, not those of the target shown before it.
+TEST_F(FieldMonsterTest, ATargetWithoutDropsListsNoneOfTheTargetBeforeIt) {
+  // The drops' icons come from the icon pool, which loads its templates
+  // through the sprite cache as start-up wires it.
+  std::shared_ptr<Engine::Template> iconTemplate;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&iconTemplate](BundleDefine::bundleKind kind,
+                                                                  const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return iconTemplate ? iconTemplate->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto popup = OpenPopup<UiPopupFieldMonster>(false, true);
+  ASSERT_TRUE(popup);
+  auto fill = [&](const std::optional<std::vector<int32_t>>& drops) {
+    popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, drops, "explained", 0, "npc_01", "Attack",
+                      [] { return true; });
+    StepFrames(2);
+  };
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001},{"KEY":12010001}])", false));
+  fill(std::vector<int32_t>{11010001, 12010001});
+  ASSERT_EQ(popup->ListView->GetItemCount(), 2);
+  fill(std::nullopt);
+  EXPECT_EQ(popup->ListView->GetItemCount(), 0);
+  Zov::Table::Manager::item_base.dicData.Clear();
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
 }
 
 TEST_F(FieldMonsterTest, AButtonClosesAndRunsItsActionAndTheCloseEndsTheSelection) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ TEST_F(UiPopupNotifyEventPersonalRewardTest, TheBarPositionCountsOneSegmentPerSt
   for (const auto& c : cases)
     EXPECT_NEAR(UiPopupNotifyEventPersonalReward::CalculateCurrenPointProgressValue(c.points, steps), c.position, 1e-4)
         << c.points;
+  // Steps from the tables at the ends of the 32-bit range measure their
+  // segments without wrapping: 50 of the way from the smallest step to 100.
+  const std::vector<int32_t> wide{std::numeric_limits<int32_t>::min(), 100, std::numeric_limits<int32_t>::max()};
+  EXPECT_NEAR(UiPopupNotifyEventPersonalReward::CalculateCurrenPointProgressValue(50, wide), 2.0f / 3, 1e-4);
 }
 
 TEST_F(UiPopupNotifyEventPersonalRewardTest, BoxesShowTheStepsReachedAndTheBarFillsFromTheLastCollected) {
