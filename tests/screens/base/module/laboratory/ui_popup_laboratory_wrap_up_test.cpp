@@ -99,6 +99,37 @@ TEST_F(WrapUpTest, ShowsTheResearchAndTicksItsTimeAndPrice) {
   EXPECT_NE(popup->LabelConfirmDesc->text(), "540") << "the price falls with the time left";
 }
 
+// A research whose key names no technology has nothing to show: the popup,
+// opened again, keeps nothing of the research it showed before.
+TEST_F(WrapUpTest, AReopenedPopupForAnUnknownResearchShowsNothingOfTheLastOne) {
+  auto popup = OpenWrapUp();
+  ASSERT_TRUE(popup);
+  ASSERT_FALSE(popup->LabelName->text().empty());
+  ASSERT_EQ(popup->LabelConfirmDesc->text(), "540");
+  Tap(popup->ButtonCancel);
+  Settle();
+  ASSERT_FALSE(popup->IsOpened());
+
+  auto record = std::make_shared<P::tech_researchTaskNet>();
+  record->task_id = "t2";
+  record->task_type = "tech_research";
+  record->owner_module_id = "lab";
+  record->time_start = kNow - 60;
+  record->time_end = kNow + 600;
+  record->origin_end_time = kNow + 600;
+  record->research_key = 9999;
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  task = Zov::Data::Manager::GetTargetData<Zov::Data::Target::tech_researchTask>("t2");
+  ASSERT_TRUE(task);
+  popup = OpenWrapUp();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelName->text(), "");
+  EXPECT_EQ(popup->LabelTimeValue->text(), "");
+  EXPECT_EQ(popup->LabelConfirmDesc->text(), "");
+  EXPECT_EQ(popup->ProgressBar->value(), 0.f);
+}
+
 TEST_F(WrapUpTest, CancelSendsNothingAndConfirmClosesOnlyOnSuccess) {
   auto popup = OpenWrapUp();
   ASSERT_TRUE(popup);

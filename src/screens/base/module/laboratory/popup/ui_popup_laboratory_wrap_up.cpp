@@ -109,6 +109,12 @@ void PopupLaboratoryWrapUpSelf::Set(const std::shared_ptr<Data::Target::DataTask
   _disposables->Clear();
   _task = research;
   _technology = nullptr;
+  // The popup is reused: a research that names no technology shows nothing,
+  // not the name, time and price of the one shown before.
+  X::SetText(LabelName, std::string());
+  X::SetText(LabelTimeValue, std::string());
+  X::SetText(LabelConfirmDesc, std::string());
+  if (ProgressBar) ProgressBar->value(0.f);
   auto tree = Data::Manager::Common::Technology();
   auto technology = tree ? tree->Skills().Get(research->research_key) : nullptr;
   if (!technology) return;
