@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <memory>
@@ -521,6 +522,7 @@ TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
   ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"LOBBY_HARBOR_STANDBY_SHIP_COUNT","VALUE":"3"}])", true));
   ASSERT_TRUE(Table::Manager::unit_ship.LoadTable(R"([
       {"KEY":1101,"PREFAB":"scout_01","GRADE":1,"KIND":1},
+      {"KEY":1102,"PREFAB":"scout_01","GRADE":1,"KIND":1},
       {"KEY":2101,"PREFAB":"frigate_01","GRADE":1,"KIND":2},
       {"KEY":2102,"PREFAB":"frigate_02","GRADE":3,"KIND":2},
       {"KEY":2103,"PREFAB":"frigate_03","GRADE":3,"KIND":2}])",
@@ -597,6 +599,16 @@ TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
   EXPECT_FALSE(model->activeSelf()) << "back in the pool, not destroyed";
   controller->IsShowSlots(true);
   EXPECT_EQ(controller->slot_group_list[1].slot_list[0]->Ship(), model) << "the pooled model comes back";
+
+  // Counts near the top of their range still add up: every berth is filled.
+  P::Ship many = kindOne;
+  many.anchor = std::numeric_limits<int32_t>::max();
+  P::Ship more = many;
+  more.ship_id = 1102;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{many, more, low})});
+  controller->Refresh();
+  EXPECT_TRUE(controller->slot_group_list[0].station_group_slot->activeSelf());
+  EXPECT_EQ(shown(0), 3) << "two records of 2,147,483,647 ships standing by";
 
   // The harbour module shows the berths only in a working facility's states.
   EXPECT_TRUE(M::ModuleHarbor::IsShowSlotsState(ModuleState::Normal));

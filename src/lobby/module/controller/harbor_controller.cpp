@@ -156,7 +156,8 @@ void HarborController::Refresh() {
   for (int32_t kind = 1; kind <= 4 && kind <= static_cast<int32_t>(slot_group_list.size()); ++kind) {
     auto& group = slot_group_list[static_cast<size_t>(kind - 1)];
     const auto list = ships ? ships->GetShips(kind) : std::vector<Zov::Data::Target::ShipData::Ship>{};
-    int32_t anchored = 0;
+    // Summed in 64 bits: many records near the top of their range.
+    int64_t anchored = 0;
     const Zov::Table::unit_shipTableItem* look = nullptr;
     for (const auto& ship : list) {
       anchored += ship.anchor;
@@ -169,13 +170,13 @@ void HarborController::Refresh() {
     }
     if (group.station_group_slot) group.station_group_slot->SetActive(true);
     // A setting of 0 or below shows no model.
-    int32_t count = _maxShipCountPerSlotGroup > 0 ? anchored / _maxShipCountPerSlotGroup : 0;
-    count = std::min(count, static_cast<int32_t>(group.slot_list.size()));
+    int64_t count = _maxShipCountPerSlotGroup > 0 ? anchored / _maxShipCountPerSlotGroup : 0;
+    count = std::min<int64_t>(count, static_cast<int64_t>(group.slot_list.size()));
     for (const auto& slot : group.slot_list) {
       if (slot) slot->RemoveShip();
     }
     if (!look) continue;
-    for (int32_t i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
       const auto& slot = group.slot_list[static_cast<size_t>(i)];
       if (slot) slot->SetShip(TakeModel(look->PREFAB, look->AtlasName()));
     }

@@ -351,7 +351,7 @@ void Assemble::Set(const Zov::Data::Source::Packet::FleetInfo& fleet, Type type)
   for (const auto& [key, count] : fleet.departure_ships) total += count;
   SetX(LabelShipCount, fleet.departure_ships.empty()
                            ? std::string()
-                           : UiModuleRadar::TextFleetShipCount(type, static_cast<int32_t>(total)));
+                           : UiModuleRadar::TextFleetShipCount(type, Zov::Number::ClampTo<int32_t>(total)));
   if (ToggleArrow) ToggleArrow->Set(false);
 }
 

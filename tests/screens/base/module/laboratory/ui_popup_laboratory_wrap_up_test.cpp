@@ -4,9 +4,12 @@
 // when that succeeded.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "core/time/timer.h"
+#include "core/ui/template_file.h"
 #include "core/util/game/core_services.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
@@ -24,7 +27,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
 #include "screens/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
+#include "screens/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -43,6 +48,13 @@ class WrapUpTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiPopupLaboratoryWrapUp", "MessageBox"});
+    // The icons come from the UI frame bundle, read here from the frame templates.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+      static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+      auto& t = kept[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
     ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1}])", false));
@@ -68,6 +80,7 @@ class WrapUpTest : public CommonWidgetsTest::CommonFixture {
     task = Zov::Data::Manager::GetTargetData<Zov::Data::Target::tech_researchTask>("t");
   }
   void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::GetCoreServices().systemIsOn = nullptr;
     Zov::Table::Manager::skill_lab.dicData.Clear();
     Zov::Table::Manager::game_config.dicData.Clear();
@@ -89,6 +102,15 @@ TEST_F(WrapUpTest, ShowsTheResearchAndTicksItsTimeAndPrice) {
   auto popup = OpenWrapUp();
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_EQ(popup->Task(), task);
+  // The research's technology icon sits in the popup's icon place.
+  auto icon = popup->Icon();
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(icon->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(icon->transform()->parent(), popup->WidgetIcon->transform());
+  auto* group = static_cast<Zov::Data::TechnologyGroup*>(icon->TechGroup);
+  ASSERT_TRUE(group);
+  ASSERT_TRUE(group->First());
+  EXPECT_EQ(group->First()->Id(), 1001);
   EXPECT_NEAR(popup->ProgressBar->value(), 0.25f, 0.01f);
   // 90 minutes left at 0.1 gold a second.
   EXPECT_EQ(popup->LabelConfirmDesc->text(), "540");
@@ -97,6 +119,39 @@ TEST_F(WrapUpTest, ShowsTheResearchAndTicksItsTimeAndPrice) {
   EXPECT_NE(popup->LabelTimeValue->text(), before);
   EXPECT_EQ(popup->LabelConfirmDesc->text(), Price());
   EXPECT_NE(popup->LabelConfirmDesc->text(), "540") << "the price falls with the time left";
+}
+
+// A research whose key names no technology has nothing to show: the popup,
+// opened again, keeps nothing of the research it showed before.
+TEST_F(WrapUpTest, AReopenedPopupForAnUnknownResearchShowsNothingOfTheLastOne) {
+  auto popup = OpenWrapUp();
+  ASSERT_TRUE(popup);
+  ASSERT_FALSE(popup->LabelName->text().empty());
+  ASSERT_EQ(popup->LabelConfirmDesc->text(), "540");
+  Tap(popup->ButtonCancel);
+  Settle();
+  ASSERT_FALSE(popup->IsOpened());
+  EXPECT_FALSE(popup->Icon()) << "the icon goes back to its pool at close";
+
+  auto record = std::make_shared<P::tech_researchTaskNet>();
+  record->task_id = "t2";
+  record->task_type = "tech_research";
+  record->owner_module_id = "lab";
+  record->time_start = kNow - 60;
+  record->time_end = kNow + 600;
+  record->origin_end_time = kNow + 600;
+  record->research_key = 9999;
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  task = Zov::Data::Manager::GetTargetData<Zov::Data::Target::tech_researchTask>("t2");
+  ASSERT_TRUE(task);
+  popup = OpenWrapUp();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelName->text(), "");
+  EXPECT_EQ(popup->LabelTimeValue->text(), "");
+  EXPECT_EQ(popup->LabelConfirmDesc->text(), "");
+  EXPECT_EQ(popup->ProgressBar->value(), 0.f);
+  EXPECT_FALSE(popup->Icon());
 }
 
 TEST_F(WrapUpTest, CancelSendsNothingAndConfirmClosesOnlyOnSuccess) {

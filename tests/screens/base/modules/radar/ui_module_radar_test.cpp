@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -353,6 +354,18 @@ TEST_F(RadarDetailTest, AssembleRowsAreReusedAcrossOpeningsAndUnfoldOnlyFromLeve
   EXPECT_TRUE(first->FleetInfo->sceneObject()->activeSelf());
   ASSERT_EQ(first->FleetInfo->captain_list.size(), 1u);
   EXPECT_TRUE(first->FleetInfo->captain_list[0]->hide_override->sceneObject()->activeSelf());
+}
+
+TEST_F(RadarDetailTest, AnAssembleRowsShipCountPastTheThirtyTwoBitRangeShowsItsEnd) {
+  RadarLevel(13);
+  auto fleets = Fleets(2);
+  fleets[0].departure_ships.insert_or_assign("101", std::numeric_limits<int32_t>::max());
+  fleets[0].departure_ships.insert_or_assign("102", std::numeric_limits<int32_t>::max());
+  auto page = OpenDetail<R::UiModuleRadarDetailAttack>(Make(301, 2), fleets);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(ActiveRows(page), 2);
+  EXPECT_EQ(page->assemble_fleet_list[0]->LabelShipCount->label->text(), "2,147,483,647");
+  EXPECT_EQ(page->assemble_fleet_list[1]->LabelShipCount->label->text(), "500");
 }
 
 TEST_F(RadarDetailTest, AScoutShowsNoTroopsAndAMonsterRallyItsMonstersName) {

@@ -19,6 +19,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/widget.h"
+#include "screens/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/task_content.h"
 #include "ui/framework/ui_extension_label.h"
@@ -109,10 +110,17 @@ void PopupLaboratoryWrapUpSelf::Set(const std::shared_ptr<Data::Target::DataTask
   _disposables->Clear();
   _task = research;
   _technology = nullptr;
+  // The popup is reused: a research that names no technology shows nothing,
+  // not the name, time and price of the one shown before.
+  X::SetText(LabelName, std::string());
+  X::SetText(LabelTimeValue, std::string());
+  X::SetText(LabelConfirmDesc, std::string());
+  if (ProgressBar) ProgressBar->value(0.f);
   auto tree = Data::Manager::Common::Technology();
   auto technology = tree ? tree->Skills().Get(research->research_key) : nullptr;
   if (!technology) return;
   _technology = technology.get();
+  if (auto icon = TechTree::TakePopupTechIcon(_pooledIcon, WidgetIcon, transform())) icon->Set(technology->Group());
   X::SetText(LabelName, technology->FullName());
   auto timer = research->timer;
   UpdateUiBySeconds(timer);
@@ -147,8 +155,13 @@ void PopupLaboratoryWrapUpSelf::OnClickConfirm() {
                               }));
 }
 
+Engine::Ref<TechTree::UiIconTech> PopupLaboratoryWrapUpSelf::Icon() const {
+  return _pooledIcon ? _pooledIcon->Target() : Engine::Ref<TechTree::UiIconTech>();
+}
+
 void PopupLaboratoryWrapUpSelf::OnClose() {
   _disposables->Clear();
+  TechTree::ReturnPopupTechIcon(_pooledIcon);
   PopupContent::OnClose();
 }
 

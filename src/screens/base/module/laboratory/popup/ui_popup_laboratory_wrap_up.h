@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/framework/popup_content.h"
+#include "ui/widgets/icons/ui_icon.h"
 #include "data/store/technology_ref.h"
 
 namespace Widgets {
@@ -27,6 +28,10 @@ namespace Zov::Data::Target {
 class DataTaskBase;
 class tech_researchTask;
 }  // namespace Zov::Data::Target
+
+namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
+class UiIconTech;
+}
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
 
@@ -56,6 +61,8 @@ class UiPopupLaboratoryWrapUp : public Zov::Scene::Ui::PopupContent {
   void OnClickConfirm();
 
   const std::shared_ptr<Data::Target::tech_researchTask>& Task() const { return _task; }
+  // The research's technology icon, taken from the icon pool while the popup is open.
+  Engine::Ref<TechTree::UiIconTech> Icon() const;
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -67,6 +74,7 @@ class UiPopupLaboratoryWrapUp : public Zov::Scene::Ui::PopupContent {
   std::shared_ptr<Data::Target::tech_researchTask> _task;
   Data::TechnologyRef<Data::Technology> _technology;
   std::shared_ptr<Rx::CompositeDisposable> _disposables;
+  Zov::Scene::Ui::IconHandle<TechTree::UiIconTech> _pooledIcon;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup
