@@ -635,6 +635,18 @@ TEST_F(GuildBuildingStatusTest, ABanksRowsShowTheWholeAmountsAndTheirTotal) {
   EXPECT_FALSE(GbtShown(rows[0]->ButtonMinus));
 }
 
+// Depositors whose stocks together pass what 64 bits count total at the end
+// of that range, never a wrapped negative figure.
+TEST_F(GuildBuildingStatusTest, ABanksTotalPastSixtyFourBitsStaysAtTheEndOfTheRange) {
+  answers["/api/guild/building/guild_storage_status"] =
+      R"({"status":0,"guild_storage_status":{"a":{"account_id":"a","name":"A","stock":{"mineral":9.0e18}},)"
+      R"("b":{"account_id":"b","name":"B","stock":{"gas":9.0e18}}}})";
+  auto popup = OpenStatus(Building("gb-b", 2001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->LabelExtraInfo1->text(), "2");
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), "9,223,372,036,854,775,807");
+}
+
 // A mine nobody mines shows no speed; an empty fortress shows "none" for its
 // counters and the empty notice.
 TEST_F(GuildBuildingStatusTest, NoMinersAndNoFleetsShowNone) {

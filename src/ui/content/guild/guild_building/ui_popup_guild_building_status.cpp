@@ -518,7 +518,7 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetGuildStor
     if (ListView) {
       if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetContents(*record, RelayOut());
     }
-    total += UiGuildBuildingFleetInfo::StockTotal(*record);
+    total = Zov::Number::Add(total, UiGuildBuildingFleetInfo::StockTotal(*record));
   }
   Ext::SetText(LabelExtraInfo1, Ext::ToNumberWithComma(members));
   Ext::SetText(LabelExtraInfo2, Ext::ToNumberWithComma(total));
