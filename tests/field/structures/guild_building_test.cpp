@@ -635,6 +635,18 @@ TEST_F(GuildBuildingStatusTest, ABanksRowsShowTheWholeAmountsAndTheirTotal) {
   EXPECT_FALSE(GbtShown(rows[0]->ButtonMinus));
 }
 
+// Depositors whose stocks together pass what 64 bits count total at the end
+// of that range, never a wrapped negative figure.
+TEST_F(GuildBuildingStatusTest, ABanksTotalPastSixtyFourBitsStaysAtTheEndOfTheRange) {
+  answers["/api/guild/building/guild_storage_status"] =
+      R"({"status":0,"guild_storage_status":{"a":{"account_id":"a","name":"A","stock":{"mineral":9.0e18}},)"
+      R"("b":{"account_id":"b","name":"B","stock":{"gas":9.0e18}}}})";
+  auto popup = OpenStatus(Building("gb-b", 2001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->LabelExtraInfo1->text(), "2");
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), "9,223,372,036,854,775,807");
+}
+
 // A mine nobody mines shows no speed; an empty fortress shows "none" for its
 // counters and the empty notice.
 TEST_F(GuildBuildingStatusTest, NoMinersAndNoFleetsShowNone) {
@@ -656,6 +668,40 @@ TEST_F(GuildBuildingStatusTest, NoMinersAndNoFleetsShowNone) {
   EXPECT_EQ(popup->LabelExtraInfo2->text(), ToLocalize(StatusPopup::kTextNone));
   EXPECT_TRUE(GbtShown(popup->LabelEmptyNotice));
   EXPECT_EQ(popup->LabelEmptyNotice->text(), ToLocalize(102930));
+}
+
+// The miners' speeds come per second as floats and show per hour rounded to
+// the nearest whole number (300 an hour is 0.0833333 a second, a float just
+// under it); the amount mined so far and speeds past what 64 bits count stay
+// at the end of that range.
+TEST_F(GuildBuildingStatusTest, MiningSpeedsShowPerHourRoundedAndHeldToTheirRange) {
+  const std::string biggest = "9,223,372,036,854,775,807";
+  struct Case {
+    const char* speeds;
+    std::string perHour;
+    std::string mined;
+  };
+  for (const auto& c : {Case{R"("mining_account_speed":0.0833333,"mining_station_speed":0.1666667)",
+                             "300 + [FF8E00FF]600[-]/h", ""},
+                        Case{R"("mining_account_speed":3.4e38,"mining_station_speed":3.4e38)",
+                             biggest + " + [FF8E00FF]" + biggest + "[-]/h", biggest}}) {
+    SCOPED_TRACE(c.speeds);
+    answers["/api/guild/building/mining_info"] = std::string(R"({"status":0,"mining_info":{"start_time":)") +
+                                                 std::to_string(NowEpoch() - 10) + "," + c.speeds +
+                                                 R"(,"fleet_list":[]}})";
+    auto mine = Building("gb-speed", 4001, 7, State::NORMAL);
+    mine->guild_building_info->amount = 1'000'000;
+    Term(*mine, NowEpoch() - 10, NowEpoch() + 600);
+    auto popup = OpenStatus(mine);
+    ASSERT_TRUE(popup);
+    StepFrames(3);
+    EXPECT_EQ(popup->LabelExtraInfo2->text(), c.perHour);
+    if (!c.mined.empty()) {
+      EXPECT_EQ(popup->LabelExtraInfo1->text(), c.mined);
+    }
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+  }
 }
 
 // The completion time counts down on the game clock, stays at zero once the

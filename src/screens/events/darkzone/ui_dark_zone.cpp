@@ -1,7 +1,10 @@
 #include "screens/events/darkzone/ui_dark_zone.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -28,6 +31,7 @@
 #include "net/protocol/event/dark_zone_calls.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -427,8 +431,13 @@ void UiDarkZone::OnRefreshEnemy() {
   const float seconds = Zov::Table::Manager::event_config.GetFloat(kRefreshCoolTimeKey);
   auto timers = Zov::TaskTimer::Instance();
   if (seconds > 0) {
+    // In whole milliseconds, held to what a timer started now can count: a
+    // setting past that (a float reaches 3.4e38) still holds the button.
+    const int64_t longestMs = (std::numeric_limits<int64_t>::max() - Vantel::Utility::Timer::SynchronizedTick()) /
+                              Engine::TimeSpan::TicksPerMillisecond;
+    const int64_t ms = std::min(Zov::Number::RoundToInt64(static_cast<double>(seconds) * 1000.0), longestMs);
     auto timer = timers->AddOrSet(Zov::TaskTimerKey::DarkZoneExploreCoolTime,
-                                  Vantel::Utility::Timer::SecondsToTick(static_cast<int64_t>(seconds)));
+                                  Zov::Number::Multiply(ms, Engine::TimeSpan::TicksPerMillisecond));
     if (timer && !timer->IsWorking()) timer->Start();
   } else {
     timers->Cancel(Zov::TaskTimerKey::DarkZoneExploreCoolTime);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
@@ -125,7 +126,9 @@ Engine::Ref<ShopItem> ShopItem::Set(const Zov::Table::store_planet_warTableItem&
     auto data = Zov::Data::Manager::Event::EventStructureForOccupationPlanetWarData();
     const auto* bought = data ? data->GetHistoryItem(row.KEY) : nullptr;
     // A history past the limit still leaves nothing, never a negative count.
-    _remainCount = std::max(0, row.LIMIT - (bought ? bought->count : 0));
+    // In 64 bits and held to the count's range: the history is the server's.
+    _remainCount = Zov::Number::ClampTo<int32_t>(
+        std::max<int64_t>(0, int64_t{row.LIMIT} - (bought ? int64_t{bought->count} : 0)));
   } else {
     _remainCount = kUnlimited;
   }

@@ -878,6 +878,8 @@ void UiGuildBattleAttackBuildingItem::RefreshTargetInfo() {
     X::SetText(labelHostileTargetName, "");
     X::SetText(labelState, "");
     X::SetIconModuleSprite(spriteHostileType, "icon_battle_destination_changed");
+    // Nothing is held any more: a reused row shows no portrait of the last one.
+    if (commanderHostile) commanderHostile->SetEmpty();
     return;
   }
   if (!BattleOccupiedKind(*record, spriteHostileType, labelHostileTargetName, labelState)) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -170,10 +171,11 @@ Engine::Ref<UiOccupationPlanetTradeListItem> UiOccupationPlanetTradeListItem::Se
   }
 
   auto history = Zov::Data::Manager::Common::MyTradingHistory();
-  const int32_t slots = TradeSlots();
-  const int32_t used = history ? history->TradeCount : 0;
+  // Differences of the tables' and the server's counts, taken in 64 bits.
+  const int64_t freeSlots = int64_t{TradeSlots()} - (history ? history->TradeCount : 0);
   const int32_t ports = offer.planet_avail_port_count;
-  const int32_t remain = (deal ? deal->LIMIT_COUNT : 0) - (history ? history->GetTodayTradeCount(offer.trade_key) : 0);
+  const int32_t remain = Zov::Number::ClampTo<int32_t>(
+      int64_t{deal ? deal->LIMIT_COUNT : 0} - (history ? history->GetTodayTradeCount(offer.trade_key) : 0));
   Ext::SetText(labelTotalPort, Zov::Text::Format(ToLocalize(106641), planet ? planet->TRADE_PORT_COUNT : 0));
   Ext::SetText(labelOpenPort, Zov::Text::Format(ToLocalize(106642), TradeListCount(ports)));
   Ext::SetText(labelRemain, Zov::Text::Format(ToLocalize(106643), TradeListCount(remain)));
@@ -195,7 +197,7 @@ Engine::Ref<UiOccupationPlanetTradeListItem> UiOccupationPlanetTradeListItem::Se
   SetShown(spriteDown, price && price->change < 0);
   SetShown(spriteUp, price && price->change > 0);
 
-  const bool tradable = slots - used >= 1 && ports >= 1 && remain >= 1 && owned >= cost;
+  const bool tradable = freeSlots >= 1 && ports >= 1 && remain >= 1 && owned >= cost;
   SetShown(buttonTrade, tradable);
   SetShown(spriteDisabled, !tradable);
   if (buttonTrade) buttonTrade->onClick.Set(std::move(trade));

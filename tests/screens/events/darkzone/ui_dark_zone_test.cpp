@@ -164,6 +164,31 @@ TEST_F(DarkZonePageTest, TheRefreshCoolDownShowsItsWholeTimeAndASettingOfZeroCan
   EXPECT_EQ(page->labelExploreButton->text(), ToLocalize(100016));
 }
 
+// A cool-down setting past what a timer can count, up to the largest float,
+// still holds the button for as long as a timer can run.
+TEST_F(DarkZonePageTest, ACoolDownPastTheTimersRangeStillHoldsTheButton) {
+  auto page = OpenNormal();
+  ASSERT_TRUE(page);
+  answers["/api/user/period_event/dark_zone/refresh_enemy"] = DarkZoneSample("info.json");
+  for (const char* setting : {"1e12", "3e38"}) {
+    SCOPED_TRACE(setting);
+    Zov::TaskTimer::Instance()->Cancel(Zov::TaskTimerKey::DarkZoneExploreCoolTime);
+    page->RefreshExploreCoolTime();
+    ASSERT_TRUE(T::Manager::event_config.LoadTable(
+        std::string(R"([{"KEY":"DARKZONE_EVENT_REFRESH_COOLTIME","VALUE":")") + setting + R"("}])", false));
+    TakeCalls();
+    Tap(page->buttonExplore);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/period_event/dark_zone/refresh_enemy"});
+    EXPECT_FALSE(page->buttonExplore->isEnabled()) << "the cool-down runs";
+    const std::string label = page->labelExploreButton->text();
+    EXPECT_TRUE(label.size() > 12 && label.ends_with(ToLocalize(101307))) << label;
+    Tap(page->buttonExplore);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty()) << "no refresh while cooling down";
+  }
+}
+
 TEST_F(DarkZonePageTest, AScoutAsksFirstAndAChallengeWithoutTicketsOffersOne) {
   auto page = OpenNormal();
   ASSERT_TRUE(page);

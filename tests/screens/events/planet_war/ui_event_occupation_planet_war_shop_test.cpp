@@ -131,6 +131,22 @@ TEST_F(PlanetWarShopTest, RowsShowWhatIsLeftAndCoverWhatCannotBeBought) {
   EXPECT_NE(bodies[0].find(R"("quantity":2)"), std::string::npos) << bodies[0];
 }
 
+// A history count at the end of its range leaves a count held to the range of
+// what is left, never an overflow.
+TEST_F(PlanetWarShopTest, AHistoryCountAtTheEndOfItsRangeLeavesACountWithinItsRange) {
+  answers[kStatus] = R"({"status":0,"user_event_data":{"event_code":8,"occupy_store_point":1000,)"
+                     R"("store_alarm":true,"occupy_store_history":[{"store_key":1,"item_id":11010001,)"
+                     R"("count":-2147483648}]}})";
+  auto page = OpenShop();
+  ASSERT_TRUE(page);
+  const auto& items = page->Items();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0]->labelCount->text(), ToLocalize(102352) + " 2147483647");
+  Tap(items[0]->buttonBuy);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].max, 10) << "the points pay for ten";
+}
+
 TEST_F(PlanetWarShopTest, TheAlarmCanBeSwitchedOffButNeverBackOn) {
   auto page = OpenShop();
   ASSERT_TRUE(page);

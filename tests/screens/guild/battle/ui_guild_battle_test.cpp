@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/time/timer.h"
+#include "core/ui/template_file.h"
 #include "data/records/fleet_records.h"
 #include "data/records/record_context.h"
 #include "data/state/base/common_targets.h"
@@ -26,6 +28,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "screens/base/modules/controlcenter/ui_assemble_status.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/battle/ui_guild_battle.h"
 #include "ui/kit/element_button.h"
@@ -515,6 +518,44 @@ TEST_F(GuildRallyItemTest, AnOccupationShowsTheHeldObjectsStateItsFleetsAndItsCo
   EXPECT_EQ(ourHold->labelFriendlyServerName->text(), "Foe");
   Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
   Zov::Table::Manager::planet_etc.dicData.Clear();
+}
+
+// A reused occupation row whose held object is gone shows no portrait of the
+// object it showed before.
+TEST_F(GuildRallyItemTest, AReusedOccupationRowWhoseTargetIsGoneShowsNoPortraitOfTheLastOne) {
+  // The portraits come from the icon pool, which loads their template.
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto board = [](const std::string& target) {
+    return R"("occupy_other_occupation_planet_list":[{"id":"a1","account_id":"me","destination":[40,41],)"
+           R"("time_started":0,"time_complete":)" + std::to_string(kBattleNow + 90) +
+           R"(,"attacker_info":{"start_location":[13,14],"attacker_nickname":"Me"},)"
+           R"("fleet_info":[{"account_id":"me"}],"target_info":)" + target + "}]";
+  };
+  auto picture = [](const Ref<B::UiGuildBattleAttackBuildingItem>& row) {
+    auto icon = row->commanderHostile ? row->commanderHostile->IconProfile() : nullptr;
+    return icon && Shown(icon) && icon->SpriteIcon ? icon->SpriteIcon->spriteName : std::string("<none>");
+  };
+  Board(board(R"({"target_type":"center_council","profile_image":"captain_01","target_entity_id":"cc",)"
+              R"("target_exists":true})"));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 0);
+  auto row = FirstRow<B::UiGuildBattleAttackBuildingItem>(page);
+  ASSERT_TRUE(row);
+  const std::string held = picture(row);
+  ASSERT_NE(held, "icon_commander_empty");
+
+  Board(board(R"({"target_type":"center_council","profile_image":"captain_01","target_exists":false})"));
+  page->SetContent(Status::Attack);
+  Settle();
+  ASSERT_EQ(FirstRow<B::UiGuildBattleAttackBuildingItem>(page), row) << "the list reuses the row";
+  EXPECT_EQ(row->spriteHostileType->spriteName, "icon_battle_destination_changed");
+  EXPECT_NE(picture(row), held) << "the council it held is gone";
 }
 
 }  // namespace

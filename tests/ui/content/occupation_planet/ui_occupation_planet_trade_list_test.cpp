@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -170,6 +171,17 @@ TEST_F(TradeListTest, AllSlotsUsedLeavesNoRowToTrade) {
     EXPECT_FALSE(Shown(row->buttonTrade));
     EXPECT_TRUE(Shown(row->spriteDisabled));
   }
+}
+
+// A used count at the end of its range leaves slots free in exact arithmetic:
+// the row offers its trade instead of overflowing.
+TEST_F(TradeListTest, AUsedCountAtTheEndOfItsRangeStillLeavesTheSlotsFree) {
+  Post({Offer("p1", "11", 2, 500, -3)}, std::numeric_limits<int32_t>::min());
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(Shown(rows[0]->buttonTrade));
 }
 
 std::string TradeAnswer(int state, const std::string& deals, int used = 1, int64_t reset = 0) {

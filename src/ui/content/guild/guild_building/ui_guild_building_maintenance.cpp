@@ -9,6 +9,7 @@
 #include <vector>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/x/x_date_time.h"
@@ -526,7 +527,9 @@ void UiPopupGuildMaintenance::OnSleep() {
 
 int32_t UiPopupGuildMaintenance::FinishCost() const {
   const double left = repair_timer ? repair_timer->RemainSeconds() : 0.0;
-  return Zov::Data::Formula::Common::CalculateTimeToCredit(static_cast<int32_t>(std::max(0.0, std::floor(left))));
+  // Whole seconds held to what the price takes: a repair ending further away
+  // than that costs the longest time's price, as the dock page asks.
+  return Zov::Data::Formula::Common::CalculateTimeToCredit(Zov::Number::FloorToInt32(std::max(0.0, left)));
 }
 
 void UiPopupGuildMaintenance::ShowRemaining() {

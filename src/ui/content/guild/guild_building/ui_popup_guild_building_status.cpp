@@ -1,9 +1,9 @@
 #include "ui/content/guild/guild_building/ui_popup_guild_building_status.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "data/records/map_entity_records.h"
 #include "core/ui/ui_seam.h"
@@ -518,7 +518,7 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetGuildStor
     if (ListView) {
       if (auto row = ListView->NewItem().As<UiGuildBuildingFleetInfo>()) row->SetContents(*record, RelayOut());
     }
-    total += UiGuildBuildingFleetInfo::StockTotal(*record);
+    total = Zov::Number::Add(total, UiGuildBuildingFleetInfo::StockTotal(*record));
   }
   Ext::SetText(LabelExtraInfo1, Ext::ToNumberWithComma(members));
   Ext::SetText(LabelExtraInfo2, Ext::ToNumberWithComma(total));
@@ -571,8 +571,8 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetGuildReso
     Ext::SetCount(self->LabelRemaining, left, 1);
     if (mined) {
       const double elapsed = Vantel::Utility::Timer::SynchronizedSecond() - static_cast<double>(startTime);
-      const double amount = std::floor((elapsed > 0 ? elapsed : 0.0) * speed);
-      Ext::SetText(self->LabelExtraInfo1, Ext::ToNumberWithComma(static_cast<int64_t>(amount)));
+      Ext::SetText(self->LabelExtraInfo1,
+                   Ext::ToNumberWithComma(Zov::Number::FloorToInt64((elapsed > 0 ? elapsed : 0.0) * speed)));
     }
   };
   const auto& timer = _building.remainTimer;
@@ -584,10 +584,12 @@ Engine::Ref<UiPopupGuildBuildingStatus> UiPopupGuildBuildingStatus::SetGuildReso
     Ext::SetCount(LabelRemaining, _building.remainAmount ? _building.remainAmount() : 0, 1);
   }
   if (mined) {
-    Ext::SetText(LabelExtraInfo2,
-                 Zov::Text::Format("{0} + [FF8E00FF]{1}[-]/h",
-                                   Ext::ToNumberWithComma(static_cast<int64_t>(static_cast<double>(memberSpeed) * 3600)),
-                                   Ext::ToNumberWithComma(static_cast<int64_t>(static_cast<double>(buildingSpeed) * 3600))));
+    // Per second as floats, shown per hour to the nearest whole number: a
+    // float rate sits just under or over the hourly figure it stands for.
+    const auto perHour = [](float perSecond) {
+      return Ext::ToNumberWithComma(Zov::Number::RoundToInt64(static_cast<double>(perSecond) * 3600));
+    };
+    Ext::SetText(LabelExtraInfo2, Zov::Text::Format("{0} + [FF8E00FF]{1}[-]/h", perHour(memberSpeed), perHour(buildingSpeed)));
   } else {
     Ext::SetText(LabelExtraInfo1, ToLocalize(kTextNone));
     Ext::SetText(LabelExtraInfo2, ToLocalize(kTextNone));

@@ -14,13 +14,16 @@
 #include "core/time/timer.h"
 #include "data/records/guild_war_records.h"
 #include "data/records/task_records.h"
+#include "data/store/formulas/production_formulas.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
 #include "screens/field/dispatch/ui_ship_list_setting.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
@@ -277,6 +280,31 @@ TEST_F(GuildMaintenanceTest, TheRunningRepairsFinishRunsWhileThePopupIsUpThenClo
   StepFrames(25);
   EXPECT_EQ(openWhenRun, std::vector<bool>{true}) << "the action runs once, before the popup closes";
   EXPECT_FALSE(popup->IsOpened());
+}
+
+// A repair whose end lies further away than a 32-bit count of seconds costs
+// what the page asks for the longest time it counts: never a price that
+// wrapped below zero and finishes the repair for nothing.
+TEST_F(GuildMaintenanceTest, AFinishBeyondThirtyTwoBitsOfSecondsCostsTheLongestTimesPrice) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.001"}])", false));
+  const int64_t gold = 1'000'000;
+  SetPoints(0, gold);
+  const int32_t longest = Zov::Data::Formula::Common::CalculateTimeToCredit(INT32_MAX);
+  ASSERT_GT(longest, gold);
+  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto popup = OpenPopup<GB::UiPopupGuildMaintenance>(true, true);
+  ASSERT_TRUE(popup);
+  int finished = 0;
+  popup->SetContents(now + 3'000'000'000LL, 4, [&finished] { ++finished; });
+  StepFrame(0.1);
+  const std::string need = popup->labelNeedCash->text();
+  const std::string price = Zov::Scene::Ui::Extension::ToNumberWithComma(int64_t{longest});
+  EXPECT_TRUE(need.find(price) != std::string::npos && need.find("-" + price) == std::string::npos) << need;
+  Tap(popup->buttonComplete);
+  StepFrames(25);
+  EXPECT_EQ(finished, 0) << "the gold held does not pay for it";
+  EXPECT_TRUE(popup->IsOpened());
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 }  // namespace
