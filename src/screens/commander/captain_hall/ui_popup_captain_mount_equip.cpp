@@ -417,12 +417,13 @@ void Mount::OnClickConfirm() {
     if (hero->HasEquipItem(code)) {
       // The worn piece comes off: asked first; the popup stays until the data refreshes it.
       Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReplaceTitle), ToLocalize(kTextReplace), [self, key, equipId](Result result) {
-        if (result == Result::Ok && self) self->SendEquip(key, equipId);
+        if (result == Result::Ok && self) SendEquip(Vantel::Framework::UI::Opening::Of(*self.Get()), key, equipId);
       });
       return;
     }
+    const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
     Close();
-    SendEquip(key, equipId);
+    SendEquip(beneath, key, equipId);
     return;
   }
   auto wearer = MountHero(piece->equip_hero_id);
@@ -435,8 +436,9 @@ void Mount::OnClickConfirm() {
                                        ToLocalize(kTextWearerDeparted), Widgets::EscapeMarkup(wearer->NickOrDefaultName())));
                                    return;
                                  }
+                                 const auto beneath = Zov::Scene::Ui::OpeningBeneath(*self.Get());
                                  self->Close();
-                                 self->SendEquip(key, equipId);
+                                 SendEquip(beneath, key, equipId);
                                });
 }
 
@@ -446,9 +448,10 @@ void Mount::OnSuccessHeroEquip(Net::Web::Protocol::HeroEquip& call) {
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextMounted), row ? row->NAME() : std::string()));
 }
 
-void Mount::SendEquip(const std::string& heroListKey, const std::string& equipId) {
+void Mount::SendEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroListKey,
+                      const std::string& equipId) {
   using Call = Net::Web::Protocol::HeroEquip;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(heroListKey, equipId), nullptr,
+  Zov::Scene::Ui::SendFor(opening, std::make_shared<Call>(heroListKey, equipId), nullptr,
                           Call::OnComplete([](Call& call) { OnSuccessHeroEquip(call); }), nullptr, LockType::Delayed);
 }
 

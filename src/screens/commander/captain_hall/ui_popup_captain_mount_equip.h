@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "core/ui/ui_opening.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/ui_frame_handler.h"
 
@@ -143,7 +144,10 @@ class UiPopupCaptainMountEquip : public PopupContent {
 
  private:
   void OnClickConfirm();
-  void SendEquip(const std::string& heroListKey, const std::string& equipId);
+  // Sent for `opening`: the page under the popup when the popup closes as
+  // it sends, so that the answer's toast still shows.
+  static void SendEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroListKey,
+                        const std::string& equipId);
   void ShowConfirm();
 
   std::string _equipId;

@@ -31,6 +31,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_extension_widget.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
@@ -209,14 +210,23 @@ void CaptainInfoSkillPlace::VisitReferences(Engine::ReferenceVisitor& v) {
 void CaptainInfoSkillPlace::Set(const std::string&, const std::string& skillKey, int32_t skillLevel, int32_t, bool hasSkill,
                      bool, bool isHeroAccquired) {
   const auto* row = Table::Manager::skill_hero.GetItem(skillKey);
-  if (!row) return;
+  // The place serves every captain the popup shows: a skill without its row
+  // shows no icon and no tooltip rather than the last skill's.
   _skillKey = skillKey;
-  if (spriteIcon) Extension::SetIconAbility(spriteIcon, *row);
   ShowInfoPart(widgetLock, isHeroAccquired && !hasSkill);
-  ExtensionUIWidget::AttachTooltipCaptainSkill(
-      widgetIcon ? widgetIcon : Engine::Ref<Widgets::Widget>(sceneObject()->GetComponent<Widgets::Widget>()), skillKey,
-      skillLevel);
   if (labelLevel) labelLevel->text(hasSkill ? Extension::ToLevel(skillLevel) : std::string());
+  const auto tipWidget =
+      widgetIcon ? widgetIcon : Engine::Ref<Widgets::Widget>(sceneObject()->GetComponent<Widgets::Widget>());
+  if (!row) {
+    if (spriteIcon) spriteIcon->spriteName = std::string();
+    if (auto tip = tipWidget ? tipWidget->sceneObject()->GetComponent<Content::Tooltip::UiFrameTooltip>()
+                             : Engine::Ref<Content::Tooltip::UiFrameTooltip>()) {
+      tip->enabled(false);
+    }
+    return;
+  }
+  if (spriteIcon) Extension::SetIconAbility(spriteIcon, *row);
+  ExtensionUIWidget::AttachTooltipCaptainSkill(tipWidget, skillKey, skillLevel);
 }
 
 void CaptainInfoSkills::VisitReferences(Engine::ReferenceVisitor& v) {

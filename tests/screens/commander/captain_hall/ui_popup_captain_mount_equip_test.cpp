@@ -12,6 +12,7 @@
 
 #include "core/ui/template_file.h"
 #include "core/util/game/bundle_define.h"
+#include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
@@ -144,8 +145,13 @@ TEST_F(CaptainMountTest, ARefusedChoiceKeepsThePreviousOneAndTheConfirmSendsTheE
     EXPECT_EQ(popup->SelectedHeroListKey(), "bo") << "the earlier choice stays: " << c.captain;
   }
 
-  // The piece comes off cy: asked with the wearer's name, sent on Yes.
+  // The piece comes off cy: asked with the wearer's name, sent on Yes; the
+  // popup goes at once and the answer still names the piece mounted.
+  answers["/api/user/account/hero/equip"] =
+      R"({"status":0,"hero":{"hero_id":"bo_4","hero_name":"bo","level":9,"equips":{"1601":"on-cy"}},)"
+      R"("equip":{"id":"on-cy","item_key":160103,"grade":1,"equip_hero_id":"bo"}})";
   TakeCalls();
+  ui->toasts.clear();
   Tap(popup->buttonConfirm);
   ASSERT_FALSE(ui->BoxMessages().empty());
   EXPECT_EQ(ui->BoxMessages().back(), "Captain " + ToLocalize(100203) + " wears this piece. Move it?");
@@ -154,6 +160,8 @@ TEST_F(CaptainMountTest, ARefusedChoiceKeepsThePreviousOneAndTheConfirmSendsTheE
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"});
   EXPECT_NE(bodies.back().find(R"("hero_id":"bo")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("item_id":"on-cy")"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(Mount::kTextMounted), ToLocalize(500013))});
 }
 
 TEST_F(CaptainMountTest, AFreePieceForACaptainWearingOneAsksFirstAndKeepsThePopup) {

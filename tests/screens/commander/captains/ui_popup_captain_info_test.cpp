@@ -218,6 +218,32 @@ TEST_F(UiPopupCaptainInfoTest, TheStarPartFollowsRecruitmentTheNextStarAndTheTop
   }
 }
 
+// The skill places are the popup's own and serve every captain it shows: a
+// skill without its row shows nothing of the skill the place showed before.
+TEST_F(UiPopupCaptainInfoTest, ASkillWithoutItsRowShowsNothingOfThePlacesLastSkill) {
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"rin_1","LIST_KEY":"rin","STAR":1,"ABILITY1":"sk_fire","NEED_ITEM":160001,"NEED_NUM":10},
+          {"KEY":"vex_1","LIST_KEY":"vex","STAR":1,"ABILITY1":"sk_gone","NEED_ITEM":160002,"NEED_NUM":30}])",
+      false));
+  Post({Rin()}, 7);
+  auto popup = OpenInfo("rin_1");
+  ASSERT_TRUE(popup);
+  const auto place = popup->uiframeSkill->skillItems[0];
+  ASSERT_EQ(place->SkillKey(), "sk_fire");
+  ASSERT_EQ(place->spriteIcon->spriteName, "skill_fire");
+  ASSERT_EQ(place->labelLevel->text(), "Lv.3");
+  ASSERT_FALSE(Shown(place->widgetLock));
+  popup->Close();
+  StepFrames(25);
+  popup = OpenInfo("vex_1");
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->uiframeSkill->skillItems[0], place);
+  EXPECT_NE(place->SkillKey(), "sk_fire");
+  EXPECT_NE(place->spriteIcon->spriteName, "skill_fire");
+  EXPECT_EQ(place->labelLevel->text(), "");
+  EXPECT_FALSE(Shown(place->widgetLock));
+}
+
 TEST_F(UiPopupCaptainInfoTest, HeldPiecesRedrawTheOpenPopupAndAnUnknownKeyChangesNothing) {
   Post({Rin()}, 7);
   auto popup = OpenInfo("rin_1");

@@ -178,6 +178,9 @@ Search::~UiGuildSearch() {
 void Search::OnOpen() {
   UiFrame::OnOpen();
   FirstActivation();
+  // A next page asked for by the last opening has its answer dropped with
+  // that opening: its wait ends here, or the list would never page again.
+  _lock = false;
 }
 
 void Search::FirstActivation() {

@@ -498,8 +498,11 @@ void Popup::OnButtonMasterTransfer() {
   Engine::Ref<Popup> self(this);
   const std::string target = _accountSummary->account_id;
   MpAskYes(ToLocalize(100081), [self, target] {
-    if (self) self->Close();
-    Zov::Scene::Ui::SendFor(self,
+    if (!self) return;
+    // The popup goes before the call: its answer is told on the page beneath.
+    const auto beneath = Zov::Scene::Ui::OpeningBeneath(*self.Get());
+    self->Close();
+    Zov::Scene::Ui::SendFor(beneath,
         std::make_shared<W::GuildEditMemberTransferMaster>(target),
         [](W::GuildEditMemberTransferMaster& call) {
           if (call.IsSuccess()) MpToast(102044);
@@ -531,8 +534,10 @@ void Popup::OnButtonMasterChange() {
             ToLocalize(102071), cost,
             [self, masterId](Result second) {
               if (second != Result::Yes) return;
-              if (self) self->Close();
-              Zov::Scene::Ui::SendFor(self,
+              if (!self) return;
+              const auto beneath = Zov::Scene::Ui::OpeningBeneath(*self.Get());
+              self->Close();
+              Zov::Scene::Ui::SendFor(beneath,
                   std::make_shared<W::GuildEditChangeMaster>(masterId),
                   [](W::GuildEditChangeMaster& call) {
                     if (call.IsSuccess()) MpToast(102072);

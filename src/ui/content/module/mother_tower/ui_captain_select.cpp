@@ -249,7 +249,7 @@ void CaptainSelectRow::Set(const std::shared_ptr<CaptainSelectHero>& hero) {
   // "+{0:0.#}": one decimal at most, none for a whole number.
   const double speed = std::round(static_cast<double>(hero->SPD() * spdScale) * 10.0) / 10.0;
   std::string speedText = Zov::Text::Format("{0}", speed);
-  if (speed == std::floor(speed)) speedText = std::to_string(static_cast<int64_t>(speed));
+  if (speed == std::floor(speed)) speedText = std::to_string(Zov::Number::TruncToInt64(speed));
   Extension::SetText(labelSpeed, "+" + speedText + ToLocalize(kTextSpeedUnit));
   SetSkills(*hero, _listKey);
   for (const auto& slot : uiframeEquipments) {

@@ -179,6 +179,33 @@ TEST_F(GuildEntryTest, PagingStopsAtAShortPageAtAHundredGuildsAndWhileAPageIsOnI
   }
 }
 
+// The next page's answer is dropped when the page closes before it arrives;
+// the page opened again must still page on.
+TEST_F(GuildEntryTest, APageClosedWhileTheNextPageWasOnItsWayPagesOnWhenOpenedAgain) {
+  auto page = OpenFromHud();
+  ASSERT_TRUE(page);
+  auto search = page->Search();
+  ASSERT_EQ(search->GuildList().size(), 10u);
+  answers["/api/guild/list"] = GuildPage(10, 11);
+  ScrollToBottom(search);
+  page->Close();
+  StepFrames(8);
+  answers["/api/guild/list"] = GuildPage(10);
+  auto again = OpenFromHud();
+  ASSERT_TRUE(again);
+  auto searchAgain = again->Search();
+  ASSERT_TRUE(searchAgain);
+  Settle();
+  ASSERT_EQ(searchAgain->GuildList().size(), 10u);
+  TakeCalls();
+  answers["/api/guild/list"] = GuildPage(10, 11);
+  ScrollToBottom(searchAgain);
+  Settle();
+  const V sent = TakeCalls();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "/api/guild/list"), 1) << "the next page is asked for";
+  EXPECT_EQ(searchAgain->GuildList().size(), 20u);
+}
+
 TEST_F(GuildEntryTest, ASearchWantsTwoCharactersAndAnEmptyAnswerSaysSo) {
   auto page = OpenFromHud();
   ASSERT_TRUE(page);

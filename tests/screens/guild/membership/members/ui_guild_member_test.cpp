@@ -542,12 +542,14 @@ TEST_F(GuildMemberTest, RankChangesExpulsionAndHandOverSendTheirExactFieldsAfter
   Settle();
   EXPECT_NE(LastBody("/api/guild/edit/demote").find(R"("target_account_id":"r3","guild_rank":2)"), std::string::npos)
       << LastBody("/api/guild/edit/demote");
-  // Hand-over: the popup goes before the call.
+  // Hand-over: the popup goes before the call, and its answer is still told.
+  ui->toasts.clear();
   Tap(popup->Button(Action::transferMaster));
   ui->CloseLast(Result::Yes);
   Settle();
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_NE(LastBody("/api/guild/edit/transfer_master").find(R"("target_account_id":"r3")"), std::string::npos);
+  EXPECT_EQ(ui->toasts, V{Zov::Extension::ToLocalize(102044)});
   // Expulsion without a reason chosen sends 0; the second reason sends 2; the
   // popup opened again starts without the last reason.
   for (const int reason : {0, 2, 0}) {
@@ -633,11 +635,13 @@ TEST_F(GuildMemberTest, TheTakeoverOpensOnlyAfterTheMastersAbsenceAndAsksTwiceFo
     ASSERT_TRUE(second);
     EXPECT_EQ(second->labelMessage->text(), Zov::Extension::ToLocalize(102071)) << "the second confirmation";
     EXPECT_EQ(TakeCalls(), V{}) << "nothing sent before the second Yes";
+    ui->toasts.clear();
     Tap(second->buttonGold);
     Settle();
     EXPECT_EQ(TakeCalls(), V{"/api/guild/edit/change_master"});
     EXPECT_NE(bodies.back().find(R"("target_account_id":"boss")"), std::string::npos) << bodies.back();
     EXPECT_FALSE(popup->IsOpened()) << "the member popup goes before the call";
+    EXPECT_EQ(ui->toasts, V{Zov::Extension::ToLocalize(102072)}) << "and the answer is still told";
   }
 }
 

@@ -171,6 +171,21 @@ TEST_F(CaptainSelectTest, ListsFreeCaptainsByGradeStarAndLevelAndPreselectsAnEmp
 // The skill tab lists the skills of the captain's row at the highest star
 // (not the last row the table holds), each at the captain's level and with a
 // tooltip; the equipment tab shows each slot worn, open or locked.
+// Speeds and commands are table floats times a setting: past the integer
+// range they show the range's end, never a wrapped negative number.
+TEST_F(CaptainSelectTest, AStatusPastTheIntegerRangeShowsItsEnd) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"DEPART_SUB_HERO_SLOT_OPEN","VALUE":"12"},{"KEY":"CMD","VALUE":"10"},{"KEY":"SPD","VALUE":"10"}])",
+      false));
+  ASSERT_TRUE(T::Manager::hero_status.LoadTable(R"([{"KEY":"bo_05","SPD_4":4000000000000000000.0,"CMD_4":4000000000000000000.0}])", false));
+  auto picker = OpenPicker("", "", Picker::CaptainSlotType::Main, nullptr);
+  ASSERT_TRUE(picker);
+  auto bo = RowOf(picker, "bo");
+  ASSERT_TRUE(bo);
+  EXPECT_EQ(bo->labelSpeed->text(), "+9223372036854775807" + Zov::Extension::ToLocalize(Row::kTextSpeedUnit));
+  EXPECT_EQ(bo->labelCommand->text(), "+9223372036854775807");
+}
+
 TEST_F(CaptainSelectTest, TheSkillAndEquipmentTabsShowEachSkillAndSlot) {
   ASSERT_TRUE(T::Manager::game_config.LoadTable(
       R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"},{"KEY":"HERO_EQUIP_SLOT_6_OPEN_LEVEL","VALUE":"30"}])", true));
