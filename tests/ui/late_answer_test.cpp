@@ -58,10 +58,6 @@ const std::map<std::string, std::string>& LateAnswerExceptions() {
 // Frames not run at all, each with its reason.
 const std::map<std::string, std::string>& LateAnswerNotRun() {
   static const std::map<std::string, std::string> notRun = {
-      // Reopened on a new client state, it wakes on the technology group of
-      // its last opening, freed by then: the reuse fault the set-whole work
-      // mends. Run it again once that is in.
-      {"UiPopupLaboratoryProgress", "wakes on the freed group of its last opening (a reuse fault of its own)"},
   };
   return notRun;
 }
