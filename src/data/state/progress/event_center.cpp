@@ -93,8 +93,19 @@ bool EveneCenter::Information::IsOpenContent() const { return IsOpenContentByOnl
 Engine::DateTime EveneCenter::Information::StartDateTime() const { return P::RecordContext::ToDate(StartTime); }
 Engine::DateTime EveneCenter::Information::EndDateTime() const { return P::RecordContext::ToDate(EndTime); }
 
-std::string EveneCenter::Information::Name() const { return Extension::ToLocalize(_nameKey); }
-std::string EveneCenter::Information::Description() const { return Extension::ToLocalize(_descriptionKey); }
+const std::string& EveneCenter::Information::Localized(BuiltText& built, int32_t key) {
+  const uint64_t loads = Zov::Table::Manager::LoadCount();
+  if (!built.built || built.key != key || built.tableLoads != loads) {
+    built.text = Extension::ToLocalize(key);
+    built.built = true;
+    built.key = key;
+    built.tableLoads = loads;
+  }
+  return built.text;
+}
+
+const std::string& EveneCenter::Information::Name() const { return Localized(_name, _nameKey); }
+const std::string& EveneCenter::Information::Description() const { return Localized(_description, _descriptionKey); }
 
 bool EveneCenter::Information::IsReddot() const {
   const auto alarms = CurrentEventAlarm();
