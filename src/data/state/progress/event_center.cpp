@@ -172,6 +172,8 @@ bool EveneCenter::UpdateBy(const std::shared_ptr<P::EveneLobby>& source) {
   for (const auto& record : *source) {
     if (const auto event = GetEvent(record.event_code)) {
       event->Bind(record);
+      (void)event->Name();
+      (void)event->Description();
       continue;
     }
     const auto* row = Zov::Table::Manager::event_base.GetItem(record.event_code);
@@ -183,6 +185,10 @@ bool EveneCenter::UpdateBy(const std::shared_ptr<P::EveneLobby>& source) {
     auto event = std::make_shared<Information>();
     event->Bind(*row);
     event->Bind(record);
+    // The texts are built with the answer, not by the list row that first
+    // shows the event as it scrolls into view.
+    (void)event->Name();
+    (void)event->Description();
     _events.push_back(std::move(event));
   }
   return true;
