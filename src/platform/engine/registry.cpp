@@ -122,6 +122,7 @@ void Registry::Reset() {
   components.clear();
   objects.clear();
   start_queue_.clear();
+  start_running_.clear();
   batch_queue_.clear();
   free_objects_.clear();
   free_components_.clear();
@@ -656,8 +657,25 @@ void Registry::FreePending() {
 
 void Registry::StartPass() {
   if (start_queue_.empty()) return;
-  auto queue = std::move(start_queue_);
-  start_queue_.clear();
+  // The pass walks the queue as it stood; a Start that enables another
+  // component queues it for the next pass. The two lists trade places and
+  // keep their room, so components enabled every frame (pooled rows that
+  // come into view) queue without allocating; a pass begun inside another
+  // takes a list of its own.
+  std::vector<Ref<Component>> nested;
+  std::vector<Ref<Component>>& queue = start_walking_ ? nested : start_running_;
+  queue.swap(start_queue_);
+  const bool outer = !start_walking_;
+  start_walking_ = true;
+  struct EndWalk {
+    Registry* self;
+    std::vector<Ref<Component>>& queue;
+    bool outer;
+    ~EndWalk() {
+      queue.clear();
+      if (outer) self->start_walking_ = false;
+    }
+  } endWalk{this, queue, outer};
   for (auto& r : queue) {
     Component* c = r.Unchecked();
     if (c == nullptr || c->started_ || !c->notified_ || !c->IsAlive() || c->destroying_) continue;

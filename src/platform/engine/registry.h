@@ -202,6 +202,9 @@ class Registry {
   void Test(ClassBucket& bucket, const Component* sample);
   void Index(Component* c);
   std::vector<Ref<Component>> start_queue_;
+  // The start pass's own list, its room kept between passes.
+  std::vector<Ref<Component>> start_running_;
+  bool start_walking_ = false;
   std::vector<Ref<Component>> batch_queue_;
   std::vector<Ref<SceneObject>> free_objects_;
   std::vector<Ref<Component>> free_components_;

@@ -86,7 +86,8 @@ void FramesReposition(const Engine::Ref<Widgets::Table>& table) {
 
 }  // namespace
 
-std::string ChatDisplayText(const DC::Message& message) {
+namespace {
+std::string ChatBuildDisplayText(const DC::Message& message) {
   if (message.param) {
     std::string shown = message.param->ParseMessage(message.content);
     if (!shown.empty()) return shown;
@@ -96,6 +97,19 @@ std::string ChatDisplayText(const DC::Message& message) {
   return Zov::Utility::TextParser::TextParser::ParseParam(Widgets::EscapeMarkup(message.content), nullptr, false,
                                                            Zov::Utility::TextParser::ParseMode::PlayerText)
       .Text;
+}
+}  // namespace
+
+const std::string& ChatDisplayText(const DC::Message& message) {
+  auto& kept = message.shownText;
+  const uint64_t loads = Zov::Table::Manager::LoadCount();
+  if (!kept.built || kept.tableLoads != loads || kept.content != message.content) {
+    kept.text = ChatBuildDisplayText(message);
+    kept.content = message.content;
+    kept.tableLoads = loads;
+    kept.built = true;
+  }
+  return kept.text;
 }
 
 // ---- input zone ----

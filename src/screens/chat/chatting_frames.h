@@ -165,6 +165,6 @@ class UiFrameGuildTimelinePreview : public Vantel::Framework::UI::UiFrame {
 
 // The text a chat line shows: the parameter's display form when it makes
 // one, else the typed content escaped and with its string templates expanded.
-std::string ChatDisplayText(const Zov::Data::Target::DataChat::Message& message);
+const std::string& ChatDisplayText(const Zov::Data::Target::DataChat::Message& message);
 
 }  // namespace Zov::Scene::Ui::Content::Chatting

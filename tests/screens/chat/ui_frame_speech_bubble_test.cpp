@@ -4,6 +4,7 @@
 // a map position in the text moves the map there.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "data/state/social/chat_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/chat_state.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "screens/chat/chatting_frames.h"
 #include "screens/chat/chat_ui_seams.h"
 #include "data/store/local/local_seams.h"
 #include "screens/base/modules/controlcenter/ui_assemble_status.h"
@@ -210,6 +213,34 @@ TEST_F(BubbleTest, ABubbleWearsItsSendersChatSkin) {
   bubble = LastBubble(page);
   ASSERT_TRUE(bubble && bubble->skinview);
   EXPECT_EQ(bubble->skinview->accountId(), "acc-Bos2");
+}
+
+// The text a line shows is kept with the message for the rows that show it
+// again as the list scrolls; it is built again when the tables load again
+// (another language) or the line's text changes.
+TEST_F(BubbleTest, ALinesShownTextFollowsATableLoadAndAChangedText) {
+  const auto saved = Zov::Table::Manager::Hooks().getTable;
+  auto named = std::make_shared<std::string>("Alpha base");
+  Zov::Table::Manager::Hooks().getTable = [named](const std::string& name) {
+    return name == "string" ? R"([{"KEY":190555,"ENG":")" + *named + R"("}])" : std::string();
+  };
+  Zov::Table::Manager::LoadAllTables();
+  Zov::Data::Target::DataChat::Message line;
+  line.content = "meet at {@string/190555} [FF0000]now";
+  const std::string first = Zov::Scene::Ui::Content::Chatting::ChatDisplayText(line);
+  EXPECT_NE(first.find("Alpha base"), std::string::npos) << first;
+  EXPECT_EQ(first.find("[FF0000]"), std::string::npos) << "typed markup is escaped: " << first;
+  EXPECT_EQ(Zov::Scene::Ui::Content::Chatting::ChatDisplayText(line), first);
+
+  *named = "Beta base";
+  Zov::Table::Manager::LoadAllTables();
+  const std::string again = Zov::Scene::Ui::Content::Chatting::ChatDisplayText(line);
+  EXPECT_NE(again.find("Beta base"), std::string::npos) << "the text of the last load: " << again;
+  line.content = "plain words";
+  EXPECT_EQ(Zov::Scene::Ui::Content::Chatting::ChatDisplayText(line), "plain words");
+
+  Zov::Table::Manager::Hooks().getTable = saved;
+  Zov::Table::Manager::LoadAllTables();
 }
 
 TEST_F(BubbleTest, AMapPositionInTheTextMovesTheMapThere) {

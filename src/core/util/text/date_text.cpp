@@ -84,6 +84,10 @@ constexpr std::string_view kDateTextTimePattern = "yyyy/MM/dd tt hh:mm:ss";
 
 std::string ToTimeText(const Engine::DateTime& date) { return Utility::String::FormatDateTime(date, kDateTextTimePattern); }
 
+void WriteTimeText(std::string& out, const Engine::DateTime& date) {
+  Utility::String::WriteDateTime(out, date, kDateTextTimePattern);
+}
+
 std::string ToLocalTimeText(const Engine::DateTime& utc) { return ToTimeText(Utility::String::ToDeviceLocalTime(utc)); }
 
 void WriteLocalTimeText(std::string& out, const Engine::DateTime& utc) {

@@ -24,6 +24,8 @@ namespace Zov::Scene::Ui::Extension {
 
 // "yyyy/MM/dd tt hh:mm:ss" of the date as it stands.
 std::string ToTimeText(const Engine::DateTime& date);
+// `ToTimeText` written over `out`, into the storage it already has.
+void WriteTimeText(std::string& out, const Engine::DateTime& date);
 // `ToTimeText` of the universal date in the device's time zone.
 std::string ToLocalTimeText(const Engine::DateTime& utc);
 // `ToLocalTimeText` written over `out`.

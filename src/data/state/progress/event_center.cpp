@@ -93,8 +93,19 @@ bool EveneCenter::Information::IsOpenContent() const { return IsOpenContentByOnl
 Engine::DateTime EveneCenter::Information::StartDateTime() const { return P::RecordContext::ToDate(StartTime); }
 Engine::DateTime EveneCenter::Information::EndDateTime() const { return P::RecordContext::ToDate(EndTime); }
 
-std::string EveneCenter::Information::Name() const { return Extension::ToLocalize(_nameKey); }
-std::string EveneCenter::Information::Description() const { return Extension::ToLocalize(_descriptionKey); }
+const std::string& EveneCenter::Information::Localized(BuiltText& built, int32_t key) {
+  const uint64_t loads = Zov::Table::Manager::LoadCount();
+  if (!built.built || built.key != key || built.tableLoads != loads) {
+    built.text = Extension::ToLocalize(key);
+    built.built = true;
+    built.key = key;
+    built.tableLoads = loads;
+  }
+  return built.text;
+}
+
+const std::string& EveneCenter::Information::Name() const { return Localized(_name, _nameKey); }
+const std::string& EveneCenter::Information::Description() const { return Localized(_description, _descriptionKey); }
 
 bool EveneCenter::Information::IsReddot() const {
   const auto alarms = CurrentEventAlarm();
@@ -161,6 +172,8 @@ bool EveneCenter::UpdateBy(const std::shared_ptr<P::EveneLobby>& source) {
   for (const auto& record : *source) {
     if (const auto event = GetEvent(record.event_code)) {
       event->Bind(record);
+      (void)event->Name();
+      (void)event->Description();
       continue;
     }
     const auto* row = Zov::Table::Manager::event_base.GetItem(record.event_code);
@@ -172,6 +185,10 @@ bool EveneCenter::UpdateBy(const std::shared_ptr<P::EveneLobby>& source) {
     auto event = std::make_shared<Information>();
     event->Bind(*row);
     event->Bind(record);
+    // The texts are built with the answer, not by the list row that first
+    // shows the event as it scrolls into view.
+    (void)event->Name();
+    (void)event->Description();
     _events.push_back(std::move(event));
   }
   return true;

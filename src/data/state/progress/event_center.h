@@ -67,8 +67,10 @@ class EveneCenter : public TargetOf<Source::Packet::EveneLobby> {
     bool IsOpenContent() const;
     Engine::DateTime StartDateTime() const;
     Engine::DateTime EndDateTime() const;
-    std::string Name() const;
-    std::string Description() const;
+    // The name and description in the player's language, built once a load
+    // of the tables and kept: list rows show them again as they scroll.
+    const std::string& Name() const;
+    const std::string& Description() const;
     // An event alarm of the Common category names this event's code.
     bool IsReddot() const;
     std::string ProgressValue() const;
@@ -87,6 +89,15 @@ class EveneCenter : public TargetOf<Source::Packet::EveneLobby> {
     std::vector<std::string> _missionString;
     int32_t _nameKey = 0;
     int32_t _descriptionKey = 0;
+    // A text of the tables with the key and the tables' load it was built from.
+    struct BuiltText {
+      bool built = false;
+      int32_t key = 0;
+      uint64_t tableLoads = 0;
+      std::string text;
+    };
+    static const std::string& Localized(BuiltText& built, int32_t key);
+    mutable BuiltText _name, _description;
     int32_t _isOpenContentByOnlyIng = 0;
     Rx::Disposable _endTimeDisposable;
   };

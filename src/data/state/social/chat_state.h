@@ -133,6 +133,16 @@ class Message {
   bool isCancel = false;
   bool isShowTranslated = false;
   std::shared_ptr<IChatParam> param;
+  // What a chat row shows of `content`, kept with the content and the
+  // tables' load it was built from, for the row that shows the message
+  // again as the list scrolls and for the bubble measured again.
+  struct ShownText {
+    bool built = false;
+    uint64_t tableLoads = 0;
+    std::string content;
+    std::string text;
+  };
+  mutable ShownText shownText;
 
   bool isMine() const;
   bool isTagMe() const;

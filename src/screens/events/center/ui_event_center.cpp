@@ -7,11 +7,13 @@
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/date_text.h"
+#include "core/util/text/format_into.h"
 #include "core/util/text/string_format.h"
 #include "data/state/target_data.h"
 #include "data/store/categories/event.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/event/event_calls.h"
 #include "net/web_manager.h"
@@ -175,13 +177,19 @@ void UiEventCenter::Unbind() {
 void UiEventCenter::ShowUtcTime() {
   if (!labelUtcTime) return;
   const auto now = Engine::DateTime::SpecifyKind(Vantel::Utility::Timer::Now(), Engine::DateTimeKind::Utc);
-  // Asked every frame; the text shows whole seconds, so it is made (and its
-  // texts allocated) once a second.
+  // Asked every frame; the text shows whole seconds, so it is written once a
+  // second, into the page's kept texts.
   const int64_t second = now.Ticks() / Engine::TimeSpan::TicksPerSecond;
   if (second == _shownUtcSecond) return;
   _shownUtcSecond = second;
-  labelUtcTime->text(Zov::Text::Format(Zov::Extension::ToLocalize(kTextUtcTime),
-                                       Zov::Scene::Ui::Extension::ToTimeText(now)));
+  if (const uint64_t loads = Zov::Table::Manager::LoadCount(); !_utcFormatBuilt || _utcFormatLoads != loads) {
+    _utcFormat = Zov::Extension::ToLocalize(kTextUtcTime);
+    _utcFormatLoads = loads;
+    _utcFormatBuilt = true;
+  }
+  Zov::Scene::Ui::Extension::WriteTimeText(_utcTime, now);
+  Zov::Text::FormatInto(_utcText, _utcFormat, _utcTime);
+  labelUtcTime->text(_utcText);
 }
 
 void UiEventCenter::OnUpdateEventInformation() {

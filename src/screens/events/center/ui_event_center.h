@@ -83,6 +83,11 @@ class UiEventCenter
   // The whole second the clock label shows: its text is made again only
   // when the second changes (none after a wake, so the page shows its time).
   int64_t _shownUtcSecond = -1;
+  // The clock's texts, written into the same room every second; the
+  // localised format is looked up again after a load of the tables.
+  uint64_t _utcFormatLoads = 0;
+  bool _utcFormatBuilt = false;
+  std::string _utcFormat, _utcTime, _utcText;
   bool _isOpen = false;
 };
 

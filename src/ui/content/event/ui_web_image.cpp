@@ -1,5 +1,7 @@
 #include "ui/content/event/ui_web_image.h"
 
+#include <utility>
+
 #include "platform/engine/template.h"
 #include "platform/widgets/texture_widget.h"
 #include "ui/content/event/web_image.h"
@@ -34,8 +36,15 @@ void UiWebImage::ShowOwnTexture() {
 }
 
 std::string UiWebImage::ImageFileName() const {
-  if (_mainName.empty()) return {};
-  return _mainName + "_" + _part + ".png";
+  std::string name;
+  WriteImageFileName(name);
+  return name;
+}
+
+void UiWebImage::WriteImageFileName(std::string& out) const {
+  out.clear();
+  if (_mainName.empty()) return;
+  out.append(_mainName).append("_").append(_part).append(".png");
 }
 
 std::string UiWebImage::FallbackTextureName() const { return "default_" + _part; }
@@ -52,7 +61,12 @@ void UiWebImage::OnEnable() { Load(); }
 
 void UiWebImage::OnDisable() { EndPending(); }
 
-void UiWebImage::OnDestroy() { EndPending(); }
+void UiWebImage::OnDestroy() {
+  EndPending();
+  Rx::Disposable wait = std::exchange(_listWait, Rx::Disposable());
+  _waitingForList = false;
+  wait.Dispose();
+}
 
 void UiWebImage::EndPending() {
   Rx::Disposable pending = _pending;
@@ -62,19 +76,27 @@ void UiWebImage::EndPending() {
 
 void UiWebImage::Load() {
   if (_mainName.empty()) return;
-  auto texture = Texture();
-  _own.Keep(texture);
-  const std::string fileName = ImageFileName();
-  _loadedFileName = fileName;
+  _own.Keep(Texture());
+  // Written into the kept name, whose room serves the next name too.
+  WriteImageFileName(_loadedFileName);
   ++_loadCount;
+  Fetch();
+}
+
+void UiWebImage::Fetch() {
+  auto texture = Texture();
   // A pending load of an earlier name must not land over this picture.
   EndPending();
-  if (auto cached = WebImage::GetTexture(fileName)) {
+  if (auto cached = WebImage::GetTexture(_loadedFileName)) {
     if (texture) texture->mainTexture(cached);
     return;
   }
+  if (!WebImage::IsInitialized()) {
+    WaitForList();
+    return;
+  }
   Engine::Ref<UiWebImage> self(this);
-  _pending = WebImage::Get(fileName).Subscribe([self](const std::shared_ptr<Engine::Texture>& picture) {
+  _pending = WebImage::Get(_loadedFileName).Subscribe([self](const std::shared_ptr<Engine::Texture>& picture) {
     if (!self) return;
     if (picture) {
       if (self->_texture) self->_texture->mainTexture(picture);
@@ -85,6 +107,21 @@ void UiWebImage::Load() {
     if (auto fallback = LoadUiTexture(self->FallbackTextureName()); fallback && self->_texture) {
       self->_texture->mainTexture(fallback);
     }
+  });
+}
+
+// Before the store's list is in no picture can come: the widget waits for
+// the list once, whatever names it is given meanwhile (a pooled row scrolled
+// back into view waits on without binding anything again), and at its
+// arrival fetches the name it has then, if it is shown.
+void UiWebImage::WaitForList() {
+  if (_waitingForList) return;
+  _waitingForList = true;
+  Engine::Ref<UiWebImage> self(this);
+  _listWait = WebImage::Initialize().Subscribe([self](const Rx::Unit&) {
+    if (!self) return;
+    self->_waitingForList = false;
+    if (self->isActiveAndEnabled() && !self->_mainName.empty()) self->Fetch();
   });
 }
 

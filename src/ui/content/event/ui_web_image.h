@@ -12,7 +12,9 @@
 // picture list and the data folder. When no picture can be had the widget
 // falls back to the "default_<part>" texture of the client's UI textures,
 // and keeps what it shows when the bundle has none. Each load is kept (the file asked for and a count) for its
-// owners to read. Disabling the widget ends a pending load.
+// owners to read. Disabling the widget ends a pending load; a widget that
+// waits for the store's list to arrive waits once, whatever names it is
+// given meanwhile, and loads the name it shows when the list comes.
 #include <memory>
 #include <string>
 
@@ -65,6 +67,9 @@ class UiWebImage : public Engine::Component {
 
  private:
   void Load();
+  void Fetch();
+  void WaitForList();
+  void WriteImageFileName(std::string& out) const;
   void EndPending();
   void ShowOwnTexture();
 
@@ -76,6 +81,9 @@ class UiWebImage : public Engine::Component {
   std::string _loadedFileName;
   int _loadCount = 0;
   Rx::Disposable _pending;
+  // The one wait for the store's list, kept across names and while hidden.
+  Rx::Disposable _listWait;
+  bool _waitingForList = false;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Event

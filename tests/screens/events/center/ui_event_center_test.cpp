@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/draw/widget_drawing.h"
+#include "support/allocation_count.h"
 #include "support/widget_png.h"
+#include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "core/ui/template_file.h"
 #include "core/util/text/date_text.h"
@@ -37,6 +39,7 @@
 #include "platform/widgets/sprite.h"
 #include "core/util/scene/find_scene_object.h"
 #include "ui/content/event/center/ui_frame_event_list_item.h"
+#include "ui/content/event/ui_web_image.h"
 #include "screens/events/center/ui_event_center.h"
 #include "screens/events/center/ui_frame_banner_top.h"
 #include "screens/events/center/ui_frame_event_list.h"
@@ -406,6 +409,81 @@ TEST_F(EventCenterTest, ALongListKeepsOnlyTheCardsInViewAndItsPositionWhileTheCo
 
 // A banner's countdown reads as the other countdowns of the game: the days
 // only when a day or more is left, and it counts down on the game clock.
+// Cards handed from event to event as a long list scrolls: each shows its
+// own event (picture, name, countdown) and its tap goes to that event, and
+// a card filled again as it comes into view makes no allocation once every
+// card has been made.
+TEST_F(EventCenterTest, CardsFilledAgainShowAndOpenTheirOwnEventWithoutAllocating) {
+  using Item = C::UiFrameEventListItem;
+  std::vector<Ev> many;
+  // Running with a countdown; every ninth always on, every seventh coming.
+  for (int i = 0; i < 300; ++i) {
+    const bool coming = i % 7 == 3;
+    many.push_back({2000 + i, coming ? 900 + i : -100, 86'400 + i * 60, 1, i, i % 9 == 4 ? 2 : 1});
+  }
+  Serve(many);
+  auto page = OpenCenter();
+  Settle();
+  auto list = page->uiframeEventList;
+  ASSERT_EQ(list->Events().size(), 300u);
+  // Short of the top: a pull past an edge raises the edge event, which is no row's work.
+  const int stops[] = {3, 40, 41, 150, 290, 7, 77, 220};
+  const auto visit = [&](int at) {
+    list->uiscrollview->Focus(at, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+    StepFrames(2);
+  };
+  for (const int at : stops) visit(at);  // every card the view needs is made
+
+  int checked = 0;
+  for (const int at : stops) {
+    uint64_t allocations = 0;
+    {
+      ZovTest::AllocationCount count;
+      visit(at);
+      allocations = count.Count();
+    }
+    if (ZovTest::AllocationCount::Available()) {
+      EXPECT_EQ(allocations, 0u) << "scrolled to " << at;
+    }
+    RunFor(1.0, 0.1);  // the countdowns tick over
+    for (const auto& card : list->VisibleCards()) {
+      if (!card->sceneObject()->activeInHierarchy()) continue;
+      ASSERT_TRUE(card->Information());
+      const int32_t code = card->Information()->EventCode;
+      const int i = code - 2000;
+      EXPECT_EQ(card->WebIcon->MainName(), std::to_string(code));
+      EXPECT_EQ(card->labelEventName->text(), card->Information()->Name());
+      const std::string time = card->labelTime->text();
+      if (i % 9 == 4 && i % 7 != 3) {
+        EXPECT_EQ(time, ToLocalize(Item::kTextAlwaysOn)) << code;
+      } else {
+        const int32_t text = i % 7 == 3 ? Item::kTextStartsIn : Item::kTextTimeLeft;
+        const auto timer = i % 7 == 3 ? Zov::EventSoonTimer::Instance()->Get(code) : Zov::EventTimer::Instance()->Get(code);
+        ASSERT_TRUE(timer) << code;
+        // The whole seconds left now, or one more when the second ticked over
+        // since the card last wrote it; another event is a minute away.
+        const auto reads = [&](int64_t seconds) {
+          return Zov::Text::Format(ToLocalize(text),
+                                   Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
+        };
+        const auto left = static_cast<int64_t>(timer->RemainSeconds());
+        EXPECT_TRUE(time == reads(left) || time == reads(left + 1)) << "event " << code << " at " << at << ": " << time;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+
+  // A card reused many times over still opens the event it shows now.
+  auto cards = list->VisibleCards();
+  ASSERT_FALSE(cards.empty());
+  const auto& card = cards[cards.size() / 2];  // well inside the view
+  const int32_t shown = card->Information()->EventCode;
+  shortcuts.clear();
+  Tap(card->button);
+  EXPECT_EQ(shortcuts, std::vector<std::string>{std::string(kClickEvent) + "=" + std::to_string(shown)});
+}
+
 TEST_F(EventCenterTest, ABannerCountsDownInDaysOnlyWhenADayIsLeft) {
   Serve({{41, -100, 5 * 3600, 1, 0, 1}, {42, -100, 25 * 3600, 1, 1, 1}, {43, -100, 3600, 1, 2, 0}});
   auto page = OpenCenter();

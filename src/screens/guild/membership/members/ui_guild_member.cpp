@@ -112,9 +112,12 @@ void MemberPage::InitializePage() {
     });
   }
   const Engine::Ref<UiGuildMemberBase> cell(memberTemplate.Get());
+  // One stock of cells for every group: a group scrolled into view takes the
+  // cells the groups above let go as they left the view.
+  const auto cells = UiGuildMemberContainer::MakeCellStock(cell);
   for (const auto& group : {rank5, rank4, rank3, rank2, rank1, waitJoin}) {
     if (!group) continue;
-    group->SetTemplate(cell);
+    group->SetCellStock(cells);
     // A folded or unfolded group changes the height of the whole list.
     if (group->toggle) {
       group->toggle->OnToggleChange.AddListener([self](bool) {

@@ -294,9 +294,40 @@ void Container::Awake() {
   }
 }
 
+namespace {
+// A cell's own rectangle in its parent's space, as the page sizes a group's
+// body by it; false without a widget.
+bool McMeasureCell(const Engine::Ref<UiGuildMemberBase>& cell, Engine::Vector3& cellMin, Engine::Vector3& cellSize) {
+  auto widget = cell ? cell->sceneObject()->GetComponent<Widgets::Widget>() : Engine::Ref<Widgets::Widget>();
+  if (!widget) return false;
+  const auto corners = widget->localCorners();
+  Engine::Vector3 min = corners[0], max = corners[0];
+  for (const auto& c : corners) {
+    min = {std::min(min.x, c.x), std::min(min.y, c.y), 0.0f};
+    max = {std::max(max.x, c.x), std::max(max.y, c.y), 0.0f};
+  }
+  cellMin = min;
+  cellSize = max - min;
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<Container::CellStock> Container::MakeCellStock(const Engine::Ref<UiGuildMemberBase>& cellTemplate) {
+  auto stock = std::make_shared<CellStock>();
+  stock->pool = std::make_shared<Pool>(cellTemplate);
+  // Measured on the template: no group makes a cell only to measure it (one
+  // that would wait unshown, never started nor drawn, for a later scroll).
+  stock->measured = McMeasureCell(cellTemplate, stock->cellMin, stock->cellSize);
+  return stock;
+}
+
 void Container::SetTemplate(const Engine::Ref<UiGuildMemberBase>& cellTemplate) {
-  if (_pool) Debug::LogError("UiGuildMemberContainer: the cell template was already set");
-  _pool = std::make_shared<Pool>(cellTemplate);
+  SetCellStock(MakeCellStock(cellTemplate));
+}
+
+void Container::SetCellStock(const std::shared_ptr<CellStock>& stock) {
+  if (_stock) Debug::LogError("UiGuildMemberContainer: the cell template was already set");
+  _stock = stock;
 }
 
 void Container::SetHeader(int rank, const std::string& rank_name, const std::string& count, int member_count) {
@@ -324,27 +355,28 @@ void Container::Set(const std::string& name, int member_count) {
 }
 
 Container::Handle Container::TakeCell() {
-  if (!_pool || !table) return {};
-  while (!_spare.empty()) {
-    Handle handle = std::move(_spare.back());
-    _spare.pop_back();
+  if (!_stock || !_stock->pool || !table) return {};
+  const Engine::Ref<Engine::Transform> parent = table->transform();
+  // A cell may come from another group of the page: it moves to this table.
+  const auto handOut = [parent](const Engine::Ref<UiGuildMemberBase>& cell) {
+    if (cell->transform()->parent() != parent) {
+      cell->transform()->SetParent(parent, false);
+      cell->transform()->localScale({1, 1, 1});
+    }
+    cell->sceneObject()->SetActive(true);
+    cell->transform()->SetAsLastSibling();
+  };
+  auto& spare = _stock->spare;
+  while (!spare.empty()) {
+    Handle handle = std::move(spare.back());
+    spare.pop_back();
     const auto cell = handle ? handle->Target() : Engine::Ref<UiGuildMemberBase>();
     if (!cell) continue;
     // As the pool hands a cell out.
-    cell->sceneObject()->SetActive(true);
-    cell->transform()->SetAsLastSibling();
+    handOut(cell);
     return handle;
   }
-  const Engine::Ref<Engine::Transform> parent = table->transform();
-  return _pool->GetPooledObject(
-      [parent](const Engine::Ref<UiGuildMemberBase>& cell) {
-        cell->transform()->SetParent(parent, false);
-        cell->transform()->localScale({1, 1, 1});
-      },
-      [](const Engine::Ref<UiGuildMemberBase>& cell) {
-        cell->sceneObject()->SetActive(true);
-        cell->transform()->SetAsLastSibling();
-      });
+  return _stock->pool->GetPooledObject(handOut);
 }
 
 Engine::Ref<UiGuildMemberBase> Container::AddItem(const Summary& account, MemberClick callback, bool isMyGuild) {
@@ -361,13 +393,14 @@ Engine::Ref<UiGuildMemberBase> Container::AddItem(const Summary& account, Member
 }
 
 void Container::Clear() {
-  for (const auto& handle : _inUse) {
-    if (handle) handle->RestoreToPool();
+  // The cells go to the stock, inactive, for this group's next rows or
+  // another group's.
+  for (auto& handle : _inUse) {
+    const auto cell = handle ? handle->Target() : Engine::Ref<UiGuildMemberBase>();
+    if (!cell) continue;
+    cell->sceneObject()->SetActive(false);
+    if (_stock) _stock->spare.push_back(std::move(handle));
   }
-  for (const auto& handle : _spare) {
-    if (handle) handle->RestoreToPool();
-  }
-  _spare.clear();
   _inUse.clear();
   _shownIndex.clear();
   _members.clear();
@@ -392,6 +425,30 @@ void Container::SetMembers(std::vector<Summary> members, MemberClick callback, b
     const auto [first, last] = RowsInView();
     ShowRows(first, last);
   }
+  // The lists of the cells in use take their room now, not in the frame
+  // that first scrolls the group into view.
+  if (const int most = MostCellsInView(); most > 0) {
+    const size_t room = static_cast<size_t>(std::min(most, static_cast<int>(_members.size())));
+    _inUse.reserve(room);
+    _shownIndex.reserve(room);
+    _kept.reserve(room);
+  }
+}
+
+int Container::MostCellsInView() {
+  const auto scroll = GetComponentInParent<Widgets::ScrollView>(true);
+  const auto panel = scroll ? scroll->panel() : Engine::Ref<Widgets::Panel>();
+  if (!panel || !table || !_stock || !_stock->measured) return 0;
+  const float rowHeight = _stock->cellSize.y + table->padding.y * 2.0f;
+  if (rowHeight <= 0.0f) return 0;
+  float top = -std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
+  for (const auto& corner : panel->worldCorners()) {
+    const float y = table->transform()->InverseTransformPoint(corner).y;
+    top = std::max(top, y);
+    bottom = std::min(bottom, y);
+  }
+  const int columns = table->columns > 0 ? table->columns : static_cast<int>(_members.size());
+  return ViewSpan(top - bottom, rowHeight) * std::max(columns, 1);
 }
 
 std::pair<int, int> Container::RowsInView() {
@@ -400,10 +457,19 @@ std::pair<int, int> Container::RowsInView() {
   const int columns = table->columns > 0 ? table->columns : count;
   const int rows = (count + columns - 1) / columns;
   // The first row measures the cells.
-  if (!_cellMeasured) return {0, 1};
+  if (!_stock || !_stock->measured) return {0, 1};
+  // A folded group holds the cells of its first rows, whatever the view
+  // shows: as the list scrolls it neither takes nor gives cells, and its
+  // cells (made for a body that is not shown) never go to an open group in
+  // the middle of a scroll, where they would start and draw for the first time.
+  if (!table->sceneObject()->activeInHierarchy()) {
+    const int most = MostCellsInView();
+    return {0, most > 0 ? std::min(rows, (most + columns - 1) / columns) : rows};
+  }
+  const Engine::Vector3 cellSize = _stock->cellSize;
   const auto scroll = GetComponentInParent<Widgets::ScrollView>(true);
   const auto panel = scroll ? scroll->panel() : Engine::Ref<Widgets::Panel>();
-  const float rowHeight = _cellSize.y + table->padding.y * 2.0f;
+  const float rowHeight = cellSize.y + table->padding.y * 2.0f;
   if (!panel || rowHeight <= 0.0f) return {0, rows};
   const auto transform = table->transform();
   float top = -std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
@@ -413,15 +479,22 @@ std::pair<int, int> Container::RowsInView() {
     bottom = std::min(bottom, y);
   }
   // Rows go down from the table's origin (or up); one more row each side, so
-  // that a row entering the view during a frame already has its cell.
+  // that a row entering the view during a frame already has its cell. The
+  // run has the same length wherever the view stands (the rows the view
+  // can cover, plus those), so a group in full view uses as many cells as
+  // any other would: the cells one group made serve the next.
   const bool down = table->direction == Widgets::Table::Direction::Down;
   const float near = down ? -top : bottom;
-  const float far = down ? -bottom : top;
   const int first = Zov::Number::FloorToInt32(near / rowHeight) - 1;
-  const int last = Zov::Number::FloorToInt32(far / rowHeight) + 2;
+  // The far edge's row is within it: floor(far) <= floor(near) + ceil(height).
+  const int last = first + ViewSpan(top - bottom, rowHeight);
   const int from = std::clamp(first, 0, rows);
   const int to = std::clamp(last, 0, rows);
   return from < to ? std::make_pair(from, to) : std::make_pair(0, 0);
+}
+
+int Container::ViewSpan(float viewHeight, float rowHeight) {
+  return Zov::Number::CeilToInt32(static_cast<double>(viewHeight) / rowHeight) + 3;
 }
 
 void Container::ShowRows(int firstRow, int lastRow) {
@@ -441,7 +514,7 @@ void Container::ShowRows(int firstRow, int lastRow) {
       kept[static_cast<size_t>(index - from)] = std::move(_inUse[k]);
     } else if (_inUse[k]) {
       if (const auto cell = _inUse[k]->Target()) cell->sceneObject()->SetActive(false);
-      _spare.push_back(std::move(_inUse[k]));
+      if (_stock) _stock->spare.push_back(std::move(_inUse[k]));
     }
   }
   _inUse.clear();
@@ -470,29 +543,18 @@ void Container::ShowRows(int firstRow, int lastRow) {
 
 void Container::PlaceCell(const Engine::Ref<UiGuildMemberBase>& cell, int index) {
   if (!table) return;
-  if (!_cellMeasured) {
-    // The cell's own rectangle, as the page sizes the group's body by it.
-    if (auto widget = cell->sceneObject()->GetComponent<Widgets::Widget>()) {
-      const auto corners = widget->localCorners();
-      Engine::Vector3 min = corners[0], max = corners[0];
-      for (const auto& c : corners) {
-        min = {std::min(min.x, c.x), std::min(min.y, c.y), 0.0f};
-        max = {std::max(max.x, c.x), std::max(max.y, c.y), 0.0f};
-      }
-      _cellMin = min;
-      _cellSize = max - min;
-      _cellMeasured = true;
-    }
-  }
+  if (!_stock) return;
+  if (!_stock->measured) _stock->measured = McMeasureCell(cell, _stock->cellMin, _stock->cellSize);
+  const Engine::Vector3 cellMin = _stock->cellMin, cellSize = _stock->cellSize;
   const int columns = table->columns > 0 ? table->columns : static_cast<int>(_members.size());
   const int column = index % std::max(columns, 1), row = index / std::max(columns, 1);
-  const float width = _cellSize.x + table->padding.x * 2.0f;
-  const float height = _cellSize.y + table->padding.y * 2.0f;
-  const float x = static_cast<float>(column) * width + table->padding.x - _cellMin.x;
-  const float top = _cellMin.y + _cellSize.y;
+  const float width = cellSize.x + table->padding.x * 2.0f;
+  const float height = cellSize.y + table->padding.y * 2.0f;
+  const float x = static_cast<float>(column) * width + table->padding.x - cellMin.x;
+  const float top = cellMin.y + cellSize.y;
   const float y = table->direction == Widgets::Table::Direction::Down
                       ? -(static_cast<float>(row) * height + table->padding.y) - top
-                      : static_cast<float>(row) * height + table->padding.y - _cellMin.y;
+                      : static_cast<float>(row) * height + table->padding.y - cellMin.y;
   const Engine::Vector3 p = cell->transform()->localPosition();
   cell->transform()->localPosition({x, y, p.z});
 }

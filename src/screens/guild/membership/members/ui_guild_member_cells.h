@@ -134,7 +134,23 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<Widgets::Label>> labelCounts;
   Engine::Ref<Widgets::Table> table;
 
+  // The cells of a page's groups: one pool made from the page's cell
+  // template, and the cells that left the view of any group, inactive, kept
+  // for the rows that come into view in any group (a pool's hand-out makes a
+  // handle each time). Shared, a group that scrolls into view takes the cells
+  // another group let go, already made and drawn once, rather than new ones.
+  struct CellStock {
+    std::shared_ptr<Pool> pool;
+    std::vector<Handle> spare;
+    // The cell's rectangle, measured on the first cell made: a group that is
+    // out of view makes no cell to learn which of its rows are in view.
+    bool measured = false;
+    Engine::Vector3 cellMin{}, cellSize{};
+  };
+  static std::shared_ptr<CellStock> MakeCellStock(const Engine::Ref<UiGuildMemberBase>& cellTemplate);
+  // A stock of the group's own.
   void SetTemplate(const Engine::Ref<UiGuildMemberBase>& cellTemplate);
+  void SetCellStock(const std::shared_ptr<CellStock>& stock);
   void Set(int rank, const std::string& rank_name, int member_count, int member_online_count);
   void Set(int rank, const std::string& rank_name, int member_count);
   void Set(const std::string& name, int member_count);
@@ -169,9 +185,14 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
   Handle TakeCell();
   // The rows that should have cells now: [first, last), from the view.
   std::pair<int, int> RowsInView();
+  // The rows a run in view has for a view of the height: those it can
+  // cover and one more each side.
+  static int ViewSpan(float viewHeight, float rowHeight);
+  // The cells such a run holds (0 before the view is known).
+  int MostCellsInView();
   void ShowRows(int first, int last);
   void PlaceCell(const Engine::Ref<UiGuildMemberBase>& cell, int index);
-  std::shared_ptr<Pool> _pool;
+  std::shared_ptr<CellStock> _stock;
   std::vector<Handle> _inUse;
   bool _subscribed = false;
   // The virtualised group (SetMembers): the records, and the index of the
@@ -182,12 +203,7 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
   bool _isMyGuild = false;
   std::vector<int> _shownIndex;
   std::vector<Handle> _kept;
-  // Cells that left the view, inactive, kept for the next rows that come into
-  // view (a pool's hand-out makes a handle each time); back to the pool on Clear.
-  std::vector<Handle> _spare;
   int _firstRow = 0, _lastRow = 0;
-  bool _cellMeasured = false;
-  Engine::Vector3 _cellMin{}, _cellSize{};
 };
 
 // One of the four guild positions in the member page's row.

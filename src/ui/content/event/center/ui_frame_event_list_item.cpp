@@ -118,7 +118,7 @@ UiFrameEventListItem::UiFrameEventListItem(const UiFrameEventListItem& other)
       button(other.button),
       widgetMoveButton(other.widgetMoveButton) {}
 
-UiFrameEventListItem::~UiFrameEventListItem() { _timer.Dispose(); }
+UiFrameEventListItem::~UiFrameEventListItem() = default;
 
 void UiFrameEventListItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
@@ -151,9 +151,21 @@ void UiFrameEventListItem::OnDestroy() {
 }
 
 void UiFrameEventListItem::EndTimer() {
-  Rx::Disposable running = _timer;
-  _timer = Rx::Disposable();
-  running.Dispose();
+  _countdown.reset();
+  _countdownText = 0;
+  _shownSeconds = -1;
+}
+
+// The countdown follows the timer of the event the card shows now: each
+// frame it reads the whole seconds left and writes the text when they
+// changed, for as long as the timer runs. Reading the card's own timer,
+// rather than subscribing to each event's timer as the card is filled
+// again, keeps a scrolled list from binding anything per row.
+void UiFrameEventListItem::Update() {
+  if (!_countdown || !_countdown->IsWorking()) return;
+  if (EventListItemWholeSeconds(_countdown->RemainSeconds()) != _shownSeconds) {
+    ShowTime(_countdownText, _countdown->RemainSeconds());
+  }
 }
 
 void UiFrameEventListItem::ShowTime(int32_t text, double seconds) {
@@ -167,7 +179,8 @@ void UiFrameEventListItem::ShowTime(int32_t text, double seconds) {
     _timeFormat = Zov::Extension::ToLocalize(text);
     _dayText = Zov::Extension::ToLocalize(kTextDay);
   }
-  EventListItemWriteDHMS(_timeText, EventListItemWholeSeconds(seconds), _dayText);
+  _shownSeconds = EventListItemWholeSeconds(seconds);
+  EventListItemWriteDHMS(_timeText, _shownSeconds, _dayText);
   Zov::Text::FormatInto(_shownTime, _timeFormat, _timeText);
   labelTime->text(_shownTime);
 }
@@ -186,21 +199,20 @@ UiFrameEventListItem& UiFrameEventListItem::Set(const Zov::Data::Target::EveneCe
     WebIcon->Part(kImagePart);
     WebIcon->MainName(information ? std::to_string(information->EventCode) : std::string());
   }
-  EventListItemText(labelEventName, information ? information->Name() : std::string());
-  EventListItemText(labelDescription, information ? information->Description() : std::string());
+  static const std::string kNoText;
+  EventListItemText(labelEventName, information ? information->Name() : kNoText);
+  EventListItemText(labelDescription, information ? information->Description() : kNoText);
   EventListItemShow(reddot, information && information->IsReddot());
   SetRewards(information ? information->ViewRewardGroup : 0);
   if (!information) return *this;
 
   const State state = information->State();
   const int32_t code = information->EventCode;
-  Engine::Ref<UiFrameEventListItem> self(this);
-  auto countdown = [self](int32_t text, const Vantel::Utility::ITimerPtr& timer) {
-    if (!self || !timer) return;
-    self->ShowTime(text, timer->RemainSeconds());
-    self->_timer = timer->ObservableOnEverySecond().Subscribe([self, text](const Vantel::Utility::ITimerPtr& t) {
-      if (self && t) self->ShowTime(text, t->RemainSeconds());
-    });
+  auto countdown = [this](int32_t text, const Vantel::Utility::ITimerPtr& timer) {
+    if (!timer) return;
+    _countdown = timer;
+    _countdownText = text;
+    ShowTime(text, timer->RemainSeconds());
   };
   auto colour = [this](int32_t time, int32_t type) {
     if (spriteTimeTypeColor) spriteTimeTypeColor->color = Zov::Scene::Ui::Extension::GetHexColor(time);

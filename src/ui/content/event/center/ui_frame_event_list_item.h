@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/time/itimer.h"
 #include "core/ui/ui_frame.h"
 #include "data/state/progress/event_center.h"
-#include "platform/rx/disposable.h"
 #include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
@@ -77,6 +77,7 @@ class UiFrameEventListItem : public Vantel::Framework::UI::UiFrame {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void OnClickEvent();
@@ -86,7 +87,11 @@ class UiFrameEventListItem : public Vantel::Framework::UI::UiFrame {
 
   Zov::Data::Target::EveneCenter::InformationPtr _information;
   std::function<void()> _onMoveEventPage;
-  Rx::Disposable _timer;
+  // The timer the countdown reads, with its text; none without a countdown.
+  Vantel::Utility::ITimerPtr _countdown;
+  int32_t _countdownText = 0;
+  // The whole seconds the time label shows (-1: none yet).
+  int64_t _shownSeconds = -1;
   // The countdown's texts, kept from one second to the next: the localised
   // format and day texts looked up once a countdown (0: none yet), the time
   // and the shown text written into the same room every second.

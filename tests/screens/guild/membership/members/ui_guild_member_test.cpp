@@ -342,6 +342,89 @@ TEST_F(GuildMemberTest, AThousandMembersKeepAScreenfulOfCellsFilledAsTheyScrollI
   EXPECT_EQ(popup->Shown().name, name);
 }
 
+// Four long rank groups, each unfolded in turn (one is open at a time) and
+// scrolled from its top to its end: the cells a group lets go as they leave
+// the view serve the rows that come into view, of this group or the next,
+// and a folded group keeps the cells of its first rows. Once the first two
+// groups have been through, the further groups make no cell; every cell
+// shows a member of its own group in the list's order.
+TEST_F(GuildMemberTest, EachGroupUnfoldedInTurnTakesTheCellsTheOthersLetGo) {
+  std::vector<P::AccountSummary> members;
+  for (int rank = 1; rank <= 4; ++rank) {
+    for (int i = 0; i < 120; ++i) {
+      const std::string n = std::to_string(rank * 1000 + i);
+      members.push_back(Member("m" + n, "Mate " + n, rank, 0, 5, 100000 - i));
+    }
+  }
+  Join(5, kAll, members);
+  auto page = OpenList();
+  ASSERT_TRUE(page && page->scrollView);
+  const std::vector<Ref<GMb::UiGuildMemberContainer>> groups{page->rank4, page->rank3, page->rank2, page->rank1};
+  // Over every group of the page, the master's and the applicants' too.
+  const std::vector<Ref<GMb::UiGuildMemberContainer>> everyGroup{page->rank5, page->rank4, page->rank3,
+                                                                 page->rank2, page->rank1, page->waitJoin};
+  const auto cellsMade = [&] {
+    size_t made = 0;
+    for (const auto& group : everyGroup) {
+      if (!group || !group->table) continue;
+      const auto table = group->table->transform();
+      for (int i = 0; i < table->childCount(); ++i) {
+        const auto child = table->GetChild(i);
+        if (child && child->sceneObject()->GetComponent<GMb::UiGuildMemberBase>()) ++made;
+      }
+    }
+    return made;
+  };
+  // The open group's cells show its members, one run in list order; a
+  // folded group keeps the cells of its first members.
+  const auto check = [&](size_t open, float at) {
+    for (size_t g = 0; g < groups.size(); ++g) {
+      const auto items = groups[g]->Items();
+      ASSERT_FALSE(items.empty()) << "group " << g << " at " << at;
+      if (g != open) {
+        EXPECT_EQ(items.front()->MemberData().name, "Mate " + std::to_string((4 - g) * 1000))
+            << "folded group " << g << " at " << at;
+      }
+      int last = -1;
+      for (const auto& cell : items) {
+        const int number = std::stoi(cell->MemberData().name.substr(5));
+        EXPECT_EQ(number / 1000, 4 - static_cast<int>(g)) << "group " << g << " shows " << number << " at " << at;
+        if (last >= 0) {
+          EXPECT_EQ(number, last + 1) << "at " << at;
+        }
+        last = number;
+        EXPECT_EQ(Text(cell->labelName), cell->MemberData().name);
+      }
+    }
+  };
+  size_t firstGroupsCells = 0;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    // Back at the top, the open group folded, then the next one unfolded.
+    page->scrollView->SetDragAmount(0.0f, 0.0f, false);
+    StepFrames(2);
+    if (g > 0) {
+      Tap(groups[g - 1]->toggle);
+      StepFrames(25);
+    }
+    Tap(groups[g]->toggle);
+    StepFrames(25);
+    ASSERT_TRUE(groups[g]->toggle->IsToggle()) << g;
+    for (float at = 0.0f; at <= 1.0f; at += 0.02f) {
+      page->scrollView->SetDragAmount(0.0f, at, false);
+      StepFrame();
+    }
+    StepFrames(2);
+    check(g, 1.0f);
+    if (g == 1) firstGroupsCells = cellsMade();
+    if (g > 1) {
+      EXPECT_EQ(cellsMade(), firstGroupsCells) << "group " << g << " made cells of its own";
+    }
+    page->scrollView->SetDragAmount(0.0f, 0.5f, false);
+    StepFrames(2);
+    check(g, 0.5f);
+  }
+}
+
 TEST_F(GuildMemberTest, WithoutTheMemberPermissionsLevelAndOnlineStayHidden) {
   Join(1, 0, {Member("m", "Mate", 2, 0, 20, 5000, false)});
   auto page = OpenList();
