@@ -1,8 +1,9 @@
 // Table loading against raw parsing of the same bytes: the sample table set
 // (assets/tables, run from the source folder or with ZOV_SOURCE_DIR set) and
 // generated large tables, each loaded with LoadTable and parsed by simdjson
-// alone. For the sample set, two floors between them: the parse with a bare
-// walk of every value, and the walk with the rows any loader must make.
+// alone. For the sample set, floors between them: the parse with a bare walk
+// of every value, and the walk with the rows any loader must make; each once
+// through the parsed tree and once through the one-pass reader.
 // Throughput is in bytes of table text per second.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -372,7 +373,103 @@ void RowsFloorSet(benchmark::State& state, const std::vector<TableText>& set) {
   Manager::Reset();  // the tables hold rows of default columns: leave them fresh
 }
 
+// The one-pass reader over the same bytes: every value read once as it is
+// met (ZovBench::WalkOnePassRows), one reused parser, no tree.
+void OnePassWalkSet(benchmark::State& state, const std::vector<TableText>& set) {
+  simdjson::ondemand::parser parser;
+  std::vector<simdjson::padded_string> padded;
+  for (const auto& t : set) padded.emplace_back(t.text);
+  for (auto _ : state) {
+    for (const auto& p : padded) {
+      simdjson::ondemand::document document;
+      uint64_t sum = 0;
+      if (!parser.iterate(p).get(document)) sum = ZovBench::WalkOnePassRows(document);
+      benchmark::DoNotOptimize(sum);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
+}
+
+// MakeRows through the one-pass reader: the same rows made, each row's
+// members read as the reader meets them.
+template <typename K>
+void MakeRowsOnePass(FloorTable<K>& floor, simdjson::ondemand::array objects, size_t count, uint64_t& sum) {
+  auto& rows = TableParts<K>::RowsOf(*floor.table);
+  rows.Clear();
+  rows.Reserve(count);
+  size_t index = 0;
+  for (auto element : objects) {
+    simdjson::ondemand::object object;
+    if (element.get_object().get(object) || index >= floor.key_member.size()) return;
+    const int key_member = floor.key_member[index++];
+    typename TableParts<K>::Store::RowPtr row;
+    if (std::is_same_v<K, int32_t> || key_member >= 0) row = TableParts<K>::NewRowOf(*floor.table, rows.Arena());
+    int i = 0;
+    for (auto member : object) {
+      std::string_view name;
+      simdjson::ondemand::value value;
+      if (member.unescaped_key().get(name) || member.value().get(value)) return;
+      sum += name.size();
+      if (i++ != key_member) {
+        sum += ZovBench::WalkOnePassValue(value);
+        continue;
+      }
+      void* key = floor.key->Get(*row);
+      if constexpr (std::is_same_v<K, int32_t>) {
+        int64_t number = 0;
+        if (value.get_int64().get(number)) return;
+        *static_cast<int32_t*>(key) = static_cast<int32_t>(number);
+      } else {
+        std::string_view text;
+        if (value.get_string().get(text)) return;
+        *static_cast<std::string*>(key) = text;
+      }
+    }
+    if (!row) continue;
+    K key = row->GetKey();
+    rows.Set(std::move(key), std::move(row));
+  }
+}
+
+void OnePassRowsFloorSet(benchmark::State& state, const std::vector<TableText>& set) {
+  Quiet();
+  struct Entry {
+    FloorTable<int32_t> by_number;
+    FloorTable<std::string> by_text;
+  };
+  std::vector<Entry> tables(set.size());
+  for (size_t i = 0; i < set.size(); ++i) {
+    Zov::Table::ITable* table = Manager::Find(set[i].name);
+    if (!PrepareFloor(table, set[i].text, tables[i].by_number) && !PrepareFloor(table, set[i].text, tables[i].by_text)) {
+      state.SkipWithError(("no key column to fill in " + set[i].name).c_str());
+      return;
+    }
+  }
+  simdjson::ondemand::parser parser;
+  std::vector<simdjson::padded_string> padded;
+  for (const auto& t : set) padded.emplace_back(t.text);
+  for (auto _ : state) {
+    uint64_t sum = 0;
+    for (size_t i = 0; i < padded.size(); ++i) {
+      simdjson::ondemand::document document;
+      simdjson::ondemand::array objects;
+      if (parser.iterate(padded[i]).get(document) || document.get_array().get(objects)) continue;
+      if (tables[i].by_number.table != nullptr) {
+        MakeRowsOnePass(tables[i].by_number, objects, tables[i].by_number.key_member.size(), sum);
+      } else {
+        MakeRowsOnePass(tables[i].by_text, objects, tables[i].by_text.key_member.size(), sum);
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
+  Manager::Reset();  // the tables hold rows of default columns: leave them fresh
+}
+
 void BM_LoadSampleSet(benchmark::State& state) { LoadSet(state, SampleSet()); }
+void BM_OnePassWalkSampleSet(benchmark::State& state) { OnePassWalkSet(state, SampleSet()); }
+void BM_OnePassRowsFloorSampleSet(benchmark::State& state) { OnePassRowsFloorSet(state, SampleSet()); }
+void BM_OnePassWalkRealLargeSet(benchmark::State& state) { OnePassWalkSet(state, RealLargeSet()); }
 void BM_WalkSampleSet(benchmark::State& state) { WalkSet(state, SampleSet()); }
 void BM_RowsFloorSampleSet(benchmark::State& state) { RowsFloorSet(state, SampleSet()); }
 void BM_SimdjsonSampleSet(benchmark::State& state) { SimdjsonSet(state, SampleSet(), true); }
@@ -391,6 +488,8 @@ void BM_SimdjsonRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealL
 BENCHMARK(BM_LoadSampleSet);
 BENCHMARK(BM_WalkSampleSet);
 BENCHMARK(BM_RowsFloorSampleSet);
+BENCHMARK(BM_OnePassWalkSampleSet);
+BENCHMARK(BM_OnePassRowsFloorSampleSet);
 BENCHMARK(BM_SimdjsonSampleSet);
 BENCHMARK(BM_SimdjsonColdSampleSet);
 BENCHMARK(BM_FacadeSampleSet);
@@ -403,6 +502,7 @@ BENCHMARK(BM_LoadRealLargeSetFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRealLargeSetFreshWarmScope)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonColdRealLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonRealLargeSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePassWalkRealLargeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -412,6 +512,9 @@ ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: 
                       {"BM_RowsFloorSampleSet", "BM_SimdjsonSampleSet", "sample set: parse + walk + rows made / parse",
                        0.0},
                       {"BM_LoadSampleSet", "BM_RowsFloorSampleSet", "sample set: load / parse + walk + rows made", 0.0},
+                      {"BM_OnePassWalkSampleSet", "BM_SimdjsonSampleSet", "sample set: one-pass walk / parse", 0.0},
+                      {"BM_OnePassRowsFloorSampleSet", "BM_SimdjsonSampleSet",
+                       "sample set: one-pass walk + rows made / parse", 0.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonColdLargeSet", "60 MB set: load / simdjson cold parse", 2.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonLargeSet", "60 MB set: load / simdjson warm parse", 0.0},
                       {"BM_LoadLargeSet", "BM_FacadeLargeSet", "60 MB set: load / facade parse", 0.0},
@@ -424,4 +527,6 @@ ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: 
                       {"BM_LoadRealLargeSetFresh", "BM_SimdjsonColdRealLargeSet",
                        "60 MB of the sample tables, into empty tables: load / cold parse", 0.0},
                       {"BM_LoadRealLargeSetFreshWarmScope", "BM_SimdjsonRealLargeSet",
-                       "the same with the scope's parser grown: load / warm parse", 0.0})
+                       "the same with the scope's parser grown: load / warm parse", 0.0},
+                      {"BM_OnePassWalkRealLargeSet", "BM_SimdjsonRealLargeSet",
+                       "60 MB of the sample tables: one-pass walk / warm parse", 0.0})

@@ -271,10 +271,17 @@ size_t JsonValue::Size() const {
 
 std::vector<JsonValue> JsonValue::Elements() const {
   std::vector<JsonValue> out;
-  dom::element e;
-  if (!Element(*this, &e) || !e.is_array()) return out;
-  for (dom::element child : dom::array(e)) out.push_back(JsonValueAccess::Wrap(child));
+  Elements(out);
   return out;
+}
+
+void JsonValue::Elements(std::vector<JsonValue>& out) const {
+  out.clear();
+  dom::element e;
+  if (!Element(*this, &e) || !e.is_array()) return;
+  const dom::array array(e);
+  out.reserve(array.size());
+  for (dom::element child : array) out.push_back(JsonValueAccess::Wrap(child));
 }
 
 std::vector<JsonMember> JsonValue::Members() const {

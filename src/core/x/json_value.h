@@ -44,6 +44,9 @@ class JsonValue {
   // Arrays: the elements in order. Objects: the members (duplicate keys counted once).
   size_t Size() const;
   std::vector<JsonValue> Elements() const;
+  // The same into `out` (cleared first): a reused list allocates nothing once
+  // grown, for readers that walk many arrays (the table loader).
+  void Elements(std::vector<JsonValue>& out) const;
   std::vector<JsonMember> Members() const;
   // Objects: the value under key (the last one when repeated); none otherwise.
   std::optional<JsonValue> Find(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -31,15 +32,17 @@ void LogRefused(const X::RecordInfo& row_info, std::string_view reason) {
 std::string KeyText(int32_t key) { return std::to_string(key); }
 const std::string& KeyText(const std::string& key) { return key; }
 
-thread_local X::JsonDocument* current_document = nullptr;
+thread_local TableLoadScope* current_scope = nullptr;
 
 }  // namespace
 
-TableLoadScope::TableLoadScope() : document_(std::make_unique<X::JsonDocument>()), previous_(current_document) {
-  current_document = document_.get();
+TableLoadScope::TableLoadScope()
+    : document_(std::make_unique<X::JsonDocument>()), lists_(std::make_unique<Lists>()), previous_(current_scope) {
+  current_scope = this;
 }
-TableLoadScope::~TableLoadScope() { current_document = previous_; }
-X::JsonDocument* TableLoadScope::Current() { return current_document; }
+TableLoadScope::~TableLoadScope() { current_scope = previous_; }
+X::JsonDocument* TableLoadScope::Current() { return current_scope ? current_scope->document_.get() : nullptr; }
+TableLoadScope::Lists* TableLoadScope::CurrentLists() { return current_scope ? current_scope->lists_.get() : nullptr; }
 
 struct RowArena::Block {
   Block* previous;
@@ -101,6 +104,22 @@ void RowArena::Release() {
   }
   next_ = end_ = nullptr;
   reserved_ = 0;
+}
+
+void RowArena::Rewind() {
+  if (head_ == nullptr) return;
+  constexpr size_t kBlockHeader = (sizeof(Block) + kArenaAlign - 1) / kArenaAlign * kArenaAlign;
+  if (head_->previous != nullptr) {
+    // Several blocks become one of their whole size, so the next load of as
+    // many rows asks the heap for nothing.
+    const size_t room = reserved_;
+    Release();
+    char* memory = static_cast<char*>(::operator new(kBlockHeader + room, std::align_val_t(kArenaAlign)));
+    head_ = ::new (memory) Block{nullptr, room};
+    reserved_ = room;
+  }
+  next_ = reinterpret_cast<char*>(head_) + kBlockHeader;
+  end_ = next_ + head_->size;
 }
 
 template <typename K>
@@ -190,6 +209,13 @@ void TableStore<K>::Clear() {
 }
 
 template <typename K>
+void TableStore<K>::ClearForReload() {
+  entries_.clear();
+  slots_.clear();
+  arena_.Rewind();
+}
+
+template <typename K>
 void TableStore<K>::Reserve(size_t count) {
   entries_.reserve(count);
   size_t slots = 16;
@@ -201,12 +227,10 @@ template <typename K>
 bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
   if (json_text.text.empty()) return false;
   // Parse and check the whole text before any row changes.
-  std::unique_ptr<X::JsonDocument> own;
+  std::optional<TableLoadScope> own;  // without a scope, this load's own parser and lists
+  if (TableLoadScope::Current() == nullptr) own.emplace();
   X::JsonDocument* document = TableLoadScope::Current();
-  if (document == nullptr) {
-    own = std::make_unique<X::JsonDocument>();
-    document = own.get();
-  }
+  TableLoadScope::Lists& lists = *TableLoadScope::CurrentLists();
   if (!document->Parse(json_text.text, json_text.room)) {
     LogRefused(RowInfo(), "the text is not JSON (" + document->Error() + ")");
     return false;
@@ -216,7 +240,8 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
     LogRefused(RowInfo(), "the text is not a JSON array of rows");
     return false;
   }
-  const std::vector<X::JsonValue> objects = root.Elements();
+  std::vector<X::JsonValue>& objects = lists.objects;
+  root.Elements(objects);
   for (size_t i = 0; i < objects.size(); ++i) {
     if (!objects[i].IsObject()) {
       LogRefused(RowInfo(), "element " + std::to_string(i) + " is not a row object");
@@ -225,7 +250,7 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
   }
   TableStore<K>& rows = Rows();
   if (!is_add) {
-    rows.Clear();
+    rows.ClearForReload();
     rows.Reserve(objects.size());
   }
   size_t skipped = 0;
@@ -235,7 +260,14 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
   // been read, so each row's slot is a cache miss; one after another, with
   // their keys at hand, those misses overlap instead of each waiting between
   // two rows' parsing.
-  std::vector<std::pair<K, typename TableStore<K>::RowPtr>> made;
+  auto& made = [&lists]() -> auto& {
+    if constexpr (std::is_same_v<K, int32_t>) {
+      return lists.made_by_number;
+    } else {
+      return lists.made_by_text;
+    }
+  }();
+  made.clear();
   made.reserve(objects.size());
   auto index = [&rows, &made] {
     for (auto& [key, row] : made) rows.Set(std::move(key), std::move(row));

@@ -78,6 +78,10 @@ class RowArena {
   void* Allocate(size_t size, size_t align);
   // Gives every block back.
   void Release();
+  // Makes all the room free again and keeps the memory, as one block: for a
+  // reload, which makes about as many rows as it destroyed. The rows living
+  // in the room must have been destroyed.
+  void Rewind();
   // The bytes held in blocks (for tests and accounting).
   size_t Reserved() const { return reserved_; }
 
@@ -138,6 +142,9 @@ class TableStore {
   void Set(K key, std::unique_ptr<Row> value) { Set(std::move(key), RowPtr(value.release(), RowDelete{false})); }
   // Destroys every row and gives the arena's memory back.
   void Clear();
+  // Destroys every row and keeps the memory they lived in (the arena's room,
+  // the index's capacity) for the rows made next: a reload's first step.
+  void ClearForReload();
   void Reserve(size_t count);
   // Where rows of this store are made (see XJsonTableBase::LoadTable).
   RowArena& Arena() { return arena_; }
@@ -267,20 +274,31 @@ extern template class XJsonTableBase<int32_t>;
 extern template class XJsonTableBase<std::string>;
 
 // While one lives on a thread, the table loads of that thread share one JSON
-// parser, whose buffers grow to the largest text and are freed with the scope.
-// For loading many tables in a row (the table manager's load of every table).
+// parser, whose buffers grow to the largest text, and the lists a load keeps
+// its row objects and made rows in; all are freed with the scope. For loading
+// many tables in a row (the table manager's load of every table).
 class TableLoadScope {
  public:
+  // What a load works in besides the parser.
+  struct Lists {
+    std::vector<X::JsonValue> objects;
+    std::vector<std::pair<int32_t, TableStore<int32_t>::RowPtr>> made_by_number;
+    std::vector<std::pair<std::string, TableStore<std::string>::RowPtr>> made_by_text;
+  };
+
   TableLoadScope();
   ~TableLoadScope();
   TableLoadScope(const TableLoadScope&) = delete;
   TableLoadScope& operator=(const TableLoadScope&) = delete;
   // The shared document of the innermost scope on this thread, or null.
   static X::JsonDocument* Current();
+  // The shared lists of the innermost scope on this thread, or null.
+  static Lists* CurrentLists();
 
  private:
   std::unique_ptr<X::JsonDocument> document_;
-  X::JsonDocument* previous_;
+  std::unique_ptr<Lists> lists_;
+  TableLoadScope* previous_;
 };
 
 namespace detail {

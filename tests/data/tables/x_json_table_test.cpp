@@ -539,3 +539,62 @@ TEST(RowArenaTest, HandsOutAlignedRoomThatDoesNotOverlapAndGivesItBack) {
 
 }  // namespace
 
+
+namespace {
+
+// A reload makes about as many rows as it destroyed: the room they lived in is
+// kept as one block, so the same rows again ask the heap for nothing.
+TEST(RowArenaTest, RewindKeepsTheRoomAsOneBlockForAsManyRowsAgain) {
+  Zov::Table::RowArena arena;
+  arena.Rewind();  // nothing held: nothing to keep
+  EXPECT_EQ(arena.Reserved(), 0u);
+  std::vector<size_t> sizes;
+  for (size_t i = 0; i < 400; ++i) sizes.push_back(24 + (i * 37) % 200);  // several blocks' worth
+  auto fill = [&] {
+    std::vector<std::pair<char*, size_t>> given;
+    for (size_t size : sizes) {
+      char* p = static_cast<char*>(arena.Allocate(size, 8));
+      std::memset(p, 0x5a, size);
+      given.emplace_back(p, size);
+    }
+    return given;
+  };
+  fill();
+  const size_t reserved = arena.Reserved();
+  arena.Rewind();
+  EXPECT_EQ(arena.Reserved(), reserved);
+  const auto again = fill();
+  EXPECT_EQ(arena.Reserved(), reserved) << "the same rows fit in the kept room";
+  for (size_t i = 1; i < again.size(); ++i) {
+    EXPECT_LE(again[i - 1].first + again[i - 1].second, again[i].first) << "one block, handed out in order";
+  }
+  arena.Rewind();
+  EXPECT_EQ(fill().front().first, again.front().first);
+  arena.Release();
+  EXPECT_EQ(arena.Reserved(), 0u);
+}
+
+// Reloads into the kept memory: every row made once and destroyed once, and a
+// load that adds rows after it.
+TEST_F(XJsonTableTest, ReloadsIntoTheKeptMemoryHoldEveryRowOnce) {
+  test_countedTableItem::alive = 0;
+  std::vector<int> keys;
+  for (int key = 1; key <= 300; ++key) keys.push_back(key);
+  std::string text = "[";
+  for (int key : keys) text += (key > 1 ? "," : "") + std::string("{\"KEY\":") + std::to_string(key) + "}";
+  text += "]";
+  test_countedTable table;
+  for (int load = 0; load < 3; ++load) ASSERT_TRUE(table.LoadTable(text, false));
+  EXPECT_EQ(table.RowCount(), 300u);
+  EXPECT_EQ(table.GetItem(300)->KEY, 300);
+  EXPECT_EQ(test_countedTableItem::alive, 300);
+  ASSERT_TRUE(table.LoadTable(CountedRows({5}), true)) << "a load that adds rows after the kept room";
+  EXPECT_EQ(test_countedTableItem::alive, 300);
+  EXPECT_EQ(table.GetItem(5)->TEXT, kLongText);
+  ASSERT_TRUE(table.LoadTable(CountedRows({1, 2}), false)) << "fewer rows than the kept room holds";
+  EXPECT_EQ(test_countedTableItem::alive, 2);
+  table.ResetTable();
+  EXPECT_EQ(test_countedTableItem::alive, 0);
+}
+
+}  // namespace
