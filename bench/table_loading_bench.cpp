@@ -338,20 +338,28 @@ void MakeRows(FloorTable<K>& floor, simdjson::dom::array objects, uint64_t& sum)
   }
 }
 
-void RowsFloorSet(benchmark::State& state, const std::vector<TableText>& set) {
-  Quiet();
-  struct Entry {
-    FloorTable<int32_t> by_number;
-    FloorTable<std::string> by_text;
-  };
-  std::vector<Entry> tables(set.size());
+// The tables of a set ready for a rows floor: each keyed by number or by text.
+struct FloorEntry {
+  FloorTable<int32_t> by_number;
+  FloorTable<std::string> by_text;
+};
+
+bool PrepareFloorSet(benchmark::State& state, const std::vector<TableText>& set, std::vector<FloorEntry>& tables) {
+  tables.resize(set.size());
   for (size_t i = 0; i < set.size(); ++i) {
     Zov::Table::ITable* table = Manager::Find(set[i].name);
     if (!PrepareFloor(table, set[i].text, tables[i].by_number) && !PrepareFloor(table, set[i].text, tables[i].by_text)) {
       state.SkipWithError(("no key column to fill in " + set[i].name).c_str());
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void RowsFloorSet(benchmark::State& state, const std::vector<TableText>& set) {
+  Quiet();
+  std::vector<FloorEntry> tables;
+  if (!PrepareFloorSet(state, set, tables)) return;
   simdjson::dom::parser parser;
   std::vector<simdjson::padded_string> padded;
   for (const auto& t : set) padded.emplace_back(t.text);
@@ -433,18 +441,8 @@ void MakeRowsOnePass(FloorTable<K>& floor, simdjson::ondemand::array objects, si
 
 void OnePassRowsFloorSet(benchmark::State& state, const std::vector<TableText>& set) {
   Quiet();
-  struct Entry {
-    FloorTable<int32_t> by_number;
-    FloorTable<std::string> by_text;
-  };
-  std::vector<Entry> tables(set.size());
-  for (size_t i = 0; i < set.size(); ++i) {
-    Zov::Table::ITable* table = Manager::Find(set[i].name);
-    if (!PrepareFloor(table, set[i].text, tables[i].by_number) && !PrepareFloor(table, set[i].text, tables[i].by_text)) {
-      state.SkipWithError(("no key column to fill in " + set[i].name).c_str());
-      return;
-    }
-  }
+  std::vector<FloorEntry> tables;
+  if (!PrepareFloorSet(state, set, tables)) return;
   simdjson::ondemand::parser parser;
   std::vector<simdjson::padded_string> padded;
   for (const auto& t : set) padded.emplace_back(t.text);

@@ -34,7 +34,7 @@ scripts/row-capture-exceptions.txt."""
 import pathlib
 import re
 
-from cpp_text import blank
+from cpp_text import blank, closing_brace
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -146,19 +146,6 @@ def row_locals(text, pointer_names):
     return found
 
 
-def closing(text, open_at):
-    """The offset of the brace that closes the one at `open_at`."""
-    depth = 0
-    for i in range(open_at, len(text)):
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return i
-    return len(text)
-
-
 def function_of(text):
     """For each offset, the offset of the outermost code block (a function's
     body) it lies in, or -1 outside any."""
@@ -200,7 +187,7 @@ def captured_rows(text, pointer_names):
         if RUNS_AT_ONCE.search(called_with(text, m.start(1) - 1)):
             continue
         params = m.group(2) or ""
-        body_end = closing(text, m.end() - 1)
+        body_end = closing_brace(text, m.end() - 1)
         captures = [c.strip() for c in m.group(1).split(",") if c.strip()]
         body = text[m.end(): body_end]
         fn = owner[m.start(1)]

@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-from cpp_text import blank
+from cpp_text import blank, closing_brace
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TESTS = ROOT / "tests"
@@ -28,18 +28,6 @@ KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "declty
             "TYPED_TEST", "TYPED_TEST_P"}
 
 
-def body_end(text, open_brace):
-    depth = 0
-    for i in range(open_brace, len(text)):
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return i
-    return len(text)
-
-
 def bodies(text, pattern):
     """(name, body) of every definition the pattern finds."""
     for m in pattern.finditer(text):
@@ -47,7 +35,7 @@ def bodies(text, pattern):
         if name in KEYWORDS:
             continue
         start = m.end() - 1
-        yield name, text[start:body_end(text, start) + 1]
+        yield name, text[start:closing_brace(text, start) + 1]
 
 
 def checking_helpers(texts):
@@ -96,7 +84,7 @@ def main():
         helpers = checking_helpers([text] + headers)
         for m in TEST_HEAD.finditer(text):
             start = m.end() - 1
-            body = text[start:body_end(text, start) + 1]
+            body = text[start:closing_brace(text, start) + 1]
             if CHECK.search(body) or set(CALL.findall(body)) & helpers:
                 continue
             line = text.count("\n", 0, m.start()) + 1

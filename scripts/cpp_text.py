@@ -65,3 +65,17 @@ def blank(text, preprocessor=False):
             out.append(c)
             i += 1
     return "".join(out)
+
+
+def closing_brace(text, open_at):
+    """The offset of the brace that closes the one at `open_at` (the text's
+    length when none does)."""
+    depth = 0
+    for i in range(open_at, len(text)):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(text)
