@@ -120,7 +120,7 @@ void UiMailContentGuildInvite::SetData(const std::string& mail_id) {
   const Engine::Ref<UiMailContentGuildInvite> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<W::GuildInviteExist>(int64_t{guildId}),
                           W::GuildInviteExist::OnComplete([self, guildId](W::GuildInviteExist& call) {
-                            if (!self->IsOpened() || !call.IsSuccess() || !call.Receive) return;
+                            if (!call.IsSuccess() || !call.Receive) return;
                             self->OnInviteChecked(guildId, call.Receive->invite_exist);
                           }));
   FillGuild(mail_id, true);

@@ -242,7 +242,7 @@ void MessengerSelf::OnClickDelete() {
                             W::MessengerLeaveRoom::OnComplete{},
                             W::MessengerLeaveRoom::OnComplete([self, roomId](W::MessengerLeaveRoom&) {
                               // Only the conversation that was left closes, not one opened since.
-                              if (self->IsOpened() && self->_roomId == roomId) self->Close();
+                              if (self->_roomId == roomId) self->Close();
                             }));
   });
 }

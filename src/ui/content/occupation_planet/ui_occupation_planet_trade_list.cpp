@@ -314,8 +314,8 @@ void UiOccupationPlanetTradeList::Trade(const std::string& planetKey) {
   Zov::Scene::Ui::SendFor(*this, std::make_shared<W::GetOccupationPlanetTradeList>(planetKey),
                                std::function<void(W::GetOccupationPlanetTradeList&)>(
                                    [self, awake](W::GetOccupationPlanetTradeList& call) {
-                                     // A page closed meanwhile shows nothing of the answer.
-                                     if (self->_awake == awake && self->IsOpened()) self->OnTradeChecked(call);
+                                     // A page woken again since shows nothing of this answer.
+                                     if (self->_awake == awake) self->OnTradeChecked(call);
                                    }),
                                nullptr, nullptr, LockType::Delayed);
 }

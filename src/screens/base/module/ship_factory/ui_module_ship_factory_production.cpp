@@ -573,7 +573,7 @@ void Self::SendProduction() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, _moduleData->ModuleId(), count, false),
       std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
-        if (call.IsSuccess() && self->IsOpened()) self->Close();
+        if (call.IsSuccess()) self->Close();
       }));
 }
 
