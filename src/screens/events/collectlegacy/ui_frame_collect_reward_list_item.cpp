@@ -160,7 +160,10 @@ int32_t UiFrameCollectRewardListItem::SendMaximum() const {
   const auto* state = ClrStateOf(_eventCode);
   const auto* current = CurrentItemData();
   if (!state || !current) return 0;
-  return std::max(0, std::min(current->EXP - state->SaveCollectItemCount, state->CollectItemCount));
+  // The server's handed-in count may stand anywhere in its range: the
+  // difference is taken in 64 bits, and the result is at most what is held.
+  const int64_t needed = int64_t{current->EXP} - state->SaveCollectItemCount;
+  return static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(needed, state->CollectItemCount)));
 }
 
 UiFrameCollectRewardListItem& UiFrameCollectRewardListItem::Refresh() {

@@ -7,6 +7,7 @@
 // sends the chosen count; the claim sends the level's key.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,11 @@ TEST_F(CollectRewardListItemTest, TheHandInOffersWhatTheLevelStillNeedsAtMostAnd
   State(50, 20, {});
   row->Refresh();
   EXPECT_EQ(row->SendMaximum(), 20) << "no more than is held";
+
+  // A handed-in count at the bottom of its range leaves the whole level to do.
+  State(std::numeric_limits<int32_t>::min(), 50, {});
+  row->Refresh();
+  EXPECT_EQ(row->SendMaximum(), 50) << "what is held, not a wrapped difference";
 }
 
 TEST_F(CollectRewardListItemTest, TheClaimSendsTheLevelsKeyAndAFailureLeavesTheRowAsItWas) {
