@@ -4,6 +4,7 @@
 // the battle log's rows and coloured lines, the owner's side on the left.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +264,25 @@ TEST_F(MailBattleReportTest, AFleetThatJoinsOrIsRefilledGetsADefenceLineAndTheFi
             (std::vector<std::string>{"[87BFE9FF]Cmdr d1 was refilled with 50 ships[-]",
                                       "[87BFE9FF]" + Widgets::EscapeMarkup("[[FF0000]]") + "Cmdr d2 joined the defence with 70 ships[-]"}))
       << "the guild tag is the player's text, escaped";
+}
+
+// Counts the server sends at the ends of their range: a refill and the
+// losses since the last record are taken in 64 bits and held to the count's
+// range, not wrapped into a negative or tiny figure.
+TEST_F(MailBattleReportTest, RefillsAndLossesOfCountsAtTheEndsOfTheirRangeAreHeldThere) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const std::vector<P::MailWarUserInfo> defenders = {Record("D", "d1")};
+  const std::vector<P::MailWarTurnInfo> turns = {
+      Turn(1, "A", 100, kMin, "D", 200, kMin, {Defender("d1", kMin)}),
+      Turn(2, "A", 90, kMax, "D", 180, kMax, {Defender("d1", kMax)}),
+  };
+  const auto rows = Log::BuildTurns(&turns, &defenders, "D", "A");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].LeftDestroyed, kMax) << "the defender's losses since the record before";
+  EXPECT_EQ(rows[1].RightDestroyed, kMax);
+  ASSERT_EQ(rows[1].Lines.size(), 1u);
+  EXPECT_EQ(rows[1].Lines[0], "[87BFE9FF]Cmdr d1 was refilled with 2,147,483,647 ships[-]");
 }
 
 TEST_F(MailBattleReportTest, ASkillLineShowsTheLeftColumnsPartFirstAndTheOpponentsTextByItsValue) {

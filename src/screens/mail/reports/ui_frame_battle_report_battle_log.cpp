@@ -32,6 +32,12 @@ namespace {
 using Vantel::Framework::UI::UiFrame;
 namespace P = Zov::Data::Source::Packet;
 
+// A difference of two of the server's ship counts, taken in 64 bits and held
+// to the count's range.
+int32_t BattleLogDifference(int32_t now, int32_t before) {
+  return Zov::Number::ClampTo<int32_t>(int64_t{now} - before);
+}
+
 const bool kBattleLogTypes = [] {
   using I = UiFrameBattleReportBattleLogItem;
   Engine::TemplateTypes::Register<I>(I::FullName)
@@ -310,7 +316,7 @@ std::vector<BattleLogTurn> UiFrameBattleReportBattleLog::BuildTurns(const std::v
         if (found == previous->defender_list.end()) {
           defenceLine(support, p.account_id, p.total_ship_amount);
         } else if (found->total_ship_amount < p.total_ship_amount) {
-          defenceLine(refill, p.account_id, p.total_ship_amount - found->total_ship_amount);
+          defenceLine(refill, p.account_id, BattleLogDifference(p.total_ship_amount, found->total_ship_amount));
         }
       }
     }
@@ -318,8 +324,8 @@ std::vector<BattleLogTurn> UiFrameBattleReportBattleLog::BuildTurns(const std::v
       attackerShips = att.ship, defenderShips = def.ship;
       const int32_t attackerBefore = previousMatching ? BattleLogSide(previousMatching->attacker_info).destroy : 0;
       const int32_t defenderBefore = previousMatching ? BattleLogSide(previousMatching->defender_info).destroy : 0;
-      attackerDestroyed = att.destroy - attackerBefore;
-      defenderDestroyed = def.destroy - defenderBefore;
+      attackerDestroyed = BattleLogDifference(att.destroy, attackerBefore);
+      defenderDestroyed = BattleLogDifference(def.destroy, defenderBefore);
       previousMatching = &record;
       BattleLogEvasion(att, attackerEvasion);
       for (const auto& t : att.trigger) BattleLogSkillLine(t, attacker, defenderEvasion, params, lines);
