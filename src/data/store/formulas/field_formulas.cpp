@@ -51,7 +51,8 @@ int64_t Truncated(double value, const char* what) {
 // 100 / ((100 - v) x 0.01) - 100: the extra time inside the slow zone, in percent.
 float ExtraPercent() {
   const int32_t v = Config().GetInt("FIELD_MOVE_SPEED_DOWN_VALUE");
-  return static_cast<float>(100.0 / ((100 - v) * 0.01) - 100.0);
+  // In doubles: the setting may stand anywhere in its range.
+  return static_cast<float>(100.0 / ((100.0 - v) * 0.01) - 100.0);
 }
 
 
@@ -188,8 +189,10 @@ const std::vector<Engine::Rect>& Field::DebuffAreaList() {
   auto& areas = Areas();
   if (areas.empty()) {
     const int32_t n = Config().GetInt("FIELD_MOVE_SPEED_DOWN_RANGE");
-    const float side = static_cast<float>(2 * n + 1);
-    areas.emplace_back(static_cast<float>(601 - n), static_cast<float>(601 - n), side, side);
+    // In doubles: the setting may stand anywhere in its range.
+    const float side = static_cast<float>(2.0 * n + 1.0);
+    const float corner = static_cast<float>(601.0 - n);
+    areas.emplace_back(corner, corner, side, side);
   }
   return areas;
 }

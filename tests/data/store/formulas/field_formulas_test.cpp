@@ -130,6 +130,21 @@ TEST_F(FieldFormulasTest, TravelTimesFarAwayOrWithAHugeMinimumStayInRange) {
   EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "no_row"), kTop);
 }
 
+TEST_F(FieldFormulasTest, ASlowZoneSetAtTheEndsOfTheSettingsRangeIsMeasuredWithoutWrapping) {
+  // The zone's half size and its slowdown as the settings may hold them: the
+  // zone's corner and side, and the extra time's share, are worked out in
+  // floating point, not in 32-bit sums that wrap.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"FIELD_MOVE_SPEED_DOWN_RANGE","VALUE":"2147483647"},{"KEY":"FIELD_MOVE_SPEED_DOWN_VALUE","VALUE":"-2147483648"},
+          {"KEY":"BASE_MOVEMENT_MINIMUM_TIME","VALUE":"5"}])",
+      false));
+  ASSERT_EQ(Field::DebuffAreaList().size(), 1u);
+  EXPECT_EQ(Field::DebuffAreaList()[0], Engine::Rect(601.0f - 2147483647.0f, 601.0f - 2147483647.0f, 4294967295.0f,
+                                                     4294967295.0f));
+  // 100 / ((100 + 2^31) x 0.01) - 100: next to no extra time, so 10 cells at 2 s and the minimum.
+  EXPECT_EQ(Field::CalcMoveTimeWithDebuffArea({595, 600}, {605, 600}, 2.0f), 5);
+}
+
 TEST_F(FieldFormulasTest, TheSatelliteSpeedIsAFloatProduct) {
   // A scout-speed bonus of 5 through a station buff: (5 + 100) x 0.01 x 100 is
   // 104.99999 in floats, so the satellite moves at 104 (doubles would give 105).
