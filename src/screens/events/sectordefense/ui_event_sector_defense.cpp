@@ -173,7 +173,8 @@ int32_t UiFrameItem::Order() const {
   if (!_item) return 0;
   const auto info = SdInfo();
   const bool done = info && CurrentValue(*info, _item->MISSION_TYPE) >= _item->MISSION_VALUE && IsRewarded(*info, _item->KEY);
-  return _item->LIST_ORDER + (done ? SdLargestOrder() : 0);
+  // Held to the key's range rather than wrapped: a completed mission stays at the end.
+  return Zov::Number::ClampTo<int32_t>(Zov::Number::Add(_item->LIST_ORDER, done ? SdLargestOrder() : 0));
 }
 
 UiFrameItem& UiFrameItem::Set(int32_t mission_key) {

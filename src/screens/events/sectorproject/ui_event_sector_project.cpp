@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
@@ -145,9 +146,10 @@ void UiFrameMissionItem::Awake() {
   });
 }
 
-int32_t UiFrameMissionItem::Order() const {
+int64_t UiFrameMissionItem::Order() const {
   if (!_mission) return 0;
-  return _mission->MaxValue + (_mission->Flags == 3 ? SpLargestGoal() : 0);
+  // Two goals may each stand near the top of their range: their sum is taken in 64 bits.
+  return Zov::Number::Add(_mission->MaxValue, _mission->Flags == 3 ? SpLargestGoal() : 0);
 }
 
 UiFrameMissionItem& UiFrameMissionItem::Set(const MissionInformation& mission) {

@@ -57,7 +57,7 @@ class UiFrameMissionItem : public Vantel::Framework::UI::UiFrame {
 
   UiFrameMissionItem& Set(const MissionInformation& mission);
   // The goal; past every goal of the table once the reward is received.
-  int32_t Order() const;
+  int64_t Order() const;
   const MissionInformation* Mission() const { return _mission.get(); }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

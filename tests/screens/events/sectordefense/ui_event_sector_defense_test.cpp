@@ -172,6 +172,20 @@ TEST_F(SectorDefensePageTest, ATabTapShowsItsMissions) {
   EXPECT_EQ(Keys(page), std::vector<int32_t>{31});
 }
 
+// List orders near the top of their range: a completed mission still sinks
+// below an open one, its sort key no wrapped sum of two orders.
+TEST_F(SectorDefensePageTest, ACompletedMissionSinksEvenWithListOrdersNearTheirLimit) {
+  Zov::Table::Manager::event_sector_defense.dicData.Clear();
+  ASSERT_TRUE(Zov::Table::Manager::event_sector_defense.LoadTable(
+      R"([{"KEY":11,"MISSION_TYPE":1,"_MISSION_DESC":100719,"LIST_ORDER":2000000000,"MISSION_VALUE":3},
+          {"KEY":12,"MISSION_TYPE":1,"_MISSION_DESC":100719,"LIST_ORDER":2100000000,"MISSION_VALUE":20}])",
+      false));
+  answers[kInfo] = Info(5, R"({"11":1})", "proceeding", 2, now + 90);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Keys(page), (std::vector<int32_t>{12, 11}));
+}
+
 TEST_F(SectorDefensePageTest, TheTimerTextFollowsTheStatusAndItsEndAsksAgainASecondLater) {
   const struct {
     std::string status;

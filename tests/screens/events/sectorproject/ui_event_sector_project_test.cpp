@@ -145,6 +145,21 @@ TEST_F(SectorProjectPageTest, TheMissionViewShowsTheFirstCategoryWithReceivedMis
   EXPECT_FALSE(Row(page, 1)->buttonReward->isEnabled());
 }
 
+// Goals near the top of their range: a received mission still sinks below
+// one in progress, its sort key no wrapped sum of two goals.
+TEST_F(SectorProjectPageTest, AReceivedMissionSinksEvenWithGoalsNearTheirLimit) {
+  Zov::Table::Manager::event_new_sector.dicData.Clear();
+  ASSERT_TRUE(Zov::Table::Manager::event_new_sector.LoadTable(
+      R"([{"KEY":1,"KIND":1,"VALUE":2000000000,"_DESC1":100719},{"KEY":2,"KIND":1,"VALUE":1500000000,"_DESC1":100719}])",
+      false));
+  answers[kMission] =
+      R"({"status":0,"mission":[{"mission_id":"1","value":2000000000,"flags":3,"init_value":0},)"
+      R"({"mission_id":"2","value":5,"flags":1,"init_value":0}]})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Keys(page), (std::vector<int32_t>{2, 1}));
+}
+
 TEST_F(SectorProjectPageTest, TheRankingViewAsksForTheRanksAndShowsThem) {
   auto page = OpenPage();
   ASSERT_TRUE(page);
