@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/kit/element_progress_bar.h"
 #include "screens/progress/achievement/ui_achievement.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -96,6 +98,12 @@ TEST_F(AchievementFixture, AClaimSendsTheKeyAndTheListMovesToTheNextStep) {
   V keys;
   for (const auto& line : page->uiFrameAchievementList->VisibleItems()) keys.push_back(std::to_string(line->Row()->KEY));
   EXPECT_EQ(keys, (V{"12", "21", "5"})) << "group 1 moves to its next step";
+  // The gold of the claimed step, not of the step the line now shows.
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<
+      Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>();
+  ASSERT_TRUE(toast) << "a claim shows its gold";
+  EXPECT_EQ(toast->Count, 1234567);
+  EXPECT_EQ(toast->text.rfind("X 1,234,567   ", 0), 0u) << toast->text;
 }
 
 }  // namespace
