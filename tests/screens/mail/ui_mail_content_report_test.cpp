@@ -26,6 +26,7 @@
 #include "data/store/categories/mail.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
 #include "screens/mail/contents/ui_mail_content_report.h"
 #include "screens/mail/frames/ui_mail_small_frames.h"
 #include "screens/mail/mail_fixture.h"
@@ -102,6 +103,50 @@ TEST_F(MailReportPageTest, TheCategoryShowsOneCardPerReportInListOrder) {
   Tap(kill->buttonPosition);
   ASSERT_EQ(shortcutRuns.size(), 1u);
   EXPECT_EQ(shortcutRuns[0].second.rfind("512,300,,", 0), 0u) << "a card's place moves the map";
+}
+
+// The store drops a category's reports before it loads them again; a card
+// filled in that gap shows nothing rather than the report it showed last.
+TEST_F(MailReportPageTest, ACardWhoseReportLeftTheStoreShowsNothingOfAnother) {
+  constexpr int kCount = 40;
+  auto page = OpenReports();
+  ASSERT_TRUE(page && page->IsOpened());
+  for (int i = 0; i < kCount; ++i) {
+    StoreReport("k" + std::to_string(i), 1767000000 - i * 4000);
+    auto mail = Zov::Data::Manager::Mail::GetMailById("k" + std::to_string(i));
+    ASSERT_TRUE(mail && mail->ExtraData() && mail->ExtraData()->kill_info);
+    mail->ExtraData()->kill_info->level = 100 + i;
+  }
+  page->uiframeList->Refresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(3);
+  auto list = page->uiframeList;
+  ASSERT_GE(list->CardMailIds().size(), static_cast<size_t>(kCount));
+  Zov::Data::Manager::Mail::Information()->RemoveMailAll([](const Zov::Data::Target::DataMail::TargetMail::Mail& m) {
+    return m.Id[0] == 'k' && std::stoi(m.Id.substr(1)) >= 10;
+  });
+  list->scrollView->Focus(30, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(2);
+  const auto ids = list->CardMailIds();
+  const auto gone = [&ids](int index) {
+    const std::string& id = ids[static_cast<size_t>(index)];
+    return id[0] == 'k' && std::stoi(id.substr(1)) >= 10;
+  };
+  int checked = 0;
+  for (const auto& active : list->scrollView->ActivateItems()) {
+    auto row = active.Instance.As<M::Report::UiFrameReportListRow>();
+    if (!row || !gone(active.Index)) {
+      if (row && row->sceneObject()->activeSelf()) {
+        EXPECT_EQ(row->MailId(), ids[static_cast<size_t>(active.Index)]);
+      }
+      continue;
+    }
+    ++checked;
+    EXPECT_FALSE(row->sceneObject()->activeSelf())
+        << "index " << active.Index << " shows " << row->MailId() << " ("
+        << row->Card().As<M::Report::UiMailReportItemKill>()->labelName->text() << ")";
+    EXPECT_EQ(row->MailId(), "") << "index " << active.Index;
+  }
+  EXPECT_GT(checked, 1);
 }
 
 // A gathering: its title, with the reward suffix only when items were found,

@@ -392,6 +392,51 @@ TEST_F(MailListTest, RowsFilledAgainShowTheirOwnMailsTexts) {
   EXPECT_GT(notices, 0);
 }
 
+// The store drops a category's mails before it loads them again (after a
+// delete or a read-all); rows filled in that gap name no mail, and must not
+// go on showing, or opening, the mail they were last given.
+TEST_F(MailListTest, ARowWhoseMailLeftTheStoreShowsAndOpensNothing) {
+  constexpr int kCount = 60;
+  std::string mails;
+  for (int i = 0; i < kCount; ++i) {
+    mails += (i ? "," : "") + std::string(R"({"message_id":"m)") + std::to_string(i) +
+             R"(","message_type":"system_reward","send_time":)" + std::to_string(1767000000 - i * 4000) +
+             R"(,"is_read":false,"title":"Mail )" + std::to_string(i) + R"(","is_recv":false,"is_lock":true})";
+  }
+  answers[kBadges] = R"({"status":0,"badge_list":{"1":{"unread":0,"total":)" + std::to_string(kCount) + "}}}";
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
+  Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")->GetFristPage(nullptr);
+  Settle();
+  auto page = Zov::UI_::OpenContent<ML::UiMailList>();
+  page->SetData("system");
+  StepFrames(3);
+  ASSERT_EQ(page->uiframeList->MailCount(), static_cast<size_t>(kCount));
+  // Every mail from the 20th on leaves the store; the list still lists them.
+  Zov::Data::Manager::Mail::Information()->RemoveMailAll([](const Zov::Data::Target::DataMail::TargetMail::Mail& m) {
+    return std::stoi(m.Id.substr(1)) >= 20;
+  });
+  page->scrollviewList->Focus(40, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(2);
+  shortcutRuns.clear();
+  int gone = 0;
+  for (const auto& active : page->scrollviewList->ActivateItems()) {
+    auto row = active.Instance.As<ML::UiFrameMailListItem>();
+    if (!row || !row->sceneObject()->activeInHierarchy() || active.Index < 20) continue;
+    ++gone;
+    EXPECT_EQ(row->MailId(), "") << "index " << active.Index;
+    EXPECT_EQ(row->labelTitle->text(), "") << "index " << active.Index;
+    EXPECT_EQ(row->labelDate->text(), "") << "index " << active.Index;
+    EXPECT_FALSE(row->spriteRedDot->sceneObject()->activeSelf()) << "index " << active.Index;
+    EXPECT_FALSE(row->spriteGift->sceneObject()->activeSelf()) << "index " << active.Index;
+    EXPECT_FALSE(row->spriteLock->sceneObject()->activeSelf()) << "index " << active.Index;
+    Tap(row->buttonOpen);
+  }
+  EXPECT_GT(gone, 2);
+  EXPECT_TRUE(shortcutRuns.empty()) << shortcutRuns.size() << " rows opened a mail they no longer show";
+}
+
 TEST_F(MailListTest, ADragWithEveryMailCachedSendsNothing) {
   auto page = OpenList("system");
   const auto cam = Zov::UI_::Root()->UiCamera;

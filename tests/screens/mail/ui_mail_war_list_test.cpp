@@ -13,7 +13,10 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_toggle.h"
 #include "screens/mail/list/ui_mail_war_list.h"
 #include "screens/mail/mail_fixture.h"
@@ -90,6 +93,69 @@ TEST_F(MailWarListTest, APlayersNameIsShownAsText) {
   ASSERT_TRUE(card);
   EXPECT_TRUE(Shown(card->widgetAttack.As<Engine::Component>())) << "FALSE reads as false";
   EXPECT_EQ(card->uiframeUserInformation[0]->labelNickName->text(), Widgets::EscapeMarkup("[ff0000]Red[-]"));
+}
+
+// Between the store dropping the category's reports and loading them again,
+// a card filled for a report that is gone names no one and opens nothing.
+TEST_F(MailWarListTest, ACardWhoseReportLeftTheStoreShowsAndOpensNothing) {
+  constexpr int kCount = 60;
+  std::string mails;
+  for (int i = 0; i < kCount; ++i) {
+    mails += (i ? "," : "") + std::string(R"({"message_id":"w)") + std::to_string(i) +
+             R"(","message_type":"war_attack","send_time":)" + std::to_string(1767000000 - i * 4000) +
+             R"(,"is_read":false,"title":"Report )" + std::to_string(i) +
+             R"(","is_recv":false,"is_lock":true,"message_params":{"is_defender":"FALSE","attacker_name":"Att )" +
+             std::to_string(i) + R"(","defender_name":"Def )" + std::to_string(i) + R"("}})";
+  }
+  answers[kBadges] = R"({"status":0,"badge_list":{"2":{"unread":0,"total":)" + std::to_string(kCount) + "}}}";
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
+  Zov::Data::Manager::Mail::GetCategoryByCategoryId("battle")->GetFristPage(nullptr);
+  Settle();
+  auto page = Zov::UI_::OpenContent<MW::UiMailWarList>();
+  page->SetData("battle");
+  StepFrames(3);
+  ASSERT_EQ(page->uiframeWarList->MailCount(), static_cast<size_t>(kCount));
+  Zov::Data::Manager::Mail::Information()->RemoveMailAll([](const Zov::Data::Target::DataMail::TargetMail::Mail& m) {
+    return std::stoi(m.Id.substr(1)) >= 20;
+  });
+  page->scrollviewList->Focus(40, DevKit_::ScrollView_::ElementScrollView::Location::Front);
+  StepFrames(2);
+  shortcutRuns.clear();
+  int gone = 0;
+  for (const auto& active : page->scrollviewList->ActivateItems()) {
+    auto card = active.Instance.As<MW::UiFrameMailWarListItem>();
+    if (!card || !card->sceneObject()->activeInHierarchy() || active.Index < 20) continue;
+    ++gone;
+    EXPECT_EQ(card->MailId(), "") << "index " << active.Index;
+    EXPECT_EQ(card->labelTitle->text(), "") << "index " << active.Index;
+    EXPECT_FALSE(Shown(card->widgetRedDot.As<Engine::Component>())) << "index " << active.Index;
+    EXPECT_FALSE(Shown(card->widgetGift.As<Engine::Component>())) << "index " << active.Index;
+    EXPECT_FALSE(Shown(card->widgetLock.As<Engine::Component>())) << "index " << active.Index;
+    for (const auto& panel : card->uiframeUserInformation) {
+      EXPECT_FALSE(Shown(panel.As<Engine::Component>())) << "index " << active.Index << " still names "
+                                                         << panel->labelNickName->text();
+    }
+    Tap(card->button);
+  }
+  EXPECT_GT(gone, 2);
+  EXPECT_TRUE(shortcutRuns.empty()) << shortcutRuns.size() << " cards opened a report they no longer show";
+  // The reports back in the store: the cards show them, panels and all.
+  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
+  Zov::Data::Manager::Mail::GetCategoryByCategoryId("battle")->GetFristPage(nullptr);
+  Settle();
+  page->uiframeWarList->Refresh(DevKit_::ScrollView_::ElementScrollView::Location::None);
+  StepFrames(2);
+  int back = 0;
+  for (const auto& active : page->scrollviewList->ActivateItems()) {
+    auto card = active.Instance.As<MW::UiFrameMailWarListItem>();
+    if (!card || !card->sceneObject()->activeInHierarchy() || card->MailId().empty()) continue;
+    ++back;
+    EXPECT_TRUE(Shown(card->uiframeUserInformation[0].As<Engine::Component>())) << card->MailId();
+    EXPECT_EQ(card->uiframeUserInformation[0]->labelNickName->text(), "Att " + card->MailId().substr(1));
+  }
+  EXPECT_GT(back, 2);
 }
 
 // The battle list's select-all has no locked-mails condition; its delete

@@ -101,7 +101,21 @@ void UiFrameMailListItem::Awake() {
 UiFrameMailListItem& UiFrameMailListItem::SetData(const std::string& mailId, bool isSelectMode) {
   MailListShow(toggleSelect, false);
   const auto mail = Data::Manager::Mail::GetMailById(mailId);
-  if (!mail) return *this;
+  if (!mail) {
+    // The store drops a category's mails before it loads them again: a row
+    // filled in that gap is blank and opens nothing, whatever it showed last.
+    _mailId.clear();
+    MailListShow(spriteRedDot, false);
+    if (spriteIcon) spriteIcon->spriteName.clear();
+    Extension::SetText(labelTitle, std::string());
+    Extension::SetText(labelDescription, std::string());
+    Extension::SetText(labelDate, std::string());
+    MailListShow(spriteGift, false);
+    MailListShow(spriteLock, false);
+    _title.built = _description.built = false;
+    SetSelectMode(isSelectMode);
+    return *this;
+  }
   _mailId = mailId;
   MailListShow(spriteRedDot, !mail->IsRead);
   if (spriteIcon) spriteIcon->spriteName = mail->Icon;

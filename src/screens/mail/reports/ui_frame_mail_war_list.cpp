@@ -244,12 +244,28 @@ bool UiFrameMailWarListItem::IsDefence() const {
 UiFrameMailWarListItem& UiFrameMailWarListItem::SetData(const std::string& mailId) {
   WarListShow(toggleSelect, false);
   const auto mail = Data::Manager::Mail::GetMailById(mailId);
-  if (!mail) return *this;
+  if (!mail) {
+    // The store drops a category's reports before it loads them again: a
+    // card filled in that gap is blank and opens nothing, whatever it showed.
+    _mailId.clear();
+    WarListShow(widgetRedDot, false);
+    Extension::SetText(labelTitle, std::string());
+    Extension::SetText(labelDate, std::string());
+    for (const auto& panel : uiframeUserInformation) WarListShow(panel, false);
+    WarListShow(widgetAttack, false);
+    WarListShow(widgetDefence, false);
+    WarListShow(widgetGift, false);
+    WarListShow(widgetLock, false);
+    return *this;
+  }
   _mailId = mailId;
   WarListShow(widgetRedDot, !mail->IsRead);
   Extension::SetText(labelTitle, Widgets::EscapeMarkup(mail->ListItemTitle()));
   Extension::SetText(labelDate, Zov::Scene::Ui::Extension::ToLocalTimeText(mail->SendTime));
-  for (int i = 0; i < static_cast<int>(uiframeUserInformation.size()); ++i) SetUserInformation(i);
+  for (int i = 0; i < static_cast<int>(uiframeUserInformation.size()); ++i) {
+    WarListShow(uiframeUserInformation[static_cast<size_t>(i)], true);
+    SetUserInformation(i);
+  }
   const bool defence = IsDefence();
   WarListShow(widgetAttack, !defence);
   WarListShow(widgetDefence, defence);

@@ -158,9 +158,16 @@ void UiFrameReportList::Fill(int index, const Engine::Ref<ReportListItem>& item)
   const auto& [id, kind] = _cards->list[static_cast<size_t>(index)];
   const auto mail = Data::Manager::Mail::GetMailById(id);
   const auto extra = mail ? mail->ExtraData() : nullptr;
-  if (!extra) return;
+  auto row = item.As<UiFrameReportListRow>();
+  if (!extra) {
+    // The store drops a category's reports before it loads them again: a card
+    // filled in that gap stays hidden rather than show the report it had last.
+    if (row) row->MailId(std::string());
+    item->sceneObject()->SetActive(false);
+    return;
+  }
   item->sceneObject()->SetActive(true);
-  if (auto row = item.As<UiFrameReportListRow>()) row->MailId(id);
+  if (row) row->MailId(id);
   if (kind == Kind::Kill && extra->kill_info) {
     if (auto card = item->GetComponent<UiMailReportItemKill>()) Extension::FillUi(*extra->kill_info, mail->SendTime, *card.Get());
   } else if (kind == Kind::Gather && extra->harvest_info) {
