@@ -114,7 +114,15 @@ void QuestInfo::SetDailyMission(std::shared_ptr<Zov::Data::Target::DailyMission>
   }
   _dailyMission = mission;
   const auto* row = mission ? mission->TableItem() : nullptr;
-  if (!row) return;
+  if (!row) {
+    // The popup is pooled: a mission without its row must not show, or move
+    // to, the last mission's content.
+    for (auto* label : {&labelDesc1, &labelDesc2, &labelProgressValue, &labelPointValue}) X::SetText(*label, "");
+    _isEnableMove = false;
+    X::SetLocalized(labelMove, 101656);
+    if (table) table->Reposition();
+    return;
+  }
   const std::string desc = ToLocalize(row->DESC1_);
   X::SetText(labelDesc1, row->TARGET_INT >= 1 ? Zov::Text::Format(desc, X::ToResourceText(row->TARGET_INT)) : desc);
   X::SetText(labelDesc2, X::Description(*mission));

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/records/mission_records.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
@@ -217,6 +218,35 @@ TEST_F(DailyquestFixture, AMissionInProgressOpensItsDescriptionAndAClaimableOneD
   EXPECT_EQ(popup->labelMove->text(), "OK");
   Tap(popup->buttonMove);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+// The popup is pooled: reopened for a mission whose row is missing, it keeps
+// nothing of the mission it showed before, and its button only closes.
+TEST_F(DailyquestFixture, TheReopenedDescriptionOfAMissionWithoutItsRowShowsNothingOfTheLastOne) {
+  answers[kMissionList] = MissionList({{5, 7, 1}}, "");
+  auto quests = OpenQuests();
+  ASSERT_TRUE(quests);
+  Tap(quests->VisibleItems()[0]);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<RC::PopUp::UiPopupDailyQuestItemInfo>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->labelPointValue->text(), "10 P");
+  popup->Close();
+  StepFrames(25);
+  auto again = Zov::UI_::OpenPopUp<RC::PopUp::UiPopupDailyQuestItemInfo>();
+  ASSERT_TRUE(again);
+  Zov::Data::Source::Packet::Mission packet;
+  packet.mission_id = "99";
+  packet.value = 3;
+  packet.flags = 1;
+  again->SetDailyMission(std::make_shared<Zov::Data::Target::DailyMission>(packet));
+  StepFrames(5);
+  for (const auto* label :
+       {&again->labelDesc1, &again->labelDesc2, &again->labelProgressValue, &again->labelPointValue}) {
+    EXPECT_EQ((*label)->text(), "");
+  }
+  EXPECT_TRUE(again->VisibleItems().empty());
+  EXPECT_EQ(again->labelMove->text(), "OK");
 }
 
 }  // namespace
