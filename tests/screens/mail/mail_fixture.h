@@ -102,6 +102,17 @@ class MailFixture : public CommonWidgetsTest::CommonFixture {
     Settle();
     ASSERT_TRUE(loaded) << category;
   }
+  // The category (its badge key, e.g. "1" for the system mails) given
+  // `count` mails whose JSON objects are `mails`, its first page loaded.
+  void LoadMails(const std::string& category, const std::string& badgeKey, const std::string& mails, int count) {
+    answers[kBadges] = R"({"status":0,"badge_list":{")" + badgeKey + R"(":{"unread":0,"total":)" +
+                       std::to_string(count) + "}}}";
+    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+    Settle();
+    answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
+    Zov::Data::Manager::Mail::GetCategoryByCategoryId(category)->GetFristPage(nullptr);
+    Settle();
+  }
   // The request fields of the last call of that path not yet taken (the
   // bodies are kept whole; the calls since the last TakeCalls are their tail).
   std::string BodyOf(const std::string& path) const {

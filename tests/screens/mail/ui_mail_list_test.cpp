@@ -343,12 +343,7 @@ TEST_F(MailListTest, RowsFilledAgainShowTheirOwnMailsTexts) {
              kinds[i % 4].type + R"(","send_time":)" + std::to_string(1767000000 - i * 4000) +
              R"(,"is_read":true,"title":"Mail )" + std::to_string(i) + R"(","is_recv":true})";
   }
-  answers[kBadges] = R"({"status":0,"badge_list":{"1":{"unread":0,"total":)" + std::to_string(kCount) + "}}}";
-  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
-  Settle();
-  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
-  Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")->GetFristPage(nullptr);
-  Settle();
+  LoadMails("system", "1", mails, kCount);
   auto page = Zov::UI_::OpenContent<ML::UiMailList>();
   page->SetData("system");
   StepFrames(3);
@@ -403,12 +398,7 @@ TEST_F(MailListTest, ARowWhoseMailLeftTheStoreShowsAndOpensNothing) {
              R"(","message_type":"system_reward","send_time":)" + std::to_string(1767000000 - i * 4000) +
              R"(,"is_read":false,"title":"Mail )" + std::to_string(i) + R"(","is_recv":false,"is_lock":true})";
   }
-  answers[kBadges] = R"({"status":0,"badge_list":{"1":{"unread":0,"total":)" + std::to_string(kCount) + "}}}";
-  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
-  Settle();
-  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
-  Zov::Data::Manager::Mail::GetCategoryByCategoryId("system")->GetFristPage(nullptr);
-  Settle();
+  LoadMails("system", "1", mails, kCount);
   auto page = Zov::UI_::OpenContent<ML::UiMailList>();
   page->SetData("system");
   StepFrames(3);

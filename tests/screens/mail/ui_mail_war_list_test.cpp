@@ -107,12 +107,7 @@ TEST_F(MailWarListTest, ACardWhoseReportLeftTheStoreShowsAndOpensNothing) {
              R"(","is_recv":false,"is_lock":true,"message_params":{"is_defender":"FALSE","attacker_name":"Att )" +
              std::to_string(i) + R"(","defender_name":"Def )" + std::to_string(i) + R"("}})";
   }
-  answers[kBadges] = R"({"status":0,"badge_list":{"2":{"unread":0,"total":)" + std::to_string(kCount) + "}}}";
-  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
-  Settle();
-  answers[kList] = R"({"status":0,"unrecv":{"normal":0,"package":0,"lock":0},"messages":[)" + mails + "]}";
-  Zov::Data::Manager::Mail::GetCategoryByCategoryId("battle")->GetFristPage(nullptr);
-  Settle();
+  LoadMails("battle", "2", mails, kCount);
   auto page = Zov::UI_::OpenContent<MW::UiMailWarList>();
   page->SetData("battle");
   StepFrames(3);
