@@ -86,8 +86,9 @@ void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root, Scope 
     }
     if (Kinds().empty()) continue;
     for (const auto& component : o->GetComponents<Engine::Component>()) {
-      auto kind = Kinds().find(std::type_index(typeid(*component.Get())));
-      if (kind != Kinds().end()) kinds_.emplace_back(component, kind->second(*component.Get()));
+      Engine::Component& held = *component.Get();
+      auto kind = Kinds().find(std::type_index(typeid(held)));
+      if (kind != Kinds().end()) kinds_.emplace_back(component, kind->second(held));
     }
   }
 }
