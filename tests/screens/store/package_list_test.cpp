@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,25 @@ TEST_F(PackageListTest, PricesMarksBannerAndContentsOfASlot) {
   }
   ASSERT_EQ(contents.size(), 1u);
   EXPECT_EQ(contents[0]->labelName->text(), "") << "an item without a row shows its icon with no name";
+}
+
+// The store shows its localised price as it stands; a text with no number in
+// it ("Free") gives no reference price and must not stop the slot's fill.
+TEST_F(PackageListTest, APriceTextWithoutANumberShowsNoReferencePriceAndTheRestOfTheSlot) {
+  S::StorePurchaseSeamsOf().GetPurchaseItemPriceDecimal = [](int32_t) -> float {
+    throw std::invalid_argument("the price is not one number");
+  };
+  S::StorePurchaseSeamsOf().GetPurchasePriceStringByCulture = [](int32_t) { return std::string("Free"); };
+  auto product = ListProduct(5001, 1);
+  product.TAG = 2;
+  Show({product});
+  auto slot = TopSlot();
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->labelPricePrev->text(), "$0");
+  EXPECT_EQ(slot->labelPrice->text(), "Free");
+  EXPECT_EQ(slot->labelLimit->text(), "3 purchases left");
+  EXPECT_TRUE(slot->spriteIconHot->sceneObject()->activeSelf());
+  EXPECT_EQ(slot->packageimage->MainName(), "banner_5001");
 }
 
 TEST_F(PackageListTest, TheTargetIsTheFirstProductThatMatchesTheShortcutOrTheId) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,19 @@ TEST_F(PackageOfferPopupsTest, APushedPackageShowsItsOfferAndEndsWithItsSale) {
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_TRUE(process->HasEnded()) << "the queue moves on when the offer closes";
+}
+
+TEST_F(PackageOfferPopupsTest, APushedPackageWhosePriceTextHasNoNumberStillShowsItsOffer) {
+  S::StorePurchaseSeamsOf().GetPurchaseItemPriceDecimal = [](int32_t) -> float {
+    throw std::invalid_argument("the price is not one number");
+  };
+  S::StorePurchaseSeamsOf().GetPurchasePriceStringByCulture = [](int32_t) { return std::string("Free"); };
+  auto popup = Push(OfferProduct(7001, 12'345, static_cast<int32_t>(kOfferNow + 90'061)), 2);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelPricePrev->text(), "$0");
+  EXPECT_EQ(popup->labelPrice->text(), "Free");
+  EXPECT_EQ(popup->labelTimeValue->text(), "1d 01:01:01");
+  EXPECT_EQ(popup->ItemsInUse().size(), 3u);
 }
 
 TEST_F(PackageOfferPopupsTest, ASecondOfferInThePooledPopupReplacesContentsCreditsAndCountdown) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,14 @@ StorePurchaseSeams& StorePurchaseSeamsOf() {
 }
 
 float GetPurchaseItemPriceDecimal(int32_t productKey) {
-  return ZOV_CALL_SEAM(StorePurchaseSeamsOf().GetPurchaseItemPriceDecimal, productKey);
+  // The platform reports a price text that does not read as a number (an
+  // empty or "Free" text) as an error; a screen shows such a product with no
+  // reference price, as one the platform does not sell.
+  try {
+    return ZOV_CALL_SEAM(StorePurchaseSeamsOf().GetPurchaseItemPriceDecimal, productKey);
+  } catch (const std::exception&) {
+    return 0.0f;
+  }
 }
 
 std::string GetPurchasePriceStringByCulture(int32_t productKey) {

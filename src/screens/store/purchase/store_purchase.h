@@ -49,7 +49,7 @@ struct StorePurchaseSeams {
 StorePurchaseSeams& StorePurchaseSeamsOf();
 
 // The calls through the seams (an unset seam is logged by name; prices then
-// read as 0 and "").
+// read as 0 and ""). A price text that is no number reads as 0.
 float GetPurchaseItemPriceDecimal(int32_t productKey);
 std::string GetPurchasePriceStringByCulture(int32_t productKey);
 std::string GetPurchaseCurrencySymbol(int32_t productKey);
