@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -278,6 +279,16 @@ TEST_F(TechnologyDataTest, OnlyTheActivatedGradeAddsItsBonus) {
   EXPECT_FLOAT_EQ(tech.GetAbilityValue(Ability::Key::ship_atk, Ability::Type::all, Ability::Target::all), 5.0f);
   EXPECT_FLOAT_EQ(tech.GetAbilityValue(Ability::Key::ship_speed, Ability::Type::all, Ability::Target::all), 7.0f);
   EXPECT_FLOAT_EQ(tech.GetAbilityValue(Ability::Key::ship_atk, Ability::Type::hero, Ability::Target::all), 0.0f);
+}
+
+TEST_F(TechnologyDataTest, GradesNearTheirLimitAreCountedWithoutWrapping) {
+  // Two groups researched to grades a table may hold: their sum passes the
+  // count's range and stays at its end, never negative.
+  Build({Lab(1001, 10, 2'000'000'000, 1), Lab(2001, 20, 2'000'000'000, 1)});
+  Own({1001, 2001});
+  const auto& category = *tech.Categories().Get(1);
+  EXPECT_EQ(category.ActivateSkillCount(), std::numeric_limits<int32_t>::max());
+  EXPECT_GT(category.ActivatePercentage(), 1.0f);
 }
 
 TEST_F(TechnologyDataTest, ACategoryWithoutSkillsHasNoPercentage) {

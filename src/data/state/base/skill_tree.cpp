@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/number/number.h"
+
 namespace Zov::Data::SkillTree {
 
 ICategory* Skill::Category() const { return _group ? _group->Category() : nullptr; }
@@ -41,9 +43,10 @@ const ITableRow* Category::TableItem() const {
 }
 
 int32_t Category::ActivateSkillCount() const {
-  int32_t sum = 0;
-  for (const auto& group : _groups) sum += group->Grade();
-  return sum;
+  // Grades come from the tables: summed in 64 bits, held to the count's range.
+  int64_t sum = 0;
+  for (const auto& group : _groups) sum = Zov::Number::Add(sum, group->Grade());
+  return Zov::Number::ClampTo<int32_t>(sum);
 }
 
 float Category::ActivatePercentage() const {
