@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/device/build_option.h"
 #include "core/util/files/bundle_manifest_file.h"
@@ -346,7 +347,7 @@ int XResources::GetPatchFileCount() const { return static_cast<int>(GetDownloadL
 int64_t XResources::GetNeedDownloadSize() const {
   int64_t size = 0;
   for (const auto& info : GetDownloadList()) {
-    size += info->filesize;
+    size = Zov::Number::Add(size, info->filesize);
     XFileManager::RemoveCacheFile(info->bundle_name);
   }
   return size;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,9 +26,11 @@
 #include "startup/assetbundle/bundle_info.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/resources.h"
+#include "startup/intro/intro_popups.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/recording_ui.h"
 
 namespace {
 
@@ -244,6 +247,34 @@ TEST_F(ResourcePatchTest, AFileSizeIsTheContentLengthOfAHeadAndMinusOneOnAnError
     StepFrames(3);
     EXPECT_EQ(size, c.size) << c.url;
   }
+}
+
+// Sizes come from the server's bundle header and a HEAD answer: summed past
+// the range they stay at its end, so the patch still asks before a download
+// it cannot hold (a wrapped, negative sum asked nothing and went on).
+TEST_F(ResourcePatchTest, SizesListedAtTheEndOfTheirRangeAddUpToTheLargestSizeAndStillAsk) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  Bundle("first", 10);
+  Bundle("second", 10);
+  for (const auto& info : Resources::Instance().GetDownloadList()) info->filesize = kMost - 5;
+  EXPECT_EQ(Resources::Instance().GetNeedDownloadSize(), kMost);
+
+  Resources::Instance()._serverBundleInfoList.Clear();
+  Bundle("only", 10);
+  fake_->SetResponder([](const Engine::Net::HttpRequest& request) -> std::optional<Engine::Net::HttpResponse> {
+    auto ok = ZovTest::FakeHttpClient::Ok("");
+    if (request.method == Engine::Net::HttpMethod::Head) ok.headers.push_back({"Content-Length", std::to_string(kMost)});
+    return ok;
+  });
+  auto ui = ZovTest::RecordingUi::Install();
+  std::vector<bool> answers;
+  auto popup = Zov::Scene::Ui::Content::Intro::UiPopupPatch::Open([&answers](bool ok) { answers.push_back(ok); });
+  StepFrames(5);
+  EXPECT_TRUE(popup->buttonOk) << "the popup asks";
+  EXPECT_TRUE(answers.empty()) << "nothing is confirmed without the player";
+  ASSERT_EQ(ui->popups.size(), 1u);
+  EXPECT_NE(ui->popups[0].content.find(Zov::Scene::Ui::Content::Intro::UiPopupPatch::getSize(kMost, 2)), std::string::npos)
+      << ui->popups[0].content;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,6 +164,17 @@ TEST_F(XResourcesTest, APackagedCopyWithTheSameHashIsReadInPlace) {
   EXPECT_FALSE(fs::exists(root_ / "data" / "gone"));
   EXPECT_FALSE(fs::exists(root_ / "data" / "gone.info"));
   EXPECT_EQ(resources_->GetNeedDownloadSize(), resources_->_bundleInfoList[1]->filesize);
+}
+
+TEST_F(XResourcesTest, SizesListedAtTheEndOfTheirRangeAddUpToTheLargestSize) {
+  for (const char* name : {"alpha", "beta"}) {
+    auto info = std::make_shared<Zov::X::BundleInfo>();
+    info->bundle_name = name;
+    info->filesize = std::numeric_limits<int64_t>::max() - 1;
+    info->needDownload = true;
+    resources_->_bundleInfoList.push_back(info);
+  }
+  EXPECT_EQ(resources_->GetNeedDownloadSize(), std::numeric_limits<int64_t>::max());
 }
 
 // A server header that cannot be fetched or read is no header at all: it
