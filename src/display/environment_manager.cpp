@@ -110,14 +110,16 @@ void EnvironmentManager::SetEnv(int _index) {
 }
 
 void EnvironmentManager::SetEnv(const Engine::Ref<EnvironmentInfo>& _env) {
-  // Selecting the current set again changes nothing, even after it was
-  // disabled in between (a mode left and entered again keeps its set off).
-  if (!_env || (cur_env && cur_env.Get() == _env.Get())) return;
-  if (cur_env) {
-    cur_env->DisableEnv();
-    prev_env = cur_env;
+  // Selecting the current set applies it again: a mode left and entered
+  // again shows its own set, not the skybox and colours the other mode put.
+  if (!_env) return;
+  if (!cur_env || cur_env.Get() != _env.Get()) {
+    if (cur_env) {
+      cur_env->DisableEnv();
+      prev_env = cur_env;
+    }
+    cur_env = _env;
   }
-  cur_env = _env;
   _env->EnableEnv(*this);
 }
 

@@ -71,9 +71,24 @@ TEST_F(EnvironmentManagerTest, LeavingTurnsTheLightsOffAndTheCurrentOneOnAgain) 
   EXPECT_FALSE(manager->lobby_light_list[1]->activeSelf());
   EXPECT_FALSE(Engine::RenderSettings::Current().fog);
   EXPECT_FALSE(flare->activeSelf());
-  // The current set was disabled and selecting it again changes nothing.
+}
+
+// The home base and the galaxy map each keep their manager: a mode left and
+// entered again shows its own set, not the look the other mode left behind.
+TEST_F(EnvironmentManagerTest, AModeEnteredAgainAfterLeavingShowsItsCurrentSetAgain) {
   manager->OnEnter();
-  EXPECT_FALSE(manager->lobby_env_list[0]->sceneObject()->activeSelf());
+  manager->OnLeave();
+  auto& settings = Engine::RenderSettings::Current();
+  settings.skybox = Engine::Material("other_mode_sky");
+  settings.ambientLight = {0, 0, 1, 1};
+  manager->OnEnter();
+  EXPECT_EQ(manager->cur_env, manager->lobby_env_list[0]);
+  EXPECT_TRUE(manager->lobby_env_list[0]->sceneObject()->activeSelf());
+  EXPECT_FALSE(manager->lobby_env_list[1]->sceneObject()->activeSelf());
+  ASSERT_TRUE(settings.skybox);
+  EXPECT_EQ(settings.skybox->name, "sky0");
+  EXPECT_EQ(settings.ambientLight, (Engine::Color{0.1f, 0, 0, 1}));
+  EXPECT_EQ(manager->prev_env, Engine::Ref<EnvironmentInfo>()) << "the same set, not a switch";
 }
 
 TEST_F(EnvironmentManagerTest, FogOffOrOutOfRangeTurnsTheFogOffAndKeepsTheIndex) {

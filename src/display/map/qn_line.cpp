@@ -1,5 +1,6 @@
 #include "display/map/qn_line.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number/number.h"
@@ -60,7 +61,10 @@ void QNLine::Initialize() {
              ? QNGraphic::TextureScaleOf(*arrowLineRenderer->material, "_MainTex").x
              : 1.0f;
   if (!fadeTexture) {
-    const int width = std::max(1, Zov::Number::CeilToInt32(length));
+    // One texel per world unit, held to one texture side: the end points come
+    // from fleet data, and a far or damaged one must not make a texture of
+    // millions of texels (the fade only softens the line's two ends).
+    const int width = std::clamp(Zov::Number::CeilToInt32(length), 1, kMaxFadeTextureWidth);
     fadeTexture = std::make_shared<Engine::Texture2D>(width, 1);
     fadeTexture->name = "QNLine Fade";
     for (int x = 0; x < width; ++x) fadeTexture->SetPixel32(x, 0, {255, 255, 255, 255});

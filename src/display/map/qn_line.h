@@ -21,6 +21,8 @@ class QNLine : public Engine::Component {
  public:
   static constexpr Engine::Color GRAY{0.5f, 0.5f, 0.5f, 0.5f};
   static constexpr float FLOW_TEXTURE_SCALE = 0.25f;
+  // The widest fade texture made; longer lines stretch it.
+  static constexpr int kMaxFadeTextureWidth = 16384;
 
   QNLine() = default;
   QNLine(const QNLine& other);

@@ -269,6 +269,24 @@ TEST_F(QNMapGraphicsTest, APathLineFadesItsEndsAndSweepsAtTheFleetsPace) {
   EXPECT_FLOAT_EQ(line->uv_factor, 2.0f);
 }
 
+// Path points come from fleet data: a far or damaged end point must not make
+// a fade texture of millions of texels (one per world unit of the line).
+TEST_F(QNMapGraphicsTest, AVeryLongPathKeepsItsFadeTextureWithinOneTextureSide) {
+  for (float far : {100000.0f, 1e7f}) {
+    auto object = Engine::SceneObject::Create("path");
+    object->AddComponent<Engine::LineRenderer>();
+    auto line = object->AddComponent<QNLine>();
+    line->Init("fleet-far", {{0, 0, 0}, {far, 0, 0}}, Color::white());
+    const int width = line->fadeTexture->width();
+    EXPECT_LE(width, 16384) << far;
+    EXPECT_GE(width, 5) << far;
+    EXPECT_EQ(line->fadeTexture->GetPixel32(0, 0).a, 0) << far;
+    EXPECT_EQ(line->fadeTexture->GetPixel32(width - 1, 0).a, 0) << far;
+    EXPECT_EQ(line->fadeTexture->GetPixel32(width / 2, 0).a, 255) << far;
+    EXPECT_EQ(line->uv.z, far) << "the shader still gets the whole length";
+  }
+}
+
 TEST_F(QNMapGraphicsTest, TheBloomPyramidFollowsTheScreenHeight) {
   struct Case {
     int height;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/x/ordered_map.h"
 #include "data/records/commander_records.h"
 #include "data/store/local/toast_message.h"
@@ -154,14 +155,15 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
   class RewardResource : public IReward {
    public:
     explicit RewardResource(int32_t resourceType) : _resourceType(resourceType) {}
-    void AddCount(int32_t count) { _count += count; }
+    // Held to the count's range: amounts come from server answers.
+    void AddCount(int32_t count) { _count = Zov::Number::ClampTo<int32_t>(Zov::Number::Add(_count, count)); }
     int32_t _resourceType = 0;
     int32_t _count = 0;
   };
   class RewardItem : public IReward {
    public:
     explicit RewardItem(int32_t itemKey) : _itemKey(itemKey) {}
-    void AddCount(int32_t count) { _itemCount += count; }
+    void AddCount(int32_t count) { _itemCount = Zov::Number::ClampTo<int32_t>(Zov::Number::Add(_itemCount, count)); }
     int32_t _itemKey = 0;
     int32_t _itemCount = 0;
   };

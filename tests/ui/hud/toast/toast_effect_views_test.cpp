@@ -3,6 +3,7 @@
 // effect pair after another, trails flying from the scene to the HUD.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,6 +121,34 @@ TEST_F(ToastEffectViewsTest, RecordsOfOneIdTextMergeAndIdsThatAreNoNumberAreDrop
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(1), 2.0f);
   EXPECT_FLOAT_EQ(bursts[0]->ExitTime(1), 1.0f);
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(30), 5.0f);
+}
+
+// Amounts come from server answers: merged entries near the end of the
+// count's range are held there, never wrapped into a small or negative count.
+TEST_F(ToastEffectViewsTest, MergedAmountsPastTheCountsRangeAreHeldAtItsEnds) {
+  using Data = Views::ToastMessageRewardItems::Data;
+  auto data = std::make_shared<Data>();
+  data->AddItem("101", 2'000'000'000).AddItem("101", 2'000'000'000);
+  data->AddItem("102", -2'000'000'000).AddItem("102", -2'000'000'000);
+  data->AddResource(1, 2'000'000'000).AddResource(1, 2'000'000'000);
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::OverlapEffect);
+  auto bursts = Open<Views::ToastMessageRewardItems>();
+  ASSERT_EQ(bursts.size(), 1u);
+  using Item = Views::ToastMessageRewardItems::RewardItem;
+  using Resource = Views::ToastMessageRewardItems::RewardResource;
+  const auto& rewards = bursts[0]->Rewards();
+  ASSERT_EQ(rewards.size(), 3u);
+  auto resource = std::dynamic_pointer_cast<Resource>(rewards[0]);
+  auto big = std::dynamic_pointer_cast<Item>(rewards[1]);
+  auto low = std::dynamic_pointer_cast<Item>(rewards[2]);
+  ASSERT_TRUE(resource && big && low);
+  EXPECT_EQ(resource->_count, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(big->_itemCount, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(low->_itemCount, std::numeric_limits<int32_t>::min());
+  ASSERT_FALSE(bursts[0]->VisibleItems().empty());
+  auto shown = bursts[0]->VisibleItems()[0];
+  ASSERT_TRUE(shown && shown->labelResourceCount);
+  EXPECT_EQ(shown->labelResourceCount->text(), "2,147,483,647");
 }
 
 TEST_F(ToastEffectViewsTest, AManufactureBurstPlaysItsItemsASecondApartWithFallingDepthsAndClosesAfterTheLast) {
