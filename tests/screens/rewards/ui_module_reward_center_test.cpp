@@ -328,6 +328,44 @@ TEST_F(RewardCenterFixture, TheLoginPopupClosesOneAndAHalfSecondsAfterItsClaim) 
   EXPECT_NE(std::find(facts.begin(), facts.end(), "UiDailyattendancePopup:Close"), facts.end());
 }
 
+// The board is pooled: the one the login popup held is the one the centre
+// gets next. A claim in the centre closes nothing, so the popup, opened again
+// right after that claim, stays open.
+TEST_F(RewardCenterFixture, ABoardTheLoginPopupHeldClosesNothingWhenTheCentreClaimsWithIt) {
+  answers[kAttendanceCheck] = Attendance(1, 1, 0);
+  Zov::UiFacadeSeam facade;
+  ASSERT_TRUE(facade.OpenPopup(RC::PopUp::UiDailyattendancePopup::FullName, "check_day=1;check_week=1;reward_flag=0",
+                               nullptr));
+  StepFrames(25);
+  Settle();
+  auto popup = Zov::UI_::GetPopUp<RC::PopUp::UiDailyattendancePopup>();
+  ASSERT_TRUE(popup);
+  const auto popupsBoard = popup->Dailyattendance();
+  ASSERT_TRUE(popupsBoard);
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+
+  answers[kLobbyCheck] = Menu("0");
+  auto page = OpenCentre(Code::Attendance);
+  auto board = Board(page);
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board.InstanceId(), popupsBoard.InstanceId()) << "the pool hands the popup's board out again";
+  answers[kAttendanceReward] = R"({"status":0,"check_day":1,"check_week":1,"reward_flag":1,"reward":{}})";
+  Tap(board->buttonReceive);
+  Settle();
+  ASSERT_EQ(ui->toasts.size(), 1u) << "the claim went through";
+
+  ASSERT_TRUE(facade.OpenPopup(RC::PopUp::UiDailyattendancePopup::FullName, "check_day=1;check_week=1;reward_flag=1",
+                               nullptr));
+  StepFrames(25);
+  ASSERT_EQ(Zov::UI_::GetPopUp<RC::PopUp::UiDailyattendancePopup>().InstanceId(), popup.InstanceId());
+  ASSERT_TRUE(popup->IsOpened());
+  RunFor(2.0);
+  StepFrames(25);
+  EXPECT_TRUE(popup->IsOpened()) << "the centre's claim ran the close its board kept from the popup";
+}
+
 // The welcome tab: days before today taken, today marked, the count of days
 // received, every day taken past the seventh; a claim asks for the state and
 // then the menu, and shows the day's items.
