@@ -53,6 +53,8 @@ NO_OPENING = {
         "the same refresh chain after a reward (the list, then the fund centre's menu)",
     "src/screens/fund/term/ui_term_bonus.cpp":
         "the same refresh chain after a reward (the list, then the fund centre's menu)",
+    "src/screens/fund/advance/ui_advance_auth.cpp":
+        "the same refresh chain after a receipt (the pass, then the fund centre's marks)",
     "src/screens/fund/voyage/ui_voyage_log.cpp":
         "the same refresh chain after the premium pass is bought (the log, then the fund centre's menu)",
     "src/screens/rewards/ui_frame_calendar_attendance.cpp":
