@@ -606,5 +606,30 @@ TEST_F(VoyageLogPopupsTest, ThePreviewListsTheMarkedRowsOfItsTrack) {
   }
 }
 
+// The tables are loaded again at each session start: a preview line drawn
+// again for a row the tables no longer hold shows nothing, nothing of the row
+// it last showed.
+TEST_F(VoyageLogPopupsTest, APreviewLineWhoseRowLeftTheTablesShowsNothing) {
+  auto page = OpenPage(1);
+  ASSERT_TRUE(page);
+  auto frames = page->sceneObject()->GetComponentsInChildren<VL::FrameVoyageLogRewards>(false);
+  ASSERT_FALSE(frames.empty());
+  Tap(frames.front()->buttonPremium);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<VL::UiPopupVoyageLevel>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->Previewed().size(), 2u);
+  ASSERT_TRUE(T::Manager::mission_voyagelog_reward.LoadTable("[]", false));
+  // The list draws its lines again, as a scroll does.
+  popup->scrollview->RefreshContents();
+  for (const auto& item : popup->scrollview->ActivateItems()) {
+    auto line = item.Instance.As<VL::UiPopupVoyageLevelItem>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->labelName->text(), "") << item.Index;
+    EXPECT_EQ(line->labelCount->text(), "") << item.Index;
+    EXPECT_EQ(line->labelLevel->text(), "") << item.Index;
+  }
+}
+
 }  // namespace
 }  // namespace VoyageLogPopupsTest
