@@ -59,6 +59,10 @@ NO_OPENING = {
         "the same refresh chain after the premium pass is bought (the log, then the fund centre's menu)",
     "src/screens/rewards/ui_frame_calendar_attendance.cpp":
         "the same refresh chain after a reward (the calendar, then the fund centre's menu)",
+    "src/screens/rewards/ui_frame_horizontal_attendance.cpp":
+        "the same refresh chain after a reward (the attendance, then the reward centre's menu)",
+    "src/screens/rewards/ui_frame_comeback_attendance.cpp":
+        "the same refresh chain after a reward (the attendance, then the reward centre's menu)",
     "src/screens/fund/bank/ui_bank.cpp":
         "the bank's list read again after a deposit or a withdrawal, from a free helper shared with its popup: "
         "the refresh finishes whatever is open",
