@@ -53,6 +53,8 @@ NO_OPENING = {
         "the same refresh chain after a reward (the list, then the fund centre's menu)",
     "src/screens/fund/term/ui_term_bonus.cpp":
         "the same refresh chain after a reward (the list, then the fund centre's menu)",
+    "src/screens/fund/continue/ui_continue_pay.cpp":
+        "the same refresh chain after a payout (the fund centre's marks, then the list)",
     "src/screens/fund/advance/ui_advance_auth.cpp":
         "the same refresh chain after a receipt (the pass, then the fund centre's marks)",
     "src/screens/fund/voyage/ui_voyage_log.cpp":
