@@ -58,7 +58,8 @@ NO_OPENING = {
     "src/screens/fund/advance/ui_advance_auth.cpp":
         "the same refresh chain after a receipt (the pass, then the fund centre's marks)",
     "src/screens/fund/voyage/ui_voyage_log.cpp":
-        "the same refresh chain after the premium pass is bought (the log, then the fund centre's menu)",
+        "the same refresh chain after the premium pass is bought or a reward is claimed (the log, then the fund "
+        "centre's menu)",
     "src/screens/rewards/ui_frame_calendar_attendance.cpp":
         "the same refresh chain after a reward (the calendar, then the fund centre's menu)",
     "src/screens/rewards/ui_frame_horizontal_attendance.cpp":
