@@ -62,6 +62,8 @@ NO_OPENING = {
         "centre's menu)",
     "src/screens/rewards/ui_frame_calendar_attendance.cpp":
         "the same refresh chain after a reward (the calendar, then the fund centre's menu)",
+    "src/screens/rewards/ui_daily_welcome.cpp":
+        "the same refresh chain after a reward (the welcome state, then the reward centre's menu)",
     "src/screens/rewards/ui_frame_horizontal_attendance.cpp":
         "the same refresh chain after a reward (the attendance, then the reward centre's menu)",
     "src/screens/rewards/ui_frame_comeback_attendance.cpp":

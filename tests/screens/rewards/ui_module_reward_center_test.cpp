@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -432,6 +433,37 @@ namespace {
 // The home base's task panel: its attendance row, while today's reward is
 // not taken, opens the reward centre on the attendance tab (the reward
 // centre's own event, not whatever tab would be chosen first).
+// The menu follows a welcome claim also when the player leaves the reward
+// centre before the state asked after the claim has come.
+TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeTheStateCame) {
+  ASSERT_TRUE(Tables::Manager::item_group_reward.LoadTable(R"([{"KEY":100122,"GROUP1":8}])", true));
+  answers[kLobbyCheck] = Menu("1");
+  answers["/api/user/reward/welcome/check"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":0})";
+  auto page = OpenCentre(std::string("Welcome"));
+  ASSERT_TRUE(page);
+  auto shell = Opened<RC::UiRewardCenterAttendance>(page);
+  ASSERT_TRUE(shell);
+  auto welcome = Opened<RC::UiDailyWelcome>(shell);
+  ASSERT_TRUE(welcome);
+  answers["/api/user/reward/welcome/reward"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":1,"reward":{}})";
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == "/api/user/reward/welcome/check") return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
+  });
+  TakeCalls();
+  Tap(welcome->receiveButton);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (V{"/api/user/reward/welcome/reward", "/api/user/reward/welcome/check"}));
+  page->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"check_day":8,"check_week":1,"reward_flag":1})"));
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kLobbyCheck});
+}
+
 TEST_F(RewardCenterFixture, TheTaskPanelsAttendanceRowOpensTheCentreOnTheAttendanceTab) {
   namespace TaskState = Zov::Scene::Ui::Content::Popup::TaskState;
   Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
