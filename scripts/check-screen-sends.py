@@ -53,10 +53,21 @@ NO_OPENING = {
         "the same refresh chain after a reward (the list, then the fund centre's menu)",
     "src/screens/fund/term/ui_term_bonus.cpp":
         "the same refresh chain after a reward (the list, then the fund centre's menu)",
+    "src/screens/fund/continue/ui_continue_pay.cpp":
+        "the same refresh chain after a payout (the fund centre's marks, then the list)",
+    "src/screens/fund/advance/ui_advance_auth.cpp":
+        "the same refresh chain after a receipt (the pass, then the fund centre's marks)",
     "src/screens/fund/voyage/ui_voyage_log.cpp":
-        "the same refresh chain after the premium pass is bought (the log, then the fund centre's menu)",
+        "the same refresh chain after the premium pass is bought or a reward is claimed (the log, then the fund "
+        "centre's menu)",
     "src/screens/rewards/ui_frame_calendar_attendance.cpp":
         "the same refresh chain after a reward (the calendar, then the fund centre's menu)",
+    "src/screens/rewards/ui_daily_welcome.cpp":
+        "the same refresh chain after a reward (the welcome state, then the reward centre's menu)",
+    "src/screens/rewards/ui_frame_horizontal_attendance.cpp":
+        "the same refresh chain after a reward (the attendance, then the reward centre's menu)",
+    "src/screens/rewards/ui_frame_comeback_attendance.cpp":
+        "the same refresh chain after a reward (the attendance, then the reward centre's menu)",
     "src/screens/fund/bank/ui_bank.cpp":
         "the bank's list read again after a deposit or a withdrawal, from a free helper shared with its popup: "
         "the refresh finishes whatever is open",

@@ -181,7 +181,9 @@ void Welcome::SetContent(int32_t checkday, int32_t rewardflag) {
 }
 
 void Welcome::OnReward(int32_t checkDay) {
-  Zov::Scene::Ui::SendFor(*this,
+  // The state, then the reward centre's menu: a refresh chain of the data
+  // store that finishes whatever is open by then.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::welcomecheck>(),
       [](W::welcomecheck& call) {
         if (call.IsSuccess()) Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::Delayed);

@@ -222,6 +222,14 @@ void Board::Awake() {
       Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->OnReward(); }, EventBind::WakeUpAndSleep);
 }
 
+void Board::OnOpen() {
+  UiFrame::OnOpen();
+  // The board is pooled: the close the login popup gave it must not follow it
+  // into the reward centre, where a claim closes nothing. The popup gives its
+  // own after opening it.
+  _iCallback = XCallback<>();
+}
+
 void Board::OnWakeUp() {
   UiFrame::OnWakeUp();
   _checkDayBeforeReward = -1;

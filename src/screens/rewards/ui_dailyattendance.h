@@ -88,6 +88,7 @@ class UiDailyattendance : public Vantel::Framework::UI::UiFrame {
   const std::vector<Engine::Ref<SlotItem::UiDailyattendanceSlotItem>>& Slots() const { return _slotItems; }
   const RewardInfo& Info() const { return _attendanceInfo; }
 
+  void OnOpen() override;
   void OnWakeUp() override;
   void OnSleep() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -112,7 +112,9 @@ void ComebackBase::Awake() {
   Engine::Ref<ComebackBase> self(this);
   X::SetClickEvent(buttonEnable, [self] {
     if (!self) return;
-    Zov::Scene::Ui::SendFor(self,
+    // The answer redraws the frame through the store; the menu and its marks
+    // follow it whatever is open by then.
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
         std::make_shared<W::RewardCustomAttendanceReward>(self->_eventId, 1, self->_day), nullptr,
         [](W::RewardCustomAttendanceReward&) {
           Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::None);

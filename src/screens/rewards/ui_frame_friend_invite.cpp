@@ -261,12 +261,6 @@ void InviteFrame::Awake() {
   }
   X::SetClickEvent(buttonSend, [self] { if (self) self->OnClickSendMessage(); });
   X::SetClickEvent(buttonHelp, [] { UI_::OpenHelpList(30060015); });
-  std::vector<const Zov::Table::event_friendTableItem*> friendRows;
-  for (const auto& entry : Zov::Table::Manager::event_friend.dicData) {
-    if (entry.value) friendRows.push_back(entry.value);
-  }
-  std::stable_sort(friendRows.begin(), friendRows.end(), [](const auto* a, const auto* b) { return a->SLOT < b->SLOT; });
-  _friendTableItems = friendRows;
   EventHandlerExtensions::BindEvent<T::FriendInviteInfo>(
       Engine::Ref<UiFrame>(this),
       [self](const std::shared_ptr<T::FriendInviteInfo>& info) {
@@ -277,6 +271,14 @@ void InviteFrame::Awake() {
 
 void InviteFrame::OnOpen() {
   UiFrame::OnOpen();
+  // Read at each opening: the tables are loaded again at each session start,
+  // and a frame handed out again must show the slots of the tables as they are.
+  std::vector<const Zov::Table::event_friendTableItem*> friendRows;
+  for (const auto& entry : Zov::Table::Manager::event_friend.dicData) {
+    if (entry.value) friendRows.push_back(entry.value);
+  }
+  std::stable_sort(friendRows.begin(), friendRows.end(), [](const auto* a, const auto* b) { return a->SLOT < b->SLOT; });
+  _friendTableItems = friendRows;
   if (inputChat) inputChat->SetValue(std::string(), true);
 }
 
@@ -313,7 +315,7 @@ void InviteFrame::OnUpdateFriendInviteInfoData(const std::shared_ptr<T::FriendIn
   if (grid) grid->Reposition();
   size_t step = 0;
   for (const auto* row : _friendTableItems) {
-    if (row->REWARD == 0) continue;
+    if (!row || row->REWARD == 0) continue;  // a row gone since the frame opened has no step
     if (step >= uiframeSlot.size()) break;
     const auto& cell = uiframeSlot[step++];
     if (!cell) continue;

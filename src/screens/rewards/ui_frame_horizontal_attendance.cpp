@@ -150,7 +150,9 @@ RowState RowSlot::Set(const std::string& event_id, int32_t AttendanceDay, const 
 void RowSlot::OnClickProcessing() {
   if (_lockButton) return;
   if (_state == RowState::Enable) {
-    Zov::Scene::Ui::SendFor(*this,
+    // The answer redraws the frame through the store; the menu and its marks
+    // follow it whatever is open by then.
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
         std::make_shared<W::RewardCustomAttendanceReward>(_Event_id, 1, _info.day_count), nullptr,
         [](W::RewardCustomAttendanceReward&) {
           Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::None);

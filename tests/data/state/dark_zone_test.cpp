@@ -64,6 +64,18 @@ TEST_F(DarkZoneTest, CountsStopAtZeroAndTheTicketPriceGrowsGeometricallyUpToTheR
   EXPECT_EQ(T::EventStructureForDarkZoneDeepData().NeedRankForJoin(), 0) << "a setting that is no number";
 }
 
+// Counts from the server at the bottom of their range leave the largest count
+// left, never a wrapped one.
+TEST_F(DarkZoneTest, CountsLeftOfServerCountsAtTheBottomOfTheirRangeAreHeldToTheRange) {
+  T::EventStructureForDarkZoneData zone;
+  auto record = std::make_shared<P::EventStructureForDarkZone>();
+  record->battle_ticket_buy_count = std::numeric_limits<int32_t>::min();
+  record->scout_count = std::numeric_limits<int32_t>::min() + 1;
+  zone.UpdateBy(record);
+  EXPECT_EQ(zone.RemainBattleTicketBuyCount(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(zone.RemainFreeScoutCount(), std::numeric_limits<int32_t>::max());
+}
+
 TEST_F(DarkZoneTest, OpponentsAndScoutsAreFoundByTheExactIdAndCaptainsNeedTheirRow) {
   T::EventStructureForDarkZoneDeepData zone;
   auto record = std::make_shared<P::EventStructureForDarkZoneDeep>();

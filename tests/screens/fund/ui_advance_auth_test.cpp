@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,32 @@ TEST_F(AdvanceAuthTest, ABoughtPassOffersItsRenewalAndAWaitingRewardIsReceived) 
   Settle();
   EXPECT_EQ(TakeCalls(), (V{kReceive, kList, kReward}));
   EXPECT_EQ(ui->toasts, V{ToLocalize(101980)});
+}
+
+// The pass and the fund centre's marks are read again after a receipt even
+// when the player leaves the page before the pass's list answers.
+TEST_F(AdvanceAuthTest, AReceiptStillRefreshesTheMarksWhenThePageClosedBeforeThePassListAnswered) {
+  auto page = OpenPage(Pass(1, 9, 2));
+  ASSERT_TRUE(page);
+  auto banner = page->uiframeBanner;
+  ASSERT_TRUE(Shown(banner->buttonReceived));
+  // The pass's list goes unanswered until the test answers it.
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == kList) return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  TakeCalls();
+  Tap(banner->buttonReceived);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (V{kReceive, kList}));
+  page->Close();
+  StepFrames(3);
+  ASSERT_FALSE(page->IsOpened());
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(Pass(1, 9, 0)));
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kReward}) << "the fund centre's marks follow the receipt";
 }
 
 // The privilege list's top edge follows what shows above it: 8 units under

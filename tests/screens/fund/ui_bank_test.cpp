@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,31 @@ TEST_F(BankTest, ADepositWhoseTimeIsOverIsCollectedWithItsCallsInOrder) {
   Settle();
   EXPECT_EQ(TakeCalls(), (V{"/api/user/account/fund/bank/withdraw", "/api/user/account/fund/reward",
                             "/api/user/account/fund/list", "/api/user/account/refresh/flag"}));
+}
+
+// The marks, the list and the resources follow a collection also when the
+// player leaves the bank before the collection's answer.
+TEST_F(BankTest, ACollectionStillRefreshesTheMarksAndTheListWhenThePageClosedBeforeItsAnswer) {
+  auto page = OpenBank(Product(2, true, kNow - 5, 999));
+  ASSERT_TRUE(page);
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == "/api/user/account/fund/bank/withdraw") return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
+  });
+  TakeCalls();
+  Tap(page->Slots()[0]->buttonSituation);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/user/account/fund/bank/withdraw"});
+  page->Close();
+  StepFrames(3);
+  ASSERT_FALSE(page->IsOpened());
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true,"return_gold":0})"));
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/fund/reward", "/api/user/account/fund/list",
+                            "/api/user/account/refresh/flag"}));
 }
 
 // The credits a withdrawal pays back fly in at the page's pivot; an answer

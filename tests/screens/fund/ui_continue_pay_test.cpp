@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,32 @@ TEST_F(ContinuePayTest, ACollectedPayoutAsksForTheMarksAndTheListAgainAndAFailed
   ASSERT_EQ(days.size(), 1u);
   EXPECT_EQ(days[0]->labelRemain->text(), "Payouts left 2/3");
   EXPECT_TRUE(Shown(days[0]->buttonMoveOn));
+}
+
+// The marks and the list follow a collected payout also when the player
+// leaves the page before the collection's answer.
+TEST_F(ContinuePayTest, ACollectedPayoutStillRefreshesTheMarksWhenThePageClosedBeforeItsAnswer) {
+  answers[kList] = Product({{1, 300, 3, 1, 300, 3}}, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto days = Days(page);
+  ASSERT_EQ(days.size(), 1u);
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == kReceive) return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
+  });
+  TakeCalls();
+  Tap(days[0]->buttonMoveReceive);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kReceive});
+  page->Close();
+  StepFrames(3);
+  ASSERT_FALSE(page->IsOpened());
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0,"attachments":[],"items":{}})"));
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kReward, kList}));
 }
 
 TEST_F(ContinuePayTest, TheCompletionPopupFollowsTheRunsState) {

@@ -120,6 +120,16 @@ TEST_F(RecordPayTest, TheGaugeAndTheBoxesFollowThePaidAmountAndTheTiers) {
   EXPECT_FLOAT_EQ(R::RecordPayGaugeValue({}, 500, 100), 0.f) << "no tiers: an empty gauge";
 }
 
+// Amounts from the server at the ends of their range are measured without
+// wrapping: halfway between the two tiers is half the second box's length.
+TEST(RecordPayGauge, TiersAtTheEndsOfTheirRangeAreMeasuredWithoutWrapping) {
+  std::vector<R::RecordPayTier> tiers(2);
+  tiers[0].PAID_GOLD = -2147483647 - 1;
+  tiers[1].PAID_GOLD = 2147483647;
+  EXPECT_NEAR(R::RecordPayGaugeValue(tiers, 0, 100), 150.f, 0.01f);
+  EXPECT_NEAR(R::RecordPayGaugeValue(tiers, 2147483646, 100), 200.f, 0.01f);
+}
+
 TEST_F(RecordPayTest, ReadyTiersAreListedFirstWhileTheBoxesKeepServerOrder) {
   answers[kList] = Product(2500, {{1, 1000, 2, 1}, {2, 2000, 0, 8}, {3, 3000, 1, 3}, {4, 4000, 0, 2}});
   auto page = OpenPage();

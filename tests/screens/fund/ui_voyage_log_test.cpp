@@ -46,6 +46,7 @@
 #include "platform/engine/template.h"
 #include "core/ui/template_file.h"
 #include <map>
+#include <optional>
 #include "ui/widgets/icons/ui_item.h"
 
 namespace VoyageLogTest {
@@ -245,6 +246,34 @@ TEST_F(VoyageLogTest, AnOpenRewardIsClaimedAndTheSeasonAskedAgainWhileAShutOneSh
   Settle();
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_EQ(shortcuts, V{"Zov.Shortcut.Node.OpenUiPopupPackageItemInfo 11010001 5"});
+}
+
+// The season and the marks follow a claimed reward also when the player
+// leaves the page before the claim's answer.
+TEST_F(VoyageLogTest, AClaimedRewardStillRefreshesTheSeasonWhenThePageClosedBeforeItsAnswer) {
+  answers[kList] = Season(3, 30, 1, "1", "1");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto frame = Rewards(page);
+  ASSERT_TRUE(frame);
+  auto third = Slot(frame, 2);
+  ASSERT_TRUE(third && Shown(third->widgetSpecialOpen));
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == kReceive) return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
+  });
+  TakeCalls();
+  Tap(third->itemSpecial);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kReceive});
+  page->Close();
+  StepFrames(3);
+  ASSERT_FALSE(page->IsOpened());
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kList, kReward}));
 }
 
 TEST_F(VoyageLogTest, ReceiveAllAtTheTopLevelTakesTheFinalRewardToo) {
@@ -603,6 +632,31 @@ TEST_F(VoyageLogPopupsTest, ThePreviewListsTheMarkedRowsOfItsTrack) {
     Tap(popup->buttonOk);
     StepFrames(25);
     EXPECT_FALSE(Zov::UI_::GetTopPopup<VL::UiPopupVoyageLevel>());
+  }
+}
+
+// The tables are loaded again at each session start: a preview line drawn
+// again for a row the tables no longer hold shows nothing, nothing of the row
+// it last showed.
+TEST_F(VoyageLogPopupsTest, APreviewLineWhoseRowLeftTheTablesShowsNothing) {
+  auto page = OpenPage(1);
+  ASSERT_TRUE(page);
+  auto frames = page->sceneObject()->GetComponentsInChildren<VL::FrameVoyageLogRewards>(false);
+  ASSERT_FALSE(frames.empty());
+  Tap(frames.front()->buttonPremium);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<VL::UiPopupVoyageLevel>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->Previewed().size(), 2u);
+  ASSERT_TRUE(T::Manager::mission_voyagelog_reward.LoadTable("[]", false));
+  // The list draws its lines again, as a scroll does.
+  popup->scrollview->RefreshContents();
+  for (const auto& item : popup->scrollview->ActivateItems()) {
+    auto line = item.Instance.As<VL::UiPopupVoyageLevelItem>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->labelName->text(), "") << item.Index;
+    EXPECT_EQ(line->labelCount->text(), "") << item.Index;
+    EXPECT_EQ(line->labelLevel->text(), "") << item.Index;
   }
 }
 

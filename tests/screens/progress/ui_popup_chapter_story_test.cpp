@@ -77,6 +77,24 @@ TEST_F(ChapterStoryFixture, TheScenarioShowsItsLinesInOrderATapAtATimeAndClosesA
   EXPECT_FALSE(empty->IsOpened()) << "a scene without lines closes at once";
 }
 
+// The tables are loaded again at each session start: a line the new tables
+// no longer hold is passed over, the story goes on with the lines still there.
+TEST_F(ChapterStoryFixture, ALineThatLeftTheTablesMidStoryIsPassedOver) {
+  auto popup = OpenPopup<C::UiPopupChapterScenario>();
+  ASSERT_TRUE(popup);
+  popup->Set(7);
+  ASSERT_EQ(popup->labelScenario->text(), "First");
+  ASSERT_TRUE(Zov::Table::Manager::tutorial_scene.LoadTable(
+      R"([{"KEY":1,"GROUP":7,"ORDER":3,"CHAR_RES":"char_c","STRING_SUB":999203},)"
+      R"({"KEY":2,"GROUP":7,"ORDER":1,"CHAR_RES":"char_a","STRING_SUB":999201}])",
+      false));
+  Tap(popup->buttonTouch);
+  EXPECT_EQ(popup->labelScenario->text() + "@" + popup->spriteBg->spriteName, "Third@char_c");
+  EXPECT_TRUE(popup->IsOpened());
+  Tap(popup->buttonTouch);
+  EXPECT_FALSE(popup->IsOpened()) << "the tap after the last line still held closes";
+}
+
 TEST_F(ChapterStoryFixture, TheIntroShowsTheCurrentChapterAndReportsIt) {
   std::vector<std::string> facts;
   Zov::Data::StateSeamsOf().ReportTriggerActivated = [&facts](const std::string& target, bool on) {

@@ -131,6 +131,27 @@ TEST_F(EpisodeFixture, LinesTypeOutAFrameAtATimeAndTapsCompleteThenAdvanceThenEn
   EXPECT_EQ(voices.back(), "stop 990004");
 }
 
+// The tables are loaded again at each session start: a row the new tables no
+// longer hold is passed over, the episode goes on with the rows still there.
+TEST_F(EpisodeFixture, ARowThatLeftTheTablesMidEpisodeIsPassedOver) {
+  auto popup = Play(5);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->rowCount(), 3u);
+  Tap(popup->buttonNext);
+  ASSERT_EQ(popup->labelContent->text(), "Hello");
+  // Key 1 (ORDER 2) is gone.
+  ASSERT_TRUE(Zov::Table::Manager::tutorial_scene.LoadTable(
+      R"([{"KEY":2,"GROUP":5,"CHAR_RES_TYPE":"none","CHAR_RES":"","POSITION":-2,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990002,"ORDER":1},
+          {"KEY":3,"GROUP":5,"CHAR_RES_TYPE":"sprite","CHAR_RES":"a:b","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990004,"ORDER":3}])",
+      false));
+  Tap(popup->buttonNext);
+  StepFrames(10);
+  EXPECT_EQ(popup->labelContent->text(), "a[b]c") << "the next row still held";
+  Tap(popup->buttonNext);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(EpisodeFixture, TheStepOfATagTakesTheCharacterAfterIt) {
   auto chars = [](const std::string& s) {
     std::vector<std::string> out;

@@ -3,6 +3,7 @@
 // claim of the reached day followed by the menu.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,31 @@ TEST_F(ComebackFixture, TheSecondWeekShowsOnceDaySevenIsTakenAndMoreThanAWeekAtt
     centre->Close();
     StepFrames(3);
   }
+}
+
+// The menu and its marks follow a claim also when the player leaves the
+// reward centre before the claim's answer.
+TEST_F(ComebackFixture, AClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeItsAnswer) {
+  answers[kCheck] = Board(8, 7);
+  auto frame = OpenComeback();
+  ASSERT_TRUE(frame);
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == kReward) return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
+  });
+  TakeCalls();
+  Tap(frame->ShownItems()[0]->buttonEnable);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kReward});
+  centre->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(
+                    R"({"status":0,"my_data":{"cumulative":8,"reward_index_list":[1,2,3,4,5,6,7,8]},"attendance":{}})"));
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/user/reward/lobby/check"});
 }
 
 TEST_F(ComebackFixture, DayDigitsAndAClaimOfTheReachedDayFollowedByTheMenu) {

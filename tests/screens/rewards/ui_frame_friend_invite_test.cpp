@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/text/string_format.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
@@ -127,6 +128,31 @@ TEST_F(FriendInviteFixture, SlotsShowTheFriendsInServerOrderUpToTheTableAndSteps
   EXPECT_EQ(frame->uiframeSlot[1]->CurrentState(), State::Open);
   EXPECT_TRUE(Shown(frame->widgetBottom));
   EXPECT_FALSE(Shown(frame->widgetMentorInfo));
+}
+
+// The tables are loaded again at each session start: the frame, reused,
+// shows the slots and steps of the tables as they are when it opens.
+TEST_F(FriendInviteFixture, AFrameOpenedAgainAfterTheTablesChangedShowsTheirSlotsAndSteps) {
+  AnswerCheck(FriendJson("a1", "Ann"), "", "");
+  auto frame = OpenFrame();
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(frame->VisibleSlots().size(), 3u);
+  auto page = Engine::FindObjectOfType<RC::UiModuleRewardCenter>();
+  ASSERT_TRUE(page);
+  page->Close();
+  StepFrames(3);
+  // Key 2 is gone; key 4 (one friend) comes first.
+  ASSERT_TRUE(Tables::Manager::event_friend.LoadTable(
+      R"([{"KEY":1,"SLOT":2,"FRIEND_STACK":3,"REWARD":7},{"KEY":4,"SLOT":0,"FRIEND_STACK":1,"REWARD":9}])", false));
+  auto again = OpenFrame();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again.InstanceId(), frame.InstanceId()) << "the reward centre hands the frame out again";
+  EXPECT_EQ(again->VisibleSlots().size(), 2u) << "one invite slot per row now held";
+  using State = RC::SlotItem::UiFriendRewardSlot::State;
+  EXPECT_EQ(again->uiframeSlot[0]->CurrentState(), State::Open) << "one friend of one";
+  EXPECT_EQ(again->uiframeSlot[0]->labelReward->text(), Zov::Text::Format(ToLocalize(100990), 1));
+  EXPECT_EQ(again->uiframeSlot[1]->CurrentState(), State::Lock) << "one friend of three";
+  EXPECT_EQ(again->uiframeSlot[1]->labelReward->text(), Zov::Text::Format(ToLocalize(100990), 3));
 }
 
 TEST_F(FriendInviteFixture, AReceivedStepStaysClosedAStepAtTheCountOpensAndEmptySlotsOfferTheCode) {

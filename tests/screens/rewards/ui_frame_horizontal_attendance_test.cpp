@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,33 @@ TEST_F(HorizontalAttendanceFixture, TodaysSlotIsClaimableAndFocusedAndTheCountdo
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], kReward);
   EXPECT_EQ(calls[1], "/api/user/reward/lobby/check") << "the claim refreshes the menu";
+}
+
+// The menu and its marks follow a claim also when the player leaves the
+// reward centre before the claim's answer.
+TEST_F(HorizontalAttendanceFixture, AClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeItsAnswer) {
+  answers[kCheck] = AttendanceJson(3, "1,2");
+  auto frame = OpenFrame();
+  ASSERT_TRUE(frame);
+  StepFrames(60);
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == kReward) return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(answers[path]);
+  });
+  TakeCalls();
+  Tap(frame->ShownSlots()[2]->ProcessingButton);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kReward});
+  auto page = Engine::FindObjectOfType<RC::UiModuleRewardCenter>();
+  ASSERT_TRUE(page);
+  page->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"my_data":{"cumulative":3,"reward_index_list":[1,2,3]}})"));
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/user/reward/lobby/check"});
 }
 
 TEST_F(HorizontalAttendanceFixture, WithTodayTakenTheFirstNotYetSlotIsFocusedAndTheCountdownRuns) {

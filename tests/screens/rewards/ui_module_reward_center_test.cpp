@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,44 @@ TEST_F(RewardCenterFixture, TheLoginPopupClosesOneAndAHalfSecondsAfterItsClaim) 
   EXPECT_NE(std::find(facts.begin(), facts.end(), "UiDailyattendancePopup:Close"), facts.end());
 }
 
+// The board is pooled: the one the login popup held is the one the centre
+// gets next. A claim in the centre closes nothing, so the popup, opened again
+// right after that claim, stays open.
+TEST_F(RewardCenterFixture, ABoardTheLoginPopupHeldClosesNothingWhenTheCentreClaimsWithIt) {
+  answers[kAttendanceCheck] = Attendance(1, 1, 0);
+  Zov::UiFacadeSeam facade;
+  ASSERT_TRUE(facade.OpenPopup(RC::PopUp::UiDailyattendancePopup::FullName, "check_day=1;check_week=1;reward_flag=0",
+                               nullptr));
+  StepFrames(25);
+  Settle();
+  auto popup = Zov::UI_::GetPopUp<RC::PopUp::UiDailyattendancePopup>();
+  ASSERT_TRUE(popup);
+  const auto popupsBoard = popup->Dailyattendance();
+  ASSERT_TRUE(popupsBoard);
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+
+  answers[kLobbyCheck] = Menu("0");
+  auto page = OpenCentre(Code::Attendance);
+  auto board = Board(page);
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board.InstanceId(), popupsBoard.InstanceId()) << "the pool hands the popup's board out again";
+  answers[kAttendanceReward] = R"({"status":0,"check_day":1,"check_week":1,"reward_flag":1,"reward":{}})";
+  Tap(board->buttonReceive);
+  Settle();
+  ASSERT_EQ(ui->toasts.size(), 1u) << "the claim went through";
+
+  ASSERT_TRUE(facade.OpenPopup(RC::PopUp::UiDailyattendancePopup::FullName, "check_day=1;check_week=1;reward_flag=1",
+                               nullptr));
+  StepFrames(25);
+  ASSERT_EQ(Zov::UI_::GetPopUp<RC::PopUp::UiDailyattendancePopup>().InstanceId(), popup.InstanceId());
+  ASSERT_TRUE(popup->IsOpened());
+  RunFor(2.0);
+  StepFrames(25);
+  EXPECT_TRUE(popup->IsOpened()) << "the centre's claim ran the close its board kept from the popup";
+}
+
 // The welcome tab: days before today taken, today marked, the count of days
 // received, every day taken past the seventh; a claim asks for the state and
 // then the menu, and shows the day's items.
@@ -394,6 +433,37 @@ namespace {
 // The home base's task panel: its attendance row, while today's reward is
 // not taken, opens the reward centre on the attendance tab (the reward
 // centre's own event, not whatever tab would be chosen first).
+// The menu follows a welcome claim also when the player leaves the reward
+// centre before the state asked after the claim has come.
+TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeTheStateCame) {
+  ASSERT_TRUE(Tables::Manager::item_group_reward.LoadTable(R"([{"KEY":100122,"GROUP1":8}])", true));
+  answers[kLobbyCheck] = Menu("1");
+  answers["/api/user/reward/welcome/check"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":0})";
+  auto page = OpenCentre(std::string("Welcome"));
+  ASSERT_TRUE(page);
+  auto shell = Opened<RC::UiRewardCenterAttendance>(page);
+  ASSERT_TRUE(shell);
+  auto welcome = Opened<RC::UiDailyWelcome>(shell);
+  ASSERT_TRUE(welcome);
+  answers["/api/user/reward/welcome/reward"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":1,"reward":{}})";
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
+    calls.push_back(path);
+    if (path == "/api/user/reward/welcome/check") return std::nullopt;
+    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
+  });
+  TakeCalls();
+  Tap(welcome->receiveButton);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (V{"/api/user/reward/welcome/reward", "/api/user/reward/welcome/check"}));
+  page->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"check_day":8,"check_week":1,"reward_flag":1})"));
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kLobbyCheck});
+}
+
 TEST_F(RewardCenterFixture, TheTaskPanelsAttendanceRowOpensTheCentreOnTheAttendanceTab) {
   namespace TaskState = Zov::Scene::Ui::Content::Popup::TaskState;
   Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();

@@ -71,11 +71,14 @@ void BaseEventStructureForDarkZoneData::UpdateDarkZoneDataByInter(const P::BaseE
 }
 
 int32_t BaseEventStructureForDarkZoneData::RemainBattleTicketBuyCount() const {
-  return std::max(0, Setting("DARKZONE_EVENT_ADD_CHALLENGE_COUNT") - battle_ticket_buy_count);
+  // In 64 bits: the server's count at the bottom of its range would wrap.
+  return Zov::Number::ClampTo<int32_t>(
+      std::max<int64_t>(0, int64_t{Setting("DARKZONE_EVENT_ADD_CHALLENGE_COUNT")} - battle_ticket_buy_count));
 }
 
 int32_t BaseEventStructureForDarkZoneData::RemainFreeScoutCount() const {
-  return std::max(0, Setting("DARKZONE_EVENT_INFO_FREE_COUNT") - scout_count);
+  return Zov::Number::ClampTo<int32_t>(
+      std::max<int64_t>(0, int64_t{Setting("DARKZONE_EVENT_INFO_FREE_COUNT")} - scout_count));
 }
 
 int32_t BaseEventStructureForDarkZoneData::ScoutConsumeGold() const { return Setting("DARKZONE_EVENT_INFO_CREDIT"); }

@@ -120,7 +120,7 @@ void UiNocturnFestaStoreItem::Clear() {
   _itemId = 0;
 }
 
-void UiNocturnFestaStoreItem::Set(int32_t itemId, int32_t exchangeItem, int32_t exchangeItemValue, int32_t limit,
+void UiNocturnFestaStoreItem::Set(int32_t itemId, int32_t exchangeItem, int32_t exchangeItemValue, int64_t limit,
                                   std::function<void()> OnClickBuy) {
   Clear();
   _itemId = itemId;
@@ -248,7 +248,7 @@ void UiNocturnFestaStore::RefreshEventData(const std::shared_ptr<Zov::Data::Targ
       item->sceneObject()->SetActive(true);
       const std::string key = std::to_string(row->KEY);
       item->Set(row->SALES_ITEM_CODE, row->EVENT_ITEM_CODE, row->EVENT_ITEM_NUM,
-                row->LIMIT - _eventData->GetBuyRecord(key), [key] {
+                int64_t{row->LIMIT} - _eventData->GetBuyRecord(key), [key] {
                   Zov::Net::Web::Manager::Send(
                       std::make_shared<Zov::Net::Web::Protocol::EventNocturnFestaExchangeEventItem>(key),
                       Zov::Scene::Ui::LockType::Delayed);

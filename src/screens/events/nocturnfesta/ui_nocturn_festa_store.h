@@ -57,7 +57,8 @@ class UiNocturnFestaStoreItem : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<DevKit_::Button_::ElementButton> buttonItem, buttonBuy;
   Engine::Ref<Widgets::Sprite> spriteEventItem;
 
-  void Set(int32_t itemId, int32_t exchangeItem, int32_t exchangeItemValue, int32_t limit,
+  // `limit` is what is left to exchange: the table's limit less the count bought.
+  void Set(int32_t itemId, int32_t exchangeItem, int32_t exchangeItemValue, int64_t limit,
            std::function<void()> OnClickBuy);
   // Gives the row's icon back to its pool.
   void Clear();

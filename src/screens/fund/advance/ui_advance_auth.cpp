@@ -215,9 +215,11 @@ void AuthBanner::Receive() {
   const int32_t eventId = _eventId;
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<AuthW::FundcenterAuthReceive>(_info.ID), nullptr,
-      [eventId, owner = Engine::Ref<Engine::Component>(this)](AuthW::FundcenterAuthReceive&) {
+      [eventId](AuthW::FundcenterAuthReceive&) {
         Zov::UI::ShowToastMessage(ToLocalize(101980));
-        Zov::Scene::Ui::SendFor(owner,
+        // A refresh chain of the data store (the pass, then the fund centre's
+        // marks): it finishes whatever the player opens or closes meanwhile.
+        Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
             std::make_shared<AuthW::FundCenterAdvancedAuthList>(eventId), nullptr,
             [](AuthW::FundCenterAdvancedAuthList&) {
               Zov::Net::Web::Manager::Send(std::make_shared<AuthW::FundCenterReward>(), AuthLock::None);

@@ -211,7 +211,8 @@ void BankSlot::SetButton(ButtonType type) {
 
 void BankSlot::Collect() {
   const int32_t eventId = _eventId;
-  Zov::Scene::Ui::SendFor(*this,
+  // The same refresh chain as a deposit's: it finishes whatever is open.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::FundCenterBankWithdraw>(_fundProduct.KEY),
       [eventId](W::FundCenterBankWithdraw& call) {
         if (!call.IsSuccess()) return;

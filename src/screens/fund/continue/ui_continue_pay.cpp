@@ -220,8 +220,10 @@ void DayEntry::SetContent(const P::ContinuePayMission& mission, int32_t eventId)
       ContinueShow(buttonMoveReceive, true);
       const int32_t day = mission.DAY;
       const int32_t id = eventId;
-      X::SetClickEvent(buttonMoveReceive, [day, id, owner = Engine::Ref<Engine::Component>(this)] {
-        Zov::Scene::Ui::SendFor(owner,
+      X::SetClickEvent(buttonMoveReceive, [day, id] {
+        // A refresh chain of the data store (the marks, then the list): it
+        // finishes whatever the player opens or closes meanwhile.
+        Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
             std::make_shared<W::FundcenterContinuePayReceive>(day),
             [id](W::FundcenterContinuePayReceive& call) {
               if (!call.IsSuccess()) return;

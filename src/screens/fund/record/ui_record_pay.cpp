@@ -173,7 +173,8 @@ float RecordPayGaugeValue(const std::vector<RecordPayTier>& tiers, int32_t paid,
   const float full = static_cast<float>(tiers.size()) * static_cast<float>(widthPerUnit);
   for (size_t i = 0; i < tiers.size(); ++i) {
     if (tiers[i].PAID_GOLD <= paid) continue;
-    const int32_t previous = i == 0 ? 0 : tiers[i - 1].PAID_GOLD;
+    // The server's amounts are apart by up to 2^32: the differences in 64 bits.
+    const int64_t previous = i == 0 ? 0 : tiers[i - 1].PAID_GOLD;
     const float part = static_cast<float>(paid - previous) / static_cast<float>(tiers[i].PAID_GOLD - previous);
     return static_cast<float>(i) * static_cast<float>(widthPerUnit) + part * static_cast<float>(widthPerUnit);
   }

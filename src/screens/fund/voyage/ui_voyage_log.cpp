@@ -349,14 +349,16 @@ RewardState FrameVoyageLogRewards::GetSpecialRewardState(int32_t rewardKey) cons
 
 void FrameVoyageLogRewards::OnRecieve(int32_t key, bool isPremium, bool isLastReward) {
   const int32_t eventId = _eventId;
+  // A claim's answer reads the season and the marks again: a refresh chain
+  // of the data store that finishes whatever is open.
   if (isLastReward) {
-    Zov::Scene::Ui::SendFor(*this,
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
         std::make_shared<VoyageW::FundcenterVoyageLogRewardReceiveMax>(), nullptr,
         [eventId](VoyageW::FundcenterVoyageLogRewardReceiveMax&) { VoyageRelist(eventId); }, nullptr,
         VoyageLock::Delayed);
     return;
   }
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<VoyageW::FundcenterVoyageLogRewardReceive>(key, isPremium ? 1 : 0), nullptr,
       [eventId](VoyageW::FundcenterVoyageLogRewardReceive&) { VoyageRelist(eventId); }, nullptr, VoyageLock::Delayed);
 }

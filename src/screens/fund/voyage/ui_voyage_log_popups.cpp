@@ -337,9 +337,10 @@ void UiPopupVoyageLevel::OnUpdateScrollViewInstance(int index,
   const auto* row = _rewardList[static_cast<size_t>(index)];
   int32_t key = 0;
   int64_t count = 0;
-  if (!VoyagePopupFirstItem(_isPremium ? row->RAID_REWARD_GROUP : row->FREE_REWARD_GROUP, key, count)) {
-    // A reward group without its item shows an empty line, nothing of the
-    // last entry the line was handed out for.
+  if (!row || !VoyagePopupFirstItem(_isPremium ? row->RAID_REWARD_GROUP : row->FREE_REWARD_GROUP, key, count)) {
+    // A row gone from the tables (loaded again at each session start), or a
+    // reward group without its item, shows an empty line, nothing of the last
+    // entry the line was handed out for.
     X::SetText(slot->labelCount, std::string());
     X::SetText(slot->labelName, std::string());
     X::SetText(slot->labelLevel, std::string());

@@ -101,11 +101,17 @@ Scenario& Scenario::Set(int32_t sceneNumber) {
 }
 
 void Scenario::Next() {
-  if (static_cast<size_t>(_index) >= _speech.size()) {
+  // A line whose row the tables no longer hold (they are loaded again at each
+  // session start) is passed over.
+  const Zov::Table::tutorial_sceneTableItem* line = nullptr;
+  while (!line && static_cast<size_t>(_index) < _speech.size()) {
+    line = _speech[static_cast<size_t>(_index)];
+    if (!line) ++_index;
+  }
+  if (!line) {
     Close();
     return;
   }
-  const auto* line = _speech[static_cast<size_t>(_index)];
   if (spriteBg) spriteBg->spriteName = line->CHAR_RES;
   X::SetText(labelScenario, ToLocalize(line->STRING_SUB));
   ++_index;

@@ -228,7 +228,9 @@ void UiPopupEpisode::Next() {
   } else if (!_text.empty()) {
     StartTyping(false);
   } else if (_index < static_cast<int32_t>(_speech.size())) {
-    SetUpRow(*_speech[_index]);
+    // A row the tables no longer hold (they are loaded again at each session
+    // start) is passed over.
+    if (const auto* row = _speech[_index]) SetUpRow(*row);
     ++_index;
     Next();
   } else {

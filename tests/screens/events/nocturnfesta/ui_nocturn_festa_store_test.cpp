@@ -131,6 +131,22 @@ TEST_F(FestaStoreTest, ARowAtItsLimitShowsNoneLeftYetStillAsksTheServerWhichMayR
   EXPECT_EQ(Left(page), (std::vector<std::string>{LeftText(0), LeftText(0)})) << "a refusal changes nothing shown";
 }
 
+// What is left is the limit less the count bought, also for a count from the
+// server at either end of its range and a limit at the top of the table's.
+TEST_F(FestaStoreTest, TheExchangesLeftOfCountsAtTheEndsOfTheirRangeAreCountedWithoutWrapping) {
+  ASSERT_TRUE(T::Manager::store_event_store.LoadTable(
+      R"([{"KEY":501,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":1,"SALES_ITEM_CODE":21010001,"LIMIT":3},
+          {"KEY":503,"EVENT_CODE":106,"EVENT_ITEM_CODE":11010001,"EVENT_ITEM_NUM":1,"SALES_ITEM_CODE":11010001,"LIMIT":2147483647}])",
+      false));
+  answers[kInfoPath] =
+      R"({"status":0,"event_info":)" + EventInfo(7200, R"("501":-2147483648,"503":-1)") + "}";
+  auto page = OpenStore();
+  ASSERT_TRUE(page);
+  const std::string format = ToLocalize(NF::UiNocturnFestaStoreItem::kTextBuyCount);
+  EXPECT_EQ(Left(page), (std::vector<std::string>{Zov::Text::Format(format, int64_t{2147483651}),
+                                                  Zov::Text::Format(format, int64_t{2147483648})}));
+}
+
 // The header counts down in the store's own words, every second on the game
 // clock; when the time is up, or for an event already ended, the countdown
 // stops and the label keeps its last text, still shown.

@@ -145,7 +145,7 @@ Rx::Observable<Result> StoreBox::SetBuyContent(const P::GuildStoreItemInfoData& 
   const bool limited = row && row->BUY_LIMIT > 0;
   BoxShow(widgetBuyLimit, limited);
   if (limited) {
-    X::SetText(labelBuyLimit, Zov::Text::Format(ToLocalize(105273), row->BUY_LIMIT - item.buy_count, row->BUY_LIMIT));
+    X::SetText(labelBuyLimit, Zov::Text::Format(ToLocalize(105273), int64_t{row->BUY_LIMIT} - item.buy_count, row->BUY_LIMIT));
   }
   ShowItem(item);
   if (spriteResource) spriteResource->spriteName = "icon_guild_honorpoint";

@@ -342,6 +342,33 @@ TEST_F(GuildStoreTest, TheCountBoxStartsAtWhatTheBuyLimitLeavesAndStopsAtZeroWit
   EXPECT_EQ(box->MaxCount(), 0) << "50 guild points buy no stocking of 100";
 }
 
+// The purchases left are the limit less what was bought, also for a limit at
+// the top of the table's range and a count from the server at either end of
+// its own.
+TEST_F(GuildStoreTest, TheBuyLimitLineCountsWhatIsLeftWithoutWrapping) {
+  ASSERT_TRUE(Zov::Table::Manager::store_guild.LoadTable(
+      R"([{"KEY":5,"ITEM":11010001,"_NAME":101661,"GP2":10,"GP3":100,"ORDER_LIMIT":0,"BUY_LIMIT":5,"PLANET_KEY":"0"},)"
+      R"({"KEY":7,"ITEM":11010001,"_NAME":101661,"GP2":10,"GP3":100,"ORDER_LIMIT":0,"BUY_LIMIT":2147483647,"PLANET_KEY":"0"}])",
+      false));
+  Player(0, 50, 100);
+  auto box = OpenPopup<Box>();
+  ASSERT_TRUE(box);
+  struct Case {
+    int key, bought;
+    const char* line;
+  } cases[] = {
+      {5, 3, "Can buy 2/5"},
+      {5, 5, "Can buy 0/5"},
+      {7, -1, "Can buy 2147483648/2147483647"},
+      {5, -2147483647 - 1, "Can buy 2147483653/5"},
+  };
+  for (const auto& c : cases) {
+    box->SetBuyContent(Entry(c.key, 10, 0, false, c.bought), 1);
+    EXPECT_TRUE(Shown(box->widgetBuyLimit)) << c.line;
+    EXPECT_EQ(box->labelBuyLimit->text(), c.line);
+  }
+}
+
 // One count box serves purchases and stockings in turn: each use shows only
 // its own rows, and the cancel button answers No without sending anything.
 TEST_F(GuildStoreTest, TheReusedCountBoxShowsOnlyItsOwnRowsAndItsCancelAnswersNo) {
