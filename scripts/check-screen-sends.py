@@ -91,6 +91,9 @@ NO_OPENING = {
     "src/ui/content/commander/ui_commander_use_experience_or_action_point_item.cpp":
         "the use-all of experience items: spending the last of them closes the page (its inventory empties) "
         "before the success runs, and the toast of the gain is the player's answer",
+    "src/screens/commander/captain_hall/ui_captain_gacha.cpp":
+        "a paid recruitment reports its item-use trigger off when answered, whatever the outcome: the page or "
+        "the result popup that pulled may have closed by then",
     "src/ui/widgets/inventory/ui_inventory.cpp":
         "opening the inventory on its store tab: the call is sent before any inventory frame exists, and its "
         "answer opens one",

@@ -1,8 +1,10 @@
 // The generators that watch tasks, mail categories and modules.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
@@ -212,7 +214,10 @@ void GeneraterModuleData::Refresh(const std::shared_ptr<T::ModuleData>& module) 
   }
   const std::string target = "Module:" + ModuleTriggerName(*module);
   Trigger::Update(std::make_shared<TT::TriggerLevel>(target, module->Level()));
-  Trigger::Update(std::make_shared<TT::TriggerUpgrade>(target, module->Level() + 1, module->IsUpgrading()));
+  // The level the next upgrade reaches; the server's level is held at the
+  // top of its range rather than wrapping to the lowest.
+  const int32_t next = Zov::Number::ClampTo<int32_t>(int64_t{module->Level()} + 1);
+  Trigger::Update(std::make_shared<TT::TriggerUpgrade>(target, next, module->IsUpgrading()));
 }
 
 void GeneraterModuleData::Active(const std::shared_ptr<T::ModuleData>& module) {

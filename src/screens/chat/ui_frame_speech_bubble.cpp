@@ -27,6 +27,8 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
+#include "core/ui/ui_opening.h"
+#include "core/ui/ui_page.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
 #include "data/records/resource_type.h"
@@ -198,6 +200,22 @@ void BubbleSendThen(const Vantel::Framework::UI::Opening& owner, std::shared_ptr
       nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
 }
 
+// What a bubble's calls are answered for: the page that shows the chat. The
+// list hands its rows out again whenever a message comes in, so a row's own
+// opening would drop an answer that the player is still waiting for; the
+// page's ends when the player leaves the chat, and an answer after that opens
+// nothing over whatever the player went to.
+Vantel::Framework::UI::Opening BubbleOwner(const Engine::Component& bubble) {
+  for (auto t = bubble.transform(); t; t = t->parent()) {
+    auto object = t->sceneObject();
+    if (!object) continue;
+    if (auto page = object->GetComponent<Vantel::Framework::UI::UiPage>()) {
+      return Vantel::Framework::UI::Opening::Of(page.As<Engine::Component>());
+    }
+  }
+  return Vantel::Framework::UI::Opening::Of(bubble);
+}
+
 template <class TParam>
 const TParam* BubbleParam(const DC::Message& message) {
   return dynamic_cast<const TParam*>(message.param.get());
@@ -221,7 +239,7 @@ bool BubbleShareClick(const Vantel::Framework::UI::Opening& owner, const DC::Mes
       if (const auto* p = BubbleParam<LS::ChatParamShareCaptain>(message)) {
         auto call = std::make_shared<W::GetSharedCaptainInfo>(sender, p->captain_id);
         std::weak_ptr<W::GetSharedCaptainInfo> weak = call;
-        BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
+        BubbleSendThen(owner, call, [weak] {
           auto done = weak.lock();
           if (!done || !done->Receive || !done->Receive->captain) return;
           // The popup lives in another area: it takes the shared captain by
@@ -243,7 +261,7 @@ bool BubbleShareClick(const Vantel::Framework::UI::Opening& owner, const DC::Mes
         auto call = std::make_shared<W::GetSharedReportInfo>(sender, p->report_id,
                                                               static_cast<int32_t>(message.messageType));
         std::weak_ptr<W::GetSharedReportInfo> weak = call;
-        BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
+        BubbleSendThen(owner, call, [weak] {
           auto done = weak.lock();
           if (done && done->Receive && done->Receive->report) {
             // The answer has stored the report as a shared copy: the mail
@@ -276,7 +294,7 @@ bool BubbleShareClick(const Vantel::Framework::UI::Opening& owner, const DC::Mes
         } else {
           auto call = std::make_shared<W::GuildInfo>(p->guild_id);
           std::weak_ptr<W::GuildInfo> weak = call;
-          BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
+          BubbleSendThen(owner, call, [weak] {
             auto done = weak.lock();
             if (!done) return;
             // The advertised guild as the answer stored it, in the player's sector.
@@ -310,7 +328,7 @@ bool BubbleShareClick(const Vantel::Framework::UI::Opening& owner, const DC::Mes
       if (const auto* p = BubbleParam<LS::ChatParamCreateAssemble>(message)) {
         auto call = std::make_shared<W::GetAssembleMemberList>(p->assemble_id);
         std::weak_ptr<W::GetAssembleMemberList> weak = call;
-        BubbleSendThen(Vantel::Framework::UI::Opening::None(), call, [weak] {
+        BubbleSendThen(owner, call, [weak] {
           auto done = weak.lock();
           if (!done) return;
           // The rally's page shows the fleets and the rally the answer brought.
@@ -378,7 +396,7 @@ void BubbleOpenTouchMenu(const std::shared_ptr<DC::Message>& message, const Engi
 // The clicks every bubble shares: the touch menu of plain speech and the
 // shortcuts of the messages that point somewhere. `gmMenu` lets a GM
 // message open the menu too.
-void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<Widgets::Widget>& anchor,
+void BubbleClick(const Engine::Component& bubble, const std::shared_ptr<DC::Message>& message, const Engine::Ref<Widgets::Widget>& anchor,
                  bool gmMenu) {
   if (!message) return;
   switch (message->messageType) {
@@ -401,7 +419,7 @@ void BubbleClick(const std::shared_ptr<DC::Message>& message, const Engine::Ref<
       if (!message->isMine()) BubbleResourceSupport(message->accountID);
       return;
     default:
-      BubbleShareClick(Vantel::Framework::UI::Opening::None(), *message, gmMenu);
+      BubbleShareClick(BubbleOwner(bubble), *message, gmMenu);
       return;
   }
 }
@@ -513,14 +531,14 @@ void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdF
   b.iconprofile->SetSkin(skinKey);
   if (!bind) return;
   Engine::Ref<B> self(&b);
-  b.iconprofile->SetClickEvent([self, owner = Vantel::Framework::UI::Opening::None()] {
+  b.iconprofile->SetClickEvent([self] {
     const auto m = self ? self->ShownMessage() : nullptr;
     if (!m || BubbleIsGm(*m)) return;
     if (m->isMine()) {
       BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
       return;
     }
-    BubbleSendThen(owner, std::make_shared<W::CommanderOtherInformation>(m->accountID),
+    BubbleSendThen(BubbleOwner(*self.Get()), std::make_shared<W::CommanderOtherInformation>(m->accountID),
                    [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
   });
   b.iconprofile->SetHoldEvent([self, holdForGm] {
@@ -683,7 +701,7 @@ void Bubble::OnClickBubble(const std::optional<std::string>& data) {
     BubbleOnLink(*data);
     return;
   }
-  BubbleClick(_message, WidgetTouchPopup, false);
+  BubbleClick(*this, _message, WidgetTouchPopup, false);
 }
 
 void Bubble::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -778,7 +796,7 @@ void Translated::OnClickBubble(const std::optional<std::string>& data) {
     BubbleOnLink(*data);
     return;
   }
-  BubbleClick(_message, WidgetTouchPopup, true);
+  BubbleClick(*this, _message, WidgetTouchPopup, true);
 }
 
 void Translated::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -832,7 +850,8 @@ MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
         BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
         return;
       }
-      BubbleSendThen(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<W::CommanderOtherInformation>(m->accountID),
+      if (!owner) return;
+      BubbleSendThen(BubbleOwner(*owner.Get()), std::make_shared<W::CommanderOtherInformation>(m->accountID),
                      [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
     });
     iconprofile->SetHoldEvent(nullptr);
@@ -890,7 +909,7 @@ void MessengerVote::OnClickBubble() {
   const auto* vote = _message ? BubbleParam<LS::ChatParamPersonalChattingVote>(*_message) : nullptr;
   const auto id = vote ? BubbleInt(vote->vote_id) : std::nullopt;
   if (!id) return;
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendFor(BubbleOwner(*this),
       std::make_shared<W::GetSharedGuildVoteResult>(*id),
       [](W::GetSharedGuildVoteResult& call) {
         if (!call.IsSuccess() || !call.Receive || !call.Receive->vote) return;

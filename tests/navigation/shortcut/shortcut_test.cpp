@@ -33,6 +33,7 @@
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
+#include "navigation/shortcut/nodes/select_module.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/scene_object.h"
@@ -714,6 +715,21 @@ TEST_F(ShortcutTest, FindBuildedModuleResolvesItsSelectorAndRefusesWithoutAModul
     EXPECT_EQ(ui->toasts, toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{toast}) << selector;
     EXPECT_EQ(ends, toast.empty() ? 1 : 0) << selector;
   }
+}
+
+TEST_F(ShortcutTest, AnUpgradeSelectionRefusesAModuleAtTheTopOfTheLevelRange) {
+  auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "commandcenter";
+  center->level = 2147483647;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+  ui->toasts.clear();
+  int ends = 0;
+  auto node = Shortcut::Create<Zov::Shortcut::Node::SelectUpgradeModule>();
+  node->AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(103623)}) << "no level above it to upgrade to";
+  EXPECT_EQ(ends, 0);
 }
 
 TEST_F(ShortcutTest, MovingTheChapterFocusNeedsTheChapterMissionPopupOnTop) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +271,15 @@ TEST_F(ModuleGeneraterTest, EachModuleReportsLevelActivationAndState) {
                              "TriggerActivated Module:" + c.type + "=" + c.activated,
                              "TriggerModuleState " + c.type + "=" + c.state}));
   }
+}
+
+TEST_F(ModuleGeneraterTest, AModuleAtTheTopOfTheLevelRangeReportsItsNextLevelHeldThere) {
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 2147483647);
+  Take();
+  Zov::Trigger::Generater::GeneraterModuleData generater;
+  const Facts facts = Take();
+  EXPECT_NE(std::find(facts.begin(), facts.end(), "TriggerUpgrade Module:commandcenter=2147483647,False"), facts.end())
+      << ::testing::PrintToString(facts);
 }
 
 TEST_F(ModuleGeneraterTest, ChangesReportActivationAlwaysAndTheStateOnlyWhenItChanged) {

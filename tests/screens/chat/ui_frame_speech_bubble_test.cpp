@@ -79,6 +79,46 @@ TEST_F(BubbleTest, ASharedScoutReportAsksForTheReportAndOpensItsMail) {
   EXPECT_FALSE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a share opens no touch menu";
 }
 
+TEST_F(BubbleTest, AShareAnswersOnlyWhileItsChatIsOpenWhateverMessagesCameMeanwhile) {
+  JoinGuild(true);
+  SayWith("r1", 1004, "scouted", R"({"report_id":"rep-9"})");
+  const std::string report = R"({"status":0,"report":{"message_id":"mail-7"}})";
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    calls.push_back(r.url.substr(r.url.find("/api")));
+    return std::nullopt;
+  });
+  auto page = OpenChat("guild");
+  ASSERT_TRUE(LastBubble(page));
+  TakeCalls();
+  // A message arriving while the share is asked for redraws the list: the
+  // answer still opens the shared mail.
+  Tap(LastBubble(page)->spriteBackground);
+  StepFrames(2);
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/report/view"});
+  Say("n1", 1000, "meanwhile", "Bob");
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(report));
+  Settle();
+  EXPECT_EQ(nodes, V{"Zov.Shortcut.Node.OpenUiPopupMail mail-7 True"});
+
+  // Asked again and the chat closed before the answer: nothing opens over
+  // whatever the player went to.
+  nodes.clear();
+  Ref<Ch::UiFrameSpeechBubble> share;
+  for (const auto& row : Rows(page)) {
+    if (auto b = row.As<Ch::UiFrameSpeechBubble>(); b && Plain(b->labelContents) == "scouted") share = b;
+  }
+  ASSERT_TRUE(share);
+  Tap(share->spriteBackground);
+  StepFrames(2);
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/report/view"});
+  page->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(report));
+  Settle();
+  EXPECT_TRUE(nodes.empty()) << ::testing::PrintToString(nodes);
+}
+
 TEST_F(BubbleTest, ASharedVoteResultAsksForTheVoteAndOpensItsScreenWithIt) {
   JoinGuild(true);
   std::vector<int32_t> opened;
@@ -297,6 +337,22 @@ TEST_F(BubbleTest, APersonalChatsGuildVoteShowsItsStateUntilItsEndAndOpensTheVot
   ASSERT_EQ(TakeCalls(), V{"/api/user/share/vote/view"});
   EXPECT_NE(bodies.back().find(R"("vote_id":42)"), std::string::npos) << bodies.back();
   EXPECT_EQ(opened, std::vector<int32_t>{42});
+
+  // A message that comes while the vote is asked for redraws the list; the
+  // answer still opens the vote.
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    calls.push_back(r.url.substr(r.url.find("/api")));
+    return std::nullopt;
+  });
+  Tap(bubbles[0]->spriteBackground);
+  StepFrames(2);
+  ASSERT_EQ(TakeCalls(), V{"/api/user/share/vote/view"});
+  Say("n1", 0, "meanwhile", "Bob");
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"vote":{"id":42,"title":"Battle night"}})"));
+  Settle();
+  EXPECT_EQ(opened, (std::vector<int32_t>{42, 42}));
   seams.OpenGuildVoteResult = saved;
 }
 

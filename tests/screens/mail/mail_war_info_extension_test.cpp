@@ -357,6 +357,14 @@ TEST_F(MailWarInfoExtensionTest, ATurnChartOfOneTurnRunsOneIntervalAndNoTurnsGiv
   EXPECT_EQ(spaced.MinTimeStamp, 470);
   EXPECT_EQ(spaced.MaxTimeStamp, 500);
 
+  // A turn at the start of the clock's range starts its line there, not at
+  // the far end of it.
+  war.turn_info.front().turn_time = INT64_MIN + 10;
+  const auto early = M::War::MailWarInfoExtension::TurnChart(&war, "mail-2", {}, nullptr);
+  EXPECT_EQ(Cells(early.Graphs[0]), (std::vector<std::pair<int64_t, int64_t>>{{7, INT64_MIN}, {3, INT64_MIN + 10}}));
+  EXPECT_EQ(early.MinTimeStamp, INT64_MIN);
+  EXPECT_EQ(early.TeamIcons.at(0).TimeStamp, INT64_MIN);
+
   war.turn_info.clear();
   EXPECT_TRUE(M::War::MailWarInfoExtension::TurnChart(&war, "mail-2", {}, nullptr).Empty);
   EXPECT_TRUE(M::War::MailWarInfoExtension::TurnChart(nullptr, "mail-2", {}, nullptr).Empty);

@@ -178,6 +178,35 @@ TEST_F(MailPopupTest, ReceiveIsSentOnceAndEveryStoreChangeRebuildsOnePage) {
   EXPECT_FALSE(received && Shown(received)) << "nothing left to receive";
 }
 
+TEST_F(MailPopupTest, ARefusedReceiveLeavesTheButtonReadyForAnotherTap) {
+  // The receive goes out as the shortcut node sends it: the call alone.
+  constexpr const char* kReceive = "/api/user/account/message/receive_attachments";
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [this](const std::string& node,
+                                                                     const std::vector<std::string>& values) {
+    shortcutRuns.emplace_back(node, values.at(0) + "," + values.at(1));
+    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailReceiveItem>(values.at(0), values.at(1)));
+  };
+  AnswerRead(kReward, "system_reward", kRewardBody);
+  auto popup = OpenMail(kReward, false);
+  auto page = PageOf(popup);
+  ASSERT_TRUE(page);
+  TakeCalls();
+  answers[kReceive] = R"({"status":1012})";
+  auto bar = page->GetOpened<M::UiFrameButton>();
+  ASSERT_TRUE(bar);
+  Tap(bar->buttonOneButton);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceive});
+  ASSERT_EQ(PageOf(popup), page) << "a refusal changes no mail, so the page is not filled again";
+  EXPECT_TRUE(bar->buttonOneButton->isEnabled());
+  EXPECT_EQ(bar->labelOneButton->text(), "Receive");
+  // The button kept its state: the next tap receives again.
+  Tap(bar->buttonOneButton);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceive});
+  EXPECT_EQ(shortcutRuns.size(), 2u);
+}
+
 TEST_F(MailPopupTest, LockIsSentOnceAndTurnsOnlyWhenTheServerConfirms) {
   AnswerRead(kReward, "system_reward", kRewardBody);
   auto popup = OpenMail(kReward, false);

@@ -1,6 +1,7 @@
 // Finding, checking and selecting a module of the station for a shortcut.
 #include "navigation/shortcut/nodes/select_module.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -174,7 +175,9 @@ bool SelectUpgradeModule::InspectProcess() {
     UI::ShowToastMessage("SelectUpgradeModule : there is no upgradable module");
     return false;
   }
-  if (_module->GetModuleTableItem(_module->Level() + 1) == nullptr) {
+  // A module at the top of the level range has no next level to upgrade to.
+  const int32_t level = _module->Level();
+  if (level == INT32_MAX || _module->GetModuleTableItem(level + 1) == nullptr) {
     UI::ShowToastMessage(Extension::ToLocalize(103623));
     return false;
   }

@@ -96,7 +96,7 @@ void GachaPage::OnOpen() {
   }
 }
 
-int32_t GachaPage::SendGacha(const Engine::Ref<Engine::Component>& owner, int32_t gachaItemKey, bool isOnce) {
+int32_t GachaPage::SendGacha(int32_t gachaItemKey, bool isOnce) {
   auto inventory = Data::Manager::Common::Inventory();
   const int32_t owned = inventory ? inventory->GetItemCount(gachaItemKey) : 0;
   const auto* row = Table::Manager::item_base.GetItem(gachaItemKey);
@@ -117,8 +117,9 @@ int32_t GachaPage::SendGacha(const Engine::Ref<Engine::Component>& owner, int32_
   }
   if (!isFree) Data::ReportTriggerActivated(GachaTrigger(gachaItemKey), true);
   auto call = std::make_shared<Net::Web::Protocol::HeroGacha>(isFree, gachaItemKey, consume);
-  Zov::Scene::Ui::SendFor(owner, call, [isFree, gachaItemKey](Net::Web::Protocol::HeroGacha&) {
-    // Whatever the answer: the pull is over.
+  // Whatever the answer, and whether or not the page or popup that pulled is
+  // still open: the pull is over.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, [isFree, gachaItemKey](Net::Web::Protocol::HeroGacha&) {
     if (!isFree) Data::ReportTriggerActivated(GachaTrigger(gachaItemKey), false);
   });
   return consume;
@@ -129,7 +130,7 @@ void GachaPage::Gacha(int32_t gachaItemKey, bool isOnce, Engine::Vector3 buttonW
   _isOnceGacha = isOnce;
   _gachaButtonWorldPosition = buttonWorldPosition;
   _consumeCount = 0;
-  const int32_t consume = SendGacha(Engine::Ref<Engine::Component>(this), gachaItemKey, isOnce);
+  const int32_t consume = SendGacha(gachaItemKey, isOnce);
   if (consume > 0) _consumeCount = consume;
 }
 

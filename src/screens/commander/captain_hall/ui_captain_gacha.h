@@ -72,7 +72,9 @@ class UiCaptainGacha : public UiPageForZov {
   // The rules of a pull, shared with the result popup's use-again button:
   // the tickets it consumes (0 for a free one), or -1 when the pull is
   // refused (no ticket row; too few tickets, which opens their acquisition).
-  static int32_t SendGacha(const Engine::Ref<Engine::Component>& owner, int32_t gachaItemKey, bool isOnce);
+  // A paid pull's item-use trigger ends with the answer, whatever screen is
+  // open by then, so the pull belongs to no opening.
+  static int32_t SendGacha(int32_t gachaItemKey, bool isOnce);
 
   int32_t ConsumeCount() const { return _consumeCount; }
 

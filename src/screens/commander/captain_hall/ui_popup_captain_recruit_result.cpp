@@ -698,7 +698,7 @@ void RecruitResult::OnClickUseItem() {
   }
   // The page's pull rules, with this popup's ticket; the tickets it takes
   // fly off this button when the new result comes.
-  const int32_t consume = UiCaptainGacha::SendGacha(Engine::Ref<Engine::Component>(this), _gachaItemKey, _isOnceGacha);
+  const int32_t consume = UiCaptainGacha::SendGacha(_gachaItemKey, _isOnceGacha);
   if (consume >= 0) _consumeCount = consume;
 }
 

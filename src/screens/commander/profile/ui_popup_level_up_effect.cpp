@@ -1,5 +1,6 @@
 #include "screens/commander/profile/ui_popup_level_up_effect.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/util/debug/debug.h"
@@ -172,10 +173,13 @@ Engine::Routine LevelUp::RepositionNextFrame() {
 Engine::Routine LevelUp::Card(int32_t level) {
   // Skipping ahead is offered only while later cards wait.
   if (buttonBg) buttonBg->isEnabled(!_levelQueue.empty());
+  // The level reached, counted past the top of the level's range: the last
+  // level has no next row rather than wrapping round to the first.
+  const int64_t reached = int64_t{level} + 1;
   const auto* current = Table::Manager::commander_exp.GetItem(level);
-  const auto* next = Table::Manager::commander_exp.GetItem(level + 1);
+  const auto* next = reached <= INT32_MAX ? Table::Manager::commander_exp.GetItem(static_cast<int32_t>(reached)) : nullptr;
   if (current && next) {
-    Extension::SetText(labelLevel, std::to_string(level + 1));
+    Extension::SetText(labelLevel, std::to_string(reached));
     Extension::SetText(labelAttackPowerValue, Zov::Text::Format("+{0}", int64_t{next->INF} - current->INF));
     Extension::SetText(labelSkillPointValue, Zov::Text::Format("+{0}", next->SP));
     // The rewards belong to the step's first level; the points to the level reached.
@@ -185,7 +189,7 @@ Engine::Routine LevelUp::Card(int32_t level) {
     co_await Engine::WaitForSeconds(Table::Manager::game_config.GetFloat("COMMANDER_LV_UP_EFFECT_TIME"));
   } else {
     Debug::LogError(Zov::Text::Format("UiPopupLevelUpEffect: no commander_exp data for level {0} or level {1}", level,
-                                      level + 1));
+                                      reached));
   }
   _routine = {};
   if (_levelQueue.empty()) {

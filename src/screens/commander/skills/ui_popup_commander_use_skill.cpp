@@ -154,7 +154,8 @@ void UseSkill::RefreshSkillState() {
   } else if (learned) {
     look = IconState::Enable;
   }
-  if (commanderskillIcon && item) commanderskillIcon->SetIcon(item, false, look);
+  // Without a skill row the icon shows itself as made.
+  if (commanderskillIcon) commanderskillIcon->SetIcon(item, false, look);
   UseSkillShow(labelTimeRemainingTitle, running);
   UseSkillShow(labelCooltimeTitle, cooling);
   if (spriteLock) spriteLock->enabled(!learned);
@@ -169,6 +170,9 @@ void UseSkill::RefreshSkillState() {
     timer = CommanderActiveSkillCoolTimer::Instance()->Get(key);
     label = labelCooltime;
   }
+  // A countdown not followed now shows nothing of the skill or state before.
+  if (!running || !timer) Extension::SetText(labelTimeRemaining, std::string());
+  if (!cooling || !timer) Extension::SetText(labelCooltime, std::string());
   if (!timer) return;
   Engine::Ref<UseSkill> self(this);
   Extension::SetDHMSFromSeconds(label, std::max(0.0, timer->RemainSeconds()));

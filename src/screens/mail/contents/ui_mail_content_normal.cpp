@@ -1,5 +1,6 @@
 #include "screens/mail/contents/ui_mail_content_normal.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -76,6 +77,7 @@ ContentNormalSelf::UiMailContentNormal(const UiMailContentNormal& other)
       _countdown(std::make_unique<Countdown>()) {}
 ContentNormalSelf::~UiMailContentNormal() {
   if (_countdown) _countdown->Clear();
+  EndReceiveWatch();
 }
 
 void ContentNormalSelf::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -119,6 +121,7 @@ void ContentNormalSelf::OnTableReposition() {
 void ContentNormalSelf::OnDisable() {
   UiPageForZov::OnDisable();
   StopCountdown();
+  EndReceiveWatch();
 }
 
 void ContentNormalSelf::StopCountdown() {
@@ -130,6 +133,7 @@ void ContentNormalSelf::SetData(const std::string& mail_id) {
   if (!mail) return;
   _mailId = mail_id;
   _receiveSent = false;
+  EndReceiveWatch();
   StopCountdown();
   if (auto banner = BannerFrame()) banner->Set(mail->Banner);
   if (auto option = OpenUiFrame<UiFrameOption>(false)) option->Set(mail_id);
@@ -255,6 +259,7 @@ void ContentNormalSelf::Receive() {
   auto receive = [self, categoryId, mailId] {
     if (!self || self->_receiveSent) return;
     self->_receiveSent = true;
+    self->WatchReceive(categoryId, mailId);
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, std::string(kReceiveNode),
                   std::vector<std::string>{categoryId, mailId});
   };
@@ -265,6 +270,25 @@ void ContentNormalSelf::Receive() {
     return;
   }
   receive();
+}
+
+void ContentNormalSelf::WatchReceive(const std::string& categoryId, const std::string& mailId) {
+  EndReceiveWatch();
+  const Engine::Ref<ContentNormalSelf> self(this);
+  _receiveWatch = Net::Web::Manager::OnCompleteProtocol().Add([self, categoryId, mailId](Net::Web::IProtocol& done) {
+    auto* call = dynamic_cast<Net::Web::Protocol::MailReceiveItem*>(&done);
+    if (!self || !call || call->Send.category_name.value_or("") != categoryId) return;
+    const auto& ids = call->Send.message_ids;
+    if (std::find(ids.begin(), ids.end(), mailId) == ids.end()) return;
+    self->_receiveSent = false;
+    self->EndReceiveWatch();
+  });
+}
+
+void ContentNormalSelf::EndReceiveWatch() {
+  if (_receiveWatch == 0) return;
+  Net::Web::Manager::OnCompleteProtocol().Remove(_receiveWatch);
+  _receiveWatch = 0;
 }
 
 void ContentNormalSelf::ResetPosition() {

@@ -74,6 +74,11 @@ class UiMailContentNormal : public Zov::Scene::Ui::UiPageForZov, public IUiPopup
   template <class TUiFrame>
   Engine::Ref<TUiFrame> CreateContent(Engine::Ref<TUiFrame>& field);
   void Receive();
+  // Follows the web calls until the receive of this mail has been answered,
+  // whatever the outcome: a refused receive leaves the button as it was, ready
+  // for another tap, while a granted one fills the page again from the store.
+  void WatchReceive(const std::string& categoryId, const std::string& mailId);
+  void EndReceiveWatch();
   void StartCountdown();
   void StopCountdown();
 
@@ -89,6 +94,7 @@ class UiMailContentNormal : public Zov::Scene::Ui::UiPageForZov, public IUiPopup
   std::unique_ptr<Countdown> _countdown;
   std::string _mailId;
   bool _receiveSent = false;
+  uint64_t _receiveWatch = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::Mail::Normal

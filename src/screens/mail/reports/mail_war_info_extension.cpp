@@ -1,9 +1,11 @@
 #include "screens/mail/reports/mail_war_info_extension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 
+#include "core/number/number.h"
 #include "data/records/mail_report_records.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -280,6 +282,11 @@ MailWarTurnChart MailWarInfoExtension::TurnChart(const WarInfoPackets::MailWarIn
   MailWarTurnChart chart;
   if (!war || war->turn_info.empty()) return chart;
   const int64_t interval = Table::Manager::game_config.GetLong("BATTLE_DAMAGE_INTERVAL");
+  // A line starts one interval before its team's first turn; the server's
+  // time and the table's interval are held at the ends of the range.
+  auto before = [interval](int64_t time) {
+    return Zov::Number::Add(time, interval == INT64_MIN ? INT64_MAX : -interval);
+  };
   const bool ownerAttacked = WarInfoOwnerAttacked(*war);
   const Engine::Color blue(0, 0, 1, 1), red(1, 0, 0, 1);
   const Engine::Color attackerColor = ownerAttacked ? blue : red;
@@ -305,7 +312,7 @@ MailWarTurnChart MailWarInfoExtension::TurnChart(const WarInfoPackets::MailWarIn
       TurnGraphData g;
       g.Id = info.id;
       g.GraphColor = color;
-      g.CellList.push_back({int64_t{info.ship} + info.destroy, turn.turn_time - interval});
+      g.CellList.push_back({int64_t{info.ship} + info.destroy, before(turn.turn_time)});
       TurnTeamIconData icon;
       icon.Id = info.id;
       const auto* fleet = attacker ? WarInfoFleetOf(war->attackers, &info.id, info.account_id)
@@ -313,7 +320,7 @@ MailWarTurnChart MailWarInfoExtension::TurnChart(const WarInfoPackets::MailWarIn
       WarInfoIconLooks(icon, fleet, mailId);
       icon.IsUser = (attacker ? turn.attacker_list : turn.defender_list).size() == 1;
       icon.Point = g.CellList.front().Point;
-      icon.TimeStamp = turn.turn_time - interval;
+      icon.TimeStamp = before(turn.turn_time);
       icon.ServerId = attacker ? attackerServer : defenderServer;
       chart.Graphs.push_back(std::move(g));
       chart.TeamIcons.push_back(std::move(icon));
@@ -359,7 +366,7 @@ MailWarTurnChart MailWarInfoExtension::TurnChart(const WarInfoPackets::MailWarIn
   chart.Empty = false;
   chart.MinPoint = 0;
   chart.MaxPoint = highest;
-  chart.MinTimeStamp = turns.front()->turn_time - interval;
+  chart.MinTimeStamp = before(turns.front()->turn_time);
   chart.MaxTimeStamp = turns.back()->turn_time;
   return chart;
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "data/records/commander_records.h"
+#include "support/fake_http_client.h"
 #include "support/log_capture.h"
+#include "data/state/state_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -168,6 +170,33 @@ TEST_F(CaptainGachaOfferTest, EachOfferPullsItsOwnTicketAndShowsWhatAMultiPullCo
   const std::string once = TapAndTakeBody(advanced->buttonOnce);
   EXPECT_TRUE(Has(once, R"("item_id":31020001)")) << once;
   EXPECT_TRUE(Has(once, R"("use_count":1)")) << once;
+}
+
+TEST_F(CaptainGachaOfferTest, APaidPullEndsItsItemUseTriggerAlsoWhenThePageClosedBeforeTheAnswer) {
+  std::vector<std::pair<std::string, bool>> reports;
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = [&reports](const std::string& target, bool on) {
+    reports.emplace_back(target, on);
+  };
+  FreePulls(0);
+  Hold(kAdvanced, 4);
+  auto advanced = Advanced();
+  ASSERT_TRUE(advanced);
+  http->SetResponder([](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> {
+    return std::nullopt;
+  });
+  const size_t before = http->Requests().size();
+  Tap(advanced->buttonOnce);
+  StepFrames(2);
+  ASSERT_EQ(http->Requests().size(), before + 1);
+  EXPECT_EQ(reports, (std::vector<std::pair<std::string, bool>>{{"ItemUsePopup:31020001", true}}));
+  page->Close();
+  StepFrames(3);
+  http->Respond(before, ZovTest::FakeHttpClient::Ok(R"({"status":1012})"));
+  Settle();
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = nullptr;
+  EXPECT_EQ(reports, (std::vector<std::pair<std::string, bool>>{{"ItemUsePopup:31020001", true},
+                                                                {"ItemUsePopup:31020001", false}}))
+      << "the pull is over whatever was left open";
 }
 
 TEST_F(CaptainGachaOfferTest, NoTicketsTintBothCostsAndAFreePullShowsItsOwnContent) {

@@ -127,5 +127,17 @@ TEST_F(LevelUpEffectTest, AMissingRowSkipsItsCardWithAnErrorLine) {
             (std::vector<std::string>{"UiPopupLevelUpEffect: no commander_exp data for level 12 or level 13"}));
 }
 
+TEST_F(LevelUpEffectTest, TheLastLevelOfTheRangeHasNoNextLevelAndNamesItWithoutWrapping) {
+  ZovTest::LogCapture logs;
+  auto popup = OpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  popup->SetLevels({2147483647, 9});
+  StepFrame();
+  EXPECT_EQ(popup->labelLevel->text(), "10");
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error),
+            (std::vector<std::string>{
+                "UiPopupLevelUpEffect: no commander_exp data for level 2147483647 or level 2147483648"}));
+}
+
 }  // namespace
 }  // namespace CommanderLevelUpEffectTest

@@ -3,6 +3,7 @@
 // skill cooling down or not learned sends nothing; the request's key.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +20,11 @@
 #include "platform/widgets/sprite.h"
 #include "screens/commander/skills/ui_popup_commander_use_skill.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/widgets/icons/ui_icon_commander_skill.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CommanderUseSkillTest {
@@ -52,6 +55,14 @@ class UseSkillTest : public CommonWidgetsTest::CommonFixture {
         R"([{"KEY":21,"ACTIVE_TIME":60,"COOL_TIME":300},{"KEY":31,"ACTIVE_TIME":0,"COOL_TIME":60}])", false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     Open({"UiPopupCommanderUseSkill"});
+    // The skill icon comes from the icon pool, which loads its template
+    // through the sprite cache as start-up wires it.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
   }
   void TearDown() override {
     Zov::UI_::CloseAllPopUp();
@@ -60,7 +71,9 @@ class UseSkillTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::skill_commander_active.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
   }
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
   // Set "1" has learned skills 21 and 41; skill 21 ran from `start` for 60 s, usable again 300 s after it.
   void Skills(std::optional<int64_t> start) {
     auto skills = std::make_shared<P::CommanderSkillInfo>();
@@ -170,6 +183,37 @@ TEST_F(UseSkillTest, ASkillNotLearnedIsLockedAndAPassiveOneShowsOnlyItsEffect) {
   popup = OpenFor(4);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->labelSkillDescription->text(), "[9BCCFFFF]" + ToLocalize(101820) + "[-]");
+}
+
+TEST_F(UseSkillTest, OpenedAgainForASkillTheSetLacksItShowsNothingOfTheLastSkill) {
+  Skills(kNow - 10);
+  auto popup = OpenFor(2);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->commanderskillIcon->SkillId(), 21);
+  ASSERT_FALSE(popup->labelTimeRemaining->text().empty());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+  // Group 9 is in no set: no skill, so no name, no icon and no countdown.
+  popup = OpenFor(9);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelPopupName->text(), "");
+  EXPECT_EQ(popup->commanderskillIcon->SkillId(), 0) << "the icon of skill 21 is left";
+  EXPECT_EQ(popup->labelTimeRemaining->text(), "") << "the run countdown of skill 21 is left";
+  EXPECT_EQ(popup->labelCooltime->text(), "");
+  EXPECT_FALSE(popup->IsCountingDown());
+  // A ready skill shows no countdown left by the cooling one before it.
+  RunFor(60.0);
+  popup = OpenFor(2);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(Shown(popup->labelCooltimeTitle));
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+  RunFor(300.0);
+  popup = OpenFor(2);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(Shown(popup->labelCooltimeTitle));
+  EXPECT_EQ(popup->labelCooltime->text(), "");
+  EXPECT_EQ(popup->labelTimeRemaining->text(), "");
 }
 
 }  // namespace

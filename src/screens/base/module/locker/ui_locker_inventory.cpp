@@ -91,7 +91,7 @@ bool LockerIsMaterial(const LockerRow& row) {
 std::vector<int64_t> LockerSortKeys(const LockerRow& row, LockerInventorySort sort) {
   switch (sort) {
     case LockerInventorySort::HighGrade:
-      return {-row.GRADE, row.SORT, row.CODE, -int64_t{row.KEY}};
+      return {-int64_t{row.GRADE}, row.SORT, row.CODE, -int64_t{row.KEY}};
     case LockerInventorySort::LowGrade:
       return {row.GRADE, row.SORT, row.CODE, row.KEY};
     default:

@@ -135,6 +135,21 @@ TEST_F(LockerInventoryTest, TheMaterialTabListsHeldMaterialsInEachSortOrder) {
   EXPECT_EQ(Shown(page), (std::vector<int32_t>{370101, 170101, 170102, 170111, 170201}));
 }
 
+TEST_F(LockerInventoryTest, GradesAtTheEndsOfTheirRangeSortInTheirPlace) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(
+      R"([{"KEY":170101,"KIND":17,"CODE":1701,"SORT":1,"GRADE":1},
+          {"KEY":170301,"KIND":17,"CODE":1703,"SORT":1,"GRADE":-2147483648},
+          {"KEY":170302,"KIND":17,"CODE":1703,"SORT":1,"GRADE":2147483647}])",
+      false));
+  Hold({{170301, 1}, {170101, 1}, {170302, 1}});
+  auto page = OpenLocker();
+  ASSERT_TRUE(page && page->IsOpened());
+  ChooseSort(page, 1);
+  EXPECT_EQ(Shown(page), (std::vector<int32_t>{170302, 170101, 170301})) << "the highest grade first, the lowest last";
+  ChooseSort(page, 2);
+  EXPECT_EQ(Shown(page), (std::vector<int32_t>{170301, 170101, 170302}));
+}
+
 TEST_F(LockerInventoryTest, APartOpensTheProcessPopupAndACaptainMaterialItsDescription) {
   auto page = OpenLocker();
   ASSERT_TRUE(page);
