@@ -258,7 +258,8 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       const std::pair<int32_t, int32_t> safes[] = {
           {c->SAFE1, n->SAFE1}, {c->SAFE2, n->SAFE2}, {c->SAFE3, n->SAFE3}, {c->SAFE4, n->SAFE4}};
       for (int i = 0; i < 4; ++i) {
-        if (safes[i].first + safes[i].second > 0) {
+        // Table numbers: added in 64 bits.
+        if (int64_t{safes[i].first} + safes[i].second > 0) {
           line(ToLocalize(100410 + i), Comma(safes[i].first), Comma(safes[i].second));
         }
       }

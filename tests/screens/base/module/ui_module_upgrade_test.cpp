@@ -571,5 +571,27 @@ TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 
+// The storage's safe amounts: a line per amount that either level has, the
+// two levels' amounts added without wrapping even at the end of their range.
+TEST_F(ModuleUpgradeTest, TheStoragesFeatureLinesListOnlyTheSafeAmountsEitherLevelHas) {
+  ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1},{"KEY":"storage","UPGRADE":1}])", false));
+  ASSERT_TRUE(TTable::Manager::module_storage.LoadTable(
+      R"([{"KEY":"storage_01","SAFE1":2147483647,"SAFE2":100,"SAFE4":0},
+          {"KEY":"storage_02","SAFE1":2147483647,"SAFE2":0,"SAFE4":0},{"KEY":"storage_03"}])",
+      false));
+  Module<P::storage_module>("s", "storage", 1);
+  auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get("s"));
+  StepFrames(3);
+  ASSERT_TRUE(page && page->uiframeUiModuleFeature);
+  std::vector<std::string> lines;
+  for (const auto& line : page->uiframeUiModuleFeature->Lines()) {
+    lines.push_back(line->labelName->text() + "|" + line->labelBefore->text() + "|" + line->labelAfter->text());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{ToLocalize(100410) + "|2,147,483,647|2,147,483,647",
+                                             ToLocalize(100411) + "|100|0"}));
+  TTable::Manager::module_storage.dicData.Clear();
+}
+
 }  // namespace
 }  // namespace ModuleUpgradeTest
