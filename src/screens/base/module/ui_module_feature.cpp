@@ -361,7 +361,7 @@ void UiModuleFeature::SetMineContent(const std::shared_ptr<Data::Target::ModuleD
   }
   const int32_t curMax = cur ? cur->MAX_() : 0;
   const int32_t nextMax = next ? next->MAX_() : 0;
-  if (nextMax + curMax > 0) {
+  if (int64_t{nextMax} + curMax > 0) {
     if (auto l = GetCommonFeatureItem()) l->Set(base ? base->DESC2() : std::string(), Comma(curMax), Comma(nextMax));
   }
   if (tableCommonFeature) tableCommonFeature->Reposition();
