@@ -267,6 +267,12 @@ void Manager::AddModuleInternal(const std::string& moduleId, const Engine::Ref<L
   };
   auto underId = find([&](const Entry& e) { return e.first == moduleId; });
   if (!underId) {
+    // An object is bound under one id at most: bound under a new one (a mine
+    // slot taken by the mine built in its place), it leaves the old one.
+    if (auto same = find([&](const Entry& e) { return e.second == module; })) {
+      module->Clear();
+      RemoveAt(*same);
+    }
     if (!_holes.empty()) {
       const size_t hole = _holes.back();
       _holes.pop_back();

@@ -26,7 +26,9 @@ TEST_F(AreaDataTest, AnAreaIsCentredOnItsTargetAndReplacedOnlyWhenItChanges) {
     int32_t targetSize;
     float from;
   };
-  for (const Case& c : {Case{2, 96.0f}, Case{3, 97.0f}}) {
+  // A target size from the server at the bottom of its range: the offset is
+  // taken in 64 bits, so the area still lies half that size away.
+  for (const Case& c : {Case{2, 96.0f}, Case{3, 97.0f}, Case{-2147483647 - 1, static_cast<float>(100 - 1073741829)}}) {
     AreaData::Add("fort", c.targetSize, Zov::FieldPosition(0, 100, 100), 5, 10, AreaData::Layer::Guild,
                   AreaData::Type::MyGuild, 7);
     ASSERT_TRUE(Only());

@@ -153,4 +153,20 @@ TEST_F(DecoTileTest, WithoutTheConfigurationTilesAreSmallerCarryNoKindAndShowNot
   EXPECT_TRUE(tiles->ActivatedCarriers().empty());
 }
 
+
+// A tile size of less than one map cell each way (none, negative, or a
+// sliver that would cut a sector into millions of tiles) reads as the
+// default 1024-unit tiles.
+TEST_F(DecoTileTest, ATileSizeBelowOneCellReadsAsTheDefaultSize) {
+  for (const char* size : {"[0,0]", "[-5,1024]", "[0.001,1024]", "[1024,9.99]"}) {
+    auto tiles = Start(std::string(R"({"TileSize":)") + size + R"(,"Tiles":[{"Rate":1,"Template":"a"}]})");
+    ASSERT_TRUE(tiles->Config_) << size;
+    CullEntities::Build(1);
+    tiles->Build(Zov::FieldPosition(1, 0, 0));
+    EXPECT_EQ(tiles->CountOfTile(), (Engine::Vector2Int{12, 12})) << size;
+    CullEntities::Release();
+    Engine::DestroyImmediate(tiles->sceneObject());
+  }
+}
+
 }  // namespace

@@ -159,6 +159,25 @@ TEST_F(FieldObjectManagerTest, AnAreaIsRefreshedOnceWithTheRecordsOfItsNoticesIn
   EXPECT_FALSE(log_->Contains("no requested area")) << "the end was matched";
 }
 
+// An answer's corners at the ends of their range: the area's size is taken
+// without wrapping, so it still spans every cell between them.
+TEST_F(FieldObjectManagerTest, AnAreaWithCornersAtTheEndsOfTheirRangeSpansEveryCellBetween) {
+  AddLive({Station("old", 50, 50)});
+  auto response = std::make_shared<S::RESPONSE_MAP_ENTITIES>();
+  response->seq_id = 9;
+  response->location = {{-2147483647 - 1, -2147483647 - 1}, {2147483647, 2147483647}};
+  auto notice = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+  notice->seq_id = 9;
+  notice->entities = {Station("s1", 60, 60)};
+  auto end = std::make_shared<S::RESPONSE_MAP_ENTITIES_END>();
+  end->seq_id = 9;
+  Post({response});
+  Post({notice});
+  Post({end});
+  EXPECT_EQ(Held("s1"), 1u);
+  EXPECT_EQ(Held("old"), 0u) << "inside the area, and missing from its answer";
+}
+
 TEST_F(FieldObjectManagerTest, EndsWithoutTheirRequestOrTheirRecordsAreLoggedAndChangeNothing) {
   const std::string prefix = "[Zov.Scene.Field.Object.Manager] : ";
   auto end = [](int64_t seq) {

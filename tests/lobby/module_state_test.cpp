@@ -190,6 +190,13 @@ TEST_F(ModuleStateTest, TheRegistryKeepsOneObjectPerIdAndMovesAnObjectBoundAgain
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].first, "a");
   EXPECT_EQ(entries[1].first, "b");
+
+  // Bound again under an id nobody holds, it leaves its old one: one object, one id.
+  AddModule<P::storage_module>("c", "storage", 1);
+  ModuleMgr::AddModule("c", third);
+  EXPECT_FALSE(ModuleMgr::GetModule("a")) << "the old id finds nothing";
+  EXPECT_TRUE(ModuleMgr::GetModule("c") == third);
+  EXPECT_EQ(ModuleMgr::LobbyModules().size(), 2u);
 }
 
 // A destroyed module object is no longer called by the store.

@@ -331,6 +331,16 @@ TEST_F(ShipFactoryTest, ThePreviewStageKeepsOneModelOfEachKindOnItsLayer) {
   ASSERT_TRUE(stage->preViewShip);
   EXPECT_FALSE(stage->preViewShip->MeshRenderer()->enabled()) << "hidden, not removed";
 
+  // Two loads on their way at once (a quick swipe past a ship): the later
+  // one's model replaces the earlier one's, so one loaded model is left.
+  stage->StartCoroutine(stage->LoadShipRoutine(1102));
+  stage->StartCoroutine(stage->LoadShipRoutine(1101));
+  StepFrames(3);
+  ASSERT_TRUE(stage->ship);
+  EXPECT_EQ(stage->ship->ship_key, 1101);
+  EXPECT_EQ(stage->GetComponentsInChildren<SELobbyModuleShipyard_Ship>(true).size(), 2u)
+      << "the immediate model and one loaded model";
+
   stage->StartCoroutine(stage->LoadShipRoutine(0));
   StepFrame();
   EXPECT_FALSE(stage->ship);

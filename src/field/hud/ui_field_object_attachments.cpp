@@ -224,6 +224,7 @@ void UiFieldGuildFlag::VisitReferences(Engine::ReferenceVisitor& v) {
 
 UiFieldGuildFlag* UiFieldGuildFlag::Set(const std::shared_ptr<Zov::Data::Source::Packet::guildflag_MapEntity>& flag) {
   if (!flag) return this;
+  const uint64_t fill = ++_fills;
   if (spriteGuildMark) {
     char name[48];
     std::snprintf(name, sizeof name, "icon_bookmark_alliance_%02d", flag->FlagType());
@@ -239,8 +240,8 @@ UiFieldGuildFlag* UiFieldGuildFlag::Set(const std::shared_ptr<Zov::Data::Source:
   Ext::SetText(labelDesc, Widgets::EscapeMarkup(description));
   Engine::Ref<UiFieldGuildFlag> self(this);
   std::weak_ptr<Zov::Data::Source::Packet::guildflag_MapEntity> weak = flag;
-  const auto showTranslated = [self](const std::string& text) {
-    if (!self) return;
+  const auto showTranslated = [self, fill](const std::string& text) {
+    if (!self || self->_fills != fill) return;
     Ext::SetText(self->labelDesc, Widgets::EscapeMarkup(text));
     Show(self->buttonTranslate, false);
     Show(self->buttonOriginal, true);

@@ -125,6 +125,11 @@ class UiFieldGuildFlag : public UiFieldAttachment {
 
   UiFieldGuildFlag* Set(const std::shared_ptr<Zov::Data::Source::Packet::guildflag_MapEntity>& flag);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  // Counts the fills: a translation shows only on the fill that asked for
+  // it, never on the next flag the pooled card shows.
+  uint64_t _fills = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Hud

@@ -70,9 +70,10 @@ class Manager {
   struct RefreshArea {
     int32_t MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
     bool operator==(const RefreshArea&) const = default;
+    // The corners are the server's: the sizes are taken in 64 bits.
     Engine::Rect ToRect() const {
-      return Engine::Rect(static_cast<float>(MinX), static_cast<float>(MinY), static_cast<float>(MaxX - MinX),
-                          static_cast<float>(MaxY - MinY));
+      return Engine::Rect(static_cast<float>(MinX), static_cast<float>(MinY),
+                          static_cast<float>(int64_t{MaxX} - MinX), static_cast<float>(int64_t{MaxY} - MinY));
     }
   };
 

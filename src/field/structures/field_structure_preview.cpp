@@ -391,7 +391,8 @@ Engine::Ref<Engine::MeshRenderer> FieldStructurePreview::plane_overray() const {
 }
 
 bool FieldStructurePreview::CheckInsideCouncilArea() const {
-  const int32_t n = object_type() == "station" ? Zov::Data::Target::FieldEntities::FieldStationProhibitRange()
+  // The ranges are settings: the square's edges are taken in 64 bits.
+  const int64_t n = object_type() == "station" ? Zov::Data::Target::FieldEntities::FieldStationProhibitRange()
                                                : Zov::Data::Target::FieldEntities::FieldMoveSpeedDownCellCount();
   return std::any_of(check_spots.begin(), check_spots.end(), [n](Engine::Vector2Int s) {
     return 600 - n < s.x && s.x <= 601 + n && 600 - n < s.y && s.y <= 601 + n;
@@ -399,14 +400,15 @@ bool FieldStructurePreview::CheckInsideCouncilArea() const {
 }
 
 bool FieldStructurePreview::CheckInsideOccupationPlanetArea() const {
-  const int32_t c = Zov::Data::Target::FieldEntities::FieldPlanetProhibitRange();
-  const double reach = std::sqrt(2.0) * (c + 1);
+  const int64_t c = Zov::Data::Target::FieldEntities::FieldPlanetProhibitRange();
+  const double reach = std::sqrt(2.0) * static_cast<double>(c + 1);
   for (const auto& entry : Zov::Table::Manager::planet_etc.dicData) {
     const auto* row = entry.value;
     if (!row) continue;
-    if (std::hypot(row->X - TargetLocation.x, row->Y - TargetLocation.y) > reach) continue;
+    const int64_t x = row->X, y = row->Y;
+    if (std::hypot(static_cast<double>(x - TargetLocation.x), static_cast<double>(y - TargetLocation.y)) > reach) continue;
     for (const auto& s : check_spots) {
-      if (row->X - c < s.x && s.x <= row->X + c && row->Y - c < s.y && s.y <= row->Y + c) return true;
+      if (x - c < s.x && s.x <= x + c && y - c < s.y && s.y <= y + c) return true;
     }
   }
   return false;

@@ -3095,7 +3095,9 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
   const std::string key = BattleLimitTableKey();
   const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
   auto lastKill = Zov::Data::Manager::Field::LastKillInfo();
-  const int32_t targetLevelMax = (lastKill ? lastKill->EnemyLevel : 0) + 1;
+  // The server's level plus one, held to the int's range.
+  const int32_t targetLevelMax =
+      Zov::Number::ClampTo<int32_t>(Zov::Number::Add(lastKill ? lastKill->EnemyLevel : 0, 1));
   HostileTargetInfo info;
   info.position = e->FieldPosition();
   if (row) {

@@ -28,8 +28,9 @@ AreaData::AreaData(std::string centerTargetId, int32_t centerTargetSize, const Z
       AreaType(type),
       OwnerId(ownerId) {
   // Centred on the target; an odd difference gives the higher side the extra cell.
-  const int32_t d = centerTargetSize - areaSize;
-  const int32_t o = (d + (d & 1)) / 2;
+  // The sizes come from the server and the settings: taken in 64 bits.
+  const int64_t d = int64_t{centerTargetSize} - areaSize;
+  const int64_t o = (d + (d & 1)) / 2;
   AreaRect = Engine::Rect(static_cast<float>(position.LocationInGalaxy.x + o),
                           static_cast<float>(position.LocationInGalaxy.y + o), static_cast<float>(areaSize),
                           static_cast<float>(areaSize));

@@ -38,7 +38,10 @@ constexpr Engine::Vector2 kTileSizeWithoutConfig{256.0f, 256.0f};
 }  // namespace
 
 Engine::Vector2 Config::TileSizeValue() const {
-  if (TileSize.size() == 2 && TileSize[0] > 0.0f && TileSize[1] > 0.0f) return Engine::Vector2(TileSize[0], TileSize[1]);
+  // A tile of less than one cell each way would cut a sector into millions
+  // of tiles (or none): such a size reads as the default.
+  const float cell = static_cast<float>(Zov::FieldPosition::GridSize());
+  if (TileSize.size() == 2 && TileSize[0] >= cell && TileSize[1] >= cell) return Engine::Vector2(TileSize[0], TileSize[1]);
   return kDefaultTileSize;
 }
 

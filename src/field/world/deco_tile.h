@@ -47,7 +47,7 @@ struct Config : Zov::X::XObject {
     (float, TileY, -300.0f)
     (std::vector<std::shared_ptr<ConfigTile>>, Tiles))
 
-  // TileSize as a pair; (1024, 1024) when it is not a pair of positive sizes.
+  // TileSize as a pair; (1024, 1024) when it is not a pair of sizes of at least one cell.
   Engine::Vector2 TileSizeValue() const;
 };
 

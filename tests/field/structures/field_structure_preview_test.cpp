@@ -235,6 +235,22 @@ TEST_F(PreviewTest, ProtectedSquaresAndOtherStructuresRefuse) {
   Engine::DestroyImmediate(made);
 }
 
+// Protected ranges at the end of the settings' range reach every cell; the
+// squares' edges are measured without wrapping.
+TEST_F(PreviewTest, ProtectedRangesAtTheEndOfTheirRangeCoverEveryCell) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"FIELD_STATION_PROHIBIT_RANGE","VALUE":"2147483647"},
+          {"KEY":"FIELD_PLANET_PROHIBIT_RANGE","VALUE":"2147483647"},{"KEY":"FIELD_MOVE_SPEED_DOWN_RANGE","VALUE":"5"},
+          {"KEY":"DEFAULT_TELEPORT_AREA","VALUE":"5"}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"P1","AREA_NUM":1,"X":10,"Y":10}])", false));
+  auto& preview = Start(2, 100, 100);
+  EXPECT_TRUE(preview.CheckInsideCouncilArea());
+  EXPECT_TRUE(preview.CheckInsideOccupationPlanetArea());
+  EXPECT_FALSE(preview.CheckEnable());
+  Zov::Table::Manager::planet_etc.dicData.Clear();
+}
+
 // Every active map object blocks the cells it covers, a battle under way
 // included, not only the fixed structures.
 TEST_F(PreviewTest, ABattleOnTheMapBlocksThePlacementOverIt) {

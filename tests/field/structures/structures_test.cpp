@@ -786,6 +786,56 @@ TEST_F(KindsTest, SmallKinds) {
   EXPECT_FALSE(card->IsOpened());
 }
 
+// A flag's card asks for a translation on a tap; the card goes back to the
+// HUD root's pool with its flag, and the next flag's card is that same
+// frame. A translation answered after that belongs to the first flag only.
+TEST_F(KindsTest, AGuildFlagsLateTranslationLandsOnItsEntryNotOnTheNextFlagsCard) {
+  auto& translate = Hud::HudSeams().Translate;
+  const auto saved = translate;
+  std::vector<std::function<void(const std::string&)>> answers;
+  translate = [&](const std::string&, std::function<void(const std::string&)> done) {
+    answers.push_back(std::move(done));
+  };
+  Zov::Data::Source::GuildFlag first;
+  first.x_pos = 10, first.y_pos = 11, first.flag_key = 2, first.flag_desc = "meet here";
+  auto firstEntity = std::make_shared<P::guildflag_MapEntity>(first);
+  auto flag = Show<GuildFlag>(firstEntity);
+  auto card = flag->Card();
+  ASSERT_TRUE(card);
+  StepFrames(2);
+  Tap3d(card->buttonTranslate);
+  ASSERT_EQ(answers.size(), 1u);
+
+  // Answered while the card shows its flag: shown, kept, buttons swapped.
+  answers[0]("treffen hier");
+  EXPECT_EQ(card->labelDesc->text(), "treffen hier");
+  EXPECT_EQ(firstEntity->Translated(), "treffen hier");
+  EXPECT_FALSE(card->buttonTranslate->sceneObject()->activeSelf());
+  EXPECT_TRUE(card->buttonOriginal->sceneObject()->activeSelf());
+  Tap3d(card->buttonOriginal);
+  EXPECT_EQ(card->labelDesc->text(), "meet here");
+
+  // Asked again, once the first translation was forgotten, and answered
+  // after the flag left and another took its card.
+  firstEntity->GuildFlag.translated.clear();
+  Tap3d(card->buttonTranslate);
+  ASSERT_EQ(answers.size(), 2u);
+  flag->Deactivate();
+  StepFrames(2);
+  Zov::Data::Source::GuildFlag second;
+  second.x_pos = 40, second.y_pos = 41, second.flag_key = 3, second.flag_desc = "hold the line";
+  auto other = Show<GuildFlag>(std::make_shared<P::guildflag_MapEntity>(second));
+  auto otherCard = other->Card();
+  ASSERT_TRUE(otherCard);
+  StepFrames(2);
+  answers[1]("treffen hier");
+  EXPECT_EQ(otherCard->labelDesc->text(), "hold the line");
+  EXPECT_TRUE(otherCard->buttonTranslate->sceneObject()->activeSelf());
+  EXPECT_FALSE(otherCard->buttonOriginal->sceneObject()->activeSelf());
+  EXPECT_EQ(firstEntity->Translated(), "treffen hier") << "the entry still keeps its translation";
+  translate = saved;
+}
+
 // Each kind draws from its own bundle; a template that carries the turn
 // marker faces a random way, drawn again for every placed instance.
 TEST_F(KindsTest, TemplatesComeFromTheKindsBundleAndMarkedOnesTurn) {

@@ -55,13 +55,15 @@ Engine::Routine ShipRenderCompont::LoadShipRoutine(int32_t shipKey) {
     DestroyShip();
     co_return;
   }
-  auto previous = ship;
   auto source = Ship::LoadTemplate(shipKey);
   co_await Engine::WaitForNextFrame();
   if (!source) co_return;
   PreViewShipShow(false);
   auto model = SetUpModel(source, shipKey);
   if (!model) co_return;
+  // The model in place now, not the one before the load: another load may
+  // have placed its own meanwhile, and it must not be left behind.
+  auto previous = ship;
   ship = model;
   if (previous && previous != ship) Engine::Destroy(previous->sceneObject());
   co_await Engine::WaitForNextFrame();

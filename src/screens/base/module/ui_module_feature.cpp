@@ -258,7 +258,8 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       const std::pair<int32_t, int32_t> safes[] = {
           {c->SAFE1, n->SAFE1}, {c->SAFE2, n->SAFE2}, {c->SAFE3, n->SAFE3}, {c->SAFE4, n->SAFE4}};
       for (int i = 0; i < 4; ++i) {
-        if (safes[i].first + safes[i].second > 0) {
+        // Table numbers: added in 64 bits.
+        if (int64_t{safes[i].first} + safes[i].second > 0) {
           line(ToLocalize(100410 + i), Comma(safes[i].first), Comma(safes[i].second));
         }
       }
@@ -360,7 +361,7 @@ void UiModuleFeature::SetMineContent(const std::shared_ptr<Data::Target::ModuleD
   }
   const int32_t curMax = cur ? cur->MAX_() : 0;
   const int32_t nextMax = next ? next->MAX_() : 0;
-  if (nextMax + curMax > 0) {
+  if (int64_t{nextMax} + curMax > 0) {
     if (auto l = GetCommonFeatureItem()) l->Set(base ? base->DESC2() : std::string(), Comma(curMax), Comma(nextMax));
   }
   if (tableCommonFeature) tableCommonFeature->Reposition();

@@ -3,7 +3,10 @@
 // occupation-planet layer (war and trade marks). Each layer is rebuilt
 // whole from its list; markers and button positions come from pools.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/data/module_type.h"
 #include "core/field/field_position.h"
@@ -401,14 +404,19 @@ void UiSpaceMap::OnOccupationPlanetTradeInfoList(const std::shared_ptr<T::Occupa
     if (entry != list->TradeInfoList.end() && entry->need_resource_info) {
       const auto need = Data::EnumExtension::ToResourceType(entry->need_resource_info->type);
       char* end = nullptr;
+      errno = 0;
       const long tradeKey = std::strtol(entry->trade_key.c_str(), &end, 10);
-      const bool isNumber = !entry->trade_key.empty() && end && *end == '\0';
+      // A key past the table's key range names no row (cut down, it would
+      // name another trade's).
+      const bool isNumber = !entry->trade_key.empty() && end && *end == '\0' && errno != ERANGE &&
+                            tradeKey >= std::numeric_limits<int32_t>::min() &&
+                            tradeKey <= std::numeric_limits<int32_t>::max();
       const auto* row = isNumber ? Table::Manager::planet_trade.GetItem(static_cast<int32_t>(tradeKey)) : nullptr;
       if (need != Data::EResourceType{} && T::Resources::IsOpenResource(need, level) && row) {
         const auto reward = Data::EnumExtension::ToResourceType(row->RewardResource());
         const int32_t today = history ? history->GetTodayTradeCount(entry->trade_key) : 0;
         shown = reward != Data::EResourceType{} && T::Resources::IsOpenResource(reward, level) &&
-                row->LIMIT_COUNT - today > 0;
+                int64_t{row->LIMIT_COUNT} - today > 0;
       }
     }
     widget->SetTrade(shown);

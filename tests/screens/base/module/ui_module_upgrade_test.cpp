@@ -571,5 +571,55 @@ TEST_F(ModuleUpgradeTest, ATapOnAModuleNotYetBuiltOpensItsUpgradePage) {
   Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 
+// The storage's safe amounts: a line per amount that either level has, the
+// two levels' amounts added without wrapping even at the end of their range.
+TEST_F(ModuleUpgradeTest, TheStoragesFeatureLinesListOnlyTheSafeAmountsEitherLevelHas) {
+  ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1},{"KEY":"storage","UPGRADE":1}])", false));
+  ASSERT_TRUE(TTable::Manager::module_storage.LoadTable(
+      R"([{"KEY":"storage_01","SAFE1":2147483647,"SAFE2":100,"SAFE4":0},
+          {"KEY":"storage_02","SAFE1":2147483647,"SAFE2":0,"SAFE4":0},{"KEY":"storage_03"}])",
+      false));
+  Module<P::storage_module>("s", "storage", 1);
+  auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get("s"));
+  StepFrames(3);
+  ASSERT_TRUE(page && page->uiframeUiModuleFeature);
+  std::vector<std::string> lines;
+  for (const auto& line : page->uiframeUiModuleFeature->Lines()) {
+    lines.push_back(line->labelName->text() + "|" + line->labelBefore->text() + "|" + line->labelAfter->text());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{ToLocalize(100410) + "|2,147,483,647|2,147,483,647",
+                                             ToLocalize(100411) + "|100|0"}));
+  TTable::Manager::module_storage.dicData.Clear();
+}
+
+
+// A mine's lines: its production per hour rounded up, and its capacity, the
+// two levels' capacities added without wrapping at the end of their range.
+TEST_F(ModuleUpgradeTest, AMinesFeatureLinesShowItsHourlyYieldAndItsCapacity) {
+  ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1},{"KEY":"mine_2","UPGRADE":1}])", false));
+  ASSERT_TRUE(TTable::Manager::module_mine_2.LoadTable(
+      R"([{"KEY":"mine_2_01","PRODUCTION":0.5,"MAX":2147483647},
+          {"KEY":"mine_2_02","PRODUCTION":0.1001,"MAX":2147483647},{"KEY":"mine_2_03"}])",
+      false));
+  auto record = std::make_shared<P::mine_module>();
+  record->module_id = "m";
+  record->module_type = "mine";
+  record->resource_type = "metal";
+  record->level = 1;
+  Zov::Data::Manager::Module::Resister(record);
+  Post({record});
+  auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get("m"));
+  StepFrames(3);
+  ASSERT_TRUE(page && page->uiframeUiModuleFeature);
+  std::vector<std::string> lines;
+  for (const auto& line : page->uiframeUiModuleFeature->Lines()) {
+    lines.push_back(line->labelBefore->text() + "|" + line->labelAfter->text());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"1,800|361", "2,147,483,647|2,147,483,647"}));
+  TTable::Manager::module_mine_2.dicData.Clear();
+}
+
 }  // namespace
 }  // namespace ModuleUpgradeTest

@@ -306,6 +306,14 @@ TEST_F(HostileTargetsTest, AMonsterTooStrongForThePlayerOffersASearchAtTheLevelA
   EXPECT_EQ(popup->LabelExplanation->text(), Zov::Text::Format(ToLocalize(Monster::kTextTooStrong), 6));
   Tap(popup->ButtonBlueNormal);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.SearchFieldObject monster 6"});
+
+  // A last kill at the top of the level range allows every level: held there, not wrapped.
+  kill->EnemyLevel = 2147483647;
+  auto after = Show<Monster>(MonsterOf("m-8", "grp_07"));
+  popup = Touch<UiPopupFieldMonster>(after);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->LabelBlueAP->text(), ToLocalize(101661));
+  EXPECT_EQ(popup->LabelExplanation->text(), ToLocalize(Monster::kTextExplanation));
 }
 
 // A target led by a captain shows that captain's skills in the popup, in

@@ -20,6 +20,7 @@
 #include "data/records/guild_records.h"
 #include "data/records/guidance_records.h"
 #include "data/records/map_entity_records.h"
+#include "data/records/occupation_planet_records.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/records/person.h"
 #include "data/records/term.h"
@@ -293,6 +294,43 @@ TEST_F(SpaceMapTest, APlanetMarkerShowsOneWarMarkBesideTheTradeMarkAndTheTag) {
   marker->SetName("")->Init();
   EXPECT_FALSE(Shown(marker->widgetGuildName)) << "no holder, no tag";
   EXPECT_EQ(marks(), (std::vector<bool>(5, false)));
+}
+
+// A planet shows the trade mark while its offer names a trade row and that
+// trade has goes left today; an offer's key beyond the table's keys names no
+// row, and a trade's limit and count are compared without wrapping.
+TEST_F(SpaceMapTest, APlanetShowsTheTradeMarkOnlyWhileItsOffersTradeHasGoesLeftToday) {
+  ASSERT_TRUE(T::Manager::planet_trade.LoadTable(
+      R"([{"KEY":1,"LIMIT_COUNT":3,"PRICE_R1":10,"REWARD_R2":5},
+          {"KEY":2,"LIMIT_COUNT":-2147483648,"PRICE_R1":10,"REWARD_R2":5}])",
+      false));
+  auto page = OpenMap(kSector);
+  auto p1 = page->_occupationPlanets["P1"], p2 = page->_occupationPlanets["P2"], p3 = page->_occupationPlanets["P3"];
+  ASSERT_TRUE(p1 && p2 && p3);
+  const auto history = [](int32_t firstTradesCount) {
+    auto mine = std::make_shared<P::MyTradeHistory>();
+    mine->trade_history.resize(2);
+    mine->trade_history[0].trade_key = "1", mine->trade_history[0].count = firstTradesCount;
+    mine->trade_history[1].trade_key = "2", mine->trade_history[1].count = 1;
+    return mine;
+  };
+  const auto offers = [] {
+    std::vector<P::OccupationPlanetTradeInfo> list(3);
+    const char* keys[][2] = {{"P1", "1"}, {"P2", "4294967297"}, {"P3", "2"}};
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i].planet_key = keys[i][0];
+      list[i].trade_key = keys[i][1];
+      list[i].need_resource_info = std::make_shared<P::TradeResourceInfo>();
+      list[i].need_resource_info->type = "mineral";
+    }
+    return std::make_shared<P::OccupationPlanetTradeInfoList>(list, 0);
+  };
+  const auto marks = [&] { return std::vector<bool>{Shown(p1->widgetTrade), Shown(p2->widgetTrade), Shown(p3->widgetTrade)}; };
+  Zov::Data::Manager::UpdateSourceData({history(2), offers()});
+  EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
+  Zov::Data::Manager::UpdateSourceData({history(3), offers()});
+  EXPECT_EQ(marks(), (std::vector<bool>(3, false))) << "no trade left today";
+  T::Manager::planet_trade.dicData.Clear();
 }
 
 TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAroundItsZones) {
