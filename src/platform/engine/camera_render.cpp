@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/texture.h"
@@ -95,7 +96,7 @@ void RenderTextureCameras() {
   static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
   static auto* found = new std::vector<Ref<Camera>>();
   if (const uint64_t now = SceneObject::structureVersion(); now != foundAt) {
-    *found = FindObjectsOfType<Camera>(true);
+    FindObjectsOfTypeInto(*found, true);
     foundAt = now;
   }
   for (size_t i = 0; i < found->size(); ++i) {

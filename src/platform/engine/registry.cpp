@@ -1,5 +1,6 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/destroy_batch.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/routine_wake.h"
 
 #include <algorithm>
@@ -197,6 +198,20 @@ void Registry::Test(ClassBucket& bucket, const Component* sample) {
   for (; bucket.tested < type_index_.size(); ++bucket.tested) {
     if (type_index_[bucket.tested].type->IsInstance(sample)) bucket.in.push_back(bucket.tested);
   }
+}
+
+void Registry::VisitLive(const ComponentType& type, bool includeInactive, void (*take)(Component*, void*),
+                         void* context) {
+  for (Component* c : InstancesOf(type)) {
+    if (c->freed_ || !c->IsAlive() || c->destroying_ || c->object_ == nullptr) continue;
+    if (!includeInactive && !c->object_->activeInHierarchy()) continue;
+    take(c, context);
+  }
+}
+
+void VisitObjectsOfType(const ComponentType& type, bool includeInactive, void (*take)(Component*, void*),
+                        void* context) {
+  Registry::Get().VisitLive(type, includeInactive, take, context);
 }
 
 const std::vector<Component*>& Registry::InstancesOf(const ComponentType& type) {

@@ -77,6 +77,10 @@ class Registry {
   // a search by class (every camera, every panel) costs what it finds, not
   // the whole world.
   const std::vector<Component*>& InstancesOf(const ComponentType& type);
+  // Calls `take` with each live component of the class (and subclasses) in
+  // that order: not freed, not being destroyed, on an object, and on an
+  // active one unless `includeInactive`.
+  void VisitLive(const ComponentType& type, bool includeInactive, void (*take)(Component*, void*), void* context);
   void ApplicationQuit();
   void GuiPass();
   // Scene objects created inside a batch get their Awake and OnEnable when

@@ -36,10 +36,19 @@ void SceneObject::KeepLookup(const std::type_info& type, Component* found, void*
     lookup.found = found, lookup.as = as;
     return;
   }
-  lookups_.push_back(Lookup{&type, found, as});
+  // A fixed room, made with the object: the first question of a class (a
+  // press on a row never touched before) keeps its answer without asking the
+  // heap, and an object asked for more classes than that lets its oldest
+  // answer go.
+  if (lookups_.size() < kKeptLookups) {
+    lookups_.push_back(Lookup{&type, found, as});
+  } else {
+    lookups_[lookup_next_] = Lookup{&type, found, as};
+    lookup_next_ = (lookup_next_ + 1) % kKeptLookups;
+  }
 }
 
-SceneObject::SceneObject() = default;
+SceneObject::SceneObject() { lookups_.reserve(kKeptLookups); }
 SceneObject::~SceneObject() = default;
 
 Ref<SceneObject> SceneObject::Create(const std::string& name) {
@@ -507,11 +516,9 @@ void ObjectOps::DontDestroyOnLoad(const Ref<Object>& object) {
 
 std::vector<Ref<Component>> ObjectOps::FindObjectsOfType(const ComponentType& type, bool includeInactive) {
   std::vector<Ref<Component>> out;
-  for (Component* c : Registry::Get().InstancesOf(type)) {
-    if (c->freed_ || !c->IsAlive() || c->destroying_ || c->object_ == nullptr) continue;
-    if (!includeInactive && !c->object_->activeInHierarchy()) continue;
-    out.push_back(Ref<Component>(c));
-  }
+  Registry::Get().VisitLive(
+      type, includeInactive, [](Component* c, void* list) { static_cast<std::vector<Ref<Component>>*>(list)->emplace_back(c); },
+      &out);
   return out;
 }
 

@@ -116,7 +116,10 @@ class SceneObject final : public Object {
   void Collect(std::vector<Ref<T>>& out, bool first_only) const;
   // The component list changed (added, freed, replaced): the kept answers
   // of GetComponent go.
-  void ForgetLookups() const { lookups_.clear(); }
+  void ForgetLookups() const {
+    lookups_.clear();
+    lookup_next_ = 0;
+  }
   // The kept answer for the class: true when one holds, with `as` set to it
   // (nullptr for "none"); false when none is kept or its component died.
   bool KeptLookup(const std::type_info& type, void** as) const;
@@ -143,7 +146,9 @@ class SceneObject final : public Object {
     Component* found;
     void* as;
   };
+  static constexpr size_t kKeptLookups = 8;
   mutable std::vector<Lookup> lookups_;
+  mutable size_t lookup_next_ = 0;  // the answer a full list lets go next
   // activeInHierarchy's answer (a walk over every ancestor, asked by each
   // widget every frame), kept while no object's own flag changed and the
   // structure (parents, additions, destructions) stayed as it was.

@@ -43,13 +43,34 @@ void Label::overflowMethod(Overflow value) {
   FitToText();
 }
 
-Engine::Vector2 Label::printedSize() const { return LayOutLabel(*this).size; }
+namespace {
+
+// The measures that keep nothing of the layout lay it out in one kept by the
+// thread (its text buffers reused), and let the pango layout go at once.
+template <typename Read>
+auto MeasureLabel(const Label& label, Read read) {
+  thread_local LabelLayout kept;
+  LayOutLabelInto(label, kept);
+  auto value = read(kept);
+  kept.layout.reset();
+  return value;
+}
+
+}  // namespace
+
+Engine::Vector2 Label::printedSize() const {
+  return MeasureLabel(*this, [](const LabelLayout& l) { return l.size; });
+}
 
 std::string Label::processedText() const { return LayOutLabel(*this).text.plain; }
 
-int Label::finalFontSize() const { return LayOutLabel(*this).fontSize; }
+int Label::finalFontSize() const {
+  return MeasureLabel(*this, [](const LabelLayout& l) { return l.fontSize; });
+}
 
-int Label::lineCount() const { return LineCount(LayOutLabel(*this)); }
+int Label::lineCount() const {
+  return MeasureLabel(*this, [](const LabelLayout& l) { return LineCount(l); });
+}
 
 std::optional<std::string> Label::GetUrlAtPosition(Engine::Vector3 worldPoint) const {
   Engine::Ref<Engine::Transform> t = transform();

@@ -137,9 +137,17 @@ std::vector<size_t> Boundaries(const std::string& s) {
 
 LabelLayout LayOutLabel(const Label& label) {
   LabelLayout out;
-  out.text = ParseMarkup(label.text(), label.supportEncoding);
+  LayOutLabelInto(label, out);
+  return out;
+}
+
+void LayOutLabelInto(const Label& label, LabelLayout& out) {
+  out.layout.reset();
+  out.size = {};
+  out.origin = {};
+  ParseMarkupInto(label.text(), label.supportEncoding, out.text);
   out.fontSize = std::max(label.fontSize, 1);
-  if (out.text.plain.empty()) return out;
+  if (out.text.plain.empty()) return;
 
   const Label::Overflow overflow = label.overflowMethod();
   const bool freely = overflow == Label::Overflow::ResizeFreely;
@@ -190,7 +198,6 @@ LabelLayout LayOutLabel(const Label& label) {
   if (s.alignment == Label::Alignment::Right) left = d.z - boxWidth;
   out.origin = {left, (d.y + d.w) * 0.5f + out.size.y * 0.5f};
   out.layout = std::move(layout);
-  return out;
 }
 
 int LineCount(const LabelLayout& l) { return l.layout ? pango_layout_get_line_count(l.layout.get()) : 0; }

@@ -31,6 +31,10 @@ struct LabelLayout {
 
 // Lays the label's text out in its current size and settings.
 LabelLayout LayOutLabel(const Label& label);
+// The same into `out`, reusing its text's buffers: a label measured again and
+// again (a list's rows filled as they come into view) asks the heap for no
+// new text each time.
+void LayOutLabelInto(const Label& label, LabelLayout& out);
 // The lines of the layout (0 without one).
 int LineCount(const LabelLayout& layout);
 // The link under a point of the label's local space; empty when none.

@@ -13,7 +13,7 @@ int Hex(char c) {
 }
 
 // [RRGGBB], or [RRGGBBAA] with its alpha.
-std::optional<Engine::Color> ParseColor(const std::string& code) {
+std::optional<Engine::Color> ParseColor(std::string_view code) {
   if (code.size() != 6 && code.size() != 8) return std::nullopt;
   float parts[4] = {0, 0, 0, 1.0f};
   for (size_t i = 0; i < code.size() / 2; ++i) {
@@ -28,13 +28,27 @@ std::optional<Engine::Color> ParseColor(const std::string& code) {
 
 MarkedText ParseMarkup(const std::string& text, bool parse) {
   MarkedText out;
+  ParseMarkupInto(text, parse, out);
+  return out;
+}
+
+void ParseMarkupInto(const std::string& text, bool parse, MarkedText& out) {
+  out.plain.clear();
   if (!parse) {
-    out.plain = text;
-    return out;
+    out.runs.clear();
+    out.plain.assign(text);
+    return;
   }
-  std::vector<Engine::Color> colors;
+  out.plain.reserve(text.size());
+  // The style stacks of one parse, kept by the thread: a label measured again
+  // with another text parses without asking the heap for them anew. The links
+  // are views into `text`, which outlives the parse.
+  thread_local std::vector<Engine::Color> colors;
+  thread_local std::vector<std::string_view> urls;
+  colors.clear();
+  urls.clear();
   int underline = 0;
-  std::vector<std::string> urls;
+  size_t runs = 0;       // runs written so far; the ones after are last parse's
   bool current = false;  // the last run has the style now in force
 
   for (size_t i = 0; i < text.size();) {
@@ -42,7 +56,7 @@ MarkedText ParseMarkup(const std::string& text, bool parse) {
     if (text[i] == '[') {
       const size_t close = text.find(']', i + 1);
       if (close != std::string::npos) {
-        const std::string tag = text.substr(i + 1, close - i - 1);
+        const std::string_view tag = std::string_view(text).substr(i + 1, close - i - 1);
         bool known = true;
         if (tag == "[") {
           // "[[]", the escaped bracket of player text (player_text.h): shown
@@ -75,17 +89,21 @@ MarkedText ParseMarkup(const std::string& text, bool parse) {
     i = next;
     if (colors.empty() && underline == 0 && urls.empty()) continue;
     if (!current) {
-      TextRun r;
+      if (runs == out.runs.size()) out.runs.emplace_back();
+      TextRun& r = out.runs[runs++];
       r.begin = out.plain.size() - 1;
-      if (!colors.empty()) r.color = colors.back();
+      r.color = colors.empty() ? std::nullopt : std::optional<Engine::Color>(colors.back());
       r.underline = underline > 0;
-      if (!urls.empty()) r.url = urls.back();
-      out.runs.push_back(r);
+      if (urls.empty()) {
+        r.url.clear();
+      } else {
+        r.url.assign(urls.back());
+      }
       current = true;
     }
-    out.runs.back().end = out.plain.size();
+    out.runs[runs - 1].end = out.plain.size();
   }
-  return out;
+  out.runs.resize(runs);
 }
 
 std::string EscapeMarkup(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -27,5 +28,8 @@ struct MarkedText {
 
 // With `parse` false the text is shown as it stands.
 MarkedText ParseMarkup(const std::string& text, bool parse);
+// The same into `out`, whose buffers it reuses (nothing of what `out` held
+// before stays).
+void ParseMarkupInto(const std::string& text, bool parse, MarkedText& out);
 
 }  // namespace Widgets

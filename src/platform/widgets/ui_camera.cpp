@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/event_system.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input.h"
 #include "platform/engine/messages.h"
@@ -51,7 +52,7 @@ const std::vector<Engine::Ref<BoxCollider>>& Colliders() {
   static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
   static auto* found = new std::vector<Engine::Ref<BoxCollider>>();
   if (const uint64_t now = Engine::SceneObject::structureVersion(); now != foundAt) {
-    *found = Engine::FindObjectsOfType<BoxCollider>(true);
+    Engine::FindObjectsOfTypeInto(*found, true);
     foundAt = now;
   }
   return *found;
@@ -136,7 +137,7 @@ const std::vector<Engine::Ref<UiCamera>>& AllUiCameras() {
   static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
   static std::vector<Engine::Ref<UiCamera>>* found = new std::vector<Engine::Ref<UiCamera>>();
   if (const uint64_t now = Engine::SceneObject::structureVersion(); now != foundAt) {
-    *found = Engine::FindObjectsOfType<UiCamera>(true);
+    Engine::FindObjectsOfTypeInto(*found, true);
     foundAt = now;
   }
   return *found;

@@ -194,7 +194,20 @@ class Widget : public UiRect {
     }
   };
   FillMemo filled_;
-  WidgetGeometry batch_;
+  // The geometry, with room for the one quad a widget fills from the moment
+  // the widget is made (or copied): a part of a pooled row shown for the
+  // first time while a list scrolls fills without asking the heap.
+  struct QuadRoom : WidgetGeometry {
+    QuadRoom() { Reserve(); }
+    QuadRoom(const QuadRoom& other) : WidgetGeometry(other) { Reserve(); }
+    QuadRoom& operator=(const QuadRoom&) = default;
+    void Reserve() {
+      positions.reserve(4);
+      uvs.reserve(4);
+      colors.reserve(4);
+    }
+  };
+  QuadRoom batch_;
 };
 
 }  // namespace Widgets

@@ -8,10 +8,12 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/destroy_batch.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/matrix4x4.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
+#include "support/allocation_count.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -396,6 +398,22 @@ TEST_F(SceneObjectTest, FindObjectsOfTypeIsInCreationOrderAndSkipsTheInactiveUnl
   EXPECT_EQ(Engine::FindObjectsOfType<Probe>(true).size(), 3u);
   EXPECT_TRUE(Engine::FindObjectOfType<Probe>() == made[0]);
   EXPECT_FALSE(Engine::FindObjectOfType<Other>().IsSet());
+
+  // Found into a kept list: the same components in the same order, nothing
+  // left of what the list held, and no new room once it has held as many.
+  std::vector<Ref<Probe>> kept = {made[2], made[2], made[2], made[2]};
+  Engine::FindObjectsOfTypeInto(kept);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_TRUE(kept[0] == made[0]);
+  EXPECT_TRUE(kept[1] == made[3]);
+  Engine::FindObjectsOfTypeInto(kept, true);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_TRUE(kept[1] == made[1]);
+  if (ZovTest::AllocationCount::Available()) {
+    ZovTest::AllocationCount count;
+    Engine::FindObjectsOfTypeInto(kept, true);
+    EXPECT_EQ(count.Count(), 0u);
+  }
 }
 
 // A class that inherits its step from its base is still stepped, a class
@@ -544,6 +562,43 @@ TEST_F(SceneObjectTest, AKeptActivityFollowsEveryChangeAboveIt) {
   Engine::Destroy(mid);
   EXPECT_FALSE(leaf->activeInHierarchy());
   EXPECT_TRUE(root->activeInHierarchy());
+}
+
+template <int N>
+class KindOfProbe : public Engine::Component {};
+
+template <int... N>
+void AskForKindsOfProbe(const Ref<SceneObject>& o, std::integer_sequence<int, N...>, std::vector<bool>& found) {
+  found.clear();
+  (found.push_back(o->GetComponent<KindOfProbe<N>>().IsSet()), ...);
+}
+
+TEST_F(SceneObjectTest, AnObjectAskedForMoreClassesThanItKeepsAnswersRightAndAsksTheHeapForNothing) {
+  auto o = SceneObject::Create("asked");
+  o->AddComponent<KindOfProbe<1>>();
+  o->AddComponent<KindOfProbe<4>>();
+  o->AddComponent<KindOfProbe<9>>();
+  const std::vector<bool> expected = {false, true, false, false, true, false, false, false, false, true, false, false};
+  std::vector<bool> found;
+  found.reserve(expected.size());
+  AskForKindsOfProbe(o, std::make_integer_sequence<int, 12>{}, found);
+  EXPECT_EQ(found, expected);
+  uint64_t asked = 0;
+  {
+    ZovTest::AllocationCount count;
+    for (int round = 0; round < 3; ++round) {
+      AskForKindsOfProbe(o, std::make_integer_sequence<int, 12>{}, found);
+      EXPECT_EQ(found, expected) << "round " << round;
+    }
+    asked = count.Count();
+  }
+  if (ZovTest::AllocationCount::Available()) {
+    EXPECT_EQ(asked, 0u);
+  }
+  // A class added after it was asked for is found: the list changed.
+  o->AddComponent<KindOfProbe<2>>();
+  EXPECT_TRUE(o->GetComponent<KindOfProbe<2>>().IsSet());
+  EXPECT_TRUE(o->GetComponent<KindOfProbe<9>>().IsSet());
 }
 
 TEST_F(SceneObjectTest, ASearchByClassKeepsUpWithWhatIsMadeCopiedAndFreedAfterItsFirstQuestion) {

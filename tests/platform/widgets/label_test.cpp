@@ -14,6 +14,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget_tools.h"
+#include "support/allocation_count.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -88,6 +89,41 @@ TEST(LabelMarkupTest, ColoursNestUnderlinesAndLinksMarkRunsAndOtherBracketsStay)
   // Markup off: the text stands as written.
   EXPECT_EQ(ParseMarkup("[FF0000]red[-]", false).plain, "[FF0000]red[-]");
   EXPECT_TRUE(ParseMarkup("[FF0000]red[-]", false).runs.empty());
+
+  // One text parsed again and again into the same buffers (a row's label
+  // measured for entry after entry) keeps nothing of the text before: each
+  // case after each other, and after a text with markup parsed with markup off.
+  MarkedText kept;
+  for (const Case& before : cases) {
+    for (const Case& c : cases) {
+      ParseMarkupInto(before.text, true, kept);
+      ParseMarkupInto(c.text, true, kept);
+      EXPECT_EQ(kept.plain, c.plain) << before.text << " then " << c.text;
+      EXPECT_EQ(Describe(kept), c.runs) << before.text << " then " << c.text;
+    }
+  }
+  ParseMarkupInto("[FF0000]red[-]", false, kept);
+  EXPECT_EQ(kept.plain, "[FF0000]red[-]");
+  EXPECT_TRUE(kept.runs.empty());
+}
+
+TEST(LabelMarkupTest, AKeptTextParsedAgainAsksTheHeapForNothingWithinTheRoomItHad) {
+  if (!ZovTest::AllocationCount::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+  const std::string first = "[FF0000]a first line, long enough to leave the short buffer[-] [url=12:34:56:78:90]"
+                            "[u]a link with a long target[/u][/url] and [00FF00]more[-]";
+  const std::string second = "[0000FF]another line that is no longer than the first[-] [url=98:76:54:32:10]"
+                             "[u]its own link[/u][/url] and [FFFF00]some[-]";
+  MarkedText kept;
+  ParseMarkupInto(first, true, kept);
+  uint64_t made = 0;
+  {
+    ZovTest::AllocationCount count;
+    ParseMarkupInto(second, true, kept);
+    made = count.Count();
+  }
+  EXPECT_EQ(made, 0u);
+  EXPECT_EQ(kept.plain, ParseMarkup(second, true).plain);
+  EXPECT_EQ(Describe(kept), Describe(ParseMarkup(second, true)));
 }
 
 // What a player typed is shown as typed inside a label that reads markup:

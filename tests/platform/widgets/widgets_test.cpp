@@ -27,6 +27,7 @@
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
+#include "support/allocation_count.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -196,6 +197,32 @@ TEST_F(WidgetsTest, AWidgetFindsItsPanelAndRectanglesAgainWhenTheTreeChanges) {
   target->AddComponent<Widget>()->SetDimensions(300, 200);
   leaf->UpdateAnchors();
   EXPECT_EQ(leaf->width(), 300);
+}
+
+// A widget whose first fill the test runs itself.
+class FirstFillProbe : public Sprite {
+ public:
+  using Sprite::LateUpdate;
+};
+
+TEST_F(WidgetsTest, AWidgetOrItsCopyShownForTheFirstTimeFillsWithoutAskingTheHeap) {
+  if (!ZovTest::AllocationCount::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+  auto panel = Make<Panel>("Panel");
+  auto made = Make<FirstFillProbe>("Part", panel->sceneObject());
+  made->SetDimensions(40, 20);
+  auto copy = Engine::ObjectOps::Instantiate(made->sceneObject(), panel->transform())->GetComponent<FirstFillProbe>();
+  ASSERT_TRUE(copy);
+  for (const Ref<FirstFillProbe>& part : {made, copy}) {
+    ASSERT_TRUE(part->panel());
+    uint64_t asked = 0;
+    {
+      ZovTest::AllocationCount count;
+      part->LateUpdate();
+      asked = count.Count();
+    }
+    EXPECT_EQ(asked, 0u) << part->sceneObject()->name();
+    EXPECT_EQ(part->batchGeometry().positions.size(), 4u) << "the part was filled";
+  }
 }
 
 TEST_F(WidgetsTest, AlphaMultipliesDownTheTreeAndDepthsAreCounted) {
