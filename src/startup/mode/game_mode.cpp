@@ -656,13 +656,16 @@ void GameModeLobby::OnEndMode() {
 void GameModeLobby::OnDestroy() {
   GameMode::OnDestroy();
   _kolonieRoot = nullptr;
-  // The base map and its colonies are made again for the next home base; the
-  // environment stays registered.
+  // The base map, its colonies and the environment go with this object (a
+  // scene switch below 3100 MB of memory destroys it): their entries go too,
+  // so the next home base makes them again rather than finding dead entries
+  // and staying without its environment for the rest of the session.
   using Zov::Scene::PreLoad::LoadedObject;
   for (const auto& entry : Table::Manager::obj_kolonie.dicData) {
     if (entry.value) LoadedObject::Remove(entry.value->KOLONIE);
   }
   LoadedObject::Remove(kMapKey);
+  LoadedObject::Remove(kLobbyGraphicKey);
 }
 
 }  // namespace Zov::Scene::Mode

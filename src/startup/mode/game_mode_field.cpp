@@ -267,6 +267,14 @@ void GameModeField::OnEndMode() {
   GameMode::OnEndMode();
 }
 
+// The environment is parented to this object and goes with it (a scene
+// switch below 3100 MB of memory destroys it): its entry goes too, so the next
+// field mode loads it again instead of finding a dead entry.
+void GameModeField::OnDestroy() {
+  GameMode::OnDestroy();
+  Zov::Scene::PreLoad::LoadedObject::Remove(kFieldGraphicKey);
+}
+
 void GameModeField::OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list) {
   if (!list || list->AttackCount() + list->ScoutCount() + list->SupportCount() == 0) return;
   using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;

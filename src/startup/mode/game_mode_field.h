@@ -48,6 +48,7 @@ class GameModeField : public GameMode {
 
   Engine::Routine OnBeginMode() override;
   void OnEndMode() override;
+  void OnDestroy() override;
 
   // The mode camera as the field camera, or none.
   Engine::Ref<Display::Camera::SECameraGameMod> FieldCamera() const;

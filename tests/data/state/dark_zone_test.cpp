@@ -64,16 +64,36 @@ TEST_F(DarkZoneTest, CountsStopAtZeroAndTheTicketPriceGrowsGeometricallyUpToTheR
   EXPECT_EQ(T::EventStructureForDarkZoneDeepData().NeedRankForJoin(), 0) << "a setting that is no number";
 }
 
-// Counts from the server at the bottom of their range leave the largest count
-// left, never a wrapped one.
-TEST_F(DarkZoneTest, CountsLeftOfServerCountsAtTheBottomOfTheirRangeAreHeldToTheRange) {
+TEST_F(DarkZoneTest, CountsUsedAtTheEndsOfTheirRangeLeaveWhatIsLeftHeldToTheRange) {
+  struct Case {
+    int32_t used;
+    int32_t ticketsLeft, scoutsLeft;
+  };
+  const std::vector<Case> cases = {
+      {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()},
+      {-1, 4, 3},
+      {std::numeric_limits<int32_t>::max(), 0, 0},
+  };
+  for (const auto& c : cases) {
+    T::EventStructureForDarkZoneData zone;
+    auto record = std::make_shared<P::EventStructureForDarkZone>();
+    record->battle_ticket_buy_count = c.used;
+    record->scout_count = c.used;
+    zone.UpdateBy(record);
+    EXPECT_EQ(zone.RemainBattleTicketBuyCount(), c.ticketsLeft) << c.used;
+    EXPECT_EQ(zone.RemainFreeScoutCount(), c.scoutsLeft) << c.used;
+  }
+  // A setting at the bottom of its range leaves nothing, whatever was used.
+  ASSERT_TRUE(TableMgr::event_config.LoadTable(
+      R"([{"KEY":"DARKZONE_EVENT_ADD_CHALLENGE_COUNT","VALUE":"-2147483648"},{"KEY":"DARKZONE_EVENT_INFO_FREE_COUNT","VALUE":"-2147483648"}])",
+      false));
   T::EventStructureForDarkZoneData zone;
   auto record = std::make_shared<P::EventStructureForDarkZone>();
-  record->battle_ticket_buy_count = std::numeric_limits<int32_t>::min();
-  record->scout_count = std::numeric_limits<int32_t>::min() + 1;
+  record->battle_ticket_buy_count = 1;
+  record->scout_count = 1;
   zone.UpdateBy(record);
-  EXPECT_EQ(zone.RemainBattleTicketBuyCount(), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(zone.RemainFreeScoutCount(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(zone.RemainBattleTicketBuyCount(), 0);
+  EXPECT_EQ(zone.RemainFreeScoutCount(), 0);
 }
 
 TEST_F(DarkZoneTest, OpponentsAndScoutsAreFoundByTheExactIdAndCaptainsNeedTheirRow) {

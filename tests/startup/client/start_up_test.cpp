@@ -2143,6 +2143,44 @@ TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
   }
 }
 
+// Below 3100 MB a switch reloads the scene and destroys the mode left, with
+// the environment graphics parented to it. Their registry entries go with
+// them, so the mode entered next loads its graphics again instead of finding
+// a dead entry that keeps it without them for the rest of the session.
+TEST_F(StartUpTest, AModeDestroyedByASceneSwitchLeavesNoDeadEntryOfItsEnvironment) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  using Zov::Scene::PreLoad::LoadedObject;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  Engine::SystemInfo::SetSystemMemorySize(3099);
+  auto lobby = GameModeManager::GameModeLobby();
+  ASSERT_TRUE(lobby);
+  auto lobbyGraphic = Engine::SceneObject::Create("root_lobby_graphic");
+  LoadedObject::Add("root_lobby_graphic", lobbyGraphic, lobby->transform());
+  ASSERT_TRUE(LoadedObject::Contains("root_lobby_graphic"));
+
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  ASSERT_FALSE(lobby) << "the scene switch took the home base's mode object";
+  EXPECT_FALSE(lobbyGraphic) << "and its environment with it";
+  EXPECT_FALSE(LoadedObject::Contains("root_lobby_graphic"));
+
+  auto field = GameModeManager::GameModeField();
+  ASSERT_TRUE(field);
+  auto fieldGraphic = Engine::SceneObject::Create("root_field_graphic");
+  LoadedObject::Add("root_field_graphic", fieldGraphic, field->transform());
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeLobby);
+  FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+  ASSERT_FALSE(field);
+  EXPECT_FALSE(fieldGraphic);
+  EXPECT_FALSE(LoadedObject::Contains("root_field_graphic"));
+  Zov::Net::Socket::Manager::Disconnect();
+}
+
 // The running home base as the player's finger meets it: its camera rig
 // draws the station, a tap on a module's place on the screen picks the module
 // through its touch box and opens its command ring, a tap on a roaming ship

@@ -18,6 +18,11 @@ namespace {
 
 int32_t Setting(const char* key) { return Zov::Table::Manager::event_config.GetInt(key); }
 
+// The setting and the server's count differ in 64 bits, held to the count's range.
+int32_t DarkZoneCountLeft(int32_t allowed, int32_t used) {
+  return Zov::Number::ClampTo<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(allowed) - used));
+}
+
 // A double as a 64-bit integer, cut toward zero and saturated at the range
 // (a price that outgrows it stays at the largest value instead of wrapping).
 int64_t SaturatedInt64(double value) { return Zov::Number::TruncToInt64(value); }
@@ -71,14 +76,11 @@ void BaseEventStructureForDarkZoneData::UpdateDarkZoneDataByInter(const P::BaseE
 }
 
 int32_t BaseEventStructureForDarkZoneData::RemainBattleTicketBuyCount() const {
-  // In 64 bits: the server's count at the bottom of its range would wrap.
-  return Zov::Number::ClampTo<int32_t>(
-      std::max<int64_t>(0, int64_t{Setting("DARKZONE_EVENT_ADD_CHALLENGE_COUNT")} - battle_ticket_buy_count));
+  return DarkZoneCountLeft(Setting("DARKZONE_EVENT_ADD_CHALLENGE_COUNT"), battle_ticket_buy_count);
 }
 
 int32_t BaseEventStructureForDarkZoneData::RemainFreeScoutCount() const {
-  return Zov::Number::ClampTo<int32_t>(
-      std::max<int64_t>(0, int64_t{Setting("DARKZONE_EVENT_INFO_FREE_COUNT")} - scout_count));
+  return DarkZoneCountLeft(Setting("DARKZONE_EVENT_INFO_FREE_COUNT"), scout_count);
 }
 
 int32_t BaseEventStructureForDarkZoneData::ScoutConsumeGold() const { return Setting("DARKZONE_EVENT_INFO_CREDIT"); }

@@ -125,7 +125,7 @@ ZOV_WEB_CALL_OPEN(ShipRepairProduce, Normal, "/api/user/station/ship/repair/requ
 
 ZOV_WEB_CALL(ShipRepairComplete, Normal, "/api/user/station/ship/repair/complete",
              (RequestBase, (Str, task_id), (bool, is_use_gold)),
-             (ResponseBase, (List<Ship>, ships), (Ptr<TaskBase>, complete_task), (Ptr<Resource>, resource)),
+             (ResponseBase, (List<Ship>, ships, StartsEmpty), (Ptr<TaskBase>, complete_task), (Ptr<Resource>, resource)),
              (task_id, is_use_gold),
              ZOV_CUSTOM)
 

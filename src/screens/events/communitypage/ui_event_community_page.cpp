@@ -114,15 +114,17 @@ void UiEventCommunityPage::InitializePage() {
   CommunityText(labelDesc, kTextDesc);
   CommunityText(labelLink, kTextLink);
   CommunityText(labelRewardTitle, kTextRewardTitle);
-  // A missing reward row shows an empty list.
-  _itemList.clear();
-  const int32_t group = Zov::Table::Manager::event_config.GetInt("COMMUNITY_EVENT_REWARD");
-  if (const auto* row = Zov::Table::Manager::item_group_reward.GetItem(group)) _itemList = row->GetRewardItemList();
-  if (scrollview) scrollview->BuildAndRefresh(Location::None);
 }
 
 void UiEventCommunityPage::OnOpen() {
   UiPageForZov::OnOpen();
+  // Read at each opening: the tables are loaded again at each session start,
+  // and a page opened again lists what they give now. A missing reward row
+  // shows an empty list.
+  _itemList.clear();
+  const int32_t group = Zov::Table::Manager::event_config.GetInt("COMMUNITY_EVENT_REWARD");
+  if (const auto* row = Zov::Table::Manager::item_group_reward.GetItem(group)) _itemList = row->GetRewardItemList();
+  if (scrollview) scrollview->BuildAndRefresh(Location::None);
   Unbind();
   _bindings = std::make_unique<Bindings>();
   const Engine::Ref<UiEventCommunityPage> self(this);

@@ -411,6 +411,8 @@ void UiJourneyWarRanking::InitializePage() {
 
 void UiJourneyWarRanking::OnOpen() {
   UiPageForZov::OnOpen();
+  // Rankings come with this opening's answer, never from the last opening.
+  _rankingData.reset();
   if (commanderProfile) {
     const auto profile = Zov::Data::Manager::Common::AccountProfile();
     commanderProfile->Set(profile ? profile->ProfileURLOrCharacter() : std::string());

@@ -132,6 +132,14 @@ void UiEventRebelStrikesBackPages::SetContents(int32_t eventCode) {
                                Zov::Scene::Ui::LockType::Delayed);
 }
 
+// An opening starts on the first page, with no start of an earlier opening
+// waiting to take the player to the rebels.
+void UiEventRebelStrikesBackPages::OnOpen() {
+  UiPageForZov::OnOpen();
+  _rebelStarter = false;
+  _indicatorIndex = 0;
+}
+
 void UiEventRebelStrikesBackPages::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   MakeFrames();

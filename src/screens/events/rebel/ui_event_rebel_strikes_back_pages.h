@@ -66,6 +66,7 @@ class UiEventRebelStrikesBackPages : public Zov::Scene::Ui::UiPageForZov {
   const Engine::Ref<Frame::UiFrameRebelRewardInfo>& RewardFrame() const { return _rewardFrame; }
 
   void InitializePage() override;
+  void OnOpen() override;
   void OnWakeUp() override;
   void OnSleep() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;

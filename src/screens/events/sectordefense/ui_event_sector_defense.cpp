@@ -188,8 +188,15 @@ UiFrameItem& UiFrameItem::Set(int32_t mission_key) {
   if (progressbar) progressbar->SetMinMax(0, _item->MISSION_VALUE).SetValue(static_cast<int32_t>(std::min<int64_t>(value, _item->MISSION_VALUE)));
   X::SetText(labelProgress, Zov::Text::Format("{0}/{1}", progressbar ? int64_t{progressbar->value()} : value, _item->MISSION_VALUE));
   const auto rewards = Zov::Table::Manager::item_group_reward.GetRewardItems(_item->REWARD_GROUP);
-  for (size_t i = 0; i < itemIcons.size() && i < rewards.size(); ++i) {
-    if (itemIcons[i]) itemIcons[i]->SetCount(rewards[i].Id, rewards[i].Count);
+  // A row taken again for a mission with fewer rewards shows none of its
+  // last mission's: the icons past the list are emptied.
+  for (size_t i = 0; i < itemIcons.size(); ++i) {
+    if (!itemIcons[i]) continue;
+    if (i < rewards.size()) {
+      itemIcons[i]->SetCount(rewards[i].Id, rewards[i].Count);
+    } else {
+      itemIcons[i]->Empty();
+    }
   }
   const bool reached = value >= _item->MISSION_VALUE;
   const bool rewarded = info && IsRewarded(*info, _item->KEY);

@@ -392,6 +392,11 @@ TEST_F(GameEventCallsTest, ShipRepairCompletionPostsTheResourcesOnlyWhenGoldWasU
                                   {"Ships", "OnTaskDestroyNotify", "Resource"},
                                   {"Ships", "OnTaskDestroyNotify"}}));
   EXPECT_FALSE(Posted<Packet::OnTaskDestroyNotify>(2, 1)->taskData) << "a notice without a task";
+  // The repaired ships of the answer reach the store.
+  const auto ships = Posted<Packet::Ships>(0, 0);
+  ASSERT_TRUE(ships);
+  ASSERT_EQ(ships->ships.size(), 1u);
+  EXPECT_EQ(ships->ships[0].ship_id, 1);
 }
 
 TEST_F(GameEventCallsTest, ShipUpgradeCompletionTellsABuildTaskFromTheUpgrade) {

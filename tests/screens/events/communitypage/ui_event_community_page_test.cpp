@@ -6,7 +6,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time/timer.h"
@@ -161,6 +163,28 @@ TEST_F(CommunityPageTest, AClaimAnsweredAfterThePageClosedChangesNothingOnIt) {
   Settle();
   EXPECT_TRUE(http->Requests().back().request.url.ends_with(kRewardPath));
   EXPECT_TRUE(page->reddotCommunity->sceneObject()->activeSelf()) << "the closed page kept what it showed";
+}
+
+// The tables are loaded again at each session start: a page opened again
+// after that lists the rewards the tables give now.
+TEST_F(CommunityPageTest, APageOpenedAgainAfterTheTablesChangedListsTheirRewards) {
+  RewardTimeIn(3600);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->Rewards().size(), 1u);
+  page->Close();
+  Settle();
+
+  ASSERT_TRUE(T::Manager::item_group.LoadTable(
+      R"([{"KEY":11001,"CODE":11,"ITEM":21010001,"NUM":3,"DICE":100},{"KEY":11002,"CODE":11,"ITEM":11010001,"NUM":9,"DICE":100}])",
+      false));
+  auto again = OpenPage();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again, page) << "the pool hands the same page out again";
+  std::set<std::pair<int32_t, int64_t>> listed;
+  for (const auto& reward : again->Rewards()) listed.emplace(reward.key, reward.num);
+  EXPECT_EQ(listed, (std::set<std::pair<int32_t, int64_t>>{{11010001, 9}, {21010001, 3}}));
+  EXPECT_EQ(again->scrollview->ItemCount(), 2);
 }
 
 }  // namespace

@@ -127,6 +127,25 @@ TEST_F(JourneyWarRankingTest, TheGradeTabShowsTheReachedGradesAndTheCurrentOnesL
   EXPECT_EQ(list->Rows().size(), 3u);
 }
 
+// The page opened again shows nothing of the rankings its last opening was
+// given: until its own answer (here refused) its grade list is empty.
+TEST_F(JourneyWarRankingTest, APageOpenedAgainShowsNoRankingsOfItsLastOpening) {
+  auto ranking = OpenRanking();
+  ASSERT_TRUE(ranking);
+  ASSERT_EQ(ranking->uiframeRankingGroupGrade->Rows().size(), 2u);
+  ranking->Close();
+  Settle();
+
+  answers[kRank] = R"({"status":1})";
+  auto again = OpenRanking();
+  ASSERT_EQ(again, ranking) << "the pool hands the same page out again";
+  const auto& list = again->uiframeRankingGroupGrade;
+  EXPECT_TRUE(list->Rows().empty());
+  EXPECT_FALSE(Shown(list->uiframeRank1.As<Engine::Component>()));
+  EXPECT_TRUE(Shown(list->labelNone.As<Engine::Component>()));
+  EXPECT_EQ(again->labelGradeRanking->text(), "12") << "the own rank of the event record";
+}
+
 TEST_F(JourneyWarRankingTest, ARowAsksForItsCommanderAndAComputerRunRowForNothing) {
   auto ranking = OpenRanking();
   ASSERT_TRUE(ranking);

@@ -145,6 +145,37 @@ TEST_F(RebelPagesTest, AConfirmedStartTakesThePlayerToTheRebelsWithTheNextRecord
   EXPECT_EQ(moves.size(), 1u) << "a later record draws the carousel again";
 }
 
+// A start answered, then the page closed before the next record: the page
+// opened again keeps nothing of that opening. Its first record draws the
+// carousel from the first page, and takes the player nowhere.
+TEST_F(RebelPagesTest, APageClosedAfterAStartDrawsItsCarouselWhenOpenedAgain) {
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->permissions = {0, 0, 0, 0};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 5), guild});
+  answers[kGetPath] = Record(112, 120, 345);
+  answers[kStartPath] = R"({"status":0,"result":true})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->StatusFrame()->buttonReady);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->Close(0, Zov::Scene::Ui::Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls().back(), kStartPath);
+  Tap(page->buttonRight), Tap(page->buttonRight);
+  ASSERT_EQ(page->IndicatorIndex(), 2);
+  page->Close();
+  Settle();
+
+  answers[kGetPath] = Record(112, 150, 222, 1);
+  auto again = OpenPage();
+  ASSERT_EQ(again, page) << "the pool hands the same page out again";
+  EXPECT_TRUE(moves.empty()) << "the start belonged to the last opening";
+  EXPECT_EQ(again->IndicatorIndex(), 0);
+  ASSERT_TRUE(again->StatusFrame());
+  EXPECT_TRUE(Shown(again->StatusFrame()->widgetBattle)) << "the carousel drawn from the new record";
+}
+
 TEST_F(RebelPagesTest, ARefusedStartAndARecordOfAnotherEventChangeNothing) {
   auto guild = std::make_shared<P::Guild>();
   guild->guild_id = 7;

@@ -9,14 +9,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/timer.h"
+#include "core/ui/template_file.h"
 #include "core/util/text/string_format.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
@@ -24,11 +28,14 @@
 #include "platform/widgets/label.h"
 #include "screens/events/center/ui_frame_tab_item.h"
 #include "screens/events/sectordefense/ui_event_sector_defense.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_item.h"
 
 namespace SectorDefensePageTest {
 namespace {
@@ -63,6 +70,10 @@ class SectorDefensePageTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Table::Manager::event_sector_defense.dicData.Clear();
+    Zov::Table::Manager::item_group_reward.dicData.Clear();
+    Zov::Table::Manager::item_group.dicData.Clear();
+    Zov::Table::Manager::item_base.dicData.Clear();
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -184,6 +195,43 @@ TEST_F(SectorDefensePageTest, ACompletedMissionSinksEvenWithListOrdersNearTheirL
   auto page = OpenPage();
   ASSERT_TRUE(page);
   EXPECT_EQ(Keys(page), (std::vector<int32_t>{12, 11}));
+}
+
+// A row taken again from the pool for a mission with fewer rewards shows
+// none of the rewards its last mission gave.
+TEST_F(SectorDefensePageTest, ARowReusedForAMissionWithFewerRewardsShowsNoneOfTheLastMissions) {
+  namespace T = Zov::Table;
+  Zov::Table::Manager::event_sector_defense.dicData.Clear();
+  ASSERT_TRUE(T::Manager::event_sector_defense.LoadTable(
+      R"([{"KEY":11,"MISSION_TYPE":1,"_MISSION_DESC":100719,"LIST_ORDER":1,"MISSION_VALUE":5,"REWARD_GROUP":7},
+          {"KEY":31,"MISSION_TYPE":3,"_MISSION_DESC":100719,"LIST_ORDER":2,"MISSION_VALUE":10,"REWARD_GROUP":8}])",
+      false));
+  ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([{"KEY":7,"GROUP1":71,"GROUP2":72},{"KEY":8,"GROUP1":71}])", false));
+  ASSERT_TRUE(T::Manager::item_group.LoadTable(
+      R"([{"KEY":1,"CODE":71,"ITEM":11010001,"NUM":5},{"KEY":2,"CODE":72,"ITEM":21010001,"NUM":2}])", false));
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100194},{"KEY":21010001,"_NAME":100195}])", false));
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&icons](BundleDefine::bundleKind kind, const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto first = Row(page, 11);
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->itemIcons.size(), 2u);
+  ASSERT_EQ(first->itemIcons[1]->IconItem()->ItemKey(), 21010001);
+
+  Tap(page->tabs[2]->toggleTabItem);
+  Settle();
+  auto reused = Row(page, 31);
+  ASSERT_TRUE(reused);
+  EXPECT_EQ(reused.Get(), first.Get()) << "the pool hands the same row out again";
+  EXPECT_EQ(reused->itemIcons[0]->IconItem()->ItemKey(), 11010001);
+  const auto second = reused->itemIcons[1]->IconItem();
+  EXPECT_TRUE(!second || second->ItemKey() == 0) << "the second reward was the last mission's";
 }
 
 TEST_F(SectorDefensePageTest, TheTimerTextFollowsTheStatusAndItsEndAsksAgainASecondLater) {
