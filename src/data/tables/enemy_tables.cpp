@@ -1,4 +1,5 @@
 #include "data/tables/enemy_tables.h"
+#include "core/number/number.h"
 #include "data/tables/manager_decl.h"
 
 #include <initializer_list>
@@ -31,7 +32,8 @@ int64_t enemy_groupTableItem::BattlePoint() const {
     const enemy_listTableItem* fleet = Manager::enemy_list.GetItem(key);
     if (fleet == nullptr) continue;
     const float point = Service::CalcOtherFleetBattlePoint(fleet->DepartShips(), HERO_CODE, "", 0);
-    total += static_cast<int64_t>(point);
+    // Cut toward zero through the number helpers: a value past 64 bits is held, a NaN counts 0.
+    total = Number::Add(total, Number::TruncToInt64(point));
   }
   return total;
 }
@@ -101,7 +103,7 @@ std::map<int32_t, int32_t> enemy_listTableItem::DepartShips() const {
   for (int32_t i = 0; i < 8; ++i) {
     const int32_t ship = GetSlot(i);
     const int32_t count = GetNum(i);
-    if (ship > 0 && count > 0) ships[ship] += count;
+    if (ship > 0 && count > 0) ships[ship] = Number::ClampTo<int32_t>(Number::Add(ships[ship], count));
   }
   return ships;
 }

@@ -1,7 +1,9 @@
 #include "data/tables/item_tables.h"
+#include "core/number/number.h"
 #include "data/tables/manager_decl.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,8 +82,13 @@ std::string item_baseTableItem::GradeToString(int32_t grade) {
   return Zov::Extension::ToLocalize(101494 + grade);
 }
 
-item_baseTableItem* item_baseTableItem::GetPrevMaterialGradelItem() const { return Manager::item_base.GetItem(KEY - 1); }
-item_baseTableItem* item_baseTableItem::GetNextGradeMaterialItem() const { return Manager::item_base.GetItem(KEY + 1); }
+// A key at the end of the int's range has no neighbour beyond it.
+item_baseTableItem* item_baseTableItem::GetPrevMaterialGradelItem() const {
+  return KEY == std::numeric_limits<int32_t>::min() ? nullptr : Manager::item_base.GetItem(KEY - 1);
+}
+item_baseTableItem* item_baseTableItem::GetNextGradeMaterialItem() const {
+  return KEY == std::numeric_limits<int32_t>::max() ? nullptr : Manager::item_base.GetItem(KEY + 1);
+}
 
 const item_baseTableItem* item_baseTableItem::MaterialBaseGradeItem() const {
   // Keys strictly decrease, so the walk ends within the table's size.
@@ -165,9 +172,10 @@ int32_t item_option_rateTable::GetTotalValue(int32_t gap) const {
   }
   const int32_t steps[] = {row->STEP1, row->STEP2, row->STEP3, row->STEP4, row->STEP5, row->STEP6};
   if (gap < 1 || gap > 5) return 0;
-  int32_t total = 0;
-  for (int32_t i = 0; i <= gap; ++i) total += steps[i];
-  return total;
+  // Table numbers: summed in 64 bits and held to the int's range.
+  int64_t total = 0;
+  for (int32_t i = 0; i <= gap; ++i) total = Number::Add(total, steps[i]);
+  return Number::ClampTo<int32_t>(total);
 }
 
 }  // namespace Zov::Table

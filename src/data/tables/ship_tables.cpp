@@ -1,4 +1,5 @@
 #include "data/tables/ship_tables.h"
+#include "core/number/number.h"
 #include "data/tables/manager_decl.h"
 
 #include <iterator>
@@ -55,7 +56,10 @@ int32_t team_autosetTableItem::KindPoint(std::string_view kind) const {
 
 int32_t team_autosetTableItem::ShipDepartPoint(int32_t grade, int32_t kind) const {
   const int32_t k = KindPoint("ship_" + std::to_string(kind));
-  return SHIP_PRIORITY == "TYPE" ? k * 100 + grade : grade * 100 + k;
+  // The grade is a table number: the key is made in 64 bits and held to the int's range.
+  const int64_t point = SHIP_PRIORITY == "TYPE" ? Number::Add(int64_t{k} * 100, grade)
+                                                 : Number::Add(Number::Multiply(grade, 100), k);
+  return Number::ClampTo<int32_t>(point);
 }
 
 team_autosetTableItem* team_autosetTable::GetItem(std::string_view targetType) const {

@@ -1,4 +1,5 @@
 #include "data/tables/skill_tables.h"
+#include "core/number/number.h"
 #include "data/tables/manager_decl.h"
 
 #include <string>
@@ -234,8 +235,9 @@ std::string skill_guildTableItem::GetDesc(int32_t level) const {
 
 namespace {
 int32_t DonatePoint(int32_t column, int32_t index, const char* button2, const char* button3) {
-  if (index == 2) return column * Manager::game_config.GetInt(button2);
-  if (index == 3) return column * Manager::game_config.GetInt(button3);
+  // A column times a setting: multiplied in 64 bits and held to the int's range.
+  if (index == 2) return Number::ClampTo<int32_t>(Number::Multiply(column, Manager::game_config.GetInt(button2)));
+  if (index == 3) return Number::ClampTo<int32_t>(Number::Multiply(column, Manager::game_config.GetInt(button3)));
   return column;
 }
 }  // namespace

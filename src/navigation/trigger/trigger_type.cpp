@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 
@@ -11,6 +12,7 @@ namespace Zov::Data::Local::Trigger::TriggerType {
 
 void ITriggerType::SetValues(const std::vector<std::string>& texts) {
   _values.clear();
+  _conversionReported.clear();
   for (const std::string& text : texts) {
     if (text != "none") _values.push_back(text);
   }
@@ -65,6 +67,7 @@ const std::vector<const TriggerKind*>& AllKinds() {
 // ---- Typed values ----
 
 void ITriggerType::SetValue(size_t index, std::string text) {
+  if (index < _conversionReported.size()) _conversionReported[index] = false;
   if (index < _values.size()) {
     _values[index] = std::move(text);
   } else if (index == _values.size()) {
@@ -82,19 +85,13 @@ bool ITriggerType::ValueEquals(const ITriggerType& fact) const {
 
 namespace {
 
-void ConvertError(const std::string& text, const char* type) {
-  Debug::LogError("ExtensionConvert.ConvertTo() \"" + text + "\" is no " + type);
-}
-
+// The number of the text, or none when the whole text is not one.
 template <class T>
-T ConvertNumber(const std::string& text, const char* type) {
+std::optional<T> TriggerValueNumber(const std::string& text) {
   T value{};
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) {
-    ConvertError(text, type);
-    return T{};
-  }
+  if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
 }
 
@@ -110,6 +107,13 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+void ITriggerType::ReportConversionError(size_t index, const char* type) const {
+  if (index < _conversionReported.size() && _conversionReported[index]) return;
+  if (_conversionReported.size() <= index) _conversionReported.resize(index + 1, false);
+  _conversionReported[index] = true;
+  Debug::LogError("ExtensionConvert.ConvertTo() \"" + Value(index) + "\" is no " + type);
+}
+
 template <>
 std::string ITriggerType::GetValue<std::string>(size_t index) const {
   return Value(index);
@@ -120,20 +124,26 @@ bool ITriggerType::GetValue<bool>(size_t index) const {
   const std::string text = Value(index);
   if (text.empty()) return false;
   if (SameLetters(text, "true")) return true;
-  if (!SameLetters(text, "false")) ConvertError(text, "bool");
+  if (!SameLetters(text, "false")) ReportConversionError(index, "bool");
   return false;
 }
 
 template <>
 int32_t ITriggerType::GetValue<int32_t>(size_t index) const {
   const std::string text = Value(index);
-  return text.empty() ? 0 : ConvertNumber<int32_t>(text, "int");
+  if (text.empty()) return 0;
+  const std::optional<int32_t> value = TriggerValueNumber<int32_t>(text);
+  if (!value) ReportConversionError(index, "int");
+  return value.value_or(0);
 }
 
 template <>
 int64_t ITriggerType::GetValue<int64_t>(size_t index) const {
   const std::string text = Value(index);
-  return text.empty() ? 0 : ConvertNumber<int64_t>(text, "long");
+  if (text.empty()) return 0;
+  const std::optional<int64_t> value = TriggerValueNumber<int64_t>(text);
+  if (!value) ReportConversionError(index, "long");
+  return value.value_or(0);
 }
 
 template <>
@@ -143,7 +153,7 @@ float ITriggerType::GetValue<float>(size_t index) const {
   char* end = nullptr;
   const float value = std::strtof(text.c_str(), &end);
   if (end != text.c_str() + text.size()) {
-    ConvertError(text, "float");
+    ReportConversionError(index, "float");
     return 0.0f;
   }
   return value;

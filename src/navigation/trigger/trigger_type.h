@@ -60,7 +60,8 @@ class ITriggerType {
   void SetValue(size_t index, std::string text);
   // Value `index` as a T, with the invariant culture: the default of T outside
   // the values or for an empty text; a text that does not convert gives the
-  // default and an error line that begins "ExtensionConvert.ConvertTo()".
+  // default and an error line that begins "ExtensionConvert.ConvertTo()",
+  // once for each text set (a condition checked at every fact logs it once).
   // T is std::string, bool ("True"/"False", any case), an integer or a float.
   template <class T>
   T GetValue(size_t index) const;
@@ -78,8 +79,13 @@ class ITriggerType {
       : _target(std::move(target)), _values(std::move(values)) {}
 
  private:
+  // Logs the conversion error of value `index` unless its text already did.
+  void ReportConversionError(size_t index, const char* type) const;
+
   std::string _target;
   std::vector<std::string> _values;
+  // Per value: its text has logged its conversion error (cleared when it is set).
+  mutable std::vector<bool> _conversionReported;
   TriggerPtr _held;
 };
 

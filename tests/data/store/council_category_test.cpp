@@ -110,6 +110,20 @@ TEST_F(CouncilCategoryTest, ASessionRestartsTableLoadLeavesTheChosenActionReadab
   Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":7,"_NAME":1}])", false);
   Manager::Council::ShowForceMoveCommand("Lee", "acc-2");
   EXPECT_EQ(ui->BoxMessages().size(), 1u);  // no action left to confirm
+  // A mode whose action is gone can never be completed: it ends, so station taps open their menu again.
+  EXPECT_FALSE(Manager::Council::ForceMoveCommand);
+  EXPECT_EQ(Manager::Council::CouncilFieldActionTableItem, nullptr);
+
+  // The same when the action leaves the tables while its box is open: Yes sends nothing and ends the mode.
+  Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":208,"_NAME":5208}])", false);
+  Manager::Council::ForceMoveCommand = true;
+  Manager::Council::CouncilFieldActionTableItem = Zov::Table::Manager::council_hall.GetItem(208);
+  Manager::Council::ShowForceMoveCommand("Park", "acc-3");
+  ASSERT_EQ(ui->BoxMessages().size(), 2u);
+  Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":7,"_NAME":1}])", false);
+  ui->CloseLast(Result::Yes);
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(Manager::Council::ForceMoveCommand);
 }
 
 TEST_F(CouncilCategoryTest, TheTargetsNameIsShownAsTyped) {

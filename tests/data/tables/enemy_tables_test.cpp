@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,6 +71,29 @@ TEST_F(EnemyTablesTest, GroupKeysFleetsAndBattlePoints) {
   EXPECT_EQ(TableMgr::enemy_group.GetRewardPoint("pirate_1"), 0);
   EXPECT_EQ(TableMgr::enemy_group.RowInfo().Fields().size(), 47u);
   EXPECT_EQ(TableMgr::enemy_list_dev.RowInfo().Fields().size(), 17u);
+}
+
+TEST_F(EnemyTablesTest, FleetsAtTheEndsOfTheirRangeSumWithoutWrapping) {
+  ASSERT_TRUE(TableMgr::enemy_group.LoadTable(R"([
+    {"KEY":"huge","HERO_CODE":"h1","GROUP_1":"f1","GROUP_2":"f2","GROUP_3":"f3"},
+    {"KEY":"broken","GROUP_1":"f3","GROUP_2":"f4"}])", false));
+  ASSERT_TRUE(TableMgr::enemy_list.LoadTable(R"([
+    {"KEY":"f1","SLOT_1":101,"NUM1":2147483647,"SLOT_2":101,"NUM2":2147483647},
+    {"KEY":"f2","SLOT_1":102,"NUM1":1},{"KEY":"f3","SLOT_1":103,"NUM1":1},{"KEY":"f4","SLOT_1":104,"NUM1":1}])",
+                                            false));
+  EXPECT_EQ(TableMgr::enemy_list.GetItem("f1")->DepartShips(), (std::map<int32_t, int32_t>{{101, 2147483647}}))
+      << "one ship kind in two slots is held at the top, not wrapped";
+
+  // A fleet valued beyond 64 bits (or not a number) is held, never cast past the range.
+  TableServices().calcOtherFleetBattlePoint = [](const std::map<int32_t, int32_t>& ships, std::string_view,
+                                                 std::string_view, int32_t) {
+    if (ships.count(101)) return 3.0e38f;
+    if (ships.count(102)) return 8.0e18f;
+    if (ships.count(103)) return 12.9f;
+    return std::numeric_limits<float>::quiet_NaN();
+  };
+  EXPECT_EQ(TableMgr::enemy_group.GetItem("huge")->BattlePoint(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(TableMgr::enemy_group.GetItem("broken")->BattlePoint(), 12) << "a NaN value counts nothing";
 }
 
 TEST_F(EnemyTablesTest, DialogueLinesArePickedAtRandom) {

@@ -95,6 +95,13 @@ TEST_F(ItemTablesTest, ShipItemDescriptionsAndMaterialGrades) {
   EXPECT_EQ(TableMgr::item_base.GetItem(33)->MaterialBaseGradeItem()->KEY, 31);
   EXPECT_EQ(TableMgr::item_base.GetItem(42)->MaterialBaseGradeItem(), nullptr) << "a missing previous grade";
   EXPECT_EQ(TableMgr::item_base.GetItem(32)->GetNextGradeMaterialItem()->KEY, 33);
+  {
+    // Rows keyed at the ends of the int's range have no neighbour past them.
+    ASSERT_TRUE(TableMgr::item_base.LoadTable(R"([{"KEY":2147483647,"GRADE":2},{"KEY":-2147483648,"GRADE":2}])", true));
+    EXPECT_EQ(TableMgr::item_base.GetItem(2147483647)->GetNextGradeMaterialItem(), nullptr);
+    EXPECT_EQ(TableMgr::item_base.GetItem(-2147483647 - 1)->GetPrevMaterialGradelItem(), nullptr);
+    EXPECT_EQ(TableMgr::item_base.GetItem(-2147483647 - 1)->MaterialBaseGradeItem(), nullptr);
+  }
   EXPECT_TRUE(item_baseTableItem::IsEqualMaterial(1701, 32));
   EXPECT_FALSE(item_baseTableItem::IsEqualMaterial(1702, 32));
   EXPECT_FALSE(item_baseTableItem::IsEqualMaterial(1701, 99));
@@ -129,6 +136,15 @@ TEST_F(ItemTablesTest, OptionGroupsAndRates) {
   ZovTest::LogCapture log;
   EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(3), 0);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(ItemTablesTest, RateStepsAtTheEndsOfTheirRangeAddUpWithoutWrapping) {
+  ASSERT_TRUE(TableMgr::item_option_rate.LoadTable(R"([
+    {"KEY":2,"STEP1":2147483647,"STEP2":2147483647,"STEP3":1,"STEP4":5,"STEP5":-2147483648,"STEP6":-2147483648},
+    {"KEY":4,"STEP1":-2147483648,"STEP2":-2147483648,"STEP3":-1,"STEP4":-1,"STEP5":-1}])",
+                                                  false));
+  EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(2), 2147483647) << "held at the top, not wrapped negative";
+  EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(4), -2147483647 - 1) << "held at the bottom";
 }
 
 }  // namespace

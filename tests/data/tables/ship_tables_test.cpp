@@ -74,6 +74,10 @@ TEST_F(ShipTablesTest, AutoSetPicksDefaultRowsAndScoresShips) {
   EXPECT_EQ(pirate->ShipDepartPoint(10, 3), 1000);
   EXPECT_EQ(pirate->ShipDepartPoint(9, 1), 904);
   EXPECT_EQ(pirate->ShipDepartPoint(9, 4), 901);
+  // A grade at the ends of the int's range sorts first or last, not wrapped to the other end.
+  EXPECT_EQ(pirate->ShipDepartPoint(30000000, 1), 2147483647);
+  EXPECT_EQ(pirate->ShipDepartPoint(-30000000, 1), -2147483647 - 1);
+  EXPECT_EQ(station->ShipDepartPoint(2147483647, 2), 2147483647);
   EXPECT_EQ(pirate->KindPoint(""), 3) << "an empty SHIP_B names the empty kind";
 
   ZovTest::LogCapture log;

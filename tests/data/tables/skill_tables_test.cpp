@@ -139,6 +139,27 @@ TEST_F(SkillTablesTest, DescriptionTexts) {
   EXPECT_EQ(TableMgr::skill_ship.GetSkillItem("c"), nullptr);
 }
 
+TEST_F(SkillTablesTest, DonationPointsPastTheIntsRangeAreHeldAtItsEnds) {
+  ASSERT_TRUE(TableMgr::skill_guild.LoadTable(R"([{"KEY":1,"GP1":1500000000,"GP2":-1500000000,"GP3":800000000}])",
+                                              false));
+  ASSERT_TRUE(TableMgr::game_config.LoadTable(R"([{"KEY":"GUILD_DONATE_BTN2_POINT_RATE","VALUE":"2"},
+    {"KEY":"GUILD_DONATE_BTN3_POINT_RATE","VALUE":"5"},{"KEY":"GUILD_DONATE_BTN2_HONOR_RATE","VALUE":"3"},
+    {"KEY":"GUILD_DONATE_BTN3_HONOR_RATE","VALUE":"-7"}])", false));
+  const auto& row = *TableMgr::skill_guild.GetItem(1);
+  constexpr int32_t kTop = 2147483647;
+  constexpr int32_t kBottom = -2147483647 - 1;
+  struct Points {
+    int32_t index;
+    int32_t research, honor, manage;
+  };
+  for (const Points& p : {Points{1, 1500000000, -1500000000, 800000000}, Points{2, kTop, kBottom, kTop},
+                          Points{3, kTop, kBottom, kBottom}}) {
+    EXPECT_EQ(row.GetResearchPoint(p.index), p.research) << p.index;
+    EXPECT_EQ(row.GetHonorPoint(p.index), p.honor) << p.index;
+    EXPECT_EQ(row.GetManagePoint(p.index), p.manage) << p.index;
+  }
+}
+
 TEST_F(SkillTablesTest, EquipmentAbilitiesReadTheNamedValueColumn) {
   ASSERT_TRUE(TableMgr::skill_equip.LoadTable(R"([
     {"KEY":1,"ITEM_KEY":50,"ITEM_STEP":2,"VALUE":"A3","_DESC2":6},{"KEY":2,"ITEM_KEY":51,"ITEM_STEP":2,"VALUE":"S7"},

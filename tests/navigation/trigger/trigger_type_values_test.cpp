@@ -73,6 +73,29 @@ TEST_F(TriggerTypeValuesTest, FactsFromStatesCompareAsTheirNames) {
   EXPECT_EQ(upgrade.Values(), (std::vector<std::string>{"3", "True"}));
 }
 
+TEST_F(TriggerTypeValuesTest, AValueThatDoesNotConvertLogsOnceForEachTextSet) {
+  TT::TriggerLevel condition;
+  condition.SetTarget("Commander");
+  condition.SetValues({"x", "High"});
+  ZovTest::LogCapture log;
+  // Checked at every fact that reaches it: the bad level is told once, not per fact.
+  for (int level : {1, 2, 3}) {
+    condition.SetTriggerData(std::make_shared<TT::TriggerLevel>("Commander", level));
+    EXPECT_TRUE(condition.Check()) << "a level that is no number reads as 0";
+  }
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  EXPECT_EQ(condition.GetValue<float>(0), 0.0f);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << "the same text read as another type";
+
+  condition.SetValue(0, "y");
+  EXPECT_EQ(condition.GetValue<int32_t>(0), 0);
+  EXPECT_EQ(condition.GetValue<int32_t>(0), 0);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u) << "a new text is told again, once";
+  condition.SetValues({"z"});
+  EXPECT_FALSE(condition.GetValue<bool>(0));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 3u);
+}
+
 TEST_F(TriggerTypeValuesTest, AValueTheFactLacksFailsTheStrictComparison) {
   TT::TriggerUpgrade condition;
   condition.SetTarget("Module:radar");

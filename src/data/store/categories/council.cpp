@@ -88,13 +88,23 @@ void Manager::Council::ShowForceMoveCommand(const std::string& ownerName, const 
   // Kept by key in the callbacks too: the answer may come after the tables
   // have been loaded again.
   const Table::RowRef<Table::council_hallTableItem> row = CouncilFieldActionTableItem;
-  if (!row) return;  // no action chosen (or no longer in the table): nothing to confirm
+  if (!row) {
+    // No action chosen, or it left the tables: nothing to confirm, and a mode
+    // that can never complete would keep every station tap from its menu.
+    ForceMoveCommand = false;
+    CouncilFieldActionTableItem = nullptr;
+    return;
+  }
   // The target's name is a player's: shown as typed, never read as markup.
   const std::string text =
       Text::Format(Extension::ToLocalize(100944), Widgets::EscapeMarkup(ownerName), Extension::ToLocalize(row->NAME_));
   UI::OpenMessageBoxYesNo("", text, [row, accountId](Scene::Ui::Result result) {
     if (result != Scene::Ui::Result::Yes) return;  // the targeting mode stays on
-    if (!row) return;  // the action left the tables while the box was open
+    if (!row) {  // the action left the tables while the box was open: the mode ends
+      Manager::Council::ForceMoveCommand = false;
+      Manager::Council::CouncilFieldActionTableItem = nullptr;
+      return;
+    }
     const auto account = Manager::Common::Account();
     const int64_t serverId = account ? account->server_id : 0;
     const auto& send = Calls().CouncilAbilityUse;
