@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/device/build_option.h"
 #include "core/util/files/bundle_manifest_file.h"
@@ -469,8 +470,9 @@ std::vector<std::shared_ptr<BundleInfo>> Resources::GetDownloadList() const {
 int Resources::GetPatchFileCount() const { return static_cast<int>(GetDownloadList().size()); }
 
 int64_t Resources::GetNeedDownloadSize() const {
+  // The sizes are the server header's: the sum holds at the end of the range.
   int64_t size = 0;
-  for (const auto& info : GetDownloadList()) size += info->filesize;
+  for (const auto& info : GetDownloadList()) size = Zov::Number::Add(size, info->filesize);
   return size;
 }
 

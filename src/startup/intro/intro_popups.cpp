@@ -47,7 +47,7 @@ Engine::Routine UiPopupPatch::URLPatchState() {
     std::function<void(int64_t)> onSize = [videoSize](int64_t bytes) { *videoSize = bytes; };
     auto step = manager->GetFileSize(moviesUrl + "/" + Zov::Assetbundle::Downloader::TutorialVideoName(), onSize);
     co_await std::move(step);
-    size += *videoSize;
+    size = Zov::Number::Add(size, *videoSize);
   }
   keep->UpdateDataSize(size);
 }

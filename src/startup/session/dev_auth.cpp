@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/ui/ui_seam.h"
 #include "data/store/categories/common.h"
@@ -281,7 +282,7 @@ Engine::Routine DevAuth::PatchRoutine() {
     auto step = manager->GetFileSize(moviesUrl + "/" + Zov::Assetbundle::Downloader::TutorialVideoName(), onVideoSize);
     co_await std::move(step);
   }
-  if (Zov::Data::SystemData::GetAvailableSpace() < manager->GetNeedDownloadSize() + *videoBytes) {
+  if (Zov::Data::SystemData::GetAvailableSpace() < Zov::Number::Add(manager->GetNeedDownloadSize(), *videoBytes)) {
     lastFailure_ = "Patch stopped: not enough free space for the downloads";
     Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(100516), nullptr);
     co_return;
