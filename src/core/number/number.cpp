@@ -41,6 +41,14 @@ int64_t Add(int64_t a, int64_t b) {
   return result;
 }
 
+int64_t Subtract(int64_t a, int64_t b) {
+  int64_t result = 0;
+  if (__builtin_sub_overflow(a, b, &result)) {
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  }
+  return result;
+}
+
 int64_t Multiply(int64_t a, int64_t b) {
   int64_t result = 0;
   if (__builtin_mul_overflow(a, b, &result)) {

@@ -33,8 +33,10 @@ int64_t RoundToInt64(double value);
 int32_t RoundEvenToInt32(double value);
 int64_t RoundEvenToInt64(double value);
 
-// a + b, a * b and the sum of a list in 64 bits, held at the ends of the range.
+// a + b, a - b, a * b and the sum of a list in 64 bits, held at the ends of
+// the range.
 int64_t Add(int64_t a, int64_t b);
+int64_t Subtract(int64_t a, int64_t b);
 int64_t Multiply(int64_t a, int64_t b);
 int64_t Sum(std::initializer_list<int64_t> values);
 

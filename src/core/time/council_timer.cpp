@@ -2,7 +2,7 @@
 
 #include "core/time/timer.h"
 #include "core/util/game/core_services.h"
-#include "core/util/scene/extension.h"
+#include "core/time/time_extensions.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov {
@@ -19,7 +19,9 @@ Table& CouncilTimerDicData() {
   return *table;
 }
 
-bool TicksPassed(int64_t ticks) { return Zov::Extension::IsPassed(Timer::ToEpochFromTicks(ticks)); }
+// Strictly before the synchronised now, in ticks: the times are the server's,
+// and one past the calendar is merely far away.
+bool TicksPassed(int64_t ticks) { return Zov::Utility::Time::Extensions::IsTicksPassed(ticks); }
 
 bool IsNull(const ITimerPtr& timer) { return !timer || timer == Timer::NullTimerInstance(); }
 

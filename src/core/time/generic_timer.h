@@ -97,7 +97,7 @@ class GenericTimer : public TimerInstance {
   ITimerPtr AddOrSet(const TKey& key, int64_t duration) {
     if (ITimerPtr present = Get(key); present && !present->IsDisposed()) {
       const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-      present->Set(now, now + duration);
+      present->Set(now, Zov::Number::Add(now, duration));
       return present;
     }
     Remove(key);
@@ -210,7 +210,7 @@ class GenericTimer : public TimerInstance {
   }
 
   static int64_t SecondsToTicks(double seconds) {
-    return Zov::Number::RoundToInt64(seconds * 1000.0) * Engine::TimeSpan::TicksPerMillisecond;
+    return Zov::Number::Multiply(Zov::Number::RoundToInt64(seconds * 1000.0), Engine::TimeSpan::TicksPerMillisecond);
   }
 
   bool Contains(const TKey& key) const {

@@ -1,32 +1,40 @@
 #include "core/time/time_extensions.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include "core/number/number.h"
 #include "core/time/timer.h"
-#include "core/util/scene/extension.h"
 
 namespace Zov::Utility::Time::Extensions {
 
 using Vantel::Utility::Timer;
 
-double EndToRemainSeconds(int64_t endSeconds) {
-  return (Timer::ToEpochFromSeconds(endSeconds) - Timer::Now()).TotalSeconds();
+// Worked in ticks since Epoch rather than through dates: an end time is the
+// server's, and one past the calendar is merely far away. For every date the
+// calendar holds this is the same difference the dates give.
+namespace {
+
+double RemainSecondsOfTicks(int64_t endTicks) {
+  return static_cast<double>(Zov::Number::Subtract(endTicks, Timer::SynchronizedTick())) /
+         static_cast<double>(Engine::TimeSpan::TicksPerSecond);
 }
 
-double EndToRemainSeconds(double endSeconds) {
-  return (Timer::ToEpochFromSeconds(endSeconds) - Timer::Now()).TotalSeconds();
-}
+}  // namespace
+
+double EndToRemainSeconds(int64_t endSeconds) { return RemainSecondsOfTicks(Timer::SecondsToTick(endSeconds)); }
+
+double EndToRemainSeconds(double endSeconds) { return RemainSecondsOfTicks(SecondsToTick(endSeconds)); }
 
 int64_t SecondsToTick(double seconds) {
-  return Zov::Number::RoundToInt64(seconds * 1000.0) * Engine::TimeSpan::TicksPerMillisecond;
+  return Zov::Number::Multiply(Zov::Number::RoundToInt64(seconds * 1000.0), Engine::TimeSpan::TicksPerMillisecond);
 }
 
 int64_t SecondsToTick(float seconds) { return SecondsToTick(static_cast<double>(seconds)); }
 
 int64_t SecondsToTick(int32_t seconds) { return Timer::SecondsToTick(int64_t{seconds}); }
 
-bool IsTicksPassed(int64_t ticks) { return Zov::Extension::IsPassed(Timer::ToEpochFromTicks(ticks)); }
+// Strictly before the synchronised now, as Zov::Extension::IsPassed tells of a date.
+bool IsTicksPassed(int64_t ticks) { return ticks < Timer::SynchronizedTick(); }
 
 bool IsTicksPassed(int32_t ticks) { return IsTicksPassed(int64_t{ticks}); }
 

@@ -56,12 +56,11 @@ float RealtimeSinceStartup() {
 }
 
 // Seconds to ticks in whole milliseconds, a half millisecond away from zero.
+// Epoch seconds come from the server: a count past what ticks can hold is
+// held at the ends of the 64-bit range, so a timer over it is merely long
+// (or long over) instead of failing the screen that starts it.
 int64_t MillisecondTicks(double seconds) {
-  const double ms = std::round(seconds * 1000.0);
-  if (!(std::fabs(ms) < static_cast<double>(std::numeric_limits<int64_t>::max() / kTicksPerMillisecond))) {
-    throw std::out_of_range("seconds out of the tick range");
-  }
-  return static_cast<int64_t>(ms) * kTicksPerMillisecond;
+  return Zov::Number::Multiply(Zov::Number::RoundToInt64(seconds * 1000.0), kTicksPerMillisecond);
 }
 
 // The 32-bit float real time since the last sync.
@@ -75,14 +74,14 @@ const Engine::DateTime Timer::Epoch(Engine::DateTime::UnixEpochTicks, Engine::Da
 
 void Timer::Sync(int64_t serverTimeTicks) {
   ClockState& s = S();
-  s.jumpSinceStep += serverTimeTicks - SynchronizedTick();
+  s.jumpSinceStep = Zov::Number::Add(s.jumpSinceStep, Zov::Number::Subtract(serverTimeTicks, SynchronizedTick()));
   s.syncTime = RealtimeSinceStartup();
   s.serverTicks = serverTimeTicks;
 }
 
 int64_t Timer::SynchronizedTick() {
   const double elapsed = static_cast<double>(Elapsed());
-  return S().serverTicks + MillisecondTicks(elapsed);
+  return Zov::Number::Add(S().serverTicks, MillisecondTicks(elapsed));
 }
 
 double Timer::SynchronizedSecond() {
@@ -237,17 +236,19 @@ Timer::TimerBase::TimerBase(int64_t duration) : TimerBase(duration, int64_t{0}, 
 
 Timer::TimerBase::TimerBase(int64_t start, int64_t end, int64_t delay) : TimerBase() {
   started_tick_ = start;
-  duration_ticks_ = end - start;
+  duration_ticks_ = Zov::Number::Subtract(end, start);
   delay_on_start_ticks_ = delay;
 }
 
 Timer::TimerBase::~TimerBase() = default;
 
+int64_t Timer::TimerBase::RemainTicks() const { return Zov::Number::Subtract(duration_ticks_, passed_ticks_); }
+
 Engine::DateTime Timer::TimerBase::StartedDateTime() const { return Timer::ToEpochFromTicks(started_tick_); }
 
 void Timer::TimerBase::Start() {
   if (is_disposed_) return;
-  passed_ticks_ = Timer::SynchronizedTick() - started_tick_;
+  passed_ticks_ = Zov::Number::Subtract(Timer::SynchronizedTick(), started_tick_);
   EndRun();
 
   std::shared_ptr<TimerBase> self = shared_from_this();
@@ -285,11 +286,12 @@ void Timer::TimerBase::OnStep(const std::shared_ptr<Run>& run, int64_t delta) {
   // countdown that much too early.
   const int64_t longestStep = Zov::Number::RoundToInt64(Engine::FrameLoop::Main().Time().maximumDeltaTime * static_cast<double>(kTicksPerSecond));
   const int64_t stepLength = std::min(delta - Timer::StepSyncJump(), std::max<int64_t>(longestStep, 0));
-  passed_ticks_ = (Timer::SynchronizedTick() - started_tick_) + (_isPaused ? 0 : stepLength);
+  passed_ticks_ = Zov::Number::Add(Zov::Number::Subtract(Timer::SynchronizedTick(), started_tick_),
+                                   _isPaused ? 0 : stepLength);
   if (passed_ticks_ >= duration_ticks_) {
     if (is_loop_ && duration_ticks_ > 0) {
       // Each period counts from its own start and begins (after the delay) anew.
-      started_tick_ += duration_ticks_;
+      started_tick_ = Zov::Number::Add(started_tick_, duration_ticks_);
       run->begun = false;
       run->beginCounter = 0;
       run->lastEverySecond.reset();
@@ -356,8 +358,8 @@ void Timer::TimerBase::Restart(int64_t duration, int64_t delay, bool isLoop) {
 void Timer::TimerBase::Set(int64_t start, int64_t end) {
   if (is_disposed_) return;
   started_tick_ = start;
-  duration_ticks_ = end - start;
-  passed_ticks_ = Timer::SynchronizedTick() - start;
+  duration_ticks_ = Zov::Number::Subtract(end, start);
+  passed_ticks_ = Zov::Number::Subtract(Timer::SynchronizedTick(), start);
 }
 
 void Timer::TimerBase::Dispose() {

@@ -125,7 +125,7 @@ class Timer::TimerBase final : public ITimer, public std::enable_shared_from_thi
   Engine::DateTime StartedDateTime() const override;
   int64_t PassedTicks() const override { return passed_ticks_; }
   double PassedSeconds() const override { return passed_ticks_ * 0.0000001; }
-  int64_t RemainTicks() const override { return duration_ticks_ - passed_ticks_; }
+  int64_t RemainTicks() const override;
   double RemainSeconds() const override { return RemainTicks() * 0.0000001; }
   bool IsDisposed() const override { return is_disposed_; }
   bool IsWorking() const override { return static_cast<bool>(_cancelable); }

@@ -17,7 +17,8 @@ struct Term : Zov::X::XObject {
 
   Engine::DateTime StartTime() const { return RecordContext::ToDate(start_time); }
   Engine::DateTime EndTime() const { return RecordContext::ToDate(end_time); }
-  int64_t TotalSeconds() const { return end_time - start_time; }
+  // The span of two outside values, held at the ends of the 64-bit range.
+  int64_t TotalSeconds() const;
 };
 
 }  // namespace Zov::Data::Source::Packet

@@ -1458,8 +1458,8 @@ bool OccupationPlanet::OnSetEntity(bool isActivated) {
   // The occupation needs a set time in all; what was done before counts.
   if (e->occupant && e->IsBattleState()) {
     const int64_t need = Zov::Table::Manager::game_config.GetLong("PLANET_OCCUPY_NEED_TIME");
-    // The server's times: the end is held to the 64-bit range, and one past
-    // the clock's range is a time beyond the calendar, refused by the timer.
+    // The server's times: the end is held to the 64-bit range, and the timer
+    // holds one past its tick range at that end (a countdown that runs on).
     const int64_t done = e->occupied_time;
     const int64_t start = e->occupy_start_time;
     const int64_t end = Zov::Number::Sum(

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/ui/ui_seam.h"
-#include "core/time/timer.h"
 #include "core/util/text/date_text.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/text_parser.h"
@@ -134,10 +133,12 @@ int32_t AssemblyRow::TextIdOf(int32_t logType) {
 }
 
 void AssemblyRow::Set(const AssemblyLog& log) {
+  // The time is the server's: one past the calendar reads as the epoch (with
+  // an error line) rather than breaking the fill of the rows after it.
   AssemblyX::SetText(labelTimeRecord,
                      Zov::Text::Format(Zov::Extension::ToLocalize(kAsmTextTime),
                                        Zov::Utility::String::FormatDateTime(
-                                           Vantel::Utility::Timer::ToEpochFromSeconds(log.log_time),
+                                           Zov::Data::Source::Packet::RecordContext::ToDate(log.log_time),
                                            "MM/dd/yyyy hh:mm:ss")));
   // A pooled row keeps the jump of the entry it showed last: cleared first,
   // and a kind without a text or a jump leaves nothing of another entry.

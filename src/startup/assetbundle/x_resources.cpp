@@ -345,6 +345,7 @@ bool XResources::isCached(const BundleInfo& info) const {
 int XResources::GetPatchFileCount() const { return static_cast<int>(GetDownloadList().size()); }
 
 int64_t XResources::GetNeedDownloadSize() const {
+  // The sizes are the server header's: the sum holds at the end of the range.
   int64_t size = 0;
   for (const auto& info : GetDownloadList()) {
     size = Zov::Number::Add(size, info->filesize);

@@ -65,6 +65,10 @@ TEST(NumberTest, SumsAndProductsHoldAtTheEndsAndClampToTheFieldsRange) {
   EXPECT_EQ(Add(kMax64, 1), kMax64);
   EXPECT_EQ(Add(kMin64, -1), kMin64);
   EXPECT_EQ(Add(2147483647, 1), 2147483648);
+  EXPECT_EQ(Subtract(kMax64, -1), kMax64);
+  EXPECT_EQ(Subtract(kMin64, 1), kMin64);
+  EXPECT_EQ(Subtract(0, kMin64), kMax64) << "the lowest value has no negative of its own";
+  EXPECT_EQ(Subtract(160, 100), 60);
   EXPECT_EQ(Multiply(kMax64, 2), kMax64);
   EXPECT_EQ(Multiply(kMax64, -2), kMin64);
   EXPECT_EQ(Multiply(-kMax64, -2), kMax64);

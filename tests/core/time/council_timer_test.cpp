@@ -91,6 +91,23 @@ TEST_F(CouncilTimerTest, WithoutACoolTimeTheCoolTimerIsNull) {
   EXPECT_FALSE(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKey::Tranking, kServer));
 }
 
+// The times are the server's, turned into ticks held at the ends of their
+// range: a measure ending past the calendar is simply active, a cool-time
+// ending there simply running, and asking about them is no error.
+TEST_F(CouncilTimerTest, TimesAtTheEndsOfTheTickRangeAreActiveOrOverAsTheirSignSays) {
+  auto endless = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::QuestionBox, Now(), INT64_MAX, INT64_MAX);
+  ASSERT_TRUE(endless);
+  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKey::QuestionBox, kServer));
+  EXPECT_FALSE(endless->IsCooltime());
+
+  auto cooling = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::Tranking, Now() - 60 * kSecond, Now() - kSecond, INT64_MAX);
+  ASSERT_TRUE(cooling);
+  EXPECT_TRUE(cooling->IsCooltime());
+  EXPECT_TRUE(CouncilTimer::IsActiveCooltimeCouncilTimer(cooling));
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::Tranking, CouncilTimerKey::QuestionBox, kServer),
+            CouncilTimerKey::QuestionBox);
+}
+
 TEST_F(CouncilTimerTest, CoolTimeFollowsTheEnd) {
   auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::RepairCraftsman, Now(), Now() + 5 * kSecond, Now() + 15 * kSecond);
   EXPECT_FALSE(info->IsCooltime());

@@ -163,4 +163,18 @@ TEST_F(FeatureTimerTest, EpochSecondsAgainstTheGameClock) {
   EXPECT_EQ(ExtExtensions::SecondsToTick(0.0005), 10'000);
 }
 
+// End times come from the server: one past the calendar is far ahead (or far
+// behind) and passed or not as its sign says, never an error out of the
+// countdown that asks.
+TEST_F(FeatureTimerTest, EpochSecondsPastTheCalendarAreFarAwayNotAnError) {
+  EXPECT_GT(ExtExtensions::EndToRemainSeconds(int64_t{400'000'000'000}), 3e11);
+  EXPECT_LT(ExtExtensions::EndToRemainSeconds(INT64_MIN), -9e11);
+  EXPECT_GT(ExtExtensions::EndToRemainSeconds(1e300), 9e11);
+  EXPECT_FALSE(ExtExtensions::IsSecondsPassed(INT64_MAX));
+  EXPECT_FALSE(ExtExtensions::IsSecondsPassed(1e300));
+  EXPECT_TRUE(ExtExtensions::IsSecondsPassed(-1e300));
+  EXPECT_TRUE(ExtExtensions::IsTicksPassed(INT64_MIN));
+  EXPECT_EQ(ExtExtensions::SecondsToTick(1e300), INT64_MAX);
+}
+
 }  // namespace

@@ -87,6 +87,21 @@ TEST_F(KeyedTimerTest, AddingAPresentKeyResetsItsTimer) {
   EXPECT_EQ(first->DurationTicks(), 30 * kSecond);
 }
 
+// Durations in seconds come from the server and the tables: one past what
+// ticks can hold is a very long countdown, on a new key and on a present one.
+TEST_F(KeyedTimerTest, ADurationPastTheTickRangeCountsAsTheLongestSpan) {
+  auto registry = TestTimer::Instance();
+  ITimerPtr timer = registry->AddOrSetWithSeconds(4, 1e300);
+  RunFor(1.0);
+  EXPECT_TRUE(registry->IsWorking(4));
+  EXPECT_GT(timer->RemainTicks(), 0);
+
+  EXPECT_EQ(registry->AddOrSetWithSeconds(4, 1e300), timer);
+  RunFor(1.0);
+  EXPECT_TRUE(registry->IsWorking(4)) << "re-set from now, the span must not wrap into the past";
+  EXPECT_GT(timer->RemainTicks(), 0);
+}
+
 TEST_F(KeyedTimerTest, NotificationsNeedMoreThanTwoSecondsAndCutTheFraction) {
   struct Case {
     int64_t remain;

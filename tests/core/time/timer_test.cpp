@@ -244,6 +244,42 @@ TEST_F(TimerObjectTest, SetFromSecondsWithAnEmptySpanDisposesSilently) {
   EXPECT_TRUE(rec.events.empty());
 }
 
+// Epoch seconds are the server's: a span reaching past what ticks can hold
+// must still give a timer (held at the ends of the range) rather than throw
+// out of the screen that starts it, and count the way its ends say.
+TEST_F(TimerObjectTest, SpansOfEpochSecondsPastTheTickRangeAreHeldAtItsEnds) {
+  EXPECT_EQ(Timer::SecondsToTick(INT64_MAX), INT64_MAX);
+  EXPECT_EQ(Timer::SecondsToTick(INT64_MIN), INT64_MIN);
+
+  const int64_t nowSeconds = kTimerTestServerNow / kSecond;
+  ITimerPtr endless = Timer::CreateFromSeconds(nowSeconds, INT64_MAX, 0);
+  TimerRecorder endlessRec(endless);
+  endless->Start();
+  RunFor(3.0);
+  EXPECT_TRUE(endless->IsWorking());
+  EXPECT_EQ(endlessRec.Count("end"), 0);
+  EXPECT_GT(endless->RemainTicks(), 0) << "a span that never ends has time left, not a wrapped negative";
+
+  // Started before any tick count: long over, so it ends at its first value.
+  ITimerPtr over = Timer::CreateFromSeconds(INT64_MIN, nowSeconds, 0);
+  TimerRecorder overRec(over);
+  over->Start();
+  RunFor(1.0);
+  EXPECT_EQ(overRec.Milestones(), (Strings{"begin", "end"}));
+  EXPECT_LE(over->RemainTicks(), 0);
+
+  ITimerPtr forLong = Timer::CreateFromSeconds(INT64_MAX, int64_t{0}, false);
+  forLong->Start();
+  RunFor(1.0);
+  EXPECT_TRUE(forLong->IsWorking());
+
+  ITimerPtr set = Timer::Create(10 * kSecond, int64_t{0}, false);
+  Timer::SetFromSeconds(set, nowSeconds, INT64_MAX);
+  RunFor(1.0);
+  EXPECT_TRUE(set->IsWorking());
+  EXPECT_GT(set->RemainTicks(), 0);
+}
+
 // Regression: the step after a sync carries the sync's jump; adding that delta
 // on top of the clock reading counted the jump twice and ended timers early
 // (after a resume, by the whole time the app was suspended).

@@ -20,6 +20,16 @@ TEST(TermTest, SpanAndDatesComeFromTheTwoEpochSeconds) {
   EXPECT_EQ(term->EndTime().Ticks(), epoch + 160 * Engine::TimeSpan::TicksPerSecond);
 }
 
+TEST(TermTest, ASpanBetweenTheEndsOfTheRangeIsHeldThereNotWrapped) {
+  Term term;
+  term.start_time = INT64_MIN;
+  term.end_time = 10;
+  EXPECT_EQ(term.TotalSeconds(), INT64_MAX);
+  term.start_time = 10;
+  term.end_time = INT64_MIN;
+  EXPECT_EQ(term.TotalSeconds(), INT64_MIN);
+}
+
 TEST(TermTest, ASecondCountBeyondTheDatesGivesTheEpochAndOneErrorLine) {
   Term term;
   term.end_time = INT64_MAX;

@@ -322,10 +322,10 @@ TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTra
 }
 
 // The time already occupied is the server's: one past any the game gives
-// makes the countdown's end a time beyond the calendar, which the record's
-// update refuses as such (the data store logs and skips it), never a sum
-// wrapped to a past end.
-TEST_F(CouncilPlanetTest, AnOccupiedTimeOutOfRangeIsATimeBeyondTheCalendar) {
+// makes the countdown's end far beyond the calendar, so the countdown runs
+// on (held at the end of the tick range), never a sum wrapped to a past end
+// and never an error out of the planet's update.
+TEST_F(CouncilPlanetTest, AnOccupiedTimeOutOfRangeIsACountdownThatRunsOn) {
   auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-long", 1, 100, 100);
   e->planet_key = "p_gold";
   e->flags = 0x1000;
@@ -333,7 +333,12 @@ TEST_F(CouncilPlanetTest, AnOccupiedTimeOutOfRangeIsATimeBeyondTheCalendar) {
   e->occupant = Person("r", "R", 8, "RV");
   e->occupied_time = std::numeric_limits<int64_t>::min() + 1;
   e->occupy_start_time = kNow - 50;
-  EXPECT_THROW(Show<OccupationPlanet>(e), std::out_of_range);
+  Ref<OccupationPlanet> planet;
+  ASSERT_NO_THROW(planet = Show<OccupationPlanet>(e));
+  ASSERT_TRUE(planet->OccupationRemainTimer());
+  StepFrames(2);
+  EXPECT_TRUE(planet->OccupationRemainTimer()->IsWorking());
+  EXPECT_GT(planet->OccupationRemainTimer()->RemainSeconds(), 1e11);
 }
 
 TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {

@@ -27,6 +27,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "support/log_capture.h"
 #include "support/recording_ui.h"
 
 namespace CouncilAssemblyTest {
@@ -211,6 +212,26 @@ TEST_F(CouncilAssemblyTest, LocationEntriesJumpToTheMapAndRowsKeepNothingOfTheir
   ASSERT_EQ(shortcutValues.size(), 1u);
   EXPECT_EQ(shortcutValues[0], (V{"40", "-7", "", "3"}));
   EXPECT_FALSE(hub->IsOpened()) << "the main screen is shown: the hub closed";
+}
+
+// An entry's time is the server's: one past the calendar's last day must not
+// break the list fill, so the rows after it show their own entries too.
+TEST_F(CouncilAssemblyTest, AnEntryDatedPastTheCalendarShowsTheEpochAndTheRowsAfterItStillFill) {
+  HoldCouncil("", "");
+  answers["/api/council/activity_log"] = LogPage(
+      1, 0,
+      R"({"id":1,"log_type":101,"log_param":{"name":"Far"},"log_time":9000000000000000000},)"
+      R"({"id":2,"log_type":101,"log_param":{"name":"Near"},"log_time":1700000000})");
+  ZovTest::LogCapture log;
+  auto tab = OpenTab();
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->labelTimeRecord->text(), "UTC 01/01/1970 12:00:00");
+  EXPECT_NE(rows[0]->labelTextRecord->text().find("Far"), std::string::npos);
+  EXPECT_EQ(rows[1]->labelTimeRecord->text(), "UTC 11/14/2023 10:13:20");
+  EXPECT_NE(rows[1]->labelTextRecord->text().find("Near"), std::string::npos);
+  EXPECT_TRUE(log.Contains("9000000000000000000 seconds lie outside the range of dates")) << "the bad time is told";
 }
 
 // Twenty entries make a full page, which another may follow: a pull past

@@ -462,6 +462,21 @@ TEST_F(RegistryTest, TheCacheMarkerDecidesUnlessTheBundleIsPackaged) {
   EXPECT_FALSE(fs::exists(root_.parent_path() / "evil.info"));
 }
 
+// Sizes come from the server's header: their sum is held at the end of the
+// range, so a damaged header cannot wrap the download size to nothing (or to
+// less than the device has free).
+TEST_F(RegistryTest, TheDownloadSizeOfHugeHeaderSizesIsHeldAtTheEndOfItsRange) {
+  auto& registry = Resources::Instance();
+  for (const char* name : {"a", "b"}) {
+    Add(name)->needDownload = true;
+    Zov::Utility::Asset::AssetInfos entry;
+    entry.name = name;
+    entry.filesize = INT64_MAX;
+    registry.UpdateBundleInfo({entry});
+  }
+  EXPECT_EQ(registry.GetNeedDownloadSize(), INT64_MAX);
+}
+
 TEST_F(RegistryTest, TheRemainingListLeavesOutWhatIsCachedAndHeaderEntriesOutsideTheManifestAreLogged) {
   auto& registry = Resources::Instance();
   Add("a")->needDownload = true;

@@ -115,6 +115,16 @@ TEST_F(XResourcesTest, AFreshDeviceDownloadsTheAutomaticBundlesAndKeepsThemCache
   EXPECT_EQ(server_.RequestCount(), requests);
 }
 
+// The header's sizes are the server's: their sum holds at the end of the
+// range instead of wrapping to a size that seems to fit the device.
+TEST_F(XResourcesTest, TheDownloadSizeOfHugeHeaderSizesIsHeldAtTheEndOfItsRange) {
+  resources_->InitRes();
+  Run(resources_->InitAssetBundle(server_.BaseUrl() + "/x/", "Android"));
+  ASSERT_EQ(NeedDownload(), (std::vector<std::string>{"alpha", "beta"}));
+  for (const auto& info : resources_->GetDownloadList()) info->filesize = INT64_MAX;
+  EXPECT_EQ(resources_->GetNeedDownloadSize(), INT64_MAX);
+}
+
 TEST_F(XResourcesTest, BytesThatAreNotTheManifestsBundleAreNeverMarkedCached) {
   Run(resources_->InitAssetBundle(server_.BaseUrl() + "/x/", "Android"));
   std::string wrong = ReadFile(set_ / "beta");
