@@ -108,7 +108,10 @@ struct item_baseTableItem : XJsonTableItem<int32_t> {
   bool IsMinGrade() const { return GRADE < 2; }
   bool IsMinLevel() const { return LEVEL == 1; }
   // The previous equipment level: 1 for LEVEL 1 and 5, else LEVEL - 5.
-  int32_t GetEquipPrevLevel() const { return LEVEL == 5 || LEVEL == 1 ? 1 : LEVEL - 5; }
+  int32_t GetEquipPrevLevel() const {
+    // Held at the bottom of the range: a level there has no level five below.
+    return LEVEL == 5 || LEVEL == 1 ? 1 : LEVEL < INT32_MIN + 5 ? INT32_MIN : LEVEL - 5;
+  }
   // _THAN "MORE": level >= LEVEL; "LESS": level <= LEVEL; anything else false.
   bool IsAvailableLevel(int32_t level) const;
 };
@@ -186,7 +189,8 @@ struct item_option_rateTableItem : XJsonTableItem<int32_t> {
     (int32_t, STEP6))
   // STEP1 + ... + STEP6.
   float GetTotal() const {
-    return static_cast<float>(STEP1 + STEP2 + STEP3 + STEP4 + STEP5 + STEP6);
+    // In 64 bits: six steps near the int's end would wrap.
+    return static_cast<float>(int64_t{STEP1} + STEP2 + STEP3 + STEP4 + STEP5 + STEP6);
   }
 };
 class item_option_rateTable : public XJsonTable<int32_t, item_option_rateTableItem> {

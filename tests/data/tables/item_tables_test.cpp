@@ -68,7 +68,8 @@ TEST_F(ItemTablesTest, LevelsGradesAndEquipmentCodes) {
     row.LEVEL = c.level;
     EXPECT_EQ(row.IsAvailableLevel(10), c.available) << c.than << " " << c.level;
   }
-  for (auto [level, prev] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {5, 1}, {10, 5}, {15, 10}}) {
+  for (auto [level, prev] : std::vector<std::pair<int32_t, int32_t>>{
+           {1, 1}, {5, 1}, {10, 5}, {15, 10}, {INT32_MIN + 5, INT32_MIN}, {INT32_MIN + 2, INT32_MIN}}) {
     item_baseTableItem row;
     row.LEVEL = level;
     EXPECT_EQ(row.GetEquipPrevLevel(), prev) << level;
@@ -145,6 +146,11 @@ TEST_F(ItemTablesTest, RateStepsAtTheEndsOfTheirRangeAddUpWithoutWrapping) {
                                                   false));
   EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(2), 2147483647) << "held at the top, not wrapped negative";
   EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(4), -2147483647 - 1) << "held at the bottom";
+  // The row's own total, a share's denominator, is the true sum.
+  EXPECT_FLOAT_EQ(TableMgr::item_option_rate.GetItem(2)->GetTotal(), 2147483647.0f * 2 + 6 - 2147483648.0f * 2);
+  ASSERT_TRUE(TableMgr::item_option_rate.LoadTable(
+      R"([{"KEY":3,"STEP1":2147483647,"STEP2":2147483647,"STEP3":2147483647,"STEP4":0,"STEP5":0,"STEP6":0}])", false));
+  EXPECT_FLOAT_EQ(TableMgr::item_option_rate.GetItem(3)->GetTotal(), 3.0f * 2147483647.0f);
 }
 
 }  // namespace
