@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/time/timer.h"
 #include "data/records/map_entity_records.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
 #include "field/objects/field_object_manager.h"
 #include "field_fixture.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
 
@@ -182,6 +186,70 @@ TEST_F(FieldObjectTest, ADestroyedObjectShowsItsDestroyEffectBeforeItLeaves) {
   EXPECT_EQ(object->shown, std::vector<std::string>{"planet"});
   EXPECT_TRUE(object->heldRecord);
   EXPECT_FALSE(object->EntityData());
+}
+
+// A newly made entity appears with its model's appearance effect: only one
+// the server updated, made less than the effect's duration ago. A creation
+// time far outside the calendar is measured as well, never thrown on.
+class FieldObjectAppearanceTest : public FieldObjectTest {
+ protected:
+  void SetUp() override {
+    FieldObjectTest::SetUp();
+    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
+      played_.push_back(name);
+      auto& pool = pools_[name];
+      if (!pool) {
+        auto prototype = Engine::SceneObject::Create(name);
+        prototype->SetActive(false);
+        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 8);
+      }
+      return pool->GetPooledObject(nullptr, nullptr, nullptr);
+    };
+    Zov::Scene::Display::DisplaySeamsOf().LoadText = [](int, const std::string&) -> std::optional<std::string> {
+      return std::nullopt;
+    };
+    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  }
+  void TearDown() override {
+    pools_.clear();
+    FieldObjectTest::TearDown();
+  }
+  std::vector<std::string> played_;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+};
+
+TEST_F(FieldObjectAppearanceTest, OnlyAnEntityJustMadeAndUpdatedAppears) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  struct Case {
+    const char* name;
+    int64_t create;
+    int64_t update;
+    bool appears;
+  };
+  const Case cases[] = {
+      {"made a second ago", now - 1, 1, true},
+      {"made five seconds ago", now - 5, 1, false},
+      {"never updated", now - 1, 0, false},
+      {"made before the calendar", kMin, 1, false},
+      {"made after the calendar", kMax, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    played_.clear();
+    auto object = Engine::SceneObject::Create("planet object")->AddComponent<FieldObject>();
+    object->SetEntity(Planet("iron"), true);
+    ASSERT_TRUE(object->GetEffectInfo());
+    object->GetEffectInfo()->Appearance = "fx_appear";
+    object->Deactivate();
+    auto planet = Planet("iron");
+    planet->create_time = c.create;
+    planet->update_time = c.update;
+    EXPECT_NO_THROW(object->SetEntity(planet, true));
+    EXPECT_EQ(std::count(played_.begin(), played_.end(), "fx_appear"), c.appears ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "data/state/commander/vip_targets.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/categories/fund_center.h"
+#include "data/store/categories/guild.h"
 #include "data/store/categories/vip.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
@@ -31,7 +32,9 @@
 #include "lobby/module/module_mines.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
+#include "data/records/guild_records.h"
 #include "data/records/module_records.h"
+#include "data/tables/to_localize.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby_fixture.h"
 #include "net/net_seams.h"
@@ -40,6 +43,7 @@
 #include "platform/engine/transform.h"
 #include "support/log_capture.h"
 #include "platform/engine/template.h"
+#include "support/recording_ui.h"
 #include "support/web_call_data.h"
 
 namespace ZovLobbyTest {
@@ -281,6 +285,43 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   EXPECT_NE(sent[0].find(R"("task_id":"u")"), std::string::npos) << sent[0];
   EXPECT_EQ(radar->SelectCount(), selected + 2) << "its success selects the module again";
   Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
+}
+
+// A tap on a built module whose running repair may have the guild's help
+// asks the guild for it, tells the player when the guild took the call and
+// opens no ring; once the task holds its call, the next tap opens the ring.
+TEST_F(ModuleKindsTest, ATapAsksTheGuildToHelpARunningRepairOnceThenOpensTheRing) {
+  auto ui = ZovTest::RecordingUi::Install();
+  http_->SetResponder([](const Engine::Net::HttpRequest& request) {
+    if (request.url.find("/api/guild/action/call_support") != std::string::npos) {
+      return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true,"support_id":5})");
+    }
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  Post({std::make_shared<P::MyGuild>(7, 1)});
+  AddModule<P::embassy_module>("e", "embassy", 1);
+  AddModule<P::maintenance_module>("m", "maintenance", 1);
+  auto module = MakeKind<M::ModuleMaintenance>("m", Zov::Data::EModuleType::maintenance);
+  StartTask<P::repair_shipTaskNet>("r", "repair_ship", "m", kLobbyNow - 10, kLobbyNow + 600);
+  ASSERT_TRUE(Zov::Data::Manager::Guild::IsGuildSupportAvailable());
+
+  module->OnTouch();
+  StepFrames(5);
+  auto sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/guild/action/call_support");
+  EXPECT_NE(sent[0].find(R"("task_id":"r")"), std::string::npos) << sent[0];
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(101393)});
+  EXPECT_EQ(module->CommandOpenCount(), 0) << "the call for help opens no ring";
+
+  const auto calls = sent.size();
+  module->OnTouch();
+  StepFrames(5);
+  sent = Sent();
+  for (size_t i = calls; i < sent.size(); ++i) {
+    EXPECT_EQ(sent[i].find("/api/guild/action/call_support"), std::string::npos) << "asked again: " << sent[i];
+  }
+  EXPECT_EQ(module->CommandOpenCount(), 1) << "a task that holds its call opens the ring";
 }
 
 // The laboratory follows its research once a second: the start's wait

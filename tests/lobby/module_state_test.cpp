@@ -199,6 +199,24 @@ TEST_F(ModuleStateTest, TheRegistryKeepsOneObjectPerIdAndMovesAnObjectBoundAgain
   EXPECT_EQ(ModuleMgr::LobbyModules().size(), 2u);
 }
 
+// A record the store dropped is not shown on: the next look binds what the
+// store holds for the id now, nothing, so the object names no module and a
+// search by the dropped module's type no longer finds it.
+TEST_F(ModuleStateTest, AModuleWhoseRecordLeftTheStoreIsBoundToNothing) {
+  AddModule<P::storage_module>("s", "storage", 1);
+  auto module = Bind("s", "storage");
+  ASSERT_EQ(module->ModuleId(), "s");
+  ASSERT_TRUE(module->FindSceneObject("", "storage"));
+
+  Zov::Data::Manager::Module::Unresister("s");
+  module->RefreshModule();
+  EXPECT_FALSE(module->moduleData());
+  EXPECT_EQ(module->ModuleId(), "");
+  EXPECT_EQ(module->ModuleType(), Zov::Data::EModuleType::max);
+  EXPECT_FALSE(module->FindSceneObject("", "storage"));
+  EXPECT_TRUE(module->FindSceneObject("", "max")) << "an unbound object is found under max";
+}
+
 // A destroyed module object is no longer called by the store.
 TEST_F(ModuleStateTest, ADestroyedModuleObjectIsNotCalledBack) {
   AddModule<P::storage_module>("s", "storage", 1);

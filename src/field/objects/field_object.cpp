@@ -178,7 +178,9 @@ bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
 void FieldObject::PlayAppearance(const Zov::Data::Source::Packet::MapEntity& entity) {
   if (!_effectInfo || _effectInfo->Appearance.empty() || entity.update_time <= 0) return;
   // Only an entity made moments ago appears; one met later is just there.
-  const double age = Zov::Extension::PassedTime(Vantel::Utility::Timer::ToEpochFromSeconds(entity.create_time)).TotalSeconds();
+  // Measured in seconds, not as a date: a creation time beyond the calendar
+  // is still only old or new.
+  const double age = Vantel::Utility::Timer::SynchronizedSecond() - static_cast<double>(entity.create_time);
   if (age >= _effectInfo->AppearanceDuration) return;
   auto display = Zov::Scene::Display::DisplayManager::Instance();
   auto pivot = FxPivot();

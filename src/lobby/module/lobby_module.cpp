@@ -323,11 +323,13 @@ bool LobbyModule::SetState(ModuleState state, bool isIncludeChild, bool isForce)
 
 void LobbyModule::UpdateModuleData(const std::string& moduleId) {
   auto record = Zov::Data::Manager::Module::Get(moduleId);
+  // Once bound, the object follows the store's record for the id, none when
+  // the store dropped it, and keeps the flags it remembered at the first bind.
   if (!_moduleData && record) {
     _isCurrentLocked = record->IsLock();
     _isCurrentWrecked = record->IsWreck();
   }
-  if (record) _moduleData = record;
+  _moduleData = record;
   if (!_subscriptions) return;
   const auto& tasks = Zov::Data::Manager::Task::GetAll(moduleId);
   for (size_t i = _taskIds.size(); i-- > 0;) {
