@@ -60,38 +60,36 @@ void GoogleCloudTranslation::Translate(const std::string& text, std::function<vo
   _gcTranslation = &TranslationServiceClient::Instance();
   _gcTranslation->OnTranslationSuccess = [this](const std::vector<std::string>& t) { OnSuccess(t); };
   _gcTranslation->OnTranslationFailure = [this](const std::string& e) { OnFailure(e); };
-  _onTranslate = std::move(callback);
-  _startText = text;
   const std::string cached = Zov::Data::SystemData::GetTranslationCache(text);
   if (!cached.empty()) {
-    if (_onTranslate) _onTranslate(Replace(cached));
+    if (callback) callback(Replace(cached));
     return;
   }
   Zov::Scene::Ui::Helper::ActivateLock(Zov::Scene::Ui::LockType::Delayed);
-  _locked = true;
+  _open.push_back({text, std::move(callback)});
   _gcTranslation->Translate({text, "", Zov::Data::SystemData::SystemLanguage(), "html", "nmt"});
 }
 
 void GoogleCloudTranslation::OnSuccess(const std::vector<std::string>& translations) {
+  if (_open.empty()) return;
+  OpenRequest request = std::move(_open.front());
+  _open.pop_front();
   std::string raw;
   for (const auto& t : translations) raw += t;
-  if (_onTranslate) _onTranslate(Replace(raw));
-  Zov::Data::SystemData::SetTranslationCache(_startText, raw);
-  if (_locked) {
-    _locked = false;
-    Zov::Scene::Ui::Helper::DeactivateLock();
-  }
+  if (request.callback) request.callback(Replace(raw));
+  Zov::Data::SystemData::SetTranslationCache(request.text, raw);
+  Zov::Scene::Ui::Helper::DeactivateLock();
 }
 
 // A failed request must not keep the input lock; the caller gets the text
 // it asked about, untranslated, and nothing is cached.
 void GoogleCloudTranslation::OnFailure(const std::string& error) {
   Debug::LogWarning("Translation failed: " + error);
-  if (_locked) {
-    _locked = false;
-    Zov::Scene::Ui::Helper::DeactivateLock();
-  }
-  if (_onTranslate) _onTranslate(Replace(_startText));
+  if (_open.empty()) return;
+  OpenRequest request = std::move(_open.front());
+  _open.pop_front();
+  Zov::Scene::Ui::Helper::DeactivateLock();
+  if (request.callback) request.callback(Replace(request.text));
 }
 
 TranslationManager::TranslationManager() : GCTranslationManager(std::make_shared<GoogleCloudTranslation>()) {}

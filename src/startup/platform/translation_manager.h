@@ -4,6 +4,7 @@
 // joins several texts into one request. The translation web service of this
 // machine is a stand-in (`TranslationServiceClient`) that answers from the SDK
 // settings' `device.translations` in a later frame.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,10 +49,16 @@ class GoogleCloudTranslation : public ITranslate {
   void OnSuccess(const std::vector<std::string>& translations);
   void OnFailure(const std::string& error);
 
+  // A request sent and not yet answered; it holds one input lock.
+  struct OpenRequest {
+    std::string text;
+    std::function<void(const std::string&)> callback;
+  };
+
   TranslationServiceClient* _gcTranslation = nullptr;
-  std::function<void(const std::string&)> _onTranslate;
-  std::string _startText;
-  bool _locked = false;  // the request holds the input lock
+  // The service answers in the order it was asked, so each answer belongs to
+  // the oldest open request: a second caller never takes the first's answer.
+  std::deque<OpenRequest> _open;
 };
 
 class TranslationManager : public XSingletonSceneObject<TranslationManager> {

@@ -4,7 +4,9 @@
 // category holds no mail.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,43 @@ TEST_F(MailReportPageTest, DeleteAllAsksFirstThenRemovesTheCategoryAndClosesOnce
   EXPECT_NE(body.find(R"("message_ids":[])"), std::string::npos) << body;
   StepFrames(3);
   EXPECT_FALSE(page->IsOpened());
+}
+
+TEST_F(MailReportPageTest, ADeleteAllAnsweredAfterThePageWasLeftAndOpenedAgainLeavesTheNewOpeningShown) {
+  auto page = OpenReports();
+  ASSERT_TRUE(page);
+  // The removal's answer is held until the player has left and come back.
+  size_t removal = SIZE_MAX;
+  http->SetResponder([this, &removal](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const size_t host = r.url.find("://");
+    const std::string path = r.url.substr(r.url.find('/', host + 3));
+    calls.push_back(path);
+    bodies.push_back(ZovTest::WebCallData(r.body));
+    if (path == kRemove) {
+      removal = http->Requests().size() - 1;
+      return std::nullopt;
+    }
+    if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  Tap(page->buttonRemoveAll);
+  ui->CloseLast(Result::Ok);
+  StepFrames(3);
+  ASSERT_NE(removal, SIZE_MAX);
+  page->Close();
+  StepFrames(2);
+  auto again = Zov::UI_::OpenContent<M::Reprot::UiMailContentReport>();
+  ASSERT_TRUE(again);
+  again->SetData("report");
+  StepFrames(3);
+  ASSERT_TRUE(again->IsOpened());
+
+  // New reports came in meanwhile, so the category still holds mail after the removal.
+  http->Respond(removal, ZovTest::FakeHttpClient::Ok(Sample("delete_messages.json")));
+  Settle();
+  StepFrames(3);
+  EXPECT_TRUE(again->IsOpened()) << "only the opening that asked closes on the answer";
+  EXPECT_FALSE(again->uiframeList->CardMailIds().empty());
 }
 
 TEST_F(MailReportPageTest, AnEmptyCategoryClosesThePageAtOnce) {

@@ -81,6 +81,27 @@ TEST_F(TranslationTest, AFailedRequestLowersTheLockAndAnswersTheTextUntranslated
   EXPECT_EQ(Zov::Data::SystemData::GetTranslationCache("guten tag"), "");  // nothing cached
 }
 
+// Two callers whose requests are open at once: each hears its own text's
+// translation, each is cached under its own text, and the lock is lowered
+// once per request.
+TEST_F(TranslationTest, TwoRequestsOpenAtOnceEachAnswerTheirOwnCallerAndLowerTheLock) {
+  Zov::X::Dict<std::string> t;
+  t["vote"] = "scrutin";
+  t["choice"] = "choix";
+  Device(false, t);
+  auto manager = TranslationManager::Instance();
+  std::vector<std::string> first, second;
+  manager->Translate("vote", [&](const std::string& s) { first.push_back(s); });
+  manager->Translate("choice", [&](const std::string& s) { second.push_back(s); });
+  StepFrame();
+  StepFrame();
+  EXPECT_EQ(first, std::vector<std::string>{"scrutin"});
+  EXPECT_EQ(second, std::vector<std::string>{"choix"});
+  EXPECT_EQ(Zov::Data::SystemData::GetTranslationCache("vote"), "scrutin");
+  EXPECT_EQ(Zov::Data::SystemData::GetTranslationCache("choice"), "choix");
+  EXPECT_EQ(ui->lockCount, 0);
+}
+
 TEST_F(TranslationTest, MarkupKeepsWordsAndSplitsJoinedTexts) {
   TranslationStringBuilder builder;
   builder.AddText("Title");

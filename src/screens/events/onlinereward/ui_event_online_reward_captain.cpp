@@ -176,8 +176,10 @@ void UiFrameOnlineRewardEventPointInfo::SetContents(const std::string& captainKe
   OnlineText(labelCount, Zov::Text::Format("[E0E0E0]{0}[-][FF9500]/{1}[-]", owned, need));
   if (!progressReward) return;
   UiProgressEventReward::PointList boxes;
-  for (int32_t key = 0, points = kItemsPerBox; points <= need; ++key, points += kItemsPerBox) {
-    boxes.emplace_back(key, points);
+  // Counted in 64 bits: a need near the top of its range would wrap the next threshold.
+  int32_t key = 0;
+  for (int64_t points = kItemsPerBox; points <= need; ++key, points += kItemsPerBox) {
+    boxes.emplace_back(key, static_cast<int32_t>(points));
   }
   progressReward->Set(boxes);
   progressReward->SetPoint(owned);

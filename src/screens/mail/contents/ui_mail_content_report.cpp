@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_opening.h"
 #include "core/ui/ui_seam.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
@@ -118,14 +119,17 @@ void ReportPageSelf::RefreshMail(const std::shared_ptr<Data::Target::DataMail::T
 
 void ReportPageSelf::OnClickRemoveAll() {
   const Engine::Ref<ReportPageSelf> self(this);
+  // The answer closes only the showing that asked: a page left and opened
+  // again meanwhile stays with what it shows now.
+  const auto asked = Vantel::Framework::UI::Opening::Of(*this);
   Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(kTextBoxTitle), Zov::Extension::ToLocalize(kTextRemoveAllAsk),
-                            [self](Result result) {
-                              if (result != Result::Ok || !self || !self->IsOpened()) return;
+                            [self, asked](Result result) {
+                              if (result != Result::Ok || !self || !asked.IsCurrent() || !self->IsOpened()) return;
                               const auto category = Data::Manager::Mail::GetCategoryByCategoryId(self->_categoryId);
                               if (!category) return;
                               category->Remove(true, std::vector<std::string>{},
-                                               ReportPageCategory::Callback([self](const std::shared_ptr<ReportPageCategory>&) {
-                                                 if (self && self->IsOpened()) self->Close();
+                                               ReportPageCategory::Callback([self, asked](const std::shared_ptr<ReportPageCategory>&) {
+                                                 if (self && asked.IsCurrent() && self->IsOpened()) self->Close();
                                                }));
                             });
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "screens/base/modules/controlcenter/ui_assemble_status.h"
+#include "screens/base/modules/embassy/ui_defence_support.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/battle/ui_guild_battle.h"
@@ -58,7 +60,7 @@ class GuildBattlePageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildBattle", "UiAssembleStatus"});
+    Open({"UiGuildBattle", "UiAssembleStatus", "UiDefenceSupport"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBattleNow));
   }
   void TearDown() override {
@@ -446,6 +448,60 @@ TEST_F(GuildRallyItemTest, AReusedEnemyRallyRowWhoseTargetIsGoneKeepsNoJoin) {
   Tap(row->buttonJoin);
   Settle();
   EXPECT_EQ(TakeCalls(), V{}) << "a target that is gone is not joined";
+}
+
+// The supporters of a rally's target answer after another battle of the list
+// ended and the list was drawn again: the answer still opens the support page,
+// since the player is still on the battle page that asked.
+TEST_F(GuildRallyItemTest, AJoinAnsweredAfterAnotherBattleEndedAndTheListWasRedrawnStillOpensTheSupportPage) {
+  auto enemy = [](const std::string& id, int64_t endsIn, const std::string& target) {
+    return R"({"assemble_event":{"id":")" + id + R"(","account_id":"foe","destination":[40,41],"time_started":)" +
+           std::to_string(kBattleNow - 30) + R"(,"time_complete":)" + std::to_string(kBattleNow + endsIn) +
+           R"(,"attacker_info":{"start_location":[13,14],"attacker_nickname":"Foe"},"target_info":)" + target +
+           R"(},"fleet_info":[{"account_id":"foe"}],"defence_fleet_info":[]})";
+  };
+  const std::string station = R"({"target_type":"station","name":"Osk","target_entity_id":"st-9","target_exists":true})";
+  Board(R"("enemy_assemble_wait_list":[)" + enemy("e1", 600, station) + "," + enemy("e2", 1, station) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  SelectTabByTap(page, 1);
+  Ref<B::UiGuildBattleAssembleDefenceItem> row;
+  for (int i = 0; i < page->scrollviewBattle->ItemCount() && !row; ++i) {
+    auto o = page->scrollviewBattle->GetSceneObjectByIndex(i);
+    auto r = o ? o->GetComponent<B::UiGuildBattleAssembleDefenceItem>() : Ref<B::UiGuildBattleAssembleDefenceItem>();
+    if (r && r->Battle() && r->Battle()->AssembleInfo_()->id == "e1") row = r;
+  }
+  ASSERT_TRUE(row);
+  const std::string supporters = "/api/user/account/battle/get_defence_supporters_v2";
+  size_t held = SIZE_MAX;
+  http->SetResponder([&](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const size_t host = r.url.find("://");
+    const std::string path = r.url.substr(r.url.find('/', host + 3));
+    calls.push_back(path);
+    if (path == supporters) {
+      held = http->Requests().size() - 1;
+      return std::nullopt;
+    }
+    if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  Tap(row->buttonJoin);
+  StepFrames(2);
+  ASSERT_NE(held, SIZE_MAX);
+
+  // e2's countdown ends; a second later the page redraws its list.
+  Board(R"("enemy_assemble_wait_list":[)" + enemy("e1", 600, station) + "]");
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBattleNow + 3));
+  Settle();
+  StepFrames(200);
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"reason":0,"defence_supporter_list":[]})"));
+  Settle();
+  bool opened = false;
+  for (const auto& s :
+       Engine::FindObjectsOfType<Zov::Scene::Ui::Content::Module::Embassy::UiDefenceSupport>(true)) {
+    if (s && s->IsOpened()) opened = true;
+  }
+  EXPECT_TRUE(opened);
 }
 
 // The occupation rows: who holds what, the state text of the held object's
