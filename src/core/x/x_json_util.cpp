@@ -832,6 +832,7 @@ constexpr uint8_t kNoField = 0xff;
 // a look-up by name. Plain data, so that each thread's table starts zeroed.
 struct KeyPlan {
   const RecordInfo* info;
+  const FieldEntry* table;  // the class's field table, kept with its plan
   bool unique;  // no two of the class's fields share a wire name: else the plan is not used
   uint8_t members;
   uint8_t field[kInlineFields];  // kNoField: the member named no field
@@ -878,10 +879,22 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   const RecordInfo& info = obj.GetRecordInfo();
   const size_t count = info.Fields().size();
   if (count == 0) return;
-  const FieldEntry* fields = FieldTableOf(info, obj);
   // An answer's records are marked where the fill finds their members
   // missing, so that the answer is read once.
   const int absentDepth = AbsentDepthOf(obj);
+  KeyPlan* plan = absentDepth < 0 && count <= kInlineFields ? &KeyPlanOf(info) : nullptr;
+  const FieldEntry* fields;
+  if (plan && plan->info == &info) {
+    fields = plan->table;
+  } else {
+    fields = FieldTableOf(info, obj);
+    if (plan) {
+      plan->info = &info;
+      plan->table = fields;
+      plan->members = 0;
+      plan->unique = UniqueWireNames(info);
+    }
+  }
 
   // The JSON member for each field (the last one when a key repeats), found in
   // one pass over the members; then the fields are filled in declared order.
@@ -901,19 +914,14 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
     present = heap_present.get();
   }
   bool any = false;
-  // Members mostly come in field order: the field after the last match is
-  // tried first. Where they do not, the field the member at that place named
-  // in the last object of the class is tried next (its key plan), and only
-  // then is the member looked up by name. In a class whose wire names are
+  // The objects of one class mostly come with the keys of the last one, in
+  // its order: the field the member at that place named in the last object
+  // of the class (its key plan) is tried first, then the field after the
+  // last match (members mostly come in field order), and only then is the
+  // member looked up by name. In a class whose wire names are
   // unique the one field of a name is found whichever is tried first, so
   // the plan changes nothing that is found; a class that repeats a wire name
   // keeps none. Records whose answers are marked keep to the plain pass.
-  KeyPlan* plan = absentDepth < 0 && count <= kInlineFields ? &KeyPlanOf(info) : nullptr;
-  if (plan && plan->info != &info) {
-    plan->info = &info;
-    plan->members = 0;
-    plan->unique = UniqueWireNames(info);
-  }
   if (plan && !plan->unique) plan = nullptr;
   const size_t planned = plan ? plan->members : 0;
   uint8_t member_field[kInlineFields];  // each member's field in document order, for the next plan
@@ -921,11 +929,11 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   size_t next = 0;
   for (auto member : json) {
     int index;
-    if (next < count && SameName(fields[next].name, member.key)) {
-      index = static_cast<int>(next);
-    } else if (members < planned && plan->field[members] != kNoField &&
-               SameName(fields[plan->field[members]].name, member.key)) {
+    if (members < planned && plan->field[members] != kNoField &&
+        SameName(fields[plan->field[members]].name, member.key)) {
       index = plan->field[members];
+    } else if (next < count && SameName(fields[next].name, member.key)) {
+      index = static_cast<int>(next);
     } else {
       index = info.FieldIndex(member.key);
     }
