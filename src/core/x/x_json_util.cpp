@@ -925,6 +925,10 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   if (plan && !plan->unique) plan = nullptr;
   const size_t planned = plan ? plan->members : 0;
   uint8_t member_field[kInlineFields];  // each member's field in document order, for the next plan
+  // The fields found, as bits, for a class of up to 64 fields: the fill
+  // visits those alone, in declared order, instead of every field.
+  uint64_t presentBits = 0;
+  const bool byBits = count <= 64;
   size_t members = 0;
   size_t next = 0;
   for (auto member : json) {
@@ -943,6 +947,7 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
     next = static_cast<size_t>(index) + 1;
     new (&slots[index]) dom::element(member.value);  // trivially copyable: no destructor to run
     present[index] = true;
+    if (index < 64) presentBits |= uint64_t{1} << index;
     any = true;
   }
   if (plan && members <= kInlineFields) {
@@ -963,8 +968,17 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   std::string_view current;
   if (any) {
     try {
-      for (size_t i = 0; i < count; ++i) {
-        if (!present[i]) continue;
+      for (size_t at = 0;;) {
+        size_t i;
+        if (byBits) {
+          if (presentBits == 0) break;
+          i = static_cast<size_t>(__builtin_ctzll(presentBits));
+          presentBits &= presentBits - 1;
+        } else {
+          while (at < count && !present[at]) ++at;
+          if (at == count) break;
+          i = at++;
+        }
         const FieldEntry& field = fields[i];
         current = field.name;
         if (field.options & kNullCollection) continue;
