@@ -299,7 +299,9 @@ TEST(RecordTest, RecordsMadeAgainTakeTheBlocksOfThoseFreedAndStartAfresh) {
   {
     ZovTest::AllocationCount count;
     for (int i = 0; i < kCount; ++i) again.push_back(info.Create());
-    if (ZovTest::AllocationCount::Available()) EXPECT_EQ(count.Count(), 0u);
+    if (ZovTest::AllocationCount::Available()) {
+      EXPECT_EQ(count.Count(), 0u);
+    }
   }
   for (auto& r : again) {
     EXPECT_EQ(static_cast<Counter&>(*r).value, 11);

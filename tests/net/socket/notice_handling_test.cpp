@@ -570,6 +570,35 @@ TEST_F(NoticeTest, AnEntityKeptAfterItsPacketIsFreedStaysWholeWhileTheNextAreMap
   EXPECT_EQ(kept.use_count(), 1);
 }
 
+TEST_F(NoticeTest, APacketAfterACutALargeAndAnEmptyPayloadReadsItsOwnTextOnly) {
+  auto add = [](const std::string& id, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+      list += std::string(i ? "," : "") + R"({"type":"monster","id":")" + id + std::to_string(i) + R"(","name":")" +
+              std::string(40, 'n') + R"("})";
+    }
+    return std::string(R"({"seq_id":7,"entities":[)") + list + "]}";
+  };
+  auto read = [this](const Packet& packet) -> std::string {
+    posts_.clear();
+    try {
+      SocketMgr::ProcessPacket(packet);
+    } catch (const std::exception&) {
+      return "throws";
+    }
+    auto message = Posted<MAP_ENTITIES_ADD_NOTIFY>(0);
+    if (!message) return "none";
+    return std::to_string(message->entities.size()) + ":" + (message->entities.empty() ? "" : message->entities.back()->id);
+  };
+  Packet cut = Parser::MakePacket(2007, add("c", 40));
+  cut._contents->resize(cut._contents->size() / 2);  // the gzip stream ends early: part of it inflates
+  EXPECT_EQ(read(cut), "throws");
+  EXPECT_EQ(read(Parser::MakePacket(2007, add("a", 2))), "2:a1");
+  EXPECT_EQ(read(Parser::MakePacket(2007, add("big", 1500))), "1500:big1499");  // over 64 KB of text
+  EXPECT_EQ(read(Packet(2007, 0)), "throws");
+  EXPECT_EQ(read(Parser::MakePacket(2007, add("b", 1))), "1:b0");
+}
+
 TEST_F(NoticeTest, EveryNoticeIdOfTheProtocolHasAHandler) {
   for (uint16_t id : {1061, 1062, 1081, 1091, 2001, 2005, 2006, 2007, 2008, 2009, 2010, 2012, 2013, 2014, 2015, 2016,
                       2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2100, 2101, 2102, 2200, 2201, 2202, 2203, 2205,
