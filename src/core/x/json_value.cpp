@@ -294,20 +294,32 @@ std::vector<JsonMember> JsonValue::Members() const {
   return out;
 }
 
+namespace {
+
+// The value of the last member named `key`. Each member costs a length
+// compare from the tape and a step to the next member, all in line: a type
+// member looked up for every polymorphic record of a packet is looked up
+// among all of its object's members.
+[[gnu::flatten]] bool FindLastMember(dom::object object, std::string_view key, dom::element* found) {
+  bool any = false;
+  for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+    if (it.key_length() == key.size() && SameName(it.key(), key)) {
+      *found = it.value();
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace
+
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   dom::element e;
   if (!Element(*this, &e) || !e.is_object()) return std::nullopt;
   // Every member is looked at (the last of a repeated key counts), but only
   // the value found is wrapped, once.
   dom::element found;
-  bool any = false;
-  for (auto field : dom::object(e)) {
-    if (SameName(field.key, key)) {
-      found = field.value;
-      any = true;
-    }
-  }
-  if (!any) return std::nullopt;
+  if (!FindLastMember(dom::object(e), key, &found)) return std::nullopt;
   return JsonValueAccess::Wrap(found);
 }
 

@@ -1,6 +1,16 @@
 #include "core/x/record.h"
 
 #include <algorithm>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ZOV_RECORD_BLOCK_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ZOV_RECORD_BLOCK_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ZOV_RECORD_BLOCK_POISON(p, n) ((void)(p), (void)(n))
+#define ZOV_RECORD_BLOCK_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 #include "core/x/field_table.h"
 #include "core/x/name_compare.h"
@@ -64,7 +74,78 @@ const FieldEntry* MakeFieldTable(const RecordInfo& info, const XObject& object) 
   return table;
 }
 
+// The blocks records give back, per size class (steps of kBlockStep bytes),
+// each list threaded through its blocks. A kept block is poisoned for the
+// address sanitizer, so a record used after its end is still reported.
+constexpr size_t kBlockStep = 16;
+constexpr size_t kBlockClasses = detail::kKeptBlockBytes / kBlockStep;
+// Enough for the records of a large packet or answer to be made again from
+// those of the one before; beyond it a block goes back to the allocator, so a
+// burst does not stay held by the thread.
+constexpr uint32_t kKeptPerClass = 64;
+
+struct KeptRecordBlocks {
+  void* head[kBlockClasses] = {};
+  uint32_t count[kBlockClasses] = {};
+  ~KeptRecordBlocks();
+};
+
+// Trivially destructible, so still readable while the thread's other objects
+// end: a record freed after the list's end goes to the allocator.
+thread_local bool t_keptRecordBlocksGone = false;
+thread_local KeptRecordBlocks t_keptRecordBlocks;
+
+constexpr size_t BlockClassOf(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kBlockStep; }
+constexpr size_t BlockBytesOf(size_t size_class) { return (size_class + 1) * kBlockStep; }
+
+KeptRecordBlocks::~KeptRecordBlocks() {
+  t_keptRecordBlocksGone = true;
+  for (size_t c = 0; c < kBlockClasses; ++c) {
+    for (void* block = head[c]; block;) {
+      ZOV_RECORD_BLOCK_UNPOISON(block, BlockBytesOf(c));
+      void* next = *static_cast<void**>(block);
+      ::operator delete(block);
+      block = next;
+    }
+    head[c] = nullptr;
+    count[c] = 0;
+  }
+}
+
 }  // namespace
+
+namespace detail {
+
+void* TakeRecordBlock(size_t bytes) {
+  const size_t c = BlockClassOf(bytes);
+  if (!t_keptRecordBlocksGone) {
+    KeptRecordBlocks& kept = t_keptRecordBlocks;
+    if (void* block = kept.head[c]) {
+      ZOV_RECORD_BLOCK_UNPOISON(block, BlockBytesOf(c));
+      kept.head[c] = *static_cast<void**>(block);
+      --kept.count[c];
+      return block;
+    }
+  }
+  return ::operator new(BlockBytesOf(c));
+}
+
+void GiveRecordBlock(void* block, size_t bytes) noexcept {
+  const size_t c = BlockClassOf(bytes);
+  if (!t_keptRecordBlocksGone) {
+    KeptRecordBlocks& kept = t_keptRecordBlocks;
+    if (kept.count[c] < kKeptPerClass) {
+      *static_cast<void**>(block) = kept.head[c];
+      kept.head[c] = block;
+      ++kept.count[c];
+      ZOV_RECORD_BLOCK_POISON(block, BlockBytesOf(c));
+      return;
+    }
+  }
+  ::operator delete(block);
+}
+
+}  // namespace detail
 
 const FieldEntry* FieldTableOf(const RecordInfo& info, const XObject& object) {
   // Each thread keeps the tables it used last, so the look-up per record is a
@@ -114,13 +195,6 @@ RecordInfo::RecordInfo(std::string_view full_name, const RecordInfo* base, Facto
   }
   index_.reserve(fields_.size());
   for (size_t i = 0; i < fields_.size(); ++i) index_.emplace(fields_[i].Name(), static_cast<int>(i));
-}
-
-bool RecordInfo::IsA(const RecordInfo& other) const {
-  for (const RecordInfo* info = this; info; info = info->base_) {
-    if (info == &other) return true;
-  }
-  return false;
 }
 
 const FieldInfo* RecordInfo::FindField(std::string_view name) const {

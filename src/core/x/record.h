@@ -188,7 +188,12 @@ class RecordInfo {
   bool IsAbstract() const { return factory_ == nullptr; }
 
   // Whether this class is `other` or derives from it.
-  bool IsA(const RecordInfo& other) const;
+  bool IsA(const RecordInfo& other) const {
+    for (const RecordInfo* info = this; info; info = info->base_) {
+      if (info == &other) return true;
+    }
+    return false;
+  }
 
   // The field with this wire name (exact, case-sensitive), or null.
   const FieldInfo* FindField(std::string_view name) const;
@@ -243,9 +248,46 @@ constexpr bool IsRecordOrPointer = IsRecord<T>;
 template <typename R>
 constexpr bool IsRecordOrPointer<std::shared_ptr<R>> = IsRecord<R>;
 
+// Blocks of one size class kept per thread for the records made next: a
+// stream of records of a few classes (a packet's map entities, an answer's
+// modules) takes its blocks from those the records before it gave back, not
+// from the allocator. A block given back on another thread joins that
+// thread's blocks. Sizes above kKeptBlockBytes, and alignments above the
+// allocator's own, go to the allocator directly.
+inline constexpr size_t kKeptBlockBytes = 1024;
+void* TakeRecordBlock(size_t bytes);
+void GiveRecordBlock(void* block, size_t bytes) noexcept;
+
+template <typename U>
+struct RecordBlockAllocator {
+  using value_type = U;
+  RecordBlockAllocator() = default;
+  template <typename V>
+  RecordBlockAllocator(const RecordBlockAllocator<V>&) noexcept {}
+
+  static constexpr bool kKept = sizeof(U) <= kKeptBlockBytes && alignof(U) <= alignof(std::max_align_t);
+
+  U* allocate(size_t n) {
+    if constexpr (kKept) {
+      if (n == 1) return static_cast<U*>(TakeRecordBlock(sizeof(U)));
+    }
+    return std::allocator<U>().allocate(n);
+  }
+  void deallocate(U* p, size_t n) noexcept {
+    if constexpr (kKept) {
+      if (n == 1) return GiveRecordBlock(p, sizeof(U));
+    }
+    std::allocator<U>().deallocate(p, n);
+  }
+  template <typename V>
+  bool operator==(const RecordBlockAllocator<V>&) const noexcept {
+    return true;
+  }
+};
+
 template <typename T>
 std::shared_ptr<XObject> MakeDefault() {
-  return std::make_shared<T>();
+  return std::allocate_shared<T>(RecordBlockAllocator<T>());
 }
 
 template <typename T>
@@ -544,9 +586,11 @@ constexpr TypeOps MakeTypeOps() {
             static_cast<T*>(v)->reset();
             return true;
           }
-          auto typed = std::dynamic_pointer_cast<R>(std::move(object));
-          if (!typed) return false;
-          *static_cast<T*>(v) = std::move(typed);
+          // The record's own class chain answers what a dynamic cast would
+          // (every record class names its base, and XObject is a plain base
+          // of each), without the cast's walk of the type graph.
+          if (!object->GetRecordInfo().IsA(R::StaticRecordInfo())) return false;
+          *static_cast<T*>(v) = std::static_pointer_cast<R>(std::move(object));
           return true;
         },
         .reset = [](void* v) { static_cast<T*>(v)->reset(); },

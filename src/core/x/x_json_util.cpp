@@ -832,6 +832,7 @@ constexpr uint8_t kNoField = 0xff;
 // a look-up by name. Plain data, so that each thread's table starts zeroed.
 struct KeyPlan {
   const RecordInfo* info;
+  const FieldEntry* table;  // the class's field table, kept with its plan
   bool unique;  // no two of the class's fields share a wire name: else the plan is not used
   uint8_t members;
   uint8_t field[kInlineFields];  // kNoField: the member named no field
@@ -878,10 +879,22 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   const RecordInfo& info = obj.GetRecordInfo();
   const size_t count = info.Fields().size();
   if (count == 0) return;
-  const FieldEntry* fields = FieldTableOf(info, obj);
   // An answer's records are marked where the fill finds their members
   // missing, so that the answer is read once.
   const int absentDepth = AbsentDepthOf(obj);
+  KeyPlan* plan = absentDepth < 0 && count <= kInlineFields ? &KeyPlanOf(info) : nullptr;
+  const FieldEntry* fields;
+  if (plan && plan->info == &info) {
+    fields = plan->table;
+  } else {
+    fields = FieldTableOf(info, obj);
+    if (plan) {
+      plan->info = &info;
+      plan->table = fields;
+      plan->members = 0;
+      plan->unique = UniqueWireNames(info);
+    }
+  }
 
   // The JSON member for each field (the last one when a key repeats), found in
   // one pass over the members; then the fields are filled in declared order.
@@ -901,31 +914,30 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
     present = heap_present.get();
   }
   bool any = false;
-  // Members mostly come in field order: the field after the last match is
-  // tried first. Where they do not, the field the member at that place named
-  // in the last object of the class is tried next (its key plan), and only
-  // then is the member looked up by name. In a class whose wire names are
+  // The objects of one class mostly come with the keys of the last one, in
+  // its order: the field the member at that place named in the last object
+  // of the class (its key plan) is tried first, then the field after the
+  // last match (members mostly come in field order), and only then is the
+  // member looked up by name. In a class whose wire names are
   // unique the one field of a name is found whichever is tried first, so
   // the plan changes nothing that is found; a class that repeats a wire name
   // keeps none. Records whose answers are marked keep to the plain pass.
-  KeyPlan* plan = absentDepth < 0 && count <= kInlineFields ? &KeyPlanOf(info) : nullptr;
-  if (plan && plan->info != &info) {
-    plan->info = &info;
-    plan->members = 0;
-    plan->unique = UniqueWireNames(info);
-  }
   if (plan && !plan->unique) plan = nullptr;
   const size_t planned = plan ? plan->members : 0;
   uint8_t member_field[kInlineFields];  // each member's field in document order, for the next plan
+  // The fields found, as bits, for a class of up to 64 fields: the fill
+  // visits those alone, in declared order, instead of every field.
+  uint64_t presentBits = 0;
+  const bool byBits = count <= 64;
   size_t members = 0;
   size_t next = 0;
   for (auto member : json) {
     int index;
-    if (next < count && SameName(fields[next].name, member.key)) {
-      index = static_cast<int>(next);
-    } else if (members < planned && plan->field[members] != kNoField &&
-               SameName(fields[plan->field[members]].name, member.key)) {
+    if (members < planned && plan->field[members] != kNoField &&
+        SameName(fields[plan->field[members]].name, member.key)) {
       index = plan->field[members];
+    } else if (next < count && SameName(fields[next].name, member.key)) {
+      index = static_cast<int>(next);
     } else {
       index = info.FieldIndex(member.key);
     }
@@ -935,6 +947,7 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
     next = static_cast<size_t>(index) + 1;
     new (&slots[index]) dom::element(member.value);  // trivially copyable: no destructor to run
     present[index] = true;
+    if (index < 64) presentBits |= uint64_t{1} << index;
     any = true;
   }
   if (plan && members <= kInlineFields) {
@@ -955,8 +968,17 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   std::string_view current;
   if (any) {
     try {
-      for (size_t i = 0; i < count; ++i) {
-        if (!present[i]) continue;
+      for (size_t at = 0;;) {
+        size_t i;
+        if (byBits) {
+          if (presentBits == 0) break;
+          i = static_cast<size_t>(__builtin_ctzll(presentBits));
+          presentBits &= presentBits - 1;
+        } else {
+          while (at < count && !present[at]) ++at;
+          if (at == count) break;
+          i = at++;
+        }
         const FieldEntry& field = fields[i];
         current = field.name;
         if (field.options & kNullCollection) continue;

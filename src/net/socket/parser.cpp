@@ -126,6 +126,11 @@ std::string Parser::ByteToString(const uint8_t* data, size_t size) {
   return text;
 }
 
+void Parser::ByteToString(const uint8_t* data, size_t size, std::string& text) {
+  text.clear();
+  Inflate(data, size, kMaxDecompressedBytes, text);
+}
+
 std::string Parser::ByteToString(const Bytes& bytes) { return ByteToString(bytes.data(), bytes.size()); }
 
 Packet Parser::MakePacket(uint16_t id, std::string_view json) {

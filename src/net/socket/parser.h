@@ -28,6 +28,9 @@ class Parser {
   // that are no gzip stream and std::length_error past the size bound.
   static std::string ByteToString(const Bytes& bytes);
   static std::string ByteToString(const uint8_t* data, size_t size);
+  // The same into `text`, emptied first: its room is kept, so a buffer used
+  // for every payload allocates only when a payload outgrows it.
+  static void ByteToString(const uint8_t* data, size_t size, std::string& text);
 
   static Bytes CompressGZip(const uint8_t* data, size_t size);
   static Bytes CompressGZip(const Bytes& bytes) { return CompressGZip(bytes.data(), bytes.size()); }

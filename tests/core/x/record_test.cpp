@@ -9,6 +9,7 @@
 #include "core/x/field_table.h"
 #include "core/x/name_compare.h"
 #include "core/x/record_registry.h"
+#include "support/allocation_count.h"
 
 namespace RecordTest {
 
@@ -89,6 +90,33 @@ struct Untouched : Zov::X::XObject {
   ZOV_RECORD(Untouched, Zov::X::XObject, "Zov.Test.Record.Untouched")
   int64_t id = 0;
   static void DescribeFields(Zov::X::Fields<Untouched>& f) { f("id", &Untouched::id); }
+};
+
+// Another class under Animal's full name: the registry keeps the first, and
+// a field declared as an Animal must not take this one.
+struct FalseAnimal : Zov::X::XObject {
+  ZOV_RECORD(FalseAnimal, Zov::X::XObject, "Zov.Test.Record.Animal")
+};
+
+// A Dog that declares nothing of its own: its record info is the Dog's.
+struct Husky : Dog {};
+
+// A record whose XObject part does not start the object: something else
+// comes first, so the pointer to the record is not the pointer to its XObject.
+struct Padding {
+  virtual ~Padding() = default;
+  int64_t bytes[3] = {1, 2, 3};
+};
+struct Shifted : Padding, Animal {
+  ZOV_RECORD(Shifted, Animal, "Zov.Test.Record.Shifted")
+  int32_t mark = 0;
+};
+
+// Records of one size, made and freed in numbers.
+struct Counter : Zov::X::XObject {
+  ZOV_RECORD(Counter, Zov::X::XObject, "Zov.Test.Record.Counter")
+  int64_t value = 11;
+  int64_t spare[4] = {};
 };
 
 std::vector<std::string> Names(const Zov::X::RecordInfo& info) {
@@ -203,6 +231,98 @@ TEST(RecordTest, TheFieldTableReachesWhatTheAccessFunctionsReach) {
   auto cat = std::make_shared<Cat>();
   const auto& info = Cat::StaticRecordInfo();
   EXPECT_EQ(Zov::X::FieldTableOf(info, *cat)[info.FieldIndex("level")].In(*cat), &cat->level_);
+}
+
+// A pointer field takes its declared class and the classes under it, each
+// reached at its own address, and nothing else: not another class that
+// bears the declared class's name, nor a record of another family.
+TEST(RecordTest, APointerFieldTakesItsClassAndTheClassesUnderItOnly) {
+  const auto& ptr = Zov::X::TypeOpsOf<std::shared_ptr<Animal>>();
+  struct Case {
+    const char* what;
+    std::shared_ptr<Zov::X::XObject> object;
+    bool taken;
+  };
+  auto shifted = std::make_shared<Shifted>();
+  shifted->mark = 5;
+  shifted->id = 9;
+  const Case cases[] = {
+      {"the class", std::make_shared<Animal>(), true},
+      {"a class under it", std::make_shared<Dog>(), true},
+      {"two levels under it", std::make_shared<Puppy>(), true},
+      {"a class under it without a record of its own", std::make_shared<Husky>(), true},
+      {"a class whose XObject part comes second", shifted, true},
+      {"another family", std::make_shared<Entry>(), false},
+      {"another class of the same name", std::make_shared<FalseAnimal>(), false},
+      {"the base of every record", std::make_shared<Zov::X::XObject>(), false},
+  };
+  for (const Case& c : cases) {
+    auto before = std::make_shared<Animal>();
+    std::shared_ptr<Animal> field = before;
+    EXPECT_EQ(ptr.ptr_set(&field, c.object), c.taken) << c.what;
+    if (c.taken) {
+      EXPECT_EQ(dynamic_cast<Zov::X::XObject*>(field.get()), c.object.get()) << c.what;
+      EXPECT_EQ(dynamic_cast<const void*>(field.get()), dynamic_cast<const void*>(c.object.get())) << c.what;
+      EXPECT_EQ(ptr.ptr_get(&field), c.object.get()) << c.what;
+      EXPECT_EQ(field.use_count(), c.object.use_count()) << c.what;  // one owner, shared
+    } else {
+      EXPECT_EQ(field, before) << c.what;  // left as it was
+    }
+  }
+  std::shared_ptr<Animal> field;
+  ASSERT_TRUE(ptr.ptr_set(&field, shifted));
+  EXPECT_EQ(field->id, 9);
+  EXPECT_EQ(static_cast<Shifted*>(field.get())->mark, 5);
+  EXPECT_TRUE(ptr.ptr_set(&field, nullptr));
+  EXPECT_EQ(field, nullptr);
+}
+
+// Records made after others of their size were freed take the freed blocks
+// instead of new ones, start at their own defaults, and never share a block
+// with a record still held; blocks freed on another thread, or by a thread
+// that has ended, come back whole.
+TEST(RecordTest, RecordsMadeAgainTakeTheBlocksOfThoseFreedAndStartAfresh) {
+  const auto& info = Counter::StaticRecordInfo();
+  constexpr int kCount = 24;
+  auto make = [&](int n) {
+    std::vector<std::shared_ptr<Zov::X::XObject>> made;
+    for (int i = 0; i < n; ++i) made.push_back(info.Create());
+    return made;
+  };
+  auto held = std::static_pointer_cast<Counter>(info.Create());
+  held->value = 77;
+  auto first = make(kCount);
+  for (auto& r : first) static_cast<Counter&>(*r).value = -1;
+  first.clear();
+  std::vector<std::shared_ptr<Zov::X::XObject>> again;
+  again.reserve(kCount);
+  {
+    ZovTest::AllocationCount count;
+    for (int i = 0; i < kCount; ++i) again.push_back(info.Create());
+    if (ZovTest::AllocationCount::Available()) {
+      EXPECT_EQ(count.Count(), 0u);
+    }
+  }
+  for (auto& r : again) {
+    EXPECT_EQ(static_cast<Counter&>(*r).value, 11);
+    EXPECT_NE(r.get(), held.get());
+  }
+  EXPECT_EQ(held->value, 77);
+
+  // Made on a thread that then ends, freed here; and made here, freed by a
+  // thread that then ends.
+  std::vector<std::shared_ptr<Zov::X::XObject>> fromThread;
+  std::thread([&] { fromThread = make(kCount); }).join();
+  fromThread.clear();
+  auto mine = make(kCount);
+  std::thread([&] {
+    auto taken = std::move(mine);
+    taken.clear();
+    auto own = make(kCount);  // from the blocks this thread was just given
+    for (auto& r : own) EXPECT_EQ(static_cast<Counter&>(*r).value, 11);
+  }).join();
+  for (auto& r : make(kCount)) EXPECT_EQ(static_cast<Counter&>(*r).value, 11);
+  EXPECT_EQ(held->value, 77);
 }
 
 // Threads that map the same class for the first time at once (the socket's

@@ -19,6 +19,7 @@
 #include "net/socket/parser.h"
 #include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 #include "support/recording_web_calls.h"
@@ -504,6 +505,98 @@ TEST_F(NoticeTest, EntitiesMapTheSameWhateverTheKeyOrderOfThePacketBefore) {
       EXPECT_EQ(text, mapped[i]) << entities[i] << " after " << before;
     }
   }
+}
+
+TEST_F(NoticeTest, AnEntitysClassIsNamedByTheLastTypeMemberWhereverItStands) {
+  struct Case {
+    const char* entity;
+    const char* mapped;  // the class and the type text, or the error line's end
+  };
+  const Case cases[] = {
+      {R"({"type":"station","id":"a"})", "station_MapEntity station"},
+      {R"({"id":"a","server_id":1,"type":"station"})", "station_MapEntity station"},
+      {R"({"type":"station","id":"a","type":"monster"})", "monster_MapEntity monster"},
+      {R"({"type":7,"id":"a","type":"monster"})", "monster_MapEntity monster"},
+      {R"({"type":"spaceship_wreck","id":"a"})", "MapEntity spaceship_wreck"},
+      {R"({"id":"a","types":"station","typ":"station"})", "entities The type key \"type\" is missing"},
+      {R"({"type":"monster","id":"a","type":7})", "entities The type key \"type\" is not a text"},
+      {R"({"type":["station"],"id":"a"})", "entities The type key \"type\" is not a text"},
+  };
+  for (const Case& c : cases) {
+    ZovTest::LogCapture log;
+    posts_.clear();
+    Notice(2007, std::string(R"({"seq_id":1,"entities":[)") + c.entity + "]}");
+    auto add = Posted<MAP_ENTITIES_ADD_NOTIFY>(0);
+    ASSERT_NE(add, nullptr) << c.entity;
+    std::string got;
+    if (add->entities.size() == 1 && add->entities[0]) {
+      got = std::string(add->entities[0]->GetRecordInfo().ShortName()) + " " + add->entities[0]->type;
+    } else if (add->entities.empty() && log.Count(Engine::LogLevel::Error) == 1) {
+      const std::string line = log.Lines().back().text;
+      const std::string prefix = "XJsonUtil.Parse. Exception. Zov.Net.Socket.Protocol.MAP_ENTITIES_ADD_NOTIFY. ";
+      got = line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line;
+    }
+    EXPECT_EQ(got, c.mapped) << c.entity;
+  }
+}
+
+TEST_F(NoticeTest, AnEntityKeptAfterItsPacketIsFreedStaysWholeWhileTheNextAreMapped) {
+  auto entities = [](const char* id, const char* name) {
+    std::string list;
+    for (int i = 0; i < 4; ++i) {
+      list += std::string(i ? "," : "") + R"({"type":")" + (i % 2 ? "monster" : "station") + R"(","id":")" + id +
+              std::to_string(i) + R"(","location":[)" + std::to_string(i) + R"(,5],"name":")" + name + R"("})";
+    }
+    return std::string(R"({"seq_id":1,"entities":[)") + list + "]}";
+  };
+  Notice(2007, entities("k", "kept"));
+  std::shared_ptr<Src::MapEntity> kept = Posted<MAP_ENTITIES_ADD_NOTIFY>(0)->entities[2];
+  posts_.clear();  // the message and its other entities are freed
+  for (int pass = 0; pass < 3; ++pass) {
+    Notice(2007, entities("n", "next"));
+    auto add = Posted<MAP_ENTITIES_ADD_NOTIFY>(0);
+    ASSERT_NE(add, nullptr);
+    ASSERT_EQ(add->entities.size(), 4u);
+    for (const auto& e : add->entities) {
+      EXPECT_NE(e.get(), kept.get());
+      EXPECT_EQ(e->name, "next");
+    }
+    posts_.clear();
+  }
+  EXPECT_EQ(kept->GetRecordInfo().ShortName(), "station_MapEntity");
+  EXPECT_EQ(kept->id, "k2");
+  EXPECT_EQ(kept->name, "kept");
+  EXPECT_EQ(kept->location, (std::vector<int32_t>{2, 5}));
+  EXPECT_EQ(kept.use_count(), 1);
+}
+
+TEST_F(NoticeTest, APacketAfterACutALargeAndAnEmptyPayloadReadsItsOwnTextOnly) {
+  auto add = [](const std::string& id, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+      list += std::string(i ? "," : "") + R"({"type":"monster","id":")" + id + std::to_string(i) + R"(","name":")" +
+              std::string(40, 'n') + R"("})";
+    }
+    return std::string(R"({"seq_id":7,"entities":[)") + list + "]}";
+  };
+  auto read = [this](const Packet& packet) -> std::string {
+    posts_.clear();
+    try {
+      SocketMgr::ProcessPacket(packet);
+    } catch (const std::exception&) {
+      return "throws";
+    }
+    auto message = Posted<MAP_ENTITIES_ADD_NOTIFY>(0);
+    if (!message) return "none";
+    return std::to_string(message->entities.size()) + ":" + (message->entities.empty() ? "" : message->entities.back()->id);
+  };
+  Packet cut = Parser::MakePacket(2007, add("c", 40));
+  cut._contents->resize(cut._contents->size() / 2);  // the gzip stream ends early: part of it inflates
+  EXPECT_EQ(read(cut), "throws");
+  EXPECT_EQ(read(Parser::MakePacket(2007, add("a", 2))), "2:a1");
+  EXPECT_EQ(read(Parser::MakePacket(2007, add("big", 1500))), "1500:big1499");  // over 64 KB of text
+  EXPECT_EQ(read(Packet(2007, 0)), "throws");
+  EXPECT_EQ(read(Parser::MakePacket(2007, add("b", 1))), "1:b0");
 }
 
 TEST_F(NoticeTest, EveryNoticeIdOfTheProtocolHasAHandler) {

@@ -35,6 +35,9 @@ Packet MakePacket(const ProtocolBase_& message);
 std::string PayloadText(const Packet& packet);
 // The message read from a JSON text (an object, or an array of exactly one); null otherwise.
 std::shared_ptr<Zov::X::XObject> ReadMessage(const Zov::X::RecordInfo& type, const std::string& json);
+// The message in the packet: its payload's text read as ReadMessage reads it
+// (PayloadText's errors thrown as they are). Built with the socket client.
+std::shared_ptr<Zov::X::XObject> ReadPacket(const Zov::X::RecordInfo& type, const Packet& packet);
 }  // namespace detail
 
 template <typename T>
@@ -49,7 +52,7 @@ struct ProtocolBase : ProtocolBase_ {
   // one-object array). A packet without payload, or a payload that is no gzip
   // stream, throws: the socket manager logs that and goes on.
   static std::shared_ptr<T> ParsePacket(const Packet& packet) {
-    return std::static_pointer_cast<T>(detail::ReadMessage(T::StaticRecordInfo(), detail::PayloadText(packet)));
+    return std::static_pointer_cast<T>(detail::ReadPacket(T::StaticRecordInfo(), packet));
   }
 };
 
