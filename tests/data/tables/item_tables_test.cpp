@@ -147,7 +147,7 @@ TEST_F(ItemTablesTest, RateStepsAtTheEndsOfTheirRangeAddUpWithoutWrapping) {
   EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(2), 2147483647) << "held at the top, not wrapped negative";
   EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(4), -2147483647 - 1) << "held at the bottom";
   // The row's own total, a share's denominator, is the true sum.
-  EXPECT_FLOAT_EQ(TableMgr::item_option_rate.GetItem(2)->GetTotal(), 2147483647.0f * 2 + 6 - 2147483648.0f * 2);
+  EXPECT_FLOAT_EQ(TableMgr::item_option_rate.GetItem(2)->GetTotal(), 4.0f);
   ASSERT_TRUE(TableMgr::item_option_rate.LoadTable(
       R"([{"KEY":3,"STEP1":2147483647,"STEP2":2147483647,"STEP3":2147483647,"STEP4":0,"STEP5":0,"STEP6":0}])", false));
   EXPECT_FLOAT_EQ(TableMgr::item_option_rate.GetItem(3)->GetTotal(), 3.0f * 2147483647.0f);
