@@ -12,6 +12,7 @@
 #include "display/display_seams.h"
 #include "field/objects/field_object_manager.h"
 #include "field_fixture.h"
+#include "pooled_effects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -195,28 +196,15 @@ class FieldObjectAppearanceTest : public FieldObjectTest {
  protected:
   void SetUp() override {
     FieldObjectTest::SetUp();
-    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
-      played_.push_back(name);
-      auto& pool = pools_[name];
-      if (!pool) {
-        auto prototype = Engine::SceneObject::Create(name);
-        prototype->SetActive(false);
-        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 8);
-      }
-      return pool->GetPooledObject(nullptr, nullptr, nullptr);
-    };
-    Zov::Scene::Display::DisplaySeamsOf().LoadText = [](int, const std::string&) -> std::optional<std::string> {
-      return std::nullopt;
-    };
-    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    // Effects by name, each from a pool of plain objects.
+    ZovTest::InstallPooledEffects(played_, pools_, 8);
   }
   void TearDown() override {
     pools_.clear();
     FieldObjectTest::TearDown();
   }
   std::vector<std::string> played_;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+  ZovTest::PooledEffectPools pools_;
 };
 
 TEST_F(FieldObjectAppearanceTest, OnlyAnEntityJustMadeAndUpdatedAppears) {

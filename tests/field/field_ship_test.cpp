@@ -15,6 +15,7 @@
 #include "field/objects/field_object_manager.h"
 #include "field/world/cull_entities.h"
 #include "field_fixture.h"
+#include "pooled_effects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -37,21 +38,8 @@ class FieldShipTest : public ZovTest::FieldFixture {
  protected:
   void SetUp() override {
     FieldFixture::SetUp();
-    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
-      played_.push_back(name);
-      auto& pool = pools_[name];
-      if (!pool) {
-        auto prototype = Engine::SceneObject::Create(name);
-        prototype->SetActive(false);
-        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 64);
-      }
-      return pool->GetPooledObject(nullptr, nullptr, nullptr);
-    };
-    Zov::Scene::Display::DisplaySeamsOf().LoadText = [](int, const std::string&) -> std::optional<std::string> {
-      return std::nullopt;
-    };
-    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    // Effects by name, each from a pool of plain objects.
+    ZovTest::InstallPooledEffects(played_, pools_, 64);
   }
   void TearDown() override {
     pools_.clear();
@@ -78,7 +66,7 @@ class FieldShipTest : public ZovTest::FieldFixture {
   }
   int Played(const std::string& name) const { return static_cast<int>(std::count(played_.begin(), played_.end(), name)); }
   std::vector<std::string> played_;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+  ZovTest::PooledEffectPools pools_;
 };
 
 TEST_F(FieldShipTest, TheShipsAreTheModelsShipPartsEachBackUnderItsSlot) {

@@ -16,6 +16,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/scene_object.h"
+#include "pooled_effects.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "support/loop_fixture.h"
@@ -33,21 +34,7 @@ class WorldMarkersTest : public ZovTest::LoopFixture {
     const char* source = std::getenv("ZOV_SOURCE_DIR");
     Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
     // Effects by name, each from a pool of plain objects.
-    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
-      played_.push_back(name);
-      auto& pool = pools_[name];
-      if (!pool) {
-        auto prototype = Engine::SceneObject::Create(name);
-        prototype->SetActive(false);
-        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 16);
-      }
-      return pool->GetPooledObject(nullptr, nullptr, nullptr);
-    };
-    Zov::Scene::Display::DisplaySeamsOf().LoadText = [](int, const std::string&) -> std::optional<std::string> {
-      return std::nullopt;
-    };
-    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    ZovTest::InstallPooledEffects(played_, pools_, 16);
   }
   void TearDown() override {
     pools_.clear();
@@ -63,7 +50,7 @@ class WorldMarkersTest : public ZovTest::LoopFixture {
     return line;
   }
   std::vector<std::string> played_;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+  ZovTest::PooledEffectPools pools_;
 };
 
 TEST_F(WorldMarkersTest, AFleetKeepsOneLinePerPoolAndReleasedLinesAreTakenFirst) {

@@ -27,6 +27,7 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
+#include "core/ui/page_opening.h"
 #include "core/ui/ui_opening.h"
 #include "core/ui/ui_page.h"
 #include "core/ui/ui_seam.h"
@@ -198,22 +199,6 @@ void BubbleSendThen(const Vantel::Framework::UI::Opening& owner, std::shared_ptr
         if (done.IsSuccess() && onSuccess) onSuccess();
       },
       nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
-}
-
-// What a bubble's calls are answered for: the page that shows the chat. The
-// list hands its rows out again whenever a message comes in, so a row's own
-// opening would drop an answer that the player is still waiting for; the
-// page's ends when the player leaves the chat, and an answer after that opens
-// nothing over whatever the player went to.
-Vantel::Framework::UI::Opening BubbleOwner(const Engine::Component& bubble) {
-  for (auto t = bubble.transform(); t; t = t->parent()) {
-    auto object = t->sceneObject();
-    if (!object) continue;
-    if (auto page = object->GetComponent<Vantel::Framework::UI::UiPage>()) {
-      return Vantel::Framework::UI::Opening::Of(page.As<Engine::Component>());
-    }
-  }
-  return Vantel::Framework::UI::Opening::Of(bubble);
 }
 
 template <class TParam>
@@ -419,7 +404,7 @@ void BubbleClick(const Engine::Component& bubble, const std::shared_ptr<DC::Mess
       if (!message->isMine()) BubbleResourceSupport(message->accountID);
       return;
     default:
-      BubbleShareClick(BubbleOwner(bubble), *message, gmMenu);
+      BubbleShareClick(Vantel::Framework::UI::OpeningOfItsPage(bubble), *message, gmMenu);
       return;
   }
 }
@@ -538,7 +523,7 @@ void BubbleProfile(B& b, const std::shared_ptr<DC::Message>& message, bool holdF
       BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiCommander");
       return;
     }
-    BubbleSendThen(BubbleOwner(*self.Get()), std::make_shared<W::CommanderOtherInformation>(m->accountID),
+    BubbleSendThen(Vantel::Framework::UI::OpeningOfItsPage(*self.Get()), std::make_shared<W::CommanderOtherInformation>(m->accountID),
                    [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
   });
   b.iconprofile->SetHoldEvent([self, holdForGm] {
@@ -851,7 +836,7 @@ MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
         return;
       }
       if (!owner) return;
-      BubbleSendThen(BubbleOwner(*owner.Get()), std::make_shared<W::CommanderOtherInformation>(m->accountID),
+      BubbleSendThen(Vantel::Framework::UI::OpeningOfItsPage(*owner.Get()), std::make_shared<W::CommanderOtherInformation>(m->accountID),
                      [] { BubbleOpenNamed("Zov.Scene.Ui.Content.Commander.UiCommanderOther", 0); });
     });
     iconprofile->SetHoldEvent(nullptr);
@@ -909,7 +894,7 @@ void MessengerVote::OnClickBubble() {
   const auto* vote = _message ? BubbleParam<LS::ChatParamPersonalChattingVote>(*_message) : nullptr;
   const auto id = vote ? BubbleInt(vote->vote_id) : std::nullopt;
   if (!id) return;
-  Zov::Scene::Ui::SendFor(BubbleOwner(*this),
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::OpeningOfItsPage(*this),
       std::make_shared<W::GetSharedGuildVoteResult>(*id),
       [](W::GetSharedGuildVoteResult& call) {
         if (!call.IsSuccess() || !call.Receive || !call.Receive->vote) return;

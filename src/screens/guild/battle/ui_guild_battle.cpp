@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/ui/page_opening.h"
 #include "core/ui/ui_opening.h"
 #include "core/ui/ui_page.h"
 #include "core/number/number.h"
@@ -780,30 +781,13 @@ void UiGuildBattleAssembleDefenceItem::SendJoinAssembleEmpty() {
   BattleOpenDispatch(*record, kTextEmptyTitle, name);
 }
 
-namespace {
-
-// The opening of the page that shows a battle row; the row's own where it
-// stands on no page.
-Vantel::Framework::UI::Opening BattleRowPageOpening(const Engine::Component& row) {
-  for (auto t = row.transform(); t; t = t->parent()) {
-    auto object = t->sceneObject();
-    if (!object) continue;
-    if (auto page = object->GetComponent<Vantel::Framework::UI::UiPage>()) {
-      return Vantel::Framework::UI::Opening::Of(page.As<Engine::Component>());
-    }
-  }
-  return Vantel::Framework::UI::Opening::Of(row);
-}
-
-}  // namespace
-
 void UiGuildBattleAssembleDefenceItem::SendJoinGuildAssemble() {
   const auto* record = BattleRecord(_battle);
   if (!record || !record->target_info) return;
   const auto assemble = _battle->AssembleInfo_();
   // Sent for the battle page, not the row: the list is drawn again whenever a
   // battle of it ends, which would drop the answer the player waits for.
-  Zov::Scene::Ui::SendFor(BattleRowPageOpening(*this),
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::OpeningOfItsPage(*this),
       std::make_shared<W::GetDefenseSupportersOther>(record->target_info->target_entity_id),
       [assemble](W::GetDefenseSupportersOther& call) {
         // A listed row is no frame of its own: nothing here closes.
