@@ -6,6 +6,7 @@
 // history paged on reaching the bottom.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -263,6 +264,28 @@ TEST_F(DefenceSupportTest, AFleetRowsSpeedUpOpensTheItemPopupForThatFleet) {
   EXPECT_EQ(popup->entity_id, "path-ally");
   EXPECT_EQ(popup->start_time, Vantel::Utility::Timer::ToEpochFromSeconds(3'999'999'000));
   EXPECT_EQ(popup->end_time, Vantel::Utility::Timer::ToEpochFromSeconds(4'000'000'000));
+}
+
+// The travel times are the server's: an arrival past the calendar still
+// opens the speed-up popup, its end held at the calendar's last instant.
+TEST_F(DefenceSupportTest, AFleetArrivingPastTheCalendarStillOpensItsSpeedUp) {
+  auto fleet = Fleet("ally", 100);
+  fleet.entity_id = "path-far";
+  fleet.start_time = 3'999'999'000;
+  fleet.end_time = INT64_MAX;
+  auto page = Other({fleet}, "council_turret", 2000);
+  ASSERT_TRUE(page);
+  const auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0] && Active(rows[0]->BtnAccelerator));
+  Tap(rows[0]->BtnAccelerator->button);
+  StepFrames(3);
+  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+  auto popup = Zov::UI_::GetTopPopup<SpeedUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->entity_id, "path-far");
+  EXPECT_EQ(popup->start_time, Vantel::Utility::Timer::ToEpochFromSeconds(3'999'999'000));
+  EXPECT_EQ(popup->end_time.Ticks(), Engine::DateTime::MaxTicks);
 }
 
 std::string HistoryPage(int count, int first) {
