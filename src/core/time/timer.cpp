@@ -108,6 +108,14 @@ Engine::DateTime Timer::ToEpochFromSeconds(int64_t seconds) {
 
 Engine::DateTime Timer::ToEpochFromSeconds(double seconds) { return Epoch.AddSeconds(seconds); }
 
+Engine::DateTime Timer::ToEpochFromSecondsHeld(int64_t seconds) {
+  const int64_t firstTicks = Engine::DateTime::MinTicks - Epoch.Ticks();
+  const int64_t lastTicks = Engine::DateTime::MaxTicks - Epoch.Ticks();
+  if (seconds > lastTicks / kTicksPerSecond) return Epoch.AddTicks(lastTicks);
+  if (seconds < firstTicks / kTicksPerSecond) return Epoch.AddTicks(firstTicks);
+  return ToEpochFromSeconds(seconds);
+}
+
 Engine::DateTime Timer::ToEpochFromMiliseconds(int64_t milisecond) {
   if (milisecond > std::numeric_limits<int64_t>::max() / kTicksPerMillisecond ||
       milisecond < std::numeric_limits<int64_t>::min() / kTicksPerMillisecond) {

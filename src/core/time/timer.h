@@ -56,6 +56,10 @@ class Timer {
   static Engine::DateTime ToEpochFromSeconds(int32_t seconds) { return ToEpochFromSeconds(int64_t{seconds}); }
   // Rounded to the nearest millisecond.
   static Engine::DateTime ToEpochFromSeconds(double seconds);
+  // As ToEpochFromSeconds, but seconds before the calendar's first instant or
+  // past its last are held there: for a time out of the server, where one far
+  // beyond the calendar must still read as far away rather than as an error.
+  static Engine::DateTime ToEpochFromSecondsHeld(int64_t seconds);
   static Engine::DateTime ToEpochFromMiliseconds(int64_t milisecond);
 
   // The shared step stream: per engine fixed step, how far SynchronizedTick

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
@@ -380,7 +381,7 @@ guildflag_MapEntity::guildflag_MapEntity(const Zov::Data::Source::GuildFlag& fla
   name = flag.nickname;
   id = Zov::Text::Format("[guild_flag]({0},{1})", flag.x_pos, flag.y_pos);
   type = "guild_flag";
-  server_id = static_cast<int32_t>(RecordContext::MyServerId());
+  server_id = Zov::Number::ClampTo<int32_t>(RecordContext::MyServerId());
   location = {flag.x_pos, flag.y_pos};
   entity_size = 1;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/seam.h"
 #include "platform/widgets/player_text.h"
 #include "data/records/fleet_records.h"
+#include "core/number/number.h"
 #include "data/records/record_context.h"
 #include "data/state/base/field_entities.h"
 #include "data/state/base/fleet_targets.h"
@@ -120,7 +121,7 @@ std::vector<Content> UiFieldCommand::BuildButtons(const Zov::FieldPosition& posi
     auto last = Zov::Data::Manager::Field::LastMoveTimeToArea();
     const int64_t lastMove = last ? last->LastMoveTime : 0;
     const int64_t cooldown = Zov::Table::Manager::game_config.GetLong("AREA_TELEPORT_COOLTIME");
-    const Engine::DateTime end = Timer::ToEpochFromSeconds(lastMove + cooldown);
+    const Engine::DateTime end = Timer::ToEpochFromSecondsHeld(Zov::Number::Add(lastMove, cooldown));
     buttons.emplace_back(
         Type::area_movement,
         [position, end] {

@@ -126,7 +126,7 @@ void OnCouncilAbility(const Packet& packet) {
   auto message = Read<API_COUNCIL_ABILITY_NOTIFY>(packet);
   if (!message->hacking_info) throw std::runtime_error("API_COUNCIL_ABILITY_NOTIFY: no hacking_info");
   auto info = std::make_shared<Src::CouncilAbilityInfo>(message->council_ability,
-                                                        static_cast<int32_t>(message->hacking_info->server_id));
+                                                        Zov::Number::ClampTo<int32_t>(message->hacking_info->server_id));
   Post({info, message->hacking_info});
 }
 

@@ -206,7 +206,7 @@ void HandleErrorPacket(const Packet& packet) {
     case -100005:
       if (calls.GetOccupationPlanetAreaInfo) {
         const int64_t serverId = Zov::Data::Source::Packet::RecordContext::MyServerId();
-        calls.GetOccupationPlanetAreaInfo(static_cast<int32_t>(serverId), LockType::Delayed);
+        calls.GetOccupationPlanetAreaInfo(Zov::Number::ClampTo<int32_t>(serverId), LockType::Delayed);
       }
       break;
     case -100001:

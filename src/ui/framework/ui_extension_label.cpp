@@ -379,7 +379,7 @@ LabelRef SetLeftTime(const LabelRef& label, const Engine::DateTime& time, std::f
 }
 
 LabelRef SetLeftTime(const LabelRef& label, int64_t time, int32_t /*type*/, std::function<void()> onEnd) {
-  return SetLeftTime(label, Vantel::Utility::Timer::ToEpochFromSeconds(time), std::nullopt, std::move(onEnd));
+  return SetLeftTime(label, Vantel::Utility::Timer::ToEpochFromSecondsHeld(time), std::nullopt, std::move(onEnd));
 }
 
 LabelRef DisposeControl(const LabelRef& label) {

@@ -67,6 +67,24 @@ TEST_F(GameClockTest, ConvertsEpochValuesToUtcDates) {
   EXPECT_THROW(Timer::ToEpochFromMiliseconds(INT64_MIN), std::out_of_range);
 }
 
+// A server's time past the calendar is held at its ends; every time the
+// calendar holds is the very date the plain conversion gives.
+TEST_F(GameClockTest, EpochSecondsHeldAtTheCalendarsEnds) {
+  constexpr int64_t kLastSecond = 253'402'300'799;    // 9999-12-31 23:59:59
+  constexpr int64_t kFirstSecond = -62'135'596'800;  // 0001-01-01 00:00:00
+  for (const int64_t seconds : {int64_t{0}, int64_t{1'700'000'000}, int64_t{-86'400}, kLastSecond, kFirstSecond}) {
+    EXPECT_EQ(Timer::ToEpochFromSecondsHeld(seconds), Timer::ToEpochFromSeconds(seconds)) << seconds;
+  }
+  for (const int64_t seconds : {kLastSecond + 1, int64_t{400'000'000'000}, INT64_MAX}) {
+    const DateTime held = Timer::ToEpochFromSecondsHeld(seconds);
+    EXPECT_EQ(held.Ticks(), DateTime::MaxTicks) << seconds;
+    EXPECT_EQ(held.Kind(), DateTimeKind::Utc) << seconds;
+  }
+  for (const int64_t seconds : {kFirstSecond - 1, int64_t{-9'223'372'036'854}, INT64_MIN}) {
+    EXPECT_EQ(Timer::ToEpochFromSecondsHeld(seconds).Ticks(), DateTime::MinTicks) << seconds;
+  }
+}
+
 TEST_F(GameClockTest, StepStreamIsOneStreamOnOneEngineSubscription) {
   const auto& first = Timer::ObservableGlobalDeletaTicks();
   const auto& second = Timer::ObservableGlobalDeletaTicks();

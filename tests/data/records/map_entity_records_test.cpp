@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "core/field/field_position.h"
 #include "data/records/module_records.h"
 #include "data/records/packet_factory.h"
@@ -306,6 +309,23 @@ TEST_F(MapEntityTest, GuildBuildingsFlagsAndPirateBases) {
   EXPECT_FLOAT_EQ(base.mining_per_seconds(), 2.0f);
   ASSERT_NE(base.MyGatherInfo(), nullptr);
   EXPECT_EQ(base.MyGatherInfo()->gather_start_time, 100);
+}
+
+// The own sector's id is the server's: one past 32 bits is held at the end
+// of the range on a guild flag, never wrapped to another sector's id.
+TEST_F(MapEntityTest, AGuildFlagsSectorPast32BitsIsHeldNotWrapped) {
+  const std::pair<int64_t, int32_t> cases[] = {
+      {int64_t{4'294'967'300}, INT32_MAX}, {int64_t{-4'294'967'300}, INT32_MIN}, {int64_t{9}, 9}};
+  for (const auto& [sector, held] : cases) {
+    SCOPED_TRACE(sector);
+    RecordContext::Providers answers;
+    answers.MyServerId = [sector = sector] { return sector; };
+    ZovTest::ScopedRecordContext scoped(answers);
+    Zov::Data::Source::GuildFlag flag;
+    flag.x_pos = 3;
+    flag.y_pos = 4;
+    EXPECT_EQ(guildflag_MapEntity(flag).server_id, held);
+  }
 }
 
 TEST_F(MapEntityTest, TableRowsOfTheKinds) {

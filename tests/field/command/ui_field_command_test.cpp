@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -226,6 +227,26 @@ TEST_F(EmptyCellTest, ZoneMoveWaitsForItsCooldown) {
   ASSERT_TRUE(pending);
   EXPECT_TRUE(pending->is_guild_area_movement);
   EXPECT_EQ(pending->item_key, "");
+}
+
+// The last move is the server's: one past the calendar (or one the cool-down
+// carries past it) still opens the menu, with the zone move counting down
+// and refused on a tap.
+TEST_F(EmptyCellTest, ZoneMoveAfterAMovePastTheCalendarStillCountsDown) {
+  Me("me", 1, 7, 3);
+  Zone(7, "AL", "Allies");
+  for (const int64_t last : {int64_t{253'402'300'000}, int64_t{400'000'000'000}, INT64_MAX}) {
+    SCOPED_TRACE(last);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::LastMoveTimeToArea>(last)});
+    ui->toasts.clear();
+    ASSERT_NO_THROW(Touch(204, 204));
+    auto button = Button(Kind::area_movement);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsCountingDown());
+    Tap3d(button->uibutton);
+    EXPECT_EQ(ui->toasts.size(), 1u);
+    EXPECT_EQ(hideCommands, 0);
+  }
 }
 
 TEST_F(EmptyCellTest, ShareBookmarksTheCell) {

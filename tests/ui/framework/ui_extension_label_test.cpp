@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -242,6 +243,26 @@ TEST_F(UiExtensionLabelTest, ALeftTimeCountdownCutsToWholeSecondsAndEndsAfterThe
   Advance(20.0);
   EXPECT_EQ(label->text(), "stopped");
   EXPECT_EQ(firstEnded, 0);
+}
+
+// An end in epoch seconds is the server's: one past the calendar is a
+// countdown that runs on, never an error out of the screen that sets it.
+TEST_F(UiExtensionLabelTest, ALeftTimeInEpochSecondsPastTheCalendarRunsOn) {
+  const auto nowSeconds = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  ExtLabel::SetLeftTime(label, nowSeconds + 100, 0, nullptr);
+  Advance(1.0);
+  EXPECT_EQ(label->text(), "00:01:39");
+  for (const int64_t end : {int64_t{400'000'000'000}, INT64_MAX}) {
+    SCOPED_TRACE(end);
+    int ended = 0;
+    label->text("-");
+    ASSERT_NO_THROW(ExtLabel::SetLeftTime(label, end, 0, [&] { ++ended; }));
+    Advance(1.0);
+    EXPECT_NE(label->text(), "-");
+    EXPECT_NE(label->text(), "00:00:00");
+    EXPECT_EQ(ended, 0);
+  }
+  ExtLabel::DisposeControl(label);
 }
 
 TEST_F(UiExtensionLabelTest, ARemainTimerShowsTotalHoursAndTheCreditCostUntilItIsDisposed) {

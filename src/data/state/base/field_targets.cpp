@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/number/number.h"
 #include "data/records/record_context.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/state/state_seams.h"
@@ -26,7 +27,7 @@ constexpr int32_t kRefreshGuildBuilding = 4096;
 // A cell in the player's own sector; none for a location without two entries.
 std::optional<Zov::FieldPosition> OwnSectorCell(const std::vector<int32_t>& location) {
   if (location.size() < 2) return std::nullopt;
-  return Zov::FieldPosition(static_cast<int32_t>(P::RecordContext::MyServerId()), location[0], location[1]);
+  return Zov::FieldPosition(Zov::Number::ClampTo<int32_t>(P::RecordContext::MyServerId()), location[0], location[1]);
 }
 
 void AddToMapEntities(const std::shared_ptr<P::MapEntity>& entity) {

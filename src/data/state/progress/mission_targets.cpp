@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/number/number.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/text_parser.h"
 #include "data/records/record_context.h"
@@ -35,7 +36,7 @@ std::optional<int32_t> ParseMissionId(const std::string& text) {
   return value;
 }
 
-int32_t MySectorId() { return static_cast<int32_t>(P::RecordContext::MyServerId()); }
+int32_t MySectorId() { return Zov::Number::ClampTo<int32_t>(P::RecordContext::MyServerId()); }
 
 // The distinct mission keys that open areas, in order of first appearance.
 std::vector<int32_t> AreaMissionKeyValues() {

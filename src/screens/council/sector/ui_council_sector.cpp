@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/extension.h"
@@ -226,7 +227,7 @@ void SectorPage::SetPlanetGrey(bool grey) {
 }
 
 void SectorPage::SetContent() {
-  _serverId = static_cast<int32_t>(Zov::Data::Source::Packet::RecordContext::MyServerId());
+  _serverId = Zov::Number::ClampTo<int32_t>(Zov::Data::Source::Packet::RecordContext::MyServerId());
   // The name is what a consul typed: shown as text.
   if (input) input->DefaultText(Zov::Text::Format("{0}#{1}", Widgets::EscapeMarkup(CurrentName()), _serverId));
   Engine::Ref<SectorPage> self(this);

@@ -272,7 +272,7 @@ bool Self::CheckShield() const {
 
 bool Self::CheckMoveTime() const {
   if (action_type != Action::assemble_join) return false;
-  const double left = Zov::Extension::LeftSeconds(Vantel::Utility::Timer::ToEpochFromSeconds(assemble_end_time));
+  const double left = Zov::Extension::LeftSeconds(Vantel::Utility::Timer::ToEpochFromSecondsHeld(assemble_end_time));
   return left < static_cast<double>(CalcMoveTime());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "data/records/record_context.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
@@ -277,7 +278,7 @@ Engine::Vector3 UiFrameBattleTurnGraph::GetCellWorldPosition(int64_t point, int6
 }
 
 std::string UiFrameBattleTurnGraph::GetColumnName(int64_t timeStamp) {
-  const auto utc = Vantel::Utility::Timer::ToEpochFromSeconds(timeStamp);
+  const auto utc = Zov::Data::Source::Packet::RecordContext::ToDate(timeStamp);
   return Zov::Utility::String::FormatDateTime(Zov::Utility::String::ToDeviceLocalTime(utc), "HH:mm:ss");
 }
 

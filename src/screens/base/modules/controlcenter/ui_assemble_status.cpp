@@ -262,8 +262,8 @@ void Item::OnClickBtnAccelerator() {
   // As the fleet row does: the speed-up items of this moving fleet.
   using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
   if (auto popup = Zov::UI_::OpenPopUp<SpeedUp>(true, true)) {
-    popup->SetContent(_fleetInfo->entity_id, Vantel::Utility::Timer::ToEpochFromSeconds(_fleetInfo->start_time),
-                      Vantel::Utility::Timer::ToEpochFromSeconds(_fleetInfo->end_time));
+    popup->SetContent(_fleetInfo->entity_id, Vantel::Utility::Timer::ToEpochFromSecondsHeld(_fleetInfo->start_time),
+                      Vantel::Utility::Timer::ToEpochFromSecondsHeld(_fleetInfo->end_time));
   }
 }
 

@@ -316,7 +316,7 @@ void Entry::Set(const P::GuildBattleSupportHistory& entry) {
   X::SetText(labelName, Widgets::EscapeMarkup(entry.name));
   X::SetText(labelShipCount, Zov::Text::FormatValues("{0:N0}", entry.ship_count));
   const auto local =
-      Zov::Utility::String::ToDeviceLocalTime(Vantel::Utility::Timer::ToEpochFromSeconds(entry.time));
+      Zov::Utility::String::ToDeviceLocalTime(Zov::Data::Source::Packet::RecordContext::ToDate(entry.time));
   X::SetText(labelDate, Zov::Utility::String::FormatDateTime(local, "yyyy/MM/dd"));
   X::SetText(labelTime, Zov::Utility::String::FormatDateTime(local, "HH : mm : ss"));
 }

@@ -6,10 +6,12 @@
 // history paged on reaching the bottom.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/time/timer.h"
+#include "support/log_capture.h"
 #include "core/ui/template_file.h"
 #include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
@@ -264,6 +266,28 @@ TEST_F(DefenceSupportTest, AFleetRowsSpeedUpOpensTheItemPopupForThatFleet) {
   EXPECT_EQ(popup->end_time, Vantel::Utility::Timer::ToEpochFromSeconds(4'000'000'000));
 }
 
+// The travel times are the server's: an arrival past the calendar still
+// opens the speed-up popup, its end held at the calendar's last instant.
+TEST_F(DefenceSupportTest, AFleetArrivingPastTheCalendarStillOpensItsSpeedUp) {
+  auto fleet = Fleet("ally", 100);
+  fleet.entity_id = "path-far";
+  fleet.start_time = 3'999'999'000;
+  fleet.end_time = INT64_MAX;
+  auto page = Other({fleet}, "council_turret", 2000);
+  ASSERT_TRUE(page);
+  const auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0] && Active(rows[0]->BtnAccelerator));
+  Tap(rows[0]->BtnAccelerator->button);
+  StepFrames(3);
+  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+  auto popup = Zov::UI_::GetTopPopup<SpeedUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->entity_id, "path-far");
+  EXPECT_EQ(popup->start_time, Vantel::Utility::Timer::ToEpochFromSeconds(3'999'999'000));
+  EXPECT_EQ(popup->end_time.Ticks(), Engine::DateTime::MaxTicks);
+}
+
 std::string HistoryPage(int count, int first) {
   std::string out = R"({"status":0,"defence_support_history":[)";
   for (int i = 0; i < count; ++i) {
@@ -299,6 +323,34 @@ TEST_F(DefenceSupportTest, TheHistoryPagesOnReachingTheBottomUntilAShortPage) {
   popup->scrollview->onBottomScroll.Invoke();
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "35 is not a whole number of pages: nothing more";
+}
+
+// An entry's time is the server's: one past the calendar must not break the
+// fill, so the entry and the rows after it show what they hold.
+TEST_F(DefenceSupportTest, AHistoryEntryDatedPastTheCalendarStillFillsTheRowsAfterIt) {
+  answers[kHistoryPath] =
+      R"({"status":0,"defence_support_history":[)"
+      R"({"id":"h0","account_id":"a0","name":"Far","ship_count":7,"time":9000000000000000000},)"
+      R"({"id":"h1","account_id":"a1","name":"Near","ship_count":1200,"time":1700000000}]})";
+  ZovTest::LogCapture log;
+  auto popup = OpenPopup<E::UiDefenceSupportHistory>();
+  ASSERT_TRUE(popup);
+  Settle();
+  ASSERT_EQ(popup->scrollview->ItemCount(), 2);
+  const char* names[] = {"Far", "Near"};
+  const char* counts[] = {"7", "1,200"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(names[i]);
+    auto row = popup->scrollview->GetSceneObjectByIndex(i);
+    ASSERT_TRUE(row);
+    auto entry = row->GetComponent<E::UiDefenseSupporterInfo>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->labelName->text(), names[i]);
+    EXPECT_EQ(entry->labelShipCount->text(), counts[i]);
+    EXPECT_FALSE(entry->labelDate->text().empty());
+    EXPECT_FALSE(entry->labelTime->text().empty());
+  }
+  EXPECT_TRUE(log.Contains("9000000000000000000 seconds lie outside the range of dates")) << "the bad time is told";
 }
 
 }  // namespace
