@@ -456,7 +456,9 @@ void BubbleNameRow(B& b, const DC::Message& message, std::string& nameText) {
 // the time under the body.
 template <class B>
 int BubbleLayout(B& b, std::initializer_list<Engine::Ref<Widgets::Label>> labels) {
-  constexpr float kNameRow = 18.0f, kTextTop = 40.0f, kBodyPad = 8.0f;
+  // The name zone lays its labels out downward from where it stands, so the
+  // name row hangs from just under the top, clear of the body below it.
+  constexpr float kNameRow = 5.0f, kTextTop = 40.0f, kBodyPad = 8.0f;
   int text = 0;
   for (const auto& label : labels) {
     if (!label) continue;

@@ -53,6 +53,26 @@ TEST_F(ChatPageTest, ANoticeOverTheSocketShowsInItsChannelAndInTheHudStrip) {
   EXPECT_EQ(Plain(strip->previewNow->labelMessage), "hello [b]world[/b]") << "the strip shows the open channel";
 }
 
+TEST_F(ChatPageTest, ASendersNameStandsAboveTheBodyOfTheirLineWhateverItsLength) {
+  Connect();
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  std::string longLine;
+  for (int i = 0; i < 60; ++i) longLine += i ? " many words" : "many words";
+  for (const std::string& line : {std::string("short"), longLine}) {
+    server.Send(kChatNotice, R"({"type":2006,"timestamp":1700000000,"object_id":"n-)" + std::to_string(line.size()) +
+                                 R"(","chat_type":0,"account_id":"acc-ann","message":")" + line +
+                                 R"(","sender_name":"Ann","language":"ENG"})");
+    ASSERT_TRUE(Pump([&] { return !Texts(page).empty() && Texts(page).back() == line; }));
+    StepFrames(2);
+    auto shown = LastBubble(page);
+    ASSERT_TRUE(shown && shown->labelName && shown->spriteBackground);
+    const float nameBottom = shown->labelName->worldCorners()[0].y;
+    const float bodyTop = shown->spriteBackground->worldCorners()[1].y;
+    EXPECT_GE(nameBottom, bodyTop) << "a line of " << line.size() << " characters covers its sender's name";
+  }
+}
+
 TEST_F(ChatPageTest, ASentLineTravelsOverTheSocketWaitsForItsEchoAndIsMarkedFailedWithoutOne) {
   Connect();
   auto page = OpenChat();
