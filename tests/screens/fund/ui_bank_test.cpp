@@ -152,12 +152,7 @@ TEST_F(BankTest, ADepositWhoseTimeIsOverIsCollectedWithItsCallsInOrder) {
 TEST_F(BankTest, ACollectionStillRefreshesTheMarksAndTheListWhenThePageClosedBeforeItsAnswer) {
   auto page = OpenBank(Product(2, true, kNow - 5, 999));
   ASSERT_TRUE(page);
-  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
-    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
-    calls.push_back(path);
-    if (path == "/api/user/account/fund/bank/withdraw") return std::nullopt;
-    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
-  });
+  unanswered.insert("/api/user/account/fund/bank/withdraw");
   TakeCalls();
   Tap(page->Slots()[0]->buttonSituation);
   Settle();

@@ -205,12 +205,7 @@ TEST_F(ContinuePayTest, ACollectedPayoutStillRefreshesTheMarksWhenThePageClosedB
   ASSERT_TRUE(page);
   auto days = Days(page);
   ASSERT_EQ(days.size(), 1u);
-  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
-    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
-    calls.push_back(path);
-    if (path == kReceive) return std::nullopt;
-    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
-  });
+  unanswered.insert(kReceive);
   TakeCalls();
   Tap(days[0]->buttonMoveReceive);
   Settle();

@@ -258,12 +258,7 @@ TEST_F(VoyageLogTest, AClaimedRewardStillRefreshesTheSeasonWhenThePageClosedBefo
   ASSERT_TRUE(frame);
   auto third = Slot(frame, 2);
   ASSERT_TRUE(third && Shown(third->widgetSpecialOpen));
-  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
-    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
-    calls.push_back(path);
-    if (path == kReceive) return std::nullopt;
-    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
-  });
+  unanswered.insert(kReceive);
   TakeCalls();
   Tap(third->itemSpecial);
   Settle();

@@ -116,12 +116,7 @@ TEST_F(ComebackFixture, AClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeItsA
   answers[kCheck] = Board(8, 7);
   auto frame = OpenComeback();
   ASSERT_TRUE(frame);
-  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
-    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
-    calls.push_back(path);
-    if (path == kReward) return std::nullopt;
-    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
-  });
+  unanswered.insert(kReward);
   TakeCalls();
   Tap(frame->ShownItems()[0]->buttonEnable);
   Settle();

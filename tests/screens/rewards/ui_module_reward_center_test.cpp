@@ -430,9 +430,6 @@ TEST_F(RewardCenterFixture, TheWelcomeBoardCountsTheDaysReceivedAndAClaimRefresh
 namespace RewardCenterTest {
 namespace {
 
-// The home base's task panel: its attendance row, while today's reward is
-// not taken, opens the reward centre on the attendance tab (the reward
-// centre's own event, not whatever tab would be chosen first).
 // The menu follows a welcome claim also when the player leaves the reward
 // centre before the state asked after the claim has come.
 TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeTheStateCame) {
@@ -446,12 +443,7 @@ TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClose
   auto welcome = Opened<RC::UiDailyWelcome>(shell);
   ASSERT_TRUE(welcome);
   answers["/api/user/reward/welcome/reward"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":1,"reward":{}})";
-  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
-    const std::string path = r.url.substr(r.url.find('/', r.url.find("://") + 3));
-    calls.push_back(path);
-    if (path == "/api/user/reward/welcome/check") return std::nullopt;
-    return ZovTest::FakeHttpClient::Ok(answers.count(path) ? answers[path] : std::string(R"({"status":0})"));
-  });
+  unanswered.insert("/api/user/reward/welcome/check");
   TakeCalls();
   Tap(welcome->receiveButton);
   Settle();
@@ -464,6 +456,9 @@ TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClose
   EXPECT_EQ(TakeCalls(), V{kLobbyCheck});
 }
 
+// The home base's task panel: its attendance row, while today's reward is
+// not taken, opens the reward centre on the attendance tab (the reward
+// centre's own event, not whatever tab would be chosen first).
 TEST_F(RewardCenterFixture, TheTaskPanelsAttendanceRowOpensTheCentreOnTheAttendanceTab) {
   namespace TaskState = Zov::Scene::Ui::Content::Popup::TaskState;
   Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -67,6 +68,7 @@ class CommonFixture : public UiFacadeTest::Fixture {
       const std::string data = ZovTest::WebCallData(r.body);
       calls.push_back(path);
       bodies.push_back(data);
+      if (unanswered.count(path)) return std::nullopt;
       if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);
       return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
     });
@@ -143,6 +145,9 @@ class CommonFixture : public UiFacadeTest::Fixture {
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::shared_ptr<ZovTest::RecordingUi> ui;
   std::map<std::string, std::string> answers;
+  // Calls by path that are sent and recorded but never answered: a call still
+  // on its way when the test closes its page.
+  std::set<std::string> unanswered;
   std::vector<std::string> calls;
   std::vector<std::string> bodies;
   Ref<TestMode> mode;

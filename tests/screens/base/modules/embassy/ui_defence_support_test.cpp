@@ -128,6 +128,18 @@ class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& item : page->ListView->ItemList()) rows.push_back(item.As<Row>());
     return rows;
   }
+  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+  // The speed-up popup a tap on the one fleet row's speed-up button opens.
+  Ref<SpeedUp> SpeedUpOf(const P::FleetInfo& fleet) {
+    auto page = Other({fleet}, "council_turret", 2000);
+    if (!page) return {};
+    const auto rows = Rows(page);
+    EXPECT_EQ(rows.size(), 1u);
+    if (rows.size() != 1 || !rows[0] || !Active(rows[0]->BtnAccelerator)) return {};
+    Tap(rows[0]->BtnAccelerator->button);
+    StepFrames(3);
+    return Zov::UI_::GetTopPopup<SpeedUp>();
+  }
   static bool Gray(const Ref<XUIButton>& b) { return b->grayscaler && b->grayscaler->isGray(); }
   template <class C>
   static bool Active(const Ref<C>& c) {
@@ -251,15 +263,7 @@ TEST_F(DefenceSupportTest, AFleetRowsSpeedUpOpensTheItemPopupForThatFleet) {
   auto fleet = Fleet("ally", 100);
   fleet.entity_id = "path-ally";
   fleet.start_time = 3'999'999'000;
-  auto page = Other({fleet}, "council_turret", 2000);
-  ASSERT_TRUE(page);
-  const auto rows = Rows(page);
-  ASSERT_EQ(rows.size(), 1u);
-  ASSERT_TRUE(rows[0] && Active(rows[0]->BtnAccelerator));
-  Tap(rows[0]->BtnAccelerator->button);
-  StepFrames(3);
-  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
-  auto popup = Zov::UI_::GetTopPopup<SpeedUp>();
+  auto popup = SpeedUpOf(fleet);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->entity_id, "path-ally");
   EXPECT_EQ(popup->start_time, Vantel::Utility::Timer::ToEpochFromSeconds(3'999'999'000));
@@ -273,15 +277,7 @@ TEST_F(DefenceSupportTest, AFleetArrivingPastTheCalendarStillOpensItsSpeedUp) {
   fleet.entity_id = "path-far";
   fleet.start_time = 3'999'999'000;
   fleet.end_time = INT64_MAX;
-  auto page = Other({fleet}, "council_turret", 2000);
-  ASSERT_TRUE(page);
-  const auto rows = Rows(page);
-  ASSERT_EQ(rows.size(), 1u);
-  ASSERT_TRUE(rows[0] && Active(rows[0]->BtnAccelerator));
-  Tap(rows[0]->BtnAccelerator->button);
-  StepFrames(3);
-  using SpeedUp = Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
-  auto popup = Zov::UI_::GetTopPopup<SpeedUp>();
+  auto popup = SpeedUpOf(fleet);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->entity_id, "path-far");
   EXPECT_EQ(popup->start_time, Vantel::Utility::Timer::ToEpochFromSeconds(3'999'999'000));
