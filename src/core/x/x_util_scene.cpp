@@ -1,7 +1,11 @@
 #include "core/x/x_util_scene.h"
 
 #include "platform/engine/application.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_source.h"
 #include "platform/engine/device.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/screen.h"
 
@@ -47,6 +51,90 @@ void AttachByLocal(const Ref<Transform>& target, const Ref<Transform>& parent) {
   target->localPosition(pos);
   target->localRotation(rot);
   target->localScale(scale);
+}
+
+namespace {
+
+Ref<Engine::MeshRenderer> MeshRendererOf(const Ref<SceneObject>& obj) {
+  return obj ? obj->GetComponent<Engine::MeshRenderer>() : Ref<Engine::MeshRenderer>();
+}
+
+// Changes the renderer's material at `index` in place (its list is values);
+// nothing past the count.
+template <typename Change>
+void ChangeMaterialAt(const Ref<SceneObject>& obj, int index, Change&& change) {
+  const Ref<Engine::MeshRenderer> renderer = MeshRendererOf(obj);
+  if (!renderer || index < 0) return;
+  std::vector<Engine::Material> materials = renderer->sharedMaterials();
+  if (static_cast<size_t>(index) >= materials.size()) return;
+  change(materials[static_cast<size_t>(index)]);
+  renderer->SetMaterials(std::move(materials));
+}
+
+Engine::Color WithAlpha(Engine::Color c, float alpha) {
+  c.a = alpha;
+  return c;
+}
+
+}  // namespace
+
+Engine::Material* GetMaterial(const Ref<SceneObject>& Obj) {
+  const Ref<Engine::MeshRenderer> renderer = MeshRendererOf(Obj);
+  return renderer && renderer->material ? &*renderer->material : nullptr;
+}
+
+std::vector<Engine::Material> GetMaterials(const Ref<SceneObject>& Obj) {
+  const Ref<Engine::MeshRenderer> renderer = MeshRendererOf(Obj);
+  return renderer ? renderer->sharedMaterials() : std::vector<Engine::Material>();
+}
+
+std::optional<Engine::Material> GetMaterialByIndex(const Ref<SceneObject>& Obj, int Index) {
+  std::vector<Engine::Material> materials = GetMaterials(Obj);
+  if (Index < 0 || static_cast<size_t>(Index) >= materials.size()) return std::nullopt;
+  return std::move(materials[static_cast<size_t>(Index)]);
+}
+
+void SetMainTex(const Ref<SceneObject>& Obj, std::shared_ptr<Engine::Texture> Tex) {
+  if (Engine::Material* material = GetMaterial(Obj)) material->SetTexture("_MainTex", std::move(Tex));
+}
+
+void SetMainTexByIndex(const Ref<SceneObject>& Obj, int MatIndex, std::shared_ptr<Engine::Texture> Tex) {
+  ChangeMaterialAt(Obj, MatIndex, [&](Engine::Material& m) { m.SetTexture("_MainTex", Tex); });
+}
+
+void SetAlpha(const Ref<SceneObject>& Obj, float Alpha) {
+  if (Engine::Material* material = GetMaterial(Obj)) {
+    material->SetColor("_Color", WithAlpha(material->GetColor("_Color"), Alpha));
+  }
+}
+
+void SetAlphaByIndex(const Ref<SceneObject>& Obj, int MatIndex, float Alpha) {
+  ChangeMaterialAt(Obj, MatIndex,
+                   [&](Engine::Material& m) { m.SetColor("_Color", WithAlpha(m.GetColor("_Color"), Alpha)); });
+}
+
+void SetColor(const Ref<SceneObject>& Obj, Engine::Color C) {
+  if (Engine::Material* material = GetMaterial(Obj)) material->SetColor("_Color", C);
+}
+
+bool IsPlayingSound(const Ref<SceneObject>& Obj) {
+  if (!Obj) return false;
+  const Ref<Engine::AudioSource> source = Obj->GetComponent<Engine::AudioSource>();
+  return source && source->isPlaying();
+}
+
+void PlaySound(const Ref<SceneObject>& Obj, std::shared_ptr<Engine::AudioClip> A, bool bLoop) {
+  if (!Obj || !A) return;
+  const Ref<Engine::AudioSource> source = Obj->GetComponent<Engine::AudioSource>();
+  if (!source) return;
+  source->clip = std::move(A);
+  source->loop = bLoop;
+  source->Play();
+}
+
+void StopSound(const Ref<SceneObject>& Obj) {
+  if (!Obj) return;
+  if (const Ref<Engine::AudioSource> source = Obj->GetComponent<Engine::AudioSource>()) source->Stop();
 }
 
 void SetLayerRecursively(const Ref<SceneObject>& obj, int newLayer) {

@@ -1,15 +1,24 @@
 #pragma once
 // The scene-object helpers of XUtil: copying templates under a parent,
-// attaching, layers, searching by name, components, scenes, quality and the
-// application and screen switches. Materials, sounds and the ground ray have
-// no model in this headless engine and are not offered.
+// attaching, the materials of a mesh renderer, the sound of an object's audio
+// source, layers, searching by name, components, scenes, quality and the
+// application and screen switches. The ground ray has no physics model in
+// this engine and is not offered.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+
+namespace Engine {
+struct AudioClip;
+struct Material;
+class Texture;
+}  // namespace Engine
 
 namespace XUtil {
 
@@ -34,6 +43,31 @@ Engine::Ref<Engine::SceneObject> NewSceneObject(const std::string& name);
 void AttachByWorld(const Engine::Ref<Engine::Transform>& target, const Engine::Ref<Engine::Transform>& parent);
 // Under the parent with the local position, rotation and scale it had before.
 void AttachByLocal(const Engine::Ref<Engine::Transform>& target, const Engine::Ref<Engine::Transform>& parent);
+
+// ---- materials of the object's mesh renderer ----
+// The renderer's own material, changed in place; none without a mesh renderer
+// or a material. It lives as long as the renderer keeps it: look it up where
+// it is used.
+Engine::Material* GetMaterial(const Engine::Ref<Engine::SceneObject>& Obj);
+// Every material of the renderer, in sub-mesh order; none without one.
+std::vector<Engine::Material> GetMaterials(const Engine::Ref<Engine::SceneObject>& Obj);
+// The material at `Index` while it is below the count, else none.
+std::optional<Engine::Material> GetMaterialByIndex(const Engine::Ref<Engine::SceneObject>& Obj, int Index);
+// "_MainTex" of the material (of the one at `MatIndex`); nothing without it.
+void SetMainTex(const Engine::Ref<Engine::SceneObject>& Obj, std::shared_ptr<Engine::Texture> Tex);
+void SetMainTexByIndex(const Engine::Ref<Engine::SceneObject>& Obj, int MatIndex, std::shared_ptr<Engine::Texture> Tex);
+// "_Color" of the material keeps its red, green and blue and takes the alpha.
+void SetAlpha(const Engine::Ref<Engine::SceneObject>& Obj, float Alpha);
+void SetAlphaByIndex(const Engine::Ref<Engine::SceneObject>& Obj, int MatIndex, float Alpha);
+void SetColor(const Engine::Ref<Engine::SceneObject>& Obj, Engine::Color C);
+
+// ---- the sound of the object's audio source ----
+// False for no object or no audio source.
+bool IsPlayingSound(const Engine::Ref<Engine::SceneObject>& Obj);
+// Sets the clip and the loop and plays it; nothing without an object, a clip
+// or an audio source.
+void PlaySound(const Engine::Ref<Engine::SceneObject>& Obj, std::shared_ptr<Engine::AudioClip> A, bool bLoop);
+void StopSound(const Engine::Ref<Engine::SceneObject>& Obj);
 
 // The object and all its descendants, depth first; nothing for no object.
 void SetLayerRecursively(const Engine::Ref<Engine::SceneObject>& obj, int newLayer);
@@ -74,6 +108,10 @@ void RemoveComponent(const Engine::Ref<Engine::SceneObject>& obj) {
 }
 
 inline void ScreenOff() {}
+inline void DebugVectorLog(std::string_view Str, const Engine::Vector3& V) {
+  (void)Str;
+  (void)V;
+}
 void AppQuit();
 void ScreenNeverSleep();
 void ScreenSleepTimeout(int sec);

@@ -4,8 +4,13 @@
 
 #include "core/x/x_objects.h"
 #include "platform/engine/application.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_source.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/texture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -143,6 +148,71 @@ TEST_F(XUtilSceneTest, RoutinesOutliveTheirStarter) {
   StepFrames(3, 0.1);
   EXPECT_EQ(frames, 4);
   EXPECT_TRUE(XRoutineHandler::Instance()->do_not_destroy);
+}
+
+TEST_F(XUtilSceneTest, MaterialHelpersChangeTheMeshRenderersOwnMaterialsAndPassByWhatIsNotThere) {
+  Ref<SceneObject> bare = SceneObject::Create("bare");
+  Ref<SceneObject> model = SceneObject::Create("model");
+  auto renderer = model->AddComponent<Engine::MeshRenderer>();
+  Engine::Material body("body");
+  body.SetColor("_Color", Engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+  renderer->SetMaterials({body, Engine::Material("glass")});
+  auto tex = std::make_shared<Engine::Texture>(4, 4);
+
+  // The first material is the renderer's own: a change through it stays.
+  ASSERT_NE(XUtil::GetMaterial(model), nullptr);
+  XUtil::SetAlpha(model, 0.5f);
+  XUtil::SetMainTex(model, tex);
+  const Engine::Color first = renderer->material->GetColor("_Color");
+  EXPECT_FLOAT_EQ(first.r, 0.2f);
+  EXPECT_FLOAT_EQ(first.b, 0.6f);
+  EXPECT_FLOAT_EQ(first.a, 0.5f);
+  EXPECT_EQ(renderer->material->mainTexture(), tex);
+
+  // The indexed forms reach a later material and nothing past the count.
+  XUtil::SetMainTexByIndex(model, 1, tex);
+  XUtil::SetAlphaByIndex(model, 1, 0.25f);
+  XUtil::SetMainTexByIndex(model, 2, tex);
+  XUtil::SetAlphaByIndex(model, -1, 0.0f);
+  ASSERT_EQ(XUtil::GetMaterials(model).size(), 2u);
+  EXPECT_EQ(XUtil::GetMaterialByIndex(model, 1)->mainTexture(), tex);
+  EXPECT_FLOAT_EQ(XUtil::GetMaterialByIndex(model, 1)->GetColor("_Color").a, 0.25f);
+  EXPECT_FLOAT_EQ(renderer->material->GetColor("_Color").a, 0.5f);
+  EXPECT_FALSE(XUtil::GetMaterialByIndex(model, 2));
+
+  XUtil::SetColor(model, Engine::Color(1, 0, 0, 1));
+  EXPECT_FLOAT_EQ(renderer->material->GetColor("_Color").r, 1.0f);
+
+  // Without a mesh renderer there is nothing to read or change.
+  EXPECT_EQ(XUtil::GetMaterial(bare), nullptr);
+  EXPECT_TRUE(XUtil::GetMaterials(bare).empty());
+  EXPECT_FALSE(XUtil::GetMaterialByIndex(bare, 0));
+  XUtil::SetAlpha(bare, 0.5f);
+  XUtil::SetMainTexByIndex(Ref<SceneObject>(), 0, tex);
+}
+
+TEST_F(XUtilSceneTest, SoundHelpersPlayTheObjectsAudioSourceAndPassByWhatIsNotThere) {
+  Ref<SceneObject> speaker = SceneObject::Create("speaker");
+  auto source = speaker->AddComponent<Engine::AudioSource>();
+  Ref<SceneObject> mute = SceneObject::Create("mute");
+  auto clip = std::make_shared<Engine::AudioClip>("horn", std::string());
+
+  EXPECT_FALSE(XUtil::IsPlayingSound(speaker));
+  XUtil::PlaySound(speaker, clip, true);
+  EXPECT_EQ(source->clip, clip);
+  EXPECT_TRUE(source->loop);
+  EXPECT_TRUE(XUtil::IsPlayingSound(speaker));
+  XUtil::StopSound(speaker);
+  EXPECT_FALSE(XUtil::IsPlayingSound(speaker));
+
+  // No clip leaves the source as it was; no source or no object is no sound.
+  XUtil::PlaySound(speaker, nullptr, false);
+  EXPECT_EQ(source->clip, clip);
+  EXPECT_FALSE(XUtil::IsPlayingSound(speaker));
+  XUtil::PlaySound(mute, clip, false);
+  XUtil::StopSound(mute);
+  EXPECT_FALSE(XUtil::IsPlayingSound(mute));
+  EXPECT_FALSE(XUtil::IsPlayingSound(Ref<SceneObject>()));
 }
 
 }  // namespace
