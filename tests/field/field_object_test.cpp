@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/time/timer.h"
 #include "data/records/map_entity_records.h"
 #include "display/display_manager.h"
@@ -97,6 +99,24 @@ TEST_F(FieldObjectTest, TheRecordsModelStandsUnderTheObjectAndGoesBackWhenItLeav
   EXPECT_EQ(restored_, 2);
   EXPECT_FALSE(object->RenderingObject());
   EXPECT_FALSE(model->activeSelf());
+}
+
+// The touch plane spans the entity's cells whatever size the server gives,
+// up to the largest the record holds.
+TEST_F(FieldObjectTest, TheTouchPlaneSpansEveryCellOfTheLargestEntity) {
+  const int32_t sizes[] = {1, 3, std::numeric_limits<int32_t>::max()};
+  for (int32_t size : sizes) {
+    SCOPED_TRACE(size);
+    auto object = Engine::SceneObject::Create("planet object")->AddComponent<FieldObject>();
+    auto planet = Planet("iron");
+    planet->entity_size = size;
+    object->SetEntity(planet, true);
+    ASSERT_TRUE(object->RenderingObject());
+    auto plane = object->RenderingObject()->transform()->GetChild(0)->sceneObject()->GetComponent<Widgets::BoxCollider>();
+    const float side = 10.0f * static_cast<float>(size);
+    EXPECT_EQ(plane->size, Engine::Vector3(side, 1, side));
+    object->Deactivate();
+  }
 }
 
 // A pooled object hidden by its last user (a completion or warp effect cut

@@ -231,7 +231,10 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
   };
   if (auto found = plane(object->transform())) {
     if (auto collider = found->sceneObject()->GetComponent<Widgets::BoxCollider>()) {
-      const float side = static_cast<float>(Zov::FieldPosition::GridSize() * entity->entity_size);
+      // In floats: the entity's size comes from the server, and its product
+      // with the grid leaves the int range long before a float's.
+      const float side =
+          static_cast<float>(Zov::FieldPosition::GridSize()) * static_cast<float>(entity->entity_size);
       collider->size = Engine::Vector3(side, 1.0f, side);
       // A tap on the plane picks this object.
       auto picker = found->sceneObject()->GetComponent<IFieldObjectPicker>();
