@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/component_extension.h"
@@ -357,8 +358,10 @@ void UiPopupOccupationPlanetInfo::SetFleetInfo(const P::FleetInfo* fleet) {
   }
   std::map<int32_t, int32_t> ships;
   for (const auto& [key, count] : fleet->departure_ships) {
+    // Two keys can name one ship ("101" and "0101"): their counts add up
+    // held to the count's range, not wrapped.
     const int32_t shipId = std::atoi(key.c_str());
-    ships[shipId] += count;
+    ships[shipId] = Zov::Number::ClampTo<int32_t>(Zov::Number::Add(ships[shipId], count));
     if (auto row = GetShipInfoItem()) row->Set(shipId, count);
   }
   Ext::SetCount(labelBattlePoint, Zov::Data::Formula::Field::CalculateBattlePower(&ships), 1);

@@ -268,6 +268,24 @@ TEST_F(PlanetFollowUpsTest, AWarPlanetShowsItsOccupantAndTheOccupationProgress) 
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
+// Two keys of the answer naming one ship kind, each at the count's end: the
+// defence's battle point counts that kind once at the count's end, as a
+// single key at the end does, not a wrapped sum.
+TEST_F(PlanetFollowUpsTest, ADefenceWhoseKeysNameOneShipTwiceCountsItHeldToTheCountsRange) {
+  const auto battlePointOf = [this](const std::string& id, const std::string& ships) {
+    answers["/api/planet/info"] = R"({"status":0,"planet":{"id":")" + id +
+                                  R"(","planet_key":"pl1","flags":8192},"npc_fleet_info":{"departure_ships":)" +
+                                  ships + "}}";
+    auto popup = OpenPlanet(id, "pl1", O::UiPopupOccupationPlanetInfo::EState::peace);
+    return popup && Shown(popup->widgetBattlePoint) ? popup->labelBattlePoint->text() : std::string("(not shown)");
+  };
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":1101,"INF":0.001}])", false));
+  const std::string once = battlePointOf("pe-2", R"({"1101":2147483647})");
+  EXPECT_NE(once, "0");
+  EXPECT_EQ(battlePointOf("pe-3", R"({"1101":2147483647,"01101":2147483647})"), once);
+  Zov::Table::Manager::unit_ship.dicData.Clear();
+}
+
 // The popup reopened on another planet while the first planet's answer was
 // still out: that late answer is not shown over the planet now open, whose
 // own answer then fills it.
