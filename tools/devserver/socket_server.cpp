@@ -248,7 +248,7 @@ void SocketServer::Run() {
           auto bytes = Frame(kResponseMapSearch, galaxy_->AnswerSearch(message));
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());
           if (log_) std::fprintf(stderr, "zov-devserver: map search answered\n");
-        } else if (packet->_msgid == kRequestShortcut && c.loggedIn && galaxy_) {
+        } else if (packet->_msgid == kRequestShortcut && c.loggedIn && galaxy_ && answerShortcuts_) {
           auto bytes = Frame(kResponseShortcut, galaxy_->AnswerShortcut(message));
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());
           if (log_) std::fprintf(stderr, "zov-devserver: map shortcut answered\n");

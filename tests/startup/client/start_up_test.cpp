@@ -1250,6 +1250,9 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldSelectMark>(hideMark);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldSelectMark>(showMark);
 
+  // The moves below are driven here; the server's answers to the shortcuts
+  // sent for their completions would start moves of their own.
+  server_.Socket().SetAnswerShortcuts(false);
   const int32_t locks = Zov::Scene::Ui::Helper_::LoadingRefCount();
   auto completions = std::make_shared<int>(0);
   const auto entity = [](const std::string& id, const std::string& type) {
