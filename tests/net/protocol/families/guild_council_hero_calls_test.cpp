@@ -191,6 +191,23 @@ TEST_F(GuildCouncilHeroCallsTest, TheSkinCallsShowOnlyTheAppliedSkinsUnderThePla
   Zov::Data::Source::Packet::RecordContext::Install(previous);
 }
 
+// Earlier chat lines: each sender's skins with an account, under the line's
+// id as the owner's suffix; nothing for skins when none has an account.
+TEST_F(GuildCouncilHeroCallsTest, EarlierChatLinesShowTheirSendersSkinsUnderEachLine) {
+  PProtocol::GetPrevChattingMessage call(2, 40);
+  Answer(call, R"({"chat_data_index":30,"chat_logs":[
+      {"object_id":"m1","chat_type":2,"skin":[{"account_id":"p1","skin_key":"3"},{"account_id":"","skin_key":"4"}]},
+      {"object_id":"m2","chat_type":2},
+      {"object_id":"m3","chat_type":2,"skin":[{"account_id":"p2","skin_key":"5"}]}]})");
+  ASSERT_EQ(PostedNames(), (Names{{"SourceViewSkins"}, {"ChattingMessages"}}));
+  EXPECT_EQ(Owners(*Posted<Packet::SourceViewSkins>(0, 0)), (std::vector<std::string>{"p1m1", "p2m3"}));
+
+  posts_.clear();
+  PProtocol::GetPrevChattingMessage again(2, 30);
+  Answer(again, R"({"chat_data_index":20,"chat_logs":[{"object_id":"m0","chat_type":2,"skin":[{"skin_key":"4"}]}]})");
+  EXPECT_EQ(PostedNames(), (Names{{"ChattingMessages"}}));
+}
+
 TEST_F(GuildCouncilHeroCallsTest, AGatherTellsTheFourResourcesOnlyWhenSomethingWasCollected) {
   PProtocol::GuildOccupationPlanetResourceGather call;
   Answer(call, R"({"resource_value":{"mineral":1,"metal":2,"gas":3,"silver":4},"resources":{}})");
