@@ -378,4 +378,35 @@ Galaxy::Json Galaxy::AnswerSearch(const Json& request) const {
   return answer;
 }
 
+Galaxy::Json Galaxy::AnswerShortcut(const Json& request) const {
+  constexpr int kResponseShortcut = 1091;
+  Json answer{{"type", kResponseShortcut}, {"entity", nullptr}, {"location", Json::array()}};
+  if (!request.is_object()) return answer;
+  const auto& named = request.contains("entity_id") ? request["entity_id"] : Json();
+  if (named.is_string() && !named.get<std::string>().empty()) {
+    const auto found = entities_.find(named.get<std::string>());
+    if (found != entities_.end()) {
+      answer["entity"] = found->second;
+      answer["location"] = found->second["location"];
+      return answer;
+    }
+  }
+  const auto& at = request.contains("location") ? request["location"] : Json();
+  if (!at.is_array() || at.size() != 2 || !at[0].is_number_integer() || !at[1].is_number_integer()) return answer;
+  const int x = at[0].get<int>(), y = at[1].get<int>();
+  answer["location"] = Json::array({x, y});
+  for (const auto& [id, entity] : entities_) {
+    (void)id;
+    if (entity.value("server_id", 0) != settings_.accountSector || entity.contains("way_points") ||
+        !entity.contains("location")) {
+      continue;
+    }
+    if (CellOf(entity, 0) == x && CellOf(entity, 1) == y) {
+      answer["entity"] = entity;
+      break;
+    }
+  }
+  return answer;
+}
+
 }  // namespace Zov::DevServer

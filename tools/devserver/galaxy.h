@@ -67,6 +67,11 @@ class Galaxy {
   // level (and resource type, when the search names one) nearest to the
   // searching cell in the account's sector, or no entity when none matches.
   Json AnswerSearch(const Json& request) const;
+  // The answer to a shortcut to a map position (1091): the entity named by
+  // `entity_id` and its cell when the galaxy holds it; else the cell asked
+  // for, with the entity standing on it in the account's sector or none. A
+  // request that names neither answers an empty location and no entity.
+  Json AnswerShortcut(const Json& request) const;
   // The live notices since the last call (fleets that arrived removed, their
   // successors added), at `nowSeconds`.
   std::vector<std::pair<uint16_t, Json>> Advance(int64_t nowSeconds);

@@ -37,7 +37,9 @@ constexpr uint16_t kClientPong = 1013;
 constexpr uint16_t kRequestMapEntities = 1060;
 constexpr uint16_t kRequestMapSearch = 1080;
 constexpr uint16_t kResponseMapSearch = 1081;
+constexpr uint16_t kResponseShortcut = 1091;
 constexpr uint16_t kRequestSendChat = 1050;
+constexpr uint16_t kRequestShortcut = 1090;
 // A connection that sends this much without a whole frame is dropped.
 constexpr size_t kMaxPending = 1u << 20;
 
@@ -246,6 +248,10 @@ void SocketServer::Run() {
           auto bytes = Frame(kResponseMapSearch, galaxy_->AnswerSearch(message));
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());
           if (log_) std::fprintf(stderr, "zov-devserver: map search answered\n");
+        } else if (packet->_msgid == kRequestShortcut && c.loggedIn && galaxy_ && answerShortcuts_) {
+          auto bytes = Frame(kResponseShortcut, galaxy_->AnswerShortcut(message));
+          c.out.insert(c.out.end(), bytes.begin(), bytes.end());
+          if (log_) std::fprintf(stderr, "zov-devserver: map shortcut answered\n");
         } else if (packet->_msgid == kRequestSendChat && c.loggedIn) {
           for (const auto& [id, json] : ChatEcho(message, c.accountId, ChatNow(), ++chatSequence_)) {
             auto bytes = Frame(id, json);

@@ -46,6 +46,9 @@ class SocketServer {
   void QueueDispatch(std::string request);
   // A notice (message id and JSON) for every logged-in client, sent at once (any thread).
   void QueueNotice(uint16_t id, std::string json);
+  // Whether shortcuts to a map position are answered (the default); a test
+  // that drives the field camera's moves itself holds them back (any thread).
+  void SetAnswerShortcuts(bool answer) { answerShortcuts_ = answer; }
 
  private:
   void Run();
@@ -58,6 +61,7 @@ class SocketServer {
   std::atomic<bool> stop_{false};
   std::atomic<int> accepted_{0};
   std::atomic<int> loggedIn_{0};
+  std::atomic<bool> answerShortcuts_{true};
   std::atomic<int> mapRequests_{0};
   int64_t chatSequence_ = 0;  // the server thread's own count of echoed chat lines
   std::unique_ptr<Galaxy> galaxy_;

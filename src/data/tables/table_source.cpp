@@ -33,7 +33,8 @@ bool IsPlainName(std::string_view name) {
   return true;
 }
 
-enum class ReadResult { Ok, Missing, Failed };
+// NoBundle: there is no bundle to ask at all; Missing: the file or asset is absent.
+enum class ReadResult { Ok, NoBundle, Missing, Failed };
 
 // The text is UTF-8; a byte order mark is not part of it.
 void DropByteOrderMark(std::string& text) {
@@ -96,7 +97,8 @@ ReadResult ReadBundleTable(std::string_view name, std::string& text) {
     return ReadResult::Ok;
   }
   const std::string& bundle = TableSource::BundleFolder();
-  if (bundle.empty() || !IsPlainName(name)) return ReadResult::Missing;
+  if (bundle.empty()) return ReadResult::NoBundle;
+  if (!IsPlainName(name)) return ReadResult::Missing;
   ReadResult result = ReadResult::Missing;
   for (const char* extension : {".txt", ".json"}) {
     const ReadResult read = ReadWhole(std::filesystem::path(bundle) / (std::string(name) + extension), text);
@@ -127,8 +129,9 @@ std::string TableSource::GetTable(std::string_view name) {
   switch (ReadBundleTable(name, text)) {
     case ReadResult::Ok:
       return text;
-    case ReadResult::Missing:  // the bundle has no such asset: nothing to load
+    case ReadResult::NoBundle:  // nothing to ask: no line
       return std::string();
+    case ReadResult::Missing:  // a bundle without the table: the table stays as it was, and says so
     case ReadResult::Failed:
       break;
   }

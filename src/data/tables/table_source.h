@@ -36,10 +36,11 @@ class TableSource {
   static std::string ArchiveFolder();
 
   // The table's text: the archive file when it exists (read whole, a byte order
-  // mark dropped), else the bundle's text asset; the empty text without a
-  // bundle or when the bundle lacks the asset (nothing to load, so no line);
-  // one error line and the empty text when the bundle holds the asset but it
-  // cannot be read. Never fails. A text read from a file has spare capacity
+  // mark dropped), else the bundle's text asset; the empty text, without a
+  // line, when there is no bundle at all (nothing to ask); one error line
+  // naming the table and the empty text when the bundle lacks the asset or
+  // holds it but it cannot be read, so a table left without its rows is
+  // never silent. Never fails. A text read from a file has spare capacity
   // for the parser's look-ahead, so loading it copies nothing.
   static std::string GetTable(std::string_view name);
 

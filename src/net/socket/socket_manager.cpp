@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -175,7 +176,7 @@ void HandleDisconnected() {
 void HandleLoginAnswer(const Packet& packet) {
   ManagerState& s = S();
   auto answer = RESPONSE_LOGIN::ParsePacket(packet);
-  if (!answer) return;
+  if (!answer) throw std::runtime_error("RESPONSE_LOGIN: the payload is no message object");
   if (answer->result) {
     s.isLogedIn = true;
     s.loginRefused = false;

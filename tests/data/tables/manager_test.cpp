@@ -125,8 +125,21 @@ TEST_F(ManagerTest, InitTableReadsTheArchiveBeforeTheBundleInLoadOrder) {
   EXPECT_EQ(TableMgr::country.GetItem(82)->CODE, "KR");
   ASSERT_EQ(asked.size(), 258u);
   for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i], TableMgr::Tables()[i].name);
-  // A table the bundle does not hold has nothing to load: the empty text, no line.
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+  // One line for each table that neither the archive nor the bundle holds.
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), asked.size() - 3);
+  EXPECT_FALSE(log.Has("error_code 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요."));
+  EXPECT_TRUE(log.Has("unit_ship 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요."));
+}
+
+TEST_F(ManagerTest, ABundleLackingEveryTableLogsEachTableOnceByName) {
+  TableSource::SetBundleFolder((root_ / "bundle").string());
+  ZovTest::LogCapture log;
+  RunInitTable();
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), TableMgr::Tables().size());
+  for (const auto& entry : TableMgr::Tables()) {
+    EXPECT_TRUE(log.Has(std::string(entry.name) + " 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요."))
+        << entry.name;
+  }
 }
 
 TEST_F(ManagerTest, ABundleTableThatCannotBeReadIsLoggedByName) {
@@ -137,7 +150,8 @@ TEST_F(ManagerTest, ABundleTableThatCannotBeReadIsLoggedByName) {
   EXPECT_EQ(TableSource::GetTable("unit_ship"), "");
   EXPECT_TRUE(log.Has("unit_ship 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요."));
   EXPECT_EQ(TableSource::GetTable("hero_base"), "") << "not in the bundle";
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u) << "the size refusal and the table's line, nothing for hero_base";
+  EXPECT_TRUE(log.Has("hero_base 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요."));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 3u) << "the size refusal and one line for each table";
 }
 
 TEST_F(ManagerTest, TablesWithoutTextKeepTheirRows) {
@@ -155,7 +169,8 @@ TEST_F(ManagerTest, TablesWithoutTextKeepTheirRows) {
   EXPECT_EQ(TableMgr::help_list.RowCount(), 1u);
   EXPECT_EQ(TableMgr::popup_sort.RowCount(), 1u);
   EXPECT_EQ(&TableMgr::str_table, before) << "loading never replaces a table object";
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "tables the bundle lacks have nothing to load";
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), TableMgr::Tables().size() - 1)
+      << "a line for every table the bundle lacks; none for the empty archive file";
   for (const auto& entry : TableMgr::Tables()) {
     if (entry.table != &TableMgr::str_table && entry.table != &TableMgr::help_list &&
         entry.table != &TableMgr::popup_sort) {

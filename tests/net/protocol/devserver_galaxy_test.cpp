@@ -169,6 +169,32 @@ TEST(DevServerGalaxyTest, ASearchAnswersTheNearestEntityOfTheKindAndLevelOrNone)
       << "a search without its cell finds nothing";
 }
 
+// A shortcut to a map position names an entity (its cell is the entity's)
+// or a cell (the entity standing there, if any, comes with it).
+TEST(DevServerGalaxyTest, AShortcutAnswersTheNamedEntityOrTheCellAskedFor) {
+  Galaxy galaxy(Small(), 1000);
+  const Json& station = galaxy.Entities().at("acc-1");
+  const Json named = galaxy.AnswerShortcut(Json::parse(R"({"type":1090,"location":null,"entity_id":"acc-1"})"));
+  EXPECT_EQ(named["type"], 1091);
+  EXPECT_EQ(named["entity"]["id"], "acc-1");
+  EXPECT_EQ(named["location"], station["location"]);
+
+  const Json cell = galaxy.AnswerShortcut(Json::parse(R"({"location":[120,340],"entity_id":""})"));
+  EXPECT_EQ(cell["location"], Json::parse("[120,340]"));
+  ASSERT_FALSE(cell["entity"].is_null()) << "the station stands on that cell";
+  EXPECT_EQ(cell["entity"]["location"], Json::parse("[120,340]"));
+
+  const Json unknown = galaxy.AnswerShortcut(Json::parse(R"({"location":[-5,7],"entity_id":"ghost"})"));
+  EXPECT_EQ(unknown["location"], Json::parse("[-5,7]")) << "an unknown entity falls back to the cell";
+  EXPECT_TRUE(unknown["entity"].is_null());
+
+  for (const char* request : {R"({"location":null,"entity_id":"ghost"})", "[1,2]", R"({"location":[1]})"}) {
+    const Json none = galaxy.AnswerShortcut(Json::parse(request));
+    EXPECT_TRUE(none["entity"].is_null()) << request;
+    EXPECT_TRUE(none["location"].empty()) << request;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -290,6 +291,20 @@ TEST_F(SocketManagerTest, AnErrorEndsItsHandOverOnlyAndIsLogged) {
   EXPECT_TRUE(SocketMgr::IsLogedIn());
 }
 
+TEST_F(SocketManagerTest, AnUnreadableLoginAnswerIsLoggedAndChangesNothing) {
+  LogIn();
+  posts_.clear();
+  ZovTest::LogCapture log;
+  server_.SendRaw(LoopbackSocketServer::MessageBytes(1021, R"([1,2])"));
+  ASSERT_TRUE(WaitQueued(1));
+  StepFrames(2);
+  EXPECT_TRUE(posts_.empty());
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
+            std::vector<std::string>{
+                "[<color=Green>Net.Socket.Manager</color>]Exception:RESPONSE_LOGIN: the payload is no message object\n"});
+  EXPECT_TRUE(SocketMgr::IsLogedIn()) << "the login that came before still holds";
+}
+
 TEST_F(SocketManagerTest, PacketsHandedOverWhileProcessingIsStoppedAreLost) {
   LogIn();
   posts_.clear();
@@ -475,7 +490,7 @@ TEST_F(SocketDispatchTest, IdsWithoutHandlingAreIgnored) {
 }
 
 TEST_F(SocketDispatchTest, AnUnreadableLoginAnswerChangesNothing) {
-  SocketMgr::ProcessPacket(Message(1021, R"([1,2])"));
+  EXPECT_THROW(SocketMgr::ProcessPacket(Message(1021, R"([1,2])")), std::runtime_error);
   SocketMgr::ProcessPacket(Message(1021, R"({"result":false})"));  // refused, but no connection to drop
   EXPECT_TRUE(posts_.empty());
   EXPECT_FALSE(SocketMgr::IsLogedIn());

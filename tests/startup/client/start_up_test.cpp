@@ -1250,6 +1250,9 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldSelectMark>(hideMark);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldSelectMark>(showMark);
 
+  // The moves below are driven here; the server's answers to the shortcuts
+  // sent for their completions would start moves of their own.
+  server_.Socket().SetAnswerShortcuts(false);
   const int32_t locks = Zov::Scene::Ui::Helper_::LoadingRefCount();
   auto completions = std::make_shared<int>(0);
   const auto entity = [](const std::string& id, const std::string& type) {
@@ -1761,6 +1764,30 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
   EXPECT_TRUE(Zov::Scene::Field::Object::Manager::Find(*found)) << *found;
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnSearchInField>(onFound);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
+}
+
+// A shortcut to a map position answered by the development server: the
+// camera glides to the cell asked for, selects what stands there and the
+// shortcut ends once, when the move ends.
+TEST_F(StartUpTest, AShortcutToAMapPositionIsAnsweredAndEndsAfterTheMoveToIt) {
+  using Zov::Scene::Mode::GameModeManager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
+  Frames(6);
+  auto mode = GameModeManager::GameModeField();
+  ASSERT_TRUE(mode) << Output();
+  auto completions = std::make_shared<int>(0);
+  // The player's own station stands on this cell of the sample galaxy.
+  mode->SendShortCut(1, 120, 340, std::string(), [completions] { ++*completions; });
+  ASSERT_TRUE(FramesUntil([completions] { return *completions == 1; }, 10)) << Output();
+  auto object = Zov::Scene::Field::Object::Manager::Find("dev-account-1");
+  ASSERT_TRUE(object);
+  const auto look = GameModeManager::FieldCamera()->GetLookPosition();
+  EXPECT_NEAR(look.x, object->transform()->position().x, 1e-3);
+  EXPECT_NEAR(look.z, object->transform()->position().z, 1e-3);
+  Frames(0.5);
+  EXPECT_EQ(*completions, 1) << "one answer, one completion";
 }
 
 // The station's command centre at a level, in place of the sample's.

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "data/records/council_records.h"
+#include "data/records/record_context.h"
 #include "data/records/resource_type.h"
+#include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/common/common_calls.h"
@@ -153,6 +155,57 @@ TEST_F(GuildCouncilHeroCallsTest, TheWarStatusGathersSkinsOfAttackersThenTargets
   EXPECT_TRUE(battle->assemble_wait_list.empty());
   EXPECT_EQ(Owners(*Posted<Packet::SourceViewSkins>(0, 1)), (std::vector<std::string>{"a2", "t1", "t2", "f2"}))
       << "an event without an attacker gives none; a skin without an account is dropped";
+}
+
+// The player's own skin calls keep every activated skin, and show only the
+// applied ones, under the player's account, beside the player's name.
+TEST_F(GuildCouncilHeroCallsTest, TheSkinCallsShowOnlyTheAppliedSkinsUnderThePlayersAccount) {
+  auto providers = Zov::Data::Source::Packet::RecordContext::Current();
+  providers.MyAccountId = [] { return std::string("me-1"); };
+  const auto previous = Zov::Data::Source::Packet::RecordContext::Install(providers);
+  const std::string answer = R"({"activate_skin_list":[{"skin_key":"5","apply":true,"account_id":""},
+                                                        {"skin_key":"6","apply":false,"account_id":"x"},
+                                                        {"skin_key":"7","apply":true}]})";
+  const std::vector<Case> cases = {
+      Row<PProtocol::SkinGetList>("SkinGetList", answer, {}),
+      Row<PProtocol::SkinActivate>("SkinActivate", answer, {}, 7),
+      Row<PProtocol::SkinApply>("SkinApply", answer, {}, 5),
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(posts_.size(), 1u);
+    const auto& post = posts_[0];
+    const auto mine = std::dynamic_pointer_cast<Packet::SourceSkinMine>(post[post.size() - 2]);
+    const auto view = std::dynamic_pointer_cast<Packet::SourceViewSkins>(post.back());
+    ASSERT_TRUE(mine && view);
+    std::vector<int32_t> kept;
+    for (const auto& skin : mine->ActivateSkins) kept.push_back(skin.Key);
+    EXPECT_EQ(kept, (std::vector<int32_t>{5, 6, 7}));
+    std::vector<int32_t> shown;
+    for (const auto& skin : view->Skins) shown.push_back(skin.Key);
+    EXPECT_EQ(shown, (std::vector<int32_t>{5, 7})) << "an applied skin shows whatever its account id";
+    EXPECT_EQ(Owners(*view), (std::vector<std::string>{"me-1", "me-1"}));
+  }
+  Zov::Data::Source::Packet::RecordContext::Install(previous);
+}
+
+// Earlier chat lines: each sender's skins with an account, under the line's
+// id as the owner's suffix; nothing for skins when none has an account.
+TEST_F(GuildCouncilHeroCallsTest, EarlierChatLinesShowTheirSendersSkinsUnderEachLine) {
+  PProtocol::GetPrevChattingMessage call(2, 40);
+  Answer(call, R"({"chat_data_index":30,"chat_logs":[
+      {"object_id":"m1","chat_type":2,"skin":[{"account_id":"p1","skin_key":"3"},{"account_id":"","skin_key":"4"}]},
+      {"object_id":"m2","chat_type":2},
+      {"object_id":"m3","chat_type":2,"skin":[{"account_id":"p2","skin_key":"5"}]}]})");
+  ASSERT_EQ(PostedNames(), (Names{{"SourceViewSkins"}, {"ChattingMessages"}}));
+  EXPECT_EQ(Owners(*Posted<Packet::SourceViewSkins>(0, 0)), (std::vector<std::string>{"p1m1", "p2m3"}));
+
+  posts_.clear();
+  PProtocol::GetPrevChattingMessage again(2, 30);
+  Answer(again, R"({"chat_data_index":20,"chat_logs":[{"object_id":"m0","chat_type":2,"skin":[{"skin_key":"4"}]}]})");
+  EXPECT_EQ(PostedNames(), (Names{{"ChattingMessages"}}));
 }
 
 TEST_F(GuildCouncilHeroCallsTest, AGatherTellsTheFourResourcesOnlyWhenSomethingWasCollected) {
