@@ -23,7 +23,8 @@ struct planet_buildingTableItem;
 namespace Zov::Scene::Field::Object {
 
 class OccupationPlanetBuilding
-    : public FixedFieldObject<Zov::Data::Source::Packet::occupation_planet_building_MapEntity> {
+    : public FixedFieldObject<Zov::Data::Source::Packet::occupation_planet_building_MapEntity>,
+      public IFieldObjectDestructible {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.OccupationPlanetBuilding";
   // The record's flags.
@@ -57,6 +58,8 @@ class OccupationPlanetBuilding
   std::string Name() const override;
   std::string NameCard() const override;
   bool IsEnableViewUi() const override { return true; }
+  // Leaving the map destroyed: the model's destruction effect, as a guild building's.
+  void ShowDestroyEffect(const std::shared_ptr<Zov::Data::Source::Packet::MapEntity>& record) override;
   Vantel::Utility::ITimerPtr RemainTimer() const { return _remain_timer; }
 
   std::vector<ButtonContent> GetCommandButtons() override;

@@ -1,4 +1,5 @@
 #include "field/structures/structures.h"
+#include "field/structures/occupation_planet_building.h"
 
 #include <algorithm>
 #include <cctype>
@@ -2420,6 +2421,11 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
 }
 
 void GuildBuilding::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) { StructuresPlayDestruction(*this); }
+// The platforms of an occupation planet leave the map the same way (their
+// own source holds the rest of their class).
+void OccupationPlanetBuilding::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) {
+  StructuresPlayDestruction(*this);
+}
 
 // ---- pirate resource base ----
 

@@ -165,7 +165,9 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   Rx::Disposable _harvestEnd;
 };
 
-class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> {
+// It stands for its occupant as the station stands for its owner: the
+// player's own field is selectable wherever it lies.
+class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity>, public IFieldObjectHasAccountId {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldOccupation";
   bool ListensToGuildInfo() const override { return true; }
@@ -174,7 +176,8 @@ class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> 
   std::string NameCard() const override;
   std::string BattleLimitTableKey() const override;
   bool IsTradePort() const;
-  std::string AccountId() const;
+  // The occupant's account id; empty without occupant or record.
+  std::string AccountId() const override;
   int32_t GuildId() const;
   std::vector<ButtonContent> GetCommandButtons() override;
   // The trade's remaining time on the HUD gauge while the ring is open on the

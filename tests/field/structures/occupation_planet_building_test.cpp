@@ -6,15 +6,19 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/pool/object_pool.h"
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
 #include "data/records/term.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
 #include "field/structures/occupation_planet_building.h"
 #include "data/records/guild_records.h"
 #include "platform/widgets/label.h"
@@ -26,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_button.h"
 #include "platform/engine/date_time.h"
+#include "platform/engine/template.h"
 #include "structures_fixture.h"
 #include "support/recording_ui.h"
 
@@ -170,6 +175,33 @@ TEST_F(PlanetBuildingTest, ADurabilityAtTheEndOfItsRangeStaysThereWhileItRises) 
   auto building = Show<Building>(e);
   StepFrames(60);
   EXPECT_EQ(building->HP, std::numeric_limits<int32_t>::max());
+}
+
+// A platform that leaves the map destroyed explodes where its model stood,
+// as a guild building does.
+TEST_F(PlanetBuildingTest, ADestroyedPlatformExplodesWhereItStood) {
+  std::vector<std::string> played;
+  std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>> pool;
+  auto& display = Zov::Scene::Display::DisplaySeamsOf();
+  const auto savedEffect = display.GetPooledEffect;
+  display.GetPooledEffect = [&](const std::string& name) {
+    played.push_back(name);
+    if (!pool) {
+      auto prototype = Engine::SceneObject::Create(name);
+      prototype->SetActive(false);
+      pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 2);
+    }
+    return pool->GetPooledObject(nullptr, nullptr, nullptr);
+  };
+  display.LoadText = [](int, const std::string&) -> std::optional<std::string> { return std::nullopt; };
+  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+
+  Me("me", 1, 7, 4);
+  auto building = Show<Building>(Platform("pb-gone", 1, 9, 16, 1));
+  building->Destroy(building->EntityData());
+  EXPECT_EQ(played, std::vector<std::string>{"fx_field_battle_explosion_e01"});
+  display.GetPooledEffect = savedEffect;
 }
 
 TEST_F(PlanetBuildingTest, CollectAsksAndSendsTheRetrievalOnYes) {

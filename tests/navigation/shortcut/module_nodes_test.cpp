@@ -205,6 +205,28 @@ TEST_F(ModuleNodesTest, ABusyFactoryIsSelectedInsteadOfOpened) {
   EXPECT_EQ(factory->SelectCount(), 1) << "on the way to the page the factory is not selected";
 }
 
+// The laboratory under upgrade cannot be entered: it is brought on screen
+// selected by a run of its own, and the laboratory's run (and the skill run
+// after it) is refused for good.
+TEST_F(ModuleNodesTest, ALaboratoryUnderUpgradeIsSelectedInsteadOfOpened) {
+  auto lab = SceneModule<P::laboratory_module>("lab", "laboratory", 2);
+  // Upgrades run on the station's work benches.
+  auto benches = std::make_shared<P::workbenchnet>();
+  benches->MU1.task_id = "up-1";
+  benches->MU1.task_type = "upgrade";
+  benches->MU1.owner_module_id = "lab";
+  benches->MU1.related_module_id = "lab";
+  benches->MU1.workbench_type = 1;
+  Zov::Data::Manager::UpdateSourceData({benches});
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("lab")->IsUpgrading());
+  auto skill = Shortcut::Create<Node::OpenUiLaboratorySelectSkill>();
+  skill->SetSkillGroupKey(1301);
+  EXPECT_EQ(Run(*skill), 0) << "the refused run never ends";
+  EXPECT_EQ(lab->SelectCount(), 1);
+  EXPECT_EQ(camera->target(), lab);
+  EXPECT_TRUE(ui->toasts.empty()) << (ui->toasts.empty() ? "" : ui->toasts[0]);
+}
+
 TEST_F(ModuleNodesTest, TheManufactureIsCollectedFirstAndAFailedCollectionEndsTheRun) {
   // No manufacture module: refused without a word.
   auto node = Shortcut::Create<Node::OpenUiManufacture>();

@@ -12,20 +12,26 @@
 #include <vector>
 
 #include "core/util/text/string_format.h"
+#include "data/records/fund_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "screens/fund/bank/ui_bank.h"
 #include "screens/fund/center/ui_fund_center.h"
+#include "screens/fund/continue/ui_continue_pay.h"
 #include "screens/store/credit/ui_store_credit.h"
 #include "screens/store/package/ui_store_package.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace StoreNodesTest {
@@ -46,7 +52,8 @@ class StoreNodesTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiStorePackage", "UiStoreCredit", "UiFrameStoreCredit", "UiFundCenter", "MessageBox"});
+    Open({"UiStorePackage", "UiStoreCredit", "UiFrameStoreCredit", "UiFundCenter", "UiBank", "UiContinuePay",
+          "MessageBox"});
     auto& purchase = S::StorePurchaseSeamsOf();
     purchase.GetPurchaseItemPriceDecimal = [](int32_t) { return 1.0f; };
     purchase.GetPurchasePriceStringByCulture = [](int32_t) { return std::string("$1.00"); };
@@ -188,6 +195,59 @@ TEST_F(StoreNodesTest, TheFundCentreIsRefusedWithoutItsModuleOrBelowItsOpeningLe
       }
     }
   }
+}
+
+
+// A fund page's node run from the home screen opens the fund centre first,
+// then selects its event's tab and opens its page there for that event; the
+// continuous payment's node also turns the shell back to its plain form,
+// whatever the page before it made of it.
+TEST_F(StoreNodesTest, AFundPagesNodeOpensTheCentreThenItsPageOnItsEventsTab) {
+  namespace Fund = Zov::Scene::Ui::Content::Module::FundCenter;
+  using Shell = Zov::Scene::Ui::UiContentPage;
+  ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"fundcenter","_NAME":109103,"OPEN_LEVEL":1}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(
+      R"([{"KEY":200001,"_NAME":109101,"SORT_FUND":1},{"KEY":200008,"_NAME":109102,"SORT_FUND":2}])", false));
+  StationModule<P::commandcenter_module>("cc", "commandcenter", 3);
+  StationModule<P::fundcenter_module>("fc", "fundcenter", 1);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FundCenterMenu>(
+      std::vector<std::string>{"200001", "200008"}, Zov::X::Dict<int64_t>{}, 200001)});
+
+  auto bank = Shortcut::Create<Node::OpenUiBank>();
+  bank->SetValues({"200001"});
+  TakeCalls();
+  EXPECT_EQ(Run(*bank), 1);
+  EXPECT_EQ(platformLists, 1) << "the fund centre asks the platform first";
+  auto centre = Zov::UI_::GetTopContent<FundCentrePage>();
+  ASSERT_TRUE(centre);
+  const auto selected = [&centre] {
+    std::vector<bool> on;
+    for (const auto& toggle : centre->TabToggles()) on.push_back(toggle && toggle->IsToggle());
+    return on;
+  };
+  ASSERT_EQ(centre->TabButtons().size(), 2u);
+  EXPECT_EQ(selected(), (std::vector<bool>{true, false}));
+  auto bankPage = centre->GetOpened<Fund::Bank::UiBank>();
+  ASSERT_TRUE(bankPage) << "the bank page opens on the fund centre";
+  EXPECT_TRUE(bankPage->sceneObject()->activeInHierarchy());
+
+  // The shell as a page with a counter left it.
+  auto shell = centre->sceneObject()->GetComponentInParent<Shell>();
+  ASSERT_TRUE(shell);
+  auto counter = std::make_shared<Shell::ContentData>();
+  counter->ContentType = Shell::EContentType::gold;
+  shell->SetContent(counter);
+  auto continuePay = Shortcut::Create<Node::OpenUiContinuePay>();
+  continuePay->SetValues({"200008"});
+  EXPECT_EQ(Run(*continuePay), 1);
+  ASSERT_TRUE(shell->Contents);
+  EXPECT_EQ(shell->Contents->ContentType, Shell::EContentType::close);
+  EXPECT_EQ(selected(), (std::vector<bool>{false, true}));
+  auto page = centre->GetOpened<Fund::ContinuePay::UiContinuePay>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->EventId(), 200008);
+  EXPECT_FALSE(bankPage->sceneObject()->activeInHierarchy()) << "one fund page shown at a time";
+  Zov::Table::Manager::event_base.dicData.Clear();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // popup with its share rule.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
+#include "data/records/guild_records.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/widgets/ui_popup_share.h"
 
 namespace CommanderComposeTest {
 namespace {
@@ -48,7 +51,7 @@ class LockerComposeTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
     Open({"UiPopupLockerEquipCommander", "UiPopupLockerEquipCompose", "UiPopupLockerEquipPick",
-          "UiPopupLockerEquipComposeResult"});
+          "UiPopupLockerEquipComposeResult", "UiPopupShare"});
     // Level-5 weapons and a level-5 helmet (all kind 23), a level-10 weapon.
     ASSERT_TRUE(T::Manager::item_base.LoadTable(
         R"([{"KEY":230105,"KIND":23,"CODE":2301,"LEVEL":5,"_NAME":500013},{"KEY":230205,"KIND":23,"CODE":2302,"LEVEL":5,"_NAME":500015},
@@ -233,6 +236,49 @@ TEST_F(LockerComposeTest, APieceWithoutMatchesShowsTheEmptyNoticeAndLowGradesAre
   low.grade = 2;
   result->SetContent(low);
   EXPECT_FALSE(Shown(result->buttonShare));
+}
+
+
+// In a guild the new piece is shared through the share box: everybody sends
+// guild 0, the guild sends guild 1, and closing the box sends nothing.
+TEST_F(LockerComposeTest, InAGuildTheShareBoxPicksEverybodyOrTheGuildAndClosingSendsNothing) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
+  answers["/api/user/share/equip"] = R"({"status":0})";
+  using Share = Zov::Scene::Ui::Content::Popup::UiPopupShare;
+  struct Case {
+    const char* name;
+    std::function<Ref<Widgets::Button>(Share&)> button;
+    const char* guild;
+  } cases[] = {
+      {"everybody", [](Share& box) { return Ref<Widgets::Button>(box.buttonShareAll.Get()); }, R"("guild":0)"},
+      {"the guild", [](Share& box) { return Ref<Widgets::Button>(box.buttonShareGuild.Get()); }, R"("guild":1)"},
+      {"closed", [](Share& box) { return Ref<Widgets::Button>(box.buttonClose.Get()); }, nullptr},
+  };
+  auto result = OpenPopup<ComposeResult>();
+  ASSERT_TRUE(result);
+  P::EquipItem piece;
+  piece.id = "new";
+  piece.item_key = 230105;
+  piece.grade = 3;
+  result->SetContent(piece);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TakeCalls();
+    Tap(result->buttonShare);
+    StepFrames(25);
+    auto box = Zov::UI_::GetTopPopup<Share>();
+    ASSERT_TRUE(box) << "in a guild the player chooses whom to share with";
+    EXPECT_TRUE(TakeCalls().empty()) << "nothing goes out before the choice";
+    Tap(c.button(*box.Get()));
+    Settle();
+    if (!c.guild) {
+      EXPECT_TRUE(TakeCalls().empty());
+      continue;
+    }
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/share/equip"});
+    EXPECT_NE(bodies.back().find(R"("equip_id":"new")"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find(c.guild), std::string::npos) << bodies.back();
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "data/records/skin_records.h"
 #include "data/store/account_state.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/categories/commander.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/game_config_table.h"
@@ -44,6 +45,7 @@
 #include "screens/base/module/nuclear/ui_catalytic_effect_info_item.h"
 #include "screens/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "screens/commander/profile/ui_popup_commander_nickname_change.h"
+#include "screens/field/countryflag/ui_country_flag_change.h"
 #include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_content_page.h"
@@ -76,6 +78,7 @@ using Zov::Scene::Ui::Content::Popup::MessageBox;
 using Code = T::item_baseTableItem::CodeType;
 
 constexpr const char* kSlogan = "/api/commander/slogan/change";
+constexpr const char* kNation = "/api/commander/nation/change";
 
 std::string ReadAsset(const std::string& relative) {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
@@ -110,7 +113,7 @@ class CommanderPageTest : public CommonWidgetsTest::CommonFixture {
           "UiFrameCommanderInfo", "UiFrameCommanderSkillButton", "UiFrameCommanderPresetButton",
           "UiFrameCommanderAppearanceSettingButton", "UiFrameCommanderSkinButton", "UiFrameCommanderBriefingButton",
           "UiFrameCommanderRankingButton", "UiPopupCommanderNicknameChange", "UiPopupTextEditer", "MessageBox", "UiPopupCommanderEquipment", "UiCommanderUseExperienceOrActionPointItem",
-          "UiPopupShortcutAcquire", "UipopupNuclearBatteryInfo"});
+          "UiPopupShortcutAcquire", "UipopupNuclearBatteryInfo", "UiCountryFlagChange"});
     // Red dots and item icons come from the icon pool, which loads its
     // templates through the sprite cache as start-up wires it.
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
@@ -120,6 +123,7 @@ class CommanderPageTest : public CommonWidgetsTest::CommonFixture {
       return t ? t->Prototype() : Ref<Engine::SceneObject>();
     };
     answers[kSlogan] = R"({"status":0,"slogan":"Onward","resources":{"gold":800}})";
+    answers[kNation] = R"({"status":0,"changed_value":"JP"})";
     Commander(2, 0, "Rook", "Hold the line");
     Gold(1000);
   }
@@ -338,6 +342,27 @@ TEST_F(CommanderPageTest, TheSloganIsCheckedPaidAndSentAsTyped) {
     EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(103191)}));
     EXPECT_EQ(page->labelProfileText->text(), "Onward") << "the answer updates the store";
   }
+}
+
+// The flag button opens the picker on the commander's own flag; the flag
+// chosen there is sent and the answer's flag is shown on the page.
+TEST_F(CommanderPageTest, TheFlagButtonSendsTheFlagChosenInThePicker) {
+  ASSERT_TRUE(T::Manager::country.LoadTable(R"([{"KEY":1,"CODE":"KR"},{"KEY":2,"CODE":"JP"}])", false));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonLocality);
+  StepFrames(30);
+  auto picker = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange>();
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->SelectFlagCode(), "KR") << "the commander's own flag to start from";
+  ASSERT_EQ(picker->Items().size(), 2u);
+  Tap(picker->Items()[1]->toggleFlag->button);
+  Tap(picker->buttonFlagUse);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kNation}));
+  EXPECT_NE(bodies.back().find(R"("change_value":"JP")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(Zov::Data::Manager::Commander::Nation(), "JP") << "the answer's flag is the commander's";
+  T::Manager::country.dicData.Clear();
 }
 
 TEST_F(CommanderPageTest, TheSloganWithTooLittleGoldOffersTheStoreAndSendsNothing) {

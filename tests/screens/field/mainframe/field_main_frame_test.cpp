@@ -212,6 +212,24 @@ TEST_F(FieldMainFrameTest, OwnObjectsAreSelectableInClosedAreasOthersAreNot) {
   EXPECT_FALSE(frame->FieldCommand()) << "that tap only closed the selection";
 }
 
+// The player's occupied field stands for the player as the station does: it
+// is selectable in a closed area too, another player's is not.
+TEST_F(FieldMainFrameTest, OwnOccupiedFieldsAreSelectableInClosedAreasOthersAreNot) {
+  auto OccupiedBy = [&](const std::string& occupant, int32_t x) {
+    auto entity = Entity<P::field_occupation_MapEntity>("field_occupation", "fo-" + occupant, 1, x, 2);
+    entity->occupant = Person(occupant, "Cmdr " + occupant);
+    return Show<Object::FieldOccupation>(entity);
+  };
+  auto theirs = OccupiedBy("other", zone + 4);
+  auto mine = OccupiedBy("me", zone + 2);
+  TapObject(theirs);
+  EXPECT_FALSE(frame->SelectedObject()) << "another player's field in a closed area";
+
+  TapObject(mine);
+  EXPECT_EQ(frame->SelectedObject().InstanceId(), mine.InstanceId());
+  EXPECT_FALSE(Ring().empty()) << "the field opened its ring when told it was selected";
+}
+
 TEST_F(FieldMainFrameTest, ASelectedStationsRingTakesTapsThroughThe3dCamera) {
   auto mine = StationAt("me", 2, 2);
   TapObject(mine);
