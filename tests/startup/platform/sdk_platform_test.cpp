@@ -9,6 +9,8 @@
 #include "platform/engine/frame_loop.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "startup/platform/attribution_helper.h"
+#include "startup/platform/local_date_text.h"
 #include "startup/platform/platform.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/platform/sdk_stand_in.h"
@@ -257,6 +260,28 @@ TEST_F(SdkPlatformTest, ErrorRecordsOfTheSdkCodes) {
   auto temporary = SdkPlatform::ErrorCode(SdkError{7, "", {}, SdkError::BanInfo{"TEMPORARY", 1700000000000, "spam"}});
   EXPECT_EQ(temporary->ErrorMessage.rfind("banned until ", 0), 0u);
   EXPECT_NE(temporary->ErrorMessage.find(": spam"), std::string::npos);
+}
+
+// A ban's end far past the calendar reads as the calendar's last day, and
+// one before it as the first, not as a zeroed date.
+TEST_F(SdkPlatformTest, ABanEndingPastTheCalendarNamesTheCalendarsEnd) {
+  using Zov::Platform::Sdk::SdkError;
+  const auto message = [](int64_t endMilliseconds) {
+    return SdkPlatform::ErrorCode(SdkError{7, "", {}, SdkError::BanInfo{"TEMPORARY", endMilliseconds, "spam"}})
+        ->ErrorMessage;
+  };
+  const auto local = [](int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[64];
+    std::strftime(text, sizeof text, "%x %H:%M", &tm);
+    return std::string(text);
+  };
+  EXPECT_EQ(message(std::numeric_limits<int64_t>::max()), "banned until " + local(253402300799) + ": spam");
+  EXPECT_EQ(message(std::numeric_limits<int64_t>::min()), "banned until " + local(-62135596800) + ": spam");
+  EXPECT_EQ(message(1700000000000), "banned until " + local(1700000000) + ": spam") << "a date inside is as it is";
+  EXPECT_EQ(Zov::Platform::LocalDateText(std::numeric_limits<int64_t>::max(), "%Y"), "9999");
 }
 
 TEST_F(SdkPlatformTest, ABannedLoginAnswersItsBanRecord) {
