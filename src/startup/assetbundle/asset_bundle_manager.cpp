@@ -661,8 +661,10 @@ void AssetBundleManager::OnDownloaded(const std::string& name, Bundle bundle) {
     _downloadingAssetBundles.Set(name, entry);
   }
   if (entry.EndReason == DownloadEndReason::Completed) {
-    _downloadingAssetBundles.Remove(name);
+    // Loaded first, then the download ends: a load asked for as the entry
+    // leaves finds the bundle instead of downloading it again.
     _loadedAssetBundles.Set(name, LoadedAssetBundle{std::move(bundle), 1});
+    _downloadingAssetBundles.Remove(name);
   } else {
     _downloadingAssetBundles.Remove(name);  // cancelled or failed: the bundle is not kept
   }

@@ -160,6 +160,33 @@ std::string ErrorOf(std::exception_ptr e) {
 
 // Images come out as sprites of the image's size and sound files as clips of
 // their bytes; an asset the bundle lacks fails the load with its log line.
+// A finished download adds its bundle before its download entry leaves, so
+// whoever hears the entry leave finds the bundle loaded and a load asked for
+// then joins it instead of downloading it again.
+TEST_F(AssetBundleManagerTest, AFinishedDownloadIsLoadedBeforeItsDownloadEntryLeaves) {
+  served_[base_ + "ui"] = Zip({{"texts/hello.txt", "hello"}});
+  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+  auto manager = Manager::Instance();
+  std::vector<bool> loadedWhenLeft;
+  int joined = 0;
+  auto watch = manager->_downloadingAssetBundles.ObserveRemove().Subscribe(
+      [&](const Rx::DictionaryRemoveEvent<std::string, Manager::DownLoading>& e) {
+        if (e.Key != "ui") return;
+        loadedWhenLeft.push_back(manager->IsLoaded("ui"));
+        Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { joined += b != nullptr; });
+      });
+  std::optional<Bundle> got;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got = b; });
+  StepFrames(3);
+  watch.Dispose();
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ(loadedWhenLeft, std::vector<bool>{true});
+  EXPECT_EQ(joined, 1);
+  EXPECT_EQ(Requests("ui"), 1u);
+  EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 2);
+}
+
 TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
   const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');
