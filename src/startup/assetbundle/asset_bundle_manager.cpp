@@ -471,14 +471,26 @@ Rx::Observable<bool> AssetBundleManager::CheckIsDownloadCanceled(const std::stri
 Rx::Observable<bool> AssetBundleManager::CheckIsAlreadyLoaded(const std::string& name) const { return Just(IsLoaded(name)); }
 
 Rx::Observable<Bundle> AssetBundleManager::WaitAssetBundleLoadCompleteAsObservable(const std::string& assetBundleName) {
-  const std::string name = RemapVariantName(assetBundleName);
-  const auto entry = GetDownloading(name);
-  if (IsError(name) || (entry && entry->EndReason == DownloadEndReason::Canceled)) {
-    LogError(name + " is error or canceled.");
-    return Fail<Bundle>(Error(name + " is error or canceled."));
-  }
-  if (const auto loaded = GetAssetBundle(name)) return Just(loaded->AssetBundle);
-  return WaitForLoadComplete(name);
+  // Decided when subscribed: a wait made while the bundle downloads and
+  // subscribed after it loaded gets the bundle at once.
+  return Rx::Create<Bundle>([this, assetBundleName](const Rx::ObserverPtr<Bundle>& observer) -> Rx::Disposable {
+    const std::string name = RemapVariantName(assetBundleName);
+    const auto entry = GetDownloading(name);
+    Rx::Observable<Bundle> source;
+    if (IsError(name) || (entry && entry->EndReason == DownloadEndReason::Canceled)) {
+      source = Fail<Bundle>(Error(name + " is error or canceled."));
+    } else if (const auto loaded = GetAssetBundle(name)) {
+      source = Just(loaded->AssetBundle);
+    } else {
+      source = WaitForLoadComplete(name);
+    }
+    return source.Subscribe([observer](const Bundle& bundle) { observer->OnNext(bundle); },
+                            [observer](std::exception_ptr error) {
+                              LogError(Engine::ErrorText(error));
+                              observer->OnError(error);
+                            },
+                            [observer] { observer->OnCompleted(); });
+  });
 }
 
 Rx::Observable<Bundle> AssetBundleManager::WaitForLoadComplete(const std::string& name) {

@@ -187,6 +187,24 @@ TEST_F(AssetBundleManagerTest, AFinishedDownloadIsLoadedBeforeItsDownloadEntryLe
   EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 2);
 }
 
+// A wait looks at the bundle when it is subscribed, not when it was made: one
+// made while the bundle downloads and subscribed after it loaded gets it.
+TEST_F(AssetBundleManagerTest, AWaitSubscribedAfterTheLoadGetsTheBundleAtOnce) {
+  served_[base_ + "ui"] = Zip({{"a.txt", "a"}});
+  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+  auto manager = Manager::Instance();
+  Manager::LoadAssetBundle("ui").Subscribe([](const Bundle&) {});
+  ASSERT_TRUE(manager->IsDownloading("ui"));
+  auto wait = manager->WaitAssetBundleLoadCompleteAsObservable("ui");
+  StepFrames(3);
+  ASSERT_TRUE(manager->IsLoaded("ui"));
+  std::optional<Bundle> got;
+  wait.Subscribe([&](const Bundle& b) { got = b; });
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, manager->GetAssetBundle("ui")->AssetBundle);
+}
+
 TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
   const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');
