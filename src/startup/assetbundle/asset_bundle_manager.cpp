@@ -594,12 +594,24 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(c
           arrive();
         },
         fail));
-    for (const auto& dependency : dependencies) {
-      group->Add(LoadAssetBundleAsObservableInternal(dependency, useCache, false)
-                     .Subscribe([arrive](const Bundle&) { arrive(); }, fail));
-    }
+    // The dependencies one after another: each is asked for once the one
+    // before it has come. The step holds itself only weakly; the
+    // subscription's end lets it go.
+    auto requestFrom = std::make_shared<std::function<void(size_t)>>();
+    std::weak_ptr<std::function<void(size_t)>> weakRequest = requestFrom;
+    *requestFrom = [this, dependencies, useCache, group, arrive, fail, weakRequest](size_t index) {
+      if (index >= dependencies.size() || group->IsDisposed()) return;
+      group->Add(LoadAssetBundleAsObservableInternal(dependencies[index], useCache, false)
+                     .Subscribe(
+                         [arrive, weakRequest, index](const Bundle&) {
+                           arrive();
+                           if (auto next = weakRequest.lock()) (*next)(index + 1);
+                         },
+                         fail));
+    };
+    (*requestFrom)(0);
     if (started) StartDownload(name, useCache);
-    return Rx::Disposable::Create([this, group, name, started, pending, failed] {
+    return Rx::Disposable::Create([this, group, name, started, pending, failed, requestFrom] {
       group->Dispose();
       // A download this request started and nobody received yet ends with it.
       if (started && *pending > 0 && !*failed) CancelDownload(name);

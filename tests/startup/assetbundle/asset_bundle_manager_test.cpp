@@ -205,6 +205,34 @@ TEST_F(AssetBundleManagerTest, AWaitSubscribedAfterTheLoadGetsTheBundleAtOnce) {
   EXPECT_EQ(*got, manager->GetAssetBundle("ui")->AssetBundle);
 }
 
+// A bundle's dependencies are asked for one after another: the second only
+// once the first has come.
+TEST_F(AssetBundleManagerTest, DependenciesAreRequestedOneAfterAnother) {
+  served_[base_ + "a"] = Zip({{"a.txt", "a"}});
+  served_[base_ + "b"] = Zip({{"b.txt", "b"}});
+  served_[base_ + "ui"] = Zip({{"u.txt", "u"}});
+  ServeSet({{"a", {}, 0, "", {}}, {"b", {}, 0, "", {}}, {"ui", {}, 0, "", {"a", "b"}}}, kNoRecords);
+  Initialize();
+  hold_ = base_ + "a";
+  std::optional<Bundle> got;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got = b; });
+  StepFrames(3);
+  EXPECT_EQ(Requests("a"), 1u);
+  EXPECT_EQ(Requests("b"), 0u) << "not before the first dependency came";
+  EXPECT_FALSE(got.has_value());
+  size_t held = 0;
+  for (size_t i = 0; i < fake_->Requests().size(); ++i) {
+    if (fake_->Requests()[i].request.url == base_ + "a") held = i;
+  }
+  fake_->Respond(held, ZovTest::FakeHttpClient::Ok(served_[base_ + "a"]));
+  StepFrames(3);
+  EXPECT_EQ(Requests("b"), 1u);
+  ASSERT_TRUE(got && *got);
+  auto manager = Manager::Instance();
+  EXPECT_TRUE(manager->IsLoaded("a"));
+  EXPECT_TRUE(manager->IsLoaded("b"));
+}
+
 TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
   const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');
