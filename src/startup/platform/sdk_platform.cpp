@@ -495,6 +495,11 @@ void SdkPlatform::SendGateway(const Receive& callback) {
   request.locale = Zov::Data::SystemData::SystemLocale();
   request.language = Zov::Data::SystemData::SystemLanguage();
   request.force_flag = true;
+  // The device's own fields go as empty texts: an SDK login names no device.
+  for (auto* empty : {&request.uuid, &request.client_version, &request.provider, &request.device_id,
+                      &request.device_type, &request.device_model, &request.device_token, &request.platform}) {
+    *empty = std::string();
+  }
   // The pipeline sends no call without a token.
   Protocol::EnsurePresetAccessToken();
   auto call = std::make_shared<Protocol::GatewayAuthenticateSdk>(std::move(request));

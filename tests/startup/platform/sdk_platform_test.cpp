@@ -716,6 +716,49 @@ TEST_F(SdkAuthCheckTest, AFoundAccountAsksToConnectAndYesGoesBackToLogin) {
   EXPECT_TRUE(platform->IsLogin());  // the kept login is used
 }
 
+// The gateway login of the SDK account carries its user id and token; its
+// answer names the response code, as an unknown-type record also when it
+// succeeded, and a maintenance window answers false with the window.
+TEST_F(SdkAuthCheckTest, TheGatewayLoginSendsTheAccountAndNamesTheResponseCodeAlsoOnSuccess) {
+  std::string answer = R"({"status":0,"access_token":"session","user_id":"g1"})";
+  http->SetResponder([&answer](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(answer); });
+  std::optional<bool> ok;
+  ErrorCodePtr record;
+  auto send = [&] {
+    ok.reset();
+    platform->SendGateway([&](bool success, const ErrorCodePtr& error) {
+      ok = success;
+      record = error;
+    });
+    StepFrames(6);
+  };
+  send();
+  ASSERT_EQ(http->Requests().size(), 1u);
+  const auto& request = http->Requests()[0].request;
+  EXPECT_NE(request.url.find("/gateway/authenticate/sdk"), std::string::npos);
+  const auto form = Engine::Net::FormUrlDecode(request.body);
+  ASSERT_EQ(form.size(), 1u);
+  const auto data = Zov::Utility::Base64::Decode(form[0].second).value_or("");
+  for (const char* field : {R"("auth_id":"g1")", R"("auth_token":"gt")", R"("force_flag":true)", R"("uuid":"")",
+                            R"("client_version":"")", R"("provider":"")", R"("device_id":"")", R"("device_type":"")",
+                            R"("device_model":"")", R"("device_token":"")", R"("platform":"")"}) {
+    EXPECT_NE(data.find(field), std::string::npos) << field << " in " << data;
+  }
+  EXPECT_EQ(data.find("null"), std::string::npos) << "the device fields are empty texts, not null: " << data;
+  EXPECT_EQ(ok, true);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ErrorType, ErrorCodeType::UNKNOWN);
+  EXPECT_EQ(record->ErrorMessage, "gateway response Success");
+
+  answer = R"({"status":0,"maintenance":{"start_time":1700000000,"end_time":1700003600}})";
+  send();
+  EXPECT_EQ(ok, false);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ErrorType, ErrorCodeType::UNKNOWN);
+  EXPECT_EQ(record->ErrorMessage.rfind("Maintenance\n ", 0), 0u) << record->ErrorMessage;
+  EXPECT_NE(record->ErrorMessage.find(" ~ "), std::string::npos);
+}
+
 TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswered) {
   struct Case {
     std::string body;
