@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -93,8 +94,11 @@ void AssetBundleManager::AssetBundleInfo::LoadAssetBundleInfo(const std::optiona
     if (!item.IsObject()) continue;
     const auto name = item.Find("AssetBundleName");
     const auto crc = item.Find("AssetBundleCRC");
-    if (!name || !crc || !name->IsString() || !crc->IsNumber()) continue;
-    records[std::string(name->GetString())] = static_cast<uint32_t>(crc->GetInt64());
+    // A CRC is a whole number; one outside 32 bits is held at the range's
+    // end rather than wrapped into another bundle's CRC.
+    if (!name || !crc || !name->IsString() || crc->Kind() != Zov::X::JsonKind::Int64) continue;
+    records[std::string(name->GetString())] =
+        static_cast<uint32_t>(std::clamp<int64_t>(crc->GetInt64(), 0, std::numeric_limits<uint32_t>::max()));
   }
   S().crcs = std::move(records);
 }

@@ -233,6 +233,22 @@ TEST_F(AssetBundleManagerTest, DependenciesAreRequestedOneAfterAnother) {
   EXPECT_TRUE(manager->IsLoaded("b"));
 }
 
+// A CRC the list gives outside 32 bits is held at the end of the range, never
+// wrapped into another CRC; a value that is no whole number is no record.
+TEST(AssetBundleCrcListTest, CrcsOutsideTheirRangeAreHeldAndOthersAreNoRecord) {
+  Engine::StaticReset::ResetAll();
+  Manager::AssetBundleInfo::LoadAssetBundleInfo(std::string(R"([
+    {"AssetBundleName":"wraps","AssetBundleCRC":4294967301},
+    {"AssetBundleName":"negative","AssetBundleCRC":-5},
+    {"AssetBundleName":"fraction","AssetBundleCRC":12.5},
+    {"AssetBundleName":"plain","AssetBundleCRC":77}])"));
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("wraps"), 4294967295u);
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("negative"), 0u);
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("fraction"), 1u) << "as for a bundle without a record";
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("plain"), 77u);
+  Engine::StaticReset::ResetAll();
+}
+
 TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
   const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');
