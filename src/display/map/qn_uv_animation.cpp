@@ -4,8 +4,29 @@
 
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/mesh.h"
+#include "platform/engine/template.h"
 
 namespace QNGraphic {
+
+namespace {
+// Models carry the scrolling in their templates, settings by name.
+const bool kUVanimationRegistered = [] {
+  Engine::TemplateTypes::Register<UVanimation>(UVanimation::FullName)
+      .Field("mode", &UVanimation::mode)
+      .Field("U_scrollSpeed", &UVanimation::U_scrollSpeed)
+      .Field("V_scrollSpeed", &UVanimation::V_scrollSpeed)
+      .Field("U_Tiling", &UVanimation::U_Tiling)
+      .Field("V_Tiling", &UVanimation::V_Tiling)
+      .Field("ColorMode", &UVanimation::ColorMode)
+      .Field("ColorName", &UVanimation::ColorName)
+      .Field("colorSpeed", &UVanimation::colorSpeed)
+      .Field("StartColor", &UVanimation::StartColor)
+      .Field("EndColor", &UVanimation::EndColor);
+  return true;
+}();
+}  // namespace
+
+UVanimation::UVanimation() { (void)kUVanimationRegistered; }
 
 UVanimation::UVanimation(const UVanimation& other)
     : Engine::Component(other),

@@ -16,6 +16,7 @@ namespace QNGraphic {
 
 class UVanimation : public Engine::Component {
  public:
+  static constexpr const char* FullName = "QNGraphic.UVanimation";
   enum class eUVMode : int {
     None = 0,
     UscrollDirect = 1,
@@ -26,7 +27,7 @@ class UVanimation : public Engine::Component {
     AllSmoth = 6,
   };
 
-  UVanimation() = default;
+  UVanimation();
   UVanimation(const UVanimation& other);
 
   eUVMode mode = eUVMode::None;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -93,8 +94,11 @@ void AssetBundleManager::AssetBundleInfo::LoadAssetBundleInfo(const std::optiona
     if (!item.IsObject()) continue;
     const auto name = item.Find("AssetBundleName");
     const auto crc = item.Find("AssetBundleCRC");
-    if (!name || !crc || !name->IsString() || !crc->IsNumber()) continue;
-    records[std::string(name->GetString())] = static_cast<uint32_t>(crc->GetInt64());
+    // A CRC is a whole number; one outside 32 bits is held at the range's
+    // end rather than wrapped into another bundle's CRC.
+    if (!name || !crc || !name->IsString() || crc->Kind() != Zov::X::JsonKind::Int64) continue;
+    records[std::string(name->GetString())] =
+        static_cast<uint32_t>(std::clamp<int64_t>(crc->GetInt64(), 0, std::numeric_limits<uint32_t>::max()));
   }
   S().crcs = std::move(records);
 }
@@ -133,6 +137,8 @@ void AssetBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath
   S().baseDownloadingURL = absolutePath + Vantel::Utility::TargetPlatform::GetString() + "/";
 }
 
+// LoadAssetBundleAsObservable: the name's variant, loaded through the cache,
+// a failure logged.
 Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName) {
   auto manager = S().instance;
   if (!manager) return Fail<Bundle>(Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()"));
@@ -148,6 +154,8 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundle(const std::string& as
   });
 }
 
+// LoadAssetAsObservableInternal: the bundle, then the asset from it, else from
+// the alternative bundle, else the error "<asset> is not in [bundle].".
 Rx::Observable<LoadedAsset> AssetBundleManager::LoadAsset(const std::string& assetBundleName,
                                                           const std::string& alternativeBundleName,
                                                           const std::string& assetName, AssetType type) {
@@ -471,14 +479,26 @@ Rx::Observable<bool> AssetBundleManager::CheckIsDownloadCanceled(const std::stri
 Rx::Observable<bool> AssetBundleManager::CheckIsAlreadyLoaded(const std::string& name) const { return Just(IsLoaded(name)); }
 
 Rx::Observable<Bundle> AssetBundleManager::WaitAssetBundleLoadCompleteAsObservable(const std::string& assetBundleName) {
-  const std::string name = RemapVariantName(assetBundleName);
-  const auto entry = GetDownloading(name);
-  if (IsError(name) || (entry && entry->EndReason == DownloadEndReason::Canceled)) {
-    LogError(name + " is error or canceled.");
-    return Fail<Bundle>(Error(name + " is error or canceled."));
-  }
-  if (const auto loaded = GetAssetBundle(name)) return Just(loaded->AssetBundle);
-  return WaitForLoadComplete(name);
+  // Decided when subscribed: a wait made while the bundle downloads and
+  // subscribed after it loaded gets the bundle at once.
+  return Rx::Create<Bundle>([this, assetBundleName](const Rx::ObserverPtr<Bundle>& observer) -> Rx::Disposable {
+    const std::string name = RemapVariantName(assetBundleName);
+    const auto entry = GetDownloading(name);
+    Rx::Observable<Bundle> source;
+    if (IsError(name) || (entry && entry->EndReason == DownloadEndReason::Canceled)) {
+      source = Fail<Bundle>(Error(name + " is error or canceled."));
+    } else if (const auto loaded = GetAssetBundle(name)) {
+      source = Just(loaded->AssetBundle);
+    } else {
+      source = WaitForLoadComplete(name);
+    }
+    return source.Subscribe([observer](const Bundle& bundle) { observer->OnNext(bundle); },
+                            [observer](std::exception_ptr error) {
+                              LogError(Engine::ErrorText(error));
+                              observer->OnError(error);
+                            },
+                            [observer] { observer->OnCompleted(); });
+  });
 }
 
 Rx::Observable<Bundle> AssetBundleManager::WaitForLoadComplete(const std::string& name) {
@@ -535,7 +555,8 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(c
       observer->OnError(Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()"));
       return Rx::Disposable();
     }
-    // The bundle's own state.
+    // The bundle's own state (GetAssetBundleObservable: loaded, failed,
+    // downloading, or not yet, which starts its download below).
     LoadedAssetBundle loaded;
     if (_loadedAssetBundles.TryGetValue(name, loaded)) {
       ++loaded.ReferencedCount;
@@ -582,12 +603,24 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(c
           arrive();
         },
         fail));
-    for (const auto& dependency : dependencies) {
-      group->Add(LoadAssetBundleAsObservableInternal(dependency, useCache, false)
-                     .Subscribe([arrive](const Bundle&) { arrive(); }, fail));
-    }
+    // The dependencies one after another: each is asked for once the one
+    // before it has come. The step holds itself only weakly; the
+    // subscription's end lets it go.
+    auto requestFrom = std::make_shared<std::function<void(size_t)>>();
+    std::weak_ptr<std::function<void(size_t)>> weakRequest = requestFrom;
+    *requestFrom = [this, dependencies, useCache, group, arrive, fail, weakRequest](size_t index) {
+      if (index >= dependencies.size() || group->IsDisposed()) return;
+      group->Add(LoadAssetBundleAsObservableInternal(dependencies[index], useCache, false)
+                     .Subscribe(
+                         [arrive, weakRequest, index](const Bundle&) {
+                           arrive();
+                           if (auto next = weakRequest.lock()) (*next)(index + 1);
+                         },
+                         fail));
+    };
+    (*requestFrom)(0);
     if (started) StartDownload(name, useCache);
-    return Rx::Disposable::Create([this, group, name, started, pending, failed] {
+    return Rx::Disposable::Create([this, group, name, started, pending, failed, requestFrom] {
       group->Dispose();
       // A download this request started and nobody received yet ends with it.
       if (started && *pending > 0 && !*failed) CancelDownload(name);
@@ -661,8 +694,10 @@ void AssetBundleManager::OnDownloaded(const std::string& name, Bundle bundle) {
     _downloadingAssetBundles.Set(name, entry);
   }
   if (entry.EndReason == DownloadEndReason::Completed) {
-    _downloadingAssetBundles.Remove(name);
+    // Loaded first, then the download ends: a load asked for as the entry
+    // leaves finds the bundle instead of downloading it again.
     _loadedAssetBundles.Set(name, LoadedAssetBundle{std::move(bundle), 1});
+    _downloadingAssetBundles.Remove(name);
   } else {
     _downloadingAssetBundles.Remove(name);  // cancelled or failed: the bundle is not kept
   }

@@ -45,14 +45,14 @@ constexpr const char* kTransitionObjectName = "SceneTransition";
 
 struct State {
   EGameModeType currentType = EGameModeType::none;
-  Engine::Ref<Mode::GameModeLobby> lobby;
-  Engine::Ref<Mode::GameModeField> field;
+  Engine::Ref<Mode::GameModeLobby> _gameModeLobby;
+  Engine::Ref<Mode::GameModeField> _gameModeField;
   Engine::Ref<GameMode> current;
-  std::shared_ptr<Zov::Scene::SceneTransitionConfig> config;
+  std::shared_ptr<Zov::Scene::SceneTransitionConfig> _sceneTransitionConfig;
   bool configRead = false;
   std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> gameSceneLoaded;
   std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> sceneLoaded;
-  std::shared_ptr<bool> uiTransitionFinished;
+  std::shared_ptr<bool> _uiTransitionFinished;
   // The scene-transition object shown when a departure ends; found once.
   Engine::Ref<Engine::SceneObject> sceneTransition;
   Engine::EngineEvent<> loadingEnd;
@@ -126,19 +126,19 @@ void EndMode() {
 bool SetCurrentGameMode() {
   auto& s = S();
   if (s.currentType == EGameModeType::GameModeLobby) {
-    if (!s.lobby) s.lobby = CreateMode<Mode::GameModeLobby>(Kind::scene_gamemodelobby, "GameModeLobby");
-    if (!s.lobby) {
+    if (!s._gameModeLobby) s._gameModeLobby = CreateMode<Mode::GameModeLobby>(Kind::scene_gamemodelobby, "GameModeLobby");
+    if (!s._gameModeLobby) {
       Fail("the mode template GameModeLobby is missing: the home base cannot begin");
       return false;
     }
-    s.current = s.lobby;
+    s.current = s._gameModeLobby;
   } else if (s.currentType == EGameModeType::GameModeField) {
-    if (!s.field) s.field = CreateMode<Mode::GameModeField>(Kind::scene_gamemodefield, "GameModeField");
-    if (!s.field) {
+    if (!s._gameModeField) s._gameModeField = CreateMode<Mode::GameModeField>(Kind::scene_gamemodefield, "GameModeField");
+    if (!s._gameModeField) {
       Fail("the mode template GameModeField is missing: the galaxy map cannot begin");
       return false;
     }
-    s.current = s.field;
+    s.current = s._gameModeField;
   }
   if (!s.current) return false;
   s.current->sceneObject()->SetActive(true);
@@ -178,7 +178,7 @@ Engine::Routine BeginMode() {
   HideSceneTransition();
   const auto values = ValuesFor(type);
   auto finished = std::make_shared<bool>(false);
-  S().uiTransitionFinished = finished;
+  S()._uiTransitionFinished = finished;
   auto show = std::make_shared<Data::Source::ShowMainUi>();
   show->Delay = values.UiShowDelay;
   show->OnFinished = [finished] { *finished = true; };
@@ -191,7 +191,7 @@ Engine::Routine BeginMode() {
   std::function<bool()> shown = [finished] { return *finished; };
   Engine::WaitUntil untilShown(shown);
   co_await untilShown;
-  S().uiTransitionFinished.reset();
+  S()._uiTransitionFinished.reset();
   S().loadingEnd.Invoke();
   PostToStore({std::make_shared<Data::Source::LoadEnd>()});
   ReportEntered(type);
@@ -377,13 +377,13 @@ void GameModeManager::OnLeaveGameMode() {
 Engine::Ref<GameMode> GameModeManager::CurrentGameMode() { return S().current; }
 EGameModeType GameModeManager::CurrentType() { return S().currentType; }
 bool GameModeManager::IsGameModeLobby() {
-  return S().current && S().current.Get() == static_cast<GameMode*>(S().lobby.Get());
+  return S().current && S().current.Get() == static_cast<GameMode*>(S()._gameModeLobby.Get());
 }
 bool GameModeManager::IsGameModeField() {
-  return S().current && S().current.Get() == static_cast<GameMode*>(S().field.Get());
+  return S().current && S().current.Get() == static_cast<GameMode*>(S()._gameModeField.Get());
 }
 Engine::Ref<Mode::GameModeField> GameModeManager::GameModeField() {
-  return IsGameModeField() ? S().field : Engine::Ref<Mode::GameModeField>();
+  return IsGameModeField() ? S()._gameModeField : Engine::Ref<Mode::GameModeField>();
 }
 Engine::Ref<Display::Camera::SECameraGameMod> GameModeManager::FieldCamera() {
   auto field = GameModeField();
@@ -395,17 +395,17 @@ Engine::Ref<Display::Camera::SECameraLobby> GameModeManager::LobbyCamera() {
                                      : Engine::Ref<Display::Camera::SECameraLobby>();
 }
 Engine::Ref<Mode::GameModeLobby> GameModeManager::GameModeLobby() {
-  return IsGameModeLobby() ? S().lobby : Engine::Ref<Mode::GameModeLobby>();
+  return IsGameModeLobby() ? S()._gameModeLobby : Engine::Ref<Mode::GameModeLobby>();
 }
 
 std::shared_ptr<Zov::Scene::SceneTransitionConfig> GameModeManager::SceneTransitionConfig() {
   auto& s = S();
   if (!s.configRead) {
     s.configRead = true;
-    s.config = Zov::Scene::SceneTransitionConfig::Load();
-    if (!s.config) Fail("the transition asset SceneTransitionConfig is missing: its defaults are used");
+    s._sceneTransitionConfig = Zov::Scene::SceneTransitionConfig::Load();
+    if (!s._sceneTransitionConfig) Fail("the transition asset SceneTransitionConfig is missing: its defaults are used");
   }
-  return s.config;
+  return s._sceneTransitionConfig;
 }
 
 Engine::EngineEvent<>& GameModeManager::LoadingEnd() { return S().loadingEnd; }

@@ -15,6 +15,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/resettable_static.h"
 #include "startup/platform/device_gateway_request.h"
+#include "startup/platform/local_date_text.h"
 
 namespace Zov::Platform {
 
@@ -66,14 +67,7 @@ namespace Zov::Platform::Default {
 namespace {
 using Error::ErrorCode;
 
-std::string LocalTime(int64_t epochSeconds) {
-  std::time_t t = static_cast<std::time_t>(epochSeconds);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[64];
-  std::strftime(text, sizeof(text), "%x %X", &local);
-  return text;
-}
+std::string LocalTime(int64_t epochSeconds) { return LocalDateText(epochSeconds, "%x %X"); }
 }  // namespace
 
 std::string DefaultAuthInfo::GetUserId() const { return Zov::Net::Auth::AuthCertification::UUID(); }

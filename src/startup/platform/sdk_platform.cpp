@@ -33,6 +33,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/seam.h"
 #include "startup/platform/attribution_helper.h"
+#include "startup/platform/local_date_text.h"
 #include "startup/platform/sdk_settings.h"
 
 namespace Zov::Platform::Sdk {
@@ -51,14 +52,7 @@ std::string PatchType() {
   return option ? option->patch_type : std::string("dev");
 }
 
-std::string LocalTime(int64_t epochSeconds, const char* format) {
-  std::time_t t = static_cast<std::time_t>(epochSeconds);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[64];
-  std::strftime(text, sizeof(text), format, &local);
-  return text;
-}
+std::string LocalTime(int64_t epochSeconds, const char* format) { return LocalDateText(epochSeconds, format); }
 
 // Percent escapes decoded; a broken escape stays as written.
 std::string UnescapeURL(const std::string& text) {
@@ -501,6 +495,11 @@ void SdkPlatform::SendGateway(const Receive& callback) {
   request.locale = Zov::Data::SystemData::SystemLocale();
   request.language = Zov::Data::SystemData::SystemLanguage();
   request.force_flag = true;
+  // The device's own fields go as empty texts: an SDK login names no device.
+  for (auto* empty : {&request.uuid, &request.client_version, &request.provider, &request.device_id,
+                      &request.device_type, &request.device_model, &request.device_token, &request.platform}) {
+    *empty = std::string();
+  }
   // The pipeline sends no call without a token.
   Protocol::EnsurePresetAccessToken();
   auto call = std::make_shared<Protocol::GatewayAuthenticateSdk>(std::move(request));

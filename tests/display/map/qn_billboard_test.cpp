@@ -7,6 +7,7 @@
 #include "platform/engine/mesh.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/template.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -94,6 +95,40 @@ TEST_F(QNBillboardTest, GroupsPulseWithALagAndPointsAfterTheLastGroupStayDark) {
       EXPECT_NEAR(mesh->colors[8].r, groupZero[static_cast<size_t>(frame - 50)], 1e-3) << frame;
     }
   }
+}
+
+// The scrolling is placed on models by their templates: a template names the
+// component and sets its settings by name.
+TEST_F(QNBillboardTest, AUVAnimationSetInATemplateScrollsAndBlendsItsColour) {
+  auto made = Engine::TemplateBuilder("scroll_template")
+                  .Active(false)
+                  .Add("QNGraphic.UVanimation", {{"mode", int64_t{2}},
+                                                 {"V_scrollSpeed", 5.0},
+                                                 {"U_Tiling", int64_t{3}},
+                                                 {"V_Tiling", int64_t{2}},
+                                                 {"ColorMode", int64_t{1}},
+                                                 {"ColorName", std::string("_TintColor")},
+                                                 {"colorSpeed", 1.0},
+                                                 {"StartColor", Color{0, 0, 0, 1}},
+                                                 {"EndColor", Color{1, 1, 1, 1}}})
+                  .Make();
+  auto object = made->Instantiate();
+  ASSERT_TRUE(object);
+  // The model's own renderer, as the model gives it.
+  object->AddComponent<Engine::MeshRenderer>();
+  object->SetActive(true);
+  auto anim = object->GetComponent<QNGraphic::UVanimation>();
+  ASSERT_TRUE(anim) << "the template's component is made";
+  anim->offsetY = 0;
+  anim->colorOffset = 0;
+  RunFor(1.0, 0.1);
+  const auto& block = object->GetComponent<Engine::MeshRenderer>()->propertyBlock();
+  const Engine::Vector4 st = block.GetVector("_MainTex_ST");
+  EXPECT_EQ(st.x, 3.0f);
+  EXPECT_EQ(st.y, 2.0f);
+  EXPECT_EQ(st.z, 1.0f) << "only V scrolls";
+  EXPECT_NEAR(st.w, 0.5f, 1e-4) << "a tenth of the speed a second";
+  EXPECT_NEAR(block.GetColor("_TintColor").r, 0.1f, 1e-4);
 }
 
 TEST_F(QNBillboardTest, UVAnimationWrapsEachOffsetAtItsOwnPace) {

@@ -160,6 +160,95 @@ std::string ErrorOf(std::exception_ptr e) {
 
 // Images come out as sprites of the image's size and sound files as clips of
 // their bytes; an asset the bundle lacks fails the load with its log line.
+// A finished download adds its bundle before its download entry leaves, so
+// whoever hears the entry leave finds the bundle loaded and a load asked for
+// then joins it instead of downloading it again.
+TEST_F(AssetBundleManagerTest, AFinishedDownloadIsLoadedBeforeItsDownloadEntryLeaves) {
+  served_[base_ + "ui"] = Zip({{"texts/hello.txt", "hello"}});
+  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+  auto manager = Manager::Instance();
+  std::vector<bool> loadedWhenLeft;
+  int joined = 0;
+  auto watch = manager->_downloadingAssetBundles.ObserveRemove().Subscribe(
+      [&](const Rx::DictionaryRemoveEvent<std::string, Manager::DownLoading>& e) {
+        if (e.Key != "ui") return;
+        loadedWhenLeft.push_back(manager->IsLoaded("ui"));
+        Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { joined += b != nullptr; });
+      });
+  std::optional<Bundle> got;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got = b; });
+  StepFrames(3);
+  watch.Dispose();
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ(loadedWhenLeft, std::vector<bool>{true});
+  EXPECT_EQ(joined, 1);
+  EXPECT_EQ(Requests("ui"), 1u);
+  EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 2);
+}
+
+// A wait looks at the bundle when it is subscribed, not when it was made: one
+// made while the bundle downloads and subscribed after it loaded gets it.
+TEST_F(AssetBundleManagerTest, AWaitSubscribedAfterTheLoadGetsTheBundleAtOnce) {
+  served_[base_ + "ui"] = Zip({{"a.txt", "a"}});
+  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+  auto manager = Manager::Instance();
+  Manager::LoadAssetBundle("ui").Subscribe([](const Bundle&) {});
+  ASSERT_TRUE(manager->IsDownloading("ui"));
+  auto wait = manager->WaitAssetBundleLoadCompleteAsObservable("ui");
+  StepFrames(3);
+  ASSERT_TRUE(manager->IsLoaded("ui"));
+  std::optional<Bundle> got;
+  wait.Subscribe([&](const Bundle& b) { got = b; });
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, manager->GetAssetBundle("ui")->AssetBundle);
+}
+
+// A bundle's dependencies are asked for one after another: the second only
+// once the first has come.
+TEST_F(AssetBundleManagerTest, DependenciesAreRequestedOneAfterAnother) {
+  served_[base_ + "a"] = Zip({{"a.txt", "a"}});
+  served_[base_ + "b"] = Zip({{"b.txt", "b"}});
+  served_[base_ + "ui"] = Zip({{"u.txt", "u"}});
+  ServeSet({{"a", {}, 0, "", {}}, {"b", {}, 0, "", {}}, {"ui", {}, 0, "", {"a", "b"}}}, kNoRecords);
+  Initialize();
+  hold_ = base_ + "a";
+  std::optional<Bundle> got;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got = b; });
+  StepFrames(3);
+  EXPECT_EQ(Requests("a"), 1u);
+  EXPECT_EQ(Requests("b"), 0u) << "not before the first dependency came";
+  EXPECT_FALSE(got.has_value());
+  size_t held = 0;
+  for (size_t i = 0; i < fake_->Requests().size(); ++i) {
+    if (fake_->Requests()[i].request.url == base_ + "a") held = i;
+  }
+  fake_->Respond(held, ZovTest::FakeHttpClient::Ok(served_[base_ + "a"]));
+  StepFrames(3);
+  EXPECT_EQ(Requests("b"), 1u);
+  ASSERT_TRUE(got && *got);
+  auto manager = Manager::Instance();
+  EXPECT_TRUE(manager->IsLoaded("a"));
+  EXPECT_TRUE(manager->IsLoaded("b"));
+}
+
+// A CRC the list gives outside 32 bits is held at the end of the range, never
+// wrapped into another CRC; a value that is no whole number is no record.
+TEST(AssetBundleCrcListTest, CrcsOutsideTheirRangeAreHeldAndOthersAreNoRecord) {
+  Engine::StaticReset::ResetAll();
+  Manager::AssetBundleInfo::LoadAssetBundleInfo(std::string(R"([
+    {"AssetBundleName":"wraps","AssetBundleCRC":4294967301},
+    {"AssetBundleName":"negative","AssetBundleCRC":-5},
+    {"AssetBundleName":"fraction","AssetBundleCRC":12.5},
+    {"AssetBundleName":"plain","AssetBundleCRC":77}])"));
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("wraps"), 4294967295u);
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("negative"), 0u);
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("fraction"), 1u) << "as for a bundle without a record";
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("plain"), 77u);
+  Engine::StaticReset::ResetAll();
+}
+
 TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
   const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');

@@ -9,6 +9,8 @@
 #include "platform/engine/frame_loop.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "startup/platform/attribution_helper.h"
+#include "startup/platform/local_date_text.h"
 #include "startup/platform/platform.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/platform/sdk_stand_in.h"
@@ -257,6 +260,28 @@ TEST_F(SdkPlatformTest, ErrorRecordsOfTheSdkCodes) {
   auto temporary = SdkPlatform::ErrorCode(SdkError{7, "", {}, SdkError::BanInfo{"TEMPORARY", 1700000000000, "spam"}});
   EXPECT_EQ(temporary->ErrorMessage.rfind("banned until ", 0), 0u);
   EXPECT_NE(temporary->ErrorMessage.find(": spam"), std::string::npos);
+}
+
+// A ban's end far past the calendar reads as the calendar's last day, and
+// one before it as the first, not as a zeroed date.
+TEST_F(SdkPlatformTest, ABanEndingPastTheCalendarNamesTheCalendarsEnd) {
+  using Zov::Platform::Sdk::SdkError;
+  const auto message = [](int64_t endMilliseconds) {
+    return SdkPlatform::ErrorCode(SdkError{7, "", {}, SdkError::BanInfo{"TEMPORARY", endMilliseconds, "spam"}})
+        ->ErrorMessage;
+  };
+  const auto local = [](int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[64];
+    std::strftime(text, sizeof text, "%x %H:%M", &tm);
+    return std::string(text);
+  };
+  EXPECT_EQ(message(std::numeric_limits<int64_t>::max()), "banned until " + local(253402300799) + ": spam");
+  EXPECT_EQ(message(std::numeric_limits<int64_t>::min()), "banned until " + local(-62135596800) + ": spam");
+  EXPECT_EQ(message(1700000000000), "banned until " + local(1700000000) + ": spam") << "a date inside is as it is";
+  EXPECT_EQ(Zov::Platform::LocalDateText(std::numeric_limits<int64_t>::max(), "%Y"), "9999");
 }
 
 TEST_F(SdkPlatformTest, ABannedLoginAnswersItsBanRecord) {
@@ -689,6 +714,49 @@ TEST_F(SdkAuthCheckTest, AFoundAccountAsksToConnectAndYesGoesBackToLogin) {
   ui->ClosePopup(0, UiResult::Yes);
   EXPECT_EQ(wentBack, 1);
   EXPECT_TRUE(platform->IsLogin());  // the kept login is used
+}
+
+// The gateway login of the SDK account carries its user id and token; its
+// answer names the response code, as an unknown-type record also when it
+// succeeded, and a maintenance window answers false with the window.
+TEST_F(SdkAuthCheckTest, TheGatewayLoginSendsTheAccountAndNamesTheResponseCodeAlsoOnSuccess) {
+  std::string answer = R"({"status":0,"access_token":"session","user_id":"g1"})";
+  http->SetResponder([&answer](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(answer); });
+  std::optional<bool> ok;
+  ErrorCodePtr record;
+  auto send = [&] {
+    ok.reset();
+    platform->SendGateway([&](bool success, const ErrorCodePtr& error) {
+      ok = success;
+      record = error;
+    });
+    StepFrames(6);
+  };
+  send();
+  ASSERT_EQ(http->Requests().size(), 1u);
+  const auto& request = http->Requests()[0].request;
+  EXPECT_NE(request.url.find("/gateway/authenticate/sdk"), std::string::npos);
+  const auto form = Engine::Net::FormUrlDecode(request.body);
+  ASSERT_EQ(form.size(), 1u);
+  const auto data = Zov::Utility::Base64::Decode(form[0].second).value_or("");
+  for (const char* field : {R"("auth_id":"g1")", R"("auth_token":"gt")", R"("force_flag":true)", R"("uuid":"")",
+                            R"("client_version":"")", R"("provider":"")", R"("device_id":"")", R"("device_type":"")",
+                            R"("device_model":"")", R"("device_token":"")", R"("platform":"")"}) {
+    EXPECT_NE(data.find(field), std::string::npos) << field << " in " << data;
+  }
+  EXPECT_EQ(data.find("null"), std::string::npos) << "the device fields are empty texts, not null: " << data;
+  EXPECT_EQ(ok, true);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ErrorType, ErrorCodeType::UNKNOWN);
+  EXPECT_EQ(record->ErrorMessage, "gateway response Success");
+
+  answer = R"({"status":0,"maintenance":{"start_time":1700000000,"end_time":1700003600}})";
+  send();
+  EXPECT_EQ(ok, false);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ErrorType, ErrorCodeType::UNKNOWN);
+  EXPECT_EQ(record->ErrorMessage.rfind("Maintenance\n ", 0), 0u) << record->ErrorMessage;
+  EXPECT_NE(record->ErrorMessage.find(" ~ "), std::string::npos);
 }
 
 TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswered) {
