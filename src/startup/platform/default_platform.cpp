@@ -15,6 +15,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/resettable_static.h"
 #include "startup/platform/device_gateway_request.h"
+#include "startup/platform/local_time_text.h"
 
 namespace Zov::Platform {
 
@@ -65,15 +66,6 @@ namespace Zov::Platform::Default {
 
 namespace {
 using Error::ErrorCode;
-
-std::string LocalTime(int64_t epochSeconds) {
-  std::time_t t = static_cast<std::time_t>(epochSeconds);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[64];
-  std::strftime(text, sizeof(text), "%x %X", &local);
-  return text;
-}
 }  // namespace
 
 std::string DefaultAuthInfo::GetUserId() const { return Zov::Net::Auth::AuthCertification::UUID(); }
@@ -132,11 +124,15 @@ void DefaultPlatform::SendGateway(const Receive& callback) {
     if (!callback) return;
     if (done.Receive && done.Receive->maintenance) {
       const auto& m = *done.Receive->maintenance;
-      callback(false, std::make_shared<ErrorCode>("Maintenance\n " + LocalTime(m.start_time) + " ~ " + LocalTime(m.end_time),
+      callback(false, std::make_shared<ErrorCode>("Maintenance\n " + LocalTimeText(m.start_time, "%x %X") + " ~ " +
+                                                      LocalTimeText(m.end_time, "%x %X"),
                                                   ErrorCode::ErrorTypeEnum::UNKNOWN));
       return;
     }
-    callback(done.IsSuccess(),
+    // An answer without the sector's addresses installed nothing (no token, no
+    // game address): the player is not signed in, whatever its status says.
+    const bool signedIn = done.IsSuccess() && done.Receive && done.Receive->server_url;
+    callback(signedIn,
              std::make_shared<ErrorCode>("gateway response " + Zov::Net::Web::ResponseCodeToString(done.ResponseCode()),
                                          ErrorCode::ErrorTypeEnum::UNKNOWN));
   }));

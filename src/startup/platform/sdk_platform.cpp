@@ -33,6 +33,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/seam.h"
 #include "startup/platform/attribution_helper.h"
+#include "startup/platform/local_time_text.h"
 #include "startup/platform/sdk_settings.h"
 
 namespace Zov::Platform::Sdk {
@@ -49,15 +50,6 @@ ErrorCodePtr Record(std::string message, Type type) { return std::make_shared<Er
 std::string PatchType() {
   auto option = Zov::Utility::Option::BuildOption::GetBuildOption();
   return option ? option->patch_type : std::string("dev");
-}
-
-std::string LocalTime(int64_t epochSeconds, const char* format) {
-  std::time_t t = static_cast<std::time_t>(epochSeconds);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[64];
-  std::strftime(text, sizeof(text), format, &local);
-  return text;
 }
 
 // Percent escapes decoded; a broken escape stays as written.
@@ -291,7 +283,7 @@ ErrorCodePtr SdkPlatform::ErrorCode(const SdkError& error) {
       if (!error.ban) return Record("BANNED", Type::BANNED_MEMBER);
       const std::string reason = UnescapeURL(error.ban->message);
       if (error.ban->banType == "PERMANENT") return Record(Zov::Text::Format(Text(106096), reason), Type::BANNED_MEMBER);
-      const std::string end = LocalTime(error.ban->endDate / 1000, "%x %H:%M");
+      const std::string end = LocalTimeText(error.ban->endDate / 1000, "%x %H:%M");
       return Record(Zov::Text::Format(Text(100517), end, reason), Type::BANNED_MEMBER);
     }
     case 3001:
@@ -508,11 +500,14 @@ void SdkPlatform::SendGateway(const Receive& callback) {
     if (!callback) return;
     if (done.Receive && done.Receive->maintenance) {
       const auto& m = *done.Receive->maintenance;
-      callback(false, Record("Maintenance\n " + LocalTime(m.start_time, "%x %X") + " ~ " + LocalTime(m.end_time, "%x %X"),
+      callback(false, Record("Maintenance\n " + LocalTimeText(m.start_time, "%x %X") + " ~ " + LocalTimeText(m.end_time, "%x %X"),
                              Type::UNKNOWN));
       return;
     }
-    callback(done.IsSuccess(),
+    // An answer without the sector's addresses installed nothing (no token, no
+    // game address): the player is not signed in, whatever its status says.
+    const bool signedIn = done.IsSuccess() && done.Receive && done.Receive->server_url;
+    callback(signedIn,
              Record("gateway response " + Zov::Net::Web::ResponseCodeToString(done.ResponseCode()), Type::UNKNOWN));
   }));
 }
