@@ -9,7 +9,10 @@ Screen sources are src/screens/** and src/ui/**. Refused there:
     to drop and passes);
   - a call's own PrepareSend with arguments (callbacks put in by hand);
   - SendFor(Opening::None(), ...), a send for no opening, except in the files
-    listed below with their reason.
+    listed below with their reason; also through a helper of the screen
+    sources that takes the opening as a parameter and sends for it (passes it
+    on as SendFor's opening, or to another such helper): a call of the helper
+    with no opening counts as a send for no opening where the call stands.
 Text only; run from anywhere."""
 import os
 import re
@@ -68,6 +71,9 @@ NO_OPENING = {
         "the same refresh chain after a reward (the attendance, then the reward centre's menu)",
     "src/screens/rewards/ui_frame_comeback_attendance.cpp":
         "the same refresh chain after a reward (the attendance, then the reward centre's menu)",
+    "src/screens/rewards/ui_friend_invite_popups.cpp":
+        "the invitation check after a friend's missions or a claim: it refreshes the invitation frame's reward "
+        "alarms whatever is open (the claim's toast stays with its popup)",
     "src/screens/fund/bank/ui_bank.cpp":
         "the bank's list read again after a deposit or a withdrawal, from a free helper shared with its popup: "
         "the refresh finishes whatever is open",
@@ -103,6 +109,10 @@ MANAGER_SEND = re.compile(r"(?<![\w])(?:::)?(?:Zov::)?(?:Net::)?Web::Manager::Se
 PREPARE_SEND = re.compile(r"(?:\.|->)PrepareSend\(")
 SEND_FOR = re.compile(r"(?<![\w])SendFor\(")
 EMPTY = re.compile(r"^(nullptr|\{\}|[\w:]*OnComplete\s*(\{\s*\}|\(\s*\)))?$")
+NO_OPENING_ARG = re.compile(r"Opening(::None\(\)|\s*\{\s*\}|\(\s*\))$")
+# A function definition: its name, its parameter list and the brace of its body.
+DEFINITION = re.compile(r"(?<![\w:])((?:\w+::)*\w+)\s*\(([^()]*(?:\([^()]*\)[^()]*)*)\)\s*(?:const\s*)?\{")
+OPENING_PARAM = re.compile(r"\bOpening\s*&?\s*(\w+)\s*$")
 
 
 def strip(text):
@@ -126,8 +136,59 @@ def arguments(text, start):
     return args
 
 
-def faults_of(rel, text):
-    code = strip(text)
+def body_end(code, brace):
+    """The offset just past the body whose '{' stands at brace."""
+    depth = 0
+    for i in range(brace, len(code)):
+        if code[i] == "{":
+            depth += 1
+        elif code[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return i + 1
+    return len(code)
+
+
+def sending_helpers(codes):
+    """Functions of the screen sources that send for an opening they are
+    given: {name without its class: set of the opening parameter's places}.
+    A helper sends for it when the parameter is SendFor's first argument or
+    goes on to the same place of another such helper, found until no more
+    are."""
+    definitions = []
+    for code in codes:
+        if "Opening" not in code:
+            continue
+        for m in DEFINITION.finditer(code):
+            params = [p.strip() for p in arguments(m.group(2) + ")", 0)] if m.group(2).strip() else []
+            places = {i: OPENING_PARAM.search(p).group(1) for i, p in enumerate(params)
+                      if OPENING_PARAM.search(p)}
+            if places:
+                brace = m.end() - 1
+                definitions.append((m.group(1).split("::")[-1], places, code[brace:body_end(code, brace)]))
+    helpers = {"SendFor": {0}}
+    grown = True
+    while grown:
+        grown = False
+        for name, places, body in definitions:
+            for place, param in places.items():
+                if place in helpers.get(name, set()):
+                    continue
+                for callee, callee_places in list(helpers.items()):
+                    for c in re.finditer(r"(?<![\w])" + re.escape(callee) + r"\s*(?:<[^<>;{}]*>)?\s*\(", body):
+                        args = arguments(body, c.end())
+                        if any(i < len(args) and args[i] == param for i in callee_places):
+                            helpers.setdefault(name, set()).add(place)
+                            grown = True
+                            break
+                    if place in helpers.get(name, set()):
+                        break
+    del helpers["SendFor"]
+    return helpers
+
+
+def faults_of(rel, code, helpers=None):
+    """The faults of one source, given as strip() left it."""
     line = lambda at: code.count("\n", 0, at) + 1
     found = []
     for m in MANAGER_SEND.finditer(code):
@@ -143,14 +204,21 @@ def faults_of(rel, text):
             found.append(f"{rel}:{line(m.start())}: callbacks put into a call by hand")
     for m in SEND_FOR.finditer(code):
         args = arguments(code, m.end())
-        if args and re.search(r"Opening(::None\(\)|\s*\{\s*\}|\(\s*\))$", args[0]) and rel not in NO_OPENING:
+        if args and NO_OPENING_ARG.search(args[0]) and rel not in NO_OPENING:
             found.append(f"{rel}:{line(m.start())}: a call sent for no opening; list the file with its reason "
                          "in scripts/check-screen-sends.py if it truly belongs to no frame")
+    for name, places in (helpers or {}).items():
+        for m in re.finditer(r"(?<![\w])" + re.escape(name) + r"\s*(?:<[^<>;{}]*>)?\s*\(", code):
+            args = arguments(code, m.end())
+            if rel not in NO_OPENING and any(i < len(args) and NO_OPENING_ARG.search(args[i]) for i in places):
+                found.append(f"{rel}:{line(m.start())}: a call sent for no opening through {name}; list the file "
+                             "with its reason in scripts/check-screen-sends.py if it truly belongs to no frame")
     return found
 
 
 def main():
     faults = []
+    sources = {}
     for scope in SCOPES:
         for folder, _, files in os.walk(os.path.join(ROOT, scope)):
             for name in sorted(files):
@@ -161,7 +229,10 @@ def main():
                 if rel in HELPER:
                     continue
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    faults.extend(faults_of(rel, f.read()))
+                    sources[rel] = strip(f.read())
+    helpers = sending_helpers(sources.values())
+    for rel, code in sources.items():
+        faults.extend(faults_of(rel, code, helpers))
     for stale in sorted(set(NO_OPENING) - {f for f in NO_OPENING if os.path.exists(os.path.join(ROOT, f))}):
         faults.append(f"{stale}: listed as an exception but gone; take it off the list")
     for fault in faults:

@@ -15,6 +15,11 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "core/pool/storage.h"
+#include "display/effect/effect_frame.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/categories/fund_center.h"
@@ -290,6 +295,67 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
 // A tap on a built module whose running repair may have the guild's help
 // asks the guild for it, tells the player when the guild took the call and
 // opens no ring; once the task holds its call, the next tap opens the ring.
+// A finished upgrade that adds power shows the gain: power and experience
+// when the experience grows, power alone when it stays; no power gain plays
+// nothing. Rows at the ends of the int's range still give their difference.
+TEST_F(ModuleKindsTest, AnUpgradesGainEffectStartsWithPowerAndExperienceOrPowerAlone) {
+  namespace Fx = Zov::Effect::EffectFrame;
+  using Gain = Fx::FrameData::FxUiCommonResourcesItemGetE02;
+  Engine::TemplateBuilder effect("fx_ui_common_resources_item_get_e02");
+  effect.Active(false)
+      .Add<Widgets::Widget>()
+      .Add<Fx::Frames::EffectAnimation>()
+      .Add<Gain>({{"labelExpValue", Engine::RefTo<Widgets::Label>("Exp")}})
+      .Child(Engine::TemplateBuilder("Exp").Add<Widgets::Label>());
+  Engine::TemplateResources::Register("ModuleKindsTest/gain", effect.Make());
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(
+      [](int, const std::string&) { return Engine::TemplateResources::Load("ModuleKindsTest/gain"); });
+  ASSERT_TRUE(Engine::TemplateResources::Load("ModuleKindsTest/gain")) << "the prototype, made before counting";
+  struct Case {
+    const char* name;
+    int32_t infBefore, infAfter, expBefore, expAfter;
+    const char* state;  // nullptr: no effect
+    const char* experience;
+  };
+  const int32_t top = std::numeric_limits<int32_t>::max();
+  const int32_t bottom = std::numeric_limits<int32_t>::min();
+  const Case cases[] = {
+      {"power and experience", 100, 150, 10, 25, Gain::kStateForceAndExperience, "15"},
+      {"power alone", 100, 150, 10, 10, Gain::kStateForceOnly, "0"},
+      {"no power", 150, 150, 10, 25, nullptr, ""},
+      {"experience across the whole range", bottom, top, bottom, top, Gain::kStateForceAndExperience, "2,147,483,647"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::Reset();
+    ASSERT_TRUE(Zov::Table::Manager::module_radar.LoadTable(
+        R"([{"KEY":"radar_02","INF":)" + std::to_string(c.infBefore) + R"(,"EXP":)" + std::to_string(c.expBefore) +
+            R"(},{"KEY":"radar_03","INF":)" + std::to_string(c.infAfter) + R"(,"EXP":)" +
+            std::to_string(c.expAfter) + "}]",
+        false));
+    AddModule<P::radar_module>("m", "radar", 2);
+    auto radar = MakeKind<M::ModuleRadar>("m", Zov::Data::EModuleType::radar);
+    const auto before = Engine::FindObjectsOfType<Gain>(true).size();
+    auto record = std::make_shared<P::ModuleBase>();
+    record->module_id = "m";
+    record->level = 3;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(record)});
+    EXPECT_EQ(radar->MainState(), ModuleState::UpgradeCompleted);
+    const auto gains = Engine::FindObjectsOfType<Gain>(true);
+    if (!c.state) {
+      EXPECT_EQ(gains.size(), before);
+    } else {
+      ASSERT_EQ(gains.size(), before + 1);
+      const auto& gain = gains.back();
+      EXPECT_EQ(gain->GetComponent<Fx::Frames::EffectAnimation>()->startStateName(), c.state);
+      EXPECT_EQ(gain->labelExpValue->text(), c.experience);
+    }
+    Engine::DestroyImmediate(radar->sceneObject());
+  }
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+  Zov::Table::Manager::module_radar.dicData.Clear();
+}
+
 TEST_F(ModuleKindsTest, ATapAsksTheGuildToHelpARunningRepairOnceThenOpensTheRing) {
   auto ui = ZovTest::RecordingUi::Install();
   http_->SetResponder([](const Engine::Net::HttpRequest& request) {

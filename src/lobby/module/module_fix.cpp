@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "data/records/module_records.h"
@@ -149,7 +150,7 @@ void ModuleFix::OnModuleUpgradeComplete(const UpgradeCompleteNotice& notice) {
     auto play = std::make_shared<Animation::PlayData>();
     play->_startStateName = nowExp == beforeExp ? Gain::kStateForceOnly : Gain::kStateForceAndExperience;
     effect->SetPlayData(play);
-    if (auto gain = effect->GetEffectFrameData<Gain>()) gain->SetForce(force).SetExperience(nowExp - beforeExp);
+    if (auto gain = effect->GetEffectFrameData<Gain>()) gain->SetForce(force).SetExperience(Zov::Number::ClampTo<int32_t>(int64_t{nowExp} - beforeExp));
     auto root = Zov::UI_::OpenRoot3dEffectRoot();
     auto page = root ? root->OpenUiFrame<Zov::Scene::Ui::Content::HudEffect::UiHudEffect>(false)
                      : Engine::Ref<Zov::Scene::Ui::Content::HudEffect::UiHudEffect>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ui/page_opening.h"
 #include "core/util/text/string_format.h"
 #include "data/state/progress/mission_targets.h"
 #include "data/store/categories/mission.h"
@@ -167,12 +168,16 @@ void FriendQuest::OnClickBox() {
     return;
   }
   if (_missionInfo.flags != 2) return;
-  Zov::Scene::Ui::SendFor(*this,
+  // The check after a claim refreshes the invitation frame's reward alarms,
+  // so it goes out whatever the player did meanwhile; the toast belongs to
+  // the popup that holds this cell and shows only while that popup is open.
+  const auto popup = Vantel::Framework::UI::OpeningOfItsPage(*this);
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::RewardInvitationReward>(_friendInfo.account_id, _missionInfo.mission_id),
-      [](W::RewardInvitationReward& call) {
+      [popup](W::RewardInvitationReward& call) {
         if (!call.IsSuccess()) return;
         Net::Web::Manager::Send(std::make_shared<W::RewardInvitationCheck>(), LockType::Delayed);
-        UI_::ShowToastMessage(ToLocalize(106515));
+        if (popup.IsCurrent()) UI_::ShowToastMessage(ToLocalize(106515));
       },
       nullptr, nullptr, LockType::Delayed);
 }
@@ -224,7 +229,9 @@ void FriendPopup::SetContents(const std::shared_ptr<P::FriendInfo>& friendInfo) 
   // A friend shown before keeps no cell in view while this one's missions come.
   PushAll();
   SetFriendCard(*this, *friendInfo);
-  Zov::Scene::Ui::SendFor(*this,
+  // The check after the missions keeps the invitation frame's reward alarms
+  // fresh, also when the popup closed before the answer.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::RewardInvitationMission>(friendInfo->account_id), nullptr,
       [](W::RewardInvitationMission&) {
         Net::Web::Manager::Send(std::make_shared<W::RewardInvitationCheck>(), LockType::Delayed);

@@ -66,8 +66,6 @@ namespace Zov::Platform::Default {
 
 namespace {
 using Error::ErrorCode;
-
-std::string LocalTime(int64_t epochSeconds) { return LocalDateText(epochSeconds, "%x %X"); }
 }  // namespace
 
 std::string DefaultAuthInfo::GetUserId() const { return Zov::Net::Auth::AuthCertification::UUID(); }
@@ -126,11 +124,15 @@ void DefaultPlatform::SendGateway(const Receive& callback) {
     if (!callback) return;
     if (done.Receive && done.Receive->maintenance) {
       const auto& m = *done.Receive->maintenance;
-      callback(false, std::make_shared<ErrorCode>("Maintenance\n " + LocalTime(m.start_time) + " ~ " + LocalTime(m.end_time),
+      callback(false, std::make_shared<ErrorCode>("Maintenance\n " + LocalDateText(m.start_time, "%x %X") + " ~ " +
+                                                      LocalDateText(m.end_time, "%x %X"),
                                                   ErrorCode::ErrorTypeEnum::UNKNOWN));
       return;
     }
-    callback(done.IsSuccess(),
+    // An answer without the sector's addresses installed nothing (no token, no
+    // game address): the player is not signed in, whatever its status says.
+    const bool signedIn = done.IsSuccess() && done.Receive && done.Receive->server_url;
+    callback(signedIn,
              std::make_shared<ErrorCode>("gateway response " + Zov::Net::Web::ResponseCodeToString(done.ResponseCode()),
                                          ErrorCode::ErrorTypeEnum::UNKNOWN));
   }));

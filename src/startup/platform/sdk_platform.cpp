@@ -52,8 +52,6 @@ std::string PatchType() {
   return option ? option->patch_type : std::string("dev");
 }
 
-std::string LocalTime(int64_t epochSeconds, const char* format) { return LocalDateText(epochSeconds, format); }
-
 // Percent escapes decoded; a broken escape stays as written.
 std::string UnescapeURL(const std::string& text) {
   std::string out;
@@ -285,7 +283,7 @@ ErrorCodePtr SdkPlatform::ErrorCode(const SdkError& error) {
       if (!error.ban) return Record("BANNED", Type::BANNED_MEMBER);
       const std::string reason = UnescapeURL(error.ban->message);
       if (error.ban->banType == "PERMANENT") return Record(Zov::Text::Format(Text(106096), reason), Type::BANNED_MEMBER);
-      const std::string end = LocalTime(error.ban->endDate / 1000, "%x %H:%M");
+      const std::string end = LocalDateText(error.ban->endDate / 1000, "%x %H:%M");
       return Record(Zov::Text::Format(Text(100517), end, reason), Type::BANNED_MEMBER);
     }
     case 3001:
@@ -507,11 +505,14 @@ void SdkPlatform::SendGateway(const Receive& callback) {
     if (!callback) return;
     if (done.Receive && done.Receive->maintenance) {
       const auto& m = *done.Receive->maintenance;
-      callback(false, Record("Maintenance\n " + LocalTime(m.start_time, "%x %X") + " ~ " + LocalTime(m.end_time, "%x %X"),
+      callback(false, Record("Maintenance\n " + LocalDateText(m.start_time, "%x %X") + " ~ " + LocalDateText(m.end_time, "%x %X"),
                              Type::UNKNOWN));
       return;
     }
-    callback(done.IsSuccess(),
+    // An answer without the sector's addresses installed nothing (no token, no
+    // game address): the player is not signed in, whatever its status says.
+    const bool signedIn = done.IsSuccess() && done.Receive && done.Receive->server_url;
+    callback(signedIn,
              Record("gateway response " + Zov::Net::Web::ResponseCodeToString(done.ResponseCode()), Type::UNKNOWN));
   }));
 }

@@ -185,10 +185,13 @@ void DevAuth::OnServerAuth() {
   Web::Manager::Send(std::make_shared<Protocol::GatewayAuthenticate>(Zov::Platform::DeviceGatewayRequest()),
                      [self](Protocol::GatewayAuthenticate& call) {
                        if (!self) return;
-                       if (call.IsSuccess() && call.Receive && !call.Receive->maintenance) {
+                       if (call.IsSuccess() && call.Receive && !call.Receive->maintenance && call.Receive->server_url) {
                          self->SetNextState();
-                       } else if (call.IsSuccess()) {
+                       } else if (call.IsSuccess() && call.Receive && call.Receive->maintenance) {
                          self->lastFailure_ = "ServerAuth failed: the service is in maintenance";
+                       } else if (call.IsSuccess()) {
+                         // Its success handler installed nothing: there is no game address to go on with.
+                         self->lastFailure_ = "ServerAuth failed: the answer has no server_url";
                        } else {
                          self->lastFailure_ = FailureOf("ServerAuth", call);
                        }

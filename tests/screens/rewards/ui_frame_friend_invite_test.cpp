@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/text/string_format.h"
+#include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
@@ -27,6 +28,7 @@
 #include "screens/rewards/ui_frame_friend_invite.h"
 #include "screens/rewards/ui_friend_invite_popups.h"
 #include "screens/rewards/ui_module_reward_center.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
 
@@ -266,6 +268,69 @@ TEST_F(FriendInviteFixture, AFriendsMissionsAreOrderedReadyFirstAndAReadyOneIsCl
   EXPECT_EQ(reused->labelTitle->text(), "");
   EXPECT_EQ(reused->progressbarGauge->value(), 0);
   EXPECT_TRUE(Shown(reused->buttonBoxOff));
+}
+
+// The frame's reward alarms follow a friend's missions and a claim also when
+// the player closed the friend popup before the answer came; the claim's
+// toast belongs to the popup and shows only while it is open.
+TEST_F(FriendInviteFixture, AFriendsMissionsAndAClaimStillRefreshTheAlarmsWhenThePopupClosedFirst) {
+  namespace Toasts = Zov::Data::Local::ToastMessage;
+  namespace ToastViews = Zov::Scene::Ui::Content::ToastMessage;
+  AnswerCheck(FriendJson("a1", "Ann"), "", "");
+  answers[kMission] = R"({"status":0,"mission_list":{"a":{"mission_id":5,"value":5,"flags":2,"goal":5}}})";
+  answers[kReward] = R"({"status":0,"mission_list":{"a":{"mission_id":5,"value":5,"flags":3,"goal":5}}})";
+  auto frame = OpenFrame();
+  ASSERT_TRUE(frame);
+  const auto popupOf = [&] {
+    Tap(frame->VisibleSlots().at(0)->buttonInfo);
+    Settle();
+    StepFrames(25);
+    return Zov::UI_::GetTopPopup<RC::PopUp::UiPopupFriendsinfo>();
+  };
+  // The claim answered while the popup is open toasts.
+  TakeCalls();
+  auto popup = popupOf();
+  ASSERT_TRUE(popup && !popup->VisibleSlots().empty());
+  EXPECT_EQ(TakeCalls(), (V{kMission, kCheck}));
+  Tap(popup->VisibleSlots().at(0)->buttonBoxOn);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kReward, kCheck}));
+  EXPECT_TRUE(Toasts::ToastMessage::GetData<ToastViews::ToastMessageCenterScroll::Data>());
+  while (Toasts::ToastMessage::Exist<ToastViews::ToastMessageCenterScroll::Data>()) {
+    Toasts::ToastMessage::RemoveData<ToastViews::ToastMessageCenterScroll::Data>();
+  }
+  popup->Close();
+  StepFrames(10);
+
+  // The claim answered after the popup closed.
+  answers[kMission] = R"({"status":0,"mission_list":{"a":{"mission_id":5,"value":5,"flags":2,"goal":5}}})";
+  popup = popupOf();
+  ASSERT_TRUE(popup && !popup->VisibleSlots().empty());
+  TakeCalls();
+  unanswered.insert(kReward);
+  Tap(popup->VisibleSlots().at(0)->buttonBoxOn);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kReward});
+  popup->Close();
+  StepFrames(10);
+  unanswered.erase(kReward);
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(answers[kReward]));
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kCheck});
+  EXPECT_FALSE(Toasts::ToastMessage::GetData<ToastViews::ToastMessageCenterScroll::Data>())
+      << "no toast over what the player went to";
+
+  // The missions answered after the popup closed.
+  unanswered.insert(kMission);
+  popup = popupOf();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(TakeCalls(), V{kMission});
+  popup->Close();
+  StepFrames(10);
+  unanswered.erase(kMission);
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(answers[kMission]));
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kCheck});
 }
 
 }  // namespace

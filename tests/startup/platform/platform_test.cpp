@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "platform/engine/player_prefs.h"
 #include "startup/platform/default_platform.h"
 #include "startup/platform/device_gateway_request.h"
+#include "startup/platform/local_date_text.h"
 #include "core/ui/ui_seam.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
@@ -281,6 +284,73 @@ TEST_F(PlatformTest, ATypedUUIDLogsInOnlyWhenTheDevelopmentSequenceAllowedIt) {
       ASSERT_EQ(logs.Texts(Engine::LogLevel::Error).size(), 1u);
       EXPECT_EQ(logs.Texts(Engine::LogLevel::Error)[0].find("someone-elses-uuid"), std::string::npos);
     }
+  }
+}
+
+TEST_F(PlatformTest, TheDeviceGatewayLoginSucceedsOnlyWhenTheAnswerSignedThePlayerIn) {
+  struct Case {
+    const char* name;
+    const char* body;
+    bool ok;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"signed in", R"({"status":0,"access_token":"t","server_url":{"game_url":"http://g"}})", true,
+       "gateway response Success"},
+      {"no sector addresses", R"({"status":0,"access_token":"t"})", false, "gateway response Success"},
+      {"refused", R"({"status":-20000})", false, "gateway response AuthFailure"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::StaticReset::ResetAll();
+    auto http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([&c](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(c.body); });
+    Zov::Net::Web::Manager::SetGatewayUrl("http://gw");
+    Zov::Net::Auth::AuthCertification::UUID("device-uuid");
+    ZovTest::LogCapture logs;
+    std::optional<bool> answer;
+    std::string message;
+    DefaultPlatform platform;
+    platform.SendGateway([&](bool ok, const ErrorCodePtr& error) {
+      answer = ok;
+      message = error ? error->ErrorMessage : "";
+    });
+    StepFrames(3);
+    EXPECT_EQ(answer, std::optional<bool>(c.ok));
+    EXPECT_EQ(message, c.message);
+  }
+}
+
+TEST_F(PlatformTest, AMaintenanceTimePastTheCalendarShowsTheCalendarsEndWithoutAnError) {
+  // The message of a maintenance window from `start` to `end`, and the error lines it logged.
+  const auto maintenance = [this](int64_t start, int64_t end) {
+    Engine::StaticReset::ResetAll();
+    auto http = ZovTest::FakeHttpClient::Install();
+    const std::string body = R"({"status":0,"maintenance":{"start_time":)" + std::to_string(start) +
+                             R"(,"end_time":)" + std::to_string(end) + "}}";
+    http->SetResponder([body](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(body); });
+    Zov::Net::Web::Manager::SetGatewayUrl("http://gw");
+    Zov::Net::Auth::AuthCertification::UUID("device-uuid");
+    ZovTest::LogCapture logs;
+    std::string message;
+    DefaultPlatform platform;
+    platform.SendGateway([&message](bool, const ErrorCodePtr& error) { message = error->ErrorMessage; });
+    StepFrames(3);
+    return std::make_pair(message, logs.Texts(Engine::LogLevel::Error).size());
+  };
+  const auto epoch = maintenance(0, 0);
+  EXPECT_EQ(epoch.second, 0u);
+  EXPECT_NE(maintenance(0, 86400 * 400).first, epoch.first) << "a date the calendar holds is written as itself";
+  // A time past either end of the calendar reads as that end: a window
+  // that never ends says so, and never a zeroed or wrapped date.
+  const std::pair<int64_t, int64_t> ends[] = {{std::numeric_limits<int64_t>::max(), Zov::Platform::kLastCalendarSecond},
+                                              {std::numeric_limits<int64_t>::min(), Zov::Platform::kFirstCalendarSecond}};
+  for (const auto& [far, end] : ends) {
+    SCOPED_TRACE(far);
+    const auto shown = maintenance(far, far);
+    EXPECT_EQ(shown.first, maintenance(end, end).first);
+    EXPECT_NE(shown.first, epoch.first);
+    EXPECT_EQ(shown.second, 0u);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -434,6 +435,32 @@ TEST_F(SdkPlatformTest, WebPagesTakeOnlyWebAddressesAndTheRemoteLogAddsTheBuildT
   EXPECT_EQ(logs[0].fields.at("scene"), "intro");
   EXPECT_EQ(logs[0].fields.at("buildType"), "dev");
   EXPECT_EQ(logs[1].fields.size(), 1u);
+}
+
+TEST_F(SdkPlatformTest, TheGatewayLoginSucceedsOnlyWhenTheAnswerSignedThePlayerIn) {
+  struct Case {
+    const char* name;
+    const char* body;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"signed in", R"({"status":0,"access_token":"t","server_url":{"game_url":"http://g"}})", true},
+      {"no sector addresses", R"({"status":0,"access_token":"t"})", false},
+      {"refused", R"({"status":-20000})", false},
+  };
+  auto platform = Make("{}");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([&c](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(c.body); });
+    Zov::Net::Web::Manager::SetGatewayUrl("http://gw");
+    std::optional<bool> answer;
+    platform->SendGateway([&answer](bool ok, const ErrorCodePtr&) { answer = ok; });
+    StepFrames(3);
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_NE(http->Requests()[0].request.url.find("/gateway/authenticate/sdk"), std::string::npos);
+    EXPECT_EQ(answer, std::optional<bool>(c.ok));
+  }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class DevAuthTest : public ZovTest::LoopFixture {
       paths_.push_back(url.substr(url.find('/', url.find("://") + 3)));
       nlohmann::json body = {{"server_time", 0}, {"user_id", "user-1"}, {"status", 0}, {"message", ""}};
       if (paths_.back() == failPath_) body["status"] = -20000;
-      if (paths_.back() == "/gateway/authenticate") {
+      if (paths_.back() == "/gateway/authenticate" && !noServerUrl_) {
         body["access_token"] = "gw-1";
         body["server_url"] = {{"server_id", 1}, {"game_url", "http://game.test"}, {"tcp_url", ""}, {"tcp_port", 0}};
       }
@@ -66,6 +66,7 @@ class DevAuthTest : public ZovTest::LoopFixture {
   std::shared_ptr<FakeHttpClient> http_;
   std::vector<std::string> paths_;
   std::string failPath_;
+  bool noServerUrl_ = false;
   std::optional<bool> finished_;
 };
 
@@ -108,16 +109,20 @@ TEST_F(DevAuthTest, AnAddressChosenBeforePassesTheSelectionWithoutTheScreen) {
 TEST_F(DevAuthTest, AFailedGatewayStepLeavesTheSequenceInThatState) {
   struct Case {
     const char* failPath;
+    bool noServerUrl;
     DevAuthState stuck;
     const char* failure;
   };
   const Case cases[] = {
-      {"/gateway/authenticate", DevAuthState::ServerAuth, "ServerAuth failed: ResponsedFail, status -20000"},
-      {"/gateway/status", DevAuthState::ServerStatus, "ServerStatus failed: ResponsedFail, status -20000"},
+      {"/gateway/authenticate", false, DevAuthState::ServerAuth, "ServerAuth failed: ResponsedFail, status -20000"},
+      {"/gateway/status", false, DevAuthState::ServerStatus, "ServerStatus failed: ResponsedFail, status -20000"},
+      // A success that names no game address signed nobody in.
+      {"/gateway/authenticate", true, DevAuthState::ServerAuth, "ServerAuth failed: the answer has no server_url"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.failPath);
-    failPath_ = c.failPath;
+    SCOPED_TRACE(std::string(c.failPath) + (c.noServerUrl ? " without server_url" : ""));
+    failPath_ = c.noServerUrl ? "" : c.failPath;
+    noServerUrl_ = c.noServerUrl;
     paths_.clear();
     finished_.reset();
     AuthConnectionService::Instance().InitService(AuthConnectionService::ServerType::dev);

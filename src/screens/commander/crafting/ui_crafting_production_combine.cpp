@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
@@ -99,7 +100,7 @@ void ShowCombinePart(const Engine::Ref<T>& part, bool show) {
 void TakeUnits(CraftingMaterialList& list, int32_t key, int32_t units) {
   for (auto& entry : list) {
     if (entry && entry->Id == key) {
-      entry->Count -= units;
+      entry->Count = Zov::Number::ClampTo<int32_t>(Zov::Number::Subtract(entry->Count, units));
       return;
     }
   }
@@ -271,7 +272,7 @@ void Combine::OnSelectMaterialItem(int32_t combineCode, int32_t index) {
   for (auto& entry : _selectInventoryMaterials) {
     for (size_t other = 0; other < _selectMaterial.size(); ++other) {
       if (other == slotIndex || _selectMaterial[other].itemKey != entry->Id) continue;
-      entry->Count -= _selectMaterial[other].useCount;
+      entry->Count = Zov::Number::ClampTo<int32_t>(Zov::Number::Subtract(entry->Count, _selectMaterial[other].useCount));
       break;
     }
   }

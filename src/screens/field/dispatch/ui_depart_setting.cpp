@@ -565,7 +565,9 @@ void Self::OnRecvShipData() {
 int32_t Self::UsablePresetCount() const {
   const float base = static_cast<float>(Table::Manager::game_config.GetInt("TEAM_PRESET_MAX_BASE_VALUE"));
   const float bonus = Data::Manager::Ability::Get(Data::Ability::Key::team_preset_max);
-  return std::clamp(static_cast<int32_t>(base + bonus), 0, kPresetSlots);
+  // The bonus is the server's float: truncated through the number helpers, so
+  // a sum past the int's range is its end, not an undefined conversion.
+  return std::clamp(Zov::Number::TruncToInt32(base + bonus), 0, kPresetSlots);
 }
 
 // ---- accessors ------------------------------------------------------------------------------

@@ -457,6 +457,27 @@ TEST_F(CraftingCommanderTest, OneStackServesOneSlotAndAShortSlotShowsTheCodesFir
   EXPECT_TRUE(TakeCalls().empty());
 }
 
+// A stack the server counts at the bottom of the int's range still loses the
+// units the other slots take from it, held at the range's end rather than
+// wrapping round to a stack that would cover them.
+TEST_F(CraftingCommanderTest, AStackCountedAtTheBottomOfItsRangeGivesItsUnitsWithoutWrapping) {
+  Titanium(5000);
+  Hold({{17010004, 3}, {17010001, std::numeric_limits<int32_t>::min()}});
+  auto page = OpenProduction(23010501);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  ASSERT_EQ(combine->SelectMaterial(), (std::vector<int32_t>{17010004, 17010001})) << "the second slot is short";
+  EXPECT_EQ(combine->labelMaterialItem[1]->text(), "-2147483648/2");
+  // The first slot's pick popup counts the stack the second slot holds.
+  Tap(combine->itemMaterial[0]);
+  auto pick = Zov::UI_::GetPopUp<C::Popup::UiPopupCraftingPickMaterial>();
+  ASSERT_TRUE(pick);
+  ASSERT_FALSE(pick->VisibleItems().empty());
+  Tap(pick->VisibleItems()[3]->itemMaterial);
+  EXPECT_EQ(combine->SelectMaterial(), (std::vector<int32_t>{17010004, 17010001}));
+  EXPECT_EQ(combine->labelMaterialItem[1]->text(), "-2147483648/2");
+}
+
 TEST_F(CraftingCommanderTest, ThePickPopupListsEveryGradeAndTakesOnlyAHeldOne) {
   Titanium(5000);
   Hold({{17010003, 5}, {17020001, 1}});

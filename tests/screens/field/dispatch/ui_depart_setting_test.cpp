@@ -7,6 +7,9 @@
 
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/records/guild_war_records.h"
 #include "data/records/module_records.h"
@@ -253,6 +256,31 @@ TEST_F(DepartSettingTest, DraggingACountStopsAtTheFleetLimit) {
   EXPECT_EQ(page->ui_ship_list->TotalCount(), 50);
   EXPECT_EQ(rows[1]->CurrentCount(), 20);
   EXPECT_EQ(page->LabelShipCount->label->text(), "50 / 50");
+}
+
+// The preset bonus is a float from the server: one past the int's range
+// offers every preset toggle, one far below none.
+TEST_F(DepartSettingTest, APresetBonusPastTheIntsRangeOffersEveryPresetOrNone) {
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":9120,"ABILITY":"team_preset_max","TYPE":"all","TARGET":"none"}])", true));
+  for (const auto& [bonus, usable] : std::vector<std::pair<float, size_t>>{{1e20f, 7u}, {-1e20f, 0u}}) {
+    SCOPED_TRACE(bonus);
+    std::vector<P::StationBuff> buffs(1);
+    buffs[0].id = "presets " + std::to_string(bonus);
+    buffs[0].ability_key = 9120;
+    buffs[0].ability_value = bonus;
+    buffs[0].end_time = 4'000'000'000;
+    Post({std::make_shared<P::StationBuffs>(std::move(buffs))});
+    auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+    ASSERT_TRUE(page && page->TogglegroupPreset);
+    const auto& toggles = page->TogglegroupPreset->Toggles();
+    ASSERT_EQ(toggles.size(), 7u);
+    size_t shown = 0;
+    for (const auto& toggle : toggles) shown += toggle->sceneObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, usable);
+    page->Close();
+    StepFrames(10);
+  }
 }
 
 TEST_F(DepartSettingTest, TheYesNoChainAsksInItsOrderAndNoKeepsThePage) {

@@ -307,9 +307,14 @@ ModuleHarborPage::UiModuleHarbor(const UiModuleHarbor& other)
 ModuleHarborPage::~UiModuleHarbor() = default;
 
 int32_t ModuleHarborPage::PresetSlotCount() {
-  return Zov::Number::ClampTo<int32_t>(
+  // A fleet preset is one of the seven formation modes the dispatch page
+  // loads (Preset1 to Preset7): a bonus from the server beyond them would
+  // only make rows no fleet can use, up to billions of them.
+  constexpr int64_t kFleetPresetNumbers = 7;
+  return Zov::Number::ClampTo<int32_t>(std::min(
+      kFleetPresetNumbers,
       Zov::Number::Add(Table::Manager::game_config.GetInt("TEAM_PRESET_MAX_BASE_VALUE"),
-                       Zov::Number::TruncToInt64(Data::Manager::Ability::Get(Data::Ability::Key::team_preset_max))));
+                       Zov::Number::TruncToInt64(Data::Manager::Ability::Get(Data::Ability::Key::team_preset_max)))));
 }
 
 int64_t ModuleHarborPage::HourlyUpkeep() {

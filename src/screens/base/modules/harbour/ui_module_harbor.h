@@ -133,7 +133,8 @@ class UiModuleHarbor : public Zov::Scene::Ui::UiPageForZov {
   void RefreshDepatureShip();
   // The hourly mineral upkeep of the station's ships (docked, sailing and sheltered).
   static int64_t HourlyUpkeep();
-  // Slots the preset list offers: the base value and the bonus, truncated.
+  // Slots the preset list offers: the base value and the bonus, truncated, and
+  // no more than the seven presets a fleet can load.
   static int32_t PresetSlotCount();
 
   void InitializePage() override;

@@ -171,11 +171,13 @@ void Info::Refresh() {
   }
   if (row) X::SetIconAbility(spriteIcon, *row);
   X::SetLocalized(labelNextTitle, 101937);
-  X::SetText(labelNextValue, std::to_string(r.level + 1));
+  // The level is the server's: the next one counted in 64 bits.
+  const int64_t nextLevel = int64_t{r.level} + 1;
+  X::SetText(labelNextValue, std::to_string(nextLevel));
   HideStar();
   _everySecond.Dispose();
   _everySecond = {};
-  if (maxLevel < r.level + 1) {
+  if (maxLevel < nextLevel) {
     InfoShow(widgetNext, false);
     InfoShow(progressGauge, false);
     InfoShow(labelGauge, false);
@@ -183,7 +185,7 @@ void Info::Refresh() {
     InfoShow(widgetNext, true);
     InfoShow(progressGauge, true);
     InfoShow(labelGauge, true);
-    if (row) X::SetText(labelNextEffect, row->GetDesc(r.level + 1));
+    if (row) X::SetText(labelNextEffect, row->GetDesc(static_cast<int32_t>(nextLevel)));  // at most the table's top
     const int64_t unit = row ? ResearchStarUnit(row->EXP, row->EXP_FACTOR, r.level) : 0;
     const int64_t number = row && row->EXP_DEVISION != 0 ? int64_t{r.max_point} / row->EXP_DEVISION : 0;
     const int64_t rest = unit > 0 ? int64_t{r.now_point} % unit : 0;

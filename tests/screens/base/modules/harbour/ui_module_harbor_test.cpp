@@ -10,6 +10,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
@@ -199,6 +201,35 @@ TEST_F(HarbourTest, ThePresetButtonNeedsPresetSlots) {
     auto page = OpenHarbour();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->buttonPreset->sceneObject()->activeSelf(), c.shown) << c.base << " + " << c.ability;
+    page->Close();
+    StepFrames(25);
+  }
+  T::Manager::ability_base.dicData.Clear();
+}
+
+// A fleet preset is one of the seven the dispatch page loads: a bonus from
+// the server past that lists seven rows, not billions, and the list opens.
+TEST_F(HarbourTest, ThePresetListHoldsAHugeBonusToTheSevenPresets) {
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":9120,"ABILITY":"team_preset_max","TYPE":"all","TARGET":"none"}])", false));
+  answers[kGetPresets] = R"({"status":0,"preset_count":0,"presets":[]})";
+  for (const auto& [ability, rows] : std::vector<std::pair<float, size_t>>{{2.5f, 5u}, {1e20f, 7u}}) {
+    SCOPED_TRACE(ability);
+    P::StationBuff buff;
+    buff.id = "presets " + std::to_string(ability);
+    buff.ability_key = 9120;
+    buff.ability_value = ability;
+    buff.end_time = 2'000'000'000;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
+    auto page = OpenHarbour();
+    ASSERT_TRUE(page);
+    Tap(page->buttonPreset);
+    Settle();
+    auto popup = Zov::UI_::GetTopPopup<H::UiPopupHarborFleetSelect>();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->itemSetList.size(), rows);
+    EXPECT_EQ(RowNames(popup).back(), ToLocalize(102513) + " " + std::to_string(rows));
+    popup->Close();
     page->Close();
     StepFrames(25);
   }

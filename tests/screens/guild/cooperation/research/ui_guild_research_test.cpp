@@ -355,17 +355,32 @@ TEST_F(GuildResearchDonationTest, OverTheLimitEveryButtonOffersToLiftItFirst) {
 }
 
 TEST_F(GuildResearchDonationTest, AtMaximumLevelNoDonationIsOffered) {
-  auto page = OpenPage(Status({Research(1, 3, 0, 0)}));
-  ASSERT_TRUE(page);
-  auto popup = OpenPopup<RP::UiPopupGuildResearchDonation>();
-  ASSERT_TRUE(popup);
-  auto list = Zov::Data::Manager::Guild::GuildResearch();
-  ASSERT_TRUE(list && list->GetData(1));
-  popup->SetContent(*list->GetData(1));
-  EXPECT_FALSE(Shown(popup->widgetBottom));
-  EXPECT_TRUE(Shown(popup->labelEmpty));
-  EXPECT_FALSE(Shown(popup->uiframeInfo->widgetNext));
-  EXPECT_FALSE(Shown(popup->uiframeInfo->buttonRecommend)) << "nothing to recommend at the top";
+  // The table's top level, and a server's level at the end of the int's
+  // range, past the top: its next level is counted without wrapping.
+  struct Case {
+    int32_t level;
+    const char* next;
+  };
+  for (const Case& c : {Case{3, "4"}, Case{INT32_MAX, "2147483648"}}) {
+    SCOPED_TRACE(c.level);
+    auto page = OpenPage(Status({Research(1, c.level, 0, 0)}));
+    ASSERT_TRUE(page);
+    auto popup = OpenPopup<RP::UiPopupGuildResearchDonation>();
+    ASSERT_TRUE(popup);
+    auto list = Zov::Data::Manager::Guild::GuildResearch();
+    ASSERT_TRUE(list && list->GetData(1));
+    popup->SetContent(*list->GetData(1));
+    EXPECT_FALSE(Shown(popup->uiframeInfo->widgetNext));
+    EXPECT_EQ(popup->uiframeInfo->labelNextValue->text(), c.next);
+    if (c.level == 3) {
+      EXPECT_FALSE(Shown(popup->widgetBottom));
+      EXPECT_TRUE(Shown(popup->labelEmpty));
+      EXPECT_FALSE(Shown(popup->uiframeInfo->buttonRecommend)) << "nothing to recommend at the top";
+    }
+    popup->Close();
+    page->Close();
+    StepFrames(3);
+  }
 }
 
 // A research not started takes its maximum from the table: EXP x EXP_FACTOR x
