@@ -747,7 +747,7 @@ TEST_F(SdkAuthCheckTest, AFoundAccountAsksToConnectAndYesGoesBackToLogin) {
 // answer names the response code, as an unknown-type record also when it
 // succeeded, and a maintenance window answers false with the window.
 TEST_F(SdkAuthCheckTest, TheGatewayLoginSendsTheAccountAndNamesTheResponseCodeAlsoOnSuccess) {
-  std::string answer = R"({"status":0,"access_token":"session","user_id":"g1"})";
+  std::string answer = R"({"status":0,"access_token":"session","user_id":"g1","server_url":{"game_url":"http://g"}})";
   http->SetResponder([&answer](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(answer); });
   std::optional<bool> ok;
   ErrorCodePtr record;
