@@ -9,6 +9,7 @@
 
 #include "display/effect/effect_frame.h"
 #include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
@@ -89,6 +90,37 @@ TEST_F(HudEffectTest, TheSkipButtonRunsTheLastActionGiven) {
   Tap(skip->buttonSkip);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+// A module upgrade's gain, from the client's own effect templates: either of
+// its two states plays with its values shown, over the HUD, and ends.
+TEST_F(HudEffectTest, TheUpgradeGainEffectPlaysEitherStateWithItsValues) {
+  using Gain = Fx::FrameData::FxUiCommonResourcesItemGetE02;
+  using Animation = Fx::Frames::EffectAnimation;
+  auto module = Engine::SceneObject::Create("module");
+  for (const char* state : {Gain::kStateForceOnly, Gain::kStateForceAndExperience}) {
+    SCOPED_TRACE(state);
+    auto page = Open<HE::UiHudEffect>("UiHudEffect");  // it closes after its last effect
+    StepFrame();
+    ASSERT_TRUE(page);
+    auto effect = Fx::EffectPool::Get<Animation::PlayData>("fx_ui_common_resources_item_get_e02", true);
+    ASSERT_TRUE(effect && effect->IsValid());
+    auto play = std::make_shared<Animation::PlayData>();
+    play->_startStateName = state;
+    effect->SetPlayData(play);
+    auto gain = effect->GetEffectFrameData<Gain>();
+    ASSERT_TRUE(gain);
+    gain->SetForce(2500000).SetExperience(15);
+    ASSERT_EQ(gain->labelForceValue.size(), 1u);
+    ASSERT_TRUE(gain->labelForceValue[0] && gain->labelExpValue);
+    EXPECT_EQ(gain->labelForceValue[0]->text(), "2,500,000");
+    EXPECT_EQ(gain->labelExpValue->text(), "15");
+    page->PlayHudEffect(effect, module->transform());
+    ASSERT_EQ(page->VisibleItems().size(), 1u);
+    EXPECT_EQ(gain->GetComponent<Animation>()->startStateName(), state);
+    RunFor(1.6);
+    EXPECT_TRUE(page->VisibleItems().empty()) << "the state ends after its length";
+  }
 }
 
 }  // namespace
