@@ -96,7 +96,7 @@ TEST_F(DebugToolsTest, FrameCounterCountsOneSecondWindows) {
   EXPECT_EQ(fps->average, (2147479999 + 5) / 2);
 }
 
-TEST_F(DebugToolsTest, ComponentReferencesReportWhatOutlivedItsObject) {
+TEST_F(DebugToolsTest, ComponentReferencesReportADestroyedComponentAndOneThatOutlivedItsObject) {
   struct Plain : Engine::Component {};
   auto& manager = ComponentReferenceManager::Instance();
   auto root = SceneObject::Create("root");
@@ -120,7 +120,7 @@ TEST_F(DebugToolsTest, ComponentReferencesReportWhatOutlivedItsObject) {
   ZovTest::LogCapture log;
   manager.PrintLog();
   EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
-            (std::vector<std::string>{"ComponentList :", "Component is null " + manager.refs[1].first,
+            (std::vector<std::string>{"ComponentList :", "Target is null " + manager.refs[1].first,
                                       "Component attached game object is null " + manager.refs[2].first}));
   // Once freed at the end of the frame they are skipped.
   StepFrame();
