@@ -19,16 +19,16 @@ struct Registries {
   bool built_in_registered = false;
   // Built on first need; reset with the engine.
   bool generated = false;
-  std::map<std::string, size_t> find_types;
-  std::map<std::string, std::vector<FindSceneObject::ServingClass>> serving;
+  std::map<std::string, size_t> _findingsObjectTypes;
+  std::map<std::string, std::vector<FindSceneObject::ServingClass>> _findSceneObjectTypes;
   Engine::Ref<FindSceneObject> instance;
 };
 
 Registries& State() {
   constexpr auto forgetDerived = [](Registries& s) {
     s.generated = false;
-    s.find_types.clear();
-    s.serving.clear();
+    s._findingsObjectTypes.clear();
+    s._findSceneObjectTypes.clear();
     s.instance = {};
   };
   static Engine::ResettableStatic<Registries, Engine::StaticLifetime::NeverEnds> r("Zov.Scene.FindSceneObject",
@@ -54,7 +54,7 @@ void FindSceneObject::Register(const ServingClass& serving) {
     if (*c.type == *serving.type) return;
   }
   s.classes.push_back(serving);
-  s.serving.clear();  // lists made before this class was known are stale
+  s._findSceneObjectTypes.clear();  // lists made before this class was known are stale
 }
 
 Engine::Ref<FindSceneObject> FindSceneObject::instance() {
@@ -73,31 +73,31 @@ void FindSceneObject::GenerateFindSceneObjectTypes() {
   if (s.generated) return;
   s.generated = true;
   const auto names = AllNames(std::make_index_sequence<kFindTypeCount>());
-  for (size_t i = 0; i < names.size(); ++i) s.find_types.emplace(names[i], i);
+  for (size_t i = 0; i < names.size(); ++i) s._findingsObjectTypes.emplace(names[i], i);
 }
 
 const std::map<std::string, size_t>& FindSceneObject::findingsObjectTypes() {
   GenerateFindSceneObjectTypes();
-  return State().find_types;
+  return State()._findingsObjectTypes;
 }
 
 const std::map<std::string, std::vector<FindSceneObject::ServingClass>>& FindSceneObject::findSceneObjectTypes() {
-  return State().serving;
+  return State()._findSceneObjectTypes;
 }
 
 const std::vector<FindSceneObject::ServingClass>* FindSceneObject::GetFindSceneObjectTypes(const std::string& name) {
   if (name.empty()) return nullptr;
   GenerateFindSceneObjectTypes();
   auto& s = State();
-  auto type = s.find_types.find(name);
-  if (type == s.find_types.end()) return nullptr;
-  auto it = s.serving.find(name);
-  if (it == s.serving.end()) {
+  auto type = s._findingsObjectTypes.find(name);
+  if (type == s._findingsObjectTypes.end()) return nullptr;
+  auto it = s._findSceneObjectTypes.find(name);
+  if (it == s._findSceneObjectTypes.end()) {
     std::vector<ServingClass> list;
     for (const auto& c : s.classes) {
       if (c.serves[type->second]) list.push_back(c);
     }
-    it = s.serving.emplace(name, std::move(list)).first;
+    it = s._findSceneObjectTypes.emplace(name, std::move(list)).first;
   }
   return &it->second;
 }
