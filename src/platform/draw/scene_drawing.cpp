@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/debug_draw.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
@@ -248,6 +249,16 @@ void DrawSceneThroughCamera(MapDrawing& screen, const Engine::Camera& camera,
                             const std::vector<Engine::Ref<Engine::SceneObject>>& roots) {
   const SceneDrawingView view(&camera);
   for (const auto& root : roots) DrawObject(screen, view, root);
+}
+
+void DrawDebugLinesThroughCamera(MapDrawing& screen, const Engine::Camera& camera) {
+  const SceneDrawingView view(&camera);
+  for (const Engine::DebugLine& line : Engine::LiveDebugLines()) {
+    const auto from = view.At(line.start);
+    const auto to = view.At(line.end);
+    // Two pixels: one on a boundary between pixels would show as a faint pair.
+    if (from && to) screen.Line(*from, *to, 2.0f, line.color);
+  }
 }
 
 }  // namespace Widgets

@@ -31,4 +31,9 @@ void DrawSceneFromAbove(MapDrawing& drawing, const std::vector<Engine::Ref<Engin
 void DrawSceneThroughCamera(MapDrawing& screen, const Engine::Camera& camera,
                             const std::vector<Engine::Ref<Engine::SceneObject>>& roots);
 
+// The engine's live debug lines as the camera sees them, two pixels wide in
+// their colours, over whatever the drawing holds. A drawing has no depth, so
+// a line asking for the depth test is drawn whole all the same.
+void DrawDebugLinesThroughCamera(MapDrawing& screen, const Engine::Camera& camera);
+
 }  // namespace Widgets

@@ -151,6 +151,7 @@ void DrawSceneUnderTheUi(int width, int height, std::vector<uint32_t>& screen) {
   }
   Widgets::MapDrawing drawing(Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 1.0f);
   for (const Ref<Camera>& camera : cameras) Widgets::DrawSceneThroughCamera(drawing, *camera.Get(), roots);
+  for (const Ref<Camera>& camera : cameras) Widgets::DrawDebugLinesThroughCamera(drawing, *camera.Get());
   if (drawing.shapeCount() == 0) return;
   const std::vector<uint32_t> pixels = drawing.Pixels();
   if (pixels.size() == screen.size()) screen = pixels;

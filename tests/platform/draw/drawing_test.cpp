@@ -13,6 +13,7 @@
 
 #include "platform/draw/scene_drawing.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/debug_draw.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/shape_renderer.h"
@@ -324,6 +325,29 @@ TEST_F(DrawingTest, TheSceneDrawsThroughItsCameraOnlyWhatItShows) {
   EXPECT_EQ(screen.shapeCount(), 1u) << "only the line on the camera's layer and in front of it";
   EXPECT_TRUE(Near(screen.ColorAt({640, 360}), kRed)) << Str(screen.ColorAt({640, 360}));
   EXPECT_TRUE(Near(screen.ColorAt({640, 450}), MapDrawing::kBackground));
+}
+
+// The engine's debug lines over the scene, through the same camera: a live
+// line ahead lands at the middle, one behind the camera nowhere, and a line
+// whose frame has ended is not drawn again.
+TEST_F(DrawingTest, DebugLinesDrawThroughTheCameraWhileTheyLast) {
+  auto cameraObject = SceneObject::Create("Scene Camera");
+  cameraObject->transform()->position({0, 100, 0});
+  cameraObject->transform()->rotation(Engine::Quaternion::Euler(90, 0, 0));  // looking down
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  StepFrame();
+  Engine::DrawDebugLine({-10, 0, 0}, {10, 0, 0}, kRed, 0.0f, true);
+  Engine::DrawDebugLine({-10, 200, 0}, {10, 200, 0}, kBlue, 0.0f, false);
+
+  MapDrawing screen({0, 0, 1280, 720}, 1.0f);
+  DrawDebugLinesThroughCamera(screen, *camera.Get());
+  EXPECT_EQ(screen.shapeCount(), 1u) << "only the line in front of the camera";
+  EXPECT_TRUE(Near(screen.ColorAt({640, 360}), kRed)) << Str(screen.ColorAt({640, 360}));
+
+  StepFrame();
+  MapDrawing next({0, 0, 1280, 720}, 1.0f);
+  DrawDebugLinesThroughCamera(next, *camera.Get());
+  EXPECT_EQ(next.shapeCount(), 0u);
 }
 
 TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {

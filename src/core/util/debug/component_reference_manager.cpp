@@ -45,7 +45,8 @@ void ComponentReferenceManager::PrintLog() {
     if (c == nullptr) continue;  // freed
     if (ref) continue;           // alive and attached
     if (c->sceneObject()) {
-      Debug::LogErrorFormat("Component is null {0}", description);
+      // The component itself was destroyed; its object still stands.
+      Debug::LogErrorFormat("Target is null {0}", description);
     } else {
       Debug::LogErrorFormat("Component attached game object is null {0}", description);
     }

@@ -17,7 +17,7 @@ class ComponentReferenceManager {
   // "/root/.../object" of the component's scene object.
   static std::string GetSceneObjectPath(const Engine::Ref<Engine::Component>& component);
   // Logs "ComponentList :" and a line for every remembered component whose
-  // memory is still there but which is destroyed ("Component is null {0}") or
+  // memory is still there but which is destroyed ("Target is null {0}") or
   // whose scene object is destroyed ("Component attached game object is null
   // {0}"); freed components are skipped.
   void PrintLog();

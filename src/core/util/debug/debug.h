@@ -9,6 +9,11 @@
 #include "core/util/text/string_format.h"
 #include "platform/engine/log.h"
 
+namespace Engine {
+struct Color;
+struct Vector3;
+}  // namespace Engine
+
 class Debug {
  public:
   static bool isDebugBuild();
@@ -34,6 +39,18 @@ class Debug {
   static void LogWarningFormat(std::string_view format, const Args&... args) {
     LogWarning(Zov::Text::Format(format, args...));
   }
+  // The engine's aids: both breaks stop only in an attached debugger. Lines
+  // are white and last one frame unless told otherwise; a ray ends at its
+  // start plus its direction.
+  static void Break();
+  static void DebugBreak();
+  static void ClearDeveloperConsole();
+  static void DrawLine(const Engine::Vector3& start, const Engine::Vector3& end);
+  static void DrawLine(const Engine::Vector3& start, const Engine::Vector3& end, const Engine::Color& color,
+                       float duration = 0.0f, bool depthTest = true);
+  static void DrawRay(const Engine::Vector3& start, const Engine::Vector3& dir);
+  static void DrawRay(const Engine::Vector3& start, const Engine::Vector3& dir, const Engine::Color& color,
+                      float duration = 0.0f, bool depthTest = true);
   // Asserts do nothing in any build; they stay so call sites read the same.
   template <typename... Args>
   static void Assert(bool, const Args&...) {}
@@ -52,6 +69,16 @@ class Debug {
   static void LogFormat(const Args&...) {}
   template <typename... Args>
   static void LogWarningFormat(const Args&...) {}
+  template <typename... Args>
+  static void Break(const Args&...) {}
+  template <typename... Args>
+  static void DebugBreak(const Args&...) {}
+  template <typename... Args>
+  static void ClearDeveloperConsole(const Args&...) {}
+  template <typename... Args>
+  static void DrawLine(const Args&...) {}
+  template <typename... Args>
+  static void DrawRay(const Args&...) {}
   template <typename... Args>
   static void Assert(const Args&...) {}
   template <typename... Args>

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/util/debug/component_reference_manager.h"
+#include "core/util/debug/debug.h"
 #include "core/util/debug/debug_fps_display.h"
 #include "core/util/debug/profile_scope.h"
+#include "platform/engine/debug_draw.h"
 #include "platform/engine/gui.h"
 #include "platform/engine/screen.h"
 #include "support/log_capture.h"
@@ -96,7 +98,7 @@ TEST_F(DebugToolsTest, FrameCounterCountsOneSecondWindows) {
   EXPECT_EQ(fps->average, (2147479999 + 5) / 2);
 }
 
-TEST_F(DebugToolsTest, ComponentReferencesReportWhatOutlivedItsObject) {
+TEST_F(DebugToolsTest, ComponentReferencesReportADestroyedComponentAndOneThatOutlivedItsObject) {
   struct Plain : Engine::Component {};
   auto& manager = ComponentReferenceManager::Instance();
   auto root = SceneObject::Create("root");
@@ -120,7 +122,7 @@ TEST_F(DebugToolsTest, ComponentReferencesReportWhatOutlivedItsObject) {
   ZovTest::LogCapture log;
   manager.PrintLog();
   EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
-            (std::vector<std::string>{"ComponentList :", "Component is null " + manager.refs[1].first,
+            (std::vector<std::string>{"ComponentList :", "Target is null " + manager.refs[1].first,
                                       "Component attached game object is null " + manager.refs[2].first}));
   // Once freed at the end of the frame they are skipped.
   StepFrame();
@@ -128,5 +130,78 @@ TEST_F(DebugToolsTest, ComponentReferencesReportWhatOutlivedItsObject) {
   manager.PrintLog();
   EXPECT_EQ(log.Texts(Engine::LogLevel::Error), (std::vector<std::string>{"ComponentList :"}));
 }
+
+#if ZOV_ACTIVE_LOG
+TEST_F(DebugToolsTest, DebugLinesKeepWhatTheyWereGivenAndARayEndsAtStartPlusDirection) {
+  const Engine::Color red{1, 0, 0, 1};
+  Debug::DrawLine({1, 2, 3}, {4, 5, 6});
+  Debug::DrawLine({0, 0, 0}, {0, 0, 1}, red, 2.0f, false);
+  Debug::DrawRay({1, 2, 3}, {0, 10, 0});
+  Debug::DrawRay({-1, 0, 0}, {2, 0, 0}, red);
+  const std::vector<Engine::DebugLine> lines = Engine::LiveDebugLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[0].start == (Engine::Vector3{1, 2, 3}));
+  EXPECT_TRUE(lines[0].end == (Engine::Vector3{4, 5, 6}));
+  EXPECT_TRUE(lines[0].color == Engine::Color::white());
+  EXPECT_TRUE(lines[0].depthTest);
+  EXPECT_TRUE(lines[1].color == red);
+  EXPECT_FALSE(lines[1].depthTest);
+  EXPECT_DOUBLE_EQ(lines[1].endTime, Loop().Time().time + 2.0);
+  EXPECT_TRUE(lines[2].start == (Engine::Vector3{1, 2, 3}));
+  EXPECT_TRUE(lines[2].end == (Engine::Vector3{1, 12, 3})) << "not at the direction itself";
+  EXPECT_TRUE(lines[3].end == (Engine::Vector3{1, 0, 0}));
+  EXPECT_TRUE(lines[3].color == red);
+  EXPECT_TRUE(lines[3].depthTest);
+}
+
+// A line lasts the frame it was drawn in whatever its duration, and after it
+// until its duration has passed on the game clock (scaled time).
+TEST_F(DebugToolsTest, DebugLinesEndAfterTheirDurationOfGameTime) {
+  StepFrame(0.25);
+  const Engine::Color c = Engine::Color::white();
+  Debug::DrawLine({0, 0, 0}, {1, 0, 0}, c, 0.0f);   // this frame only
+  Debug::DrawLine({0, 0, 0}, {2, 0, 0}, c, -5.0f);  // as zero
+  Debug::DrawLine({0, 0, 0}, {3, 0, 0}, c, 1.0f);
+  Debug::DrawLine({0, 0, 0}, {4, 0, 0}, c, 0.01f);  // shorter than its frame: still lasts it
+  auto ends = [] {
+    std::vector<float> x;
+    for (const Engine::DebugLine& line : Engine::LiveDebugLines()) x.push_back(line.end.x);
+    return x;
+  };
+  EXPECT_EQ(ends(), (std::vector<float>{1, 2, 3, 4}));
+  StepFrame(0.25);
+  EXPECT_EQ(ends(), (std::vector<float>{3})) << "the frame's lines end with it";
+  StepFrame(0.25);
+  // At half speed the clock runs 0.5 s more than the game time.
+  Loop().MutableTime().timeScale = 0.5;
+  StepFrames(3, 0.25);
+  EXPECT_EQ(ends(), (std::vector<float>{3})) << "0.875 s of game time of 1 s";
+  StepFrame(0.25);
+  EXPECT_EQ(ends(), (std::vector<float>{})) << "1 s of game time has passed";
+}
+
+// The breaks stop only in an attached debugger; under a test runner there is
+// none, and a break then returns (a trap signal without a tracer would end
+// the process).
+TEST_F(DebugToolsTest, BreaksReturnWithoutADebuggerAndClearingTheConsoleChangesNothing) {
+  if (Engine::IsDebuggerAttached()) GTEST_SKIP() << "a debugger is attached: a break would stop in it";
+  ZovTest::LogCapture log;
+  Debug::DrawLine({0, 0, 0}, {1, 1, 1});
+  Debug::Break();
+  Debug::DebugBreak();
+  Debug::ClearDeveloperConsole();
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(Engine::LiveDebugLines().size(), 1u) << "the console is not the debug lines";
+}
+#else
+TEST_F(DebugToolsTest, WithoutTheLogLevelsTheDebuggingAidsDoNothing) {
+  Debug::DrawLine(Engine::Vector3{0, 0, 0}, Engine::Vector3{1, 1, 1});
+  Debug::DrawRay(Engine::Vector3{0, 0, 0}, Engine::Vector3{1, 1, 1}, Engine::Color::white(), 5.0f, false);
+  Debug::Break();
+  Debug::DebugBreak();
+  Debug::ClearDeveloperConsole();
+  EXPECT_TRUE(Engine::LiveDebugLines().empty());
+}
+#endif
 
 }  // namespace
