@@ -5,7 +5,7 @@
 namespace Widgets {
 
 namespace {
-PopupList* g_current = nullptr;
+PopupList* g_currentPopupList = nullptr;
 
 const bool kFields = [] {
   Engine::TemplateTypes::Register<PopupList>()
@@ -16,16 +16,16 @@ const bool kFields = [] {
 }();
 }  // namespace
 
-PopupList* PopupList::current() { return g_current; }
+PopupList* PopupList::current() { return g_currentPopupList; }
 
 void PopupList::value(const std::string& text) {
   if (text == value_) return;
   value_ = text;
   struct Current {
     PopupList* previous;
-    ~Current() { g_current = previous; }
-  } restore{g_current};
-  g_current = this;
+    ~Current() { g_currentPopupList = previous; }
+  } restore{g_currentPopupList};
+  g_currentPopupList = this;
   onChange.Execute();
 }
 
