@@ -414,6 +414,18 @@ void StoreQuick(TypeKind kind, void* p, const Quick& q) {
   }
 }
 
+// A text member stored from the parsed document (which never overlaps it):
+// an empty member, as every record's is when it is made, takes the text by
+// an append, which skips the general replace's overlap and resize checks.
+inline void StoreText(void* p, std::string_view text) {
+  auto& s = *static_cast<std::string*>(p);
+  if (s.empty()) {
+    s.append(text.data(), text.size());
+  } else {
+    s.assign(text);
+  }
+}
+
 template <typename I>
 void StoreInRange(void* p, int64_t v, TypeKind kind) {
   constexpr int64_t kMin = std::numeric_limits<I>::min();
@@ -466,7 +478,7 @@ void StoreInRange(void* p, int64_t v, TypeKind kind) {
       return true;
     case TypeKind::String:
       if (t != T::STRING) return false;
-      static_cast<std::string*>(p)->assign(v.get_string().value_unsafe());
+      StoreText(p, v.get_string().value_unsafe());
       return true;
     default: return false;
   }
