@@ -17,7 +17,7 @@ Text only; run from anywhere."""
 import os
 import re
 
-from cpp_text import blank
+from cpp_text import blank, closing_brace
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -136,19 +136,6 @@ def arguments(text, start):
     return args
 
 
-def body_end(code, brace):
-    """The offset just past the body whose '{' stands at brace."""
-    depth = 0
-    for i in range(brace, len(code)):
-        if code[i] == "{":
-            depth += 1
-        elif code[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return i + 1
-    return len(code)
-
-
 def sending_helpers(codes):
     """Functions of the screen sources that send for an opening they are
     given: {name without its class: set of the opening parameter's places}.
@@ -165,7 +152,7 @@ def sending_helpers(codes):
                       if OPENING_PARAM.search(p)}
             if places:
                 brace = m.end() - 1
-                definitions.append((m.group(1).split("::")[-1], places, code[brace:body_end(code, brace)]))
+                definitions.append((m.group(1).split("::")[-1], places, code[brace:closing_brace(code, brace) + 1]))
     helpers = {"SendFor": {0}}
     grown = True
     while grown:

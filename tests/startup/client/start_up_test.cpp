@@ -326,6 +326,16 @@ class StartUpTest : public ZovTest::LoopFixture {
     return done();
   }
 
+  // The galaxy map entered from where the session stands, and six frames for
+  // its objects to settle; whether the map is the mode shown.
+  bool EnterTheMap() {
+    using Zov::Scene::Mode::GameModeManager;
+    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+    FramesUntil([] { return GameModeManager::IsGameModeField(); });
+    Frames(6);
+    return GameModeManager::IsGameModeField();
+  }
+
   // Taps the close button of the popup the login opened on top (the daily
   // briefing, then the promotions that follow it) when a tap at its centre
   // reaches it, as a player does; whether either popup is open.
@@ -1719,10 +1729,7 @@ TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
       notify->event_end_time = 4102444800;  // far ahead: the countdown does not end it
       Zov::Data::Manager::Common::ApproachInfo()->AddApproachNotify("approach-1", notify);
     }
-    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
-    FramesUntil([] { return GameModeManager::IsGameModeField(); });
-    Frames(6);
-    ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+    ASSERT_TRUE(EnterTheMap()) << Output();
     EXPECT_EQ(alarms(), c.opened);
     Zov::Net::Socket::Manager::Disconnect();
   }
@@ -1734,9 +1741,7 @@ TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
 TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItFoundAnEntity) {
   using Zov::Scene::Mode::GameModeManager;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
-  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
-  FramesUntil([] { return GameModeManager::IsGameModeField(); });
-  Frames(6);
+  EnterTheMap();
   auto mode = GameModeManager::GameModeField();
   ASSERT_TRUE(mode) << Output();
   auto hides = std::make_shared<int>(0);
@@ -1772,9 +1777,7 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
 TEST_F(StartUpTest, AShortcutToAMapPositionIsAnsweredAndEndsAfterTheMoveToIt) {
   using Zov::Scene::Mode::GameModeManager;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
-  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
-  FramesUntil([] { return GameModeManager::IsGameModeField(); });
-  Frames(6);
+  EnterTheMap();
   auto mode = GameModeManager::GameModeField();
   ASSERT_TRUE(mode) << Output();
   auto completions = std::make_shared<int>(0);
@@ -1884,10 +1887,7 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   ASSERT_TRUE(root);
   ASSERT_TRUE(GameModeManager::GameModeLobby());
   EXPECT_TRUE(GameModeManager::GameModeLobby()->ActivatedKolonies().empty());
-  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
-  FramesUntil([] { return GameModeManager::IsGameModeField(); });
-  Frames(6);
-  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  ASSERT_TRUE(EnterTheMap()) << Output();
   AddCommandCenter(1);
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
   FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
@@ -1904,10 +1904,7 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   EXPECT_TRUE(map->activeSelf());
   EXPECT_TRUE(Zov::Scene::Lobby::Module::Manager::IsActivated());
   // Leaving hides them; the next home base makes the map again.
-  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
-  FramesUntil([] { return GameModeManager::IsGameModeField(); });
-  Frames(6);
-  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  ASSERT_TRUE(EnterTheMap()) << Output();
   EXPECT_FALSE(Zov::Scene::Lobby::Module::Manager::IsActivated());
   EXPECT_FALSE(colony->activeSelf());
   EXPECT_FALSE(map->activeSelf());
