@@ -16,6 +16,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
@@ -133,6 +134,8 @@ void AddFleetModuleLooks(Looks& looks) {
   };
   looks[typeid(Harbor::UiPopupHarborFleetSelect)] = {
       {"", [](const Ref<UiFrame>& f) {
+         // Three preset slots of its own, whatever the looks before it loaded.
+         Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TEAM_PRESET_MAX_BASE_VALUE","VALUE":"3"}])", true);
          std::vector<P::FleetPreset> presets(2);
          presets[0].preset_number = 0;
          presets[0].fleet_name = "Vanguard";
