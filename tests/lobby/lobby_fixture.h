@@ -20,6 +20,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "support/loop_fixture.h"
+#include "support/work_bench_records.h"
 
 namespace ZovLobbyTest {
 
@@ -73,15 +74,9 @@ class LobbyFixture : public ZovTest::LoopFixture {
   }
   // The first work bench runs an upgrade of the module.
   void BenchUpgrade(const std::string& taskId, const std::string& module, int64_t end) {
-    auto benches = std::make_shared<P::workbenchnet>();
-    benches->MU1.task_id = taskId;
-    benches->MU1.task_type = "upgrade";
-    benches->MU1.owner_module_id = module;
-    benches->MU1.related_module_id = module;
-    benches->MU1.workbench_type = 1;
-    benches->MU1.time_start = kLobbyNow - 60;
-    benches->MU1.time_end = end;
-    benches->MU1.origin_end_time = end;
+    auto benches = ZovTest::BenchWithRunningTask({.task_id = taskId, .task_type = "upgrade", .owner_module_id = module,
+                                                  .related_module_id = module, .workbench_type = 1,
+                                                  .time_start = kLobbyNow - 60, .time_end = end});
     Post({benches});
   }
   void Post(const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) {

@@ -18,6 +18,7 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/system_tables.h"
 #include "support/loop_fixture.h"
+#include "support/work_bench_records.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ TEST_F(ModuleQueriesTest, ABuildingUnderConstructionIsNeitherLockedNorAWreck) {
   EXPECT_FALSE(radar->IsInteractable());  // its requirement is not met
   EXPECT_TRUE(radar->IsOkUpgradeRequireLevel());
 
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "w1";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.related_module_id = "r";
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade", .related_module_id = "r"});
   Manager::UpdateSourceData({benches});
   EXPECT_TRUE(radar->IsUpgrading());
   EXPECT_FALSE(radar->IsLock());

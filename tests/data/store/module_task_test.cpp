@@ -14,6 +14,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "support/loop_fixture.h"
+#include "support/work_bench_records.h"
 
 namespace {
 
@@ -222,10 +223,8 @@ TEST_F(TaskTest, TheWorkBenchSlotsAnswerFirst) {
   auto radar = Module<P::radar_module>("radar-1", "radar");
   Manager::Module::Resister(radar);
   Post({radar});
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "w1";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.related_module_id = "radar-1";
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade",
+                                                .related_module_id = "radar-1"});
   Post({benches});
   EXPECT_EQ(Manager::Task::Get("w1"), Manager::Task::Workbenchs()->MU1);
 

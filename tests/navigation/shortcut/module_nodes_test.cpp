@@ -44,6 +44,7 @@
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 #include "support/web_call_data.h"
+#include "support/work_bench_records.h"
 
 namespace {
 
@@ -211,12 +212,8 @@ TEST_F(ModuleNodesTest, ABusyFactoryIsSelectedInsteadOfOpened) {
 TEST_F(ModuleNodesTest, ALaboratoryUnderUpgradeIsSelectedInsteadOfOpened) {
   auto lab = SceneModule<P::laboratory_module>("lab", "laboratory", 2);
   // Upgrades run on the station's work benches.
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "up-1";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.owner_module_id = "lab";
-  benches->MU1.related_module_id = "lab";
-  benches->MU1.workbench_type = 1;
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "up-1", .task_type = "upgrade", .owner_module_id = "lab",
+                                                .related_module_id = "lab", .workbench_type = 1});
   Zov::Data::Manager::UpdateSourceData({benches});
   ASSERT_TRUE(Zov::Data::Manager::Module::Get("lab")->IsUpgrading());
   auto skill = Shortcut::Create<Node::OpenUiLaboratorySelectSkill>();

@@ -31,6 +31,7 @@
 #include "platform/engine/application.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/work_bench_records.h"
 
 namespace {
 
@@ -288,10 +289,7 @@ TEST_F(ModuleGeneraterTest, ChangesReportActivationAlwaysAndTheStateOnlyWhenItCh
   Zov::Trigger::Generater::GeneraterModuleData generater;
   Take();
   // Its first construction starts: an upgrade task of the radar unlocks it.
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "w1";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.related_module_id = "r";
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade", .related_module_id = "r"});
   Post({benches});
   Post({radar});
   EXPECT_EQ(Take(), (Facts{"TriggerActivated Module:radar=True"}));  // still Constructable: level 0
@@ -541,12 +539,8 @@ TEST_F(StationGeneraterTest, WorkBenchSlotsReportWhatCanBeSpedUpUntilTheirFreeTi
 TEST_F(StationGeneraterTest, TheLastWatchedConstructionTurnsTheSpeedUpOff) {
   ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":"300"}])", false));
   AddModule<P::radar_module>("r", "radar", 1);
-  auto bench = std::make_shared<P::workbenchnet>();
-  bench->MU1.task_id = "w1";
-  bench->MU1.task_type = "upgrade";
-  bench->MU1.related_module_id = "r";
-  bench->MU1.time_start = kNow - 10;
-  bench->MU1.time_end = kNow + 400;
+  auto bench = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade", .related_module_id = "r",
+                                              .time_start = kNow - 10, .time_end = kNow + 400});
   Post({bench});
   Zov::Trigger::Generater::GeneraterWorkBenchData generater;
   Take();

@@ -39,6 +39,7 @@
 #include "screens/base/popup/ui_popup_product_with_accelerate.h"
 #include "screens/base/popup/ui_popup_shorten_time.h"
 #include "screens/base/popup/ui_task_state_popup.h"
+#include "support/work_bench_records.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -66,15 +67,10 @@ void UpgradingStorage() {
   module->module_type = "storage";
   module->level = 3;
   Zov::Data::Manager::Module::Resister(module);
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "task-up";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.owner_module_id = "module-storage-1";
-  benches->MU1.related_module_id = "module-storage-1";
-  benches->MU1.workbench_type = 1;
-  benches->MU1.time_start = kNow - 60;
-  benches->MU1.time_end = kNow + 600;
-  benches->MU1.origin_end_time = kNow + 600;
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade",
+                                                .owner_module_id = "module-storage-1",
+                                                .related_module_id = "module-storage-1", .workbench_type = 1,
+                                                .time_start = kNow - 60, .time_end = kNow + 600});
   Zov::Data::Manager::UpdateSourceData({module, benches});
 }
 

@@ -31,6 +31,7 @@
 #include "platform/widgets/widget.h"
 #include "screens/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "support/work_bench_records.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -86,15 +87,9 @@ class UiLobbyModuleHudTest : public CommonFixture {
   }
   // The first work bench busy with an upgrade of the module, until `end`.
   static void Upgrading(const std::string& moduleId, int64_t end) {
-    auto benches = std::make_shared<P::workbenchnet>();
-    benches->MU1.task_id = "task-up";
-    benches->MU1.task_type = "upgrade";
-    benches->MU1.owner_module_id = moduleId;
-    benches->MU1.related_module_id = moduleId;
-    benches->MU1.workbench_type = 1;
-    benches->MU1.time_start = kNow - 60;
-    benches->MU1.time_end = end;
-    benches->MU1.origin_end_time = end;
+    auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade",
+                                                  .owner_module_id = moduleId, .related_module_id = moduleId,
+                                                  .workbench_type = 1, .time_start = kNow - 60, .time_end = end});
     Zov::Data::Manager::UpdateSourceData({benches});
   }
   Ref<UiLobbyModuleHud> Enter(const std::string& moduleId) {

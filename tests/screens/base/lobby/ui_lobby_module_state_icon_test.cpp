@@ -28,6 +28,7 @@
 #include "screens/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "support/work_bench_records.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -79,15 +80,9 @@ class UiLobbyModuleStateIconTest : public CommonFixture {
     Zov::Data::Manager::UpdateSourceData({record});
   }
   static void Upgrading(int64_t end) {
-    auto benches = std::make_shared<P::workbenchnet>();
-    benches->MU1.task_id = "task-up";
-    benches->MU1.task_type = "upgrade";
-    benches->MU1.owner_module_id = "storage-1";
-    benches->MU1.related_module_id = "storage-1";
-    benches->MU1.workbench_type = 0;
-    benches->MU1.time_start = kNow - 60;
-    benches->MU1.time_end = end;
-    benches->MU1.origin_end_time = end;
+    auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade",
+                                                  .owner_module_id = "storage-1", .related_module_id = "storage-1",
+                                                  .workbench_type = 0, .time_start = kNow - 60, .time_end = end});
     benches->MU2.workbench_type = 1;
     Zov::Data::Manager::UpdateSourceData({benches});
   }

@@ -28,6 +28,7 @@
 #include "screens/base/popup/ui_task_state_popup.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "support/work_bench_records.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -227,15 +228,9 @@ TEST_F(UiLobbyStationStateTest, TheBubbleShowsTheFirstMessageInOrderAndATapRunsI
 
 TEST_F(UiLobbyStationStateTest, AnUpgradeEnteringItsFreeFinishBringsTheBubbleAtThatSecond) {
   AddModule<P::storage_module>("storage-1", "storage", 3);
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "task-up";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.owner_module_id = "storage-1";
-  benches->MU1.related_module_id = "storage-1";
-  benches->MU1.workbench_type = 1;
-  benches->MU1.time_start = kNow - 60;
-  benches->MU1.time_end = kNow + 310;
-  benches->MU1.origin_end_time = kNow + 310;
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade",
+                                                .owner_module_id = "storage-1", .related_module_id = "storage-1",
+                                                .workbench_type = 1, .time_start = kNow - 60, .time_end = kNow + 310});
   Zov::Data::Manager::UpdateSourceData({benches});
   auto frame = OpenFrame<UiLobbyStationStateSpeechBubbleFrame>();
   ASSERT_TRUE(frame);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "support/log_capture.h"
+#include "support/work_bench_records.h"
 #include "platform/engine/scene_manager.h"
 
 #include <memory>
@@ -365,11 +366,8 @@ TEST_F(ModuleUpgradeTest, WithTheFreeQueueBusyThePaidQueueTakesTheUpgradeOnlyWhe
   const Case cases[] = {{"paid for a little less than the hour", 3590, false}, {"paid for the hour and more", 3610, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto benches = std::make_shared<P::workbenchnet>();
-    benches->MU1.workbench_type = 0;
-    benches->MU1.task_id = "w1";
-    benches->MU1.task_type = "upgrade";
-    benches->MU1.related_module_id = "cc";
+    auto benches = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade", .related_module_id = "cc",
+                                                  .workbench_type = 0});
     benches->MU2.workbench_type = 1;
     benches->MU2.paid_workbench_end_time = 1'000'000 + c.paidSeconds;
     Post({benches});
@@ -411,15 +409,9 @@ TEST_F(ModuleUpgradeTest, TheQueuesBesideThePageSpeedUpOrFinishTheirUpgrade) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     shortened.clear();
-    auto benches = std::make_shared<P::workbenchnet>();
-    benches->MU1.workbench_type = 0;
-    benches->MU1.task_id = "w1";
-    benches->MU1.task_type = "upgrade";
-    benches->MU1.owner_module_id = "cc";
-    benches->MU1.related_module_id = "cc";
-    benches->MU1.time_start = 1'000'000 - 60;
-    benches->MU1.time_end = 1'000'000 + c.left;
-    benches->MU1.origin_end_time = 1'000'000 + c.left;
+    auto benches = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade", .owner_module_id = "cc",
+                                                  .related_module_id = "cc", .workbench_type = 0,
+                                                  .time_start = 1'000'000 - 60, .time_end = 1'000'000 + c.left});
     benches->MU2.workbench_type = 1;
     Post({benches});
     auto page = OpenOnRadar();

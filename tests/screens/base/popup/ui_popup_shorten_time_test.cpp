@@ -22,6 +22,7 @@
 #include "data/tables/manager_decl.h"
 #include "net/web_manager.h"
 #include "support/fake_http_client.h"
+#include "support/work_bench_records.h"
 #include "screens/base/popup/ui_popup_shorten_time.h"
 #include "screens/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "data/tables/system_tables.h"
@@ -80,15 +81,10 @@ class UiPopupShortenTimeTest : public ItemPopupsFixture {
     module->module_type = "storage";
     module->level = 1;
     Zov::Data::Manager::Module::Resister(module);
-    auto benches = std::make_shared<P::workbenchnet>();
-    benches->MU1.task_id = "task-up";
-    benches->MU1.task_type = "upgrade";
-    benches->MU1.owner_module_id = "module-storage-1";
-    benches->MU1.related_module_id = "module-storage-1";
-    benches->MU1.workbench_type = 1;
-    benches->MU1.time_start = kNow - 60;
-    benches->MU1.time_end = kNow + 600;
-    benches->MU1.origin_end_time = kNow + 600;
+    auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade",
+                                                  .owner_module_id = "module-storage-1",
+                                                  .related_module_id = "module-storage-1", .workbench_type = 1,
+                                                  .time_start = kNow - 60, .time_end = kNow + 600});
     Zov::Data::Manager::UpdateSourceData({module, benches});
     Hold({{kCommon60, 5}, {kBuild300, 1}, {kBuild3600, 2}, {kResearch600, 4}});
     Gold(1'000'000);
@@ -156,15 +152,10 @@ TEST_F(UiPopupShortenTimeTest, ListsTheItemsThatFitAndPicksTheHighestCodeThatDoe
 // fits the time left, so the pick is the highest code's largest item and as
 // many of it as are held, not the smallest item as if nothing fitted.
 TEST_F(UiPopupShortenTimeTest, ATimeLeftBeyondTheIntegerRangeStillPicksWhatFits) {
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "task-up";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.owner_module_id = "module-storage-1";
-  benches->MU1.related_module_id = "module-storage-1";
-  benches->MU1.workbench_type = 1;
-  benches->MU1.time_start = kNow - 60;
-  benches->MU1.time_end = kNow + 3'000'000'000;
-  benches->MU1.origin_end_time = kNow + 3'000'000'000;
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade",
+                                                .owner_module_id = "module-storage-1",
+                                                .related_module_id = "module-storage-1", .workbench_type = 1,
+                                                .time_start = kNow - 60, .time_end = kNow + 3'000'000'000});
   Zov::Data::Manager::UpdateSourceData({benches});
   auto popup = Open();
   ASSERT_TRUE(popup);

@@ -61,16 +61,19 @@ class LockerComposeTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& [id, key, grade] : std::vector<std::tuple<std::string, int32_t, int32_t>>{
              {"base", 230105, 2}, {"w2", 230105, 2}, {"worn", 230105, 2}, {"helm", 230205, 2},
              {"w-grade3", 230105, 3}, {"w-level10", 230110, 2}, {"w3", 230105, 2}}) {
-      P::EquipItem piece;
-      piece.id = id;
-      piece.item_key = key;
-      piece.grade = grade;
-      inventory.equips[id] = piece;
+      inventory.equips[id] = Piece(id, key, grade);
     }
     Zov::X::Dict<std::string> worn;
     worn["2301"] = "worn";
     Zov::Data::Manager::UpdateSourceData(
         {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::CommanderEquipment>(worn)});
+  }
+  static P::EquipItem Piece(const std::string& id, int32_t key, int32_t grade) {
+    P::EquipItem piece;
+    piece.id = id;
+    piece.item_key = key;
+    piece.grade = grade;
+    return piece;
   }
   void TearDown() override {
     T::Manager::item_base.dicData.Clear();
@@ -230,11 +233,7 @@ TEST_F(LockerComposeTest, APieceWithoutMatchesShowsTheEmptyNoticeAndLowGradesAre
 
   auto result = OpenPopup<ComposeResult>();
   ASSERT_TRUE(result);
-  P::EquipItem low;
-  low.id = "low";
-  low.item_key = 230105;
-  low.grade = 2;
-  result->SetContent(low);
+  result->SetContent(Piece("low", 230105, 2));
   EXPECT_FALSE(Shown(result->buttonShare));
 }
 
@@ -256,11 +255,7 @@ TEST_F(LockerComposeTest, InAGuildTheShareBoxPicksEverybodyOrTheGuildAndClosingS
   };
   auto result = OpenPopup<ComposeResult>();
   ASSERT_TRUE(result);
-  P::EquipItem piece;
-  piece.id = "new";
-  piece.item_key = 230105;
-  piece.grade = 3;
-  result->SetContent(piece);
+  result->SetContent(Piece("new", 230105, 3));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TakeCalls();

@@ -28,6 +28,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
+#include "support/work_bench_records.h"
 
 namespace ResearchTest {
 namespace {
@@ -234,15 +235,9 @@ namespace {
 // with the time left, ticks each second, offers only the guide box, and goes
 // when the upgrade ends.
 TEST_F(ResearchTest, TheLaboratoryUpgradeRowTicksAndGoesWithTheUpgrade) {
-  auto benches = std::make_shared<P::workbenchnet>();
-  benches->MU1.task_id = "task-up";
-  benches->MU1.task_type = "upgrade";
-  benches->MU1.owner_module_id = "lab";
-  benches->MU1.related_module_id = "lab";
-  benches->MU1.workbench_type = 0;
-  benches->MU1.time_start = kNow - 60;
-  benches->MU1.time_end = kNow + 3;
-  benches->MU1.origin_end_time = kNow + 3;
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade", .owner_module_id = "lab",
+                                                .related_module_id = "lab", .workbench_type = 0,
+                                                .time_start = kNow - 60, .time_end = kNow + 3});
   benches->MU2.workbench_type = 1;
   Post({benches});
   auto popup = OpenOnGroup(10);

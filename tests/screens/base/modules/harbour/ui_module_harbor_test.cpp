@@ -109,6 +109,12 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(3);
     return page;
   }
+  // Taps the page's preset button and lets the list's call answer.
+  Ref<H::UiPopupHarborFleetSelect> TapPresetButton(const Ref<H::UiModuleHarbor>& page) {
+    Tap(page->buttonPreset);
+    Settle();
+    return Zov::UI_::GetTopPopup<H::UiPopupHarborFleetSelect>();
+  }
   Ref<H::UiPopupHarborFleetSelect> OpenPresetList(const std::string& answer) {
     answers[kGetPresets] = answer;
     auto page = OpenHarbour();
@@ -223,9 +229,7 @@ TEST_F(HarbourTest, ThePresetListHoldsAHugeBonusToTheSevenPresets) {
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
     auto page = OpenHarbour();
     ASSERT_TRUE(page);
-    Tap(page->buttonPreset);
-    Settle();
-    auto popup = Zov::UI_::GetTopPopup<H::UiPopupHarborFleetSelect>();
+    auto popup = TapPresetButton(page);
     ASSERT_TRUE(popup);
     ASSERT_EQ(popup->itemSetList.size(), rows);
     EXPECT_EQ(RowNames(popup).back(), ToLocalize(102513) + " " + std::to_string(rows));
@@ -241,9 +245,7 @@ TEST_F(HarbourTest, ThePresetListShowsEverySlotOnceTheAnswerArrives) {
   answers[kGetPresets] = R"({"status":1})";
   auto page = OpenHarbour();
   ASSERT_TRUE(page);
-  Tap(page->buttonPreset);
-  Settle();
-  auto popup = Zov::UI_::GetTopPopup<H::UiPopupHarborFleetSelect>();
+  auto popup = TapPresetButton(page);
   ASSERT_TRUE(popup);
   EXPECT_FALSE(popup->contentRoot->sceneObject()->activeSelf());
   popup->Close();
@@ -254,9 +256,7 @@ TEST_F(HarbourTest, ThePresetListShowsEverySlotOnceTheAnswerArrives) {
           {"preset_number":1,"fleet_name":""},{"preset_number":1,"fleet_name":"Second"},
           {"preset_number":5,"fleet_name":"Beyond"}]})";
   TakeCalls();
-  Tap(page->buttonPreset);
-  Settle();
-  popup = Zov::UI_::GetTopPopup<H::UiPopupHarborFleetSelect>();
+  popup = TapPresetButton(page);
   ASSERT_TRUE(popup);
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kGetPresets});
   ASSERT_TRUE(popup->contentRoot->sceneObject()->activeSelf());
