@@ -292,9 +292,6 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
 }
 
-// A tap on a built module whose running repair may have the guild's help
-// asks the guild for it, tells the player when the guild took the call and
-// opens no ring; once the task holds its call, the next tap opens the ring.
 // A finished upgrade that adds power shows the gain: power and experience
 // when the experience grows, power alone when it stays; no power gain plays
 // nothing. Rows at the ends of the int's range still give their difference.
@@ -356,6 +353,9 @@ TEST_F(ModuleKindsTest, AnUpgradesGainEffectStartsWithPowerAndExperienceOrPowerA
   Zov::Table::Manager::module_radar.dicData.Clear();
 }
 
+// A tap on a built module whose running repair may have the guild's help
+// asks the guild for it, tells the player when the guild took the call and
+// opens no ring; once the task holds its call, the next tap opens the ring.
 TEST_F(ModuleKindsTest, ATapAsksTheGuildToHelpARunningRepairOnceThenOpensTheRing) {
   auto ui = ZovTest::RecordingUi::Install();
   http_->SetResponder([](const Engine::Net::HttpRequest& request) {

@@ -137,8 +137,8 @@ void AssetBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath
   S().baseDownloadingURL = absolutePath + Vantel::Utility::TargetPlatform::GetString() + "/";
 }
 
-// LoadAssetBundleAsObservable: the name's variant, loaded through the cache,
-// a failure logged.
+// The name's variant, loaded through the cache; a failure is logged with the
+// bundle's name before it reaches the caller.
 Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName) {
   auto manager = S().instance;
   if (!manager) return Fail<Bundle>(Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()"));
@@ -154,8 +154,8 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundle(const std::string& as
   });
 }
 
-// LoadAssetAsObservableInternal: the bundle, then the asset from it, else from
-// the alternative bundle, else the error "<asset> is not in [bundle].".
+// The bundle, then the asset from it, else from the alternative bundle, else
+// the error "<asset> is not in [bundle].".
 Rx::Observable<LoadedAsset> AssetBundleManager::LoadAsset(const std::string& assetBundleName,
                                                           const std::string& alternativeBundleName,
                                                           const std::string& assetName, AssetType type) {
@@ -555,8 +555,8 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(c
       observer->OnError(Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()"));
       return Rx::Disposable();
     }
-    // The bundle's own state (GetAssetBundleObservable: loaded, failed,
-    // downloading, or not yet, which starts its download below).
+    // The bundle's own state: loaded, failed, downloading, or not yet, which
+    // starts its download below.
     LoadedAssetBundle loaded;
     if (_loadedAssetBundles.TryGetValue(name, loaded)) {
       ++loaded.ReferencedCount;

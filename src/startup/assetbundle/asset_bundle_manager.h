@@ -115,8 +115,8 @@ class AssetBundleManager {
   static Rx::Disposable LoadLevelAsync(const std::string& assetBundleName, const std::string& levelName,
                                        bool isAdditive, std::function<void()> onComplete,
                                        std::function<void(float)> onProgress = {});
-  // The load's done flag, once per frame until it is true (LoadLevelAsObservable,
-  // with scene activation allowed).
+  // The load's done flag, once per frame until it is true, with the scene's
+  // activation allowed.
   static Rx::Observable<bool> LoadLevelAsyncObservable(const std::string& assetBundleName, const std::string& levelName,
                                                        bool isAdditive, std::function<void(float)> onProgress = {});
   // The engine's scene operation, once per frame until it is done; with

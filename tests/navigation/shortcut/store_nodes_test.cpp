@@ -197,7 +197,6 @@ TEST_F(StoreNodesTest, TheFundCentreIsRefusedWithoutItsModuleOrBelowItsOpeningLe
   }
 }
 
-
 // A fund page's node run from the home screen opens the fund centre first,
 // then selects its event's tab and opens its page there for that event; the
 // continuous payment's node also turns the shell back to its plain form,

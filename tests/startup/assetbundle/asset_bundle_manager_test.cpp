@@ -158,8 +158,6 @@ std::string ErrorOf(std::exception_ptr e) {
   }
 }
 
-// Images come out as sprites of the image's size and sound files as clips of
-// their bytes; an asset the bundle lacks fails the load with its log line.
 // A finished download adds its bundle before its download entry leaves, so
 // whoever hears the entry leave finds the bundle loaded and a load asked for
 // then joins it instead of downloading it again.
@@ -249,6 +247,8 @@ TEST(AssetBundleCrcListTest, CrcsOutsideTheirRangeAreHeldAndOthersAreNoRecord) {
   Engine::StaticReset::ResetAll();
 }
 
+// Images come out as sprites of the image's size and sound files as clips of
+// their bytes; an asset the bundle lacks fails the load with its log line.
 TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
   const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');

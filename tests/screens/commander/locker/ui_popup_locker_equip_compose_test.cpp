@@ -237,7 +237,6 @@ TEST_F(LockerComposeTest, APieceWithoutMatchesShowsTheEmptyNoticeAndLowGradesAre
   EXPECT_FALSE(Shown(result->buttonShare));
 }
 
-
 // In a guild the new piece is shared through the share box: everybody sends
 // guild 0, the guild sends guild 1, and closing the box sends nothing.
 TEST_F(LockerComposeTest, InAGuildTheShareBoxPicksEverybodyOrTheGuildAndClosingSendsNothing) {
