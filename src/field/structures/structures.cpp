@@ -2421,8 +2421,8 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
 }
 
 void GuildBuilding::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) { StructuresPlayDestruction(*this); }
-// The platforms of an occupation planet leave the map the same way (their
-// own source holds the rest of their class).
+// The platforms of an occupation planet leave the map the same way: defined
+// here, beside the destruction helper no header offers.
 void OccupationPlanetBuilding::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) {
   StructuresPlayDestruction(*this);
 }
