@@ -72,26 +72,10 @@ class GuildBuildingTest : public StructuresFixture {
         R"([{"KEY":1001,"KIND":1,"HP":100,"_NAME":101661},{"KEY":2001,"KIND":2,"HP":100,"_NAME":101662},
             {"KEY":3001,"KIND":3,"HP":100,"_NAME":101654},{"KEY":4001,"KIND":4,"HP":100,"_NAME":101854}])",
         false));
-    auto& display = Zov::Scene::Display::DisplaySeamsOf();
-    savedEffect_ = display.GetPooledEffect;
-    display.GetPooledEffect = [this](const std::string& name) {
-      played.push_back(name);
-      auto& pool = pools_[name];
-      if (!pool) {
-        auto prototype = Engine::SceneObject::Create(name);
-        prototype->SetActive(false);
-        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
-      }
-      return pool->GetPooledObject(nullptr, nullptr, nullptr);
-    };
-    display.LoadText = [](int, const std::string&) -> std::optional<std::string> { return std::nullopt; };
-    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    RecordPlayedEffects();
   }
   void TearDown() override {
-    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = savedEffect_;
     Zov::Table::Manager::guild_building.dicData.Clear();
-    pools_.clear();
     StructuresFixture::TearDown();
   }
   static std::shared_ptr<P::guild_building_MapEntity> Building(const std::string& id, int32_t key, int32_t ownerGuild,
@@ -111,11 +95,6 @@ class GuildBuildingTest : public StructuresFixture {
     e.conquer_term->start_time = start;
     e.conquer_term->end_time = end;
   }
-  std::vector<std::string> played;
-
- private:
-  decltype(Zov::Scene::Display::DisplaySeams::GetPooledEffect) savedEffect_;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
 };
 
 TEST_F(GuildBuildingTest, TheNameCardTellsTheGuildsStateOfEachKind) {

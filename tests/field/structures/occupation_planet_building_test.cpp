@@ -180,28 +180,12 @@ TEST_F(PlanetBuildingTest, ADurabilityAtTheEndOfItsRangeStaysThereWhileItRises) 
 // A platform that leaves the map destroyed explodes where its model stood,
 // as a guild building does.
 TEST_F(PlanetBuildingTest, ADestroyedPlatformExplodesWhereItStood) {
-  std::vector<std::string> played;
-  std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>> pool;
-  auto& display = Zov::Scene::Display::DisplaySeamsOf();
-  const auto savedEffect = display.GetPooledEffect;
-  display.GetPooledEffect = [&](const std::string& name) {
-    played.push_back(name);
-    if (!pool) {
-      auto prototype = Engine::SceneObject::Create(name);
-      prototype->SetActive(false);
-      pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 2);
-    }
-    return pool->GetPooledObject(nullptr, nullptr, nullptr);
-  };
-  display.LoadText = [](int, const std::string&) -> std::optional<std::string> { return std::nullopt; };
-  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-  Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  RecordPlayedEffects();
 
   Me("me", 1, 7, 4);
   auto building = Show<Building>(Platform("pb-gone", 1, 9, 16, 1));
   building->Destroy(building->EntityData());
   EXPECT_EQ(played, std::vector<std::string>{"fx_field_battle_explosion_e01"});
-  display.GetPooledEffect = savedEffect;
 }
 
 TEST_F(PlanetBuildingTest, CollectAsksAndSendsTheRetrievalOnYes) {

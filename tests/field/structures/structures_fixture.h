@@ -5,17 +5,24 @@
 // the 3D UI's camera. Structures are scene objects of their own class with a
 // record of the store's kind; the seams above the field record what they
 // were asked to open.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/pool/object_pool.h"
 
 #include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/store/manager.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
 #include "field/structures/fixed_field_object.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "field/command/ui_field_object_command.h"
@@ -106,7 +113,39 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
     }
     objects_.clear();
     Object::StructureSeams() = saved_;
+    if (effectsRecorded_) {
+      auto& display = Zov::Scene::Display::DisplaySeamsOf();
+      display.GetPooledEffect = savedPooledEffect_;
+      display.LoadText = savedLoadText_;
+      effectPools_.clear();
+    }
     CommonFixture::TearDown();
+  }
+
+  // Effects the structures play come from the display's pool as inactive
+  // stand-ins named after the effect, each name recorded in `played`; the
+  // display manager stands in the scene so they have a root. The seams are
+  // given back at the end of the test.
+  void RecordPlayedEffects() {
+    auto& display = Zov::Scene::Display::DisplaySeamsOf();
+    if (!effectsRecorded_) {
+      effectsRecorded_ = true;
+      savedPooledEffect_ = display.GetPooledEffect;
+      savedLoadText_ = display.LoadText;
+    }
+    display.GetPooledEffect = [this](const std::string& name) {
+      played.push_back(name);
+      auto& pool = effectPools_[name];
+      if (!pool) {
+        auto prototype = Engine::SceneObject::Create(name);
+        prototype->SetActive(false);
+        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+      }
+      return pool->GetPooledObject(nullptr, nullptr, nullptr);
+    };
+    display.LoadText = [](int, const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
   }
 
   // The player: account id, home sector, guild id (0 for none) and rank.
@@ -191,12 +230,18 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   std::function<void()> scoutAction;
   int hideCommands = 0;
   std::vector<int32_t> sounds;
+  // The effects asked for, once RecordPlayedEffects has run.
+  std::vector<std::string> played;
 
  private:
   std::vector<Ref<Engine::SceneObject>> objects_;
   std::vector<std::shared_ptr<P::MapEntity>> entities_;
   Object::StructureSeamsT saved_;
   Zov::Data::Callback<Zov::Data::Target::OnHideFieldCommand> hideCommand_;
+  bool effectsRecorded_ = false;
+  decltype(Zov::Scene::Display::DisplaySeams::GetPooledEffect) savedPooledEffect_;
+  decltype(Zov::Scene::Display::DisplaySeams::LoadText) savedLoadText_;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> effectPools_;
 };
 
 }  // namespace StructuresTest
