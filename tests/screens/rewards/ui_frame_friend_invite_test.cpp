@@ -302,6 +302,15 @@ TEST_F(FriendInviteFixture, AFriendsMissionsAndAClaimStillRefreshTheAlarmsWhenTh
   popup->Close();
   StepFrames(10);
 
+  // Closes the popup, then the held call of `path` is answered.
+  const auto answerAfterClosing = [&](const std::string& path) {
+    popup->Close();
+    StepFrames(10);
+    unanswered.erase(path);
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(answers[path]));
+    Settle();
+  };
+
   // The claim answered after the popup closed.
   answers[kMission] = R"({"status":0,"mission_list":{"a":{"mission_id":5,"value":5,"flags":2,"goal":5}}})";
   popup = popupOf();
@@ -311,11 +320,7 @@ TEST_F(FriendInviteFixture, AFriendsMissionsAndAClaimStillRefreshTheAlarmsWhenTh
   Tap(popup->VisibleSlots().at(0)->buttonBoxOn);
   Settle();
   ASSERT_EQ(TakeCalls(), V{kReward});
-  popup->Close();
-  StepFrames(10);
-  unanswered.erase(kReward);
-  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(answers[kReward]));
-  Settle();
+  answerAfterClosing(kReward);
   EXPECT_EQ(TakeCalls(), V{kCheck});
   EXPECT_FALSE(Toasts::ToastMessage::GetData<ToastViews::ToastMessageCenterScroll::Data>())
       << "no toast over what the player went to";
@@ -325,11 +330,7 @@ TEST_F(FriendInviteFixture, AFriendsMissionsAndAClaimStillRefreshTheAlarmsWhenTh
   popup = popupOf();
   ASSERT_TRUE(popup);
   ASSERT_EQ(TakeCalls(), V{kMission});
-  popup->Close();
-  StepFrames(10);
-  unanswered.erase(kMission);
-  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(answers[kMission]));
-  Settle();
+  answerAfterClosing(kMission);
   EXPECT_EQ(TakeCalls(), V{kCheck});
 }
 
