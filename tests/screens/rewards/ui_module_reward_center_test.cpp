@@ -124,6 +124,17 @@ class RewardCenterFixture : public CommonWidgetsTest::CommonFixture {
     Settle();
     return page.As<RC::UiModuleRewardCenter>();
   }
+  // The centre opened on its welcome tab on the third day, today's reward not
+  // taken; the board, or null with `page` whatever opened.
+  Ref<RC::UiDailyWelcome> OpenWelcomeOnItsThirdDay(Ref<RC::UiModuleRewardCenter>& page) {
+    if (!Tables::Manager::item_group_reward.LoadTable(R"([{"KEY":100122,"GROUP1":8}])", true)) return {};
+    answers[kLobbyCheck] = Menu("1");
+    answers["/api/user/reward/welcome/check"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":0})";
+    page = OpenCentre(std::string("Welcome"));
+    if (!page) return {};
+    auto shell = Opened<RC::UiRewardCenterAttendance>(page);
+    return shell ? Opened<RC::UiDailyWelcome>(shell) : Ref<RC::UiDailyWelcome>();
+  }
   static V Names(const Ref<RC::UiModuleRewardCenter>& page) {
     V names;
     for (size_t i = 0; i < page->TabMenuItems().size(); ++i) {
@@ -371,14 +382,8 @@ TEST_F(RewardCenterFixture, ABoardTheLoginPopupHeldClosesNothingWhenTheCentreCla
 // received, every day taken past the seventh; a claim asks for the state and
 // then the menu, and shows the day's items.
 TEST_F(RewardCenterFixture, TheWelcomeBoardCountsTheDaysReceivedAndAClaimRefreshesTheStateThenTheMenu) {
-  ASSERT_TRUE(Tables::Manager::item_group_reward.LoadTable(R"([{"KEY":100122,"GROUP1":8}])", true));
-  answers[kLobbyCheck] = Menu("1");
-  answers["/api/user/reward/welcome/check"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":0})";
-  auto page = OpenCentre(std::string("Welcome"));
-  ASSERT_TRUE(page);
-  auto shell = Opened<RC::UiRewardCenterAttendance>(page);
-  ASSERT_TRUE(shell);
-  auto welcome = Opened<RC::UiDailyWelcome>(shell);
+  Ref<RC::UiModuleRewardCenter> page;
+  auto welcome = OpenWelcomeOnItsThirdDay(page);
   ASSERT_TRUE(welcome);
   EXPECT_EQ(welcome->TitleLabel->text(), "2 days received");
   V marks;
@@ -424,23 +429,11 @@ TEST_F(RewardCenterFixture, TheWelcomeBoardCountsTheDaysReceivedAndAClaimRefresh
   EXPECT_TRUE(face->color == grey) << "a refused claim leaves the grey face as it was";
 }
 
-}  // namespace
-}  // namespace RewardCenterTest
-
-namespace RewardCenterTest {
-namespace {
-
 // The menu follows a welcome claim also when the player leaves the reward
 // centre before the state asked after the claim has come.
 TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeTheStateCame) {
-  ASSERT_TRUE(Tables::Manager::item_group_reward.LoadTable(R"([{"KEY":100122,"GROUP1":8}])", true));
-  answers[kLobbyCheck] = Menu("1");
-  answers["/api/user/reward/welcome/check"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":0})";
-  auto page = OpenCentre(std::string("Welcome"));
-  ASSERT_TRUE(page);
-  auto shell = Opened<RC::UiRewardCenterAttendance>(page);
-  ASSERT_TRUE(shell);
-  auto welcome = Opened<RC::UiDailyWelcome>(shell);
+  Ref<RC::UiModuleRewardCenter> page;
+  auto welcome = OpenWelcomeOnItsThirdDay(page);
   ASSERT_TRUE(welcome);
   answers["/api/user/reward/welcome/reward"] = R"({"status":0,"check_day":3,"check_week":1,"reward_flag":1,"reward":{}})";
   unanswered.insert("/api/user/reward/welcome/check");

@@ -61,6 +61,13 @@ class RebelPagesTest : public CommonWidgetsTest::CommonFixture {
            R"(,"rebels_event_state":)" + std::to_string(state) + R"(,"rebels_event":{"next_time":)" + std::to_string(now + 600) +
            R"(,"rebels_location":[)" + std::to_string(x) + "," + std::to_string(y) + "]}}}";
   }
+  // The player a member of rank 5 of guild 7, whose ranks hold no permission.
+  static void JoinGuild() {
+    auto guild = std::make_shared<P::Guild>();
+    guild->guild_id = 7;
+    guild->permissions = {0, 0, 0, 0};
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 5), guild});
+  }
   Ref<UiEventRebelStrikesBackPages> OpenPage() {
     auto page = Zov::UI_::OpenContent<UiEventRebelStrikesBackPages>();
     if (page) page->SetContents(UiEventRebelStrikesBackPages::kEventCode);
@@ -119,10 +126,7 @@ TEST_F(RebelPagesTest, ThePageOpenedAgainShowsItsThreeFramesAgain) {
 }
 
 TEST_F(RebelPagesTest, AConfirmedStartTakesThePlayerToTheRebelsWithTheNextRecordOnly) {
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 5), guild});
+  JoinGuild();
   answers[kGetPath] = Record(112, 120, 345);
   answers[kStartPath] = R"({"status":0,"result":true})";
   auto page = OpenPage();
@@ -149,10 +153,7 @@ TEST_F(RebelPagesTest, AConfirmedStartTakesThePlayerToTheRebelsWithTheNextRecord
 // opened again keeps nothing of that opening. Its first record draws the
 // carousel from the first page, and takes the player nowhere.
 TEST_F(RebelPagesTest, APageClosedAfterAStartDrawsItsCarouselWhenOpenedAgain) {
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 5), guild});
+  JoinGuild();
   answers[kGetPath] = Record(112, 120, 345);
   answers[kStartPath] = R"({"status":0,"result":true})";
   auto page = OpenPage();
@@ -177,10 +178,7 @@ TEST_F(RebelPagesTest, APageClosedAfterAStartDrawsItsCarouselWhenOpenedAgain) {
 }
 
 TEST_F(RebelPagesTest, ARefusedStartAndARecordOfAnotherEventChangeNothing) {
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 5), guild});
+  JoinGuild();
   answers[kGetPath] = Record(113, 1, 1);
   auto page = OpenPage();
   EXPECT_FALSE(Shown(page->widgetRoot)) << "a record of another event is not this page's";
