@@ -83,7 +83,7 @@ void DrawDebugLine(Vector3 start, Vector3 end, Color color, float duration, bool
   KeptDebugLines().push_back(DebugLine{start, end, color, depthTest, time.time + seconds, time.frameCount});
 }
 
-std::vector<DebugLine> LiveDebugLines() {
+const std::vector<DebugLine>& LiveDebugLines() {
   DropEndedDebugLines();
   return KeptDebugLines();
 }

@@ -37,7 +37,8 @@ struct DebugLine {
 // Keeps a line from `start` to `end` for `duration` seconds of game time;
 // zero or less lasts the current frame only.
 void DrawDebugLine(Vector3 start, Vector3 end, Color color, float duration, bool depthTest);
-// The lines that have not ended, in the order they were drawn.
-std::vector<DebugLine> LiveDebugLines();
+// The lines that have not ended, in the order they were drawn (valid until
+// the next line is drawn: the window reads them every frame, so no copy).
+const std::vector<DebugLine>& LiveDebugLines();
 
 }  // namespace Engine
