@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/x/record.h"
+#include "data/tables/column_text.h"
 #include "data/tables/manager_decl.h"
 
 namespace {
@@ -22,6 +23,7 @@ const char* ColumnType(const Zov::X::TypeOps& type) {
     case TypeKind::Double:
       return "float";
     case TypeKind::String:
+    case TypeKind::Text:
       return "text";
     default:
       return "other";
@@ -58,7 +60,7 @@ std::string KeyColumn(const Zov::X::RecordInfo& info, bool int_key) {
     return std::string();
   }
   for (const auto& field : fields) {
-    if (std::string* value = field.As<std::string>(*object)) *value = std::string(field.Name());
+    if (Zov::Table::ColumnText* value = field.As<Zov::Table::ColumnText>(*object)) *value = field.Name();
   }
   const auto* row = dynamic_cast<XJsonTableItem<std::string>*>(object.get());
   return row == nullptr ? std::string() : row->GetKey();

@@ -26,11 +26,13 @@
 //   records by value, std::shared_ptr<Record>, std::vector<T> of any of these
 //   (std::vector<bool> excepted), Dict<V> / IntDict<V> / LongDict<V> (ordered
 //   dictionaries; a std::map<std::string or integer, V> works too, sorted) and
-//   std::optional<scalar or string>. Anything else fails to compile.
+//   std::optional<scalar or string>, and a text type of its own (a table row's
+//   text column: see IsRecordText). Anything else fails to compile.
 // - Polymorphic records (the activator picks the class from the JSON) must be
 //   held through std::shared_ptr; a record held by value is always its own class.
 // - RegisterRecord<T>() makes a record known to FindRecord before anything has
 //   touched it; the activator's families must be registered that way at start-up.
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -72,6 +74,7 @@ enum class TypeKind : uint8_t {
   List,       // std::vector; `inner` is the element type
   Map,        // Dict/IntDict/LongDict or std::map; `key` is the key type (String or an integer), `inner` the value
   Optional,   // std::optional; `inner` is the value type
+  Text,       // a text that is not a std::string (IsRecordText); read and written through text_view/text_assign
 };
 
 // Type-erased operations on one C++ type. One constant table per type, made by
@@ -117,6 +120,10 @@ struct TypeOps {
   bool (*has_value)(const void* opt) = nullptr;
   void* (*emplace)(void* opt) = nullptr;  // engages a default value, returns it
   const void* (*value)(const void* opt) = nullptr;
+
+  // Text: the text as it is, and a store of a copy the value owns.
+  std::string_view (*text_view)(const void* text) = nullptr;
+  void (*text_assign)(void* text, std::string_view value) = nullptr;
 };
 
 template <typename T>
@@ -560,6 +567,16 @@ constexpr const char* ScalarName(TypeKind kind) {
 template <typename T>
 struct AlwaysFalse : std::false_type {};
 
+// A text type other than std::string (a table row's text column): it names
+// itself one with `using ZovRecordText = void;`, reads as View() and takes an
+// assignment from a std::string_view.
+template <typename T>
+concept IsRecordText = requires(const T& t, T& m, std::string_view v) {
+  typename T::ZovRecordText;
+  { t.View() } -> std::same_as<std::string_view>;
+  m = v;
+};
+
 template <typename T>
 constexpr TypeOps MakeTypeOps();
 template <typename T>
@@ -569,6 +586,13 @@ template <typename T>
 constexpr TypeOps MakeTypeOps() {
   if constexpr (IsScalar<T>) {
     return TypeOps{.kind = ScalarKind<T>(), .name = ScalarName(ScalarKind<T>())};
+  } else if constexpr (IsRecordText<T>) {
+    return TypeOps{
+        .kind = TypeKind::Text,
+        .name = "String",
+        .text_view = [](const void* v) -> std::string_view { return static_cast<const T*>(v)->View(); },
+        .text_assign = [](void* v, std::string_view value) { *static_cast<T*>(v) = value; },
+    };
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
     static_assert(IsScalar<U> && !std::is_same_v<U, bool>, "enum with an unsupported underlying type");

@@ -123,6 +123,7 @@ class Writer {
         return object ? WriteRecord(*object) : Json(nullptr);
       }
       case TypeKind::Optional: return type.has_value(p) ? Write(*type.inner, type.value(p)) : Json(nullptr);
+      case TypeKind::Text: return Json(std::string(type.text_view(p)));
       case TypeKind::List: {
         size_t size = type.size(p);
         if (size == 0 && (options & kNullCollection)) return nullptr;
@@ -296,6 +297,7 @@ class TextWriter {
         if (type.has_value(p)) return Write(*type.inner, type.value(p));
         out_.Put("null");
         return;
+      case TypeKind::Text: return WriteString(type.text_view(p));
       case TypeKind::List: {
         const size_t size = type.size(p);
         if ((size == 0 && (options & kNullCollection)) || !Enter()) {
@@ -374,6 +376,7 @@ class TextWriter {
           case TypeKind::Record:
           case TypeKind::RecordPtr:
           case TypeKind::Optional:
+          case TypeKind::Text:
           case TypeKind::List:
           case TypeKind::Map: Write(*field.type, p, field.options); break;
           default: WriteScalar(field.kind, p); break;

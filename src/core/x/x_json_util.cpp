@@ -506,6 +506,7 @@ size_t ScalarSize(TypeKind kind) {
 void StoreZero(const TypeOps& type, void* p) {
   switch (type.kind) {
     case TypeKind::String: static_cast<std::string*>(p)->clear(); break;
+    case TypeKind::Text: type.text_assign(p, std::string_view()); break;
     case TypeKind::Enum: std::memset(p, 0, ScalarSize(type.inner->kind)); break;
     case TypeKind::Float: *static_cast<float*>(p) = 0.0f; break;
     case TypeKind::Double: *static_cast<double*>(p) = 0.0; break;
@@ -592,6 +593,10 @@ void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivat
   if (type.kind == TypeKind::String) {
     if (json == JsonKind::String) *static_cast<std::string*>(p) = StringOf(v);
     return;  // a number for a text field leaves it unchanged
+  }
+  if (type.kind == TypeKind::Text) {
+    if (json == JsonKind::String) type.text_assign(p, StringOf(v));
+    return;
   }
   if (FieldConverts(type.kind)) {
     const Quick q = QuickConvert(type.kind, v, json);

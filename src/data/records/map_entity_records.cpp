@@ -354,7 +354,7 @@ std::string occupation_planet_building_MapEntity::RenderingObjectTemplateName() 
   if (flags == 0) return "planet_platform_module_01";
   const Zov::Table::planet_buildingTableItem* row = TableItem();
   if (!row) return std::string();
-  return complete_construct ? row->PREFAB : "planet_building_resource_ing";
+  return complete_construct ? row->PREFAB.str() : "planet_building_resource_ing";
 }
 
 bool occupation_planet_building_MapEntity::IsMine() const { return RecordContext::IsMe(OwnerId()); }

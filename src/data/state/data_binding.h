@@ -142,10 +142,12 @@ class DataBindings {
     fields_.push_back(std::move(field));
     return *this;
   }
-  // A field fed by one member of one source class, named by its pointer.
-  template <class M, class TSource>
-    requires std::is_base_of_v<X::XObject, TSource>
-  DataBindings& operator()(M TSELF::*member, M TSource::*sourceMember) {
+  // A field fed by one member of one source class, named by its pointer (a
+  // text field may be fed by a table's text column).
+  template <class M, class TSource, class S>
+    requires std::is_base_of_v<X::XObject, TSource> &&
+             (std::is_same_v<M, S> || (std::is_same_v<M, std::string> && X::detail::IsRecordText<S>))
+  DataBindings& operator()(M TSELF::*member, S TSource::*sourceMember) {
     static_assert(!IsDataBinding<M> && !IsSharedBinding<M>::value && !IsBindingVector<M>::value,
                   "binding objects are bound by member name");
     detail::BoundField field{DataBindingAttribute(TSource::StaticRecordInfo(), {}), nullptr};
@@ -153,7 +155,7 @@ class DataBindings {
                   "member pointer too large");
     std::memcpy(field.member, &member, sizeof(member));
     std::memcpy(field.sourceMember, &sourceMember, sizeof(sourceMember));
-    field.copy = &Copy<M, TSource>;
+    field.copy = &Copy<M, TSource, S>;
     fields_.push_back(std::move(field));
     return *this;
   }
@@ -161,17 +163,33 @@ class DataBindings {
 
  private:
   // A null value (empty shared pointer or optional) leaves the field as it was.
-  template <class M, class TSource>
+  template <class M, class TSource, class S>
   static void Copy(void* selfPtr, const void* memberBytes, const void* sourceBytes, const X::XObject& source) {
     M TSELF::*member;
     std::memcpy(&member, memberBytes, sizeof(member));
-    M TSource::*sourceMember;
+    S TSource::*sourceMember;
     std::memcpy(&sourceMember, sourceBytes, sizeof(sourceMember));
-    const M& value = static_cast<const TSource&>(source).*sourceMember;
-    if constexpr (IsShared<M>::value || IsOptional<M>::value) {
-      if (!value) return;
+    const S& value = static_cast<const TSource&>(source).*sourceMember;
+    if constexpr (!std::is_same_v<M, S>) {
+      static_cast<TSELF*>(selfPtr)->*member = M(value.View());
+    } else {
+      if constexpr (IsShared<M>::value || IsOptional<M>::value) {
+        if (!value) return;
+      }
+      static_cast<TSELF*>(selfPtr)->*member = value;
     }
-    static_cast<TSELF*>(selfPtr)->*member = value;
+  }
+
+  // A text field read from a source's text of another type (a table's text column).
+  template <class M>
+  static bool SetFromText(M& target, const X::XObject& source, const X::FieldInfo& field) {
+    if constexpr (std::is_same_v<M, std::string>) {
+      if (field.Type().kind == X::TypeKind::Text) {
+        target = std::string(field.Type().text_view(field.Get(source)));
+        return true;
+      }
+    }
+    return false;
   }
 
   template <class M>
@@ -242,6 +260,7 @@ class DataBindings {
       // source field holds binding objects.
       detail::ReportTypeMismatch(source, name);
     } else {
+      if (SetFromText(target, source, *field)) return;
       const M* value = field->As<M>(source);
       if (!value) {
         detail::ReportTypeMismatch(source, name);
@@ -259,7 +278,7 @@ class DataBindings {
   static void SetElement(E& element, const X::XObject& source, const X::FieldInfo& field, const std::string& name) {
     if constexpr (IsDataBinding<E>) {
       if (const X::XObject* object = detail::MemberObject(source, field)) element.UpdateValue({object});
-    } else {
+    } else if (!SetFromText(element, source, field)) {
       if (const E* value = field.As<E>(source)) {
         element = *value;
       } else {

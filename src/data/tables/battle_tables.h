@@ -31,7 +31,7 @@ class battle_expectTable : public XJsonTable<int32_t, battle_expectTableItem> {
 
 struct battle_limitTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(battle_limitTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, AP)
     (int32_t, LIMIT)
     (int32_t, NEED_ITEM)
@@ -65,9 +65,9 @@ class battle_limitTable : public XJsonTable<std::string, battle_limitTableItem> 
 
 ZOV_TABLE(command_baseTable, command_baseTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, ABILITY)
-  (std::string, TARGET)
-  (std::string, CALC_TYPE)
+  (ColumnText, ABILITY)
+  (ColumnText, TARGET)
+  (ColumnText, CALC_TYPE)
   (int32_t, DESC1_, "_DESC1")
   (int32_t, DESC2_, "_DESC2"))
 
@@ -75,12 +75,12 @@ ZOV_TABLE(command_baseTable, command_baseTableItem, int32_t,
 struct command_caseTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(command_caseTableItem, int32_t,
     (int32_t, KEY)
-    (std::string, START_COMMAND)
-    (std::string, SHIP)
-    (std::string, BATTLE_LIMIT_KEY)
+    (ColumnText, START_COMMAND)
+    (ColumnText, SHIP)
+    (ColumnText, BATTLE_LIMIT_KEY)
     (int32_t, OWNER_TYPE)
     (int32_t, OCCUPANT_TYPE)
-    (std::string, ACTION_COMMAND))
+    (ColumnText, ACTION_COMMAND))
 
   // Relations of a target to the player, as bit flags.
   enum class Stationed : int32_t {
@@ -142,13 +142,13 @@ class explore_rateTable : public XJsonTable<int32_t, explore_rateTableItem> {
 };
 
 ZOV_TABLE(resource_infoTable, resource_infoTableItem, std::string,
-  (std::string, KEY)
+  (ColumnText, KEY)
   (float, SPD)
   (float, LOD))
 
 struct resource_planetTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(resource_planetTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, NAME_, "_NAME")
     (int32_t, LEVEL)
     (int32_t, AMOUNT)
@@ -167,14 +167,14 @@ class resource_planetTable : public XJsonTable<std::string, resource_planetTable
 
 ZOV_TABLE(roamer_listTable, roamer_listTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, PREFAB_FILENAME)
+  (ColumnText, PREFAB_FILENAME)
   (int32_t, TOUCH_REWARD_GROUP)
   (int32_t, TOUCH_STRING_GROUP)
   (int32_t, RANDOM_SPAWN))
 ZOV_TABLE(roamer_pathTable, roamer_pathTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, PATH_NAME)
-  (std::string, ROAMER_LIST))
+  (ColumnText, PATH_NAME)
+  (ColumnText, ROAMER_LIST))
 ZOV_TABLE(roamer_string_groupTable, roamer_string_groupTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, STRING_GROUP)
@@ -184,7 +184,7 @@ ZOV_TABLE(wrecked_ship_rewardTable, wrecked_ship_rewardTableItem, int32_t,
   (int32_t, GROUP)
   (int32_t, DICE)
   (int32_t, REWARD)
-  (std::string, IMAGE)
+  (ColumnText, IMAGE)
   (int32_t, DESC1_, "_DESC1")
   (int32_t, DESC2_, "_DESC2")
   (int32_t, EVENT_CODE))

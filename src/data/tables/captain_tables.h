@@ -12,18 +12,18 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE(hero_awakeningTable, hero_awakeningTableItem, std::string, (std::string, KEY)(float, DICE))
+ZOV_TABLE(hero_awakeningTable, hero_awakeningTableItem, std::string, (ColumnText, KEY)(float, DICE))
 
 struct hero_baseTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(hero_baseTableItem, std::string,
-    (std::string, KEY)
-    (std::string, LIST_KEY)
+    (ColumnText, KEY)
+    (ColumnText, LIST_KEY)
     (int32_t, STAR)
-    (std::string, ABILITY1)
-    (std::string, ABILITY2)
-    (std::string, ABILITY3)
-    (std::string, ABILITY4)
-    (std::string, ABILITY5)
+    (ColumnText, ABILITY1)
+    (ColumnText, ABILITY2)
+    (ColumnText, ABILITY3)
+    (ColumnText, ABILITY4)
+    (ColumnText, ABILITY5)
     (int32_t, NEED_ITEM)
     (int32_t, NEED_NUM))
 
@@ -91,13 +91,13 @@ class hero_expTable : public XJsonTable<int32_t, hero_expTableItem> {
   ZOV_TABLE_CLASS(hero_expTable)
 };
 
-ZOV_TABLE(hero_linesTable, hero_linesTableItem, int32_t, (int32_t, KEY)(std::string, HERO_KEY)(int32_t, LINES_, "_LINES"))
+ZOV_TABLE(hero_linesTable, hero_linesTableItem, int32_t, (int32_t, KEY)(ColumnText, HERO_KEY)(int32_t, LINES_, "_LINES"))
 
 struct hero_listTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(hero_listTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, NAME_, "_NAME")
-    (std::string, ICON)
+    (ColumnText, ICON)
     (int32_t, USE)
     (int32_t, GRADE)
     (int32_t, KIND)
@@ -120,7 +120,7 @@ class hero_listTable : public XJsonTable<std::string, hero_listTableItem> {
 // whole-number display values of the same stats, not text ids.
 struct hero_statusTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(hero_statusTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (float, CMD)
     (float, CHA)
     (float, DEV)

@@ -24,7 +24,7 @@ class commander_expTable : public XJsonTable<int32_t, commander_expTableItem> {
 };
 
 ZOV_TABLE(commander_listTable, commander_listTableItem, std::string,
-  (std::string, KEY)(int32_t, NAME_, "_NAME")(std::string, PROFILE_IMAGE)(std::string, THUMBNAIL_IMAGE)
+  (ColumnText, KEY)(int32_t, NAME_, "_NAME")(ColumnText, PROFILE_IMAGE)(ColumnText, THUMBNAIL_IMAGE)
   (int32_t, CREDIT_NUM)(int32_t, PRICE)(int32_t, DEFAULT))
 // ABILITY_KEY is an ability_base key.
 ZOV_TABLE(skin_abilityTable, skin_abilityTableItem, int32_t,
@@ -33,17 +33,17 @@ ZOV_TABLE(skin_abilityTable, skin_abilityTableItem, int32_t,
 // GROUP is the skin_group key the skin belongs to.
 ZOV_TABLE(skin_baseTable, skin_baseTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, CATEGORY)(int32_t, GROUP)
-  (int32_t, SET_NUM)(int32_t, KIND)(std::string, PREVIEW_IMAGE)(std::string, PREVIEW)(std::string, PREFAB)
+  (int32_t, SET_NUM)(int32_t, KIND)(ColumnText, PREVIEW_IMAGE)(ColumnText, PREVIEW)(ColumnText, PREFAB)
   (int32_t, TIME)(int32_t, ABILITY)(int32_t, CHECK_ITEM))
 // DEFUALT is spelled so in the table files.
-ZOV_TABLE(skin_categoryTable, skin_categoryTableItem, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME")(int32_t, DEFUALT))
+ZOV_TABLE(skin_categoryTable, skin_categoryTableItem, int32_t, (int32_t, KEY)(ColumnText, ICON)(int32_t, NAME_, "_NAME")(int32_t, DEFUALT))
 ZOV_TABLE(skin_groupTable, skin_groupTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, CATEGORY)(int32_t, KIND)
-  (int32_t, SET_NUM)(std::string, PREVIEW_IMAGE)(std::string, PREVIEW)(std::string, PREFAB)(int32_t, ICON)
+  (int32_t, SET_NUM)(ColumnText, PREVIEW_IMAGE)(ColumnText, PREVIEW)(ColumnText, PREFAB)(int32_t, ICON)
   (int32_t, ABILITY))
 // CATEGORY is a skin_category key.
 ZOV_TABLE(skin_kindTable, skin_kindTableItem, int32_t,
-  (int32_t, KEY)(int32_t, CATEGORY)(int32_t, NAME_, "_NAME")(std::string, RESOURCE_NAME)(std::string, ICON))
+  (int32_t, KEY)(int32_t, CATEGORY)(int32_t, NAME_, "_NAME")(ColumnText, RESOURCE_NAME)(ColumnText, ICON))
 
 }  // namespace Zov::Table
 

@@ -105,7 +105,7 @@ class item_captain_equip_infoTable : public XJsonTable<int32_t, item_captain_equ
 struct item_captain_equip_setTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(item_captain_equip_setTableItem, int32_t,
     (int32_t, KEY)(int32_t, SORT)(int32_t, LEVEL)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")
-    (std::string, ICON)(int32_t, OPTION_1_NUM)(int32_t, OPTION_1_ABILITY)(int32_t, OPTION_1_VALUE)
+    (ColumnText, ICON)(int32_t, OPTION_1_NUM)(int32_t, OPTION_1_ABILITY)(int32_t, OPTION_1_VALUE)
     (int32_t, OPTION_2_NUM)(int32_t, OPTION_2_ABILITY)(int32_t, OPTION_2_VALUE)(int32_t, OPTION_3_NUM)
     (int32_t, OPTION_3_ABILITY)(int32_t, OPTION_3_VALUE)(int32_t, ARCHIVE))
 
@@ -144,7 +144,7 @@ ZOV_TABLE(item_commander_equip_infoTable, item_commander_equip_infoTableItem, in
   (int32_t, ITEM_2)(int32_t, ITEM_2_NUM)(int32_t, TIME)(int32_t, R5)(int32_t, ASEMBLE))
 ZOV_TABLE(item_commander_equip_setTable, item_commander_equip_setTableItem, int32_t,
   (int32_t, KEY)(int32_t, SORT)(int32_t, LEVEL)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")
-  (std::string, ICON)(int32_t, OPTION_1_NUM)(int32_t, OPTION_1_ABILITY)(int32_t, OPTION_1_VALUE)
+  (ColumnText, ICON)(int32_t, OPTION_1_NUM)(int32_t, OPTION_1_ABILITY)(int32_t, OPTION_1_VALUE)
   (int32_t, OPTION_2_NUM)(int32_t, OPTION_2_ABILITY)(int32_t, OPTION_2_VALUE)(int32_t, OPTION_3_NUM)
   (int32_t, OPTION_3_ABILITY)(int32_t, OPTION_3_VALUE))
 

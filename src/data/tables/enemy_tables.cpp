@@ -19,7 +19,7 @@ std::string enemy_groupTableItem::NAME() const { return ToLocalize(NAME_); }
 
 std::vector<std::string> enemy_groupTableItem::GetGroupKeyList() const {
   std::vector<std::string> keys;
-  for (const std::string* group : {&GROUP_1, &GROUP_2, &GROUP_3, &GROUP_4, &GROUP_5, &GROUP_6, &GROUP_7, &GROUP_8,
+  for (const ColumnText* group : {&GROUP_1, &GROUP_2, &GROUP_3, &GROUP_4, &GROUP_5, &GROUP_6, &GROUP_7, &GROUP_8,
                                    &GROUP_9, &GROUP_10, &GROUP_11, &GROUP_12, &GROUP_13, &GROUP_14, &GROUP_15}) {
     if (*group != "none") keys.push_back(*group);
   }
@@ -92,7 +92,7 @@ int32_t enemy_listTableItem::GetSlot(int32_t index) const { return IndexedColumn
 int32_t enemy_listTableItem::GetNum(int32_t index) const { return IndexedColumn(*this, "NUM", index); }
 
 std::optional<std::string> enemy_listTableItem::GetSlotKey(int32_t index) const {
-  if (const std::string* text = RowColumns::FindText(*this, "SLOT_" + std::to_string(index + 1))) {
+  if (const ColumnText* text = RowColumns::FindText(*this, "SLOT_" + std::to_string(index + 1))) {
     return *text;
   }
   return std::nullopt;

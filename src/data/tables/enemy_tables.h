@@ -16,11 +16,11 @@
 namespace Zov::Table {
 
 ZOV_TABLE(enemy_defense_event_groupTable, enemy_defense_event_groupTableItem, int32_t,
-  (int32_t, KEY)(int32_t, GRADE_GROUP)(int32_t, STEP)(std::string, NORMAL_GROUP)(std::string, SPECIAL_GROUP1)
-  (std::string, SPECIAL_GROUP2)(std::string, SPECIAL_GROUP3)(int32_t, MAX1)(int32_t, MAX2)(int32_t, MAX3))
+  (int32_t, KEY)(int32_t, GRADE_GROUP)(int32_t, STEP)(ColumnText, NORMAL_GROUP)(ColumnText, SPECIAL_GROUP1)
+  (ColumnText, SPECIAL_GROUP2)(ColumnText, SPECIAL_GROUP3)(int32_t, MAX1)(int32_t, MAX2)(int32_t, MAX3))
 
 struct enemy_ggroupTableItem : XJsonTableItem<int32_t> {
-  ZOV_TABLE_ROW(enemy_ggroupTableItem, int32_t, (int32_t, KEY)(std::string, GROUP)(int32_t, NAME_, "_NAME"))
+  ZOV_TABLE_ROW(enemy_ggroupTableItem, int32_t, (int32_t, KEY)(ColumnText, GROUP)(int32_t, NAME_, "_NAME"))
   std::string NAME() const;
 };
 class enemy_ggroupTable : public XJsonTable<int32_t, enemy_ggroupTableItem> {
@@ -34,13 +34,13 @@ class enemy_ggroupTable : public XJsonTable<int32_t, enemy_ggroupTableItem> {
 // that opens the group.
 struct enemy_groupTableItem : XJsonTableItem<std::string>, Data::Target::ISectorAchievementContentsItem {
   ZOV_TABLE_ROW(enemy_groupTableItem, std::string,
-    (std::string, KEY)(int32_t, KIND)(std::string, SUB_TYPE)(int32_t, LEVEL)(int32_t, NAME_, "_NAME")(int32_t, REWARD)(int32_t, GUILD_PRESENT)
-    (std::string, PREFAB)(std::string, IMAGE)(int32_t, FIRST_KILL)(int32_t, TEAM_SUM)(std::string, GROUP_1)(std::string, GROUP_2)(std::string, GROUP_3)
-    (std::string, GROUP_4)(std::string, GROUP_5)(std::string, GROUP_6)(std::string, GROUP_7)(std::string, GROUP_8)(std::string, GROUP_9)(std::string, GROUP_10)
-    (std::string, GROUP_11)(std::string, GROUP_12)(std::string, GROUP_13)(std::string, GROUP_14)(std::string, GROUP_15)(std::string, GROUP_16)(std::string, GROUP_17)
-    (std::string, GROUP_18)(std::string, GROUP_19)(std::string, GROUP_20)(int32_t, SPEED)(int32_t, SPAWN)(int32_t, GET_POINT)(int32_t, DESC_, "_DESC")
-    (int32_t, EVENT_CODE)(std::string, ICON)(int32_t, EVENT_REWARD1)(int32_t, EVENT_REWARD2)(int32_t, EVENT_REWARD3)(int32_t, ABILITY_KEY)(float, RATE)
-    (float, VALUE)(std::string, HERO_CODE)(int32_t, ARCHIVE)(int32_t, VOICE)(int32_t, DIALOGUE))
+    (ColumnText, KEY)(int32_t, KIND)(ColumnText, SUB_TYPE)(int32_t, LEVEL)(int32_t, NAME_, "_NAME")(int32_t, REWARD)(int32_t, GUILD_PRESENT)
+    (ColumnText, PREFAB)(ColumnText, IMAGE)(int32_t, FIRST_KILL)(int32_t, TEAM_SUM)(ColumnText, GROUP_1)(ColumnText, GROUP_2)(ColumnText, GROUP_3)
+    (ColumnText, GROUP_4)(ColumnText, GROUP_5)(ColumnText, GROUP_6)(ColumnText, GROUP_7)(ColumnText, GROUP_8)(ColumnText, GROUP_9)(ColumnText, GROUP_10)
+    (ColumnText, GROUP_11)(ColumnText, GROUP_12)(ColumnText, GROUP_13)(ColumnText, GROUP_14)(ColumnText, GROUP_15)(ColumnText, GROUP_16)(ColumnText, GROUP_17)
+    (ColumnText, GROUP_18)(ColumnText, GROUP_19)(ColumnText, GROUP_20)(int32_t, SPEED)(int32_t, SPAWN)(int32_t, GET_POINT)(int32_t, DESC_, "_DESC")
+    (int32_t, EVENT_CODE)(ColumnText, ICON)(int32_t, EVENT_REWARD1)(int32_t, EVENT_REWARD2)(int32_t, EVENT_REWARD3)(int32_t, ABILITY_KEY)(float, RATE)
+    (float, VALUE)(ColumnText, HERO_CODE)(int32_t, ARCHIVE)(int32_t, VOICE)(int32_t, DIALOGUE))
   enum class eKIND : int32_t {
     none = 0, pirate = 1, fcamp = 2, mining = 3, finvade = 4, schemer = 5, junk = 6, factory = 7, acamp = 8,
     bcamp = 9, ccamp = 10, rpost = 11, prison = 12, event_npc = 13,
@@ -96,7 +96,7 @@ class enemy_group_dialogue_groupTable : public XJsonTable<int32_t, enemy_group_d
 // One fleet of up to 8 ship kinds: SLOT_<n> a unit_ship key, NUM<n> its count.
 struct enemy_listTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(enemy_listTableItem, std::string,
-    (std::string, KEY)(int32_t, SLOT_1)(int32_t, SLOT_2)(int32_t, SLOT_3)(int32_t, SLOT_4)(int32_t, SLOT_5)(int32_t, SLOT_6)(int32_t, SLOT_7)(int32_t, SLOT_8)
+    (ColumnText, KEY)(int32_t, SLOT_1)(int32_t, SLOT_2)(int32_t, SLOT_3)(int32_t, SLOT_4)(int32_t, SLOT_5)(int32_t, SLOT_6)(int32_t, SLOT_7)(int32_t, SLOT_8)
     (int32_t, NUM1)(int32_t, NUM2)(int32_t, NUM3)(int32_t, NUM4)(int32_t, NUM5)(int32_t, NUM6)(int32_t, NUM7)(int32_t, NUM8))
   // The columns "SLOT_{0}" and "NUM{0}" with index + 1 (index 0 to 7); another
   // index logs an error and gives 0.
@@ -113,18 +113,18 @@ class enemy_listTable : public XJsonTable<std::string, enemy_listTableItem> {
   ZOV_TABLE_CLASS(enemy_listTable)
 };
 ZOV_TABLE(enemy_list_devTable, enemy_list_devTableItem, std::string,
-  (std::string, KEY)(int32_t, SLOT_1)(int32_t, SLOT_2)(int32_t, SLOT_3)(int32_t, SLOT_4)(int32_t, SLOT_5)(int32_t, SLOT_6)(int32_t, SLOT_7)(int32_t, SLOT_8)
+  (ColumnText, KEY)(int32_t, SLOT_1)(int32_t, SLOT_2)(int32_t, SLOT_3)(int32_t, SLOT_4)(int32_t, SLOT_5)(int32_t, SLOT_6)(int32_t, SLOT_7)(int32_t, SLOT_8)
   (int32_t, NUM1)(int32_t, NUM2)(int32_t, NUM3)(int32_t, NUM4)(int32_t, NUM5)(int32_t, NUM6)(int32_t, NUM7)(int32_t, NUM8))
 
 ZOV_TABLE(enemy_statusTable, enemy_statusTableItem, std::string,
-  (std::string, KEY)(int32_t, CMD)(int32_t, SPL)(int32_t, LOD)(int32_t, ATK)(int32_t, DEF)(int32_t, CRI)(int32_t, SPD)
+  (ColumnText, KEY)(int32_t, CMD)(int32_t, SPL)(int32_t, LOD)(int32_t, ATK)(int32_t, DEF)(int32_t, CRI)(int32_t, SPD)
   (int32_t, EVD)(int32_t, ACC))
 
 // One pirate resource base with the amounts R1 to R4 of its resources.
 struct pirate_resource_planetTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(pirate_resource_planetTableItem, std::string,
-    (std::string, KEY)(int32_t, LEVEL)(int32_t, R1)(int32_t, R2)(int32_t, R3)(int32_t, R4)(int32_t, LEVEL_LIMIT)
-    (float, SPD)(float, LOD)(std::string, ENEMY_GROUP)(int32_t, REWARD)(std::string, PREFAB)(std::string, ICON)
+    (ColumnText, KEY)(int32_t, LEVEL)(int32_t, R1)(int32_t, R2)(int32_t, R3)(int32_t, R4)(int32_t, LEVEL_LIMIT)
+    (float, SPD)(float, LOD)(ColumnText, ENEMY_GROUP)(int32_t, REWARD)(ColumnText, PREFAB)(ColumnText, ICON)
     (int32_t, NAME_, "_NAME"))
   // The first of R1 to R4 above 0; 0 when none is.
   int32_t TotalAmount() const;
@@ -134,15 +134,15 @@ class pirate_resource_planetTable : public XJsonTable<std::string, pirate_resour
 };
 
 ZOV_TABLE(planet_buildingTable, planet_buildingTableItem, int32_t,
-  (int32_t, KEY)(int32_t, NAME_, "_NAME")(std::string, PREFAB)(int32_t, PLATFORM)(int32_t, HP)(int32_t, GP3)
-  (int32_t, ABILITY1)(int32_t, ABILITY2)(int32_t, ABILITY3)(std::string, ICON))
+  (int32_t, KEY)(int32_t, NAME_, "_NAME")(ColumnText, PREFAB)(int32_t, PLATFORM)(int32_t, HP)(int32_t, GP3)
+  (int32_t, ABILITY1)(int32_t, ABILITY2)(int32_t, ABILITY3)(ColumnText, ICON))
 
 // One planet of the map; AREA_NUM is the area number of the sector's zone grid.
 struct planet_etcTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(planet_etcTableItem, std::string,
-    (std::string, KEY)(int32_t, PLATFORM_TYPE)(int32_t, NAME_, "_NAME")(std::string, PREFAB)(std::string, PREFAB_TOP)(std::string, AREA)(int32_t, AREA_NUM)
+    (ColumnText, KEY)(int32_t, PLATFORM_TYPE)(int32_t, NAME_, "_NAME")(ColumnText, PREFAB)(ColumnText, PREFAB_TOP)(ColumnText, AREA)(int32_t, AREA_NUM)
     (int32_t, POSITION_X)(int32_t, POSITION_Y)(int32_t, X)(int32_t, Y)(int32_t, GRADE)(int32_t, ABILITY1)(int32_t, ABILITY2)
-    (std::string, ICON)(int32_t, TRADE_PORT_COUNT)(int32_t, IS_TRADE)(std::string, ENEMY_GROUP)(float, R1_PRODUCTION)(float, R2_PRODUCTION)(float, R3_PRODUCTION)
+    (ColumnText, ICON)(int32_t, TRADE_PORT_COUNT)(int32_t, IS_TRADE)(ColumnText, ENEMY_GROUP)(float, R1_PRODUCTION)(float, R2_PRODUCTION)(float, R3_PRODUCTION)
     (float, R4_PRODUCTION))
   std::string NAME() const;
 };
@@ -157,7 +157,7 @@ class planet_etcTable : public XJsonTable<std::string, planet_etcTableItem> {
 // gas, silver), REWARD_ and BONUS_ columns given (credit is gold).
 struct planet_tradeTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(planet_tradeTableItem, int32_t,
-    (int32_t, KEY)(std::string, PLANET_KEY)(int32_t, DICE)(int32_t, LIMIT_COUNT)(int32_t, TIME)(int32_t, PRICE_R1)(int32_t, PRICE_R2)
+    (int32_t, KEY)(ColumnText, PLANET_KEY)(int32_t, DICE)(int32_t, LIMIT_COUNT)(int32_t, TIME)(int32_t, PRICE_R1)(int32_t, PRICE_R2)
     (int32_t, PRICE_R3)(int32_t, PRICE_R4)(int32_t, REWARD_R1)(int32_t, REWARD_R2)(int32_t, REWARD_R3)(int32_t, REWARD_R4)(int32_t, REWARD_CREDIT)
     (int32_t, REWARD_ITEM)(int32_t, REWARD_ITEM_COUNT)(int32_t, BONUS_R1)(int32_t, BONUS_R2)(int32_t, BONUS_R3)(int32_t, BONUS_R4)(int32_t, BONUS_CREDIT)
     (int32_t, BONUS_ITEM)(int32_t, BONUS_ITEM_COUNT))

@@ -37,10 +37,10 @@ struct event_baseTableItem : XJsonTableItem<int32_t> {
     (int32_t, SORT_REWARD)
     (int32_t, SORT_FUND)
     (int32_t, SORT_HUD)
-    (std::string, ICON_MENU)
+    (ColumnText, ICON_MENU)
     (int32_t, BUTTON_AUDIO)
     (int32_t, APPEARANCE)
-    (std::string, CAL_ICON))
+    (ColumnText, CAL_ICON))
   // The texts of _NAME and _DESC in the player's language.
   std::string NAME() const;
   std::string DESC() const;
@@ -114,7 +114,7 @@ class event_collect_missionTable : public XJsonTable<int32_t, event_collect_miss
 };
 
 struct event_configTableItem : XJsonTableItem<std::string> {
-  ZOV_TABLE_ROW(event_configTableItem, std::string, (std::string, KEY)(std::string, VALUE)(std::string, TYPE))
+  ZOV_TABLE_ROW(event_configTableItem, std::string, (ColumnText, KEY)(ColumnText, VALUE)(ColumnText, TYPE))
 };
 class event_configTable : public XJsonTable<std::string, event_configTableItem> {
  public:
@@ -130,10 +130,10 @@ class event_configTable : public XJsonTable<std::string, event_configTableItem> 
 };
 
 ZOV_TABLE(event_destroy_bonusTable, event_destroy_bonusTableItem, int32_t,
-  (int32_t, KEY)(int32_t, DESTROYSHIP)(int32_t, BONUS_LEVEL)(int32_t, REWARD_GROUP)(std::string, MODULE_LEVEL)
+  (int32_t, KEY)(int32_t, DESTROYSHIP)(int32_t, BONUS_LEVEL)(int32_t, REWARD_GROUP)(ColumnText, MODULE_LEVEL)
   (int32_t, STRING))
 ZOV_TABLE(event_fcamp_festaTable, event_fcamp_festaTableItem, std::string,
-  (std::string, KEY)(int32_t, DAMAGE)(int32_t, POINT_ITEM_CODE)(int32_t, POINT_ITEM_NUM))
+  (ColumnText, KEY)(int32_t, DAMAGE)(int32_t, POINT_ITEM_CODE)(int32_t, POINT_ITEM_NUM))
 ZOV_TABLE(event_friendTable, event_friendTableItem, int32_t, (int32_t, KEY)(int32_t, SLOT)(int32_t, FRIEND_STACK)(int32_t, REWARD))
 
 struct event_get_pointTableItem : XJsonTableItem<int32_t>, IMissionItem {
@@ -141,10 +141,10 @@ struct event_get_pointTableItem : XJsonTableItem<int32_t>, IMissionItem {
     (int32_t, KEY)
     (int32_t, EVENT_CODE)
     (int32_t, MISSION_CODE)
-    (std::string, TARGET_STRING)
+    (ColumnText, TARGET_STRING)
     (int32_t, TARGET_INT)
     (int32_t, VALUE)
-    (std::string, POINT_TYPE)
+    (ColumnText, POINT_TYPE)
     (int32_t, POINT)
     (int32_t, DESC2_, "_DESC2"))
   int32_t KEY_() const override { return KEY; }
@@ -169,11 +169,11 @@ class event_get_pointTable : public XJsonTable<int32_t, event_get_pointTableItem
   ZOV_TABLE_CLASS(event_get_pointTable)
 };
 
-ZOV_TABLE(event_guideTable, event_guideTableItem, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, DESC_, "_DESC")(int32_t, REWARD))
+ZOV_TABLE(event_guideTable, event_guideTableItem, int32_t, (int32_t, KEY)(ColumnText, ICON)(int32_t, DESC_, "_DESC")(int32_t, REWARD))
 // _DESC of a guide page is a text: a text id in decimal digits on a description
 // page (TYPE 1), an image name on an image page (TYPE 2).
 ZOV_TABLE(event_guide_contentsTable, event_guide_contentsTableItem, int32_t,
-  (int32_t, KEY)(int32_t, STEP)(int32_t, SORT)(int32_t, TYPE)(std::string, DESC_, "_DESC"))
+  (int32_t, KEY)(int32_t, STEP)(int32_t, SORT)(int32_t, TYPE)(ColumnText, DESC_, "_DESC"))
 
 struct event_mission_groupTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(event_mission_groupTableItem, int32_t,
@@ -196,7 +196,7 @@ class event_mission_stageTable : public XJsonTable<int32_t, event_mission_stageT
 };
 
 ZOV_TABLE(event_new_sectorTable, event_new_sectorTableItem, int32_t,
-  (int32_t, KEY)(int32_t, KIND)(int32_t, MISSION_CODE)(std::string, TARGET_STRING)(int32_t, TARGET_INT)
+  (int32_t, KEY)(int32_t, KIND)(int32_t, MISSION_CODE)(ColumnText, TARGET_STRING)(int32_t, TARGET_INT)
   (int32_t, VALUE)(int32_t, DESC1_, "_DESC1")(int32_t, REWARD_GROUP))
 ZOV_TABLE(event_online_rewardTable, event_online_rewardTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, STEP)(int32_t, TIME)(int32_t, DESC_, "_DESC")(int32_t, REWARD_GROUP))
@@ -249,7 +249,7 @@ class event_personalTable : public XJsonTable<int32_t, event_personalTableItem> 
 };
 
 ZOV_TABLE(event_pirate_attack_eliteTable, event_pirate_attack_eliteTableItem, std::string,
-  (std::string, KEY)(int32_t, PIRATE_LEVEL)(int32_t, SUMMON_RATE)(std::string, ELITE_PIRATE_CODE)
+  (ColumnText, KEY)(int32_t, PIRATE_LEVEL)(int32_t, SUMMON_RATE)(ColumnText, ELITE_PIRATE_CODE)
   (int32_t, ELITE_PIRATE_LEVEL))
 ZOV_TABLE(event_rank_limitTable, event_rank_limitTableItem, int32_t, (int32_t, KEY)(int32_t, RANK_LIMIT))
 
@@ -275,33 +275,33 @@ ZOV_TABLE(event_reward_uiTable, event_reward_uiTableItem, int32_t, (int32_t, KEY
 ZOV_TABLE(event_sector_defenseTable, event_sector_defenseTableItem, int32_t,
   (int32_t, KEY)(int32_t, MISSION_TYPE)(int32_t, MISSION_DESC_, "_MISSION_DESC")(int32_t, LIST_ORDER)
   (int32_t, MISSION_KEY)(int32_t, MISSION_VALUE)(int32_t, REWARD_GROUP))
-ZOV_TABLE(event_sns_linkTable, event_sns_linkTableItem, std::string, (std::string, KEY)(std::string, LINK))
+ZOV_TABLE(event_sns_linkTable, event_sns_linkTableItem, std::string, (ColumnText, KEY)(ColumnText, LINK))
 ZOV_TABLE(event_sns_shareTable, event_sns_shareTableItem, std::string,
-  (std::string, KEY)(int32_t, TYPE)(int32_t, MISSION_CODE)(int32_t, TARGET_STRING)(int32_t, TARGET_INT)
-  (int32_t, VALUE)(int32_t, SHARE_DESC)(std::string, LINK)(std::string, BANNER)(int32_t, DESC1_, "_DESC1")
+  (ColumnText, KEY)(int32_t, TYPE)(int32_t, MISSION_CODE)(int32_t, TARGET_STRING)(int32_t, TARGET_INT)
+  (int32_t, VALUE)(int32_t, SHARE_DESC)(ColumnText, LINK)(ColumnText, BANNER)(int32_t, DESC1_, "_DESC1")
   (int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3"))
 ZOV_TABLE(event_toolTable, event_toolTableItem, int32_t,
-  (int32_t, KEY)(std::string, CATEGORY)(int32_t, NAME_, "_NAME")(int32_t, USE)(std::string, PARAM))
-ZOV_TABLE(event_typeTable, event_typeTableItem, int32_t, (int32_t, KEY)(std::string, UI)(int32_t, SUB_KEY)(int32_t, UI_SHORTCUT))
+  (int32_t, KEY)(ColumnText, CATEGORY)(int32_t, NAME_, "_NAME")(int32_t, USE)(ColumnText, PARAM))
+ZOV_TABLE(event_typeTable, event_typeTableItem, int32_t, (int32_t, KEY)(ColumnText, UI)(int32_t, SUB_KEY)(int32_t, UI_SHORTCUT))
 ZOV_TABLE(event_ui_collectionTable, event_ui_collectionTableItem, int32_t,
-  (int32_t, KEY)(int32_t, LEVEL_DESC)(int32_t, GET_DESC)(int32_t, ITEM_ICON)(std::string, BOX_ICON)(int32_t, TAB1)
+  (int32_t, KEY)(int32_t, LEVEL_DESC)(int32_t, GET_DESC)(int32_t, ITEM_ICON)(ColumnText, BOX_ICON)(int32_t, TAB1)
   (int32_t, TAB2)(int32_t, TAB3)(int32_t, BTN_LOCKED)(int32_t, BTN_OPEN1)(int32_t, BTN_OPEN2)(int32_t, BTN_EMPTY)
   (int32_t, BTN_MOVE)(int32_t, MISSION_DESC)(int32_t, SUB_TITLE1)(int32_t, SUB_DESC1)(int32_t, SUB_TITLE2)
-  (int32_t, SUB_DESC2)(std::string, MOB_ICON1)(std::string, MOB_ICON2)(std::string, MOB_ICON3)(int32_t, MOB_DESC1)
+  (int32_t, SUB_DESC2)(ColumnText, MOB_ICON1)(ColumnText, MOB_ICON2)(ColumnText, MOB_ICON3)(int32_t, MOB_DESC1)
   (int32_t, MOB_DESC2)(int32_t, MOB_DESC3)(int32_t, POPUP1)(int32_t, POPUP2)(int32_t, POPUP3))
 // KEY is the event code; the int columns but BTN3_SHORTCUT are text ids, the
 // text columns sprite names.
 ZOV_TABLE(event_ui_rescueprisonerTable, event_ui_rescueprisonerTableItem, int32_t,
   (int32_t, KEY)(int32_t, SUB_TITLE1)(int32_t, SUB_TITLE2)(int32_t, DESC1_, "_DESC1")(int32_t, POINT_TITLE)
-  (int32_t, POINT_NAME)(int32_t, MOB1_NAME)(int32_t, MOB1_DESC)(std::string, MOB1_ICON)(int32_t, MOB2_NAME)
-  (int32_t, MOB2_DESC)(std::string, MOB2_ICON)(int32_t, BTN1_STRING)(int32_t, BTN2_STRING)(int32_t, BTN3_STRING)
-  (int32_t, BTN3_SHORTCUT)(std::string, BOX_LOCKED)(std::string, BOX_OPEN)(std::string, BOX_EMPTY))
+  (int32_t, POINT_NAME)(int32_t, MOB1_NAME)(int32_t, MOB1_DESC)(ColumnText, MOB1_ICON)(int32_t, MOB2_NAME)
+  (int32_t, MOB2_DESC)(ColumnText, MOB2_ICON)(int32_t, BTN1_STRING)(int32_t, BTN2_STRING)(int32_t, BTN3_STRING)
+  (int32_t, BTN3_SHORTCUT)(ColumnText, BOX_LOCKED)(ColumnText, BOX_OPEN)(ColumnText, BOX_EMPTY))
 ZOV_TABLE(event_variationTable, event_variationTableItem, int32_t,
-  (int32_t, KEY)(int32_t, SUB_KEY)(std::string, MOB_SUB_KEY1)(std::string, MOB_SUB_KEY2)(std::string, MOB_SUB_KEY3)
+  (int32_t, KEY)(int32_t, SUB_KEY)(ColumnText, MOB_SUB_KEY1)(ColumnText, MOB_SUB_KEY2)(ColumnText, MOB_SUB_KEY3)
   (int32_t, RESPAWN)(int32_t, SUMMON_ITEM)(int32_t, SUMMON_TIME)(int32_t, GET_POINT)(int32_t, REWARD_POINT)
-  (std::string, ATTACK_MAIL)(std::string, REWARD_MAIL)(int32_t, COLLECT)(int32_t, COLLECT_ITEM)
-  (std::string, COLLECT_MAIL1)(std::string, COLLECT_MAIL2)(std::string, SCOUT_MAIL)(std::string, MINING_MAIL)
-  (std::string, ALL_MINING_MAIL))
+  (ColumnText, ATTACK_MAIL)(ColumnText, REWARD_MAIL)(int32_t, COLLECT)(int32_t, COLLECT_ITEM)
+  (ColumnText, COLLECT_MAIL1)(ColumnText, COLLECT_MAIL2)(ColumnText, SCOUT_MAIL)(ColumnText, MINING_MAIL)
+  (ColumnText, ALL_MINING_MAIL))
 
 }  // namespace Zov::Table
 

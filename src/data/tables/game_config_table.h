@@ -12,9 +12,9 @@ namespace Zov::Table {
 
 struct game_configTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(game_configTableItem, std::string,
-    (std::string, KEY)
-    (std::string, VALUE)
-    (std::string, TYPE))
+    (ColumnText, KEY)
+    (ColumnText, VALUE)
+    (ColumnText, TYPE))
 };
 
 class game_configTable : public XJsonTable<std::string, game_configTableItem> {

@@ -10,7 +10,7 @@ namespace detail {
 std::vector<std::string> TextColumnsByName(const jsonDynamicParser& row, std::string_view prefix) {
   std::vector<const X::FieldInfo*> columns;
   for (const X::FieldInfo& field : row.GetRecordInfo().Fields()) {
-    if (field.Type().kind == X::TypeKind::String && field.Name().substr(0, prefix.size()) == prefix) {
+    if (field.Type().kind == X::TypeKind::Text && field.Name().substr(0, prefix.size()) == prefix) {
       columns.push_back(&field);
     }
   }
@@ -18,7 +18,7 @@ std::vector<std::string> TextColumnsByName(const jsonDynamicParser& row, std::st
                    [](const X::FieldInfo* a, const X::FieldInfo* b) { return a->Name() < b->Name(); });
   std::vector<std::string> out;
   out.reserve(columns.size());
-  for (const X::FieldInfo* field : columns) out.push_back(*field->As<std::string>(row));
+  for (const X::FieldInfo* field : columns) out.push_back(*field->As<ColumnText>(row));
   return out;
 }
 

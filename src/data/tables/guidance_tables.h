@@ -22,12 +22,12 @@ struct trigger_baseTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(trigger_baseTableItem, int32_t,
     (int32_t, KEY)
     (int32_t, DEFINE_KEY)
-    (std::string, TARGET)
-    (std::string, PARAMETER1)
-    (std::string, PARAMETER2)
-    (std::string, PARAMETER3)
-    (std::string, PARAMETER4)
-    (std::string, PARAMETER5))
+    (ColumnText, TARGET)
+    (ColumnText, PARAMETER1)
+    (ColumnText, PARAMETER2)
+    (ColumnText, PARAMETER3)
+    (ColumnText, PARAMETER4)
+    (ColumnText, PARAMETER5))
   // PARAMETER1 to PARAMETER5, in the order of their names.
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
@@ -37,25 +37,25 @@ class trigger_baseTable : public XJsonTable<int32_t, trigger_baseTableItem> {
 
 ZOV_TABLE(trigger_defineTable, trigger_defineTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, TYPE)
-  (std::string, TARGET)
-  (std::string, PARAMETER1)
-  (std::string, PARAMETER2)
-  (std::string, PARAMETER3)
-  (std::string, PARAMETER4)
-  (std::string, PARAMETER5))
+  (ColumnText, TYPE)
+  (ColumnText, TARGET)
+  (ColumnText, PARAMETER1)
+  (ColumnText, PARAMETER2)
+  (ColumnText, PARAMETER3)
+  (ColumnText, PARAMETER4)
+  (ColumnText, PARAMETER5))
 
 // One navigation step: a shortcut node kind (DEFINE_KEY) and its parameters.
 struct shortcut_baseTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(shortcut_baseTableItem, int32_t,
     (int32_t, KEY)
     (int32_t, DEFINE_KEY)
-    (std::string, PARAMETER1)
-    (std::string, PARAMETER2)
-    (std::string, PARAMETER3)
-    (std::string, PARAMETER4)
-    (std::string, PARAMETER5)
-    (std::string, PARAMETER6))
+    (ColumnText, PARAMETER1)
+    (ColumnText, PARAMETER2)
+    (ColumnText, PARAMETER3)
+    (ColumnText, PARAMETER4)
+    (ColumnText, PARAMETER5)
+    (ColumnText, PARAMETER6))
   // PARAMETER1 to PARAMETER6, in the order of their names.
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
@@ -66,21 +66,21 @@ class shortcut_baseTable : public XJsonTable<int32_t, shortcut_baseTableItem> {
 ZOV_TABLE(shortcut_defineTable, shortcut_defineTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, KIND)
-  (std::string, DESC)
-  (std::string, PARAMETER1)
-  (std::string, PARAMETER2)
-  (std::string, PARAMETER3)
-  (std::string, PARAMETER4)
-  (std::string, PARAMETER5))
+  (ColumnText, DESC)
+  (ColumnText, PARAMETER1)
+  (ColumnText, PARAMETER2)
+  (ColumnText, PARAMETER3)
+  (ColumnText, PARAMETER4)
+  (ColumnText, PARAMETER5))
 
 ZOV_TABLE(shortcut_gmTable, shortcut_gmTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, MEMO)
+  (ColumnText, MEMO)
   (int32_t, DEFINE_KEY)
-  (std::string, PARAMETER1)
-  (std::string, PARAMETER2)
-  (std::string, PARAMETER3)
-  (std::string, PARAMETER4))
+  (ColumnText, PARAMETER1)
+  (ColumnText, PARAMETER2)
+  (ColumnText, PARAMETER3)
+  (ColumnText, PARAMETER4))
 
 ZOV_TABLE(shortcut_groupTable, shortcut_groupTableItem, int32_t,
   (int32_t, KEY)
@@ -92,7 +92,7 @@ struct shortcut_acquireTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(shortcut_acquireTableItem, int32_t,
     (int32_t, KEY)
     (int32_t, ITEM)
-    (std::string, ICON)
+    (ColumnText, ICON)
     (int32_t, DESC_, "_DESC")
     (int32_t, SHORT_CUT_TYPE)
     (int32_t, SHORTCUT))
@@ -111,7 +111,7 @@ ZOV_TABLE(tutorial_subTable, tutorial_subTableItem, int32_t,
   (int32_t, RESTART)
   (int32_t, SORT)
   (int32_t, EXCEPTION_TRIGGER_GROUP)
-  (std::string, EXCEPTION_ACTION))
+  (ColumnText, EXCEPTION_ACTION))
 
 ZOV_TABLE(tutorial_triggerTable, tutorial_triggerTableItem, int32_t,
   (int32_t, KEY)
@@ -132,8 +132,8 @@ ZOV_TABLE(tutorial_actionTable, tutorial_actionTableItem, int32_t,
 ZOV_TABLE(tutorial_sceneTable, tutorial_sceneTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, GROUP)
-  (std::string, CHAR_RES_TYPE)
-  (std::string, CHAR_RES)
+  (ColumnText, CHAR_RES_TYPE)
+  (ColumnText, CHAR_RES)
   (int32_t, POSITION)
   (int32_t, NAME_HEXCOLOR)
   (int32_t, STRING_NAME)
@@ -154,7 +154,7 @@ ZOV_TABLE(scenario_subTable, scenario_subTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, SCENARIO_TRIGGER_GROUP)
   (int32_t, SCENARIO_ACTION_GROUP)
-  (std::string, TARGET))
+  (ColumnText, TARGET))
 
 ZOV_TABLE(scenario_triggerTable, scenario_triggerTableItem, int32_t,
   (int32_t, KEY)
@@ -164,9 +164,9 @@ ZOV_TABLE(scenario_triggerTable, scenario_triggerTableItem, int32_t,
 ZOV_TABLE(object_focusTable, object_focusTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, GROUP)
-  (std::string, EFF_RES_NAME)
-  (std::string, OBJECT_ID)
-  (std::string, OBJECT_TYPE)
+  (ColumnText, EFF_RES_NAME)
+  (ColumnText, OBJECT_ID)
+  (ColumnText, OBJECT_TYPE)
   (int32_t, DESC)
   (int32_t, SHORTCUT)
   (int32_t, SHORTCUT_TYPE)

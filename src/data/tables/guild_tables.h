@@ -67,7 +67,7 @@ ZOV_TABLE(guild_attendanceTable, guild_attendanceTableItem, int32_t,
 struct guild_buildingTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(guild_buildingTableItem, int32_t,
     (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, KIND)(int32_t, MAX_BUILD)
-    (int32_t, INIT_RESOURCE)(int32_t, SIZE)(int32_t, HP)(std::string, IMAGE)(std::string, PREFAB_NAME)
+    (int32_t, INIT_RESOURCE)(int32_t, SIZE)(int32_t, HP)(ColumnText, IMAGE)(ColumnText, PREFAB_NAME)
     (int32_t, BUILDING)(int32_t, GUILD_MEMBER)(int32_t, GUILD_POWER)(int32_t, GUILD_DONATE_TOTAL_LEVEL)
     (int32_t, ABILITY1)(int32_t, ABILITY2)(int32_t, ABILITY3)(int32_t, ABILITY4)(int32_t, ABILITY5))
   // Those of ABILITY1 to ABILITY5 above 0, in column order.
@@ -80,7 +80,7 @@ class guild_buildingTable : public XJsonTable<int32_t, guild_buildingTableItem> 
   ZOV_TABLE_CLASS(guild_buildingTable)
 };
 
-ZOV_TABLE(guild_languageTable, guild_languageTableItem, std::string, (std::string, KEY)(int32_t, NAME_, "_NAME"))
+ZOV_TABLE(guild_languageTable, guild_languageTableItem, std::string, (ColumnText, KEY)(int32_t, NAME_, "_NAME"))
 // A permission's bit in the guild's permission masks is its row's position in table order.
 ZOV_TABLE(guild_permissionTable, guild_permissionTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, R4)(int32_t, R3)(int32_t, R2)(int32_t, R1)(int32_t, DISPLAY)
@@ -100,22 +100,22 @@ class guild_questTable : public XJsonTable<int32_t, guild_questTableItem> {
 ZOV_TABLE(mail_baseTable, mail_baseTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, KIND)
-  (std::string, CATEGORY)
+  (ColumnText, CATEGORY)
   (int32_t, KIND_STRING)
   (int32_t, CATEGORY_STRING)
-  (std::string, ICON)
-  (std::string, BANNER)
+  (ColumnText, ICON)
+  (ColumnText, BANNER)
   (int32_t, SORT)
   (int32_t, VIEW_BIT)
-  (std::string, LIST_BANNER))
+  (ColumnText, LIST_BANNER))
 ZOV_TABLE(mail_normalTable, mail_normalTableItem, std::string,
-  (std::string, KEY)(std::string, OPEN_TYPE)(std::string, CATEGORY)(std::string, ICON)(int32_t, LIST_TITLE)
-  (int32_t, LIST_DESC)(std::string, BANNER)(int32_t, POPUP_TITLE)(int32_t, POPUP_CONTENT)(std::string, ALARM_TYPE)
+  (ColumnText, KEY)(ColumnText, OPEN_TYPE)(ColumnText, CATEGORY)(ColumnText, ICON)(int32_t, LIST_TITLE)
+  (int32_t, LIST_DESC)(ColumnText, BANNER)(int32_t, POPUP_TITLE)(int32_t, POPUP_CONTENT)(ColumnText, ALARM_TYPE)
   (int32_t, BLOCK_RECEIPT)(int32_t, EVENT_CODE)(int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT))
 
 // SHARE_BIT: the chats a mail of type KEY may be shared into.
 struct mail_shareTableItem : XJsonTableItem<std::string> {
-  ZOV_TABLE_ROW(mail_shareTableItem, std::string, (std::string, KEY)(int32_t, SHARE_BIT))
+  ZOV_TABLE_ROW(mail_shareTableItem, std::string, (ColumnText, KEY)(int32_t, SHARE_BIT))
   // SHARE_BIT as mail_shareTable::ShareType flags.
   auto ShareBit() const;
 };

@@ -22,7 +22,7 @@ struct item_baseTableItem : XJsonTableItem<int32_t> {
     (int32_t, PROTECT)
     (int32_t, FOCUS)
     (int32_t, LEVEL)
-    (std::string, THAN_, "_THAN")
+    (ColumnText, THAN_, "_THAN")
     (int32_t, GRADE)
     (int32_t, SORT)
     (int32_t, CASH)
@@ -140,17 +140,17 @@ struct item_base_Extension {
 };
 
 // _DESC of item_code is a plain text, not a text id.
-ZOV_TABLE(item_codeTable, item_codeTableItem, int32_t, (int32_t, KEY)(std::string, DESC_, "_DESC"))
+ZOV_TABLE(item_codeTable, item_codeTableItem, int32_t, (int32_t, KEY)(ColumnText, DESC_, "_DESC"))
 ZOV_TABLE(item_limitTable, item_limitTableItem, int32_t, (int32_t, KEY)(int32_t, TYPE)(int32_t, EVENT_CODE)(int32_t, TIME)(int32_t, SWAP_ITEM))
 ZOV_TABLE(item_megaphoneTable, item_megaphoneTableItem, int32_t,
-  (int32_t, KEY)(std::string, PREFAB_NAME)(int32_t, NAME_, "_NAME")(int32_t, ITEM))
+  (int32_t, KEY)(ColumnText, PREFAB_NAME)(int32_t, NAME_, "_NAME")(int32_t, ITEM))
 ZOV_TABLE(item_optionTable, item_optionTableItem, int32_t, (int32_t, KEY)(int32_t, SLOT1)(int32_t, SLOT2)(int32_t, SLOT3)(int32_t, SLOT4))
 ZOV_TABLE(item_option_baseTable, item_option_baseTableItem, int32_t,
   (int32_t, KEY)(int32_t, RESOURCE1)(int32_t, RESOURCE2)(int32_t, RESOURCE3)(int32_t, RESOURCE4))
 
 struct item_option_groupTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(item_option_groupTableItem, int32_t,
-    (int32_t, KEY)(std::string, ABILITY_101)(std::string, ABILITY_102)(std::string, ABILITY_103))
+    (int32_t, KEY)(ColumnText, ABILITY_101)(ColumnText, ABILITY_102)(ColumnText, ABILITY_103))
 };
 class item_option_groupTable : public XJsonTable<int32_t, item_option_groupTableItem> {
  public:
@@ -162,7 +162,7 @@ class item_option_groupTable : public XJsonTable<int32_t, item_option_groupTable
 
 struct item_option_listTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(item_option_listTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (float, BASE)
     (float, FACTOR1)
     (float, FACTOR2)
@@ -211,14 +211,14 @@ ZOV_TABLE(item_swapTable, item_swapTableItem, int32_t,
   (int32_t, KEY)(int32_t, ITEM_KEY)(int32_t, ITEM_NUM)(int32_t, RESULT_KEY)(int32_t, RESULT_NUM)(int32_t, LIMIT))
 ZOV_TABLE(item_timeboxTable, item_timeboxTableItem, int32_t,
   (int32_t, KEY)(int32_t, ITEM)(int32_t, GRADE)(float, DICE)(int32_t, TIME)(int32_t, REWARD_GROUP)
-  (std::string, EFX)(int32_t, DESC_, "_DESC"))
+  (ColumnText, EFX)(int32_t, DESC_, "_DESC"))
 ZOV_TABLE(item_upgradeTable, item_upgradeTableItem, int32_t,
   (int32_t, KEY)(int32_t, GRADE)(int32_t, R1)(int32_t, R2)(int32_t, R3)(int32_t, R4)(int32_t, STACK1)
   (int32_t, STACK2)(int32_t, STACK3)(int32_t, STACK4)(int32_t, DICE1)(int32_t, DICE2)(int32_t, DICE3))
 
 struct item_useTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(item_useTableItem, int32_t,
-    (int32_t, KEY)(int32_t, KIND)(int32_t, VALUE)(std::string, TEXT)(int32_t, TEXT_TYPE))
+    (int32_t, KEY)(int32_t, KIND)(int32_t, VALUE)(ColumnText, TEXT)(int32_t, TEXT_TYPE))
   enum class Use_Type : int32_t { Accelerate = 1, ResourceBox = 2, WorkBenchTimeAdd = 3, Accelerate_Ship = 4 };
 };
 class item_useTable : public XJsonTable<int32_t, item_useTableItem> {

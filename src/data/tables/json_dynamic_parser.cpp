@@ -12,6 +12,7 @@
 #include "core/x/json_value.h"
 #include "core/x/name_compare.h"
 #include "core/x/x_json_parser.h"
+#include "data/tables/column_text.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/x_json_table.h"
 
@@ -124,6 +125,18 @@ bool Fill(TypeKind column, void* slot, const JsonReadMember& v, const char*& mes
         *static_cast<std::string*>(slot) = detail::ValueText(v.value);
       }
       return true;
+    case TypeKind::Text: {
+      // The only text type of a table column is ColumnText.
+      ColumnText& out = *static_cast<ColumnText*>(slot);
+      const std::string converted = kind == JsonKind::String ? std::string() : detail::ValueText(v.value);
+      const std::string_view text = kind == JsonKind::String ? v.text : std::string_view(converted);
+      if (RowArena* arena = LoadArenaScope::Current()) {
+        out.StoreLoaded(text, *arena);
+      } else {
+        out = text;
+      }
+      return true;
+    }
     // Other column types take only a value of their own type.
     case TypeKind::Int64:
       if (kind == JsonKind::Int64) *static_cast<int64_t*>(slot) = v.integer;
@@ -136,7 +149,7 @@ bool Fill(TypeKind column, void* slot, const JsonReadMember& v, const char*& mes
   }
 }
 
-std::string ColumnText(const FieldInfo& field, const XObject& row) {
+std::string ColumnValueText(const FieldInfo& field, const XObject& row) {
   const void* slot = field.Get(row);
   switch (field.Type().kind) {
     case TypeKind::Bool: return *static_cast<const bool*>(slot) ? "True" : "False";
@@ -145,6 +158,7 @@ std::string ColumnText(const FieldInfo& field, const XObject& row) {
     case TypeKind::Float: return Convert::FloatToText(*static_cast<const float*>(slot));
     case TypeKind::Double: return Convert::DoubleToText(*static_cast<const double*>(slot));
     case TypeKind::String: return *static_cast<const std::string*>(slot);
+    case TypeKind::Text: return std::string(field.Type().text_view(slot));
     default: return std::string();
   }
 }
@@ -339,7 +353,7 @@ void jsonDynamicParser::FillColumns(const std::vector<Zov::X::JsonReadMember>& m
 std::vector<std::pair<std::string, std::string>> jsonDynamicParser::ExportTable() const {
   std::vector<std::pair<std::string, std::string>> out;
   for (const Zov::X::FieldInfo& field : GetRecordInfo().Fields()) {
-    out.emplace_back(std::string(field.Name()), Zov::Table::ColumnText(field, *this));
+    out.emplace_back(std::string(field.Name()), Zov::Table::ColumnValueText(field, *this));
   }
   return out;
 }

@@ -60,7 +60,7 @@ std::string map_baseTable::ToYKey(int32_t y) { return "Y" + std::to_string(ToKey
 std::optional<std::string> map_baseTable::GetValue(int32_t x, int32_t y) const {
   const map_baseTableItem* row = GetItem(ToYKey(y));
   if (row == nullptr) return std::string();
-  const std::string* zone = RowColumns::FindText(*row, ToXKey(x));
+  const ColumnText* zone = RowColumns::FindText(*row, ToXKey(x));
   if (zone == nullptr) return std::nullopt;
   return *zone;
 }

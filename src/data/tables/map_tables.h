@@ -21,15 +21,15 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE(alliance_bookmarkTable, alliance_bookmarkTableItem, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME"))
+ZOV_TABLE(alliance_bookmarkTable, alliance_bookmarkTableItem, int32_t, (int32_t, KEY)(ColumnText, ICON)(int32_t, NAME_, "_NAME"))
 ZOV_TABLE(beacon_linkTable, beacon_linkTableItem, int32_t,
-  (int32_t, KEY)(int32_t, EVENT_CODE)(std::string, FIRST)(std::string, SECOND)(int32_t, SECOND_DICE)(int32_t, MAP_GROUP))
+  (int32_t, KEY)(int32_t, EVENT_CODE)(ColumnText, FIRST)(ColumnText, SECOND)(int32_t, SECOND_DICE)(int32_t, MAP_GROUP))
 
 // One kind of object the field search offers (MAIN_TYPE with SUB_TYPE).
 struct field_searchTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(field_searchTableItem, int32_t,
-    (int32_t, KEY)(int32_t, LIST_TYPE)(int32_t, POSITION)(std::string, MAIN_TYPE)(std::string, SUB_TYPE)
-    (int32_t, NAME_, "_NAME")(std::string, ICON))
+    (int32_t, KEY)(int32_t, LIST_TYPE)(int32_t, POSITION)(ColumnText, MAIN_TYPE)(ColumnText, SUB_TYPE)
+    (int32_t, NAME_, "_NAME")(ColumnText, ICON))
 };
 class field_searchTable : public XJsonTable<int32_t, field_searchTableItem> {
  public:
@@ -43,7 +43,7 @@ class field_searchTable : public XJsonTable<int32_t, field_searchTableItem> {
 // One area; ATTACHED_AREA lists the ids of the areas attached to it.
 struct map_areaTableItem : XJsonTableItem<int32_t>, Data::Target::ISectorAchievementContentsItem {
   ZOV_TABLE_ROW(map_areaTableItem, int32_t,
-    (int32_t, KEY)(int32_t, SECTOR_ACHIEVEMENT_RESULT_VALUE)(std::string, ATTACHED_AREA)
+    (int32_t, KEY)(int32_t, SECTOR_ACHIEVEMENT_RESULT_VALUE)(ColumnText, ATTACHED_AREA)
     (int32_t, SECTOR_ACHIEVEMENT_KEY)(int32_t, ERROR_MSG_, "_ERROR_MSG"))
   // ATTACHED_AREA trimmed and split at commas, each piece a decimal integer
   // (blanks around it allowed); built on first use and kept. A piece that is
@@ -61,12 +61,12 @@ class map_areaTable : public XJsonTable<int32_t, map_areaTableItem> {
 // One row of zones of a sector, keyed "Y<row from 1>"; X<n> is the zone in column n.
 struct map_baseTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(map_baseTableItem, std::string,
-    (std::string, KEY)
-    (std::string, X1)(std::string, X2)(std::string, X3)(std::string, X4)(std::string, X5)(std::string, X6)
-    (std::string, X7)(std::string, X8)(std::string, X9)(std::string, X10)(std::string, X11)(std::string, X12)
-    (std::string, X13)(std::string, X14)(std::string, X15)(std::string, X16)(std::string, X17)(std::string, X18)
-    (std::string, X19)(std::string, X20)(std::string, X21)(std::string, X22)(std::string, X23)(std::string, X24)
-    (std::string, X25)(std::string, X26)(std::string, X27)(std::string, X28)(std::string, X29)(std::string, X30))
+    (ColumnText, KEY)
+    (ColumnText, X1)(ColumnText, X2)(ColumnText, X3)(ColumnText, X4)(ColumnText, X5)(ColumnText, X6)
+    (ColumnText, X7)(ColumnText, X8)(ColumnText, X9)(ColumnText, X10)(ColumnText, X11)(ColumnText, X12)
+    (ColumnText, X13)(ColumnText, X14)(ColumnText, X15)(ColumnText, X16)(ColumnText, X17)(ColumnText, X18)
+    (ColumnText, X19)(ColumnText, X20)(ColumnText, X21)(ColumnText, X22)(ColumnText, X23)(ColumnText, X24)
+    (ColumnText, X25)(ColumnText, X26)(ColumnText, X27)(ColumnText, X28)(ColumnText, X29)(ColumnText, X30))
 };
 class map_baseTable : public XJsonTable<std::string, map_baseTableItem> {
  public:
@@ -81,23 +81,23 @@ class map_baseTable : public XJsonTable<std::string, map_baseTableItem> {
 };
 
 ZOV_TABLE(map_ggroupTable, map_ggroupTableItem, std::string,
-  (std::string, KEY)(std::string, ZONE)(std::string, SUB_KEY)(int32_t, MOB_GROUP_ID)(int32_t, MOB_MAX))
+  (ColumnText, KEY)(ColumnText, ZONE)(ColumnText, SUB_KEY)(int32_t, MOB_GROUP_ID)(int32_t, MOB_MAX))
 ZOV_TABLE(map_ggroup_alphaTable, map_ggroup_alphaTableItem, std::string,
-  (std::string, KEY)
+  (ColumnText, KEY)
     (int32_t, MOB1)(int32_t, MOB2)(int32_t, MOB3)(int32_t, MOB4)(int32_t, MOB5)(int32_t, MOB6)
     (int32_t, MOB7)(int32_t, CREDIT)(int32_t, R1)(int32_t, R2)(int32_t, R3)(int32_t, R4)
     (int32_t, REVOLUTION_STATION)(int32_t, MOB1_MAX)(int32_t, MOB2_MAX)(int32_t, MOB3_MAX)(int32_t, MOB4_MAX)(int32_t, MOB5_MAX)
     (int32_t, MOB6_MAX)(int32_t, MOB7_MAX)(int32_t, CREDIT_MAX)(int32_t, R1_MAX)(int32_t, R2_MAX)(int32_t, R3_MAX)
     (int32_t, R4_MAX))
 ZOV_TABLE(map_ggroup_eventTable, map_ggroup_eventTableItem, std::string,
-  (std::string, KEY)
+  (ColumnText, KEY)
     (int32_t, MOB1)(int32_t, MOB2)(int32_t, MOB3)(int32_t, MOB4)(int32_t, MOB5)(int32_t, MOB1_MAX)
     (int32_t, MOB2_MAX)(int32_t, MOB3_MAX)(int32_t, MOB4_MAX)(int32_t, MOB5_MAX))
 
 // The zone grid keyed like map_base, each cell an area id (0: none).
 struct map_planet_areaTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(map_planet_areaTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, X1)(int32_t, X2)(int32_t, X3)(int32_t, X4)(int32_t, X5)(int32_t, X6)
     (int32_t, X7)(int32_t, X8)(int32_t, X9)(int32_t, X10)(int32_t, X11)(int32_t, X12)
     (int32_t, X13)(int32_t, X14)(int32_t, X15)(int32_t, X16)(int32_t, X17)(int32_t, X18)
@@ -118,11 +118,11 @@ class map_planet_areaTable : public XJsonTable<std::string, map_planet_areaTable
 };
 
 // Home-base colony objects by command-centre level.
-ZOV_TABLE(obj_kolonieTable, obj_kolonieTableItem, int32_t, (int32_t, KEY)(std::string, KOLONIE)(int32_t, COMMAND_CENTER_LV))
+ZOV_TABLE(obj_kolonieTable, obj_kolonieTableItem, int32_t, (int32_t, KEY)(ColumnText, KOLONIE)(int32_t, COMMAND_CENTER_LV))
 
 // KEY names a Type; ICON is its sprite on the space map, SORT its drawing order.
 struct sectormap_iconTableItem : XJsonTableItem<std::string> {
-  ZOV_TABLE_ROW(sectormap_iconTableItem, std::string, (std::string, KEY)(std::string, ICON)(int32_t, SORT))
+  ZOV_TABLE_ROW(sectormap_iconTableItem, std::string, (ColumnText, KEY)(ColumnText, ICON)(int32_t, SORT))
   enum class Type : int32_t {
     none = -1, base_mine = 0, base_guild_master = 1, bookmark = 2, guild_station = 3, base_guild_member = 4,
     council = 5, planet = 6, guild_bookmark = 7, Count = 8,
@@ -144,10 +144,10 @@ class sectormap_iconTable : public XJsonTable<std::string, sectormap_iconTableIt
 // One sector achievement shown for occupation planets; KEY holds decimal digits.
 struct server_achievementTableItem : XJsonTableItem<std::string>, IMissionItem {
   ZOV_TABLE_ROW(server_achievementTableItem, std::string,
-    (std::string, KEY)(int32_t, CODE)(int32_t, LIST)(int32_t, KIND)(int32_t, COUNT)(int32_t, TYPE)(int32_t, SORT)
-    (std::string, RESULT)(std::string, RESULT_TARGET)(int32_t, RESULT_VALUE)(int32_t, TARGET_STRING)
-    (int32_t, TARGET_INT)(int32_t, VALUE)(std::string, BANNER)(int32_t, NAME_, "_NAME")(int32_t, DESC1_, "_DESC1")
-    (int32_t, DESC2_, "_DESC2")(std::string, OPEN_ICON)(int32_t, OPEN_DESC)(int32_t, REWARD_GROUP))
+    (ColumnText, KEY)(int32_t, CODE)(int32_t, LIST)(int32_t, KIND)(int32_t, COUNT)(int32_t, TYPE)(int32_t, SORT)
+    (ColumnText, RESULT)(ColumnText, RESULT_TARGET)(int32_t, RESULT_VALUE)(int32_t, TARGET_STRING)
+    (int32_t, TARGET_INT)(int32_t, VALUE)(ColumnText, BANNER)(int32_t, NAME_, "_NAME")(int32_t, DESC1_, "_DESC1")
+    (int32_t, DESC2_, "_DESC2")(ColumnText, OPEN_ICON)(int32_t, OPEN_DESC)(int32_t, REWARD_GROUP))
   // KEY read as a decimal integer; 0 with an error line when it is not one.
   int32_t KEY_() const override;
   int32_t KIND_() const override { return 0; }
@@ -171,7 +171,7 @@ class server_achievementTable : public XJsonTable<std::string, server_achievemen
 // One sector: KEY is its id (its game server's), POS_X and POS_Y its place on
 // the galaxy's sector grid, IMG its picture on the galaxy map.
 struct server_listTableItem : XJsonTableItem<int32_t> {
-  ZOV_TABLE_ROW(server_listTableItem, int32_t, (int32_t, KEY)(int32_t, POS_X)(int32_t, POS_Y)(std::string, IMG))
+  ZOV_TABLE_ROW(server_listTableItem, int32_t, (int32_t, KEY)(int32_t, POS_X)(int32_t, POS_Y)(ColumnText, IMG))
   // The position of cell (0, 0) of the sector, built on first use and kept.
   const FieldPosition& SectorFieldPosition() const;
   // The sector's square in galaxy cells (corner and SectorSize), built on first use and kept.
@@ -194,7 +194,7 @@ class server_listTable : public XJsonTable<int32_t, server_listTableItem> {
 
 // KEY is a station level, PREFAB the station model shown for it.
 struct station_base_prefabTableItem : XJsonTableItem<int32_t> {
-  ZOV_TABLE_ROW(station_base_prefabTableItem, int32_t, (int32_t, KEY)(std::string, PREFAB))
+  ZOV_TABLE_ROW(station_base_prefabTableItem, int32_t, (int32_t, KEY)(ColumnText, PREFAB))
 };
 class station_base_prefabTable : public XJsonTable<int32_t, station_base_prefabTableItem> {
  public:

@@ -54,14 +54,14 @@ enum class MissionTargetKind : int32_t { None = 0, Module = 1, Item = 2, Captain
 
 // One story chapter. TITLE is a text id although it lacks the underscore.
 ZOV_TABLE(chapter_baseTable, chapter_baseTableItem, int32_t,
-  (int32_t, KEY)(int32_t, CHAPTER_NO)(std::string, CHAPTER_STRING)(int32_t, LEVEL)(int32_t, TITLE)(int32_t, DESC)
-  (std::string, ICON)(int32_t, CHAPTER_MISSION_GROUP)(int32_t, REWARD_GROUP)(int32_t, R1)(int32_t, R2)(int32_t, R3)
+  (int32_t, KEY)(int32_t, CHAPTER_NO)(ColumnText, CHAPTER_STRING)(int32_t, LEVEL)(int32_t, TITLE)(int32_t, DESC)
+  (ColumnText, ICON)(int32_t, CHAPTER_MISSION_GROUP)(int32_t, REWARD_GROUP)(int32_t, R1)(int32_t, R2)(int32_t, R3)
   (int32_t, R4)(int32_t, CREDIT)(int32_t, START_SHORTCUT_GROUP)(int32_t, ENDING_SHORTCUT_GROUP)
-  (std::string, INTRO_IMAGE)(int32_t, CHAPTER_MISSION_TYPE))
+  (ColumnText, INTRO_IMAGE)(int32_t, CHAPTER_MISSION_TYPE))
 
 struct chapter_missionTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(chapter_missionTableItem, int32_t,
-    (int32_t, KEY)(int32_t, MISSION_GROUP)(int32_t, MISSION_CODE)(std::string, TARGET_STRING)(int32_t, TARGET_INT)
+    (int32_t, KEY)(int32_t, MISSION_GROUP)(int32_t, MISSION_CODE)(ColumnText, TARGET_STRING)(int32_t, TARGET_INT)
     (int32_t, VALUE)(int32_t, DESC2_, "_DESC2")(int32_t, ORDER)(int32_t, REWARD_GROUP)(int32_t, R1)(int32_t, R2)
     (int32_t, R3)(int32_t, R4)(int32_t, CREDIT)(int32_t, SHORTCUT_TYPE)(int32_t, SHORTCUT))
   ZOV_MISSION_ITEM_COMMON
@@ -95,7 +95,7 @@ struct mission_7daysTableItem : XJsonTableItem<int32_t>, IMissionItem {
     (int32_t, DAYS)
     (int32_t, TYPE)
     (int32_t, CODE)
-    (std::string, TARGET_STRING)
+    (ColumnText, TARGET_STRING)
     (int32_t, TARGET_INT)
     (int32_t, VALUE)
     (int32_t, GET_POINT)
@@ -123,8 +123,8 @@ class mission_7daysTable : public XJsonTable<int32_t, mission_7daysTableItem> {
 
 struct mission_achievementTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_achievementTableItem, int32_t,
-    (int32_t, KEY)(int32_t, NEXT)(int32_t, KIND)(int32_t, GROUP)(int32_t, STEP)(std::string, MODULE_LEVEL)
-    (int32_t, CODE)(std::string, ICON_TYPE)(std::string, TARGET_STRING)(int32_t, TARGET_INT)(int32_t, VALUE)
+    (int32_t, KEY)(int32_t, NEXT)(int32_t, KIND)(int32_t, GROUP)(int32_t, STEP)(ColumnText, MODULE_LEVEL)
+    (int32_t, CODE)(ColumnText, ICON_TYPE)(ColumnText, TARGET_STRING)(int32_t, TARGET_INT)(int32_t, VALUE)
     (int32_t, CASH)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, SHORT_CUT_TYPE)
     (int32_t, SHORT_CUT1)(int32_t, CHECK))
   ZOV_MISSION_ITEM_COMMON
@@ -147,7 +147,7 @@ class mission_achievementTable : public XJsonTable<int32_t, mission_achievementT
 // TARGET_STRING of a daily mission is a text id.
 struct mission_dailyTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_dailyTableItem, int32_t,
-    (int32_t, KEY)(int32_t, KIND)(std::string, MODULE_LEVEL)(int32_t, CODE)(std::string, ICON_TYPE)
+    (int32_t, KEY)(int32_t, KIND)(ColumnText, MODULE_LEVEL)(int32_t, CODE)(ColumnText, ICON_TYPE)
     (int32_t, TARGET_STRING)(int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, REPEAT)(int32_t, GET_POINT)(int32_t, R1)
     (int32_t, R2)(int32_t, R3)(int32_t, R4)(int32_t, R5)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")
     (int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT1))
@@ -200,12 +200,12 @@ class mission_daily_rewardTable : public XJsonTable<int32_t, mission_daily_rewar
   ZOV_TABLE_CLASS(mission_daily_rewardTable)
 };
 
-ZOV_TABLE(mission_defineTable, mission_defineTableItem, int32_t, (int32_t, KEY)(std::string, DESC))
+ZOV_TABLE(mission_defineTable, mission_defineTableItem, int32_t, (int32_t, KEY)(ColumnText, DESC))
 
 struct mission_etcTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_etcTableItem, int32_t,
     (int32_t, KEY)(int32_t, NEXT)(int32_t, KIND)(int32_t, GROUP)(int32_t, STEP)(int32_t, SORT)(int32_t, CODE)
-    (std::string, TARGET_STRING)(int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, REWARD)(int32_t, DESC1_, "_DESC1")
+    (ColumnText, TARGET_STRING)(int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, REWARD)(int32_t, DESC1_, "_DESC1")
     (int32_t, DESC2_, "_DESC2")(int32_t, SHORT_CUT1))
   ZOV_MISSION_ITEM_COMMON
   int32_t KIND_() const override { return KIND; }
@@ -225,17 +225,17 @@ class mission_etcTable : public XJsonTable<int32_t, mission_etcTableItem> {
 };
 
 ZOV_TABLE(mission_friendTable, mission_friendTableItem, int32_t,
-  (int32_t, KEY)(int32_t, NEXT)(int32_t, GROUP)(int32_t, STEP)(int32_t, CODE)(std::string, TARGET_STRING)
+  (int32_t, KEY)(int32_t, NEXT)(int32_t, GROUP)(int32_t, STEP)(int32_t, CODE)(ColumnText, TARGET_STRING)
   (int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, REWARD)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")
   (int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT1))
 
 struct mission_mainTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_mainTableItem, int32_t,
     (int32_t, KEY)(int32_t, NEXT)(int32_t, KIND)(int32_t, GROUP)(int32_t, STEP)(int32_t, SORT)
-    (std::string, MODULE_LEVEL)(int32_t, CODE)(std::string, ICON_TYPE)(std::string, TARGET_STRING)
+    (ColumnText, MODULE_LEVEL)(int32_t, CODE)(ColumnText, ICON_TYPE)(ColumnText, TARGET_STRING)
     (int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, GET_EXP)(int32_t, RESOURCE1)(int32_t, RESOURCE2)
     (int32_t, RESOURCE3)(int32_t, RESOURCE4)(int32_t, CREDIT)(int32_t, REWARD)(int32_t, DESC1_, "_DESC1")
-    (int32_t, DESC2_, "_DESC2")(int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT1)(std::string, APPS_LOG_CODE))
+    (int32_t, DESC2_, "_DESC2")(int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT1)(ColumnText, APPS_LOG_CODE))
   ZOV_MISSION_ITEM_COMMON
   int32_t KIND_() const override { return KIND; }
   int32_t CODE_() const override { return CODE; }
@@ -256,12 +256,12 @@ class mission_mainTable : public XJsonTable<int32_t, mission_mainTableItem> {
 ZOV_TABLE(mission_main_extraTable, mission_main_extraTableItem, int32_t,
   (int32_t, KEY)(int32_t, END_CHECK)(int32_t, MISSION_COUNT)(int32_t, REWARD_GROUP))
 ZOV_TABLE(mission_packageTable, mission_packageTableItem, int32_t,
-  (int32_t, KEY)(int32_t, KIND)(int32_t, GROUP)(std::string, MODULE_LEVEL)(int32_t, CODE)(std::string, TARGET_STRING)
-  (int32_t, TARGET_INT)(int32_t, VALUE)(std::string, MEMO))
+  (int32_t, KEY)(int32_t, KIND)(int32_t, GROUP)(ColumnText, MODULE_LEVEL)(int32_t, CODE)(ColumnText, TARGET_STRING)
+  (int32_t, TARGET_INT)(int32_t, VALUE)(ColumnText, MEMO))
 
 struct mission_platformTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_platformTableItem, int32_t,
-    (int32_t, KEY)(int32_t, KIND)(int32_t, PLATFORM)(int32_t, CODE)(std::string, TARGET_STRING)(int32_t, TARGET_INT)
+    (int32_t, KEY)(int32_t, KIND)(int32_t, PLATFORM)(int32_t, CODE)(ColumnText, TARGET_STRING)(int32_t, TARGET_INT)
     (int32_t, VALUE)(int32_t, DESC2_, "_DESC2")(int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT1))
   ZOV_MISSION_ITEM_COMMON
   int32_t KIND_() const override { return KIND; }
@@ -284,10 +284,10 @@ class mission_platformTable : public XJsonTable<int32_t, mission_platformTableIt
 struct mission_sector_achievementTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_sector_achievementTableItem, int32_t,
     (int32_t, KEY)(int32_t, KIND)(int32_t, CODE)(int32_t, LIST)(int32_t, CATEGORY)(int32_t, GROUP_1)(int32_t, GROUP_2)
-    (int32_t, SORT)(std::string, RESULT)(std::string, RESULT_TARGET)(int32_t, RESULT_VALUE)(int32_t, TARGET_STRING)
+    (int32_t, SORT)(ColumnText, RESULT)(ColumnText, RESULT_TARGET)(int32_t, RESULT_VALUE)(int32_t, TARGET_STRING)
     (int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, NAME_, "_NAME")(int32_t, DESC1_, "_DESC1")
     (int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")(int32_t, REWARD_GROUP)(int32_t, ICON_TYPE)
-    (std::string, ICON)(int32_t, REWARD_LIMIT)(int32_t, LIMIT_TIME)(int32_t, INFO)(int32_t, DESC4_, "_DESC4"))
+    (ColumnText, ICON)(int32_t, REWARD_LIMIT)(int32_t, LIMIT_TIME)(int32_t, INFO)(int32_t, DESC4_, "_DESC4"))
   ZOV_MISSION_ITEM_COMMON
   int32_t KIND_() const override { return KIND; }
   int32_t CODE_() const override { return CODE; }
@@ -321,7 +321,7 @@ ZOV_TABLE(mission_sector_achievement_logTable, mission_sector_achievement_logTab
 struct mission_voyagelogTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_voyagelogTableItem, int32_t,
     (int32_t, KEY)(int32_t, KIND)(int32_t, GROUP)(int32_t, STEP)(int32_t, MISSION_WEEK)(int32_t, MISSION_CODE)
-    (std::string, TARGET_STRING)(int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, BASE_POINT)(int32_t, ADD_POINT)
+    (ColumnText, TARGET_STRING)(int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, BASE_POINT)(int32_t, ADD_POINT)
     (int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT1))
   ZOV_MISSION_ITEM_COMMON
   int32_t KIND_() const override { return KIND; }
@@ -370,13 +370,13 @@ class mission_voyagelog_rewardTable : public XJsonTable<int32_t, mission_voyagel
 
 struct questTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(questTableItem, int32_t,
-    (int32_t, KEY)(int32_t, NEXT)(int32_t, KIND)(int32_t, GROUP)(int32_t, GRADE)(std::string, MODULE_LEVEL)
-    (int32_t, CODE)(std::string, ICON_TYPE)(int32_t, TARGET_KIND)(std::string, TARGET_STRING)(int32_t, TARGET_INT)
+    (int32_t, KEY)(int32_t, NEXT)(int32_t, KIND)(int32_t, GROUP)(int32_t, GRADE)(ColumnText, MODULE_LEVEL)
+    (int32_t, CODE)(ColumnText, ICON_TYPE)(int32_t, TARGET_KIND)(ColumnText, TARGET_STRING)(int32_t, TARGET_INT)
     (int32_t, VALUE)(int32_t, GET_POINT)(int32_t, GET_EXP)(int32_t, RESOURCE1)(int32_t, RESOURCE2)
     (int32_t, RESOURCE3)(int32_t, RESOURCE4)(int32_t, CASH)(int32_t, ITEM_LEVEL)(int32_t, ITEM1)(int32_t, ITEM2)
     (int32_t, ITEM3)(int32_t, ITEM4)(int32_t, ITEM5)(int32_t, NUM1)(int32_t, NUM2)(int32_t, NUM3)(int32_t, NUM4)
     (int32_t, NUM5)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, SHORT_CUT1)
-    (std::string, SHORT_CUT2)(int32_t, SHORT_CUT3))
+    (ColumnText, SHORT_CUT2)(int32_t, SHORT_CUT3))
   std::string DESC1() const;
   std::string DESC2() const;
 };
@@ -386,7 +386,7 @@ class questTable : public XJsonTable<int32_t, questTableItem> {
 
 struct quest_beginnerTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(quest_beginnerTableItem, int32_t,
-    (int32_t, KEY)(std::string, ICON)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, QUEST1)
+    (int32_t, KEY)(ColumnText, ICON)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, QUEST1)
     (int32_t, QUEST2)(int32_t, QUEST3)(int32_t, QUEST4)(int32_t, QUEST5)(int32_t, QUEST6)(int32_t, QUEST7)
     (int32_t, QUEST8)(int32_t, QUEST9)(int32_t, QUEST10)(int32_t, QUEST11)(int32_t, QUEST12)(int32_t, QUEST13)
     (int32_t, QUEST14)(int32_t, QUEST15)(int32_t, QUEST16)(int32_t, ITEM1)(int32_t, ITEM2)(int32_t, ITEM3)

@@ -21,14 +21,14 @@ namespace Zov::Table {
 class IModuleCommonTableItem {
  public:
   virtual ~IModuleCommonTableItem() = default;
-  virtual const std::string& KEY_() const = 0;
+  virtual const ColumnText& KEY_() const = 0;
   virtual int32_t TIME_() const = 0;
   virtual int32_t RESOURCES1_() const = 0;
   virtual int32_t RESOURCES2_() const = 0;
   virtual int32_t RESOURCES3_() const = 0;
   virtual int32_t RESOURCES4_() const = 0;
-  virtual const std::string& NEED_MODULE1_() const = 0;
-  virtual const std::string& NEED_MODULE2_() const = 0;
+  virtual const ColumnText& NEED_MODULE1_() const = 0;
+  virtual const ColumnText& NEED_MODULE2_() const = 0;
   virtual int32_t INF_() const = 0;
   virtual int32_t EXP_() const = 0;
   virtual int32_t ITEM_() const = 0;
@@ -73,24 +73,24 @@ class IModuleShipFactoryTable : public IModuleCommonTable {
 
 // The common head of every level table, first in its columns.
 #define ZOV_MODULE_COMMON_HEAD \
-  (std::string, KEY)           \
+  (ColumnText, KEY)           \
   (int32_t, TIME)              \
   (int32_t, RESOURCES1)        \
   (int32_t, RESOURCES2)        \
   (int32_t, RESOURCES3)        \
   (int32_t, RESOURCES4)        \
-  (std::string, NEED_MODULE1)  \
-  (std::string, NEED_MODULE2)
+  (ColumnText, NEED_MODULE1)  \
+  (ColumnText, NEED_MODULE2)
 
 #define ZOV_MODULE_COMMON_ACCESSORS                                                      \
-  const std::string& KEY_() const override { return KEY; }                               \
+  const ColumnText& KEY_() const override { return KEY; }                               \
   int32_t TIME_() const override { return TIME; }                                        \
   int32_t RESOURCES1_() const override { return RESOURCES1; }                            \
   int32_t RESOURCES2_() const override { return RESOURCES2; }                            \
   int32_t RESOURCES3_() const override { return RESOURCES3; }                            \
   int32_t RESOURCES4_() const override { return RESOURCES4; }                            \
-  const std::string& NEED_MODULE1_() const override { return NEED_MODULE1; }             \
-  const std::string& NEED_MODULE2_() const override { return NEED_MODULE2; }             \
+  const ColumnText& NEED_MODULE1_() const override { return NEED_MODULE1; }             \
+  const ColumnText& NEED_MODULE2_() const override { return NEED_MODULE2; }             \
   int32_t INF_() const override { return INF; }                                          \
   int32_t EXP_() const override { return EXP; }                                          \
   int32_t ITEM_() const override { return ITEM; }                                        \
@@ -157,16 +157,16 @@ class ModuleShipFactoryTable : public XJsonTable<std::string, T_ITEM>, public IM
 
 struct module_baseTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(module_baseTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, NAME_, "_NAME")
     (int32_t, DESC1_, "_DESC1")
     (int32_t, DESC2_, "_DESC2")
     (int32_t, DESC3_, "_DESC3")
     (int32_t, DESC4_, "_DESC4")
     (int32_t, DESC_SUB_, "_DESC_SUB")
-    (std::string, ABILITY1)
-    (std::string, ABILITY2)
-    (std::string, ABILITY3)
+    (ColumnText, ABILITY1)
+    (ColumnText, ABILITY2)
+    (ColumnText, ABILITY3)
     (int32_t, PROCESS)
     (int32_t, UPGRADE)
     (int32_t, OPEN_LEVEL)
@@ -425,15 +425,15 @@ class module_mine_4Table : public ModuleLevelTable<module_mine_4TableItem> {
 
 // Loaded; no client feature reads its rows.
 ZOV_TABLE(module_mothership_stationTable, module_mothership_stationTableItem, std::string,
-  (std::string, KEY)
+  (ColumnText, KEY)
   (int32_t, TIME)
   (int32_t, RESOURCES1)
   (int32_t, RESOURCES2)
   (int32_t, RESOURCES3)
   (int32_t, RESOURCES4)
   (int32_t, AKASHIC_DATA)
-  (std::string, NEED_MODULE1)
-  (std::string, NEED_MODULE2)
+  (ColumnText, NEED_MODULE1)
+  (ColumnText, NEED_MODULE2)
   (int32_t, INF)
   (int32_t, EXP)
   (int32_t, ITEM)
@@ -518,7 +518,7 @@ class module_shipresearchTable : public ModuleLevelTable<module_shipresearchTabl
 
 // Loaded; no client feature reads its rows.
 ZOV_TABLE(module_statusTable, module_statusTableItem, std::string,
-  (std::string, KEY)
+  (ColumnText, KEY)
   (int32_t, SORT))
 
 struct module_storageTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {

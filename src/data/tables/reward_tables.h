@@ -114,7 +114,7 @@ class item_group_rewardTable : public XJsonTable<int32_t, item_group_rewardTable
 struct item_gachaTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(item_gachaTableItem, int32_t,
     (int32_t, KEY)(int32_t, CODE)(int32_t, ITEM)(int32_t, NUM)(float, DICE)(float, DICE_STACK)(int32_t, EFX)
-    (float, SHOW_DICE)(std::string, OPEN_EFX)(int32_t, OPEN_EFX_DEALY))
+    (float, SHOW_DICE)(ColumnText, OPEN_EFX)(int32_t, OPEN_EFX_DEALY))
 };
 class item_gachaTable : public XJsonTable<int32_t, item_gachaTableItem> {
  public:
@@ -126,7 +126,7 @@ class item_gachaTable : public XJsonTable<int32_t, item_gachaTableItem> {
 
 struct item_dropTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(item_dropTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, ITEM_GROUP1)(int32_t, ITEM_GROUP2)(int32_t, ITEM_GROUP3)(int32_t, ITEM_GROUP4)(int32_t, ITEM_GROUP5)
     (int32_t, ITEM_GROUP6)(int32_t, ITEM_GROUP7)(int32_t, ITEM_GROUP8)(int32_t, ITEM_GROUP9)(int32_t, ITEM_GROUP10)
     (int32_t, ITEM_GROUP11)(int32_t, ITEM_GROUP12)

@@ -18,8 +18,8 @@ const int32_t* RowColumns::FindInt(const jsonDynamicParser& row, std::string_vie
 const float* RowColumns::FindFloat(const jsonDynamicParser& row, std::string_view name) {
   return Find<float>(row, name);
 }
-const std::string* RowColumns::FindText(const jsonDynamicParser& row, std::string_view name) {
-  return Find<std::string>(row, name);
+const ColumnText* RowColumns::FindText(const jsonDynamicParser& row, std::string_view name) {
+  return Find<ColumnText>(row, name);
 }
 
 void RowColumns::LogMissing(const jsonDynamicParser& row, std::string_view name) {
@@ -39,7 +39,7 @@ float RowColumns::Float(const jsonDynamicParser& row, std::string_view name) {
 }
 
 std::string RowColumns::Text(const jsonDynamicParser& row, std::string_view name) {
-  if (const std::string* value = FindText(row, name)) return *value;
+  if (const ColumnText* value = FindText(row, name)) return *value;
   LogMissing(row, name);
   return std::string();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/tables/column_text.h"
 #include "data/tables/x_json_table.h"
 
 namespace Zov::Table {
@@ -16,7 +17,7 @@ struct RowColumns {
   // The column's value, or null when the row has no such column of that type (no log).
   static const int32_t* FindInt(const jsonDynamicParser& row, std::string_view name);
   static const float* FindFloat(const jsonDynamicParser& row, std::string_view name);
-  static const std::string* FindText(const jsonDynamicParser& row, std::string_view name);
+  static const ColumnText* FindText(const jsonDynamicParser& row, std::string_view name);
 
   // The column's value; 0 or the empty text with the error line when it is missing.
   static int32_t Int(const jsonDynamicParser& row, std::string_view name);

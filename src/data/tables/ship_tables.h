@@ -17,10 +17,10 @@ struct laboratory_listTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(laboratory_listTableItem, int32_t,
     (int32_t, KEY)
     (int32_t, KIND)
-    (std::string, ICON)
+    (ColumnText, ICON)
     (int32_t, NAME_, "_NAME")
     (int32_t, DESC_, "_DESC")
-    (std::string, ABILITY)
+    (ColumnText, ABILITY)
     (int32_t, COUNT)
     (int32_t, RATE)
     (int32_t, VALUE1)
@@ -53,7 +53,7 @@ class laboratory_listTable : public XJsonTable<int32_t, laboratory_listTableItem
 };
 
 ZOV_TABLE(shipautosetTable, shipautosetTableItem, std::string,
-  (std::string, KEY)
+  (ColumnText, KEY)
   (int32_t, TYPE_11)
   (int32_t, TYPE_12)
   (int32_t, TYPE_21)
@@ -107,10 +107,10 @@ ZOV_TABLE(shipresearch_listTable, shipresearch_listTableItem, int32_t,
 
 struct ship_abilityTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(ship_abilityTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, NAME_, "_NAME")
-    (std::string, ICON)
-    (std::string, ABILITY)
+    (ColumnText, ICON)
+    (ColumnText, ABILITY)
     (int32_t, KIND)
     (int32_t, TARGET)
     (int32_t, RATE)
@@ -125,7 +125,7 @@ class ship_abilityTable : public XJsonTable<std::string, ship_abilityTableItem> 
 };
 
 ZOV_TABLE(super_teamTable, super_teamTableItem, std::string,
-  (std::string, KEY)
+  (ColumnText, KEY)
   (int32_t, TYPE)
   (int32_t, USE)
   (int32_t, ITEM)
@@ -136,8 +136,8 @@ ZOV_TABLE(super_teamTable, super_teamTableItem, std::string,
 struct team_autosetTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(team_autosetTableItem, int32_t,
     (int32_t, KEY)
-    (std::string, TYPE)
-    (std::string, TARGET)
+    (ColumnText, TYPE)
+    (ColumnText, TARGET)
     (float, CMD_P)
     (float, ATK_P)
     (float, DEF_P)
@@ -162,11 +162,11 @@ struct team_autosetTableItem : XJsonTableItem<int32_t> {
     (float, ABIL_P_8)
     (float, ABIL_P_9)
     (float, ABIL_P_10)
-    (std::string, SHIP_PRIORITY)
-    (std::string, SHIP_A)
-    (std::string, SHIP_B)
-    (std::string, SHIP_C)
-    (std::string, SHIP_D))
+    (ColumnText, SHIP_PRIORITY)
+    (ColumnText, SHIP_A)
+    (ColumnText, SHIP_B)
+    (ColumnText, SHIP_C)
+    (ColumnText, SHIP_D))
   // TARGET equals targetType.
   bool Equals(std::string_view targetType) const { return TARGET == targetType; }
   // A new list, on every read, of (ability key, weight) for ABIL_K_n above 0,
@@ -192,7 +192,7 @@ struct unit_shipTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(unit_shipTableItem, int32_t,
     (int32_t, KEY)
     (int32_t, NAME_, "_NAME")
-    (std::string, PREFAB)
+    (ColumnText, PREFAB)
     (int32_t, TIME)
     (int32_t, RESOURCES1)
     (int32_t, RESOURCES2)
@@ -218,10 +218,10 @@ struct unit_shipTableItem : XJsonTableItem<int32_t> {
     (int32_t, GET_POINT2)
     (float, INF)
     (float, COST)
-    (std::string, ABILITY1)
-    (std::string, ABILITY2)
-    (std::string, ABILITY3)
-    (std::string, TYPE_ICON))
+    (ColumnText, ABILITY1)
+    (ColumnText, ABILITY2)
+    (ColumnText, ABILITY3)
+    (ColumnText, TYPE_ICON))
   // The text of _NAME in the player's language.
   std::string NAME() const;
   // The texture atlas of the ship: PREFAB up to its first underscore (all of

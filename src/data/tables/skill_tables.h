@@ -40,7 +40,7 @@ class ISkillTableItem {
 
 struct abilityTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(abilityTableItem, std::string,
-    (std::string, KEY)(int32_t, NAME_, "_NAME")(std::string, ICON))
+    (ColumnText, KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON))
   std::string NAME() const;
 };
 class abilityTable : public XJsonTable<std::string, abilityTableItem> {
@@ -51,10 +51,10 @@ class abilityTable : public XJsonTable<std::string, abilityTableItem> {
 struct ability_baseTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(ability_baseTableItem, int32_t,
     (int32_t, KEY)
-    (std::string, TYPE)
-    (std::string, ABILITY)
-    (std::string, TARGET)
-    (std::string, CALC_TYPE)
+    (ColumnText, TYPE)
+    (ColumnText, ABILITY)
+    (ColumnText, TARGET)
+    (ColumnText, CALC_TYPE)
     (int32_t, DESC1_, "_DESC1")
     (int32_t, DESC2_, "_DESC2"))
   // ABILITY, TYPE and TARGET read on every call as a member name (exact case)
@@ -68,15 +68,15 @@ class ability_baseTable : public XJsonTable<int32_t, ability_baseTableItem> {
 };
 
 // DESC is plain text.
-ZOV_TABLE(ability_defineTable, ability_defineTableItem, std::string, (std::string, KEY)(int32_t, CODE)(std::string, DESC))
+ZOV_TABLE(ability_defineTable, ability_defineTableItem, std::string, (ColumnText, KEY)(int32_t, CODE)(ColumnText, DESC))
 
 struct ability_listTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(ability_listTableItem, int32_t,
     (int32_t, KEY)
     (int32_t, KIND)
-    (std::string, ABILITY1)
-    (std::string, ABILITY2)
-    (std::string, ABILITY3)
+    (ColumnText, ABILITY1)
+    (ColumnText, ABILITY2)
+    (ColumnText, ABILITY3)
     (int32_t, VALUE1)
     (int32_t, DESC1_, "_DESC1")
     (int32_t, DESC2_, "_DESC2"))
@@ -103,7 +103,7 @@ class skill_ability_councilTable : public XJsonTable<int32_t, skill_ability_coun
 
 struct skill_buffitemTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_buffitemTableItem, int32_t,
-    (int32_t, KEY)(std::string, ICON)(int32_t, ABILITY_KEY)(float, VALUE)(int32_t, TIME))
+    (int32_t, KEY)(ColumnText, ICON)(int32_t, ABILITY_KEY)(float, VALUE)(int32_t, TIME))
   ZOV_SKILL_TABLE_ITEM(ICON)
 };
 class skill_buffitemTable : public XJsonTable<int32_t, skill_buffitemTableItem> {
@@ -172,8 +172,8 @@ class skill_buffsp_listTable : public XJsonTable<int32_t, skill_buffsp_listTable
 // The commander's skill tree.
 struct skill_commanderTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_commanderTableItem, int32_t,
-    (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME")(int32_t, CATEGORY_NAME_, "_CATEGORY_NAME")
-    (int32_t, CATEGORY)(std::string, CATEGORY_ICON)(int32_t, GROUP)(int32_t, GRADE)(int32_t, ACTIVE)
+    (int32_t, KEY)(ColumnText, ICON)(int32_t, NAME_, "_NAME")(int32_t, CATEGORY_NAME_, "_CATEGORY_NAME")
+    (int32_t, CATEGORY)(ColumnText, CATEGORY_ICON)(int32_t, GROUP)(int32_t, GRADE)(int32_t, ACTIVE)
     (int32_t, PREV_CONDITION)(int32_t, PREVIOUS1)(int32_t, PREVIOUS2)(int32_t, PREVIOUS3)(int32_t, PREVIOUS4)
     (int32_t, PREVIOUS5)(int32_t, TYPE)(int32_t, ABILITY_KEY)(float, VALUE)
     (int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")(int32_t, DESC4_, "_DESC4"))
@@ -209,7 +209,7 @@ class skill_commander_activeTable : public XJsonTable<int32_t, skill_commander_a
 struct skill_equipTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(skill_equipTableItem, int32_t,
     (int32_t, KEY)(int32_t, ITEM_KEY)(int32_t, ITEM_STEP)(int32_t, ABILITY_NUM)(int32_t, ABILITY_KEY)
-    (std::string, VALUE)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2"))
+    (ColumnText, VALUE)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2"))
   std::string DESC() const;
   // The column VALUE names in the skill_equip_value row grade + ITEM_STEP x 10 + 1000; 0 when either is missing.
   float GetAbilityValue(int32_t grade) const;
@@ -230,7 +230,7 @@ ZOV_TABLE(skill_equip_valueTable, skill_equip_valueTableItem, int32_t,
 
 struct skill_etcTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_etcTableItem, int32_t,
-    (int32_t, KEY)(int32_t, KIND)(int32_t, GROUP)(int32_t, ABILITY_KEY)(int32_t, NAME_, "_NAME")(std::string, ICON)
+    (int32_t, KEY)(int32_t, KIND)(int32_t, GROUP)(int32_t, ABILITY_KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON)
     (float, VALUE)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")
     (int32_t, DESC4_, "_DESC4"))
   ZOV_SKILL_TABLE_ITEM(ICON)
@@ -244,7 +244,7 @@ class skill_etcTable : public XJsonTable<int32_t, skill_etcTableItem> {
 // Guild research.
 struct skill_guildTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_guildTableItem, int32_t,
-    (int32_t, KEY)(int32_t, NAME_, "_NAME")(std::string, ICON)(int32_t, ABILITY_KEY)(std::string, ABILITY_CODE)
+    (int32_t, KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON)(int32_t, ABILITY_KEY)(ColumnText, ABILITY_CODE)
     (float, VALUE)(int32_t, GROUP)(int32_t, GRADE)(int32_t, MAX_LEVEL)(int32_t, EXP)(int32_t, EXP_FACTOR)
     (int32_t, EXP_DEVISION)(int32_t, TIME)(int32_t, TIME_FACTOR)(int32_t, GP1)(int32_t, GP2)(int32_t, GP3)
     (int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")(int32_t, DESC4_, "_DESC4"))
@@ -273,7 +273,7 @@ ZOV_TABLE(skill_guild_groupTable, skill_guild_groupTableItem, int32_t, (int32_t,
 // Captain skills. TYPE 1 is a trigger skill whose ABILITY_KEY is a skill_hero_trigger key.
 struct skill_heroTableItem : XJsonTableItem<std::string>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_heroTableItem, std::string,
-    (std::string, KEY)(int32_t, NAME_, "_NAME")(std::string, ICON)(int32_t, TYPE)(int32_t, ABILITY_KEY)(float, VALUE)
+    (ColumnText, KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON)(int32_t, TYPE)(int32_t, ABILITY_KEY)(float, VALUE)
     (float, FACTOR)(int32_t, MAX_LEVEL)(int32_t, NEED_ITEM)(int32_t, NEED_NUM)(int32_t, DESC1_, "_DESC1")
     (int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")(int32_t, DESC4_, "_DESC4"))
   ZOV_SKILL_TABLE_ITEM(ICON)
@@ -285,7 +285,7 @@ class skill_heroTable : public XJsonTable<std::string, skill_heroTableItem> {
 // KEY is a skill_hero key; NEED_NUM_n the items needed to raise the skill from level n.
 struct skill_hero_skill_need_numTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(skill_hero_skill_need_numTableItem, std::string,
-    (std::string, KEY)(int32_t, NEED_NUM_1)(int32_t, NEED_NUM_2)(int32_t, NEED_NUM_3)(int32_t, NEED_NUM_4)
+    (ColumnText, KEY)(int32_t, NEED_NUM_1)(int32_t, NEED_NUM_2)(int32_t, NEED_NUM_3)(int32_t, NEED_NUM_4)
     (int32_t, NEED_NUM_5)(int32_t, NEED_NUM_6)(int32_t, NEED_NUM_7)(int32_t, NEED_NUM_8)(int32_t, NEED_NUM_9)
     (int32_t, NEED_NUM_10))
   // The column "NEED_NUM_{level}"; 0 with an error line for a level without one.
@@ -318,7 +318,7 @@ class skill_jobTable : public XJsonTable<int32_t, skill_jobTableItem> {
 
 struct skill_job_listTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(skill_job_listTableItem, int32_t,
-    (int32_t, KEY)(int32_t, NAME_, "_NAME")(std::string, ICON)(int32_t, GROUP)(int32_t, NEED_INF)(int32_t, SORT))
+    (int32_t, KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON)(int32_t, GROUP)(int32_t, NEED_INF)(int32_t, SORT))
   // Always true (the captain status row is not read).
   template <typename Status>
   bool ShouldDuty(const Status&) const {
@@ -336,8 +336,8 @@ class skill_job_listTable : public XJsonTable<int32_t, skill_job_listTableItem> 
 // Laboratory research; a row of the skill tree (Id, Previous, GroupId, Grade, Category).
 struct skill_labTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_labTableItem, int32_t,
-    (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME")(int32_t, LEVEL)(int32_t, CATEGORY_NAME_, "_CATEGORY_NAME")
-    (int32_t, CATEGORY)(std::string, CATEGORY_ICON)(int32_t, GROUP)(int32_t, GRADE)(int32_t, SKILL_PRIORITY)
+    (int32_t, KEY)(ColumnText, ICON)(int32_t, NAME_, "_NAME")(int32_t, LEVEL)(int32_t, CATEGORY_NAME_, "_CATEGORY_NAME")
+    (int32_t, CATEGORY)(ColumnText, CATEGORY_ICON)(int32_t, GROUP)(int32_t, GRADE)(int32_t, SKILL_PRIORITY)
     (int32_t, LAB_KEY)(int32_t, PREV_CONDITION)(int32_t, PREVIOUS1)(int32_t, PREVIOUS2)(int32_t, PREVIOUS3)
     (int32_t, PREVIOUS4)(int32_t, PREVIOUS5)(int32_t, TIME)(int32_t, RESOURCES1)(int32_t, RESOURCES2)
     (int32_t, RESOURCES3)(int32_t, RESOURCES4)(int32_t, ABILITY_KEY)(float, VALUE)(int32_t, DESC1_, "_DESC1")
@@ -411,7 +411,7 @@ class skill_planet_buildingTable : public XJsonTable<int32_t, skill_planet_build
 // Ship skills.
 struct skill_shipTableItem : XJsonTableItem<std::string>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_shipTableItem, std::string,
-    (std::string, KEY)(int32_t, NAME_, "_NAME")(std::string, ICON)(int32_t, ABILITY_KEY)(float, RATE)(float, VALUE)
+    (ColumnText, KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON)(int32_t, ABILITY_KEY)(float, RATE)(float, VALUE)
     (int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")(int32_t, DESC4_, "_DESC4"))
   ZOV_SKILL_TABLE_ITEM(ICON)
   // The localised _DESC1, " {VALUE}" when VALUE is not 0, then _DESC2 to _DESC4.
@@ -425,11 +425,11 @@ class skill_shipTable : public XJsonTable<std::string, skill_shipTableItem> {
 };
 
 // _DESC is plain text, not a text id.
-ZOV_TABLE(skill_stationbufflistTable, skill_stationbufflistTableItem, int32_t, (int32_t, KEY)(std::string, DESC_, "_DESC"))
+ZOV_TABLE(skill_stationbufflistTable, skill_stationbufflistTableItem, int32_t, (int32_t, KEY)(ColumnText, DESC_, "_DESC"))
 
 struct skill_turretTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_turretTableItem, int32_t,
-    (int32_t, KEY)(int32_t, NAME_, "_NAME")(std::string, ICON)(int32_t, ABILITY_KEY)(float, VALUE)
+    (int32_t, KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON)(int32_t, ABILITY_KEY)(float, VALUE)
     (int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")(int32_t, DESC4_, "_DESC4"))
   ZOV_SKILL_TABLE_ITEM(ICON)
 };
@@ -439,7 +439,7 @@ class skill_turretTable : public XJsonTable<int32_t, skill_turretTableItem> {
 
 struct skill_vipTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_vipTableItem, int32_t,
-    (int32_t, KEY)(int32_t, NAME_, "_NAME")(std::string, ICON)(int32_t, GROUP)(int32_t, ABILITY_KEY)(float, VALUE)
+    (int32_t, KEY)(int32_t, NAME_, "_NAME")(ColumnText, ICON)(int32_t, GROUP)(int32_t, ABILITY_KEY)(float, VALUE)
     (int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3")(int32_t, DESC4_, "_DESC4")
     (int32_t, SORT)(int32_t, ACTIVE)(int32_t, VALUE_DESC))
   ZOV_SKILL_TABLE_ITEM(ICON)
@@ -448,7 +448,7 @@ class skill_vipTable : public XJsonTable<int32_t, skill_vipTableItem> {
   ZOV_TABLE_CLASS(skill_vipTable)
 };
 
-ZOV_TABLE(skill_vip_listTable, skill_vip_listTableItem, int32_t, (int32_t, KEY)(std::string, NAME)(int32_t, EXP)(int32_t, GROUP))
+ZOV_TABLE(skill_vip_listTable, skill_vip_listTableItem, int32_t, (int32_t, KEY)(ColumnText, NAME)(int32_t, EXP)(int32_t, GROUP))
 
 }  // namespace Zov::Table
 

@@ -24,7 +24,7 @@ std::string store_inappTable::GetProductAttributionReportText(std::string_view p
   for (const auto& entry : dicData) {
     const store_inappTableItem& row = *entry.value;
     if (row.SDK != product) continue;
-    const std::string* id = nullptr;
+    const ColumnText* id = nullptr;
     if (platform == Engine::RuntimePlatform::Android) {
       id = &row.AOS;
     } else if (platform == Engine::RuntimePlatform::IPhonePlayer) {

@@ -46,7 +46,7 @@ ZOV_TABLE(store_consumeTable, store_consumeTableItem, int32_t,
   (int32_t, SORT)(int32_t, VALUE)(int32_t, SELL_TYPE)(int32_t, CASH)(int32_t, IS_VIP))
 ZOV_TABLE(store_councilTable, store_councilTableItem, int32_t, (int32_t, KEY)(int32_t, SORT)(int32_t, ITEM)(int32_t, NUM)(int32_t, COIN))
 ZOV_TABLE(store_creditTable, store_creditTableItem, int32_t, (int32_t, KEY)(int32_t, SORT)(int32_t, CASH)(int32_t, BONUS_CASH)(float, PRICE))
-ZOV_TABLE(store_emblemTable, store_emblemTableItem, int32_t, (int32_t, KEY)(std::string, IMAGE)(int32_t, SALE)(int32_t, SELL_TYPE)(int32_t, CASH))
+ZOV_TABLE(store_emblemTable, store_emblemTableItem, int32_t, (int32_t, KEY)(ColumnText, IMAGE)(int32_t, SALE)(int32_t, SELL_TYPE)(int32_t, CASH))
 ZOV_TABLE(store_event_storeTable, store_event_storeTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, EVENT_CODE)(int32_t, EVENT_ITEM_CODE)(int32_t, EVENT_ITEM_NUM)
   (int32_t, SALES_ITEM_CODE)(int32_t, LIMIT)(int32_t, SORT))
@@ -57,7 +57,7 @@ ZOV_TABLE(store_event_storeTable, store_event_storeTableItem, int32_t,
 struct store_guildTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(store_guildTableItem, int32_t,
     (int32_t, KEY)(int32_t, ITEM)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, GP2)(int32_t, GP3)
-    (int32_t, ORDER_LIMIT)(int32_t, BUY_LIMIT)(std::string, PLANET_KEY))
+    (int32_t, ORDER_LIMIT)(int32_t, BUY_LIMIT)(ColumnText, PLANET_KEY))
   bool HasLimit() const { return BUY_LIMIT != 0; }
 };
 class store_guildTable : public XJsonTable<int32_t, store_guildTableItem> {
@@ -68,7 +68,7 @@ class store_guildTable : public XJsonTable<int32_t, store_guildTableItem> {
 // ONESTORE its ids in the app stores.
 struct store_inappTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(store_inappTableItem, int32_t,
-    (int32_t, KEY)(std::string, MEMO)(std::string, SDK)(std::string, AOS)(std::string, IOS)(std::string, ONESTORE))
+    (int32_t, KEY)(ColumnText, MEMO)(ColumnText, SDK)(ColumnText, AOS)(ColumnText, IOS)(ColumnText, ONESTORE))
 };
 class store_inappTable : public XJsonTable<int32_t, store_inappTableItem> {
  public:
@@ -118,7 +118,7 @@ ZOV_TABLE(store_resourceTable, store_resourceTableItem, int32_t,
 // NAME is the full name of the VIP grade of the box ("VIP1").
 struct store_vip_boxTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(store_vip_boxTableItem, int32_t,
-    (int32_t, KEY)(std::string, NAME)(int32_t, FREEBOX_REWARD)(int32_t, PAIDBOX_REWARD)(int32_t, INAPP_CODE_KEY))
+    (int32_t, KEY)(ColumnText, NAME)(int32_t, FREEBOX_REWARD)(int32_t, PAIDBOX_REWARD)(int32_t, INAPP_CODE_KEY))
 };
 class store_vip_boxTable : public XJsonTable<int32_t, store_vip_boxTableItem> {
  public:

@@ -89,7 +89,7 @@ char* PackPart(char* out, std::string_view part) {
 
 // Calls visit(name, text) for each member packed in `raw`.
 template <typename Visit>
-void ForEachRaw(const std::string& raw, Visit&& visit) {
+void ForEachRaw(std::string_view raw, Visit&& visit) {
   size_t at = 0;
   auto part = [&] {
     uint32_t length = 0;
@@ -140,15 +140,21 @@ void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
     }
     if (!repeated) raw.members.emplace_back(member.key, text);
   }
-  // Packed straight into a buffer of its final size: one allocation, no
-  // growth checks per part.
+  // Packed into the thread's buffer at its final size (no growth checks per
+  // part), then kept once: in the table's block during a load.
   size_t bytes = 0;
   for (const auto& [name, text] : raw.members) bytes += 2 * sizeof(uint32_t) + name.size() + text.size();
-  _rawJsonData.resize(bytes);
-  char* out = _rawJsonData.data();
+  thread_local std::string packed;
+  packed.resize(bytes);
+  char* out = packed.data();
   for (const auto& [name, text] : raw.members) {
     out = PackPart(out, name);
     out = PackPart(out, text);
+  }
+  if (RowArena* arena = LoadArenaScope::Current()) {
+    _rawJsonData.StoreLoaded(packed, *arena);
+  } else {
+    _rawJsonData = packed;
   }
   FillColumns(read);
 }

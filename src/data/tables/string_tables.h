@@ -24,9 +24,9 @@ namespace Zov::Table {
 struct LanguageTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(LanguageTableItem, int32_t,
     (int32_t, KEY)
-    (std::string, KOR)
-    (std::string, ENG)
-    (std::string, RUS))
+    (ColumnText, KOR)
+    (ColumnText, ENG)
+    (ColumnText, RUS))
 
   // Keeps every member as text, then fills the columns.
   void dynamaicParser(const X::JsonValue& row, bool log) override;
@@ -42,8 +42,9 @@ struct LanguageTableItem : XJsonTableItem<int32_t> {
   // Every member of the row object as text, in member order, packed in one
   // buffer (a language table has hundreds of thousands of rows): for each
   // member its name's length, its name, its text's length and its text, the
-  // lengths as four bytes.
-  std::string _rawJsonData;
+  // lengths as four bytes. Held as a text column is: in the table's block
+  // when the row was loaded, its own copy otherwise.
+  ColumnText _rawJsonData;
 };
 
 struct stringTableItem : LanguageTableItem {
@@ -183,7 +184,7 @@ class event_stringTable : public LanguageTable<event_stringTableItem> {
 struct string_helpTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(string_helpTableItem, int32_t,
     (int32_t, KEY)
-    (std::string, BASE)
+    (ColumnText, BASE)
     (int32_t, DESC1_, "_DESC1"))
   std::string DESC1() const;
 };

@@ -28,7 +28,7 @@ ZOV_TABLE(popup_sortTable, popup_sortTableItem, int32_t,
 
 struct prohibit_wordTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(prohibit_wordTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, TYPE))
 };
 class prohibit_wordTable : public XJsonTable<std::string, prohibit_wordTableItem> {
@@ -47,7 +47,7 @@ class prohibit_wordTable : public XJsonTable<std::string, prohibit_wordTableItem
 struct color_hexTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(color_hexTableItem, int32_t,
     (int32_t, KEY)
-    (std::string, HEX_COLOR))
+    (ColumnText, HEX_COLOR))
   // "#" + HEX_COLOR read as an HTML colour (RGB, RGBA, RRGGBB or RRGGBBAA);
   // opaque white when it does not read.
   Engine::Color Color() const;
@@ -61,26 +61,26 @@ class color_hexTable : public XJsonTable<int32_t, color_hexTableItem> {
 
 ZOV_TABLE(countryTable, countryTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, CODE))
+  (ColumnText, CODE))
 
 ZOV_TABLE(platformTable, platformTableItem, std::string,
-  (std::string, KEY)
-  (std::string, CONDITION_TYPE)
-  (std::string, CONDITION_VALUE)
+  (ColumnText, KEY)
+  (ColumnText, CONDITION_TYPE)
+  (ColumnText, CONDITION_VALUE)
   (int32_t, CONDITION_LEVEL)
-  (std::string, ENEMY_GROUP)
+  (ColumnText, ENEMY_GROUP)
   (int32_t, QUEST))
 
 ZOV_TABLE(help_listTable, help_listTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, URL)
+  (ColumnText, URL)
   (int32_t, TITLE)
-  (std::string, FILE_TYPE))
+  (ColumnText, FILE_TYPE))
 
 ZOV_TABLE(sound_baseTable, sound_baseTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, NAME)
-  (std::string, PLAY_TYPE)
+  (ColumnText, NAME)
+  (ColumnText, PLAY_TYPE)
   (int32_t, VOLUME))
 
 ZOV_TABLE(sound_groupTable, sound_groupTableItem, int32_t,
@@ -95,7 +95,7 @@ ZOV_TABLE(sound_voiceTable, sound_voiceTableItem, int32_t,
 
 struct ad_uiTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(ad_uiTableItem, std::string,
-    (std::string, KEY)
+    (ColumnText, KEY)
     (int32_t, USE)
     (int32_t, VALUE)
     (int32_t, DAILY_LIMIT)
@@ -120,20 +120,20 @@ class ad_uiTable : public XJsonTable<std::string, ad_uiTableItem> {
 
 ZOV_TABLE(ui_appearanceTable, ui_appearanceTableItem, int32_t,
   (int32_t, KEY)
-  (std::string, PREFAB))
+  (ColumnText, PREFAB))
 
 ZOV_TABLE(ui_openTable, ui_openTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, NAME_, "_NAME")
-  (std::string, UI_TYPE)
-  (std::string, PREFAB)
+  (ColumnText, UI_TYPE)
+  (ColumnText, PREFAB)
   (int32_t, CODE)
-  (std::string, TARGET_STRING)
+  (ColumnText, TARGET_STRING)
   (int32_t, TARGET_INT)
   (int32_t, DESC1_, "_DESC1")
   (int32_t, VALUE)
-  (std::string, NOT_OPEN)
-  (std::string, OPEN_EFX))
+  (ColumnText, NOT_OPEN)
+  (ColumnText, OPEN_EFX))
 
 struct detail_infoTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(detail_infoTableItem, int32_t,

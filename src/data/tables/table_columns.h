@@ -9,7 +9,7 @@
 //     ZOV_TABLE_ROW(unit_shipTableItem, int32_t,
 //       (int32_t, KEY)
 //       (int32_t, NAME_, "_NAME")   // a column C++ cannot spell keeps its wire name
-//       (std::string, PREFAB)
+//       (ColumnText, PREFAB)
 //       (float, DEF))
 //     // helpers and caches of the row follow; private members are never filled
 //   };
@@ -22,12 +22,18 @@
 // ZOV_TABLE_DEFINE(popup_sortTable, popup_sortTableItem, popup_sort)
 // (ZOV_TABLE_ROW_DEFINE(unit_shipTableItem) for a row declared by hand).
 //
-// Column types are int32_t, float, double and std::string. Entries must not
-// contain a top-level comma inside the type (use an alias).
+// Column types are int32_t, float, double and ColumnText, the text column
+// (data/tables/column_text.h): every text column is declared as ColumnText,
+// spelt out in each entry, so the member's type is the one written there. A
+// load stores a row's texts in the table's own block and the column borrows
+// them; a copy of a column is always its own. (std::string still fills, for
+// rows made outside the tables, but holds a heap text per row.) Entries must
+// not contain a top-level comma inside the type (use an alias).
 #include <cstdint>
 #include <string>
 
 #include "core/x/record.h"
+#include "data/tables/column_text.h"
 #include "data/tables/x_json_table.h"
 
 #define ZOV_TABLE_PP_CAT(a, b) ZOV_TABLE_PP_CAT_I(a, b)

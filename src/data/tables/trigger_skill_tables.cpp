@@ -76,7 +76,7 @@ const std::array<std::shared_ptr<skill_hero_triggerTableItem::Fx>, 4>& skill_her
 
 int32_t skill_hero_triggerTableItem::GetEffIndex(std::string_view effKey) const {
   int32_t index = -1;
-  const std::string* keys[] = {&EFF1_KEY, &EFF2_KEY, &EFF3_KEY, &EFF4_KEY};
+  const ColumnText* keys[] = {&EFF1_KEY, &EFF2_KEY, &EFF3_KEY, &EFF4_KEY};
   for (int32_t i = 0; i < 4; ++i) {
     if (*keys[i] == effKey) index = i;
   }

@@ -26,9 +26,9 @@ struct skill_hero_triggerTableItem : XJsonTableItem<int32_t> {
     (int32_t, TURN_MAX)
     (int32_t, TURN_REPEAT)
     (int32_t, TURN_DURATION)
-    (std::string, TARGET_TYPE1)
+    (ColumnText, TARGET_TYPE1)
     (int32_t, TARGET_TYPE2)
-    (std::string, BATTLE_TYPE)
+    (ColumnText, BATTLE_TYPE)
     (int32_t, TEAM_TYPE)
     (int32_t, SHIP_TYPE)
     (int32_t, HP_MIN)
@@ -39,22 +39,22 @@ struct skill_hero_triggerTableItem : XJsonTableItem<int32_t> {
     (int32_t, T_HP_MAX)
     (float, PERCENT)
     (int32_t, DESC_VAR)
-    (std::string, EFF1_KEY)
+    (ColumnText, EFF1_KEY)
     (int32_t, EFF1_TURN)
-    (std::string, EFF1_VALUE)
-    (std::string, EFF1_FX)
-    (std::string, EFF2_KEY)
+    (ColumnText, EFF1_VALUE)
+    (ColumnText, EFF1_FX)
+    (ColumnText, EFF2_KEY)
     (int32_t, EFF2_TURN)
-    (std::string, EFF2_VALUE)
-    (std::string, EFF2_FX)
-    (std::string, EFF3_KEY)
+    (ColumnText, EFF2_VALUE)
+    (ColumnText, EFF2_FX)
+    (ColumnText, EFF3_KEY)
     (int32_t, EFF3_TURN)
-    (std::string, EFF3_VALUE)
-    (std::string, EFF3_FX)
-    (std::string, EFF4_KEY)
+    (ColumnText, EFF3_VALUE)
+    (ColumnText, EFF3_FX)
+    (ColumnText, EFF4_KEY)
     (int32_t, EFF4_TURN)
-    (std::string, EFF4_VALUE)
-    (std::string, EFF4_FX))
+    (ColumnText, EFF4_VALUE)
+    (ColumnText, EFF4_FX))
 
   // One visual effect, read from an EFFn_FX text. Parsing stops silently at
   // the first field it cannot read, keeping what it read before.
@@ -101,7 +101,7 @@ class skill_hero_triggerTable : public XJsonTable<int32_t, skill_hero_triggerTab
 // STRING_A, STRING_B1, STRING_B2 and STRING_TURN are text ids.
 struct skill_trigger_logTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(skill_trigger_logTableItem, int32_t,
-    (int32_t, KEY)(int32_t, SORT)(std::string, EFF_KEY)(int32_t, STRING_A)(int32_t, STRING_B1)(int32_t, STRING_B2)
+    (int32_t, KEY)(int32_t, SORT)(ColumnText, EFF_KEY)(int32_t, STRING_A)(int32_t, STRING_B1)(int32_t, STRING_B2)
     (int32_t, STRING_TURN))
 };
 class skill_trigger_logTable : public XJsonTable<int32_t, skill_trigger_logTableItem> {

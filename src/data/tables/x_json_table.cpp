@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -95,6 +96,21 @@ void* RowArena::Allocate(size_t size, size_t align) {
   end_ = memory + kBlockHeader + room;
   return memory + kBlockHeader;
 }
+
+const char* RowArena::CopyText(std::string_view text) {
+  char* copy = static_cast<char*>(Allocate(text.size() + 1, 1));
+  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  return copy;
+}
+
+namespace {
+thread_local RowArena* loading_arena = nullptr;
+}  // namespace
+
+LoadArenaScope::LoadArenaScope(RowArena& arena) : previous_(std::exchange(loading_arena, &arena)) {}
+LoadArenaScope::~LoadArenaScope() { loading_arena = previous_; }
+RowArena* LoadArenaScope::Current() { return loading_arena; }
 
 void RowArena::Release() {
   while (head_ != nullptr) {
@@ -273,6 +289,8 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
     for (auto& [key, row] : made) rows.Set(std::move(key), std::move(row));
     made.clear();
   };
+  // The rows' texts go into the rows' arena with them (see ColumnText).
+  const LoadArenaScope texts_in_arena(rows.Arena());
   try {
     for (const X::JsonValue& object : objects) {
       if constexpr (std::is_same_v<K, std::string>) {

@@ -76,6 +76,8 @@ class RowArena {
   // Room for `size` bytes aligned to `align` (at most alignof(std::max_align_t)),
   // valid until Release.
   void* Allocate(size_t size, size_t align);
+  // A copy of `text` followed by a NUL, valid until Release or Rewind.
+  const char* CopyText(std::string_view text);
   // Gives every block back.
   void Release();
   // Makes all the room free again and keeps the memory, as one block: for a
@@ -91,6 +93,23 @@ class RowArena {
   char* next_ = nullptr;   // the free room of the newest block
   char* end_ = nullptr;
   size_t reserved_ = 0;
+};
+
+// While one lives on a thread, the row filler stores the text columns it
+// fills borrowed from `arena` (ColumnText::StoreLoaded) instead of owned. A
+// table load holds one exactly around the filling of rows made in that arena;
+// no other code makes one, so no row outside a load borrows.
+class LoadArenaScope {
+ public:
+  explicit LoadArenaScope(RowArena& arena);
+  ~LoadArenaScope();
+  LoadArenaScope(const LoadArenaScope&) = delete;
+  LoadArenaScope& operator=(const LoadArenaScope&) = delete;
+  // The arena of the innermost scope on this thread, or null.
+  static RowArena* Current();
+
+ private:
+  RowArena* previous_;
 };
 
 // Runs a row's destructor; frees its memory too unless the row lives in a

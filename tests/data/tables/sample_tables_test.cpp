@@ -301,7 +301,7 @@ TEST_F(SampleTablesTest, MapAndEnemySamplesFollowTheirColumns) {
   ASSERT_EQ(fields.size(), 31u);
   for (size_t i = 0; i < fields.size(); ++i) {
     EXPECT_EQ(fields[i].Name(), i == 0 ? std::string("KEY") : "X" + std::to_string(i)) << i;
-    EXPECT_EQ(fields[i].Type().kind, Zov::X::TypeKind::String) << i;
+    EXPECT_EQ(fields[i].Type().kind, Zov::X::TypeKind::Text) << i;
   }
   EXPECT_EQ(TableMgr::map_base.RowCount(), 30u);
   EXPECT_EQ(TableMgr::map_base.GetValue(14 * 40, 14 * 40), std::optional<std::string>("B1"));

@@ -129,6 +129,7 @@ void FillPlainly(Zov::X::XObject& row, const JsonValue& object) {
         break;
       }
       case Zov::X::TypeKind::String: *static_cast<std::string*>(slot) = Zov::Table::detail::ValueText(v); break;
+      case Zov::X::TypeKind::Text: field.Type().text_assign(slot, Zov::Table::detail::ValueText(v)); break;
       default: break;  // the tables declare no other column type
     }
     if (message != nullptr) {

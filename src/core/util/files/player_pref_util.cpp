@@ -84,6 +84,9 @@ class Writer {
       case TypeKind::String:
         out += static_cast<char>(kString);
         return Text(*static_cast<const std::string*>(v));
+      case TypeKind::Text:
+        out += static_cast<char>(kString);
+        return Text(t.text_view(v));
       case TypeKind::Enum: return Value(*t.inner, v, depth);
       case TypeKind::Record: return Record(*t.as_object(const_cast<void*>(v)), depth);
       case TypeKind::RecordPtr: {
@@ -244,6 +247,10 @@ class Reader {
       case TypeKind::String:
         Expect(tag, kString);
         *static_cast<std::string*>(v) = std::string(Text());
+        return;
+      case TypeKind::Text:
+        Expect(tag, kString);
+        t.text_assign(v, Text());
         return;
       case TypeKind::Enum:
         --pos_;  // the inner integer reads the tag again

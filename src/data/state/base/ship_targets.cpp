@@ -104,7 +104,7 @@ float ShipData::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::T
     const auto* row = RowOf(ship.ship_id);
     if (!row) continue;
     float perShip = 0.0f;
-    for (const std::string* skillKey : {&row->ABILITY1, &row->ABILITY2, &row->ABILITY3}) {
+    for (const Zov::Table::ColumnText* skillKey : {&row->ABILITY1, &row->ABILITY2, &row->ABILITY3}) {
       if (skillKey->empty() || *skillKey == "none") continue;
       const auto* skill = Zov::Table::Manager::skill_ship.GetItem(*skillKey);
       if (skill && AbilityBaseMatches(skill->ABILITY_KEY, key, type, target)) perShip += skill->VALUE;

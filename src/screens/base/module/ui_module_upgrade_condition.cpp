@@ -376,7 +376,7 @@ void Frame::SetContent(const std::shared_ptr<Data::Target::ModuleData>& moduleDa
   }
   _nextModuleTableItem = row;
   if (!row) return;
-  for (const std::string* key : {&row->NEED_MODULE1_(), &row->NEED_MODULE2_()}) {
+  for (const Zov::Table::ColumnText* key : {&row->NEED_MODULE1_(), &row->NEED_MODULE2_()}) {
     if (!key->empty() && *key != "none") AddNeedModuleCondition(*key);
   }
   for (EResourceType type : {EResourceType::mineral, EResourceType::metal, EResourceType::gas, EResourceType::silver}) {
