@@ -12,6 +12,7 @@
 
 #include "core/util/text/string_format.h"
 #include "core/x/json_value.h"
+#include "core/x/x_json_parser.h"
 #include "data/tables/row_columns.h"
 #include "data/tables/table_columns.h"
 #include "support/allocation_count.h"
@@ -239,6 +240,14 @@ TEST(ColumnTextTest, RecordsReadAndWriteTheColumnAsText) {
   EXPECT_EQ(found, &row.NAME);
   EXPECT_EQ(RowColumns::FindText(row, "KEY"), nullptr);
   EXPECT_EQ(RowColumns::Text(row, "NOTE"), "");
+
+  // The JSON mapper fills the column with its own copy.
+  std::shared_ptr<test_ctextTableItem> mapped;
+  ASSERT_TRUE(X::XJsonParser::ToObject(mapped, R"({"KEY":2,"NAME":"mapped into the row by the record mapper","NOTE":null})"));
+  ASSERT_NE(mapped, nullptr);
+  EXPECT_EQ(mapped->NAME, "mapped into the row by the record mapper");
+  EXPECT_FALSE(mapped->NAME.IsBorrowed());
+  EXPECT_EQ(mapped->NOTE, "");
 
   test_ctextKeyedTable keyed;
   ASSERT_TRUE(keyed.LoadTable(R"([{"KEY":"first key of the table, long enough","VALUE":3},{"KEY":"b","VALUE":4}])",
