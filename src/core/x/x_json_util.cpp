@@ -1034,7 +1034,9 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
   }
   if (plan && members <= kInlineFields) {
     plan->members = static_cast<uint8_t>(members);
-    std::memcpy(plan->field, member_field, members);
+    // The whole array in two moves rather than a call for its used part;
+    // the entries past `members` are never read.
+    std::memcpy(plan->field, member_field, kInlineFields);
   }
   if (chosenBy) {
     // The same value is the same place in the same document: an element is
