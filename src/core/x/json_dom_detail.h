@@ -37,8 +37,25 @@ simdjson::error_code ParseDom(simdjson::dom::parser& parser, std::string_view te
 // A parser with the bounds of JsonDocument.
 void ConfigureParser(simdjson::dom::parser& parser);
 
-// Fills the declared fields of `obj` from `json` (XJsonUtil::Parse).
-void ParseRecord(XObject& obj, simdjson::dom::object json, XJsonActivator* activator);
+// Fills the declared fields of `obj` from `json` (XJsonUtil::Parse). With
+// `chosenBy`, the member value `obj`'s class was picked by and `chosenField`
+// the field of its key: when that field's member is not that very value (a
+// later member repeats the key), nothing is filled and the answer is false.
+bool ParseRecord(XObject& obj, simdjson::dom::object json, XJsonActivator* activator,
+                 const simdjson::dom::element* chosenBy = nullptr, int chosenField = -1);
+
+// The class `byText` picks for `object` by the text of its member
+// byText.key (the last of a repeated key), null when the choice answers
+// none; false, with nothing picked, when that member is missing or no text.
+bool PickClassByText(simdjson::dom::object object, const ClassByText& byText, const RecordInfo** picked);
+// The same from the first member of the key, which is all it looks at (the
+// type key mostly comes first): the class (never null), the value it was
+// picked by and the class's field of the key, for the fill to confirm that no
+// later member repeats the key. False when that member is missing or no text,
+// or the class is none or lacks the field: PickClassByText decides then.
+// The classes of lasting answers are kept per thread, by choice and text.
+bool PickClassByFirstText(simdjson::dom::object object, const ClassByText& byText, const RecordInfo** picked,
+                          simdjson::dom::element* by, int* field);
 
 // While it lives, the fill of `root` (and of the records its pointer fields
 // hold, down the chain) marks in `out` what the JSON leaves out (see

@@ -1,5 +1,6 @@
 #include "core/x/json_value.h"
 
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -312,6 +313,80 @@ namespace {
 }
 
 }  // namespace
+
+namespace {
+
+// The classes picked by type texts on this thread, for the answers the
+// choice called lasting: a few texts of a few families, looked at in turn.
+struct PickedClass {
+  const ClassByText* byText;
+  const RecordInfo* cls;
+  int field;  // the class's field of the key, -1 for none
+  uint8_t size;
+  char text[23];
+};
+constexpr size_t kPickedKept = 32;
+thread_local PickedClass t_picked[kPickedKept];
+thread_local size_t t_pickedCount = 0;
+
+const RecordInfo* ClassOfText(const ClassByText& byText, std::string_view text, int* field) {
+  for (size_t i = 0; i < t_pickedCount; ++i) {
+    const PickedClass& kept = t_picked[i];
+    if (kept.byText == &byText && SameName(std::string_view(kept.text, kept.size), text)) {
+      *field = kept.field;
+      return kept.cls;
+    }
+  }
+  bool lasting = false;
+  const RecordInfo* cls = byText.pick(text, &lasting);
+  *field = cls ? cls->FieldIndex(byText.key) : -1;
+  if (lasting && text.size() <= sizeof(PickedClass::text) && t_pickedCount < kPickedKept) {
+    PickedClass& kept = t_picked[t_pickedCount++];
+    kept.byText = &byText;
+    kept.cls = cls;
+    kept.field = *field;
+    kept.size = static_cast<uint8_t>(text.size());
+    std::memcpy(kept.text, text.data(), text.size());
+  }
+  return cls;
+}
+
+}  // namespace
+
+// For objects whose first type member was not the last: the walk and the
+// compare of each member's key are in line.
+[[gnu::flatten]] bool detail::PickClassByText(dom::object object, const ClassByText& byText,
+                                              const RecordInfo** picked) {
+  const std::string_view key = byText.key;
+  bool found = false;
+  dom::element last;
+  for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+    if (it.key_length() == key.size() && SameName(it.key(), key)) {
+      last = it.value();
+      found = true;
+    }
+  }
+  if (!found || last.type() != dom::element_type::STRING) return false;
+  int field = -1;
+  *picked = ClassOfText(byText, last.get_string().value_unsafe(), &field);
+  return true;
+}
+
+[[gnu::flatten]] bool detail::PickClassByFirstText(dom::object object, const ClassByText& byText,
+                                                   const RecordInfo** picked, dom::element* by, int* field) {
+  const std::string_view key = byText.key;
+  for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+    if (it.key_length() != key.size() || !SameName(it.key(), key)) continue;
+    const dom::element value = it.value();
+    if (value.type() != dom::element_type::STRING) return false;
+    const RecordInfo* cls = ClassOfText(byText, value.get_string().value_unsafe(), field);
+    if (!cls || *field < 0) return false;
+    *picked = cls;
+    *by = value;
+    return true;
+  }
+  return false;
+}
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   dom::element e;

@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "core/util/debug/debug.h"
 #include "core/x/field_table.h"
@@ -28,6 +29,8 @@ std::shared_ptr<XObject> XJsonActivator::CreateInstance(const RecordInfo& type, 
                                                         const JsonValue&) {
   return type.Create();
 }
+
+const ClassByText* XJsonActivator::ClassByTextOf(const RecordInfo&) { return nullptr; }
 
 bool XJsonUtil::IsJson(std::string_view json) {
   return !json.empty() && (json.front() == '[' || json.front() == '{');
@@ -564,6 +567,67 @@ std::shared_ptr<XObject> Make(const RecordInfo& type, const dom::element* json, 
   return made;
 }
 
+// A new instance of the class a choice picked (null: none), checked against
+// the declared class as Make checks an activator's answer.
+[[gnu::noinline]] std::shared_ptr<XObject> MakePicked(const RecordInfo& type, const RecordInfo* picked) {
+  if (!picked) return nullptr;
+  if (!picked->IsA(type)) {
+    throw MapError("Object of type '" + std::string(picked->FullName()) + "' cannot be converted to type '" +
+                   std::string(type.FullName()) + "'.");
+  }
+  return picked->Create();
+}
+
+// A list element's record: the class picked by its first type member
+// (which the fill then confirms is the last), else by the last one, else by
+// the activator.
+struct ListElementMade {
+  std::shared_ptr<XObject> object;
+  bool chosenBy = false;
+  dom::element chosenValue;
+  int chosenField = -1;
+};
+
+[[gnu::noinline]] ListElementMade MakeListElement(const TypeOps& element, dom::element e, JsonKind json,
+                                                  const ClassByText* byText, XJsonActivator* activator) {
+  ListElementMade made;
+  if (json != JsonKind::Object && json != JsonKind::Array) return made;
+  if (byText && json == JsonKind::Object) {
+    const RecordInfo* picked = nullptr;
+    if (PickClassByFirstText(dom::object(e), *byText, &picked, &made.chosenValue, &made.chosenField) &&
+        picked->IsA(element.record())) {
+      made.object = picked->Create();
+      if (made.object) {
+        made.chosenBy = true;
+        return made;
+      }
+    }
+    if (PickClassByText(dom::object(e), *byText, &picked)) {
+      made.object = MakePicked(element.record(), picked);
+      return made;
+    }
+  }
+  made.object = Make(element.record(), json == JsonKind::Object ? &e : nullptr, activator, nullptr);
+  return made;
+}
+
+XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> made);
+
+// The last list element again, when a later member repeated the type key its
+// class was picked by: made as the last one names, as if the first had not
+// been tried (an error then leaves no element, as it would have).
+[[gnu::noinline]] void RemakeListElement(const TypeOps& list, void* p, const TypeOps& element, dom::element e,
+                                         const ClassByText& byText, XJsonActivator* activator) {
+  list.pop_back(p);
+  const RecordInfo* picked = nullptr;
+  std::shared_ptr<XObject> made = PickClassByText(dom::object(e), byText, &picked)
+                                      ? MakePicked(element.record(), picked)
+                                      : Make(element.record(), &e, activator, nullptr);
+  void* slot = list.emplace_back(p);
+  XObject* object = made ? StorePointer(element, slot, std::move(made)) : nullptr;
+  if (object) ParseRecord(*object, dom::object(e), nullptr);
+}
+
 // Stores `made` (of the declared class, checked by Make) in a pointer field and answers the object.
 XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> made) {
   type.ptr_set(p, std::move(made));
@@ -664,16 +728,21 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
   // input does not fill.
   if (IsClassKind(kind) || ElementConverts(kind)) list.reserve(p, list.size(p) + count);
   if (IsClassKind(kind)) {
+    // How the activator picks the class of these objects by a type text,
+    // asked once per list rather than once per element.
+    const ClassByText* byText =
+        kind == TypeKind::RecordPtr && activator ? activator->ClassByTextOf(element.record()) : nullptr;
     for (dom::element e : elements) {
       JsonKind json = KindOf(e);
       if (kind == TypeKind::RecordPtr) {
-        std::shared_ptr<XObject> made;
-        if (json == JsonKind::Object || json == JsonKind::Array) {
-          made = Make(element.record(), json == JsonKind::Object ? &e : nullptr, activator, nullptr);
-        }
+        ListElementMade made = MakeListElement(element, e, json, byText, activator);
         void* slot = list.emplace_back(p);
-        XObject* object = made ? StorePointer(element, slot, std::move(made)) : nullptr;
-        if (object && json == JsonKind::Object) ParseRecord(*object, dom::object(e), nullptr);
+        XObject* object = made.object ? StorePointer(element, slot, std::move(made.object)) : nullptr;
+        if (object && json == JsonKind::Object &&
+            !ParseRecord(*object, dom::object(e), nullptr, made.chosenBy ? &made.chosenValue : nullptr,
+                         made.chosenField)) {
+          RemakeListElement(list, p, element, e, *byText, activator);
+        }
       } else {
         void* slot = list.emplace_back(p);
         if (kind == TypeKind::Record && json == JsonKind::Object) {
@@ -892,10 +961,11 @@ AbsentMarking::AbsentMarking(AbsentRecords* out, const XObject* root) {
 
 AbsentMarking::~AbsentMarking() { t_absentMarking = state_.outer; }
 
-void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
+bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, const dom::element* chosenBy,
+                 int chosenField) {
   const RecordInfo& info = obj.GetRecordInfo();
   const size_t count = info.Fields().size();
-  if (count == 0) return;
+  if (count == 0) return true;
   // An answer's records are marked where the fill finds their members
   // missing, so that the answer is read once.
   const int absentDepth = AbsentDepthOf(obj);
@@ -969,7 +1039,16 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   }
   if (plan && members <= kInlineFields) {
     plan->members = static_cast<uint8_t>(members);
-    std::memcpy(plan->field, member_field, members);
+    // The whole array in two moves rather than a call for its used part;
+    // the entries past `members` are never read.
+    std::memcpy(plan->field, member_field, kInlineFields);
+  }
+  if (chosenBy) {
+    // The same value is the same place in the same document: an element is
+    // that pair and nothing else, so its bytes tell.
+    static_assert(std::is_trivially_copyable_v<dom::element> && sizeof(dom::element) == 2 * sizeof(void*));
+    const size_t f = static_cast<size_t>(chosenField);
+    if (f >= count || !present[f] || std::memcmp(&slots[f], chosenBy, sizeof(dom::element)) != 0) return false;
   }
   // The pointer fields whose record the fill itself marked (its own fill
   // ran in the chain); the rest are marked after the fill.
@@ -1025,7 +1104,7 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
       Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", info.FullName(), current, ex.what());
     }
   }
-  if (!marking) return;
+  if (!marking) return true;
   for (size_t i = 0; i < count; ++i) {
     const FieldEntry& field = fields[i];
     if (field.kind != TypeKind::RecordPtr || chained[i]) continue;
@@ -1040,6 +1119,7 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
       MarkAbsentUnder(*held, &inner, absentDepth + 1, *marking->out);
     }
   }
+  return true;
 }
 
 }  // namespace detail

@@ -23,4 +23,9 @@ std::shared_ptr<Zov::X::XObject> JsonActivator::CreateInstance(const Zov::X::Rec
   return CreateInstance(type, json_dic);
 }
 
+const Zov::X::ClassByText* JsonActivator::ClassByTextOf(const Zov::X::RecordInfo& type) {
+  const auto* family = Zov::Data::Source::Packet::FamilyOf(type);
+  return family ? &family->byText : nullptr;
+}
+
 }  // namespace Zov::Net

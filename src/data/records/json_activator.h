@@ -20,6 +20,8 @@ class JsonActivator : public Zov::X::XJsonActivator {
                                                   const Zov::X::JsonValue& json_dic) override;
   std::shared_ptr<Zov::X::XObject> CreateInstance(const Zov::X::RecordInfo& type, const std::string& key,
                                                   const Zov::X::JsonValue& json_dic) override;
+  // For a family base: its type key and the class its text names.
+  const Zov::X::ClassByText* ClassByTextOf(const Zov::X::RecordInfo& type) override;
 };
 
 }  // namespace Zov::Net

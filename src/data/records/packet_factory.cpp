@@ -67,6 +67,13 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMember(const Zov::X::RecordInfo& ba
 
 std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordInfo& base, std::string_view type,
                                                           std::string_view suffix) {
+  const Zov::X::RecordInfo* made = FamilyClassOfType(base, type, suffix);
+  return made ? made->Create() : nullptr;
+}
+
+const Zov::X::RecordInfo* FamilyClassOfType(const Zov::X::RecordInfo& base, std::string_view type,
+                                            std::string_view suffix, bool* found_class) {
+  if (found_class) *found_class = true;
   // Only classes found are kept (a registered class stays registered); a type
   // without a class searches again each time, as it may be registered later.
   // Whether the class found is a `base` is settled when it is kept.
@@ -80,7 +87,7 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordIn
   thread_local std::vector<Known> known;
   for (const Known& k : known) {
     if (k.base == &base && Zov::X::SameName(k.type, type) && Zov::X::SameName(k.suffix, suffix)) {
-      return k.made ? k.made->Create() : nullptr;
+      return k.made;
     }
   }
   std::string name = "Zov.Data.Source.Packet.";
@@ -88,19 +95,34 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordIn
   name += suffix;
   EnsurePacketRecordsRegistered();
   const Zov::X::RecordInfo* found = Zov::X::FindRecord(name);
-  if (!found) return base.Create();
+  if (!found) {
+    if (found_class) *found_class = false;
+    return &base;
+  }
   const Zov::X::RecordInfo* made = found->IsA(base) ? found : nullptr;
   if (known.size() < kKept) known.push_back({&base, std::string(type), std::string(suffix), made});
-  return made ? made->Create() : nullptr;
+  return made;
 }
 
 const PolymorphicFamily* FamilyOf(const Zov::X::RecordInfo& declared) {
   // Looked up for every record the activator is asked for: the bases are
   // fetched once, not three calls per record.
   static const PolymorphicFamily families[] = {
-      {&ModuleBase::StaticRecordInfo(), "module_type", &ModuleBase::CreateModule},
-      {&TaskBase::StaticRecordInfo(), "task_type", &TaskBase::CreateTask},
-      {&MapEntity::StaticRecordInfo(), "type", &MapEntity::CreateMapEntity},
+      {&ModuleBase::StaticRecordInfo(), "module_type", &ModuleBase::CreateModule,
+       {"module_type",
+        [](std::string_view text, bool* lasting) {
+          return FamilyClassOfType(ModuleBase::StaticRecordInfo(), text, "_module", lasting);
+        }}},
+      {&TaskBase::StaticRecordInfo(), "task_type", &TaskBase::CreateTask,
+       {"task_type",
+        [](std::string_view text, bool* lasting) {
+          return FamilyClassOfType(TaskBase::StaticRecordInfo(), text, "TaskNet", lasting);
+        }}},
+      {&MapEntity::StaticRecordInfo(), "type", &MapEntity::CreateMapEntity,
+       {"type",
+        [](std::string_view text, bool* lasting) {
+          return FamilyClassOfType(MapEntity::StaticRecordInfo(), text, "_MapEntity", lasting);
+        }}},
   };
   for (const PolymorphicFamily& family : families) {
     if (family.base == &declared) return &family;

@@ -8,6 +8,7 @@
 
 #include "core/x/json_value.h"
 #include "core/x/record.h"
+#include "core/x/x_json_activator.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -17,6 +18,9 @@ struct PolymorphicFamily {
   const Zov::X::RecordInfo* base;
   const char* key;
   std::shared_ptr<Zov::X::XObject> (*create)(std::string_view type_text);
+  // The same choice as the class `create` makes (null where it answers null),
+  // for the mapper to pick the class of each object of a list itself.
+  Zov::X::ClassByText byText;
 };
 
 // The family whose base is exactly `declared` (ModuleBase, TaskBase,
@@ -50,6 +54,12 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMember(const Zov::X::RecordInfo& ba
 // registry for each one.
 std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordInfo& base, std::string_view type,
                                                           std::string_view suffix);
+// The class CreateFamilyMemberOfType makes an instance of: the class found when
+// it is a `base`, `base` when none has the name, null when the class found is
+// no `base`. `*found` (when given) tells whether a class had the name: only
+// then is the answer the same for good (a class may be registered later).
+const Zov::X::RecordInfo* FamilyClassOfType(const Zov::X::RecordInfo& base, std::string_view type,
+                                            std::string_view suffix, bool* found = nullptr);
 
 // Makes every server record class known to the record registry, once.
 void EnsurePacketRecordsRegistered();

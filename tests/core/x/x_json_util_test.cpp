@@ -406,6 +406,95 @@ TEST(XJsonUtilTest, AnActivatorMayReadJsonItself) {
   EXPECT_EQ(zoo->tail, 2);
 }
 
+// KindActivator that also offers its "kind" choice, so the mapper picks the
+// classes of a list's objects itself; its own answers stay those of the base
+// test activator (the reference the choice must agree with).
+class ChoosingActivator : public KindActivator {
+ public:
+  static inline int picks = 0;        // texts the choice was asked for
+  static inline bool lasting = true;  // what the choice says of its answers
+  const Zov::X::ClassByText* ClassByTextOf(const Zov::X::RecordInfo& type) override {
+    static const Zov::X::ClassByText kind{"kind", &PickKind};
+    return &type == &Animal::StaticRecordInfo() ? &kind : nullptr;
+  }
+
+ private:
+  static const Zov::X::RecordInfo* PickKind(std::string_view text, bool* keep) {
+    ++picks;
+    *keep = lasting;
+    if (text == "none") return nullptr;
+    // A class of another family, against the choice's promise: the mapper's
+    // check reports it as it reports the activator's answer.
+    if (text == "item") return &Item::StaticRecordInfo();
+    const auto* info = Zov::X::FindRecord("Zov.Test.Json." + std::string(text));
+    return info && info->IsA(Animal::StaticRecordInfo()) ? info : &Animal::StaticRecordInfo();
+  }
+};
+
+// What a list of animals became: each element's class and fields, the error lines.
+template <typename Activator>
+std::string ZooList(const std::string& animals) {
+  ZovTest::LogCapture log;
+  Activator activator;
+  std::shared_ptr<Zoo> zoo;
+  if (!XJsonParser::ToObject(zoo, R"({"animals":)" + animals + R"(,"tail":1})", &activator)) return "unread";
+  std::string out;
+  for (const auto& a : zoo->animals) {
+    if (!a) {
+      out += "null;";
+      continue;
+    }
+    out += std::string(a->GetRecordInfo().ShortName()) + ":" + a->kind + ":" + std::to_string(a->legs);
+    if (const auto* dog = dynamic_cast<const Dog*>(a.get())) out += ":" + std::to_string(dog->bark);
+    out += ";";
+  }
+  for (const auto& line : log.Texts()) out += " | " + line;
+  return out + " tail " + std::to_string(zoo->tail);
+}
+
+TEST(XJsonUtilTest, AListPickingItsClassesByTextMakesWhatTheActivatorWould) {
+  // The class is named by the last "kind" member, wherever the first stands.
+  const char* const lists[] = {
+      R"([{"kind":"Dog","bark":5},{"legs":2,"kind":"Dog","bark":1},{"kind":"Cat","legs":4}])",
+      R"([{"kind":"Cat","bark":2,"kind":"Dog"}])",               // a later member names another class
+      R"([{"kind":"Dog","bark":2,"kind":"Animal","legs":3}])",   // ... and one without the Dog's fields
+      R"([{"kind":"Dog","kind":"Dog","bark":6}])",
+      R"([{"kind":7,"legs":1,"kind":"Dog","bark":3}])",          // the first is no text, the last is
+      R"([{"kind":"Dog","bark":1},{"kind":"Dog","kind":7}])",    // the last is no text: the activator's error
+      R"([{"kind":"Dog"},{"legs":1},{"kind":"Dog"}])",           // no kind: the activator's error
+      R"([{"kind":"none"},{"kind":"Dog","kind":"none"},{"kind":"none","kind":"Dog"}])",
+      R"([{"kind":"item"}])",                                    // a class of another family
+      R"([{"kind":"Dog","kind":"item"},{"kind":"Dog"}])",
+      R"([[1],7,{"kind":"Dog","bark":1}])",
+  };
+  for (const char* list : lists) {
+    EXPECT_EQ(ZooList<ChoosingActivator>(list), ZooList<KindActivator>(list)) << list;
+  }
+  EXPECT_EQ(ZooList<ChoosingActivator>(R"([{"kind":"Cat","kind":"Dog","bark":2}])"), "Dog:Dog:0:2; tail 1");
+
+  // Elements whose kind is a text do not ask the activator.
+  ChoosingActivator activator;
+  std::shared_ptr<Zoo> zoo;
+  ASSERT_TRUE(XJsonParser::ToObject(zoo, R"({"animals":[{"kind":"Dog"},{"kind":"Cat","kind":"Dog"},[2]]})",
+                                    &activator));
+  EXPECT_EQ(activator.asked, std::vector<std::string>{"Animal"});  // the array's element only
+}
+
+TEST(XJsonUtilTest, AChoicesLastingAnswersArePickedOncePerThreadTheOthersEachTime) {
+  // Texts no earlier test used, so nothing is kept for them yet.
+  ChoosingActivator::picks = 0;
+  ChoosingActivator::lasting = false;
+  const std::string unkept = R"([{"kind":"Horse"},{"kind":"Horse"},{"kind":"Horse"}])";
+  EXPECT_EQ(ZooList<ChoosingActivator>(unkept), "Animal:Horse:0;Animal:Horse:0;Animal:Horse:0; tail 1");
+  EXPECT_EQ(ChoosingActivator::picks, 3);
+  ChoosingActivator::lasting = true;
+  ChoosingActivator::picks = 0;
+  const std::string kept = R"([{"kind":"Pony"},{"kind":"Pony"}])";
+  EXPECT_EQ(ZooList<ChoosingActivator>(kept), "Animal:Pony:0;Animal:Pony:0; tail 1");
+  EXPECT_EQ(ZooList<ChoosingActivator>(kept), "Animal:Pony:0;Animal:Pony:0; tail 1");
+  EXPECT_EQ(ChoosingActivator::picks, 1);
+}
+
 // A record whose base's fields come first, as a message's do, so that its
 // objects' keys are seldom in field order.
 struct KeyedBase : Zov::X::XObject {

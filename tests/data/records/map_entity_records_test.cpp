@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/field/field_position.h"
+#include "data/records/json_activator.h"
 #include "data/records/module_records.h"
 #include "data/records/packet_factory.h"
 #include "data/records/path_records.h"
@@ -395,6 +396,30 @@ TEST(MapEntityFactoryTest, AClassFoundForOneFamilyIsNoMemberOfAnother) {
     ASSERT_NE(other, nullptr) << pass;
     EXPECT_EQ(other->GetRecordInfo().ShortName(), "MapEntity") << pass;
   }
+}
+
+TEST(MapEntityFactoryTest, EachFamilysChoiceByTextPicksTheClassItsCreateMakes) {
+  Zov::Net::JsonActivator activator;
+  const Zov::X::RecordInfo* bases[] = {&ModuleBase::StaticRecordInfo(), &TaskBase::StaticRecordInfo(),
+                                       &MapEntity::StaticRecordInfo()};
+  const char* texts[] = {"station", "monster", "commandcenter", "upgrade", "no_such_kind", ""};
+  for (const auto* base : bases) {
+    const Zov::X::ClassByText* byText = activator.ClassByTextOf(*base);
+    ASSERT_NE(byText, nullptr) << base->FullName();
+    EXPECT_EQ(byText->key, PolymorphicTypeKey(*base));
+    for (const char* text : texts) {
+      bool lasting = false;
+      const Zov::X::RecordInfo* picked = byText->pick(text, &lasting);
+      const auto made = CreatePolymorphicRecord(*base, text);
+      EXPECT_EQ(picked, made ? &made->GetRecordInfo() : nullptr) << base->FullName() << " " << text;
+      // Only a class found for the text is the answer for good.
+      EXPECT_EQ(lasting, picked != base) << base->FullName() << " " << text;
+    }
+  }
+  EXPECT_EQ(activator.ClassByTextOf(station_MapEntity::StaticRecordInfo()), nullptr);
+  bool found = false;
+  EXPECT_EQ(FamilyClassOfType(ModuleBase::StaticRecordInfo(), "station", "_MapEntity", &found), nullptr);
+  EXPECT_TRUE(found);
 }
 
 TEST_F(MapEntityTest, TemplateNamesHitPointsAndNamesFromTheTables) {
