@@ -127,14 +127,33 @@ size_t OnePassNesting(std::string_view raw) {
 
 // Reads one value as the tree would see it. False when the value is not
 // well formed or needs the tree load (see the file's comment).
+bool OnePassBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
-  onepass_od::json_type type;
-  if (value.type().get(type) != simdjson::SUCCESS) return false;
-  switch (type) {
-    case onepass_od::json_type::number: {
-      // The token's extent and shape in one step (it starts at a '-' or a
-      // digit; the structural character or blank after it ends it).
-      const std::string_view raw = value.raw_json_token();
+  // The token runs from the value's first byte to the next structural
+  // character (blanks included): its first byte names the kind.
+  const std::string_view raw = value.raw_json_token();
+  if (raw.empty()) return false;
+  switch (raw[0]) {
+    case '"': {
+      out.kind = OnePassValueKind::String;
+      // A string without escapes is its bytes between the quotes (the
+      // reader checked the whole text's encoding and control characters
+      // before the first value): read where it is, not copied.
+      size_t end = raw.size();
+      while (end > 1 && OnePassBlank(raw[end - 1])) --end;
+      if (end >= 2 && raw[end - 1] == '"') {
+        const std::string_view inner = raw.substr(1, end - 2);
+        if (std::memchr(inner.data(), '\\', inner.size()) == nullptr) {
+          out.text = inner;
+          return true;
+        }
+      }
+      return value.get_string().get(out.text) == simdjson::SUCCESS;
+    }
+    case '-':
+    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': {
+      // The token's extent and shape in one step.
       bool dot = false;
       bool exponent = false;
       size_t length = 0;
@@ -148,12 +167,33 @@ bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
           break;
         }
       }
+      // Only blanks may follow the number before the next structural character.
+      for (size_t rest = length; rest < raw.size(); ++rest) {
+        if (!OnePassBlank(raw[rest])) return false;
+      }
       const std::string_view token = raw.substr(0, length);
       if (dot) {
         out.kind = OnePassValueKind::Double;
         return value.get_double().get(out.number) == simdjson::SUCCESS;
       }
       out.kind = OnePassValueKind::Int64;
+      // Most numbers are short integers: read here, digit by digit, when the
+      // token is -?(0|[1-9][0-9]*) of at most 18 digits (always in range).
+      const bool negative = token[0] == '-';
+      const std::string_view digits = token.substr(negative ? 1 : 0);
+      if (!exponent && !digits.empty() && digits.size() <= 18 && (digits[0] != '0' || digits.size() == 1)) {
+        int64_t n = 0;
+        bool plain = true;
+        for (const char c : digits) {
+          plain = plain && OnePassDigit(c);
+          n = n * 10 + (c - '0');
+        }
+        if (plain) {
+          out.integer = negative ? -n : n;
+          out.number = static_cast<double>(out.integer);
+          return true;
+        }
+      }
       if (!exponent && OnePassFitsInt64(token)) {
         if (value.get_int64().get(out.integer) != simdjson::SUCCESS) return false;
         out.number = static_cast<double>(out.integer);
@@ -166,24 +206,22 @@ bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
       out.number = 0.0;
       return true;
     }
-    case onepass_od::json_type::string:
-      out.kind = OnePassValueKind::String;
-      return value.get_string().get(out.text) == simdjson::SUCCESS;
-    case onepass_od::json_type::boolean:
+    case 't':
+    case 'f':
       out.kind = OnePassValueKind::Bool;
       return value.get_bool().get(out.boolean) == simdjson::SUCCESS;
-    case onepass_od::json_type::null: {
+    case 'n': {
       bool null = false;
       out.kind = OnePassValueKind::Null;
       return value.is_null().get(null) == simdjson::SUCCESS && null;
     }
-    case onepass_od::json_type::array: {
+    case '[': {
       onepass_od::array array;
       out.kind = OnePassValueKind::Nested;
       if (value.get_array().get(array) != simdjson::SUCCESS || array.raw_json().get(out.text) != simdjson::SUCCESS) return false;
       return OnePassNesting(out.text) <= kOnePassMaxNesting;
     }
-    case onepass_od::json_type::object: {
+    case '{': {
       onepass_od::object object;
       out.kind = OnePassValueKind::Nested;
       if (value.get_object().get(object) != simdjson::SUCCESS || object.raw_json().get(out.text) != simdjson::SUCCESS) return false;
@@ -377,6 +415,15 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
   }
 }
 
+// Whether a member's raw name (in the text, before its closing quote) is
+// `name` exactly: a compare of whole words in line, as the names are short.
+// A name written with escapes never matches and is looked up unescaped.
+[[gnu::always_inline]] inline bool OnePassSameKey(const onepass_od::raw_json_string& raw, std::string_view name) {
+  if (name.size() >= simdjson::SIMDJSON_PADDING) return raw.unsafe_is_equal(name);
+  const char* p = raw.raw();
+  return p[name.size()] == '"' && X::SameName(std::string_view(p, name.size()), name);
+}
+
 enum class OnePassRowResult { Made, Skipped, Refused };
 
 // Reads one row object into `row`. Refused: the text goes to the tree load.
@@ -395,9 +442,9 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
     if (std::move(member).get(field) != simdjson::SUCCESS) return OnePassRowResult::Refused;
     int column = -1;
     std::string_view key;
-    const simdjson::ondemand::raw_json_string raw = field.key();
+    const onepass_od::raw_json_string raw = field.key();
     if (m < plan.order.size() &&
-        raw.unsafe_is_equal(plan.order[m] >= 0 ? plan.names[static_cast<size_t>(plan.order[m])] : std::string_view(plan.others[m]))) {
+        OnePassSameKey(raw, plan.order[m] >= 0 ? plan.names[static_cast<size_t>(plan.order[m])] : std::string_view(plan.others[m]))) {
       column = plan.order[m];
       key = column >= 0 ? plan.names[static_cast<size_t>(column)] : std::string_view(plan.others[m]);
     } else {
