@@ -345,6 +345,8 @@ TEST_F(TableLoadPathsTest, TextsAtTheEdgesOfTheReadingRulesLoadTheSameBothWays) 
       "[{\"KEY\":21,\"NAME\":\"\xff\"}]",
       R"([{"KEY":22,"LEVEL":12abc}])",
       R"([{"KEY":23,"NAME":"a"b}])",
+      "[{\"KEY\":28,\"NAME\":\"a\tb\nc\x01\"}]",
+      R"([{"KEY":29,"NAME":"\x"}])",
       R"([{"KEY":24,"LEVEL":1-2}])",
       R"([{"KEY":25,"LEVEL":00}])",
       R"([{"KEY":26,"NAME":"a \"b\" c\\","SCORE":123456789012345678,"RATE":1234567890123456789,"LEVEL":-0}])",
