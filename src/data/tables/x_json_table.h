@@ -244,8 +244,9 @@ struct TableText {
   size_t room = 0;
 };
 
-// While one lives on a thread, the table loads of that thread share one JSON
-// parser, whose buffers grow to the largest text, and the lists a load keeps
+// While one lives on a thread, the table loads of that thread share one
+// one-pass reader and one tree parser (for the texts the reader leaves to
+// it), whose buffers grow to the largest text, and the lists a load keeps
 // its row objects and made rows in; all are freed with the scope. For loading
 // many tables in a row (the table manager's load of every table).
 class TableLoadScope {
