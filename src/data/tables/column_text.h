@@ -135,3 +135,12 @@ struct std::hash<Zov::Table::ColumnText> {
     return std::hash<std::string_view>{}(text.View());
   }
 };
+
+namespace Zov::Table {
+
+// Stores `text` into the text column at `field` of a row made in `arena`
+// (the table's row memory, which the row's texts share): the one place a
+// loaded row's text column takes its value.
+void StoreColumnText(void* field, std::string_view text, RowArena& arena);
+
+}  // namespace Zov::Table

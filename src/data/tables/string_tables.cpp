@@ -114,8 +114,6 @@ struct RawMembers {
 }  // namespace
 
 void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
-  // Every member as text in member order; a repeated name keeps its first
-  // place and its last value.
   thread_local RawMembers raw;
   thread_local std::vector<X::JsonReadMember> read;
   row.ReadMembers(read);
@@ -130,24 +128,34 @@ void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
       raw.converted[raw.used] = detail::ValueText(member.value);
       text = raw.converted[raw.used++];
     }
+    raw.members.emplace_back(member.key, text);
+  }
+  KeepMembers(raw.members);
+  FillColumns(read);
+}
+
+void LanguageTableItem::KeepMembers(const std::vector<std::pair<std::string_view, std::string_view>>& members) {
+  thread_local std::vector<std::pair<std::string_view, std::string_view>> unique;
+  unique.clear();
+  for (const auto& [name, text] : members) {
     bool repeated = false;
-    for (auto& entry : raw.members) {
-      if (X::SameName(entry.first, member.key)) {
+    for (auto& entry : unique) {
+      if (X::SameName(entry.first, name)) {
         entry.second = text;
         repeated = true;
         break;
       }
     }
-    if (!repeated) raw.members.emplace_back(member.key, text);
+    if (!repeated) unique.emplace_back(name, text);
   }
   // Packed into the thread's buffer at its final size (no growth checks per
   // part), then kept once: in the table's block during a load.
   size_t bytes = 0;
-  for (const auto& [name, text] : raw.members) bytes += 2 * sizeof(uint32_t) + name.size() + text.size();
+  for (const auto& [name, text] : unique) bytes += 2 * sizeof(uint32_t) + name.size() + text.size();
   thread_local std::string packed;
   packed.resize(bytes);
   char* out = packed.data();
-  for (const auto& [name, text] : raw.members) {
+  for (const auto& [name, text] : unique) {
     out = PackPart(out, name);
     out = PackPart(out, text);
   }
@@ -156,7 +164,6 @@ void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
   } else {
     _rawJsonData = packed;
   }
-  FillColumns(read);
 }
 
 std::optional<std::string_view> LanguageTableItem::GetText(std::string_view language) const {

@@ -30,6 +30,10 @@ struct LanguageTableItem : XJsonTableItem<int32_t> {
 
   // Keeps every member as text, then fills the columns.
   void dynamaicParser(const X::JsonValue& row, bool log) override;
+  bool KeepsMembers() const override { return true; }
+  // Keeps the members as text, in member order; a repeated name keeps its
+  // first place and its last text.
+  void KeepMembers(const std::vector<std::pair<std::string_view, std::string_view>>& members) override;
 
   // The text of the member named by the language code, or none.
   std::optional<std::string_view> GetText(std::string_view language) const;

@@ -38,12 +38,16 @@ thread_local TableLoadScope* current_scope = nullptr;
 }  // namespace
 
 TableLoadScope::TableLoadScope()
-    : document_(std::make_unique<X::JsonDocument>()), lists_(std::make_unique<Lists>()), previous_(current_scope) {
+    : document_(std::make_unique<X::JsonDocument>()),
+      lists_(std::make_unique<Lists>()),
+      reader_(NewOnePassReader()),
+      previous_(current_scope) {
   current_scope = this;
 }
 TableLoadScope::~TableLoadScope() { current_scope = previous_; }
 X::JsonDocument* TableLoadScope::Current() { return current_scope ? current_scope->document_.get() : nullptr; }
 TableLoadScope::Lists* TableLoadScope::CurrentLists() { return current_scope ? current_scope->lists_.get() : nullptr; }
+OnePassReader* TableLoadScope::CurrentReader() { return current_scope ? current_scope->reader_.get() : nullptr; }
 
 struct RowArena::Block {
   Block* previous;
@@ -140,7 +144,10 @@ void RowArena::Rewind() {
 
 template <typename K>
 TableStore<K>::TableStore(TableStore&& other) noexcept
-    : arena_(std::move(other.arena_)), entries_(std::move(other.entries_)), slots_(std::move(other.slots_)) {
+    : arena_(std::move(other.arena_)),
+      spare_(std::move(other.spare_)),
+      entries_(std::move(other.entries_)),
+      slots_(std::move(other.slots_)) {
   other.entries_.clear();
   other.slots_.clear();
 }
@@ -152,6 +159,7 @@ TableStore<K>& TableStore<K>::operator=(TableStore&& other) noexcept {
     entries_ = std::move(other.entries_);
     slots_ = std::move(other.slots_);
     arena_ = std::move(other.arena_);
+    spare_ = std::move(other.spare_);
     other.entries_.clear();
     other.slots_.clear();
   }
@@ -222,6 +230,7 @@ void TableStore<K>::Clear() {
   entries_.clear();
   slots_.clear();
   arena_.Release();
+  spare_.Release();
 }
 
 template <typename K>
@@ -229,6 +238,17 @@ void TableStore<K>::ClearForReload() {
   entries_.clear();
   slots_.clear();
   arena_.Rewind();
+}
+
+template <typename K>
+void TableStore<K>::TakeSpareRows(std::vector<std::pair<K, RowPtr>>& made) {
+  entries_.clear();  // the old rows go before their room is handed out again
+  arena_.Rewind();
+  std::swap(arena_, spare_);
+  slots_.clear();
+  Reserve(made.size());
+  for (auto& [key, row] : made) Set(std::move(key), std::move(row));
+  made.clear();
 }
 
 template <typename K>
@@ -242,11 +262,26 @@ void TableStore<K>::Reserve(size_t count) {
 template <typename K>
 bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
   if (json_text.text.empty()) return false;
-  // Parse and check the whole text before any row changes.
-  std::optional<TableLoadScope> own;  // without a scope, this load's own parser and lists
+  std::optional<TableLoadScope> own;  // without a scope, this load's own parsers and lists
   if (TableLoadScope::Current() == nullptr) own.emplace();
-  X::JsonDocument* document = TableLoadScope::Current();
   TableLoadScope::Lists& lists = *TableLoadScope::CurrentLists();
+  // The text read once, the rows filled as it is read; what that reader
+  // leaves to a second look (see one_pass_loader.cpp) is loaded from a tree.
+  if (LoadOnePass(json_text, is_add, *TableLoadScope::CurrentReader(), lists) == OnePassResult::Loaded) return true;
+  return LoadTree(json_text, is_add, *TableLoadScope::Current(), lists);
+}
+
+template <typename K>
+void XJsonTableBase<K>::LogSkippedRows(size_t skipped) const {
+  Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: {1} rows without {2} were skipped.", TableName(RowInfo()), skipped,
+                        KeyColumn());
+}
+
+template <typename K>
+bool XJsonTableBase<K>::LoadTree(TableText json_text, bool is_add, X::JsonDocument& document_ref,
+                                 TableLoadScope::Lists& lists) {
+  // Parse and check the whole text before any row changes.
+  X::JsonDocument* document = &document_ref;
   if (!document->Parse(json_text.text, json_text.room)) {
     LogRefused(RowInfo(), "the text is not JSON (" + document->Error() + ")");
     return false;
@@ -310,10 +345,7 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
     throw;
   }
   index();
-  if (skipped > 0) {
-    Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: {1} rows without {2} were skipped.", TableName(RowInfo()),
-                          skipped, KeyColumn());
-  }
+  if (skipped > 0) LogSkippedRows(skipped);
   return true;
 }
 

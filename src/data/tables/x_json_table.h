@@ -8,7 +8,7 @@
 // - `XJsonTable<T_KEY,T_ITEM>`: the base of every table class: the rows in file
 //   order in `dicData`, looked up by key.
 //
-// A table text is parsed whole before any row changes: a text that is not a
+// A table text is read whole before any row changes: a text that is not a
 // JSON array of objects leaves the table as it was and logs one error line.
 //
 // There are 258 table classes, so everything that does not depend on the row
@@ -40,6 +40,15 @@ class jsonDynamicParser : public Zov::X::XObject {
   // the base.
   virtual void dynamaicParser(const Zov::X::JsonValue& row, bool log);
 
+  // Rows that keep their row object's members beyond their columns say so
+  // here, and then get every member from the table loader, which reads the
+  // text once and never calls dynamaicParser: as (name, text) in member
+  // order, a repeated name each time it appears, each text as
+  // Zov::Table::detail::ValueText gives it. The views last for the call. A
+  // row class overriding dynamaicParser overrides these two as well.
+  virtual bool KeepsMembers() const { return false; }
+  virtual void KeepMembers(const std::vector<std::pair<std::string_view, std::string_view>>& /*members*/) {}
+
   // Every column as (name, value) in declaration order: texts as they are,
   // numbers in their invariant text form (the inverse of filling).
   std::vector<std::pair<std::string, std::string>> ExportTable() const;
@@ -59,6 +68,14 @@ class XJsonTableItem : public jsonDynamicParser {
 };
 
 namespace Zov::Table {
+
+// The one-pass loader's working state (one_pass_loader.cpp), kept by a load scope.
+struct OnePassReader;
+struct OnePassReaderDelete {
+  void operator()(OnePassReader* reader) const;
+};
+OnePassReader* NewOnePassReader();
+enum class OnePassResult { Loaded, Refused };
 
 // Memory for rows, handed out in growing blocks and given back all at once:
 // a table's rows are made together and cleared together, so one allocation
@@ -167,6 +184,14 @@ class TableStore {
   void Reserve(size_t count);
   // Where rows of this store are made (see XJsonTableBase::LoadTable).
   RowArena& Arena() { return arena_; }
+  // Where the rows of a reload are made while the table still holds its
+  // rows: a load that fails half-way leaves the table as it was.
+  RowArena& SpareArena() { return spare_; }
+  // Puts the rows made in the spare room in place of every row, in list
+  // order (a repeated key keeps its first place and its last row); the old
+  // rows' room becomes the spare room, so a reload keeps the memory of both.
+  // Empties `made`.
+  void TakeSpareRows(std::vector<std::pair<K, RowPtr>>& made);
 
  private:
   // Open addressing over positions in entries_: one flat array, no node per row.
@@ -175,6 +200,7 @@ class TableStore {
   static size_t Hash(LookupKey key);
 
   RowArena arena_;  // outlives entries_: the destructor and Clear empty entries_ first
+  RowArena spare_;  // the next reload's rows, made before the old ones go
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;  // entries_ position + 1; 0 is an empty slot
 };
@@ -237,6 +263,38 @@ struct TableText {
   size_t room = 0;
 };
 
+// While one lives on a thread, the table loads of that thread share one
+// one-pass reader and one tree parser (for the texts the reader leaves to
+// it), whose buffers grow to the largest text, and the lists a load keeps
+// its row objects and made rows in; all are freed with the scope. For loading
+// many tables in a row (the table manager's load of every table).
+class TableLoadScope {
+ public:
+  // What a load works in besides the parser.
+  struct Lists {
+    std::vector<X::JsonValue> objects;
+    std::vector<std::pair<int32_t, TableStore<int32_t>::RowPtr>> made_by_number;
+    std::vector<std::pair<std::string, TableStore<std::string>::RowPtr>> made_by_text;
+  };
+
+  TableLoadScope();
+  ~TableLoadScope();
+  TableLoadScope(const TableLoadScope&) = delete;
+  TableLoadScope& operator=(const TableLoadScope&) = delete;
+  // The shared document of the innermost scope on this thread, or null.
+  static X::JsonDocument* Current();
+  // The shared lists of the innermost scope on this thread, or null.
+  static Lists* CurrentLists();
+  // The one-pass reader of the innermost scope on this thread, or null.
+  static OnePassReader* CurrentReader();
+
+ private:
+  std::unique_ptr<X::JsonDocument> document_;
+  std::unique_ptr<Lists> lists_;
+  std::unique_ptr<OnePassReader, OnePassReaderDelete> reader_;
+  TableLoadScope* previous_;
+};
+
 // What the table manager and the tools need of any table.
 class ITable {
  public:
@@ -285,40 +343,20 @@ class XJsonTableBase : public ITable {
   // The key column's name.
   virtual const char* KeyColumn() const = 0;
 
+  // LoadTable by the one-pass reader (one_pass_loader.cpp); Refused hands
+  // the text, untouched and with nothing logged, to the tree load.
+  OnePassResult LoadOnePass(TableText json_text, bool is_add, OnePassReader& reader, TableLoadScope::Lists& lists);
+  // LoadTable by parsing the whole text into a tree first.
+  bool LoadTree(TableText json_text, bool is_add, X::JsonDocument& document, TableLoadScope::Lists& lists);
+  // The line that counts the text-keyed rows skipped for lack of a key.
+  void LogSkippedRows(size_t skipped) const;
+
   // The list form of LoadTable, shared by the typed tables.
   bool LoadRows(std::vector<std::unique_ptr<XJsonTableItem<K>>> rows, bool is_add);
 };
 
 extern template class XJsonTableBase<int32_t>;
 extern template class XJsonTableBase<std::string>;
-
-// While one lives on a thread, the table loads of that thread share one JSON
-// parser, whose buffers grow to the largest text, and the lists a load keeps
-// its row objects and made rows in; all are freed with the scope. For loading
-// many tables in a row (the table manager's load of every table).
-class TableLoadScope {
- public:
-  // What a load works in besides the parser.
-  struct Lists {
-    std::vector<X::JsonValue> objects;
-    std::vector<std::pair<int32_t, TableStore<int32_t>::RowPtr>> made_by_number;
-    std::vector<std::pair<std::string, TableStore<std::string>::RowPtr>> made_by_text;
-  };
-
-  TableLoadScope();
-  ~TableLoadScope();
-  TableLoadScope(const TableLoadScope&) = delete;
-  TableLoadScope& operator=(const TableLoadScope&) = delete;
-  // The shared document of the innermost scope on this thread, or null.
-  static X::JsonDocument* Current();
-  // The shared lists of the innermost scope on this thread, or null.
-  static Lists* CurrentLists();
-
- private:
-  std::unique_ptr<X::JsonDocument> document_;
-  std::unique_ptr<Lists> lists_;
-  TableLoadScope* previous_;
-};
 
 namespace detail {
 // Whether the row object has a member of this name that is not null.

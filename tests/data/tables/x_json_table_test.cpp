@@ -597,4 +597,57 @@ TEST_F(XJsonTableTest, ReloadsIntoTheKeptMemoryHoldEveryRowOnce) {
   EXPECT_EQ(test_countedTableItem::alive, 0);
 }
 
+// The reader meets a fault only where it stands: rows read before it,
+// and the conversion lines they would log, must leave no trace.
+TEST_F(XJsonTableTest, AFaultAfterManyRowsLeavesTheTableAsItWasWithOnlyTheRefusal) {
+  std::string good;
+  for (int key = 1; key <= 200; ++key) {
+    good += (key > 1 ? "," : "") + std::string("{\"KEY\":") + std::to_string(key) + ",\"TEXT\":\"" + kLongText + "\"}";
+  }
+  const std::string bad_endings[] = {",{\"KEY\":201,\"TEXT\":tru}]", ",{\"KEY\":201}] x", ",{\"KEY\":201,\"TEXT\":[1,]}]", ",7]"};
+  test_countedTableItem::alive = 0;
+  test_countedTable table;
+  for (bool is_add : {false, true}) {
+    for (const std::string& ending : bad_endings) {
+      ASSERT_TRUE(table.LoadTable(R"([{"KEY":1,"TEXT":"old"},{"KEY":500,"TEXT":"kept"}])", false));
+      ZovTest::LogCapture log;
+      EXPECT_FALSE(table.LoadTable("[" + good + ending, is_add)) << ending;
+      ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u) << ending << " " << log.Texts()[0];
+      EXPECT_TRUE(log.Contains("XJsonTable.LoadTable() Zov.Table.test_countedTable: ")) << log.Texts()[0];
+      ASSERT_EQ(table.RowCount(), 2u) << ending;
+      EXPECT_EQ(table.GetItem(1)->TEXT, "old") << ending;
+      EXPECT_EQ(table.GetItem(500)->TEXT, "kept") << ending;
+      EXPECT_EQ(test_countedTableItem::alive, 2) << "the rows read before the fault are gone: " << ending;
+    }
+  }
+  // A conversion failure is logged only for a text that loads.
+  ZovTest::LogCapture log;
+  EXPECT_FALSE(table.LoadTable(R"([{"KEY":"x"},{"KEY":2}] x)", false));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(XJsonTableTest, ReloadsTakeTheirRowsFromTheRoomOfTheLoadBeforeTheLast) {
+  std::string text = "[";
+  for (int key = 1; key <= 500; ++key) text += (key > 1 ? "," : "") + std::string("{\"KEY\":") + std::to_string(key) + "}";
+  text += "]";
+  test_countedTable table;
+  std::vector<const void*> first_rows;
+  std::vector<size_t> reserved;
+  for (int load = 0; load < 7; ++load) {
+    ASSERT_TRUE(table.LoadTable(text, false));
+    first_rows.push_back(table.GetItem(1));
+    reserved.push_back(table.dicData.Arena().Reserved() + table.dicData.SpareArena().Reserved());
+  }
+  // The old rows stay until the new ones are read, so two rooms take turns
+  // (each made one block when it is first handed out again); from then on
+  // neither grows nor moves.
+  for (int load = 4; load < 7; ++load) {
+    EXPECT_EQ(first_rows[static_cast<size_t>(load)], first_rows[static_cast<size_t>(load - 2)]) << load;
+    EXPECT_NE(first_rows[static_cast<size_t>(load)], first_rows[static_cast<size_t>(load - 1)]) << load;
+    EXPECT_EQ(reserved[static_cast<size_t>(load)], reserved[3]) << load;
+  }
+  EXPECT_EQ(table.RowCount(), 500u);
+  EXPECT_EQ(table.GetItem(500)->KEY, 500);
+}
+
 }  // namespace
