@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/x/json_dom_detail.h"
+#include "core/x/json_number.h"
 #include "core/x/name_compare.h"
 
 namespace Zov::X {
@@ -31,49 +32,6 @@ namespace detail {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether `token` is one well-formed JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-// Only those are rewritten, so a malformed text never turns into a valid one.
-bool IsJsonNumber(std::string_view token) {
-  size_t i = 0;
-  const size_t n = token.size();
-  if (i < n && token[i] == '-') ++i;
-  if (i >= n) return false;
-  if (token[i] == '0') {
-    ++i;
-  } else if (IsDigit(token[i])) {
-    while (i < n && IsDigit(token[i])) ++i;
-  } else {
-    return false;
-  }
-  if (i < n && token[i] == '.') {
-    ++i;
-    if (i >= n || !IsDigit(token[i])) return false;
-    while (i < n && IsDigit(token[i])) ++i;
-  }
-  if (i < n && (token[i] == 'e' || token[i] == 'E')) {
-    ++i;
-    if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
-    if (i >= n || !IsDigit(token[i])) return false;
-    while (i < n && IsDigit(token[i])) ++i;
-  }
-  return i == n;
-}
-
-// Whether the digits (an optional '-' then only digits) fit a signed 64-bit integer.
-bool FitsInt64(std::string_view token) {
-  bool negative = !token.empty() && token[0] == '-';
-  std::string_view digits = negative ? token.substr(1) : token;
-  if (digits.empty()) return true;  // malformed: the parser reports it
-  // 9223372036854775807 / 9223372036854775808 for the negative side.
-  constexpr std::string_view kMax = "9223372036854775807";
-  constexpr std::string_view kMin = "9223372036854775808";
-  std::string_view limit = negative ? kMin : kMax;
-  if (digits.size() != limit.size()) return digits.size() < limit.size();
-  return digits <= limit;
-}
-
 // The reading rules differ from the parser's: a number without a decimal point
 // that is not a valid 64-bit integer (an exponent, too many digits) reads as 0.
 // Such tokens are rewritten to "0" padded with blanks, so no position moves.
@@ -97,7 +55,7 @@ size_t NextNumberToRewrite(std::string_view text, size_t from, size_t* length) {
       }
       continue;
     }
-    if (c == '-' || IsDigit(c)) {
+    if (c == '-' || IsJsonDigit(c)) {
       size_t start = i;
       bool dot = false;
       bool exponent = false;
@@ -107,7 +65,7 @@ size_t NextNumberToRewrite(std::string_view text, size_t from, size_t* length) {
           dot = true;
         } else if (t == 'e' || t == 'E') {
           exponent = true;
-        } else if (!(IsDigit(t) || t == '-' || t == '+')) {
+        } else if (!(IsJsonDigit(t) || t == '-' || t == '+')) {
           break;
         }
         ++i;

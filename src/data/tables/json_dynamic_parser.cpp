@@ -13,6 +13,7 @@
 #include "core/x/name_compare.h"
 #include "core/x/x_json_parser.h"
 #include "data/tables/column_text.h"
+#include "data/tables/column_convert.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/x_json_table.h"
 
@@ -26,7 +27,6 @@ using X::JsonValue;
 using X::TypeKind;
 using X::XObject;
 
-constexpr const char* kCastMessage = "Object cannot be converted to a number.";
 // Values quoted in a log line are cut to this many bytes.
 constexpr size_t kMaxLoggedValue = 200;
 
@@ -36,88 +36,10 @@ constexpr size_t kMaxLoggedValue = 200;
 bool Fill(TypeKind column, void* slot, const JsonReadMember& v, const char*& message) {
   const JsonKind kind = v.kind;
   switch (column) {
-    case TypeKind::Int32: {
-      int32_t& out = *static_cast<int32_t*>(slot);
-      switch (kind) {
-        case JsonKind::Int64: {
-          const int64_t n = v.integer;
-          if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
-            message = Convert::kInt32OverflowMessage;
-            return false;
-          }
-          out = static_cast<int32_t>(n);
-          return true;
-        }
-        case JsonKind::Double:
-          if (!Convert::DoubleToInt32(v.number, out)) {
-            message = Convert::kInt32OverflowMessage;
-            return false;
-          }
-          return true;
-        case JsonKind::String: {
-          int32_t n = 0;
-          switch (Convert::ParseInt32(v.text, n)) {
-            case Convert::ParseResult::Ok:
-              out = n;
-              return true;
-            case Convert::ParseResult::Overflow:
-              message = Convert::kInt32OverflowMessage;
-              return false;
-            case Convert::ParseResult::Format:
-              break;
-          }
-          message = Convert::kFormatMessage;
-          return false;
-        }
-        case JsonKind::Bool:
-          out = v.boolean ? 1 : 0;
-          return true;
-        default:
-          message = kCastMessage;
-          return false;
-      }
-    }
-    case TypeKind::Float: {
-      float& out = *static_cast<float*>(slot);
-      switch (kind) {
-        // Straight from the integer, so the nearest single is not rounded twice.
-        case JsonKind::Int64: out = static_cast<float>(v.integer); return true;
-        case JsonKind::Double: out = static_cast<float>(v.number); return true;
-        case JsonKind::Bool: out = v.boolean ? 1.0f : 0.0f; return true;
-        case JsonKind::String: {
-          float f = 0;
-          if (Convert::ParseFloat(v.text, f, true) != Convert::ParseResult::Ok) {
-            message = Convert::kFormatMessage;
-            return false;
-          }
-          out = f;
-          return true;
-        }
-        default:
-          message = kCastMessage;
-          return false;
-      }
-    }
-    case TypeKind::Double: {
-      double& out = *static_cast<double*>(slot);
-      switch (kind) {
-        case JsonKind::Int64:
-        case JsonKind::Double: out = v.number; return true;
-        case JsonKind::Bool: out = v.boolean ? 1.0 : 0.0; return true;
-        case JsonKind::String: {
-          double d = 0;
-          if (Convert::ParseDouble(v.text, d, true) != Convert::ParseResult::Ok) {
-            message = Convert::kFormatMessage;
-            return false;
-          }
-          out = d;
-          return true;
-        }
-        default:
-          message = kCastMessage;
-          return false;
-      }
-    }
+    case TypeKind::Int32:
+    case TypeKind::Float:
+    case TypeKind::Double:
+      return detail::FillNumberColumn(column, slot, kind, v, message);
     case TypeKind::String:
       if (kind == JsonKind::String) {
         static_cast<std::string*>(slot)->assign(v.text);

@@ -24,9 +24,11 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/field_table.h"
+#include "core/x/json_number.h"
 #include "core/x/json_value.h"
 #include "core/x/name_compare.h"
 #include "data/tables/column_text.h"
+#include "data/tables/column_convert.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/x_json_table.h"
 
@@ -43,7 +45,6 @@ namespace {
 using X::FieldEntry;
 using X::TypeKind;
 
-constexpr const char* kOnePassCastMessage = "Object cannot be converted to a number.";
 constexpr size_t kOnePassMaxLoggedValue = 200;
 // Nested values (arrays and objects) are read again by the tree parser for
 // their text; deeper than this, the tree load decides about the whole text,
@@ -61,43 +62,6 @@ struct OnePassValue {
 };
 
 bool OnePassDigit(char c) { return c >= '0' && c <= '9'; }
-
-// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? exactly, as the tree parser's rewrite checks.
-bool OnePassJsonNumber(std::string_view token) {
-  size_t i = 0;
-  const size_t n = token.size();
-  if (i < n && token[i] == '-') ++i;
-  if (i >= n) return false;
-  if (token[i] == '0') {
-    ++i;
-  } else if (OnePassDigit(token[i])) {
-    while (i < n && OnePassDigit(token[i])) ++i;
-  } else {
-    return false;
-  }
-  if (i < n && token[i] == '.') {
-    ++i;
-    if (i >= n || !OnePassDigit(token[i])) return false;
-    while (i < n && OnePassDigit(token[i])) ++i;
-  }
-  if (i < n && (token[i] == 'e' || token[i] == 'E')) {
-    ++i;
-    if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
-    if (i >= n || !OnePassDigit(token[i])) return false;
-    while (i < n && OnePassDigit(token[i])) ++i;
-  }
-  return i == n;
-}
-
-bool OnePassFitsInt64(std::string_view token) {
-  const bool negative = !token.empty() && token[0] == '-';
-  const std::string_view digits = negative ? token.substr(1) : token;
-  constexpr std::string_view kMax = "9223372036854775807";
-  constexpr std::string_view kMin = "9223372036854775808";
-  const std::string_view limit = negative ? kMin : kMax;
-  if (digits.size() != limit.size()) return digits.size() < limit.size();
-  return digits <= limit;
-}
 
 // The deepest nesting of a well-formed value's raw text (1 for [] or {}).
 size_t OnePassNesting(std::string_view raw) {
@@ -194,14 +158,14 @@ bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
           return true;
         }
       }
-      if (!exponent && OnePassFitsInt64(token)) {
+      if (!exponent && X::detail::FitsInt64(token)) {
         if (value.get_int64().get(out.integer) != simdjson::SUCCESS) return false;
         out.number = static_cast<double>(out.integer);
         return true;
       }
       // Without a decimal point, a well-formed number that is no valid 64-bit
       // integer (an exponent, too many digits) reads as 0.
-      if (!OnePassJsonNumber(token)) return false;
+      if (!X::detail::IsJsonNumber(token)) return false;
       out.integer = 0;
       out.number = 0.0;
       return true;
@@ -329,72 +293,10 @@ int OnePassFindColumn(const OnePassPlan& plan, std::string_view key, int previou
 bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassReader& reader, RowArena& arena,
                  const char*& message) {
   switch (column) {
-    case TypeKind::Int32: {
-      int32_t& out = *static_cast<int32_t*>(slot);
-      switch (v.kind) {
-        case OnePassValueKind::Int64:
-          if (v.integer < std::numeric_limits<int32_t>::min() || v.integer > std::numeric_limits<int32_t>::max()) {
-            message = Convert::kInt32OverflowMessage;
-            return false;
-          }
-          out = static_cast<int32_t>(v.integer);
-          return true;
-        case OnePassValueKind::Double:
-          if (!Convert::DoubleToInt32(v.number, out)) {
-            message = Convert::kInt32OverflowMessage;
-            return false;
-          }
-          return true;
-        case OnePassValueKind::String: {
-          int32_t n = 0;
-          switch (Convert::ParseInt32(v.text, n)) {
-            case Convert::ParseResult::Ok: out = n; return true;
-            case Convert::ParseResult::Overflow: message = Convert::kInt32OverflowMessage; return false;
-            case Convert::ParseResult::Format: break;
-          }
-          message = Convert::kFormatMessage;
-          return false;
-        }
-        case OnePassValueKind::Bool: out = v.boolean ? 1 : 0; return true;
-        default: message = kOnePassCastMessage; return false;
-      }
-    }
-    case TypeKind::Float: {
-      float& out = *static_cast<float*>(slot);
-      switch (v.kind) {
-        case OnePassValueKind::Int64: out = static_cast<float>(v.integer); return true;
-        case OnePassValueKind::Double: out = static_cast<float>(v.number); return true;
-        case OnePassValueKind::Bool: out = v.boolean ? 1.0f : 0.0f; return true;
-        case OnePassValueKind::String: {
-          float f = 0;
-          if (Convert::ParseFloat(v.text, f, true) != Convert::ParseResult::Ok) {
-            message = Convert::kFormatMessage;
-            return false;
-          }
-          out = f;
-          return true;
-        }
-        default: message = kOnePassCastMessage; return false;
-      }
-    }
-    case TypeKind::Double: {
-      double& out = *static_cast<double*>(slot);
-      switch (v.kind) {
-        case OnePassValueKind::Int64:
-        case OnePassValueKind::Double: out = v.number; return true;
-        case OnePassValueKind::Bool: out = v.boolean ? 1.0 : 0.0; return true;
-        case OnePassValueKind::String: {
-          double d = 0;
-          if (Convert::ParseDouble(v.text, d, true) != Convert::ParseResult::Ok) {
-            message = Convert::kFormatMessage;
-            return false;
-          }
-          out = d;
-          return true;
-        }
-        default: message = kOnePassCastMessage; return false;
-      }
-    }
+    case TypeKind::Int32:
+    case TypeKind::Float:
+    case TypeKind::Double:
+      return detail::FillNumberColumn(column, slot, v.kind, v, message);
     case TypeKind::Text: {
       if (v.kind == OnePassValueKind::String) {
         StoreColumnText(slot, v.text, arena);
@@ -544,13 +446,7 @@ OnePassResult XJsonTableBase<K>::LoadOnePass(TableText json_text, bool is_add, O
   RowArena& arena = is_add ? rows.Arena() : rows.SpareArena();
   // Texts a row keeps beyond its columns go to the same room as its columns' texts.
   const LoadArenaScope texts_in_arena(arena);
-  auto& made = [&lists]() -> auto& {
-    if constexpr (std::is_same_v<K, int32_t>) {
-      return lists.made_by_number;
-    } else {
-      return lists.made_by_text;
-    }
-  }();
+  auto& made = lists.Made<K>();
   made.clear();
   reader.failures.clear();
   auto drop = [&] {

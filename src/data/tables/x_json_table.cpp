@@ -311,13 +311,7 @@ bool XJsonTableBase<K>::LoadTree(TableText json_text, bool is_add, X::JsonDocume
   // been read, so each row's slot is a cache miss; one after another, with
   // their keys at hand, those misses overlap instead of each waiting between
   // two rows' parsing.
-  auto& made = [&lists]() -> auto& {
-    if constexpr (std::is_same_v<K, int32_t>) {
-      return lists.made_by_number;
-    } else {
-      return lists.made_by_text;
-    }
-  }();
+  auto& made = lists.Made<K>();
   made.clear();
   made.reserve(objects.size());
   auto index = [&rows, &made] {

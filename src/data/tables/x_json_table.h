@@ -275,6 +275,15 @@ class TableLoadScope {
     std::vector<X::JsonValue> objects;
     std::vector<std::pair<int32_t, TableStore<int32_t>::RowPtr>> made_by_number;
     std::vector<std::pair<std::string, TableStore<std::string>::RowPtr>> made_by_text;
+    // The rows made list of a table keyed by K.
+    template <typename K>
+    auto& Made() {
+      if constexpr (std::is_same_v<K, int32_t>) {
+        return made_by_number;
+      } else {
+        return made_by_text;
+      }
+    }
   };
 
   TableLoadScope();
