@@ -32,6 +32,7 @@
 //   held through std::shared_ptr; a record held by value is always its own class.
 // - RegisterRecord<T>() makes a record known to FindRecord before anything has
 //   touched it; the activator's families must be registered that way at start-up.
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -94,6 +95,10 @@ struct TypeOps {
   // leaving the pointer as it was when `object` is not of the declared class.
   XObject* (*ptr_get)(const void* value) = nullptr;
   bool (*ptr_set)(void* value, std::shared_ptr<XObject> object) = nullptr;
+  // RecordPtr: store an object the caller has itself made of the declared
+  // class or one under it (null allowed) and answer the pointee, without
+  // ptr_set's second look at the class chain. Anything else is undefined.
+  XObject* (*ptr_adopt)(void* value, std::shared_ptr<XObject>&& object) = nullptr;
 
   // Record, RecordPtr, List, Map, Optional: back to the empty state (a record by
   // value to a default-constructed one, a pointer to null, an optional to none).
@@ -616,6 +621,12 @@ constexpr TypeOps MakeTypeOps() {
           if (!object->GetRecordInfo().IsA(R::StaticRecordInfo())) return false;
           *static_cast<T*>(v) = std::static_pointer_cast<R>(std::move(object));
           return true;
+        },
+        .ptr_adopt = [](void* v, std::shared_ptr<XObject>&& object) -> XObject* {
+          assert(!object || object->GetRecordInfo().IsA(R::StaticRecordInfo()));
+          T& field = *static_cast<T*>(v);
+          field = std::static_pointer_cast<R>(std::move(object));
+          return field.get();
         },
         .reset = [](void* v) { static_cast<T*>(v)->reset(); },
     };

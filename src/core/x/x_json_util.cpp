@@ -628,10 +628,11 @@ XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> mad
   if (object) ParseRecord(*object, dom::object(e), nullptr);
 }
 
-// Stores `made` (of the declared class, checked by Make) in a pointer field and answers the object.
+// Stores `made` in a pointer field and answers the object. Every caller made
+// it through Make, MakePicked or a pick checked against the declared class, so
+// the store does not look at the class chain a second time.
 XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> made) {
-  type.ptr_set(p, std::move(made));
-  return type.ptr_get(p);
+  return type.ptr_adopt(p, std::move(made));
 }
 
 void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivator* activator) {

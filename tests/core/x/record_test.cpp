@@ -265,6 +265,11 @@ TEST(RecordTest, APointerFieldTakesItsClassAndTheClassesUnderItOnly) {
       EXPECT_EQ(dynamic_cast<const void*>(field.get()), dynamic_cast<const void*>(c.object.get())) << c.what;
       EXPECT_EQ(ptr.ptr_get(&field), c.object.get()) << c.what;
       EXPECT_EQ(field.use_count(), c.object.use_count()) << c.what;  // one owner, shared
+      // The unchecked store of an object known to be of the class reaches it the same way.
+      std::shared_ptr<Animal> adopted;
+      auto copy = c.object;
+      EXPECT_EQ(ptr.ptr_adopt(&adopted, std::move(copy)), c.object.get()) << c.what;
+      EXPECT_EQ(adopted, field) << c.what;
     } else {
       EXPECT_EQ(field, before) << c.what;  // left as it was
     }

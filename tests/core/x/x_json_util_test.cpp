@@ -472,6 +472,17 @@ TEST(XJsonUtilTest, AListPickingItsClassesByTextMakesWhatTheActivatorWould) {
   }
   EXPECT_EQ(ZooList<ChoosingActivator>(R"([{"kind":"Cat","kind":"Dog","bark":2}])"), "Dog:Dog:0:2; tail 1");
 
+  // A class that does not derive from the list's is refused by either way of
+  // picking it, and never stored: the list keeps the elements before it.
+  const std::string refused =
+      "Dog:Dog:0:0; | XJsonUtil.Parse. Exception. Zov.Test.Json.Zoo. animals Object of type "
+      "'Zov.Test.Json.Item' cannot be converted to type 'Zov.Test.Json.Animal'. tail 0";
+  for (const char* list : {R"([{"kind":"Dog"},{"kind":"item"},{"kind":"Dog"}])",
+                           R"([{"kind":"Dog"},{"kind":"Dog","kind":"item"},{"kind":"Dog"}])"}) {
+    EXPECT_EQ(ZooList<ChoosingActivator>(list), refused) << list;
+    EXPECT_EQ(ZooList<KindActivator>(list), refused) << list;
+  }
+
   // Elements whose kind is a text do not ask the activator.
   ChoosingActivator activator;
   std::shared_ptr<Zoo> zoo;
