@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../pooled_effects.h"
 #include "core/pool/object_pool.h"
 
 #include "data/records/account_records.h"
@@ -133,19 +134,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
       savedPooledEffect_ = display.GetPooledEffect;
       savedLoadText_ = display.LoadText;
     }
-    display.GetPooledEffect = [this](const std::string& name) {
-      played.push_back(name);
-      auto& pool = effectPools_[name];
-      if (!pool) {
-        auto prototype = Engine::SceneObject::Create(name);
-        prototype->SetActive(false);
-        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
-      }
-      return pool->GetPooledObject(nullptr, nullptr, nullptr);
-    };
-    display.LoadText = [](int, const std::string&) -> std::optional<std::string> { return std::nullopt; };
-    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    ZovTest::InstallPooledEffects(played, effectPools_, 4);
   }
 
   // The player: account id, home sector, guild id (0 for none) and rank.
@@ -241,7 +230,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   bool effectsRecorded_ = false;
   decltype(Zov::Scene::Display::DisplaySeams::GetPooledEffect) savedPooledEffect_;
   decltype(Zov::Scene::Display::DisplaySeams::LoadText) savedLoadText_;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> effectPools_;
+  ZovTest::PooledEffectPools effectPools_;
 };
 
 }  // namespace StructuresTest

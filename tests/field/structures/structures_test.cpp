@@ -3,6 +3,7 @@
 // touch with an information popup in place of a ring.
 #include <gtest/gtest.h>
 
+#include "../pooled_effects.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/label.h"
@@ -881,21 +882,7 @@ class CampEffectsTest : public KindsTest {
  protected:
   void SetUp() override {
     KindsTest::SetUp();
-    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
-      played.push_back(name);
-      auto& pool = pools_[name];
-      if (!pool) {
-        auto prototype = Engine::SceneObject::Create(name);
-        prototype->SetActive(false);
-        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
-      }
-      return pool->GetPooledObject(nullptr, nullptr, nullptr);
-    };
-    Zov::Scene::Display::DisplaySeamsOf().LoadText = [](int, const std::string&) -> std::optional<std::string> {
-      return std::nullopt;
-    };
-    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+    ZovTest::InstallPooledEffects(played, pools_, 4);
     ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(
         R"([{"KEY":"fcamp_01","LEVEL":4,"_NAME":0,"PREFAB":"camp_banded"},
             {"KEY":"acamp_01","LEVEL":6,"_NAME":0,"PREFAB":"camp_plain"}])",
@@ -928,7 +915,7 @@ class CampEffectsTest : public KindsTest {
  private:
   decltype(Object::FieldObjectSeams::TakePooled) saved_;
   std::vector<Ref<Engine::SceneObject>> models_;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools_;
+  ZovTest::PooledEffectPools pools_;
 };
 
 TEST_F(CampEffectsTest, TheDamageBandsEffectPlaysOncePerBand) {
