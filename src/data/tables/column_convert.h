@@ -2,6 +2,7 @@
 // The conversion of one JSON value into a number column, shared by the tree
 // filler (json_dynamic_parser.cpp) and the one-pass loader, so that both loads
 // keep one set of rules and one set of error texts.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -11,6 +12,11 @@
 namespace Zov::Table::detail {
 
 inline constexpr const char* kColumnCastMessage = "Object cannot be converted to a number.";
+// The error line of a value that did not convert for its column ({0} the row
+// class, {1} the column, {2} the reason, {3} the value), and how many bytes of
+// the value it quotes.
+inline constexpr const char* kColumnFailureLine = "jsonDynamicParser() Exception.   {0}.{1}({3})   {2}";
+inline constexpr size_t kMaxLoggedColumnValue = 200;
 
 // Whether `column` is a number column FillNumberColumn stores.
 constexpr bool IsNumberColumn(X::TypeKind column) {

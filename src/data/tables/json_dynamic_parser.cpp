@@ -27,9 +27,6 @@ using X::JsonValue;
 using X::TypeKind;
 using X::XObject;
 
-// Values quoted in a log line are cut to this many bytes.
-constexpr size_t kMaxLoggedValue = 200;
-
 // Converts one value for a column and stores it. Returns false with `message`
 // set when the conversion fails (the column keeps its value); true when the
 // column was stored or is left alone by rule.
@@ -247,8 +244,8 @@ void jsonDynamicParser::FillColumns(const std::vector<Zov::X::JsonReadMember>& m
     const char* message = nullptr;
     if (!Zov::Table::Fill(entry.kind, entry.In(*this), member, message)) {
       std::string text = Zov::Table::detail::ValueText(member.value);
-      if (text.size() > Zov::Table::kMaxLoggedValue) text.resize(Zov::Table::kMaxLoggedValue);
-      Debug::LogErrorFormat("jsonDynamicParser() Exception.   {0}.{1}({3})   {2}", info.FullName(), fields[column].Name(),
+      if (text.size() > Zov::Table::detail::kMaxLoggedColumnValue) text.resize(Zov::Table::detail::kMaxLoggedColumnValue);
+      Debug::LogErrorFormat(Zov::Table::detail::kColumnFailureLine, info.FullName(), fields[column].Name(),
                             message, text);
     }
   };

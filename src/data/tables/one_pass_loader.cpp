@@ -45,7 +45,6 @@ namespace {
 using X::FieldEntry;
 using X::TypeKind;
 
-constexpr size_t kOnePassMaxLoggedValue = 200;
 // Nested values (arrays and objects) are read again by the tree parser for
 // their text; deeper than this, the tree load decides about the whole text,
 // so the depth bound is checked in one place only.
@@ -402,7 +401,7 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
     if (!OnePassFill(entry.kind, entry.In(row), v, reader, arena, message)) {
       std::string text;
       OnePassReader::ValueText(v, text);
-      if (text.size() > kOnePassMaxLoggedValue) text.resize(kOnePassMaxLoggedValue);
+      if (text.size() > detail::kMaxLoggedColumnValue) text.resize(detail::kMaxLoggedColumnValue);
       reader.row_failures.push_back({static_cast<uint32_t>(column), message, std::move(text)});
     }
   }
@@ -496,7 +495,7 @@ OnePassResult XJsonTableBase<K>::LoadOnePass(TableText json_text, bool is_add, O
     rows.TakeSpareRows(made);
   }
   for (const auto& [info, failure] : reader.failures) {
-    Debug::LogErrorFormat("jsonDynamicParser() Exception.   {0}.{1}({3})   {2}", info->FullName(),
+    Debug::LogErrorFormat(detail::kColumnFailureLine, info->FullName(),
                           info->Fields()[failure.column].Name(), failure.message, failure.value);
   }
   reader.failures.clear();
