@@ -438,8 +438,11 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
   int previous = -1;
   size_t m = 0;
   for (auto member : object) {
-    onepass_od::field field;
-    if (std::move(member).get(field) != simdjson::SUCCESS) return OnePassRowResult::Refused;
+    // The member used where the iterator made it: a copy of it (a field is
+    // its key and the reader's position) would be read back right after its
+    // parts were written, which stalls on every member.
+    if (member.error() != simdjson::SUCCESS) return OnePassRowResult::Refused;
+    onepass_od::field&& field = std::move(member).value_unsafe();
     int column = -1;
     std::string_view key;
     const onepass_od::raw_json_string raw = field.key();
