@@ -289,7 +289,13 @@ struct OnePassPlan {
   std::vector<std::string_view> names;  // per column
   int key_column = -1;
   bool keeps = false;                   // the row keeps every member (KeepMembers)
-  std::vector<int> order;               // per member position: the column, or -1
+  // Per member position: the name the last row had there and its column (or
+  // -1, the name then held in `others`), read together by one compare.
+  struct Position {
+    std::string_view name;
+    int column = -1;
+  };
+  std::vector<Position> order;
   std::deque<std::string> others;       // per member position: the name of a member that is no column
   std::vector<uint32_t> seen;           // per column: the stamp of the last row that filled it
   uint32_t stamp = 0;
@@ -371,8 +377,8 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
 }
 
 // The common cases stored straight from the value's token, without the
-// general value below: a plain integer into a number column, a string without
-// escapes into a text column. False when the value is anything else; then
+// general value below: a plain integer into a number or text column, a string
+// without escapes into a text column. False when the value is anything else; then
 // nothing was stored and the value is read the general way.
 [[gnu::always_inline]] inline bool OnePassStoreDirect(TypeKind column, onepass_od::value& value, void* slot,
                                                       RowArena& arena) {
@@ -380,10 +386,13 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
   if (raw.empty()) return false;
   const char first = raw[0];
   if (first == '"') {
-    if (column != TypeKind::Text) return false;
     std::string_view text;
-    if (!OnePassPlainString(raw, text)) return false;
-    StoreColumnText(slot, text, arena);
+    if ((column != TypeKind::Text && column != TypeKind::String) || !OnePassPlainString(raw, text)) return false;
+    if (column == TypeKind::Text) {
+      StoreColumnText(slot, text, arena);
+    } else {
+      static_cast<std::string*>(slot)->assign(text.data(), text.size());
+    }
     return true;
   }
   if (!OnePassDigit(first) && first != '-') return false;
@@ -404,11 +413,17 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
       if (!OnePassPlainInteger(raw, n)) return false;
       *static_cast<double*>(slot) = static_cast<double>(n);
       return true;
-    case TypeKind::Text: {
+    case TypeKind::Text:
+    case TypeKind::String: {
       if (!OnePassPlainInteger(raw, n)) return false;
       char digits[24];
       const auto made = std::to_chars(digits, digits + sizeof digits, n);
-      StoreColumnText(slot, std::string_view(digits, static_cast<size_t>(made.ptr - digits)), arena);
+      const std::string_view text(digits, static_cast<size_t>(made.ptr - digits));
+      if (column == TypeKind::Text) {
+        StoreColumnText(slot, text, arena);
+      } else {
+        static_cast<std::string*>(slot)->assign(text.data(), text.size());
+      }
       return true;
     }
     default: return false;
@@ -446,20 +461,19 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
     int column = -1;
     std::string_view key;
     const onepass_od::raw_json_string raw = field.key();
-    if (m < plan.order.size() &&
-        OnePassSameKey(raw, plan.order[m] >= 0 ? plan.names[static_cast<size_t>(plan.order[m])] : std::string_view(plan.others[m]))) {
-      column = plan.order[m];
-      key = column >= 0 ? plan.names[static_cast<size_t>(column)] : std::string_view(plan.others[m]);
+    if (m < plan.order.size() && OnePassSameKey(raw, plan.order[m].name)) {
+      column = plan.order[m].column;
+      key = plan.order[m].name;
     } else {
       if (field.unescaped_key().get(key) != simdjson::SUCCESS) return OnePassRowResult::Refused;
       column = OnePassFindColumn(plan, key, previous);
-      if (m < plan.order.size()) {
-        plan.order[m] = column;
-        plan.others[m].assign(column < 0 ? key : std::string_view());
-      } else {
-        plan.order.push_back(column);
-        plan.others.emplace_back(column < 0 ? key : std::string_view());
+      if (m == plan.order.size()) {
+        plan.order.emplace_back();
+        plan.others.emplace_back();
       }
+      std::string& other = plan.others[m];
+      other.assign(column < 0 ? key : std::string_view());
+      plan.order[m] = {column >= 0 ? plan.names[static_cast<size_t>(column)] : std::string_view(other), column};
     }
     ++m;
     onepass_od::value& value = field.value();
