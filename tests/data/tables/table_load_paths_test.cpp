@@ -383,6 +383,9 @@ TEST_F(TableLoadPathsTest, TextsAtTheEdgesOfTheReadingRulesLoadTheSameBothWays) 
       R"([{"KEY":3,"LABEL":true,"NOTE":2.50,"RATE":16777217},{"KEY":4 , "LABEL" : "x" , "NOTE" : 0 , "RATE" : 1e2 }])",
       R"([{"KEY":5,"LABEL":[1, 2],"NOTE":{"a" : "b"},"RATE":"3"},{"KEY":6,"LABEL":"","NOTE":null,"RATE":null}])",
       R"([{"KEY":7,"LABEL":"caf\u00e9\\","NOTE":-0,"RATE":123456789012345678}])",
+      // An escape at each place a scan of the text's bytes could miss it.
+      R"([{"KEY":13,"LABEL":"abcdef\"","NOTE":"abcdefgh1\"x"},{"KEY":14,"LABEL":"0123456789abcdef","NOTE":"0123456789abcde\n"},)"
+      R"({"KEY":15,"LABEL":"0123456789012345678901234567890123456789\\","NOTE":"\"0123456789012345678901234567890123456789"}])",
       R"([{"KEY":8,"LABEL":"a","LABEL":"b"}])",
       R"([{"KEY":9,"LABEL":12abc}])",
       R"([{"KEY":10,"LABEL":00}])",
