@@ -93,32 +93,6 @@ size_t OnePassNesting(std::string_view raw) {
 // well formed or needs the tree load (see the file's comment).
 bool OnePassBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Whether `text` holds a backslash. Most strings of a table are short, where a
-// call of memchr costs more than looking at eight bytes a step in line.
-inline bool OnePassHasBackslash(std::string_view text) {
-  const char* p = text.data();
-  const size_t n = text.size();
-  if (n > 32) return std::memchr(p, '\\', n) != nullptr;
-  if (n < 8) {
-    for (size_t i = 0; i < n; ++i) {
-      if (p[i] == '\\') return true;
-    }
-    return false;
-  }
-  // A byte of the word is a backslash when the word xor backslashes has a zero byte.
-  auto has = [](const char* at) {
-    uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    word ^= 0x5c5c5c5c5c5c5c5cull;
-    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
-  };
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    if (has(p + i)) return true;
-  }
-  return i < n && has(p + n - 8);  // the last bytes, in a word ending with the text
-}
-
 // A string token without escapes: its bytes between the quotes (the reader
 // checked the whole text's encoding and control characters before the first
 // value), read where they are. False for anything else.
@@ -127,7 +101,7 @@ inline bool OnePassPlainString(std::string_view raw, std::string_view& inner) {
   while (end > 1 && OnePassBlank(raw[end - 1])) --end;
   if (end < 2 || raw[end - 1] != '"') return false;
   inner = raw.substr(1, end - 2);
-  return !OnePassHasBackslash(inner);
+  return std::memchr(inner.data(), '\\', inner.size()) == nullptr;
 }
 
 // Most numbers are short integers: a token -?(0|[1-9][0-9]*) of at most 18
