@@ -11,6 +11,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -92,6 +93,36 @@ size_t OnePassNesting(std::string_view raw) {
 // well formed or needs the tree load (see the file's comment).
 bool OnePassBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// A string token without escapes: its bytes between the quotes (the reader
+// checked the whole text's encoding and control characters before the first
+// value), read where they are. False for anything else.
+inline bool OnePassPlainString(std::string_view raw, std::string_view& inner) {
+  size_t end = raw.size();
+  while (end > 1 && OnePassBlank(raw[end - 1])) --end;
+  if (end < 2 || raw[end - 1] != '"') return false;
+  inner = raw.substr(1, end - 2);
+  return std::memchr(inner.data(), '\\', inner.size()) == nullptr;
+}
+
+// Most numbers are short integers: a token -?(0|[1-9][0-9]*) of at most 18
+// digits (always in range) followed only by blanks, read digit by digit in
+// one scan. False for anything else (the caller reads it the long way).
+inline bool OnePassPlainInteger(std::string_view raw, int64_t& out) {
+  const bool negative = raw[0] == '-';
+  const size_t first = negative ? 1 : 0;
+  const size_t last = std::min(raw.size(), first + 18);
+  size_t i = first;
+  int64_t n = 0;
+  for (; i < last && OnePassDigit(raw[i]); ++i) n = n * 10 + (raw[i] - '0');
+  const size_t digits = i - first;
+  if (digits == 0 || (raw[first] == '0' && digits > 1)) return false;
+  for (; i < raw.size(); ++i) {
+    if (!OnePassBlank(raw[i])) return false;  // a 19th digit, a point, an exponent, or no number
+  }
+  out = negative ? -n : n;
+  return true;
+}
+
 bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
   // The token runs from the value's first byte to the next structural
   // character (blanks included): its first byte names the kind.
@@ -100,22 +131,16 @@ bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
   switch (raw[0]) {
     case '"': {
       out.kind = OnePassValueKind::String;
-      // A string without escapes is its bytes between the quotes (the
-      // reader checked the whole text's encoding and control characters
-      // before the first value): read where it is, not copied.
-      size_t end = raw.size();
-      while (end > 1 && OnePassBlank(raw[end - 1])) --end;
-      if (end >= 2 && raw[end - 1] == '"') {
-        const std::string_view inner = raw.substr(1, end - 2);
-        if (std::memchr(inner.data(), '\\', inner.size()) == nullptr) {
-          out.text = inner;
-          return true;
-        }
-      }
+      if (OnePassPlainString(raw, out.text)) return true;
       return value.get_string().get(out.text) == simdjson::SUCCESS;
     }
     case '-':
     case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': {
+      if (OnePassPlainInteger(raw, out.integer)) {
+        out.kind = OnePassValueKind::Int64;
+        out.number = static_cast<double>(out.integer);
+        return true;
+      }
       // The token's extent and shape in one step.
       bool dot = false;
       bool exponent = false;
@@ -140,23 +165,6 @@ bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
         return value.get_double().get(out.number) == simdjson::SUCCESS;
       }
       out.kind = OnePassValueKind::Int64;
-      // Most numbers are short integers: read here, digit by digit, when the
-      // token is -?(0|[1-9][0-9]*) of at most 18 digits (always in range).
-      const bool negative = token[0] == '-';
-      const std::string_view digits = token.substr(negative ? 1 : 0);
-      if (!exponent && !digits.empty() && digits.size() <= 18 && (digits[0] != '0' || digits.size() == 1)) {
-        int64_t n = 0;
-        bool plain = true;
-        for (const char c : digits) {
-          plain = plain && OnePassDigit(c);
-          n = n * 10 + (c - '0');
-        }
-        if (plain) {
-          out.integer = negative ? -n : n;
-          out.number = static_cast<double>(out.integer);
-          return true;
-        }
-      }
       if (!exponent && X::detail::FitsInt64(token)) {
         if (value.get_int64().get(out.integer) != simdjson::SUCCESS) return false;
         out.number = static_cast<double>(out.integer);
@@ -231,7 +239,12 @@ struct OnePassReader {
     switch (v.kind) {
       case OnePassValueKind::Null: out.clear(); return;
       case OnePassValueKind::Bool: out = v.boolean ? "True" : "False"; return;
-      case OnePassValueKind::Int64: out = std::to_string(v.integer); return;
+      case OnePassValueKind::Int64: {
+        char digits[24];
+        const auto made = std::to_chars(digits, digits + sizeof digits, v.integer);
+        out.assign(digits, made.ptr);
+        return;
+      }
       case OnePassValueKind::Double: out = Convert::DoubleToText(v.number); return;
       case OnePassValueKind::String:
       case OnePassValueKind::Nested: out.assign(v.text); return;
@@ -239,9 +252,30 @@ struct OnePassReader {
   }
 };
 
-void OnePassReaderDelete::operator()(OnePassReader* reader) const { delete reader; }
+namespace {
+// The reader a finished load scope leaves to its thread's next one: its
+// parser's buffers, grown to the largest text read so far, and its lists are
+// kept, so a load of every table again (a new scope) maps no new memory for
+// them and touches pages already in place.
+thread_local std::unique_ptr<OnePassReader> one_pass_kept_reader;
+}  // namespace
 
-OnePassReader* NewOnePassReader() { return new OnePassReader(); }
+void OnePassReaderDelete::operator()(OnePassReader* reader) const {
+  if (one_pass_kept_reader) {
+    delete reader;
+    return;
+  }
+  reader->texts_used = 0;
+  reader->row_failures.clear();
+  reader->failures.clear();
+  reader->kept.clear();
+  one_pass_kept_reader.reset(reader);
+}
+
+OnePassReader* NewOnePassReader() {
+  if (one_pass_kept_reader) return one_pass_kept_reader.release();
+  return new OnePassReader();
+}
 
 namespace {
 
@@ -255,7 +289,13 @@ struct OnePassPlan {
   std::vector<std::string_view> names;  // per column
   int key_column = -1;
   bool keeps = false;                   // the row keeps every member (KeepMembers)
-  std::vector<int> order;               // per member position: the column, or -1
+  // Per member position: the name the last row had there and its column (or
+  // -1, the name then held in `others`), read together by one compare.
+  struct Position {
+    std::string_view name;
+    int column = -1;
+  };
+  std::vector<Position> order;
   std::deque<std::string> others;       // per member position: the name of a member that is no column
   std::vector<uint32_t> seen;           // per column: the stamp of the last row that filled it
   uint32_t stamp = 0;
@@ -297,14 +337,24 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
     case TypeKind::Double:
       return detail::FillNumberColumn(column, slot, v.kind, v, message);
     case TypeKind::Text: {
-      if (v.kind == OnePassValueKind::String) {
-        StoreColumnText(slot, v.text, arena);
-        return true;
+      // Stored from where the value's text is: numbers made text on the stack.
+      switch (v.kind) {
+        case OnePassValueKind::String:
+        case OnePassValueKind::Nested: StoreColumnText(slot, v.text, arena); return true;
+        case OnePassValueKind::Int64: {
+          char digits[24];
+          const auto made = std::to_chars(digits, digits + sizeof digits, v.integer);
+          StoreColumnText(slot, std::string_view(digits, static_cast<size_t>(made.ptr - digits)), arena);
+          return true;
+        }
+        case OnePassValueKind::Bool: StoreColumnText(slot, v.boolean ? "True" : "False", arena); return true;
+        default: {
+          std::string& text = reader.NewText();
+          OnePassReader::ValueText(v, text);
+          StoreColumnText(slot, text, arena);
+          return true;
+        }
       }
-      std::string& text = reader.NewText();
-      OnePassReader::ValueText(v, text);
-      StoreColumnText(slot, text, arena);
-      return true;
     }
     case TypeKind::String: {
       // A text member of a row that is no column type of its own.
@@ -323,6 +373,60 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
       if (v.kind == OnePassValueKind::Bool) *static_cast<bool*>(slot) = v.boolean;
       return true;
     default: return true;
+  }
+}
+
+// The common cases stored straight from the value's token, without the
+// general value below: a plain integer into a number or text column, a string
+// without escapes into a text column. False when the value is anything else; then
+// nothing was stored and the value is read the general way.
+[[gnu::always_inline]] inline bool OnePassStoreDirect(TypeKind column, onepass_od::value& value, void* slot,
+                                                      RowArena& arena) {
+  const std::string_view raw = value.raw_json_token();
+  if (raw.empty()) return false;
+  const char first = raw[0];
+  if (first == '"') {
+    std::string_view text;
+    if ((column != TypeKind::Text && column != TypeKind::String) || !OnePassPlainString(raw, text)) return false;
+    if (column == TypeKind::Text) {
+      StoreColumnText(slot, text, arena);
+    } else {
+      static_cast<std::string*>(slot)->assign(text.data(), text.size());
+    }
+    return true;
+  }
+  if (!OnePassDigit(first) && first != '-') return false;
+  int64_t n = 0;
+  switch (column) {
+    case TypeKind::Int32:
+      if (!OnePassPlainInteger(raw, n) || n < std::numeric_limits<int32_t>::min() ||
+          n > std::numeric_limits<int32_t>::max()) {
+        return false;
+      }
+      *static_cast<int32_t*>(slot) = static_cast<int32_t>(n);
+      return true;
+    case TypeKind::Float:
+      if (!OnePassPlainInteger(raw, n)) return false;
+      *static_cast<float*>(slot) = static_cast<float>(n);
+      return true;
+    case TypeKind::Double:
+      if (!OnePassPlainInteger(raw, n)) return false;
+      *static_cast<double*>(slot) = static_cast<double>(n);
+      return true;
+    case TypeKind::Text:
+    case TypeKind::String: {
+      if (!OnePassPlainInteger(raw, n)) return false;
+      char digits[24];
+      const auto made = std::to_chars(digits, digits + sizeof digits, n);
+      const std::string_view text(digits, static_cast<size_t>(made.ptr - digits));
+      if (column == TypeKind::Text) {
+        StoreColumnText(slot, text, arena);
+      } else {
+        static_cast<std::string*>(slot)->assign(text.data(), text.size());
+      }
+      return true;
+    }
+    default: return false;
   }
 }
 
@@ -349,29 +453,45 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
   int previous = -1;
   size_t m = 0;
   for (auto member : object) {
-    onepass_od::field field;
-    if (std::move(member).get(field) != simdjson::SUCCESS) return OnePassRowResult::Refused;
+    // The member used where the iterator made it: a copy of it (a field is
+    // its key and the reader's position) would be read back right after its
+    // parts were written, which stalls on every member.
+    if (member.error() != simdjson::SUCCESS) return OnePassRowResult::Refused;
+    onepass_od::field&& field = std::move(member).value_unsafe();
     int column = -1;
     std::string_view key;
     const onepass_od::raw_json_string raw = field.key();
-    if (m < plan.order.size() &&
-        OnePassSameKey(raw, plan.order[m] >= 0 ? plan.names[static_cast<size_t>(plan.order[m])] : std::string_view(plan.others[m]))) {
-      column = plan.order[m];
-      key = column >= 0 ? plan.names[static_cast<size_t>(column)] : std::string_view(plan.others[m]);
+    if (m < plan.order.size() && OnePassSameKey(raw, plan.order[m].name)) {
+      column = plan.order[m].column;
+      key = plan.order[m].name;
     } else {
       if (field.unescaped_key().get(key) != simdjson::SUCCESS) return OnePassRowResult::Refused;
       column = OnePassFindColumn(plan, key, previous);
-      if (m < plan.order.size()) {
-        plan.order[m] = column;
-        plan.others[m].assign(column < 0 ? key : std::string_view());
-      } else {
-        plan.order.push_back(column);
-        plan.others.emplace_back(column < 0 ? key : std::string_view());
+      if (m == plan.order.size()) {
+        plan.order.emplace_back();
+        plan.others.emplace_back();
       }
+      std::string& other = plan.others[m];
+      other.assign(column < 0 ? key : std::string_view());
+      plan.order[m] = {column >= 0 ? plan.names[static_cast<size_t>(column)] : std::string_view(other), column};
     }
     ++m;
+    onepass_od::value& value = field.value();
+    if (column >= 0) {
+      previous = column;
+      uint32_t& seen = plan.seen[static_cast<size_t>(column)];
+      if (seen == stamp) return OnePassRowResult::Refused;  // a repeated column: the last member decides, null or not
+      seen = stamp;
+      if (!plan.keeps) {
+        const FieldEntry& entry = plan.table[column];
+        if (OnePassStoreDirect(entry.kind, value, entry.In(row), arena)) {
+          if (column == plan.key_column) has_key = true;
+          continue;
+        }
+      }
+    }
     OnePassValue v;
-    if (!OnePassReadOne(field.value(), v)) return OnePassRowResult::Refused;
+    if (!OnePassReadOne(value, v)) return OnePassRowResult::Refused;
     if (v.kind == OnePassValueKind::Nested) {
       // Read again by the tree parser, which checks it as the tree load
       // would and writes it as the tree writes it; from here on its text is
@@ -389,12 +509,7 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
         reader.kept.emplace_back(key, text);
       }
     }
-    if (column < 0) continue;
-    previous = column;
-    uint32_t& seen = plan.seen[static_cast<size_t>(column)];
-    if (seen == stamp) return OnePassRowResult::Refused;  // a repeated column: the last member decides, null or not
-    seen = stamp;
-    if (v.kind == OnePassValueKind::Null) continue;
+    if (column < 0 || v.kind == OnePassValueKind::Null) continue;
     if (column == plan.key_column) has_key = true;
     const FieldEntry& entry = plan.table[column];
     const char* message = nullptr;

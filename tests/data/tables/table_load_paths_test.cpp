@@ -47,10 +47,14 @@ class test_pathRowTable : public XJsonTable<int32_t, test_pathRowTableItem> {
   void ResetTable() override { *this = test_pathRowTable(); }
 };
 ZOV_TABLE(test_pathTextTable, test_pathTextTableItem, std::string, (std::string, KEY)(int32_t, VALUE)(std::string, NOTE))
+ZOV_TABLE(test_pathLabelTable, test_pathLabelTableItem, int32_t,
+          (int32_t, KEY)(ColumnText, LABEL)(ColumnText, NOTE)(float, RATE))
 
 ZOV_TABLE_ROW_DEFINE(test_pathRowTableItem)
 ZOV_TABLE_ROW_DEFINE(test_pathTextTableItem)
 void test_pathTextTable::ResetTable() { *this = test_pathTextTable(); }
+ZOV_TABLE_ROW_DEFINE(test_pathLabelTableItem)
+void test_pathLabelTable::ResetTable() { *this = test_pathLabelTable(); }
 
 }  // namespace Zov::Table
 
@@ -363,6 +367,36 @@ TEST_F(TableLoadPathsTest, TextsAtTheEdgesOfTheReadingRulesLoadTheSameBothWays) 
     EXPECT_EQ(one_pass.ok, tree.ok) << text;
     if (!tree.ok) {
       // The text is refused with one line, the rows as they were (none here).
+      EXPECT_EQ(one_pass.errors.size(), 1u) << text;
+      EXPECT_EQ(one_pass.rows, "[]") << text;
+      continue;
+    }
+    EXPECT_EQ(one_pass.rows, tree.rows) << text;
+    EXPECT_EQ(one_pass.errors, tree.errors) << text;
+  }
+
+  // Text columns of the table's own text type: numbers made text, strings
+  // with and without escapes, blanks around a token, and tokens that only
+  // look like numbers.
+  const std::vector<std::string> label_texts = {
+      R"([{"KEY":1,"LABEL":-123456789012345678,"NOTE":1234567890123456789,"RATE":7},{"KEY":2,"LABEL":"plain","NOTE":"a \"q\"","RATE":-0}])",
+      R"([{"KEY":3,"LABEL":true,"NOTE":2.50,"RATE":16777217},{"KEY":4 , "LABEL" : "x" , "NOTE" : 0 , "RATE" : 1e2 }])",
+      R"([{"KEY":5,"LABEL":[1, 2],"NOTE":{"a" : "b"},"RATE":"3"},{"KEY":6,"LABEL":"","NOTE":null,"RATE":null}])",
+      R"([{"KEY":7,"LABEL":"caf\u00e9\\","NOTE":-0,"RATE":123456789012345678}])",
+      // An escape at each place a scan of the text's bytes could miss it.
+      R"([{"KEY":13,"LABEL":"abcdef\"","NOTE":"abcdefgh1\"x"},{"KEY":14,"LABEL":"0123456789abcdef","NOTE":"0123456789abcde\n"},)"
+      R"({"KEY":15,"LABEL":"0123456789012345678901234567890123456789\\","NOTE":"\"0123456789012345678901234567890123456789"}])",
+      R"([{"KEY":8,"LABEL":"a","LABEL":"b"}])",
+      R"([{"KEY":9,"LABEL":12abc}])",
+      R"([{"KEY":10,"LABEL":00}])",
+      R"([{"KEY":11,"LABEL":-}])",
+      R"([{"KEY":12,"LABEL":"a"b}])",
+  };
+  Zov::Table::test_pathLabelTable labels;
+  for (const std::string& text : label_texts) {
+    const auto [one_pass, tree] = LoadBothWays(labels, text);
+    EXPECT_EQ(one_pass.ok, tree.ok) << text;
+    if (!tree.ok) {
       EXPECT_EQ(one_pass.errors.size(), 1u) << text;
       EXPECT_EQ(one_pass.rows, "[]") << text;
       continue;
