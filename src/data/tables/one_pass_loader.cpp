@@ -30,6 +30,7 @@
 #include "core/x/name_compare.h"
 #include "data/tables/column_text.h"
 #include "data/tables/column_convert.h"
+#include "data/tables/kept_members.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/x_json_table.h"
 
@@ -218,7 +219,7 @@ struct OnePassReader {
   };
   std::vector<Failure> row_failures;
   std::vector<std::pair<const X::RecordInfo*, Failure>> failures;  // the load's, logged once it is in place
-  std::vector<std::pair<std::string_view, std::string_view>> kept;
+  KeptMembers kept;                // a keeping row's members, packed as they are met
 
   std::string& NewText() {
     if (texts_used == texts.size()) texts.emplace_back();
@@ -501,12 +502,13 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
       v.text = text;
     }
     if (plan.keeps) {
-      if (v.kind == OnePassValueKind::String || v.kind == OnePassValueKind::Nested) {
-        reader.kept.emplace_back(key, v.text);
-      } else {
-        std::string& text = reader.NewText();
-        reader.ValueText(v, text);
-        reader.kept.emplace_back(key, text);
+      switch (v.kind) {
+        case OnePassValueKind::String:
+        case OnePassValueKind::Nested: reader.kept.Add(key, v.text); break;
+        case OnePassValueKind::Int64: reader.kept.AddInteger(key, v.integer); break;
+        case OnePassValueKind::Double: reader.kept.AddDouble(key, v.number); break;
+        case OnePassValueKind::Bool: reader.kept.AddBool(key, v.boolean); break;
+        case OnePassValueKind::Null: reader.kept.AddNull(key); break;
       }
     }
     if (column < 0 || v.kind == OnePassValueKind::Null) continue;
@@ -523,7 +525,7 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
   if constexpr (std::is_same_v<K, std::string>) {
     if (!has_key) return OnePassRowResult::Skipped;
   }
-  if (plan.keeps) row.KeepMembers(reader.kept);
+  if (plan.keeps) row.KeepMembers(reader.kept, &arena);
   // The tree filler logs a row's failures in column order.
   if (reader.row_failures.size() > 1) {
     std::stable_sort(reader.row_failures.begin(), reader.row_failures.end(),

@@ -1,11 +1,10 @@
 #include "data/tables/string_tables.h"
 
 #include <charconv>
-#include <deque>
 #include <cstring>
 #include <string>
 
-#include "core/x/name_compare.h"
+#include "data/tables/kept_members.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/table_services.h"
@@ -79,87 +78,33 @@ void ExpandReferences(std::string& text) {
 
 namespace {
 
-// Writes one part (its length as four bytes, then its bytes) at `out`; answers the end.
-char* PackPart(char* out, std::string_view part) {
-  const uint32_t length = static_cast<uint32_t>(part.size());
-  std::memcpy(out, &length, sizeof length);
-  if (length > 0) std::memcpy(out + sizeof length, part.data(), length);
-  return out + sizeof length + length;
-}
-
 // Calls visit(name, text) for each member packed in `raw`.
 template <typename Visit>
 void ForEachRaw(std::string_view raw, Visit&& visit) {
-  size_t at = 0;
-  auto part = [&] {
-    uint32_t length = 0;
-    std::memcpy(&length, raw.data() + at, sizeof length);
-    std::string_view view(raw.data() + at + sizeof length, length);
-    at += sizeof length + length;
-    return view;
-  };
-  while (at < raw.size()) {
-    std::string_view name = part();
-    std::string_view text = part();
-    if (!visit(name, text)) return;
-  }
+  KeptMembers::ForEach(raw, std::forward<Visit>(visit));
 }
-
-struct RawMembers {
-  std::vector<std::pair<std::string_view, std::string_view>> members;
-  std::deque<std::string> converted;  // the texts of values that are not strings (stay in place)
-  size_t used = 0;
-};
 
 }  // namespace
 
 void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
-  thread_local RawMembers raw;
+  thread_local KeptMembers kept;
   thread_local std::vector<X::JsonReadMember> read;
   row.ReadMembers(read);
-  raw.members.clear();
-  raw.used = 0;
+  kept.clear();
   for (const X::JsonReadMember& member : read) {
-    std::string_view text;
     if (member.kind == X::JsonKind::String) {
-      text = member.text;
+      kept.Add(member.key, member.text);
     } else {
-      if (raw.used == raw.converted.size()) raw.converted.emplace_back();
-      raw.converted[raw.used] = detail::ValueText(member.value);
-      text = raw.converted[raw.used++];
+      kept.Add(member.key, detail::ValueText(member.value));
     }
-    raw.members.emplace_back(member.key, text);
   }
-  KeepMembers(raw.members);
+  KeepMembers(kept, LoadArenaScope::Current());
   FillColumns(read);
 }
 
-void LanguageTableItem::KeepMembers(const std::vector<std::pair<std::string_view, std::string_view>>& members) {
-  thread_local std::vector<std::pair<std::string_view, std::string_view>> unique;
-  unique.clear();
-  for (const auto& [name, text] : members) {
-    bool repeated = false;
-    for (auto& entry : unique) {
-      if (X::SameName(entry.first, name)) {
-        entry.second = text;
-        repeated = true;
-        break;
-      }
-    }
-    if (!repeated) unique.emplace_back(name, text);
-  }
-  // Packed into the thread's buffer at its final size (no growth checks per
-  // part), then kept once: in the table's block during a load.
-  size_t bytes = 0;
-  for (const auto& [name, text] : unique) bytes += 2 * sizeof(uint32_t) + name.size() + text.size();
-  thread_local std::string packed;
-  packed.resize(bytes);
-  char* out = packed.data();
-  for (const auto& [name, text] : unique) {
-    out = PackPart(out, name);
-    out = PackPart(out, text);
-  }
-  if (RowArena* arena = LoadArenaScope::Current()) {
+void LanguageTableItem::KeepMembers(KeptMembers& members, RowArena* arena) {
+  const std::string_view packed = members.Packed();
+  if (arena != nullptr) {
     _rawJsonData.StoreLoaded(packed, *arena);
   } else {
     _rawJsonData = packed;

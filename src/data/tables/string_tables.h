@@ -33,7 +33,7 @@ struct LanguageTableItem : XJsonTableItem<int32_t> {
   bool KeepsMembers() const override { return true; }
   // Keeps the members as text, in member order; a repeated name keeps its
   // first place and its last text.
-  void KeepMembers(const std::vector<std::pair<std::string_view, std::string_view>>& members) override;
+  void KeepMembers(KeptMembers& members, RowArena* arena) override;
 
   // The text of the member named by the language code, or none.
   std::optional<std::string_view> GetText(std::string_view language) const;
@@ -44,10 +44,10 @@ struct LanguageTableItem : XJsonTableItem<int32_t> {
 
  protected:
   // Every member of the row object as text, in member order, packed in one
-  // buffer (a language table has hundreds of thousands of rows): for each
-  // member its name's length, its name, its text's length and its text, the
-  // lengths as four bytes. Held as a text column is: in the table's block
-  // when the row was loaded, its own copy otherwise.
+  // buffer (a language table has hundreds of thousands of rows) as
+  // KeptMembers packs them (data/tables/kept_members.h). Held as a text
+  // column is: in the table's block when the row was loaded, its own copy
+  // otherwise.
   ColumnText _rawJsonData;
 };
 

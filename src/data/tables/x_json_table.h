@@ -30,6 +30,11 @@
 #include "core/x/record.h"
 #include "platform/engine/application.h"
 
+namespace Zov::Table {
+class KeptMembers;
+class RowArena;
+}  // namespace Zov::Table
+
 class jsonDynamicParser : public Zov::X::XObject {
   ZOV_RECORD_DECLARE(jsonDynamicParser, Zov::X::XObject, "jsonDynamicParser")
 
@@ -42,12 +47,15 @@ class jsonDynamicParser : public Zov::X::XObject {
 
   // Rows that keep their row object's members beyond their columns say so
   // here, and then get every member from the table loader, which reads the
-  // text once and never calls dynamaicParser: as (name, text) in member
-  // order, a repeated name each time it appears, each text as
-  // Zov::Table::detail::ValueText gives it. The views last for the call. A
-  // row class overriding dynamaicParser overrides these two as well.
+  // text once and never calls dynamaicParser: packed as (name, text) in
+  // member order, a repeated name each time it appears, each text as
+  // Zov::Table::detail::ValueText gives it (`members.Packed()` folds the
+  // repeats). The packing lasts for the call. `arena` is the room the row is
+  // made in during a load (what the row keeps is stored there, as its text
+  // columns are), null otherwise. A row class overriding dynamaicParser
+  // overrides these two as well.
   virtual bool KeepsMembers() const { return false; }
-  virtual void KeepMembers(const std::vector<std::pair<std::string_view, std::string_view>>& /*members*/) {}
+  virtual void KeepMembers(Zov::Table::KeptMembers& /*members*/, Zov::Table::RowArena* /*arena*/) {}
 
   // Every column as (name, value) in declaration order: texts as they are,
   // numbers in their invariant text form (the inverse of filling).

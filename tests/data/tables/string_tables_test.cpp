@@ -123,6 +123,62 @@ TEST_F(StringTablesTest, SupportedLanguagesComeFromTheFirstRow) {
   EXPECT_FALSE(empty.SupportedLanguages().has_value());
 }
 
+// Every member kept as text in member order, a repeated name at its first
+// place with its last text: read in one pass, or by the tree load when a
+// column repeats (ENG here), and with more names than the packer tells apart
+// without comparing them.
+TEST_F(StringTablesTest, LanguageRowsKeepEveryMemberAsTextOnBothLoads) {
+  using Members = std::vector<std::pair<std::string, std::string>>;
+  const Members every_kind = {{"KEY", "40"},  {"KOR", "k"},   {"JPN", "j2"}, {"NUM", "-9223372036854775808"},
+                              {"FRA", "f"},   {"D", "1.5"},   {"E", "0"},     {"B", "False"},
+                              {"N", ""},      {"L", "[1,{\"a\":\"b\"}]"}};
+  std::string many_text = R"({"KEY":41)";
+  Members many = {{"KEY", "41"}};
+  for (int i = 0; i < 80; ++i) {
+    many_text += ",\"L" + std::to_string(i) + "\":" + std::to_string(i * 7 - 100);
+    many.emplace_back("L" + std::to_string(i), std::to_string(i * 7 - 100));
+  }
+  many_text += R"(,"L3":"again"})";
+  many[4].second = "again";
+  struct Case {
+    std::string text;
+    Members kept;
+  };
+  const std::string kinds = R"("KOR":"k","JPN":"j1","NUM":-9223372036854775808,"FRA":"f","JPN":"j2","D":1.5,"E":1e20,"B":false,"N":null,"L":[1,{"a":"b"}])";
+  Members tree_kinds = every_kind;
+  tree_kinds.insert(tree_kinds.begin() + 1, {"ENG", "e2"});
+  const Case cases[] = {
+      {"[{\"KEY\":40," + kinds + "}]", every_kind},
+      {"[{\"KEY\":40,\"ENG\":\"e1\"," + kinds + ",\"ENG\":\"e2\"}]", tree_kinds},
+      {"[" + many_text + "]", many},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(TableMgr::str_table.LoadTable(c.text, false)) << c.text;
+    const auto* row = TableMgr::str_table.GetItem(std::stoi(c.kept[0].second));
+    ASSERT_NE(row, nullptr) << c.text;
+    Members kept;
+    for (const auto& [name, text] : row->RawJsonData()) kept.emplace_back(name, text);
+    EXPECT_EQ(kept, c.kept) << c.text;
+    EXPECT_EQ(row->GetText(c.kept[2].first), c.kept[2].second) << c.text;
+  }
+}
+
+// A row copied out of the table keeps its members after the table's memory
+// is used again by later loads of other texts.
+TEST_F(StringTablesTest, ACopiedLanguageRowOutlivesTheReloads) {
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":1,"KOR":"first","JPN":"kept","NUM":12345}])", false));
+  const Zov::Table::stringTableItem copy = *TableMgr::str_table.GetItem(1);
+  for (const char* text : {R"([{"KEY":2,"KOR":"xxxxx","JPN":"yyyy","NUM":99999}])",
+                           R"([{"KEY":3,"KOR":"zzzzz","JPN":"wwww","NUM":88888}])"}) {
+    ASSERT_TRUE(TableMgr::str_table.LoadTable(text, false));
+  }
+  TableMgr::str_table.ResetTable();
+  EXPECT_EQ(copy.GetText("KOR"), "first");
+  EXPECT_EQ(copy.GetText("JPN"), "kept");
+  EXPECT_EQ(copy.GetText("NUM"), "12345");
+  EXPECT_EQ(copy.SupportedLanguages(), (std::vector<std::string>{"KOR", "JPN", "NUM"}));
+}
+
 TEST_F(StringTablesTest, StringAlertLoadsOnceFromTheBuiltInResources) {
   TableServices().systemLanguage = nullptr;
   Engine::Application::SetResourcesPath(StringTablesSourceDir() + "/assets/resources");

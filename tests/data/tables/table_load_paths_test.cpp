@@ -419,6 +419,7 @@ TEST_F(TableLoadPathsTest, TextsAtTheEdgesOfTheReadingRulesLoadTheSameBothWays) 
   const std::vector<std::string> language_texts = {
       R"([{"KEY":1,"KOR":"k","ENG":"e","FRA":"f","ENG":"e2","NUM":1.5,"BIG":1e5,"FLAG":true,"NONE":null,"LIST":[1,"a"]}])",
       R"([{"ENG":"no key"},{"KEY":"x","RUS":"r"}])",
+      R"([{"KEY":2,"FRA":"f","JPN":-7,"KOR":"k","FRA":"f2","JPN":0.25,"X":{"a":null},"X":-0}])",
   };
   Zov::Table::stringTable language;
   for (const std::string& text : language_texts) {
