@@ -12,6 +12,7 @@
 
 #include "core/field/carrying.h"
 #include "core/field/field_position.h"
+#include "core/x/inline_list.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_flag.h"
 #include "data/records/guild_war_records.h"
@@ -68,6 +69,10 @@ bool IsAllianceGuild(int32_t guild_id);
 // A term whose start and end are both set, whose start has passed and whose end has not.
 bool IsRunningTerm(const std::shared_ptr<Term>& term);
 
+// A map entity's cell, [x, y] in its sector, kept inside the record: a
+// packet's entities come and go without an allocation for their cells.
+using MapCell = Zov::X::InlineList<int32_t, 2>;
+
 struct MapEntity : Zov::X::XObject,
                    Zov::Data::ISourceData,
                    Zov::Scene::Field::ICarrying,
@@ -101,7 +106,7 @@ struct MapEntity : Zov::X::XObject,
   ZOV_FIELDS(
     (std::string, id)
     (int32_t, server_id)
-    (std::vector<int32_t>, location)
+    (MapCell, location)
     (std::string, name)
     (int32_t, flags)
     (std::string, type)
