@@ -26,8 +26,9 @@
 //   records by value, std::shared_ptr<Record>, std::vector<T> of any of these
 //   (std::vector<bool> excepted), Dict<V> / IntDict<V> / LongDict<V> (ordered
 //   dictionaries; a std::map<std::string or integer, V> works too, sorted) and
-//   std::optional<scalar or string>, and a text type of its own (a table row's
-//   text column: see IsRecordText). Anything else fails to compile.
+//   std::optional<scalar or string>, a text type of its own (a table row's
+//   text column: see IsRecordText) and a list type of its own (see
+//   IsRecordList). Anything else fails to compile.
 // - Polymorphic records (the activator picks the class from the JSON) must be
 //   held through std::shared_ptr; a record held by value is always its own class.
 // - RegisterRecord<T>() makes a record known to FindRecord before anything has
@@ -582,6 +583,12 @@ concept IsRecordText = requires(const T& t, T& m, std::string_view v) {
   m = v;
 };
 
+// A list type other than std::vector (a short list kept inline): it names
+// itself one with `using ZovRecordList = void;` and offers std::vector's
+// value_type, size, operator[], emplace_back, pop_back, reserve and clear.
+template <typename T>
+concept IsRecordList = requires { typename T::ZovRecordList; typename T::value_type; };
+
 template <typename T>
 constexpr TypeOps MakeTypeOps();
 template <typename T>
@@ -630,8 +637,8 @@ constexpr TypeOps MakeTypeOps() {
         },
         .reset = [](void* v) { static_cast<T*>(v)->reset(); },
     };
-  } else if constexpr (IsVector<T>::value) {
-    using E = typename IsVector<T>::Element;
+  } else if constexpr (IsVector<T>::value || IsRecordList<T>) {
+    using E = typename T::value_type;
     static_assert(!std::is_same_v<E, bool>, "std::vector<bool> is not supported as a field type");
     return TypeOps{
         .kind = TypeKind::List,

@@ -13,6 +13,7 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/field_table.h"
+#include "core/x/inline_list.h"
 #include "core/x/json_dom_detail.h"
 #include "core/x/name_compare.h"
 #include "core/x/x_json_parser.h"
@@ -686,8 +687,9 @@ void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivat
 // A list of numbers or texts read straight into its std::vector: the same
 // elements and errors as the general loop below, without a call through the
 // list's operations per element.
-template <typename E, typename Range>
-void FillScalarList(std::vector<E>& list, const Range& elements, size_t count) {
+template <typename List, typename Range>
+void FillScalarList(List& list, const Range& elements, size_t count) {
+  using E = typename List::value_type;
   constexpr TypeKind kind = TypeOpsOf<E>().kind;
   list.reserve(list.size() + count);
   for (dom::element e : elements) {
@@ -707,17 +709,24 @@ void FillScalarList(std::vector<E>& list, const Range& elements, size_t count) {
   }
 }
 
+template <typename List, typename Range>
+bool FillIfList(const TypeOps& list, void* p, const Range& elements, size_t count) {
+  if (&list != &TypeOpsOf<List>()) return false;
+  FillScalarList(*static_cast<List*>(p), elements, count);
+  return true;
+}
+
 template <typename E, typename Range>
 bool FillIfListOf(const TypeOps& list, void* p, const Range& elements, size_t count) {
-  if (&list != &TypeOpsOf<std::vector<E>>()) return false;
-  FillScalarList(*static_cast<std::vector<E>*>(p), elements, count);
-  return true;
+  return FillIfList<std::vector<E>>(list, p, elements, count);
 }
 
 template <typename Range>
 void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_t count,
                       XJsonActivator* activator) {
-  if (FillIfListOf<int32_t>(list, p, elements, count) || FillIfListOf<int64_t>(list, p, elements, count) ||
+  // The map cells' inline pairs first: every map entity has one.
+  if (FillIfList<InlineList<int32_t, 2>>(list, p, elements, count) ||
+      FillIfListOf<int32_t>(list, p, elements, count) || FillIfListOf<int64_t>(list, p, elements, count) ||
       FillIfListOf<double>(list, p, elements, count) || FillIfListOf<float>(list, p, elements, count) ||
       FillIfListOf<std::string>(list, p, elements, count)) {
     return;
@@ -734,7 +743,8 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
     const ClassByText* byText =
         kind == TypeKind::RecordPtr && activator ? activator->ClassByTextOf(element.record()) : nullptr;
     for (dom::element e : elements) {
-      JsonKind json = KindOf(e);
+      // An object, as nearly every element of a record list is, by one look at its tape word.
+      const JsonKind json = e.type() == dom::element_type::OBJECT ? JsonKind::Object : KindOf(e);
       if (kind == TypeKind::RecordPtr) {
         ListElementMade made = MakeListElement(element, e, json, byText, activator);
         void* slot = list.emplace_back(p);
@@ -775,6 +785,12 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
 }
 
 void ParseField_List(const TypeOps& list, void* p, dom::element v, XJsonActivator* activator) {
+  // An array, as nearly every list comes, by one look at its tape word.
+  if (v.type() == dom::element_type::ARRAY) {
+    const dom::array elements(v);
+    ParseField_List2(list, p, elements, elements.size(), activator);
+    return;
+  }
   switch (KindOf(v)) {
     case JsonKind::Null: list.reset(p); break;
     case JsonKind::Array: {
@@ -988,17 +1004,21 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
   // one pass over the members; then the fields are filled in declared order.
   // The slots are raw storage: an element is placed only where a member was
   // found and read only there, so no record pays for clearing all of them.
+  // Which fields were found is kept as bits for a class of up to 64 fields,
+  // and in a list of flags only for a larger one.
   constexpr size_t kInline = 32;
   alignas(dom::element) unsigned char inline_storage[kInline * sizeof(dom::element)];
-  bool inline_present[kInline] = {};
   std::vector<dom::element> heap_slots;
   std::unique_ptr<bool[]> heap_present;
   dom::element* slots = reinterpret_cast<dom::element*>(inline_storage);
-  bool* present = inline_present;
+  const bool byBits = count <= 64;
+  bool* present = nullptr;
   if (count > kInline) {
     heap_slots.resize(count);
-    heap_present.reset(new bool[count]());
     slots = heap_slots.data();
+  }
+  if (!byBits) {
+    heap_present.reset(new bool[count]());
     present = heap_present.get();
   }
   bool any = false;
@@ -1014,9 +1034,9 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
   const size_t planned = plan ? plan->members : 0;
   uint8_t member_field[kInlineFields];  // each member's field in document order, for the next plan
   // The fields found, as bits, for a class of up to 64 fields: the fill
-  // visits those alone, in declared order, instead of every field.
+  // visits those alone, in declared order, instead of every field. (In a
+  // larger class the bits are not read.)
   uint64_t presentBits = 0;
-  const bool byBits = count <= 64;
   size_t members = 0;
   size_t next = 0;
   for (auto member : json) {
@@ -1034,10 +1054,15 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
     if (index < 0) continue;
     next = static_cast<size_t>(index) + 1;
     new (&slots[index]) dom::element(member.value);  // trivially copyable: no destructor to run
-    present[index] = true;
-    if (index < 64) presentBits |= uint64_t{1} << index;
+    if (byBits) {
+      presentBits |= uint64_t{1} << index;
+    } else {
+      present[index] = true;
+    }
     any = true;
   }
+  const uint64_t foundBits = presentBits;
+  auto found = [&](size_t f) { return byBits ? ((foundBits >> f) & 1) != 0 : present[f]; };
   if (plan && members <= kInlineFields) {
     plan->members = static_cast<uint8_t>(members);
     // The whole array in two moves rather than a call for its used part;
@@ -1049,16 +1074,21 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
     // that pair and nothing else, so its bytes tell.
     static_assert(std::is_trivially_copyable_v<dom::element> && sizeof(dom::element) == 2 * sizeof(void*));
     const size_t f = static_cast<size_t>(chosenField);
-    if (f >= count || !present[f] || std::memcmp(&slots[f], chosenBy, sizeof(dom::element)) != 0) return false;
+    if (f >= count || !found(f) || std::memcmp(&slots[f], chosenBy, sizeof(dom::element)) != 0) return false;
   }
   // The pointer fields whose record the fill itself marked (its own fill
   // ran in the chain); the rest are marked after the fill.
-  bool inline_chained[kInline] = {};
+  // Cleared only where the fill marks: nothing reads it otherwise.
+  bool inline_chained[kInline];
   std::unique_ptr<bool[]> heap_chained;
   bool* chained = inline_chained;
-  if (absentDepth >= 0 && count > kInline) {
-    heap_chained.reset(new bool[count]());
-    chained = heap_chained.get();
+  if (absentDepth >= 0) {
+    if (count > kInline) {
+      heap_chained.reset(new bool[count]());
+      chained = heap_chained.get();
+    } else {
+      std::memset(inline_chained, 0, sizeof inline_chained);
+    }
   }
   AbsentMarking::State* marking = absentDepth >= 0 ? t_absentMarking : nullptr;
 
@@ -1111,7 +1141,7 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
     if (field.kind != TypeKind::RecordPtr || chained[i]) continue;
     const XObject* held = field.type->ptr_get(field.In(obj));
     if (!held) continue;
-    if (!present[i]) {
+    if (!found(i)) {
       marking->out->records.push_back(dynamic_cast<const void*>(held));
       MarkAbsentUnder(*held, nullptr, absentDepth + 1, *marking->out);
     } else if (slots[i].is_object()) {

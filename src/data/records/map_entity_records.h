@@ -12,6 +12,7 @@
 
 #include "core/field/carrying.h"
 #include "core/field/field_position.h"
+#include "core/x/inline_list.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_flag.h"
 #include "data/records/guild_war_records.h"
@@ -68,6 +69,10 @@ bool IsAllianceGuild(int32_t guild_id);
 // A term whose start and end are both set, whose start has passed and whose end has not.
 bool IsRunningTerm(const std::shared_ptr<Term>& term);
 
+// A map entity's cell, [x, y] in its sector, kept inside the record: a
+// packet's entities come and go without an allocation for their cells.
+using MapCell = Zov::X::InlineList<int32_t, 2>;
+
 struct MapEntity : Zov::X::XObject,
                    Zov::Data::ISourceData,
                    Zov::Scene::Field::ICarrying,
@@ -101,7 +106,7 @@ struct MapEntity : Zov::X::XObject,
   ZOV_FIELDS(
     (std::string, id)
     (int32_t, server_id)
-    (std::vector<int32_t>, location)
+    (MapCell, location)
     (std::string, name)
     (int32_t, flags)
     (std::string, type)
@@ -111,7 +116,10 @@ struct MapEntity : Zov::X::XObject,
     (std::vector<int32_t>, assemble_data)
     (Zov::X::Dict<int32_t>, assemble_guild_dict))
 
-  MapEntity() = default;
+  // Each map entity class has a constructor of its own, so that making one
+  // (every entity of every packet) sets its members from their initialisers
+  // alone: a class without one is zeroed whole before its members are set.
+  MapEntity() {}
 
   // Own type's full name, a dot and the entity id.
   void WriteDataKeys(std::vector<std::string>& keys) const override { WriteIdDataKey(keys, *this, id); }
@@ -168,6 +176,7 @@ struct MapEntity : Zov::X::XObject,
 // A player's station; its id is its owner's account id.
 struct station_MapEntity : MapEntity, IMapEntityWithOwner {
   ZOV_RECORD_DECLARE(station_MapEntity, MapEntity, "Zov.Data.Source.Packet.station_MapEntity")
+  station_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (int64_t, last_move_time)
     (int32_t, level)
@@ -203,6 +212,7 @@ struct station_MapEntity : MapEntity, IMapEntityWithOwner {
 // A resource planet that fleets harvest.
 struct resource_planet_MapEntity : MapEntity, IMapEntityWithOwner {
   ZOV_RECORD_DECLARE(resource_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.resource_planet_MapEntity")
+  resource_planet_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (int32_t, level)
     (std::string, resource_type)
@@ -232,6 +242,7 @@ struct resource_planet_MapEntity : MapEntity, IMapEntityWithOwner {
 // A monster; enemy_group keys its enemy_group row.
 struct monster_MapEntity : MapEntity {
   ZOV_RECORD_DECLARE(monster_MapEntity, MapEntity, "Zov.Data.Source.Packet.monster_MapEntity")
+  monster_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (std::string, enemy_group)
     (std::string, sub_type)
@@ -248,6 +259,7 @@ struct monster_MapEntity : MapEntity {
 // A free camp.
 struct free_camp_MapEntity : MapEntity {
   ZOV_RECORD_DECLARE(free_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.free_camp_MapEntity")
+  free_camp_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (std::string, enemy_group)
     (int32_t, current_hp)
@@ -264,6 +276,7 @@ struct free_camp_MapEntity : MapEntity {
 // A rebel station.
 struct revolution_station_MapEntity : MapEntity {
   ZOV_RECORD_DECLARE(revolution_station_MapEntity, MapEntity, "Zov.Data.Source.Packet.revolution_station_MapEntity")
+  revolution_station_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (int32_t, exired_time))
 
@@ -274,6 +287,7 @@ struct revolution_station_MapEntity : MapEntity {
 // A planet that guilds conquer; planet_key keys its planet_etc row.
 struct occupation_planet_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
   ZOV_RECORD_DECLARE(occupation_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.occupation_planet_MapEntity")
+  occupation_planet_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (std::shared_ptr<Person>, owner)
     (std::shared_ptr<Person>, occupant)
@@ -317,6 +331,7 @@ struct occupation_planet_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityW
 // The council seat at the centre of a sector.
 struct center_council_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
   ZOV_RECORD_DECLARE(center_council_MapEntity, MapEntity, "Zov.Data.Source.Packet.center_council_MapEntity")
+  center_council_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (std::shared_ptr<Person>, chairman)
     (std::shared_ptr<Person>, occupant)
@@ -354,6 +369,7 @@ struct center_council_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
 // A turret of the council; everything about it is its occupant's.
 struct council_turret_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
   ZOV_RECORD_DECLARE(council_turret_MapEntity, MapEntity, "Zov.Data.Source.Packet.council_turret_MapEntity")
+  council_turret_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (std::shared_ptr<Person>, occupant)
     (std::shared_ptr<Term>, conquer_term)
@@ -387,6 +403,7 @@ struct council_turret_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
 // A field spot held by an occupant.
 struct field_occupation_MapEntity : MapEntity, IMapEntityWithOwner {
   ZOV_RECORD_DECLARE(field_occupation_MapEntity, MapEntity, "Zov.Data.Source.Packet.field_occupation_MapEntity")
+  field_occupation_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (std::shared_ptr<Person>, occupant)
     (std::string, world_fleet_id)
@@ -409,6 +426,7 @@ struct field_occupation_MapEntity : MapEntity, IMapEntityWithOwner {
 // A building placed by a guild.
 struct guild_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
   ZOV_RECORD_DECLARE(guild_building_MapEntity, MapEntity, "Zov.Data.Source.Packet.guild_building_MapEntity")
+  guild_building_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (std::shared_ptr<Person>, owner)
     (std::shared_ptr<Person>, occupant)
@@ -446,6 +464,7 @@ struct guild_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
 // A camp of a timed event.
 struct event_camp_MapEntity : MapEntity {
   ZOV_RECORD_DECLARE(event_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.event_camp_MapEntity")
+  event_camp_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (int32_t, level)
     (std::string, enemy_group)
@@ -464,6 +483,7 @@ struct event_camp_MapEntity : MapEntity {
 // An object that fleets visit.
 struct visit_object_MapEntity : MapEntity {
   ZOV_RECORD_DECLARE(visit_object_MapEntity, MapEntity, "Zov.Data.Source.Packet.visit_object_MapEntity")
+  visit_object_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (int32_t, level)
     (std::string, enemy_group)
@@ -482,6 +502,7 @@ struct visit_object_MapEntity : MapEntity {
 struct occupation_planet_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
   ZOV_RECORD_DECLARE(occupation_planet_building_MapEntity, MapEntity,
              "Zov.Data.Source.Packet.occupation_planet_building_MapEntity")
+  occupation_planet_building_MapEntity() {}  // see MapEntity()
 
   ZOV_FIELDS(
     (std::shared_ptr<Person>, occupant)
@@ -515,10 +536,10 @@ struct occupation_planet_building_MapEntity : MapEntity, IMapEntityWithOwner, IM
 // from a guild-flag record.
 struct guildflag_MapEntity : MapEntity, ILocalMapEntity {
   ZOV_RECORD_DECLARE(guildflag_MapEntity, MapEntity, "Zov.Data.Source.Packet.guildflag_MapEntity")
+  guildflag_MapEntity() {}  // see MapEntity()
 
   Zov::Data::Source::GuildFlag GuildFlag;
 
-  guildflag_MapEntity() = default;
   explicit guildflag_MapEntity(const Zov::Data::Source::GuildFlag& flag);
 
   std::string Description() const { return GuildFlag.flag_desc; }
@@ -530,6 +551,7 @@ struct guildflag_MapEntity : MapEntity, ILocalMapEntity {
 // A pirate base that guilds gather from.
 struct pirate_resource_base_MapEntity : MapEntity, IMapEntityWithOwner {
   ZOV_RECORD_DECLARE(pirate_resource_base_MapEntity, MapEntity, "Zov.Data.Source.Packet.pirate_resource_base_MapEntity")
+  pirate_resource_base_MapEntity() {}  // see MapEntity()
   ZOV_FIELDS(
     (int32_t, level)
     (std::string, resource_type)

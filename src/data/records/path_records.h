@@ -49,6 +49,7 @@ class PathRoute {
 // A map entity that carries fleets (a fleet on its way, a battle): never a target itself.
 struct FleetCarrierEntity : MapEntity, IMapEntityWithOwner {
   ZOV_RECORD_DECLARE(FleetCarrierEntity, MapEntity, "Zov.Data.Source.Packet.FleetCarrierEntity")
+  FleetCarrierEntity() {}  // see MapEntity()
 
   using Command = FleetCarrierEntityCommand;
 
@@ -100,6 +101,7 @@ struct PathLocation : Zov::X::XObject {
 // A fleet on its way along timed way points.
 struct path_MapEntity : FleetCarrierEntity {
   ZOV_RECORD_DECLARE(path_MapEntity, FleetCarrierEntity, "Zov.Data.Source.Packet.path_MapEntity")
+  path_MapEntity() {}  // see MapEntity()
 
   using FieldPositionWayPoint = PathFieldPositionWayPoint;
 
@@ -164,6 +166,7 @@ struct path_MapEntity : FleetCarrierEntity {
 // the base's.
 struct assemble_path_MapEntity : MapEntity {
   ZOV_RECORD_DECLARE(assemble_path_MapEntity, MapEntity, "Zov.Data.Source.Packet.assemble_path_MapEntity")
+  assemble_path_MapEntity() {}  // see MapEntity()
 
   using FieldPositionWayPoint = PathFieldPositionWayPoint;
 
@@ -203,6 +206,7 @@ struct assemble_path_MapEntity : MapEntity {
 // A fight under way at a target.
 struct battle_in_MapEntity : FleetCarrierEntity {
   ZOV_RECORD_DECLARE(battle_in_MapEntity, FleetCarrierEntity, "Zov.Data.Source.Packet.battle_in_MapEntity")
+  battle_in_MapEntity() {}  // see MapEntity()
 
   struct ExtraData : Zov::X::XObject {
     ZOV_RECORD_DECLARE(ExtraData, Zov::X::XObject, "Zov.Data.Source.Packet.battle_in_MapEntity.ExtraData")

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/util/debug/debug.h"
@@ -340,10 +339,44 @@ void OnSpawnPopup(const Packet& packet) {
 
 using Handler = void (*)(const Packet&);
 
-const std::unordered_map<uint16_t, Handler>& Handlers() {
-  static const std::unordered_map<uint16_t, Handler> handlers = [] {
-    std::unordered_map<uint16_t, Handler> h;
-    auto on = [&h](PacketType id, Handler handler) { h[static_cast<uint16_t>(id)] = handler; };
+// The handlers by packet id, in a small open table: every packet looks its
+// id up, and finds its slot within a probe or two of its home, where a hash
+// map walks a bucket list. Half empty at most, so every probe ends.
+class NoticeHandlers {
+ public:
+  // `id` handled by `handler` (a later one for the same id replaces it).
+  void Set(uint16_t id, Handler handler) {
+    Slot& slot = SlotOf(id);
+    if (!slot.handler) {
+      if (++count_ > kSlots / 2) throw std::logic_error("NoticeHandlers: the table is full");
+      slot.id = id;
+    }
+    slot.handler = handler;
+  }
+  // Null when no handler has the id.
+  Handler Find(uint16_t id) const { return const_cast<NoticeHandlers*>(this)->SlotOf(id).handler; }
+
+ private:
+  static constexpr size_t kSlots = 256;
+  struct Slot {
+    uint16_t id = 0;
+    Handler handler = nullptr;
+  };
+  // The slot of `id`, or the empty one where it would go.
+  Slot& SlotOf(uint16_t id) {
+    for (size_t at = static_cast<uint16_t>(id * 40503u) >> 8;; ++at) {
+      Slot& slot = slots_[at % kSlots];
+      if (!slot.handler || slot.id == id) return slot;
+    }
+  }
+  Slot slots_[kSlots];
+  size_t count_ = 0;
+};
+
+const NoticeHandlers& Handlers() {
+  static const NoticeHandlers handlers = [] {
+    NoticeHandlers h;
+    auto on = [&h](PacketType id, Handler handler) { h.Set(static_cast<uint16_t>(id), handler); };
     using P = PacketType;
     on(P::RESPONSE_MAP_ENTITIES, PostMessage<RESPONSE_MAP_ENTITIES>);
     on(P::RESPONSE_MAP_ENTITIES_END, PostMessage<RESPONSE_MAP_ENTITIES_END>);
@@ -424,11 +457,9 @@ const std::unordered_map<uint16_t, Handler>& Handlers() {
 }  // namespace
 
 void ProcessNotice(const Packet& packet) {
-  const auto& handlers = Handlers();
-  const auto it = handlers.find(packet._msgid);
-  if (it != handlers.end()) it->second(packet);
+  if (const Handler handler = Handlers().Find(packet._msgid)) handler(packet);
 }
 
-bool IsNoticeId(uint16_t id) { return Handlers().count(id) > 0; }
+bool IsNoticeId(uint16_t id) { return Handlers().Find(id) != nullptr; }
 
 }  // namespace Zov::Net::Socket

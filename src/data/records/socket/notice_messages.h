@@ -37,8 +37,8 @@ struct RESPONSE_MAP_ENTITIES : ProtocolBase<RESPONSE_MAP_ENTITIES> {
 
   ZOV_FIELDS(
     (int64_t, seq_id)
-    // [[min_x, min_y], [max_x, max_y]] (created).
-    (std::vector<std::vector<int32_t>>, location))
+    // [[min_x, min_y], [max_x, max_y]] (created), each corner a map cell.
+    (std::vector<Records::MapCell>, location))
 
  private:
   int32_t At(size_t pair, size_t index) const {
