@@ -27,7 +27,9 @@
 #include "tape_walk.h"
 #include "core/x/record.h"
 #include "core/x/json_value.h"
+#include "data/tables/column_text.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/x_json_table.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/log.h"
 
@@ -285,7 +287,13 @@ bool PrepareFloor(Zov::Table::ITable* table, std::string_view text, FloorTable<K
   if (out.table == nullptr) return false;
   const char* column = TableParts<K>::KeyColumnOf(*out.table);
   out.key = out.table->RowInfo().FindField(column);
-  if (out.key == nullptr || &out.key->Type() != &Zov::X::TypeOpsOf<K>()) return false;
+  if (out.key == nullptr) return false;
+  if constexpr (std::is_same_v<K, std::string>) {
+    // Text keys are text columns.
+    if (&out.key->Type() != &Zov::X::TypeOpsOf<Zov::Table::ColumnText>()) return false;
+  } else if (&out.key->Type() != &Zov::X::TypeOpsOf<K>()) {
+    return false;
+  }
   simdjson::dom::parser parser;
   simdjson::dom::array rows;
   if (parser.parse(simdjson::padded_string(text)).get(rows)) return false;
@@ -329,7 +337,7 @@ void MakeRows(FloorTable<K>& floor, simdjson::dom::array objects, uint64_t& sum)
       if constexpr (std::is_same_v<K, int32_t>) {
         *static_cast<int32_t*>(key) = static_cast<int32_t>(int64_t(member.value.get_int64()));
       } else {
-        *static_cast<std::string*>(key) = std::string_view(member.value.get_string());
+        static_cast<Zov::Table::ColumnText*>(key)->StoreLoaded(std::string_view(member.value.get_string()), rows.Arena());
       }
     }
     if (!row) continue;
@@ -430,7 +438,7 @@ void MakeRowsOnePass(FloorTable<K>& floor, simdjson::ondemand::array objects, si
       } else {
         std::string_view text;
         if (value.get_string().get(text)) return;
-        *static_cast<std::string*>(key) = text;
+        static_cast<Zov::Table::ColumnText*>(key)->StoreLoaded(text, rows.Arena());
       }
     }
     if (!row) continue;

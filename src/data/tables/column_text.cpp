@@ -65,20 +65,9 @@ void ColumnText::AssignOwned(std::string_view text) {
   mode_ = Mode::Owned;
 }
 
-void ColumnText::StoreLoaded(std::string_view text, RowArena& arena) {
-  Free();
-  if (text.empty()) return;
-  size_ = TextSize(text);
-  data_ = arena.CopyText(text);
-  mode_ = Mode::Borrowed;
-}
+uint32_t ColumnText::LoadedSize(std::string_view text) { return TextSize(text); }
 
-void ColumnText::Free() noexcept {
-  if (mode_ == Mode::Owned) delete[] data_;
-  data_ = "";
-  size_ = 0;
-  mode_ = Mode::Empty;
-}
+void ColumnText::FreeOwned() noexcept { delete[] data_; }
 
 std::string ColumnText::Join(std::string_view a, std::string_view b) {
   std::string out;

@@ -48,12 +48,16 @@ class ColumnText {
   ColumnText& operator=(std::string_view text);
   ColumnText& operator=(const std::string& text) { return *this = std::string_view(text); }
   ColumnText& operator=(const char* text) { return *this = std::string_view(text ? text : ""); }
-  ~ColumnText() { Free(); }
+  // In line, as a table drops its rows by their own class: a borrowed or
+  // empty text costs one compare, and a row of such texts leaves nothing to free.
+  ~ColumnText() {
+    if (mode_ == Mode::Owned) FreeOwned();
+  }
 
   // The one way a load stores a text: copied into `arena` (NUL-terminated)
   // and borrowed from there. Only a table load calls it, for a row made in
-  // that same arena.
-  void StoreLoaded(std::string_view text, RowArena& arena);
+  // that same arena. Defined in line in data/tables/x_json_table.h, with the arena.
+  inline void StoreLoaded(std::string_view text, RowArena& arena);
   // Whether the text lives in the table's block rather than on the heap (for tests).
   bool IsBorrowed() const { return mode_ == Mode::Borrowed; }
 
@@ -120,7 +124,14 @@ class ColumnText {
   enum class Mode : uint8_t { Empty, Owned, Borrowed };
   static std::string Join(std::string_view a, std::string_view b);
   void AssignOwned(std::string_view text);
-  void Free() noexcept;
+  void Free() noexcept {
+    if (mode_ == Mode::Owned) FreeOwned();
+    data_ = "";
+    size_ = 0;
+    mode_ = Mode::Empty;
+  }
+  void FreeOwned() noexcept;
+  static uint32_t LoadedSize(std::string_view text);
 
   const char* data_ = "";
   uint32_t size_ = 0;

@@ -79,16 +79,8 @@ RowArena& RowArena::operator=(RowArena&& other) noexcept {
 
 RowArena::~RowArena() { Release(); }
 
-void* RowArena::Allocate(size_t size, size_t align) {
+void* RowArena::AllocateInNewBlock(size_t size) {
   constexpr size_t kBlockHeader = (sizeof(Block) + kArenaAlign - 1) / kArenaAlign * kArenaAlign;
-  if (align > kArenaAlign) align = kArenaAlign;  // rows need no more than the heap's alignment
-  if (next_ != nullptr) {
-    const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t(align) - 1);
-    if (at + size <= reinterpret_cast<uintptr_t>(end_)) {
-      next_ = reinterpret_cast<char*>(at + size);
-      return reinterpret_cast<void*>(at);
-    }
-  }
   // A new block, twice the last one up to the largest size, or as large as the row.
   size_t room = head_ == nullptr ? kFirstBlock : std::min(head_->size * 2, kLargestBlock);
   if (room < size) room = size;
@@ -99,13 +91,6 @@ void* RowArena::Allocate(size_t size, size_t align) {
   next_ = memory + kBlockHeader + size;
   end_ = memory + kBlockHeader + room;
   return memory + kBlockHeader;
-}
-
-const char* RowArena::CopyText(std::string_view text) {
-  char* copy = static_cast<char*>(Allocate(text.size() + 1, 1));
-  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  return copy;
 }
 
 namespace {
@@ -144,7 +129,8 @@ void RowArena::Rewind() {
 
 template <typename K>
 TableStore<K>::TableStore(TableStore&& other) noexcept
-    : arena_(std::move(other.arena_)),
+    : drop_arena_rows_(other.drop_arena_rows_),
+      arena_(std::move(other.arena_)),
       spare_(std::move(other.spare_)),
       entries_(std::move(other.entries_)),
       slots_(std::move(other.slots_)) {
@@ -168,6 +154,14 @@ TableStore<K>& TableStore<K>::operator=(TableStore&& other) noexcept {
 
 template <typename K>
 TableStore<K>::~TableStore() {
+  DropRows();
+}
+
+// Every row goes: the arena's by their own class where the store knows it,
+// the rest (and all of them otherwise) by their deleters.
+template <typename K>
+void TableStore<K>::DropRows() {
+  if (drop_arena_rows_ != nullptr) drop_arena_rows_(entries_.data(), entries_.data() + entries_.size());
   entries_.clear();
 }
 
@@ -182,30 +176,63 @@ size_t TableStore<K>::Hash(LookupKey key) {
   }
 }
 
+template <typename K>
+uint32_t TableStore<K>::Tag(LookupKey key, size_t hash) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32);
+  } else {
+    return static_cast<uint32_t>(key);
+  }
+}
+
+template <typename K>
+bool TableStore<K>::Matches(const IndexSlot& slot, uint32_t tag, LookupKey key) const {
+  if (slot.tag != tag) return false;
+  if constexpr (std::is_same_v<K, std::string>) {
+    return entries_[slot.position - 1].key == key;
+  } else {
+    return true;  // the tag is the key
+  }
+}
+
 // The slot that holds `key`, or the empty slot where it would go.
 template <typename K>
-size_t TableStore<K>::Slot(LookupKey key, size_t mask) const {
-  size_t i = Hash(key) & mask;
-  while (slots_[i] != 0 && !(entries_[slots_[i] - 1].key == key)) i = (i + 1) & mask;
+size_t TableStore<K>::Slot(LookupKey key, size_t hash, size_t mask) const {
+  const uint32_t tag = Tag(key, hash);
+  size_t i = hash & mask;
+  while (slots_[i].position != 0 && !Matches(slots_[i], tag, key)) i = (i + 1) & mask;
   return i;
 }
 
 template <typename K>
 void TableStore<K>::Rehash(size_t count) {
-  slots_.assign(count, 0);
+  slots_.assign(count, IndexSlot{0, 0});
   const size_t mask = count - 1;
   for (size_t position = 0; position < entries_.size(); ++position) {
-    size_t i = Hash(entries_[position].key) & mask;
-    while (slots_[i] != 0) i = (i + 1) & mask;
-    slots_[i] = static_cast<uint32_t>(position + 1);
+    const size_t hash = Hash(entries_[position].key);
+    size_t i = hash & mask;
+    while (slots_[i].position != 0) i = (i + 1) & mask;
+    slots_[i] = IndexSlot{Tag(entries_[position].key, hash), static_cast<uint32_t>(position + 1)};
   }
 }
 
 template <typename K>
 typename TableStore<K>::Row* TableStore<K>::FindRow(LookupKey key) const {
   if (slots_.empty()) return nullptr;
-  const size_t slot = Slot(key, slots_.size() - 1);
-  return slots_[slot] == 0 ? nullptr : entries_[slots_[slot] - 1].value.get();
+  const size_t slot = Slot(key, Hash(key), slots_.size() - 1);
+  return slots_[slot].position == 0 ? nullptr : entries_[slots_[slot].position - 1].value.get();
+}
+
+template <typename K>
+void TableStore<K>::Place(K&& key, RowPtr&& value, size_t hash) {
+  const size_t slot = Slot(key, hash, slots_.size() - 1);
+  if (slots_[slot].position != 0) {
+    entries_[slots_[slot].position - 1].value = std::move(value);
+    return;
+  }
+  const uint32_t tag = Tag(key, hash);
+  entries_.push_back(Entry{std::move(key), std::move(value)});
+  slots_[slot] = IndexSlot{tag, static_cast<uint32_t>(entries_.size())};
 }
 
 template <typename K>
@@ -216,18 +243,13 @@ void TableStore<K>::Set(K key, RowPtr value) {
     while ((entries_.size() + 1) * 2 > count) count *= 2;
     Rehash(count);
   }
-  const size_t slot = Slot(key, slots_.size() - 1);
-  if (slots_[slot] != 0) {
-    entries_[slots_[slot] - 1].value = std::move(value);
-    return;
-  }
-  entries_.push_back(Entry{std::move(key), std::move(value)});
-  slots_[slot] = static_cast<uint32_t>(entries_.size());
+  const size_t hash = Hash(key);
+  Place(std::move(key), std::move(value), hash);
 }
 
 template <typename K>
 void TableStore<K>::Clear() {
-  entries_.clear();
+  DropRows();
   slots_.clear();
   arena_.Release();
   spare_.Release();
@@ -235,19 +257,37 @@ void TableStore<K>::Clear() {
 
 template <typename K>
 void TableStore<K>::ClearForReload() {
-  entries_.clear();
+  DropRows();
   slots_.clear();
   arena_.Rewind();
 }
 
 template <typename K>
 void TableStore<K>::TakeSpareRows(std::vector<std::pair<K, RowPtr>>& made) {
-  entries_.clear();  // the old rows go before their room is handed out again
+  DropRows();  // the old rows go before their room is handed out again
   arena_.Rewind();
   std::swap(arena_, spare_);
   slots_.clear();
+  // The index is built once for the whole list, its size known: no growth
+  // check per row, and each row's slot asked for a few rows ahead, so the
+  // slots' cache misses of a big table overlap.
   Reserve(made.size());
-  for (auto& [key, row] : made) Set(std::move(key), std::move(row));
+  const size_t mask = slots_.size() - 1;
+  constexpr size_t kAhead = 8;
+  size_t hashes[kAhead];
+  const size_t count = made.size();
+  for (size_t i = 0; i < count && i < kAhead; ++i) hashes[i] = Hash(made[i].first);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t hash = hashes[i % kAhead];
+    if (i + kAhead < count) {
+      const size_t ahead = Hash(made[i + kAhead].first);
+      hashes[i % kAhead] = ahead;
+#if defined(__GNUC__)
+      __builtin_prefetch(&slots_[ahead & mask]);
+#endif
+    }
+    Place(std::move(made[i].first), std::move(made[i].second), hash);
+  }
   made.clear();
 }
 

@@ -15,19 +15,23 @@
 // class lives in the two key-type bases (XJsonTableBase<int32_t> and
 // XJsonTableBase<std::string>, compiled once in x_json_table.cpp); a table
 // class adds only typed views and a row factory.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "core/x/json_value.h"
 #include "core/x/record.h"
+#include "data/tables/column_text.h"
 #include "platform/engine/application.h"
 
 namespace Zov::Table {
@@ -99,10 +103,24 @@ class RowArena {
   ~RowArena();
 
   // Room for `size` bytes aligned to `align` (at most alignof(std::max_align_t)),
-  // valid until Release.
-  void* Allocate(size_t size, size_t align);
+  // valid until Release. In line: a load asks for room once per row and once
+  // per text.
+  void* Allocate(size_t size, size_t align) {
+    if (align > alignof(std::max_align_t)) align = alignof(std::max_align_t);  // rows need no more than the heap's
+    const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t(align) - 1);
+    if (next_ != nullptr && at + size <= reinterpret_cast<uintptr_t>(end_)) {
+      next_ = reinterpret_cast<char*>(at + size);
+      return reinterpret_cast<void*>(at);
+    }
+    return AllocateInNewBlock(size);
+  }
   // A copy of `text` followed by a NUL, valid until Release or Rewind.
-  const char* CopyText(std::string_view text);
+  const char* CopyText(std::string_view text) {
+    char* copy = static_cast<char*>(Allocate(text.size() + 1, 1));
+    if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
+  }
   // Gives every block back.
   void Release();
   // Makes all the room free again and keeps the memory, as one block: for a
@@ -114,6 +132,7 @@ class RowArena {
 
  private:
   struct Block;
+  void* AllocateInNewBlock(size_t size);
   Block* head_ = nullptr;  // the newest block; each links the one before
   char* next_ = nullptr;   // the free room of the newest block
   char* end_ = nullptr;
@@ -201,16 +220,35 @@ class TableStore {
   // Empties `made`.
   void TakeSpareRows(std::vector<std::pair<K, RowPtr>>& made);
 
+ protected:
+  // Destroys the rows of [first, last) that live in the arena (their row
+  // pointers given up) and leaves the others to their deleters. Set by a
+  // store that knows its rows' class, so a reload drops its rows without a
+  // virtual call each (see TableDictionary).
+  using ArenaRowsDrop = void (*)(Entry* first, Entry* last);
+  ArenaRowsDrop drop_arena_rows_ = nullptr;
+
  private:
-  // Open addressing over positions in entries_: one flat array, no node per row.
-  size_t Slot(LookupKey key, size_t mask) const;
+  // Open addressing over positions in entries_: one flat array, no node per
+  // row. Each slot keeps a part of its key's hash (the key itself for number
+  // keys), so a probe touches a row's entry only for a key that likely matches.
+  struct IndexSlot {
+    uint32_t tag;       // number keys: the key; text keys: the hash's high half
+    uint32_t position;  // entries_ position + 1; 0 is an empty slot
+  };
+  static uint32_t Tag(LookupKey key, size_t hash);
+  bool Matches(const IndexSlot& slot, uint32_t tag, LookupKey key) const;
+  size_t Slot(LookupKey key, size_t hash, size_t mask) const;
+  // Puts a row in place in an index with room for it.
+  void Place(K&& key, RowPtr&& value, size_t hash);
   void Rehash(size_t slots);
   static size_t Hash(LookupKey key);
+  void DropRows();
 
   RowArena arena_;  // outlives entries_: the destructor and Clear empty entries_ first
   RowArena spare_;  // the next reload's rows, made before the old ones go
   std::vector<Entry> entries_;
-  std::vector<uint32_t> slots_;  // entries_ position + 1; 0 is an empty slot
+  std::vector<IndexSlot> slots_;
 };
 
 extern template class TableStore<int32_t>;
@@ -227,6 +265,8 @@ class TableDictionary : public TableStore<K> {
     const K& key;
     V* value;
   };
+
+  TableDictionary() { this->drop_arena_rows_ = &DropArenaRows; }
   class const_iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
@@ -257,6 +297,19 @@ class TableDictionary : public TableStore<K> {
   V* Find(LookupKey key) const { return static_cast<V*>(Base::FindRow(key)); }
   // The row at a position of the insertion order, or null.
   V* At(size_t position) const { return static_cast<V*>(Base::RowAt(position)); }
+
+ private:
+  // A row in the arena was made by the table as a V (XJsonTable::NewRow), so
+  // its destructor is called as V's, not through the row's virtual table: in
+  // line, and for a row whose texts all borrow from the arena nothing is freed.
+  static void DropArenaRows(typename Base::Entry* first, typename Base::Entry* last) {
+    for (; first != last; ++first) {
+      if (!first->value || !first->value.get_deleter().in_arena) continue;
+      assert(typeid(*first->value) == typeid(V));
+      V* row = static_cast<V*>(first->value.release());
+      row->V::~V();
+    }
+  }
 };
 
 // A table text to load, and how many bytes after its end may be read: a text
@@ -384,6 +437,14 @@ bool HasValue(const X::JsonValue& row, std::string_view name);
 std::string ValueText(const X::JsonValue& value);
 std::string ExportRowJson(const jsonDynamicParser& row);
 }  // namespace detail
+inline void ColumnText::StoreLoaded(std::string_view text, RowArena& arena) {
+  Free();
+  if (text.empty()) return;
+  size_ = text.size() <= UINT32_MAX ? static_cast<uint32_t>(text.size()) : LoadedSize(text);
+  data_ = arena.CopyText(text);
+  mode_ = Mode::Borrowed;
+}
+
 }  // namespace Zov::Table
 
 template <typename T_KEY, typename T_ITEM>

@@ -55,9 +55,21 @@ class test_countedTable : public XJsonTable<int32_t, test_countedTableItem> {
   void ResetTable() override { *this = test_countedTable(); }
 };
 
+// A row with memory of its own beside its columns: a reload, a reset and
+// the table's end must run its destructor, or the sanitizer reports a leak.
+struct test_ownerTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(test_ownerTableItem, int32_t, (int32_t, KEY)(ColumnText, NAME)(ColumnText, NOTE))
+  std::vector<std::string> cache;  // not a column
+};
+class test_ownerTable : public XJsonTable<int32_t, test_ownerTableItem> {
+ public:
+  void ResetTable() override { *this = test_ownerTable(); }
+};
+
 ZOV_TABLE_ROW_DEFINE(test_rowTableItem)
 ZOV_TABLE_ROW_DEFINE(test_textTableItem)
 ZOV_TABLE_ROW_DEFINE(test_countedTableItem)
+ZOV_TABLE_ROW_DEFINE(test_ownerTableItem)
 void test_textTable::ResetTable() { *this = test_textTable(); }
 
 }  // namespace Zov::Table
@@ -66,6 +78,8 @@ namespace {
 
 using Zov::Table::test_rowTable;
 using Zov::Table::test_rowTableItem;
+using Zov::Table::test_ownerTable;
+using Zov::Table::test_ownerTableItem;
 using Zov::Table::test_textTable;
 
 class XJsonTableTest : public ZovTest::LoopFixture {
@@ -317,6 +331,41 @@ TEST_F(XJsonTableTest, EveryRowOfABigTableIsFoundByItsKeyAtItsFirstPositionWithI
   EXPECT_EQ(table_.GetItem(order[10])->NAME, "again");
   EXPECT_EQ(table_.GetItem(600000)->NAME, "n0");
   EXPECT_EQ(table_.GetItem(order[11])->NAME, last[order[11]]);
+}
+
+// The same for text keys, whose index compares a part of the hash before the key.
+TEST_F(XJsonTableTest, EveryRowOfABigTextKeyedTableIsFoundByItsKeyAtItsFirstPositionWithItsLastRow) {
+  std::string text = "[";
+  std::vector<std::string> order;
+  std::map<std::string, int32_t> last;
+  for (int i = 0; i < 5000; ++i) {
+    // Keys of every length around the short-text size; every fifth repeats one far before.
+    const int n = i % 5 == 4 ? i / 3 : i;
+    const std::string key = std::string(static_cast<size_t>(n % 23), 'k') + std::to_string(n);
+    if (!last.count(key)) order.push_back(key);
+    last[key] = i;
+    if (i) text += ',';
+    text += "{\"KEY\":\"" + key + "\",\"VALUE\":" + std::to_string(i) + "}";
+  }
+  text += ']';
+  test_textTable table;
+  for (int load = 0; load < 2; ++load) {  // into an empty table, then over its rows
+    ASSERT_TRUE(table.LoadTable(text, false));
+    std::vector<std::string> keys;
+    for (const auto& entry : table.dicData) keys.push_back(entry.key);
+    ASSERT_EQ(keys, order) << load;
+    for (const auto& [key, value] : last) {
+      const auto* row = table.GetItem(key);
+      ASSERT_NE(row, nullptr) << key;
+      EXPECT_EQ(row->VALUE, value) << key;
+    }
+    EXPECT_EQ(table.GetItem("k"), nullptr);
+    EXPECT_EQ(table.GetItem(order[7] + "x"), nullptr);
+  }
+  ASSERT_TRUE(table.LoadTable(R"([{"KEY":"new","VALUE":-1},{"KEY":")" + order[3] + R"(","VALUE":-2}])", true));
+  EXPECT_EQ(table.RowCount(), order.size() + 1);
+  EXPECT_EQ(table.dicData.At(3)->VALUE, -2);
+  EXPECT_EQ(table.dicData.At(order.size())->VALUE, -1);
 }
 
 TEST_F(XJsonTableTest, EmptyTextKeepsTheRowsAndAnEmptyArrayClearsThem) {
@@ -572,6 +621,52 @@ TEST(RowArenaTest, RewindKeepsTheRoomAsOneBlockForAsManyRowsAgain) {
   EXPECT_EQ(fill().front().first, again.front().first);
   arena.Release();
   EXPECT_EQ(arena.Reserved(), 0u);
+}
+
+// A loaded row's texts borrow from the table's memory and need no freeing,
+// but a row may own memory once code edits it: a text assigned after the load,
+// or a member that is no column. Every way a table lets go of such rows runs
+// their destructors (the sanitizer reports a leak otherwise), and the texts
+// the next load stores read right.
+TEST_F(XJsonTableTest, RowsThatCameToOwnMemoryAfterTheirLoadFreeItWhenTheTableLetsThemGo) {
+  const std::string owned(40, 'o');
+  auto edit = [&owned](test_ownerTable& table, int32_t key) {
+    test_ownerTableItem* row = table.GetItem(key);
+    ASSERT_NE(row, nullptr) << key;
+    EXPECT_TRUE(row->NAME.IsBorrowed());
+    row->NOTE = owned + std::to_string(key);
+    row->cache.assign(3, owned);
+    EXPECT_FALSE(row->NOTE.IsBorrowed());
+  };
+  const std::string rows = R"([{"KEY":1,"NAME":"one of the first rows"},{"KEY":2,"NAME":"two"},{"KEY":1,"NAME":"again"}])";
+  test_ownerTable table;
+  {
+    test_ownerTable gone;
+    ASSERT_TRUE(gone.LoadTable(rows, false));
+    edit(gone, 2);
+  }  // the table's end
+  for (int load = 0; load < 4; ++load) {  // a reload over edited rows, with the rooms taking turns
+    ASSERT_TRUE(table.LoadTable(rows, false)) << load;
+    EXPECT_EQ(table.GetItem(1)->NAME, "again") << load;
+    EXPECT_EQ(table.GetItem(2)->NAME, "two") << load;
+    EXPECT_EQ(table.GetItem(2)->NOTE, "") << load;
+    edit(table, 1);
+    edit(table, 2);
+  }
+  ASSERT_TRUE(table.LoadTable(R"([{"KEY":1,"NAME":"added"}])", true));  // an edited row replaced by an added one
+  EXPECT_EQ(table.GetItem(1)->NOTE, "");
+  edit(table, 1);
+  ASSERT_FALSE(table.LoadTable(R"([{"KEY":3}] x)", false));  // a refused text leaves the edits in place
+  EXPECT_EQ(table.GetItem(2)->NOTE, owned + "2");
+  table.ResetTable();
+  EXPECT_EQ(table.RowCount(), 0u);
+  ASSERT_TRUE(table.LoadTable(rows, false));
+  edit(table, 2);
+  test_ownerTable moved;
+  ASSERT_TRUE(moved.LoadTable(rows, false));
+  edit(moved, 1);
+  moved = std::move(table);  // moved's own edited rows go
+  EXPECT_EQ(moved.GetItem(2)->NOTE, owned + "2");
 }
 
 // Reloads into the kept memory: every row made once and destroyed once, and a
