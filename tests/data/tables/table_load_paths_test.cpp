@@ -278,6 +278,23 @@ std::pair<Loaded, Loaded> LoadBothWays(XJsonTableBase<K>& table, const std::stri
   return out;
 }
 
+// Each text loads the same rows and error lines both ways, or is refused by
+// both, the one-pass load with one line and the rows as they were (none).
+template <typename K>
+void ExpectSameLoadsOrOneRefusal(XJsonTableBase<K>& table, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    const auto [one_pass, tree] = LoadBothWays(table, text);
+    EXPECT_EQ(one_pass.ok, tree.ok) << text;
+    if (!tree.ok) {
+      EXPECT_EQ(one_pass.errors.size(), 1u) << text;
+      EXPECT_EQ(one_pass.rows, "[]") << text;
+      continue;
+    }
+    EXPECT_EQ(one_pass.rows, tree.rows) << text;
+    EXPECT_EQ(one_pass.errors, tree.errors) << text;
+  }
+}
+
 template <typename K>
 bool CompareTable(Zov::Table::ITable* table, const std::string& name, const std::string& text) {
   auto* typed = dynamic_cast<XJsonTableBase<K>*>(table);
@@ -362,18 +379,7 @@ TEST_F(TableLoadPathsTest, TextsAtTheEdgesOfTheReadingRulesLoadTheSameBothWays) 
       nested(127),
   };
   Zov::Table::test_pathRowTable rows;
-  for (const std::string& text : rows_texts) {
-    const auto [one_pass, tree] = LoadBothWays(rows, text);
-    EXPECT_EQ(one_pass.ok, tree.ok) << text;
-    if (!tree.ok) {
-      // The text is refused with one line, the rows as they were (none here).
-      EXPECT_EQ(one_pass.errors.size(), 1u) << text;
-      EXPECT_EQ(one_pass.rows, "[]") << text;
-      continue;
-    }
-    EXPECT_EQ(one_pass.rows, tree.rows) << text;
-    EXPECT_EQ(one_pass.errors, tree.errors) << text;
-  }
+  ExpectSameLoadsOrOneRefusal(rows, rows_texts);
 
   // Text columns of the table's own text type: numbers made text, strings
   // with and without escapes, blanks around a token, and tokens that only
@@ -393,17 +399,7 @@ TEST_F(TableLoadPathsTest, TextsAtTheEdgesOfTheReadingRulesLoadTheSameBothWays) 
       R"([{"KEY":12,"LABEL":"a"b}])",
   };
   Zov::Table::test_pathLabelTable labels;
-  for (const std::string& text : label_texts) {
-    const auto [one_pass, tree] = LoadBothWays(labels, text);
-    EXPECT_EQ(one_pass.ok, tree.ok) << text;
-    if (!tree.ok) {
-      EXPECT_EQ(one_pass.errors.size(), 1u) << text;
-      EXPECT_EQ(one_pass.rows, "[]") << text;
-      continue;
-    }
-    EXPECT_EQ(one_pass.rows, tree.rows) << text;
-    EXPECT_EQ(one_pass.errors, tree.errors) << text;
-  }
+  ExpectSameLoadsOrOneRefusal(labels, label_texts);
 
   const std::vector<std::string> keyed_texts = {
       R"([{"KEY":"a","VALUE":"1"},{"VALUE":2},{"KEY":null,"VALUE":3},{"KEY":12,"VALUE":4},{"KEY":"b","KEY":null}])",
