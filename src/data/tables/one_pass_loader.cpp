@@ -124,6 +124,12 @@ inline bool OnePassPlainInteger(std::string_view raw, int64_t& out) {
   return true;
 }
 
+// An integer's invariant text (as std::to_string writes it), made in `digits`.
+[[gnu::always_inline]] inline std::string_view OnePassIntegerText(int64_t n, char (&digits)[24]) {
+  const auto made = std::to_chars(digits, digits + sizeof digits, n);
+  return std::string_view(digits, static_cast<size_t>(made.ptr - digits));
+}
+
 bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
   // The token runs from the value's first byte to the next structural
   // character (blanks included): its first byte names the kind.
@@ -242,8 +248,7 @@ struct OnePassReader {
       case OnePassValueKind::Bool: out = v.boolean ? "True" : "False"; return;
       case OnePassValueKind::Int64: {
         char digits[24];
-        const auto made = std::to_chars(digits, digits + sizeof digits, v.integer);
-        out.assign(digits, made.ptr);
+        out.assign(OnePassIntegerText(v.integer, digits));
         return;
       }
       case OnePassValueKind::Double: out = Convert::DoubleToText(v.number); return;
@@ -344,8 +349,7 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
         case OnePassValueKind::Nested: StoreColumnText(slot, v.text, arena); return true;
         case OnePassValueKind::Int64: {
           char digits[24];
-          const auto made = std::to_chars(digits, digits + sizeof digits, v.integer);
-          StoreColumnText(slot, std::string_view(digits, static_cast<size_t>(made.ptr - digits)), arena);
+          StoreColumnText(slot, OnePassIntegerText(v.integer, digits), arena);
           return true;
         }
         case OnePassValueKind::Bool: StoreColumnText(slot, v.boolean ? "True" : "False", arena); return true;
@@ -377,6 +381,15 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
   }
 }
 
+// A text into a text column of the table's own type, or into a plain text member.
+[[gnu::always_inline]] inline void OnePassStoreText(TypeKind column, void* slot, std::string_view text, RowArena& arena) {
+  if (column == TypeKind::Text) {
+    StoreColumnText(slot, text, arena);
+  } else {
+    static_cast<std::string*>(slot)->assign(text.data(), text.size());
+  }
+}
+
 // The common cases stored straight from the value's token, without the
 // general value below: a plain integer into a number or text column, a string
 // without escapes into a text column. False when the value is anything else; then
@@ -389,11 +402,7 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
   if (first == '"') {
     std::string_view text;
     if ((column != TypeKind::Text && column != TypeKind::String) || !OnePassPlainString(raw, text)) return false;
-    if (column == TypeKind::Text) {
-      StoreColumnText(slot, text, arena);
-    } else {
-      static_cast<std::string*>(slot)->assign(text.data(), text.size());
-    }
+    OnePassStoreText(column, slot, text, arena);
     return true;
   }
   if (!OnePassDigit(first) && first != '-') return false;
@@ -418,13 +427,7 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
     case TypeKind::String: {
       if (!OnePassPlainInteger(raw, n)) return false;
       char digits[24];
-      const auto made = std::to_chars(digits, digits + sizeof digits, n);
-      const std::string_view text(digits, static_cast<size_t>(made.ptr - digits));
-      if (column == TypeKind::Text) {
-        StoreColumnText(slot, text, arena);
-      } else {
-        static_cast<std::string*>(slot)->assign(text.data(), text.size());
-      }
+      OnePassStoreText(column, slot, OnePassIntegerText(n, digits), arena);
       return true;
     }
     default: return false;

@@ -346,7 +346,7 @@ class NoticeHandlers {
  public:
   // `id` handled by `handler` (a later one for the same id replaces it).
   void Set(uint16_t id, Handler handler) {
-    Slot& slot = SlotOf(id);
+    Slot& slot = slots_[SlotIndex(id)];
     if (!slot.handler) {
       if (++count_ > kSlots / 2) throw std::logic_error("NoticeHandlers: the table is full");
       slot.id = id;
@@ -354,7 +354,7 @@ class NoticeHandlers {
     slot.handler = handler;
   }
   // Null when no handler has the id.
-  Handler Find(uint16_t id) const { return const_cast<NoticeHandlers*>(this)->SlotOf(id).handler; }
+  Handler Find(uint16_t id) const { return slots_[SlotIndex(id)].handler; }
 
  private:
   static constexpr size_t kSlots = 256;
@@ -363,10 +363,10 @@ class NoticeHandlers {
     Handler handler = nullptr;
   };
   // The slot of `id`, or the empty one where it would go.
-  Slot& SlotOf(uint16_t id) {
+  size_t SlotIndex(uint16_t id) const {
     for (size_t at = static_cast<uint16_t>(id * 40503u) >> 8;; ++at) {
-      Slot& slot = slots_[at % kSlots];
-      if (!slot.handler || slot.id == id) return slot;
+      const Slot& slot = slots_[at % kSlots];
+      if (!slot.handler || slot.id == id) return at % kSlots;
     }
   }
   Slot slots_[kSlots];
