@@ -808,6 +808,27 @@ void ParseField_List(const TypeOps& list, void* p, dom::element v, XJsonActivato
   }
 }
 
+// A map cell (an inline pair of numbers) from an array of at most two
+// integers in range, as every cell comes: appended as the general list fill
+// appends them, without its call and its look for the list's class. False,
+// with nothing stored, for anything else, which the general fill reads.
+[[gnu::always_inline]] inline bool FillCellPair(void* p, dom::element v) {
+  using Cell = InlineList<int32_t, 2>;
+  if (v.type() != dom::element_type::ARRAY) return false;
+  int32_t values[2];
+  size_t n = 0;
+  for (dom::element e : dom::array(v)) {
+    if (n == 2 || e.type() != dom::element_type::INT64) return false;
+    const int64_t x = e.get_int64().value_unsafe();
+    if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max()) return false;
+    values[n++] = static_cast<int32_t>(x);
+  }
+  Cell& cell = *static_cast<Cell*>(p);
+  cell.reserve(cell.size() + n);
+  for (size_t k = 0; k < n; ++k) cell.push_back(values[k]);
+  return true;
+}
+
 // ForEachMember without its list in the common case: an object of up to 16
 // members with no key repeated is visited in document order from the tape.
 template <typename Visit>
@@ -1039,7 +1060,33 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
   uint64_t presentBits = 0;
   size_t members = 0;
   size_t next = 0;
-  for (auto member : json) {
+  auto it = json.begin();
+  const auto end = json.end();
+  if (plan) {
+    // The members that come as the plan has them, in a loop of their own:
+    // one compare each, and nothing to note for the next plan while every
+    // member follows this one. (A class with a plan has at most 32 fields,
+    // so its found fields are bits.)
+    uint64_t bits = 0;
+    while (members < planned && it != end) {
+      const uint8_t f = plan->field[members];
+      if (f == kNoField || !SameName(fields[f].name, it.key())) break;
+      new (&slots[f]) dom::element(it.value());  // trivially copyable: no destructor to run
+      bits |= uint64_t{1} << f;
+      next = size_t{f} + 1;
+      ++members;
+      ++it;
+    }
+    presentBits = bits;
+    any = members > 0;
+  }
+  // Every member as the plan has it: the plan stays as it is.
+  const bool planKept = plan && members == planned && it == end;
+  // Otherwise the members so far named what the plan says (the whole array
+  // in two moves; what the pass below does not overwrite is never read).
+  if (plan && !planKept) std::memcpy(member_field, plan->field, kInlineFields);
+  for (; it != end; ++it) {
+    const auto member = *it;
     int index;
     if (members < planned && plan->field[members] != kNoField &&
         SameName(fields[plan->field[members]].name, member.key)) {
@@ -1063,7 +1110,7 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
   }
   const uint64_t foundBits = presentBits;
   auto found = [&](size_t f) { return byBits ? ((foundBits >> f) & 1) != 0 : present[f]; };
-  if (plan && members <= kInlineFields) {
+  if (plan && !planKept && members <= kInlineFields) {
     plan->members = static_cast<uint8_t>(members);
     // The whole array in two moves rather than a call for its used part;
     // the entries past `members` are never read.
@@ -1111,7 +1158,10 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
         if (field.options & kNullCollection) continue;
         void* p = field.In(obj);
         switch (field.kind) {
-          case TypeKind::List: ParseField_List(*field.type, p, slots[i], activator); break;
+          case TypeKind::List:
+            if (field.type == &TypeOpsOf<InlineList<int32_t, 2>>() && FillCellPair(p, slots[i])) break;
+            ParseField_List(*field.type, p, slots[i], activator);
+            break;
           case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, slots[i], activator); break;
           case TypeKind::RecordPtr:
             if (marking && slots[i].is_object()) {
