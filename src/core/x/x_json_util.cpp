@@ -589,7 +589,7 @@ struct ListElementMade {
   int chosenField = -1;
 };
 
-[[gnu::noinline]] ListElementMade MakeListElement(const TypeOps& element, dom::element e, JsonKind json,
+[[gnu::always_inline]] inline ListElementMade MakeListElement(const TypeOps& element, dom::element e, JsonKind json,
                                                   const ClassByText* byText, XJsonActivator* activator) {
   ListElementMade made;
   if (json != JsonKind::Object && json != JsonKind::Array) return made;
@@ -1139,7 +1139,7 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
   }
   AbsentMarking::State* marking = absentDepth >= 0 ? t_absentMarking : nullptr;
 
-  std::string_view current;
+  const FieldEntry* current = nullptr;  // the field being filled, for the error line
   if (any) {
     try {
       for (size_t at = 0;;) {
@@ -1154,7 +1154,7 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
           i = at++;
         }
         const FieldEntry& field = fields[i];
-        current = field.name;
+        current = &field;
         if (field.options & kNullCollection) continue;
         void* p = field.In(obj);
         switch (field.kind) {
@@ -1182,7 +1182,8 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
       }
     } catch (const std::exception& ex) {
       if (marking) marking->slot = nullptr;
-      Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", info.FullName(), current, ex.what());
+      Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", info.FullName(),
+                            current ? current->name : std::string_view(), ex.what());
     }
   }
   if (!marking) return true;
