@@ -960,7 +960,34 @@ struct KeyPlan {
   bool unique;  // no two of the class's fields share a wire name: else the plan is not used
   uint8_t members;
   uint8_t field[kInlineFields];  // kNoField: the member named no field
+  // Every member named a field and no field twice: an object with these
+  // members is filled in `order` (the members' places by their fields'
+  // order) without its fields' bits.
+  bool simple;
+  uint8_t order[kInlineFields];
 };
+
+// Notes whether the plan's members each name a field of their own, and the
+// order of their fields.
+void SortPlan(KeyPlan& plan) {
+  uint64_t seen = 0;
+  plan.simple = true;
+  for (size_t k = 0; k < plan.members; ++k) {
+    const uint8_t f = plan.field[k];
+    if (f == kNoField || ((seen >> f) & 1) != 0) {
+      plan.simple = false;
+      return;
+    }
+    seen |= uint64_t{1} << f;
+    // Insertion by field: the members are few, and a plan changes rarely.
+    size_t at = k;
+    while (at > 0 && plan.field[plan.order[at - 1]] > f) {
+      plan.order[at] = plan.order[at - 1];
+      --at;
+    }
+    plan.order[at] = static_cast<uint8_t>(k);
+  }
+}
 
 bool UniqueWireNames(const RecordInfo& info) {
   const auto& all = info.Fields();
@@ -986,6 +1013,62 @@ KeyPlan& KeyPlanOf(const RecordInfo& info) {
     if (plan.info == &info || plan.info == nullptr) return plan;
   }
   return plans[home];
+}
+
+// How a fill by the plan ended.
+enum class PlanFill { Done, NotChosen, Missed };
+
+// The fill of an object whose members are, one by one, those of its class's
+// plan (a simple one, see KeyPlan): the members' names are confirmed first,
+// so a miss (Missed) has stored nothing and the general pass reads the
+// object as it would have; then the fields are filled in declared order,
+// as the general pass fills them, with the same stores and error line.
+// NotChosen: the class's key does not hold the value it was picked by.
+[[gnu::noinline]] PlanFill FillFromPlan(XObject& obj, dom::object json, const KeyPlan& plan,
+                                        const FieldEntry* fields, XJsonActivator* activator,
+                                        const dom::element* chosenBy, int chosenField) {
+  const size_t n = plan.members;
+  // Raw storage, as the general pass's slots: each is placed before it is read.
+  alignas(dom::element) unsigned char storage[kInlineFields * sizeof(dom::element)];
+  dom::element* values = reinterpret_cast<dom::element*>(storage);
+  size_t k = 0;
+  for (auto it = json.begin(), end = json.end(); it != end; ++it, ++k) {
+    if (k == n || !SameName(fields[plan.field[k]].name, it.key())) return PlanFill::Missed;
+    new (&values[k]) dom::element(it.value());  // trivially copyable: no destructor to run
+  }
+  if (k != n) return PlanFill::Missed;
+  if (chosenBy) {
+    // The same value is the same place in the same document (see ParseRecord).
+    size_t at = 0;
+    while (at < n && plan.field[at] != chosenField) ++at;
+    if (at == n || std::memcmp(&values[at], chosenBy, sizeof(dom::element)) != 0) return PlanFill::NotChosen;
+  }
+  const FieldEntry* current = nullptr;
+  try {
+    for (size_t j = 0; j < n; ++j) {
+      const size_t m = plan.order[j];
+      const FieldEntry& field = fields[plan.field[m]];
+      current = &field;
+      if (field.options & kNullCollection) continue;
+      void* p = field.In(obj);
+      const dom::element v = values[m];
+      switch (field.kind) {
+        case TypeKind::List:
+          if (field.type == &TypeOpsOf<InlineList<int32_t, 2>>() && FillCellPair(p, v)) break;
+          ParseField_List(*field.type, p, v, activator);
+          break;
+        case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, v, activator); break;
+        case TypeKind::RecordPtr: ParseField_Basic(*field.type, p, v, activator); break;
+        default:
+          if (!StoreExact(field.kind, p, v)) ParseField_Basic(*field.type, p, v, activator);
+          break;
+      }
+    }
+  } catch (const std::exception& ex) {
+    Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", obj.GetRecordInfo().FullName(),
+                          current ? current->name : std::string_view(), ex.what());
+  }
+  return PlanFill::Done;
 }
 
 }  // namespace
@@ -1017,7 +1100,19 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
       plan->info = &info;
       plan->table = fields;
       plan->members = 0;
+      plan->simple = false;
       plan->unique = UniqueWireNames(info);
+    }
+  }
+
+  // The steady case: the object names the members of the last one of its
+  // class, in its order (a plan is simple only for a class whose wire names
+  // are unique).
+  if (plan && plan->simple) {
+    switch (FillFromPlan(obj, json, *plan, fields, activator, chosenBy, chosenField)) {
+      case PlanFill::Done: return true;
+      case PlanFill::NotChosen: return false;
+      case PlanFill::Missed: break;
     }
   }
 
@@ -1115,6 +1210,7 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
     // The whole array in two moves rather than a call for its used part;
     // the entries past `members` are never read.
     std::memcpy(plan->field, member_field, kInlineFields);
+    SortPlan(*plan);
   }
   if (chosenBy) {
     // The same value is the same place in the same document: an element is

@@ -563,19 +563,28 @@ TEST(XJsonUtilTest, AnObjectMapsTheSameWhateverTheKeyOrderOfTheObjectBefore) {
 
 TEST(XJsonUtilTest, AFailureAfterAnotherKeyOrderStopsAtTheSameField) {
   // The fields are filled in their declared order whatever the members'
-  // order, so a conversion error leaves the same fields filled.
-  const char* before = R"({"size":1,"at":[1],"type":"t","server":1,"id":"a"})";
-  std::shared_ptr<Keyed> k;
-  ASSERT_TRUE(XJsonParser::ToObject(k, before));
-  ZovTest::LogCapture log;
-  ASSERT_TRUE(XJsonParser::ToObject(k, R"({"type":"station","id":"e1","server":"x","at":[1],"size":3})"));
-  EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
-            std::vector<std::string>{
-                "XJsonUtil.Parse. Exception. Zov.Test.Json.Keyed. server Input string was not in a correct format."});
-  EXPECT_EQ(k->id, "e1");
-  EXPECT_EQ(k->type, "none");
-  EXPECT_TRUE(k->at.empty());
-  EXPECT_EQ(k->size, 1);
+  // order, so a conversion error leaves the same fields filled: after an
+  // object of another order, and after objects of the very same keys in the
+  // same order (which the mapper reads by the order it kept).
+  const char* const befores[] = {
+      R"({"size":1,"at":[1],"type":"t","server":1,"id":"a"})",
+      R"({"type":"t","id":"a","server":1,"at":[1],"size":1})",
+  };
+  for (const char* before : befores) {
+    std::shared_ptr<Keyed> k;
+    ASSERT_TRUE(XJsonParser::ToObject(k, before));
+    ASSERT_TRUE(XJsonParser::ToObject(k, before));
+    ZovTest::LogCapture log;
+    ASSERT_TRUE(XJsonParser::ToObject(k, R"({"type":"station","id":"e1","server":"x","at":[1],"size":3})"));
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "XJsonUtil.Parse. Exception. Zov.Test.Json.Keyed. server Input string was not in a correct format."})
+        << before;
+    EXPECT_EQ(k->id, "e1") << before;
+    EXPECT_EQ(k->type, "none") << before;
+    EXPECT_TRUE(k->at.empty()) << before;
+    EXPECT_EQ(k->size, 1) << before;
+  }
 }
 
 TEST(XJsonUtilTest, IsJsonLooksAtTheFirstCharacterOnly) {
