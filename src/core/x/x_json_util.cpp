@@ -1031,12 +1031,14 @@ enum class PlanFill { Done, NotChosen, Missed };
   // Raw storage, as the general pass's slots: each is placed before it is read.
   alignas(dom::element) unsigned char storage[kInlineFields * sizeof(dom::element)];
   dom::element* values = reinterpret_cast<dom::element*>(storage);
-  size_t k = 0;
-  for (auto it = json.begin(), end = json.end(); it != end; ++it, ++k) {
-    if (k == n || !SameName(fields[plan.field[k]].name, it.key())) return PlanFill::Missed;
+  // The object's member count is on its tape word (up to far more than a
+  // plan holds), so the walk needs no end of its own.
+  if (json.size() != n) return PlanFill::Missed;
+  auto it = json.begin();
+  for (size_t k = 0; k < n; ++k, ++it) {
+    if (!SameName(fields[plan.field[k]].name, it.key())) return PlanFill::Missed;
     new (&values[k]) dom::element(it.value());  // trivially copyable: no destructor to run
   }
-  if (k != n) return PlanFill::Missed;
   if (chosenBy) {
     // The same value is the same place in the same document (see ParseRecord).
     size_t at = 0;
@@ -1082,15 +1084,12 @@ AbsentMarking::AbsentMarking(AbsentRecords* out, const XObject* root) {
 
 AbsentMarking::~AbsentMarking() { t_absentMarking = state_.outer; }
 
-bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, const dom::element* chosenBy,
-                 int chosenField) {
-  const RecordInfo& info = obj.GetRecordInfo();
-  const size_t count = info.Fields().size();
-  if (count == 0) return true;
-  // An answer's records are marked where the fill finds their members
-  // missing, so that the answer is read once.
-  const int absentDepth = AbsentDepthOf(obj);
-  KeyPlan* plan = absentDepth < 0 && count <= kInlineFields ? &KeyPlanOf(info) : nullptr;
+namespace {
+
+// The fill of ParseRecord by its general pass (any object of any record).
+[[gnu::noinline]] bool ParseRecordByPass(XObject& obj, dom::object json, XJsonActivator* activator,
+                                         const dom::element* chosenBy, int chosenField, const RecordInfo& info,
+                                         size_t count, int absentDepth, KeyPlan* plan) {
   const FieldEntry* fields;
   if (plan && plan->info == &info) {
     fields = plan->table;
@@ -1102,17 +1101,6 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
       plan->members = 0;
       plan->simple = false;
       plan->unique = UniqueWireNames(info);
-    }
-  }
-
-  // The steady case: the object names the members of the last one of its
-  // class, in its order (a plan is simple only for a class whose wire names
-  // are unique).
-  if (plan && plan->simple) {
-    switch (FillFromPlan(obj, json, *plan, fields, activator, chosenBy, chosenField)) {
-      case PlanFill::Done: return true;
-      case PlanFill::NotChosen: return false;
-      case PlanFill::Missed: break;
     }
   }
 
@@ -1298,6 +1286,30 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, const dom::element* chosenBy,
+                 int chosenField) {
+  const RecordInfo& info = obj.GetRecordInfo();
+  const size_t count = info.Fields().size();
+  if (count == 0) return true;
+  // An answer's records are marked where the fill finds their members
+  // missing, so that the answer is read once.
+  const int absentDepth = AbsentDepthOf(obj);
+  KeyPlan* plan = absentDepth < 0 && count <= kInlineFields ? &KeyPlanOf(info) : nullptr;
+  // The steady case: the object names the members of the last one of its
+  // class, in its order (a plan is simple only for a class whose wire names
+  // are unique).
+  if (plan && plan->info == &info && plan->simple) {
+    switch (FillFromPlan(obj, json, *plan, plan->table, activator, chosenBy, chosenField)) {
+      case PlanFill::Done: return true;
+      case PlanFill::NotChosen: return false;
+      case PlanFill::Missed: break;
+    }
+  }
+  return ParseRecordByPass(obj, json, activator, chosenBy, chosenField, info, count, absentDepth, plan);
 }
 
 }  // namespace detail
