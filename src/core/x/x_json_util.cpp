@@ -1054,13 +1054,28 @@ enum class PlanFill { Done, NotChosen, Missed };
       if (field.options & kNullCollection) continue;
       void* p = field.In(obj);
       const dom::element v = values[m];
+      // One switch for the kind and its exact store.
       switch (field.kind) {
         case TypeKind::List:
           if (field.type == &TypeOpsOf<InlineList<int32_t, 2>>() && FillCellPair(p, v)) break;
           ParseField_List(*field.type, p, v, activator);
           break;
         case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, v, activator); break;
-        case TypeKind::RecordPtr: ParseField_Basic(*field.type, p, v, activator); break;
+        case TypeKind::Int32:
+          if (!StoreExact(TypeKind::Int32, p, v)) ParseField_Basic(*field.type, p, v, activator);
+          break;
+        case TypeKind::Int64:
+          if (!StoreExact(TypeKind::Int64, p, v)) ParseField_Basic(*field.type, p, v, activator);
+          break;
+        case TypeKind::String:
+          if (!StoreExact(TypeKind::String, p, v)) ParseField_Basic(*field.type, p, v, activator);
+          break;
+        case TypeKind::Double:
+          if (!StoreExact(TypeKind::Double, p, v)) ParseField_Basic(*field.type, p, v, activator);
+          break;
+        case TypeKind::Bool:
+          if (!StoreExact(TypeKind::Bool, p, v)) ParseField_Basic(*field.type, p, v, activator);
+          break;
         default:
           if (!StoreExact(field.kind, p, v)) ParseField_Basic(*field.type, p, v, activator);
           break;
