@@ -960,33 +960,38 @@ struct KeyPlan {
   bool unique;  // no two of the class's fields share a wire name: else the plan is not used
   uint8_t members;
   uint8_t field[kInlineFields];  // kNoField: the member named no field
-  // Every member named a field and no field twice: an object with these
-  // members is filled in `order` (the members' places by their fields'
-  // order) without its fields' bits.
+  // Every member named a field of its own, each at a fixed distance in the
+  // object: an object with these members is filled in `order` (the places of
+  // the members to fill, by their fields' order; a field marked to be left
+  // alone is never filled, so it is not there) without its fields' bits.
   bool simple;
+  uint8_t fills;
   uint8_t order[kInlineFields];
+  const FieldEntry* entry[kInlineFields];  // each member's field, for a simple plan
 };
 
 // Notes whether the plan's members each name a field of their own, and the
-// order of their fields.
+// order of the fields to fill.
 void SortPlan(KeyPlan& plan) {
   uint64_t seen = 0;
-  plan.simple = true;
+  plan.simple = false;
+  size_t fills = 0;
   for (size_t k = 0; k < plan.members; ++k) {
     const uint8_t f = plan.field[k];
-    if (f == kNoField || ((seen >> f) & 1) != 0) {
-      plan.simple = false;
-      return;
-    }
+    if (f == kNoField || ((seen >> f) & 1) != 0 || !plan.table[f].by_offset) return;
     seen |= uint64_t{1} << f;
+    plan.entry[k] = &plan.table[f];
+    if (plan.table[f].options & kNullCollection) continue;
     // Insertion by field: the members are few, and a plan changes rarely.
-    size_t at = k;
+    size_t at = fills++;
     while (at > 0 && plan.field[plan.order[at - 1]] > f) {
       plan.order[at] = plan.order[at - 1];
       --at;
     }
     plan.order[at] = static_cast<uint8_t>(k);
   }
+  plan.fills = static_cast<uint8_t>(fills);
+  plan.simple = true;
 }
 
 bool UniqueWireNames(const RecordInfo& info) {
@@ -1025,8 +1030,8 @@ enum class PlanFill { Done, NotChosen, Missed };
 // as the general pass fills them, with the same stores and error line.
 // NotChosen: the class's key does not hold the value it was picked by.
 [[gnu::noinline]] PlanFill FillFromPlan(XObject& obj, dom::object json, const KeyPlan& plan,
-                                        const FieldEntry* fields, XJsonActivator* activator,
-                                        const dom::element* chosenBy, int chosenField) {
+                                        XJsonActivator* activator, const dom::element* chosenBy,
+                                        int chosenField) {
   const size_t n = plan.members;
   // Raw storage, as the general pass's slots: each is placed before it is read.
   alignas(dom::element) unsigned char storage[kInlineFields * sizeof(dom::element)];
@@ -1036,7 +1041,7 @@ enum class PlanFill { Done, NotChosen, Missed };
   if (json.size() != n) return PlanFill::Missed;
   auto it = json.begin();
   for (size_t k = 0; k < n; ++k, ++it) {
-    if (!SameName(fields[plan.field[k]].name, it.key())) return PlanFill::Missed;
+    if (!SameName(plan.entry[k]->name, it.key())) return PlanFill::Missed;
     new (&values[k]) dom::element(it.value());  // trivially copyable: no destructor to run
   }
   if (chosenBy) {
@@ -1047,12 +1052,11 @@ enum class PlanFill { Done, NotChosen, Missed };
   }
   const FieldEntry* current = nullptr;
   try {
-    for (size_t j = 0; j < n; ++j) {
+    for (size_t j = 0, fills = plan.fills; j < fills; ++j) {
       const size_t m = plan.order[j];
-      const FieldEntry& field = fields[plan.field[m]];
+      const FieldEntry& field = *plan.entry[m];
       current = &field;
-      if (field.options & kNullCollection) continue;
-      void* p = field.In(obj);
+      void* p = reinterpret_cast<char*>(&obj) + field.offset;  // a simple plan's fields are all by distance
       const dom::element v = values[m];
       // One switch for the kind and its exact store.
       switch (field.kind) {
@@ -1318,7 +1322,7 @@ bool ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator, cons
   // class, in its order (a plan is simple only for a class whose wire names
   // are unique).
   if (plan && plan->info == &info && plan->simple) {
-    switch (FillFromPlan(obj, json, *plan, plan->table, activator, chosenBy, chosenField)) {
+    switch (FillFromPlan(obj, json, *plan, activator, chosenBy, chosenField)) {
       case PlanFill::Done: return true;
       case PlanFill::NotChosen: return false;
       case PlanFill::Missed: break;
