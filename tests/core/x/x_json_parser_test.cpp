@@ -294,9 +294,13 @@ TEST(XJsonParserTest, ListsOfObjects) {
 
 TEST(XJsonParserTest, NullCollectionsAreNeverFilled) {
   std::shared_ptr<Tree> tree;
-  ASSERT_TRUE(XJsonParser::ToObject(tree, R"({"unset":["a"],"grid":[[1]]})"));
-  EXPECT_TRUE(tree->unset.empty());
-  EXPECT_EQ(tree->grid.size(), 1u);
+  // Read more than once: an object of the keys of the one before is read by
+  // the order kept for its class.
+  for (int read = 0; read < 3; ++read) {
+    ASSERT_TRUE(XJsonParser::ToObject(tree, R"({"unset":["a"],"grid":[[1]]})"));
+    EXPECT_TRUE(tree->unset.empty()) << read;
+    EXPECT_EQ(tree->grid.size(), 1u) << read;
+  }
   tree->unset.push_back("b");
   EXPECT_NE(XJsonParser::ToJson(*tree).find(R"("unset":["b"])"), std::string::npos);
 }
