@@ -67,6 +67,10 @@ class AbsentMarking {
   AbsentMarking(const AbsentMarking&) = delete;
   AbsentMarking& operator=(const AbsentMarking&) = delete;
 
+  // Whether a marking (or a shield) lives on this thread: without one, a read
+  // that marks nothing needs no shield.
+  static bool Active() noexcept;
+
   struct State {
     AbsentRecords* out = nullptr;
     const XObject* root = nullptr;  // the record whose fill starts the marking

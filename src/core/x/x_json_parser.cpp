@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -556,15 +557,18 @@ std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, 
     root = array.at(0).value_unsafe();
   }
   if (!root.is_object()) return nullptr;
+  const dom::object members = root.get_object().value_unsafe();  // an object: checked just above
   auto object = type.Create();
   if (!object) return nullptr;
   if (absent) {
     absent->read = true;
-    for (auto member : dom::object(root)) absent->keys.emplace_back(member.key);
+    for (auto member : members) absent->keys.emplace_back(member.key);
   }
-  // Without `absent`, a read nested in a marked one (an activator's) marks nothing.
-  AbsentMarking marking(absent, absent ? object.get() : nullptr);
-  ParseRecord(*object, dom::object(root), activator);
+  // Without `absent`, a read nested in a marked one (an activator's) marks
+  // nothing: a shield is set up when there is a marking to shield it from.
+  std::optional<AbsentMarking> marking;
+  if (absent || AbsentMarking::Active()) marking.emplace(absent, absent ? object.get() : nullptr);
+  ParseRecord(*object, members, activator);
   return object;
 }
 

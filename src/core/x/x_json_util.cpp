@@ -1103,6 +1103,8 @@ AbsentMarking::AbsentMarking(AbsentRecords* out, const XObject* root) {
 
 AbsentMarking::~AbsentMarking() { t_absentMarking = state_.outer; }
 
+bool AbsentMarking::Active() noexcept { return t_absentMarking != nullptr; }
+
 namespace {
 
 // The fill of ParseRecord by its general pass (any object of any record).
