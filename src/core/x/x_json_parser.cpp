@@ -30,7 +30,8 @@ struct SharedParser {
 
 class ParserLease {
  public:
-  ParserLease() {
+  // In line: every read of a record or list takes one.
+  [[gnu::always_inline]] ParserLease() {
     static thread_local SharedParser shared;
     if (!shared.busy) {
       shared.busy = true;
@@ -42,7 +43,7 @@ class ParserLease {
       parser_ = own_.get();
     }
   }
-  ~ParserLease() {
+  [[gnu::always_inline]] ~ParserLease() {
     if (!shared_) return;
     // Give back the memory of an unusually large text.
     if (shared_->parser.capacity() > kKeptCapacity) ConfigureParser(shared_->parser);
