@@ -589,8 +589,9 @@ struct ListElementMade {
   int chosenField = -1;
 };
 
-[[gnu::always_inline]] inline ListElementMade MakeListElement(const TypeOps& element, dom::element e, JsonKind json,
-                                                  const ClassByText* byText, XJsonActivator* activator) {
+[[gnu::always_inline]] inline ListElementMade MakeListElement(const TypeOps& element, dom::element e,
+                                                              JsonKind json, const ClassByText* byText,
+                                                              XJsonActivator* activator) {
   ListElementMade made;
   if (json != JsonKind::Object && json != JsonKind::Array) return made;
   if (byText && json == JsonKind::Object) {
