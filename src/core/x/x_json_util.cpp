@@ -589,15 +589,15 @@ struct ListElementMade {
   int chosenField = -1;
 };
 
-[[gnu::always_inline]] inline ListElementMade MakeListElement(const TypeOps& element, dom::element e,
-                                                              JsonKind json, const ClassByText* byText,
-                                                              XJsonActivator* activator) {
+[[gnu::always_inline]] inline ListElementMade MakeListElement(const TypeOps& element, const RecordInfo* declared,
+                                                              dom::element e, JsonKind json,
+                                                              const ClassByText* byText, XJsonActivator* activator) {
   ListElementMade made;
   if (json != JsonKind::Object && json != JsonKind::Array) return made;
   if (byText && json == JsonKind::Object) {
     const RecordInfo* picked = nullptr;
     if (PickClassByFirstText(dom::object(e), *byText, &picked, &made.chosenValue, &made.chosenField) &&
-        picked->IsA(element.record())) {
+        picked->IsA(*declared)) {
       made.object = picked->Create();
       if (made.object) {
         made.chosenBy = true;
@@ -743,11 +743,13 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
     // asked once per list rather than once per element.
     const ClassByText* byText =
         kind == TypeKind::RecordPtr && activator ? activator->ClassByTextOf(element.record()) : nullptr;
+    // The elements' declared class, which a picked class is checked against, once per list.
+    const RecordInfo* declared = byText ? &element.record() : nullptr;
     for (dom::element e : elements) {
       // An object, as nearly every element of a record list is, by one look at its tape word.
       const JsonKind json = e.type() == dom::element_type::OBJECT ? JsonKind::Object : KindOf(e);
       if (kind == TypeKind::RecordPtr) {
-        ListElementMade made = MakeListElement(element, e, json, byText, activator);
+        ListElementMade made = MakeListElement(element, declared, e, json, byText, activator);
         void* slot = list.emplace_back(p);
         XObject* object = made.object ? StorePointer(element, slot, std::move(made.object)) : nullptr;
         if (object && json == JsonKind::Object &&
