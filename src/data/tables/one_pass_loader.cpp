@@ -306,6 +306,21 @@ struct OnePassPlan {
   struct Position {
     std::string_view name;
     int column = -1;
+    // A name of under 16 bytes and its closing quote as two words, and the
+    // bytes of them that count: the scanner compares a name by two loads.
+    uint64_t word[2] = {0, 0};
+    uint64_t mask[2] = {0, 0};
+    Position() = default;
+    Position(std::string_view n, int c) : name(n), column(c) {
+      if (name.size() >= sizeof word) return;
+      char bytes[sizeof word] = {};
+      char marks[sizeof word] = {};
+      if (!name.empty()) std::memcpy(bytes, name.data(), name.size());
+      bytes[name.size()] = '"';
+      std::memset(marks, 0xFF, name.size() + 1);
+      std::memcpy(word, bytes, sizeof word);
+      std::memcpy(mask, marks, sizeof mask);
+    }
   };
   std::vector<Position> order;
   std::deque<std::string> others;       // per member position: the name of a member that is no column
@@ -455,8 +470,18 @@ constexpr size_t kOnePassNeverName = std::numeric_limits<size_t>::max() / 2;
 // `room` bytes of the text from there) is `name` exactly, its closing quote
 // right after: a compare of whole words in line, as the names are short. A
 // name written with escapes never matches (it is read and looked up).
-[[gnu::always_inline]] inline bool OnePassSameName(const char* p, size_t room, std::string_view name) {
-  return name.size() < room && p[name.size()] == '"' && X::SameName(std::string_view(p, name.size()), name);
+[[gnu::always_inline]] inline bool OnePassSameName(const char* p, size_t room, const OnePassPlan::Position& at) {
+  const std::string_view name = at.name;
+  if (name.size() >= room) return false;
+  if (name.size() < sizeof at.word) {
+    // The text has room for both loads (its padding), whatever the name's length.
+    uint64_t first = 0;
+    uint64_t second = 0;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&second, p + sizeof first, sizeof second);
+    return (((first & at.mask[0]) ^ at.word[0]) | ((second & at.mask[1]) ^ at.word[1])) == 0;
+  }
+  return p[name.size()] == '"' && X::SameName(std::string_view(p, name.size()), name);
 }
 
 // The same for the on-demand reader's raw key, followed in the text by its
@@ -496,7 +521,7 @@ template <typename Same, typename ReadName>
 [[gnu::always_inline]] inline bool OnePassColumnOf(OnePassPlan& plan, OnePassRowState& state, Same&& same,
                                                    ReadName&& read_name, int& column, std::string_view& key) {
   const size_t m = state.position++;
-  if (m < plan.order.size() && same(plan.order[m].name)) {
+  if (m < plan.order.size() && same(plan.order[m])) {
     column = plan.order[m].column;
     key = plan.order[m].name;
     return true;
@@ -514,7 +539,7 @@ template <typename Same, typename ReadName>
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
   });
   if (!plain) guess = std::string_view(other.data(), kOnePassNeverName);
-  plan.order[m] = {guess, column};
+  plan.order[m] = OnePassPlan::Position(guess, column);
   return true;
 }
 
@@ -596,7 +621,7 @@ OnePassRowResult OnePassReadRow(onepass_od::object& object, jsonDynamicParser& r
     std::string_view key;
     const onepass_od::raw_json_string raw = field.key();
     const bool named = OnePassColumnOf(
-        plan, state, [&](std::string_view guess) { return OnePassSameKey(raw, guess); },
+        plan, state, [&](const OnePassPlan::Position& guess) { return OnePassSameKey(raw, guess.name); },
         [&](std::string_view& out) { return field.unescaped_key().get(out) == simdjson::SUCCESS; }, column, key);
     if (!named) return OnePassRowResult::Refused;
     OnePassValue v;
@@ -858,9 +883,9 @@ OnePassRowResult OnePassScanRow(OnePassScan& scan, jsonDynamicParser& row, OnePa
     std::string_view key;
     const bool named = OnePassColumnOf(
         plan, state,
-        [&](std::string_view guess) {
+        [&](const OnePassPlan::Position& guess) {
           if (!OnePassSameName(name, room, guess)) return false;
-          scan.p = name + guess.size() + 1;
+          scan.p = name + guess.name.size() + 1;
           return true;
         },
         [&](std::string_view& out) {
