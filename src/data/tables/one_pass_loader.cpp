@@ -655,6 +655,14 @@ struct OnePassScan {
 
   // The next byte after blanks, or 0 at the end.
   [[gnu::always_inline]] char Next() {
+    // Most tokens follow the last without a blank, or after one space.
+    if (end - p >= 2) {
+      if (static_cast<unsigned char>(p[0]) > ' ') return p[0];
+      if (p[0] == ' ' && static_cast<unsigned char>(p[1]) > ' ') return *++p;
+    }
+    return NextAfterBlanks();
+  }
+  char NextAfterBlanks() {
     while (p < end && OnePassBlank(*p)) ++p;
     return p < end ? *p : '\0';
   }
@@ -793,7 +801,7 @@ struct OnePassScan {
     if (q < end && *q == '0') {
       ++q;
     } else {
-      for (; q < end && OnePassDigit(*q); ++q) n = n * 10 + static_cast<uint64_t>(*q - '0');
+      q = Digits(q, n);
     }
     const size_t count = static_cast<size_t>(q - digits);
     if (count == 0) return false;
@@ -825,6 +833,30 @@ struct OnePassScan {
     v.number = number;
     p = q;
     return true;
+  }
+
+  // The digits from `q` on read into `n` (which wraps past 19 of them), up
+  // to the first byte that is no digit or the end: eight at a time from one
+  // load (the text's padding has room for it past the end), then one by one.
+  [[gnu::always_inline]] const char* Digits(const char* q, uint64_t& n) const {
+    uint64_t chunk = 0;
+    std::memcpy(&chunk, q, sizeof chunk);
+    const uint64_t values = chunk ^ 0x3030303030303030ull;  // a digit's byte is its value
+    // A byte's top bit set when it is no digit; a carry goes only to later bytes.
+    const uint64_t others = ((values + 0x7676767676767676ull) | values) & 0x8080808080808080ull;
+    size_t count = others == 0 ? 8 : static_cast<size_t>(__builtin_ctzll(others)) / 8;
+    count = std::min(count, static_cast<size_t>(end - q));
+    if (count == 0) return q;
+    // The digits at the top bytes, as an eight-digit number with leading zeros.
+    uint64_t v = values << (8 * (8 - count));
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFull;
+    n = v;
+    q += count;
+    if (count < 8) return q;
+    for (; q < end && OnePassDigit(*q); ++q) n = n * 10 + static_cast<uint64_t>(*q - '0');
+    return q;
   }
 
   // true, false or null at `p`.
@@ -867,7 +899,7 @@ struct OnePassScan {
 // Reads one row object by the scanner, from after its opening brace.
 // Refused: the scanner stops and the text goes to the on-demand reader.
 template <typename K>
-OnePassRowResult OnePassScanRow(OnePassScan& scan, jsonDynamicParser& row, OnePassPlan& plan, OnePassReader& reader,
+[[gnu::always_inline]] inline OnePassRowResult OnePassScanRow(OnePassScan& scan, jsonDynamicParser& row, OnePassPlan& plan, OnePassReader& reader,
                                 RowArena& arena) {
   OnePassRowState state = OnePassBeginRow(plan, reader);
   char c = scan.Next();
@@ -913,9 +945,10 @@ OnePassRowResult OnePassScanRow(OnePassScan& scan, jsonDynamicParser& row, OnePa
 
 // The whole text by the scanner: each row made by `new_row` (which also
 // gives the plan on the first) and, when read whole, handed to `keep_row`.
-// False when the scanner stops anywhere.
+// False when the scanner stops anywhere. The scanner is this function's own
+// (its position stays in a register, not in memory the calls may change).
 template <typename K, typename NewRow, typename KeepRow>
-bool OnePassScanTable(OnePassScan& scan, OnePassPlan*& plan, OnePassReader& reader, RowArena& arena, NewRow&& new_row,
+bool OnePassScanTable(OnePassScan scan, OnePassPlan*& plan, OnePassReader& reader, RowArena& arena, NewRow&& new_row,
                       KeepRow&& keep_row, size_t& skipped) {
   if (scan.Next() != '[') return false;
   ++scan.p;
@@ -1020,8 +1053,7 @@ OnePassResult XJsonTableBase<K>::LoadOnePass(TableText json_text, bool is_add, O
   bool loaded = false;
   try {
     if (simdjson::validate_utf8(data, text.size())) {
-      OnePassScan scan{data, data + text.size()};
-      loaded = OnePassScanTable<K>(scan, plan, reader, arena, new_row, keep_row, skipped);
+      loaded = OnePassScanTable<K>(OnePassScan{data, data + text.size()}, plan, reader, arena, new_row, keep_row, skipped);
       if (loaded) {
         ++one_pass_counts.scanned;
       } else {
