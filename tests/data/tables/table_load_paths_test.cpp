@@ -486,7 +486,9 @@ TEST_F(TableLoadPathsTest, TheScannerTakesFlatTextsAndHandsTheRestOnWithTheSameR
       {R"([{"KEY":1,"NAME":"a\n\"b\\ \/ \b\f\r\t \u00e9 \u20AC \ud83d\ude00 \u0041"},{"KEY":2,"NAME":"0123456789abcde\u00e9x"}])",
        Way::Scanned},
       {R"([{"KEY":1,"RATE":1.5,"SCORE":-0.25e-3,"LEVEL":2.5,"_DESC":-0.0,"NAME":1.25E+2},)"
-       R"({"KEY":2,"SCORE":123456789012345678,"RATE":-123456789012345678,"NAME":-0,"LEVEL":2147483648,"_DESC":3.5}])",
+       R"({"KEY":2,"SCORE":123456789012345678,"RATE":-123456789012345678,"NAME":-0,"LEVEL":2147483648,"_DESC":3.5},)"
+       R"({"KEY":3,"SCORE":12345678,"RATE":123456789,"NAME":1234567890123456,"_DESC":-99999999,"LEVEL":10000000},)"
+       R"({"KEY":4,"SCORE":12345678901234567,"NAME":-987654321,"LEVEL":-7}])",
        Way::Scanned},
       {R"([{"KEY":1,"LEVEL":true,"RATE":false,"SCORE":null,"NAME":true,"_DESC":null},{"KEY":2,"NAME":false,"X":null,"Y":true}])",
        Way::Scanned},
