@@ -907,6 +907,8 @@ template <typename K>
     ++scan.p;
     return OnePassEndRow<K>(plan, state, row, reader, arena);
   }
+  // Each value sets the parts its kind has, which are all that are read of it.
+  OnePassValue v;
   for (;;) {
     if (c != '"') return OnePassRowResult::Refused;
     const char* name = scan.p + 1;
@@ -931,7 +933,6 @@ template <typename K>
         column, key);
     if (!named || scan.Next() != ':') return OnePassRowResult::Refused;
     ++scan.p;
-    OnePassValue v;
     if (!scan.Value(reader, v)) return OnePassRowResult::Refused;
     if (!OnePassTakeMember(plan, state, row, reader, arena, column, key, v)) return OnePassRowResult::Refused;
     c = scan.Next();
