@@ -653,23 +653,28 @@ struct OnePassScan {
   const char* p;
   const char* end;
 
-  // The next byte after blanks, or 0 at the end.
+  // The next byte after blanks, or 0 at the end. The byte at the end is 0
+  // (see OnePassScanTable), and `p` never passes the end but to stop, so
+  // the common cases need no look at the end: a token right after the last,
+  // or after one space.
   [[gnu::always_inline]] char Next() {
-    // Most tokens follow the last without a blank, or after one space.
-    if (end - p >= 2) {
-      if (static_cast<unsigned char>(p[0]) > ' ') return p[0];
-      if (p[0] == ' ' && static_cast<unsigned char>(p[1]) > ' ') return *++p;
-    }
-    return NextAfterBlanks();
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c > ' ') return static_cast<char>(c);
+    if (c == ' ' && static_cast<unsigned char>(p[1]) > ' ') return *++p;
+    p = SkipBlanks(p, end);
+    return *p;  // 0 at the end
   }
-  char NextAfterBlanks() {
+  // The rarer steps are functions of positions, not of the scanner, so the
+  // scanner's address is never taken and its position stays in a register.
+  [[gnu::noinline]] static const char* SkipBlanks(const char* p, const char* end) {
     while (p < end && OnePassBlank(*p)) ++p;
-    return p < end ? *p : '\0';
+    return p;
   }
 
   // The first byte from `q` on that ends a string's plain run: a quote, a
   // backslash or a control character; `end` or past it when there is none.
-  [[gnu::always_inline]] const char* FindStringStop(const char* q) const {
+  [[gnu::always_inline]] const char* FindStringStop(const char* q) const { return StringStop(q, end); }
+  [[gnu::always_inline]] static const char* StringStop(const char* q, const char* end) {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
@@ -698,7 +703,7 @@ struct OnePassScan {
     return -1;
   }
   // The four hex digits of a \u escape at `q` (its backslash), or -1.
-  int Unit(const char* q) const {
+  static int Unit(const char* q, const char* end) {
     if (end - q < 6 || q[0] != '\\' || q[1] != 'u') return -1;
     int unit = 0;
     for (int i = 2; i < 6; ++i) {
@@ -712,7 +717,8 @@ struct OnePassScan {
   // A string with escapes from its first backslash at `q`, unescaped into a
   // text of the reader's (lasting for the row). False for an escape JSON
   // does not have, a lone surrogate, a control character or no end.
-  bool Unescape(const char* start, const char* q, OnePassReader& reader, std::string_view& out) {
+  static bool Unescape(const char* start, const char* q, const char* end, OnePassReader& reader, std::string_view& out,
+                       const char*& after) {
     std::string& text = reader.NewText();
     text.assign(start, q);
     for (;;) {
@@ -736,11 +742,11 @@ struct OnePassScan {
         text.push_back(simple);
         q += 2;
       } else {
-        uint32_t code = static_cast<uint32_t>(Unit(q));
+        uint32_t code = static_cast<uint32_t>(Unit(q, end));
         if (static_cast<int>(code) < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
         q += 6;
         if (code >= 0xD800 && code <= 0xDBFF) {
-          const int low = Unit(q);
+          const int low = Unit(q, end);
           if (low < 0xDC00 || low > 0xDFFF) return false;
           code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
           q += 6;
@@ -764,13 +770,13 @@ struct OnePassScan {
         }
         text.append(utf8, n);
       }
-      const char* stop = FindStringStop(q);
+      const char* stop = StringStop(q, end);
       if (stop >= end) return false;
       text.append(q, stop);
       q = stop;
     }
     out = text;
-    p = q + 1;
+    after = q + 1;
     return true;
   }
 
@@ -784,7 +790,10 @@ struct OnePassScan {
       p = stop + 1;
       return true;
     }
-    return Unescape(start, stop, reader, out);
+    const char* after = nullptr;
+    if (!Unescape(start, stop, end, reader, out, after)) return false;
+    p = after;
+    return true;
   }
 
   // A number from its first byte at `p`: -?(0|[1-9][0-9]*) of at most 18
@@ -805,7 +814,12 @@ struct OnePassScan {
     }
     const size_t count = static_cast<size_t>(q - digits);
     if (count == 0) return false;
-    if (q < end && (*q == '.' || (*q | 0x20) == 'e')) return Fraction(q, v);
+    if (q < end && (*q == '.' || (*q | 0x20) == 'e')) {
+      const char* after = nullptr;
+      if (!Fraction(p, q, end, v, after)) return false;
+      p = after;
+      return true;
+    }
     if (count > 18) return false;
     v.kind = OnePassValueKind::Int64;
     v.integer = negative ? -static_cast<int64_t>(n) : static_cast<int64_t>(n);
@@ -813,7 +827,7 @@ struct OnePassScan {
     p = q;
     return true;
   }
-  bool Fraction(const char* q, OnePassValue& v) {
+  static bool Fraction(const char* p, const char* q, const char* end, OnePassValue& v, const char*& after) {
     if (*q != '.') return false;
     ++q;
     if (q >= end || !OnePassDigit(*q)) return false;
@@ -831,7 +845,7 @@ struct OnePassScan {
     if (read.ec != std::errc() || read.ptr != q) return false;
     v.kind = OnePassValueKind::Double;
     v.number = number;
-    p = q;
+    after = q;
     return true;
   }
 
@@ -946,8 +960,7 @@ template <typename K>
 
 // The whole text by the scanner: each row made by `new_row` (which also
 // gives the plan on the first) and, when read whole, handed to `keep_row`.
-// False when the scanner stops anywhere. The scanner is this function's own
-// (its position stays in a register, not in memory the calls may change).
+// False when the scanner stops anywhere. The byte at the scan's end is 0.
 template <typename K, typename NewRow, typename KeepRow>
 bool OnePassScanTable(OnePassScan scan, OnePassPlan*& plan, OnePassReader& reader, RowArena& arena, NewRow&& new_row,
                       KeepRow&& keep_row, size_t& skipped) {
@@ -1009,15 +1022,61 @@ thread_local OnePassLoadCounts one_pass_counts;
 
 OnePassLoadCounts& OnePassLoadCountsOfThread() { return one_pass_counts; }
 
+size_t OnePassScanWalk(const char* text, size_t size) {
+  thread_local OnePassReader reader;  // for the texts of escaped strings
+  if (text[size] != '\0' || !simdjson::validate_utf8(text, size)) return 0;
+  OnePassScan scan{text, text + size};
+  size_t members = 0;
+  if (scan.Next() != '[') return 0;
+  ++scan.p;
+  if (scan.Next() == ']') {
+    ++scan.p;
+  } else {
+    for (;;) {
+      if (scan.Next() != '{') return 0;
+      ++scan.p;
+      reader.texts_used = 0;
+      char c = scan.Next();
+      if (c == '}') {
+        ++scan.p;
+      } else {
+        OnePassValue v;
+        for (;;) {
+          if (c != '"') return 0;
+          const char* stop = scan.FindStringStop(scan.p + 1);
+          if (stop >= scan.end || *stop != '"') return 0;
+          scan.p = stop + 1;
+          if (scan.Next() != ':') return 0;
+          ++scan.p;
+          if (!scan.Value(reader, v)) return 0;
+          ++members;
+          c = scan.Next();
+          ++scan.p;
+          if (c == '}') break;
+          if (c != ',') return 0;
+          c = scan.Next();
+        }
+      }
+      const char c_end = scan.Next();
+      ++scan.p;
+      if (c_end == ']') break;
+      if (c_end != ',') return 0;
+    }
+  }
+  scan.Next();
+  return scan.p == scan.end ? members : 0;
+}
+
 template <typename K>
 OnePassResult XJsonTableBase<K>::LoadOnePass(TableText json_text, bool is_add, OnePassReader& reader,
                                              TableLoadScope::Lists& lists) {
   const std::string_view text = json_text.text;
   if (text.size() > X::JsonDocument::kMaxBytes) return OnePassResult::Refused;
-  // Both readers look up to the padding past the text's end.
+  // Both readers look up to the padding past the text's end; the scanner
+  // also counts on a 0 there (a text in a std::string has it).
   const char* data = text.data();
   size_t capacity = text.size() + json_text.room;
-  if (json_text.room < simdjson::SIMDJSON_PADDING) {
+  if (json_text.room < simdjson::SIMDJSON_PADDING || data[text.size()] != '\0') {
     if (reader.padded.size() < text.size() + simdjson::SIMDJSON_PADDING) reader.padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
     std::memcpy(reader.padded.data(), text.data(), text.size());
     std::memset(reader.padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);

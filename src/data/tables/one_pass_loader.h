@@ -15,4 +15,10 @@ struct OnePassLoadCounts {
 };
 OnePassLoadCounts& OnePassLoadCountsOfThread();
 
+// The scanner's bare walk of a table text, for the benchmark's floor: every
+// member's name and value read as a load reads them, no plan, no row. The
+// number of members, or 0 when the scanner would hand the text on. `text`
+// must have the reader's padding of readable room after it.
+size_t OnePassScanWalk(const char* text, size_t size);
+
 }  // namespace Zov::Table

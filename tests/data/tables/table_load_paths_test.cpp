@@ -328,7 +328,7 @@ Way WayOf(XJsonTableBase<K>& table, const std::string& text) {
   return Way::Tree;
 }
 
-// `text` followed by `fill` bytes past its end, as the room a load may read.
+// `text` followed by room a load may read past its end.
 struct Padded {
   std::string buffer;
   Zov::Table::TableText Prefix(size_t size) const {
@@ -337,7 +337,9 @@ struct Padded {
     return text;
   }
 };
-Padded PadWith(const std::string& text, char fill) { return {text + std::string(Zov::X::JsonDocument::kPadding, fill)}; }
+Padded PadWith(const std::string& text, const std::string& room) {
+  return {text + room + std::string(Zov::X::JsonDocument::kPadding, ' ')};
+}
 
 // The first `rows` rows of a flat table text, as a table text of their own.
 std::string FirstRows(const std::string& text, size_t rows) {
@@ -553,16 +555,20 @@ TEST_F(TableLoadPathsTest, TheScannerTakesFlatTextsAndHandsTheRestOnWithTheSameR
 }
 
 // Every prefix of a few table texts, with quotes or the text's own rest
-// past its end (a load may look there, but never take it): each loads the
-// same rows as the plain load, or both refuse it.
+// past its end, after a 0 as a std::string has it (read in place) or
+// straight after it (read from a copy): a load may look there, but never
+// take it. Each loads the same rows as the plain load, or both refuse it.
 TEST_F(TableLoadPathsTest, EveryPrefixOfATextLoadsTheSameBothWaysWhateverLiesPastItsEnd) {
   const char* dir = std::getenv("ZOV_SOURCE_DIR");
   Zov::Table::TableSource::SetBundleFolder(std::string(dir ? dir : ".") + "/assets/tables");
   auto check = [](auto& table, const std::string& text) {
-    for (const Padded& padded : {PadWith(text, '"'), Padded{text + text + std::string(64, ' ')}}) {
-      for (size_t size = 1; size <= text.size(); ++size) {
+    const std::string quotes(16, '"');
+    const std::string zero(1, '\0');
+    for (size_t size = 1; size <= text.size(); ++size) {
+      const std::string prefix = text.substr(0, size);
+      for (const Padded& padded : {PadWith(prefix, zero + quotes), PadWith(prefix, zero + text.substr(size)),
+                                   PadWith(prefix, quotes), PadWith(prefix, text.substr(size))}) {
         const auto [one_pass, tree] = LoadBothWays(table, padded.Prefix(size));
-        const std::string prefix = text.substr(0, size);
         ASSERT_EQ(one_pass.ok, tree.ok) << prefix;
         if (!tree.ok) {
           ASSERT_EQ(one_pass.errors.size(), 1u) << prefix;
