@@ -665,7 +665,7 @@ struct OnePassScan {
     return *p;  // 0 at the end
   }
   // The rarer steps are functions of positions, not of the scanner, so the
-  // scanner's address is never taken and its position stays in a register.
+  // scanner itself is never handed to a call.
   [[gnu::noinline]] static const char* SkipBlanks(const char* p, const char* end) {
     while (p < end && OnePassBlank(*p)) ++p;
     return p;
@@ -961,8 +961,10 @@ template <typename K>
 // The whole text by the scanner: each row made by `new_row` (which also
 // gives the plan on the first) and, when read whole, handed to `keep_row`.
 // False when the scanner stops anywhere. The byte at the scan's end is 0.
+// Everything it calls is put in line (a text's store, the kept members'
+// packing): fewer instructions a member than the calls.
 template <typename K, typename NewRow, typename KeepRow>
-bool OnePassScanTable(OnePassScan scan, OnePassPlan*& plan, OnePassReader& reader, RowArena& arena, NewRow&& new_row,
+[[gnu::flatten]] bool OnePassScanTable(OnePassScan scan, OnePassPlan*& plan, OnePassReader& reader, RowArena& arena, NewRow&& new_row,
                       KeepRow&& keep_row, size_t& skipped) {
   if (scan.Next() != '[') return false;
   ++scan.p;
