@@ -29,6 +29,7 @@
 #include "core/x/json_value.h"
 #include "data/tables/column_text.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/one_pass_loader.h"
 #include "data/tables/x_json_table.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/log.h"
@@ -406,6 +407,18 @@ void OnePassWalkSet(benchmark::State& state, const std::vector<TableText>& set) 
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
 }
 
+// The loader's scanner over the same bytes (each text read in place, with
+// its room): every member's name and value read, no plan, no row.
+void ScanWalkSet(benchmark::State& state, const std::vector<TableText>& set) {
+  for (auto _ : state) {
+    for (const auto& t : set) {
+      size_t members = Zov::Table::OnePassScanWalk(t.text.data(), t.text.size());
+      benchmark::DoNotOptimize(members);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
+}
+
 // MakeRows through the one-pass reader: the same rows made, each row's
 // members read as the reader meets them.
 template <typename K>
@@ -474,6 +487,7 @@ void OnePassRowsFloorSet(benchmark::State& state, const std::vector<TableText>& 
 
 void BM_LoadSampleSet(benchmark::State& state) { LoadSet(state, SampleSet()); }
 void BM_OnePassWalkSampleSet(benchmark::State& state) { OnePassWalkSet(state, SampleSet()); }
+void BM_ScanWalkSampleSet(benchmark::State& state) { ScanWalkSet(state, SampleSet()); }
 void BM_OnePassRowsFloorSampleSet(benchmark::State& state) { OnePassRowsFloorSet(state, SampleSet()); }
 void BM_OnePassWalkRealLargeSet(benchmark::State& state) { OnePassWalkSet(state, RealLargeSet()); }
 void BM_WalkSampleSet(benchmark::State& state) { WalkSet(state, SampleSet()); }
@@ -495,6 +509,7 @@ BENCHMARK(BM_LoadSampleSet);
 BENCHMARK(BM_WalkSampleSet);
 BENCHMARK(BM_RowsFloorSampleSet);
 BENCHMARK(BM_OnePassWalkSampleSet);
+BENCHMARK(BM_ScanWalkSampleSet);
 BENCHMARK(BM_OnePassRowsFloorSampleSet);
 BENCHMARK(BM_SimdjsonSampleSet);
 BENCHMARK(BM_SimdjsonColdSampleSet);
@@ -521,6 +536,7 @@ ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: 
                       {"BM_OnePassWalkSampleSet", "BM_SimdjsonSampleSet", "sample set: one-pass walk / parse", 0.0},
                       {"BM_OnePassRowsFloorSampleSet", "BM_SimdjsonSampleSet",
                        "sample set: one-pass walk + rows made / parse", 0.0},
+                      {"BM_ScanWalkSampleSet", "BM_SimdjsonSampleSet", "sample set: the loader's scanner walk / parse", 0.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonColdLargeSet", "60 MB set: load / simdjson cold parse", 2.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonLargeSet", "60 MB set: load / simdjson warm parse", 0.0},
                       {"BM_LoadLargeSet", "BM_FacadeLargeSet", "60 MB set: load / facade parse", 0.0},

@@ -23,6 +23,7 @@
 #include "core/x/json_value.h"
 #include "core/x/record.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/one_pass_loader.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/table_columns.h"
 #include "data/tables/table_convert.h"
@@ -258,12 +259,13 @@ std::vector<std::string> Errors(const ZovTest::LogCapture& log) {
 // The same text loaded into `table` both ways: by LoadTable, then by the
 // plain load (the table cleared in between, as a load without is_add does).
 template <typename K>
-std::pair<Loaded, Loaded> LoadBothWays(XJsonTableBase<K>& table, const std::string& text) {
+std::pair<Loaded, Loaded> LoadBothWays(XJsonTableBase<K>& table, Zov::Table::TableText given) {
+  const std::string text(given.text);
   std::pair<Loaded, Loaded> out;
   {
     table.ResetTable();
     ZovTest::LogCapture log;
-    out.first.ok = table.LoadTable(text, false);
+    out.first.ok = table.LoadTable(given, false);
     out.first.errors = Errors(log);
     out.first.rows = Snapshot(table);
   }
@@ -308,6 +310,48 @@ bool CompareTable(Zov::Table::ITable* table, const std::string& name, const std:
   return true;
 }
 
+// Which reader took a text: the scanner, the on-demand reader after the
+// scanner handed it on, or neither (the tree load decided).
+enum class Way { Scanned, OnDemand, Tree };
+std::ostream& operator<<(std::ostream& out, Way way) {
+  return out << (way == Way::Scanned ? "scanned" : way == Way::OnDemand ? "read on demand" : "tree");
+}
+template <typename K>
+Way WayOf(XJsonTableBase<K>& table, const std::string& text) {
+  table.ResetTable();
+  ZovTest::LogCapture log;
+  const Zov::Table::OnePassLoadCounts before = Zov::Table::OnePassLoadCountsOfThread();
+  table.LoadTable(text, false);
+  const Zov::Table::OnePassLoadCounts& after = Zov::Table::OnePassLoadCountsOfThread();
+  if (after.scanned != before.scanned) return Way::Scanned;
+  if (after.read_on_demand != before.read_on_demand) return Way::OnDemand;
+  return Way::Tree;
+}
+
+// `text` followed by room a load may read past its end.
+struct Padded {
+  std::string buffer;
+  Zov::Table::TableText Prefix(size_t size) const {
+    Zov::Table::TableText text(std::string_view(buffer.data(), size));
+    text.room = buffer.size() - size;
+    return text;
+  }
+};
+Padded PadWith(const std::string& text, const std::string& room) {
+  return {text + room + std::string(Zov::X::JsonDocument::kPadding, ' ')};
+}
+
+// The first `rows` rows of a flat table text, as a table text of their own.
+std::string FirstRows(const std::string& text, size_t rows) {
+  size_t at = 0;
+  for (size_t i = 0; i < rows; ++i) {
+    const size_t next = text.find("},", at);
+    if (next == std::string::npos) return text;
+    at = next + 1;
+  }
+  return text.substr(0, at) + "]";
+}
+
 class TableLoadPathsTest : public ZovTest::LoopFixture {
  protected:
   void TearDown() override {
@@ -320,6 +364,7 @@ TEST_F(TableLoadPathsTest, EverySampleTableLoadsTheSameRowsBothWays) {
   const char* dir = std::getenv("ZOV_SOURCE_DIR");
   const std::string folder = std::string(dir ? dir : ".") + "/assets/tables";
   Zov::Table::TableSource::SetBundleFolder(folder);
+  const Zov::Table::OnePassLoadCounts before = Zov::Table::OnePassLoadCountsOfThread();
   size_t compared = 0;
   for (const auto& entry : Zov::Table::Manager::Tables()) {
     const std::string text = Zov::Table::TableSource::GetTable(entry.name);
@@ -331,6 +376,10 @@ TEST_F(TableLoadPathsTest, EverySampleTableLoadsTheSameRowsBothWays) {
   }
   Zov::Table::TableSource::Reset();
   EXPECT_EQ(compared, Zov::Table::Manager::Tables().size());
+  // Every table file is a flat table text: the scanner takes each whole.
+  const Zov::Table::OnePassLoadCounts& after = Zov::Table::OnePassLoadCountsOfThread();
+  EXPECT_EQ(after.scanned - before.scanned, compared);
+  EXPECT_EQ(after.read_on_demand, before.read_on_demand);
 }
 
 // Texts at the edges of the reading rules, for an int-keyed table of every
@@ -423,6 +472,135 @@ TEST_F(TableLoadPathsTest, TextsAtTheEdgesOfTheReadingRulesLoadTheSameBothWays) 
     ASSERT_TRUE(tree.ok) << text;
     EXPECT_EQ(one_pass, tree) << text;
   }
+}
+
+// The scanner reads flat texts whole, whatever their blanks, escapes and
+// values; what it does not take (escaped names, nested values, other
+// number shapes) the on-demand reader takes, and what neither takes the
+// tree load decides. Every text loads the same as the plain load either way.
+TEST_F(TableLoadPathsTest, TheScannerTakesFlatTextsAndHandsTheRestOnWithTheSameRows) {
+  const std::vector<std::pair<std::string, Way>> cases = {
+      {" \t\r\n[ \n{ \"KEY\" \t: 1 ,\r\n\"LEVEL\"\n:\n-7\t, \"NAME\" : \"a\" } , {\"KEY\":2} , { }\n] \n", Way::Scanned},
+      // Names that only start like the name the last row had there, or run on past it.
+      {R"([{"KEY":1,"NAME":"a","LEVEL":2},{"KEY":2,"NAM":"b","LEVELS":3},{"KEYS":9,"KEY":3,"NAMEX":"c","NAME":"d"},)"
+       R"({"KEY":4,"NAME":"e","LEVEL":5},{"LEVEL":6,"KEY":5}])",
+       Way::Scanned},
+      {R"([{"KEY":1,"NAME":"a\n\"b\\ \/ \b\f\r\t \u00e9 \u20AC \ud83d\ude00 \u0041"},{"KEY":2,"NAME":"0123456789abcde\u00e9x"}])",
+       Way::Scanned},
+      {R"([{"KEY":1,"RATE":1.5,"SCORE":-0.25e-3,"LEVEL":2.5,"_DESC":-0.0,"NAME":1.25E+2},)"
+       R"({"KEY":2,"SCORE":123456789012345678,"RATE":-123456789012345678,"NAME":-0,"LEVEL":2147483648,"_DESC":3.5},)"
+       R"({"KEY":3,"SCORE":12345678,"RATE":123456789,"NAME":1234567890123456,"_DESC":-99999999,"LEVEL":10000000},)"
+       R"({"KEY":4,"SCORE":12345678901234567,"NAME":-987654321,"LEVEL":-7}])",
+       Way::Scanned},
+      {R"([{"KEY":1,"LEVEL":true,"RATE":false,"SCORE":null,"NAME":true,"_DESC":null},{"KEY":2,"NAME":false,"X":null,"Y":true}])",
+       Way::Scanned},
+      {R"([{"KEY":1,"LEVEL":"7","RATE":"1,234.5","SCORE":"x","_DESC":"","NAME":0.1}])", Way::Scanned},
+      {R"([{"KEY":1,"X":1,"X":"two"},{"KEY":1,"NAME":"again"}])", Way::Scanned},
+      {"[{\"KEY\":1,\"NAME\":\"\xEB\x82\xB4\xea\xb5\xac\",\"\xEC\x9D\xB4\":\"x\"}]", Way::Scanned},
+      {"[]", Way::Scanned},
+      {" [ ] ", Way::Scanned},
+      {R"([{"KEY":1,"NA\u004dE":"a"}])", Way::OnDemand},
+      {R"([{"KEY":1,"NAME":[1,{"a":2.50}]}])", Way::OnDemand},
+      {R"([{"KEY":1,"LEVEL":1e5}])", Way::OnDemand},
+      {R"([{"KEY":1,"SCORE":1234567890123456789}])", Way::OnDemand},
+      {R"([{"KEY":1,"LEVEL":1,"LEVEL":2}])", Way::Tree},
+      {R"([{"KEY":1,"NAME":tru}])", Way::Tree},
+      {R"([{"KEY":1,"NAME":nul}])", Way::Tree},
+      {R"([{"KEY":1,"NAME":truex}])", Way::Tree},
+      {R"([{"KEY":1}] x)", Way::Tree},
+      {R"([{"KEY":1}]])", Way::Tree},
+      {std::string("[{\"KEY\":1}]\0", 12), Way::Tree},
+      {R"([{"KEY":1},2])", Way::Tree},
+      {R"([[1]])", Way::Tree},
+      {R"({"KEY":1})", Way::Tree},
+      {"[{\"KEY\":1,\"NAME\":\"\xc3\x28\"}]", Way::Tree},
+      {R"([{"KEY":1,"LEVEL":01}])", Way::Tree},
+      {R"([{"KEY":1,"LEVEL":1.}])", Way::Tree},
+      {R"([{"KEY":1,"LEVEL":-}])", Way::Tree},
+      {R"([{"KEY":1,"LEVEL":1.5e}])", Way::Tree},
+      {R"([{"KEY":1,"NAME":"\x"}])", Way::Tree},
+      {R"([{"KEY" 1}])", Way::Tree},
+      {R"([{"KEY":1,}])", Way::Tree},
+      {R"([{"KEY":1},])", Way::Tree},
+  };
+  // Compared only: texts at the encoding's edges, whichever reader decides.
+  std::vector<std::string> texts = {
+      "[{\"KEY\":1,\"NAME\":\"a\x01b\"}]",
+      "[{\"KEY\":1,\"A\tB\":1}]",
+      R"([{"KEY":1,"NAME":"\ud800"}])",
+      R"([{"KEY":1,"NAME":"\udc00\ud83d"}])",
+      R"([{"KEY":1,"NAME":"\u00"}])",
+      R"([{"KEY":1,"NAME":"\u0000"}])",
+  };
+  Zov::Table::test_pathRowTable rows;
+  for (const auto& [text, way] : cases) {
+    EXPECT_EQ(WayOf(rows, text), way) << text;
+    texts.push_back(text);
+  }
+  ExpectSameLoadsOrOneRefusal(rows, texts);
+
+  // A text-keyed table's rows without a key are skipped by the scanner too,
+  // and a language row keeps every member it reads.
+  Zov::Table::test_pathTextTable keyed;
+  const std::string keyed_text = R"([{"KEY":"a","VALUE":"1"},{"VALUE":2},{"KEY":null,"VALUE":3},{"KEY":12,"VALUE":4.5}])";
+  EXPECT_EQ(WayOf(keyed, keyed_text), Way::Scanned);
+  const auto [keyed_one_pass, keyed_tree] = LoadBothWays(keyed, keyed_text);
+  EXPECT_EQ(keyed_one_pass, keyed_tree);
+  Zov::Table::stringTable language;
+  const std::string language_text =
+      R"([{"KEY":1,"KOR":"k","ENG":"e\n2","X":"f","NUM":1.5,"X":3,"FLAG":true,"NONE":null,"N":-7},{"KEY":2,"ENG":"x"}])";
+  EXPECT_EQ(WayOf(language, language_text), Way::Scanned);
+  const auto [language_one_pass, language_tree] = LoadBothWays(language, language_text);
+  EXPECT_EQ(language_one_pass, language_tree);
+}
+
+// Every prefix of a few table texts, with quotes or the text's own rest
+// past its end, after a 0 as a std::string has it (read in place) or
+// straight after it (read from a copy): a load may look there, but never
+// take it. Each loads the same rows as the plain load, or both refuse it.
+TEST_F(TableLoadPathsTest, EveryPrefixOfATextLoadsTheSameBothWaysWhateverLiesPastItsEnd) {
+  const char* dir = std::getenv("ZOV_SOURCE_DIR");
+  Zov::Table::TableSource::SetBundleFolder(std::string(dir ? dir : ".") + "/assets/tables");
+  auto check = [](auto& table, const std::string& text) {
+    const std::string quotes(16, '"');
+    const std::string zero(1, '\0');
+    for (size_t size = 1; size <= text.size(); ++size) {
+      const std::string prefix = text.substr(0, size);
+      for (const Padded& padded : {PadWith(prefix, zero + quotes), PadWith(prefix, zero + text.substr(size)),
+                                   PadWith(prefix, quotes), PadWith(prefix, text.substr(size))}) {
+        const auto [one_pass, tree] = LoadBothWays(table, padded.Prefix(size));
+        ASSERT_EQ(one_pass.ok, tree.ok) << prefix;
+        if (!tree.ok) {
+          ASSERT_EQ(one_pass.errors.size(), 1u) << prefix;
+          ASSERT_EQ(one_pass.rows, "[]") << prefix;
+          continue;
+        }
+        ASSERT_EQ(one_pass, tree) << prefix;
+      }
+    }
+  };
+  Zov::Table::test_pathRowTable rows;
+  check(rows, R"([ {"KEY":1,"LEVEL":-12,"RATE":1.5,"SCORE":2.5e-3,"NAME":"a\"\u00e9b","_DESC":true} ,)"
+              R"({"KEY":2,"NAME":null,"X":[1],"LEVEL":"3"}])");
+  // The first rows of a number-keyed table, a text-keyed one and the language rows.
+  bool plain = false;
+  bool language = false;
+  bool text_keyed = false;
+  size_t checked = 0;
+  for (const auto& entry : Zov::Table::Manager::Tables()) {
+    auto* by_number = dynamic_cast<XJsonTableBase<int32_t>*>(entry.table);
+    auto* by_text = dynamic_cast<XJsonTableBase<std::string>*>(entry.table);
+    const bool is_language = dynamic_cast<Zov::Table::stringTable*>(entry.table) != nullptr;
+    bool& done = is_language ? language : by_text != nullptr ? text_keyed : plain;
+    if (done) continue;
+    done = true;
+    const std::string text = FirstRows(Zov::Table::TableSource::GetTable(entry.name), 3);
+    if (by_number != nullptr) check(*by_number, text);
+    if (by_text != nullptr) check(*by_text, text);
+    ++checked;
+  }
+  Zov::Table::TableSource::Reset();
+  EXPECT_GE(checked, 3u);
 }
 
 }  // namespace
