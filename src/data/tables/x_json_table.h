@@ -327,9 +327,10 @@ struct TableText {
 // While one lives on a thread, the table loads of that thread share one
 // one-pass reader and one tree parser (for the texts the reader leaves to
 // it), whose buffers grow to the largest text, and the lists a load keeps
-// its row objects and made rows in; all but the one-pass reader, which the
-// thread keeps for its next scope, are freed with the scope. For loading
-// many tables in a row (the table manager's load of every table).
+// its row objects and made rows in; all but the one-pass reader and the
+// lists (emptied, their room kept), which the thread keeps for its next
+// scope, are freed with the scope. For loading many tables in a row (the
+// table manager's load of every table).
 class TableLoadScope {
  public:
   // What a load works in besides the parser.
