@@ -125,6 +125,7 @@ void RowArena::Release() {
   }
   next_ = end_ = nullptr;
   reserved_ = 0;
+  copy_source_ = copy_ = nullptr;
 }
 
 void RowArena::Rewind() {
@@ -141,6 +142,7 @@ void RowArena::Rewind() {
   }
   next_ = reinterpret_cast<char*>(head_) + kBlockHeader;
   end_ = next_ + head_->size;
+  copy_source_ = copy_ = nullptr;
 }
 
 template <typename K>
