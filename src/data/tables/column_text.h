@@ -58,6 +58,9 @@ class ColumnText {
   // and borrowed from there. Only a table load calls it, for a row made in
   // that same arena. Defined in line in data/tables/x_json_table.h, with the arena.
   inline void StoreLoaded(std::string_view text, RowArena& arena);
+  // Borrows `text` where it is: bytes in the arena of the row this column
+  // belongs to, followed by a NUL (a row's kept members packed there).
+  inline void BorrowLoaded(std::string_view text);
   // Whether the text lives in the table's block rather than on the heap (for tests).
   bool IsBorrowed() const { return mode_ == Mode::Borrowed; }
 

@@ -104,7 +104,9 @@ void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
 
 void LanguageTableItem::KeepMembers(KeptMembers& members, RowArena* arena) {
   const std::string_view packed = members.Packed();
-  if (arena != nullptr) {
+  if (members.PackedIn(arena)) {
+    _rawJsonData.BorrowLoaded(packed);  // packed in the row's own arena as the loader met them
+  } else if (arena != nullptr) {
     _rawJsonData.StoreLoaded(packed, *arena);
   } else {
     _rawJsonData = packed;

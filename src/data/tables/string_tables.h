@@ -46,7 +46,8 @@ struct LanguageTableItem : XJsonTableItem<int32_t> {
   // Every member of the row object as text, in member order, packed in one
   // buffer (a language table has hundreds of thousands of rows) as
   // KeptMembers packs them (data/tables/kept_members.h). Held as a text
-  // column is: in the table's block when the row was loaded, its own copy
+  // column is: in the table's block when the row was loaded (where the load
+  // packed it, its text columns borrowing their texts from it), its own copy
   // otherwise.
   ColumnText _rawJsonData;
 };

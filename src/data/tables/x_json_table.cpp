@@ -34,17 +34,33 @@ std::string KeyText(int32_t key) { return std::to_string(key); }
 const std::string& KeyText(const std::string& key) { return key; }
 
 thread_local TableLoadScope* current_scope = nullptr;
+// The lists a finished scope leaves to its thread's next one, empty but with
+// their room: a load of every table again (a new scope) grows no list row by
+// row. Held, like the one-pass reader, until the thread ends.
+thread_local std::unique_ptr<TableLoadScope::Lists> kept_load_lists;
+
+std::unique_ptr<TableLoadScope::Lists> TakeLoadLists() {
+  if (kept_load_lists) return std::move(kept_load_lists);
+  return std::make_unique<TableLoadScope::Lists>();
+}
 
 }  // namespace
 
 TableLoadScope::TableLoadScope()
     : document_(std::make_unique<X::JsonDocument>()),
-      lists_(std::make_unique<Lists>()),
+      lists_(TakeLoadLists()),
       reader_(NewOnePassReader()),
       previous_(current_scope) {
   current_scope = this;
 }
-TableLoadScope::~TableLoadScope() { current_scope = previous_; }
+TableLoadScope::~TableLoadScope() {
+  current_scope = previous_;
+  if (kept_load_lists) return;  // an inner scope's lists go with it
+  lists_->objects.clear();  // views into this scope's document
+  lists_->made_by_number.clear();
+  lists_->made_by_text.clear();
+  kept_load_lists = std::move(lists_);
+}
 X::JsonDocument* TableLoadScope::Current() { return current_scope ? current_scope->document_.get() : nullptr; }
 TableLoadScope::Lists* TableLoadScope::CurrentLists() { return current_scope ? current_scope->lists_.get() : nullptr; }
 OnePassReader* TableLoadScope::CurrentReader() { return current_scope ? current_scope->reader_.get() : nullptr; }
@@ -109,6 +125,7 @@ void RowArena::Release() {
   }
   next_ = end_ = nullptr;
   reserved_ = 0;
+  copy_source_ = copy_ = nullptr;
 }
 
 void RowArena::Rewind() {
@@ -125,6 +142,7 @@ void RowArena::Rewind() {
   }
   next_ = reinterpret_cast<char*>(head_) + kBlockHeader;
   end_ = next_ + head_->size;
+  copy_source_ = copy_ = nullptr;
 }
 
 template <typename K>

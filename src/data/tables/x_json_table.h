@@ -121,6 +121,31 @@ class RowArena {
     copy[text.size()] = '\0';
     return copy;
   }
+  // Claims `bytes` more right after `at` when `at` is where the free room
+  // starts and the block has them: a run of bytes grown piece by piece
+  // (KeptMembers) stays in one piece while nothing else is allocated. False,
+  // nothing claimed, otherwise.
+  bool Extend(const char* at, size_t bytes) {
+    if (at != next_ || next_ == nullptr || bytes > static_cast<size_t>(end_ - next_)) return false;
+    next_ += bytes;
+    return true;
+  }
+  // Notes that `copy` (NUL-terminated, ending where the free room starts)
+  // holds the bytes of `source`: a text column loaded from that same
+  // `source` next, before anything else is allocated here, borrows the copy
+  // instead of making its own (a language row's columns share the texts of
+  // its kept members).
+  void NoteCopy(const char* source, size_t size, const char* copy) {
+    copy_source_ = source;
+    copy_size_ = size;
+    copy_ = copy;
+  }
+  // The noted copy of `text`, or null when the last note is of another text
+  // or something was allocated since.
+  const char* CopyOf(std::string_view text) const {
+    if (text.data() != copy_source_ || text.size() != copy_size_ || copy_ + copy_size_ + 1 != next_) return nullptr;
+    return copy_;
+  }
   // Gives every block back.
   void Release();
   // Makes all the room free again and keeps the memory, as one block: for a
@@ -137,6 +162,9 @@ class RowArena {
   char* next_ = nullptr;   // the free room of the newest block
   char* end_ = nullptr;
   size_t reserved_ = 0;
+  const char* copy_source_ = nullptr;  // see NoteCopy
+  size_t copy_size_ = 0;
+  const char* copy_ = nullptr;
 };
 
 // While one lives on a thread, the row filler stores the text columns it
@@ -327,9 +355,10 @@ struct TableText {
 // While one lives on a thread, the table loads of that thread share one
 // one-pass reader and one tree parser (for the texts the reader leaves to
 // it), whose buffers grow to the largest text, and the lists a load keeps
-// its row objects and made rows in; all but the one-pass reader, which the
-// thread keeps for its next scope, are freed with the scope. For loading
-// many tables in a row (the table manager's load of every table).
+// its row objects and made rows in; all but the one-pass reader and the
+// lists (emptied, their room kept), which the thread keeps for its next
+// scope, are freed with the scope. For loading many tables in a row (the
+// table manager's load of every table).
 class TableLoadScope {
  public:
   // What a load works in besides the parser.
@@ -442,7 +471,15 @@ inline void ColumnText::StoreLoaded(std::string_view text, RowArena& arena) {
   Free();
   if (text.empty()) return;
   size_ = text.size() <= UINT32_MAX ? static_cast<uint32_t>(text.size()) : LoadedSize(text);
-  data_ = arena.CopyText(text);
+  const char* copy = arena.CopyOf(text);
+  data_ = copy != nullptr ? copy : arena.CopyText(text);
+  mode_ = Mode::Borrowed;
+}
+inline void ColumnText::BorrowLoaded(std::string_view text) {
+  Free();
+  if (text.empty()) return;
+  size_ = text.size() <= UINT32_MAX ? static_cast<uint32_t>(text.size()) : LoadedSize(text);
+  data_ = text.data();
   mode_ = Mode::Borrowed;
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/tables/helper.h"
+#include "data/tables/kept_members.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
@@ -177,6 +180,56 @@ TEST_F(StringTablesTest, ACopiedLanguageRowOutlivesTheReloads) {
   EXPECT_EQ(copy.GetText("JPN"), "kept");
   EXPECT_EQ(copy.GetText("NUM"), "12345");
   EXPECT_EQ(copy.SupportedLanguages(), (std::vector<std::string>{"KOR", "JPN", "NUM"}));
+}
+
+// The text columns of a loaded language row share the texts of its kept
+// members in the table's block: each still reads as its member's text, ends
+// in a NUL, and stays right when a row's members outgrow the room left in a
+// block, when a number or a nested value fills a column, and on the tree
+// load (a repeated column sends the text there).
+TEST_F(StringTablesTest, LanguageColumnsReadTheirMembersTextsOnBothLoads) {
+  const std::string long_text(3000, 'x');
+  struct Case {
+    std::string text;
+    const char* kor;
+    const char* eng;
+    const char* rus;
+  };
+  const Case cases[] = {
+      {R"([{"KEY":1,"KOR":"k1","ENG":"e1","RUS":"r1"},{"KEY":2,"NUM":7,"KOR":"k2","X":[1,2],"ENG":"e2"}])", "k2", "e2", ""},
+      {R"([{"KEY":2,"KOR":17,"ENG":[1,{"a":null}],"RUS":true,"Z":-5}])", "17", "[1,{\"a\":null}]", "True"},
+      {R"([{"KEY":2,"KOR":"k","ENG":"e","KOR":"k2","N":123,"RUS":456}])", "k2", "e", "456"},
+      {"[{\"KEY\":1,\"KOR\":\"" + long_text + "\"},{\"KEY\":2,\"KOR\":\"" + long_text + "1\",\"ENG\":\"" + long_text +
+           "2\",\"RUS\":\"" + long_text + "3\"}]",
+       nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (int load = 0; load < 2; ++load) {  // a fresh load, then a reload into the other room
+      ASSERT_TRUE(TableMgr::str_table.LoadTable(c.text, false)) << c.text;
+      const auto* row = TableMgr::str_table.GetItem(2);
+      ASSERT_NE(row, nullptr) << c.text;
+      const std::string kor = c.kor ? c.kor : long_text + "1";
+      const std::string eng = c.eng ? c.eng : long_text + "2";
+      const std::string rus = c.rus ? c.rus : long_text + "3";
+      for (const auto& [column, expected, name] : {std::tuple{&row->KOR, kor, "KOR"}, std::tuple{&row->ENG, eng, "ENG"},
+                                                   std::tuple{&row->RUS, rus, "RUS"}}) {
+        EXPECT_EQ(column->View(), expected) << name << " of " << c.text;
+        EXPECT_EQ(column->c_str()[column->size()], '\0') << name << " of " << c.text;
+        if (!expected.empty()) {
+          EXPECT_EQ(row->GetText(name), expected) << c.text;
+        }
+      }
+    }
+  }
+}
+
+// Integers kept as text are written as std::to_string writes them.
+TEST(KeptMembersTest, IntegersAreWrittenAsTheInvariantDigits) {
+  for (int64_t value : {int64_t{0}, int64_t{7}, int64_t{10}, int64_t{99}, int64_t{100}, int64_t{101}, int64_t{1000009},
+                        int64_t{-1}, int64_t{-10}, int64_t{-100}, int64_t{-123456789}, INT64_MAX, INT64_MIN}) {
+    char digits[Zov::Table::KeptMembers::kMaxDigits];
+    EXPECT_EQ(Zov::Table::KeptMembers::IntegerText(value, digits), std::to_string(value));
+  }
 }
 
 TEST_F(StringTablesTest, StringAlertLoadsOnceFromTheBuiltInResources) {
