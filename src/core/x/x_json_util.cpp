@@ -1023,6 +1023,40 @@ KeyPlan& KeyPlanOf(const RecordInfo& info) {
   return plans[home];
 }
 
+// A field's value stored as both fills store it: a list (a map cell's pair
+// without the general list fill), a map, a record, or a value stored exactly
+// when it has the field's own type and converted otherwise. The common kinds
+// are cases of their own, so each compiles to its own exact store alone.
+[[gnu::always_inline]] inline void FillField(const FieldEntry& field, void* p, dom::element v,
+                                             XJsonActivator* activator) {
+  switch (field.kind) {
+    case TypeKind::List:
+      if (field.type == &TypeOpsOf<InlineList<int32_t, 2>>() && FillCellPair(p, v)) break;
+      ParseField_List(*field.type, p, v, activator);
+      break;
+    case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, v, activator); break;
+    case TypeKind::RecordPtr: ParseField_Basic(*field.type, p, v, activator); break;
+    case TypeKind::Int32:
+      if (!StoreExact(TypeKind::Int32, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      break;
+    case TypeKind::Int64:
+      if (!StoreExact(TypeKind::Int64, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      break;
+    case TypeKind::String:
+      if (!StoreExact(TypeKind::String, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      break;
+    case TypeKind::Double:
+      if (!StoreExact(TypeKind::Double, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      break;
+    case TypeKind::Bool:
+      if (!StoreExact(TypeKind::Bool, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      break;
+    default:
+      if (!StoreExact(field.kind, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      break;
+  }
+}
+
 // How a fill by the plan ended.
 enum class PlanFill { Done, NotChosen, Missed };
 
@@ -1060,33 +1094,7 @@ enum class PlanFill { Done, NotChosen, Missed };
       const FieldEntry& field = *plan.entry[m];
       current = &field;
       void* p = reinterpret_cast<char*>(&obj) + field.offset;  // a simple plan's fields are all by distance
-      const dom::element v = values[m];
-      // One switch for the kind and its exact store.
-      switch (field.kind) {
-        case TypeKind::List:
-          if (field.type == &TypeOpsOf<InlineList<int32_t, 2>>() && FillCellPair(p, v)) break;
-          ParseField_List(*field.type, p, v, activator);
-          break;
-        case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, v, activator); break;
-        case TypeKind::Int32:
-          if (!StoreExact(TypeKind::Int32, p, v)) ParseField_Basic(*field.type, p, v, activator);
-          break;
-        case TypeKind::Int64:
-          if (!StoreExact(TypeKind::Int64, p, v)) ParseField_Basic(*field.type, p, v, activator);
-          break;
-        case TypeKind::String:
-          if (!StoreExact(TypeKind::String, p, v)) ParseField_Basic(*field.type, p, v, activator);
-          break;
-        case TypeKind::Double:
-          if (!StoreExact(TypeKind::Double, p, v)) ParseField_Basic(*field.type, p, v, activator);
-          break;
-        case TypeKind::Bool:
-          if (!StoreExact(TypeKind::Bool, p, v)) ParseField_Basic(*field.type, p, v, activator);
-          break;
-        default:
-          if (!StoreExact(field.kind, p, v)) ParseField_Basic(*field.type, p, v, activator);
-          break;
-      }
+      FillField(field, p, values[m], activator);
     }
   } catch (const std::exception& ex) {
     Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", obj.GetRecordInfo().FullName(),
@@ -1265,28 +1273,16 @@ namespace {
         current = &field;
         if (field.options & kNullCollection) continue;
         void* p = field.In(obj);
-        switch (field.kind) {
-          case TypeKind::List:
-            if (field.type == &TypeOpsOf<InlineList<int32_t, 2>>() && FillCellPair(p, slots[i])) break;
-            ParseField_List(*field.type, p, slots[i], activator);
-            break;
-          case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, slots[i], activator); break;
-          case TypeKind::RecordPtr:
-            if (marking && slots[i].is_object()) {
-              marking->slot = p;
-              marking->slotType = field.type;
-              marking->slotDepth = absentDepth + 1;
-              ParseField_Basic(*field.type, p, slots[i], activator);
-              marking->slot = nullptr;
-              chained[i] = true;
-              break;
-            }
-            ParseField_Basic(*field.type, p, slots[i], activator);
-            break;
-          default:
-            if (!StoreExact(field.kind, p, slots[i])) ParseField_Basic(*field.type, p, slots[i], activator);
-            break;
+        if (field.kind == TypeKind::RecordPtr && marking && slots[i].is_object()) {
+          marking->slot = p;
+          marking->slotType = field.type;
+          marking->slotDepth = absentDepth + 1;
+          ParseField_Basic(*field.type, p, slots[i], activator);
+          marking->slot = nullptr;
+          chained[i] = true;
+          continue;
         }
+        FillField(field, p, slots[i], activator);
       }
     } catch (const std::exception& ex) {
       if (marking) marking->slot = nullptr;
