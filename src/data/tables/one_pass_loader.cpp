@@ -130,12 +130,6 @@ inline bool OnePassPlainInteger(std::string_view raw, int64_t& out) {
   return true;
 }
 
-// An integer's invariant text (as std::to_string writes it), made in `digits`.
-[[gnu::always_inline]] inline std::string_view OnePassIntegerText(int64_t n, char (&digits)[24]) {
-  const auto made = std::to_chars(digits, digits + sizeof digits, n);
-  return std::string_view(digits, static_cast<size_t>(made.ptr - digits));
-}
-
 bool OnePassReadOne(onepass_od::value& value, OnePassValue& out) {
   // The token runs from the value's first byte to the next structural
   // character (blanks included): its first byte names the kind.
@@ -253,8 +247,8 @@ struct OnePassReader {
       case OnePassValueKind::Null: out.clear(); return;
       case OnePassValueKind::Bool: out = v.boolean ? "True" : "False"; return;
       case OnePassValueKind::Int64: {
-        char digits[24];
-        out.assign(OnePassIntegerText(v.integer, digits));
+        char digits[KeptMembers::kMaxDigits];
+        out.assign(KeptMembers::IntegerText(v.integer, digits));
         return;
       }
       case OnePassValueKind::Double: out = Convert::DoubleToText(v.number); return;
@@ -389,8 +383,8 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
         case OnePassValueKind::String:
         case OnePassValueKind::Nested: StoreColumnText(slot, v.text, arena); return true;
         case OnePassValueKind::Int64: {
-          char digits[24];
-          StoreColumnText(slot, OnePassIntegerText(v.integer, digits), arena);
+          char digits[KeptMembers::kMaxDigits];
+          StoreColumnText(slot, KeptMembers::IntegerText(v.integer, digits), arena);
           return true;
         }
         case OnePassValueKind::Bool: StoreColumnText(slot, v.boolean ? "True" : "False", arena); return true;
@@ -453,8 +447,8 @@ bool OnePassFill(TypeKind column, void* slot, const OnePassValue& v, OnePassRead
     case TypeKind::Double: *static_cast<double*>(slot) = v.number; return true;
     case TypeKind::Text:
     case TypeKind::String: {
-      char digits[24];
-      OnePassStoreText(column, slot, OnePassIntegerText(n, digits), arena);
+      char digits[KeptMembers::kMaxDigits];
+      OnePassStoreText(column, slot, KeptMembers::IntegerText(n, digits), arena);
       return true;
     }
     default: return false;
