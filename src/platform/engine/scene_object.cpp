@@ -329,6 +329,10 @@ Ref<Transform> Transform::GetChild(int index) const {
   return Ref<Transform>(children_[static_cast<size_t>(index)]);
 }
 
+void Transform::ReserveChildren(int count) {
+  if (count > 0) children_.reserve(static_cast<size_t>(count));
+}
+
 int Transform::GetSiblingIndex() const {
   if (object_ == nullptr) return 0;
   if (parent_ != nullptr) {

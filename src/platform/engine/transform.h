@@ -31,6 +31,9 @@ class Transform : public Component {
   // Children include those destroyed this frame until the frame ends.
   int childCount() const { return static_cast<int>(children_.size()); }
   Ref<Transform> GetChild(int index) const;
+  // Room for `count` children: children joining up to that many (moved here
+  // from another parent, say) take no new memory.
+  void ReserveChildren(int count);
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

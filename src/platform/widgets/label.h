@@ -9,6 +9,7 @@
 // text's size; a height-resizing one keeps its width and takes the height.
 // Text cut by the box or by `maxLineCount` ends in "…" with
 // `overflowEllipsis`. A one-line label (`multiLine` false) shows one line.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ class Label : public Widget {
   const std::string& text() const { return text_; }
   // Resizing labels take the new text's size at once.
   void text(const std::string& value);
+  // Room for a text of `length` bytes: a later text no longer than that is
+  // kept without asking the heap (a row that shows one line after another
+  // takes the room of its longest once). A longer text still shows whole.
+  void ReserveText(size_t length) { text_.reserve(length); }
 
   Overflow overflowMethod() const { return overflow_; }
   void overflowMethod(Overflow value);

@@ -124,6 +124,32 @@ int List::IndexOf(const std::string& id) const {
   return -1;
 }
 
+bool List::NoteLine(const DC::Message& message) {
+  if (!GetItem(message).As<UiFrameSpeechBubble>()) return false;
+  const size_t length = ChatDisplayText(message).size();
+  if (length <= _textRoom) return false;
+  _textRoom = length;
+  return true;
+}
+
+void List::ReserveTextRoomInRows() {
+  auto sv = ScrollView();
+  if (!sv) return;
+  const auto reserve = [this](const ItemRef& item) {
+    if (auto b = item.As<UiFrameSpeechBubble>()) b->ReserveTextRoom(_textRoom);
+  };
+  for (const auto& active : sv->ActivateItems()) reserve(active.Instance);
+  for (const ItemRef* t : {&scrollviewitemSpeechBubbleMine, &scrollviewitemSpeechBubble, &scrollviewitemCancelMine,
+                           &scrollviewitemCancel, &scrollviewitemReportBubbleMine, &scrollviewitemReportBubble,
+                           &scrollviewitemVoteBubbleMine, &scrollviewitemVoteBubble, &scrollviewitemSpeechTranslate,
+                           &scrollviewitemGmBubble, &scrollviewitemMessengerVoteMine, &scrollviewitemMessengerVote}) {
+    if (!*t || !t->As<UiFrameSpeechBubble>()) continue;
+    if (const auto* pool = sv->Pool((*t)->sceneObject()->name())) {
+      for (const auto& free : pool->FreeInstances()) reserve(free);
+    }
+  }
+}
+
 void List::Set(const std::shared_ptr<DC::MessageGroup>& messages) {
   _messages = messages;
   if (auto sv = ScrollView()) sv->BuildAndRefresh(Location::Back);
@@ -169,6 +195,7 @@ void List::Add(const MessagePtr& message) {
   auto sv = ScrollView();
   if (!message || !sv) return;
   message->isRead = true;
+  if (NoteLine(*message)) ReserveTextRoomInRows();
   const bool follow = sv->IsBottomPosition();
   sv->AddItem(GetItem(*message), true, follow ? Location::Back : Location::None);
 }
@@ -177,15 +204,20 @@ void List::InsertRange(const std::vector<MessagePtr>& messages) {
   auto sv = ScrollView();
   if (!sv || messages.empty()) return;
   std::vector<ItemRef> templates;
+  bool longer = false;
   for (const auto& m : messages) {
-    if (m) templates.push_back(GetItem(*m));
+    if (!m) continue;
+    templates.push_back(GetItem(*m));
+    longer = NoteLine(*m) || longer;
   }
+  if (longer) ReserveTextRoomInRows();
   sv->InsertItems(0, templates, true, Location::None);
 }
 
 void List::ChangeItem(int index, const MessagePtr& message) {
   auto sv = ScrollView();
   if (!message || !sv || index < 0 || index >= static_cast<int>(sv->ViewData().size())) return;
+  if (NoteLine(*message)) ReserveTextRoomInRows();
   sv->UpdateItem(index, GetItem(*message), true, Location::None);
 }
 
@@ -229,15 +261,20 @@ void List::FindAndFocusToFirstNewMessage() {
 
 void List::OnBuildScrollViewData(std::vector<ItemRef>& buildMeta) {
   if (!_messages) return;
+  bool longer = false;
   for (const auto& m : *_messages) {
-    if (m) buildMeta.push_back(GetItem(*m));
+    if (!m) continue;
+    buildMeta.push_back(GetItem(*m));
+    longer = NoteLine(*m) || longer;
   }
+  if (longer) ReserveTextRoomInRows();
 }
 
 int List::GetItemSize(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItemSize>& item) {
   if (!item) return 0;
   if (auto m = At(index)) {
     if (auto b = item.As<UiFrameSpeechBubble>()) {
+      b->ReserveTextRoom(_textRoom);
       b->CalcBubbleSize(*m);
     } else if (auto t = item.As<UiFrameSpeechBubbleTranslate>()) {
       t->CalcBubbleSize(*m);
@@ -258,6 +295,8 @@ void List::OnUpdateScrollViewInstance(int index, const ItemRef& item) {
   // The taps name the message the row shows when tapped: a row's are bound
   // once, not again each time it scrolls into view.
   if (auto b = item.As<UiFrameSpeechBubble>()) {
+    // A bubble made since the room was last taken takes it now.
+    b->ReserveTextRoom(_textRoom);
     b->Set(m);
     if (!b->listTapsBound) {
       b->SetClickTranslateEvent([self](const std::string& id) {

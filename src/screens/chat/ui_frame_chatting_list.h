@@ -5,6 +5,7 @@
 // server's echo of the player's own message, one new message) become single
 // row operations, so a new message costs one row and reading older messages
 // does not move the view. It also runs a message's translation on demand.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -80,6 +81,13 @@ class UiFrameChattingList : public Vantel::Framework::UI::UiFrame,
  private:
   MessagePtr At(int index) const;
   int IndexOf(const std::string& id) const;
+  // The text room of the bubbles: the longest line a plain bubble shows of
+  // those the list was given. Noting a line says whether it was longer; the
+  // bubbles the view has made then take the new room at once, and those it
+  // makes later as they are filled, so no row grows its text as it scrolls.
+  bool NoteLine(const Zov::Data::Target::DataChat::Message& message);
+  void ReserveTextRoomInRows();
+  size_t _textRoom = 0;
   std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup> _messages;
   Engine::Ref<DevKit_::ScrollView_::ElementScrollView> _scrollView;
   uint64_t _topHandle = 0;

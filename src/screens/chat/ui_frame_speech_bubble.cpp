@@ -653,6 +653,10 @@ void Bubble::CalcBubbleSize(const DC::Message& message) {
   BubbleLayout(*this, {labelContents});
 }
 
+void Bubble::ReserveTextRoom(size_t length) {
+  if (labelContents) labelContents->ReserveText(length);
+}
+
 void Bubble::SetSkin(const std::string& accountId) {
   if (!accountId.empty()) BubbleSkin(*this, accountId);
 }

@@ -5,6 +5,7 @@
 // the message's menu or the shared content; a tap on a map position in the
 // text moves the map there. `UiFrameSpeechBubbleTranslate` is another
 // player's message shown with its translation above the original.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +79,10 @@ class UiFrameSpeechBubble : public DevKit_::ScrollView_::IScrollViewItemSize {
   bool listTapsBound = false;
   UiFrameSpeechBubble& SetClickChangeTranslateEvent(std::function<void(const std::string&)> onClick);
   void CalcBubbleSize(const Zov::Data::Target::DataChat::Message& message);
+  // Room in the text's label for a line of `length` bytes: the list gives
+  // the longest line it holds, so a row filled again as it comes into view
+  // keeps any of its lines without asking the heap.
+  void ReserveTextRoom(size_t length);
   int Size() const override;
   // The skin view on an account's chat-bubble skin (nothing for an empty id).
   void SetSkin(const std::string& accountId);

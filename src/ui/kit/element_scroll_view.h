@@ -90,6 +90,8 @@ class ScrollViewPool {
   void Create(int count);
 
   int FreeCount() const { return static_cast<int>(free_.size()); }
+  // The free instances (the next hand-out is the last).
+  const std::vector<Engine::Ref<IScrollViewItem>>& FreeInstances() const { return free_; }
   int CreatedCount() const { return created_; }
 
  private:

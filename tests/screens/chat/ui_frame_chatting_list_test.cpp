@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "screens/chat/chat_ui_seams.h"
@@ -298,6 +300,108 @@ TEST_F(ChatListTest, AFingerDraggedOnAnyPartOfARowScrollsTheList) {
   Tap(bubble->spriteBackground);
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a tap on a bubble still opens its menu";
+}
+
+// Older lines are longer here, so each stroke back through the channel hands
+// rows lines longer than any they showed before. Every line still shows
+// whole, and once the rows in view are made a row filled again keeps its
+// text where it was: the room was taken for the longest line when the list
+// was filled, so no text grows into new memory as the list scrolls (the
+// text library's layouts of a new line are its own and not counted here).
+// A line longer than any the list held shows whole too.
+TEST_F(ChatListTest, RowsFilledAgainByAFingerShowEachLineWholeAndGrowNoText) {
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  constexpr int kLines = 300;
+  const auto lineOf = [](int i, int words) {
+    std::string text = "line " + std::to_string(i);
+    for (int w = 0; w < words; ++w) text += " word" + std::to_string(w);
+    return text;
+  };
+  for (int i = 0; i < kLines; ++i) {
+    group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(
+        *Notice("w" + std::to_string(i), 0, lineOf(i, (kLines - i) / 6), "Ann")));
+  }
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto list = page->chattingList->ScrollView();
+  auto view = list->ScrollView();
+  ASSERT_TRUE(view && view->panel());
+  // One stroke down the screen from the bubble nearest the view's middle,
+  // pulling older lines into view, and the glide after it.
+  const auto stroke = [&] {
+    const auto corners = view->panel()->worldCorners();
+    const float middle = (corners[0].y + corners[2].y) * 0.5f;
+    Ref<Engine::Transform> at;
+    for (const auto& row : Rows(page)) {
+      auto b = row.As<Ch::UiFrameSpeechBubble>();
+      if (!b || !b->spriteBackground || !b->spriteBackground->sceneObject()->activeInHierarchy()) continue;
+      auto t = b->spriteBackground->transform();
+      if (!at || std::abs(t->position().y - middle) < std::abs(at->position().y - middle)) at = t;
+    }
+    if (!at) return false;
+    auto box = at->sceneObject()->GetComponent<Widgets::BoxCollider>();
+    if (!box) return false;
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(at->TransformPoint(box->center));
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y - 30.0f * static_cast<float>(i)));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y - 300.0f));
+    StepFrames(40);
+    return true;
+  };
+  const auto expectWhole = [&](const char* when) {
+    for (const auto& item : list->ActivateItems()) {
+      auto b = item.Instance.As<Ch::UiFrameSpeechBubble>();
+      if (!b) continue;
+      ASSERT_LT(item.Index, static_cast<int>(group->size()));
+      EXPECT_EQ(Plain(b->labelContents), (*group)[static_cast<size_t>(item.Index)]->content)
+          << "row " << item.Index << " " << when;
+    }
+  };
+  // Where each row's text lives, for every row the view has made.
+  std::map<const Widgets::Label*, const char*> textAt;
+  const auto live = [&] {
+    std::vector<Ref<Ch::UiFrameSpeechBubble>> bubbles;
+    for (const auto& item : list->ActivateItems()) {
+      if (auto b = item.Instance.As<Ch::UiFrameSpeechBubble>()) bubbles.push_back(b);
+    }
+    return bubbles;
+  };
+  // The first strokes make the rows a screen needs.
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(stroke());
+  const int before = list->FirstViewIndex();
+  const auto* pool = list->Pool("speech");
+  ASSERT_TRUE(pool);
+  const int made = pool->CreatedCount();
+  for (const auto& b : live()) textAt[b->labelContents.Get()] = b->labelContents->text().data();
+  for (const auto& free : pool->FreeInstances()) {
+    if (auto b = free.As<Ch::UiFrameSpeechBubble>()) textAt[b->labelContents.Get()] = b->labelContents->text().data();
+  }
+  int moved = 0;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(stroke());
+    expectWhole("while scrolling");
+    for (const auto& b : live()) {
+      const auto at = textAt.find(b->labelContents.Get());
+      ASSERT_NE(at, textAt.end()) << "a row made while scrolling";
+      if (at->second != b->labelContents->text().data()) ++moved;
+      at->second = b->labelContents->text().data();
+    }
+  }
+  EXPECT_LT(list->FirstViewIndex(), before - 10) << "the finger pulled older, longer lines into view";
+  EXPECT_EQ(pool->CreatedCount(), made) << "no row made while scrolling";
+  EXPECT_EQ(moved, 0) << "rows filled again moved their text into new memory";
+
+  const std::string longest = lineOf(kLines, 2 * kLines);
+  Say("longest", 0, longest, "Bo");
+  StepFrames(2);
+  list->To(DevKit_::ScrollView_::ElementScrollView::Location::Back);
+  StepFrames(30);
+  EXPECT_EQ(Plain(LastBubble(page)->labelContents), longest) << "a line longer than the room shows whole";
+  expectWhole("at the newest");
 }
 
 }  // namespace

@@ -310,6 +310,14 @@ bool McMeasureCell(const Engine::Ref<UiGuildMemberBase>& cell, Engine::Vector3& 
   cellSize = max - min;
   return true;
 }
+
+// Every table of the stock keeps room for its own children and all the
+// cells made.
+void McReserveTables(UiGuildMemberContainer::CellStock& stock) {
+  for (const auto& t : stock.tables) {
+    if (t.transform) t.transform->ReserveChildren(t.own + stock.made);
+  }
+}
 }  // namespace
 
 std::shared_ptr<Container::CellStock> Container::MakeCellStock(const Engine::Ref<UiGuildMemberBase>& cellTemplate) {
@@ -328,6 +336,10 @@ void Container::SetTemplate(const Engine::Ref<UiGuildMemberBase>& cellTemplate) 
 void Container::SetCellStock(const std::shared_ptr<CellStock>& stock) {
   if (_stock) Debug::LogError("UiGuildMemberContainer: the cell template was already set");
   _stock = stock;
+  if (!stock || !table) return;
+  const Engine::Ref<Engine::Transform> at = table->transform();
+  stock->tables.push_back({at, at->childCount()});
+  McReserveTables(*stock);
 }
 
 void Container::SetHeader(int rank, const std::string& rank_name, const std::string& count, int member_count) {
@@ -376,7 +388,13 @@ Container::Handle Container::TakeCell() {
     handOut(cell);
     return handle;
   }
-  return _stock->pool->GetPooledObject(handOut);
+  // A cell made: the tables take room for it before it joins one.
+  CellStock* stock = _stock.get();
+  const auto made = [stock](const Engine::Ref<UiGuildMemberBase>&) {
+    ++stock->made;
+    McReserveTables(*stock);
+  };
+  return _stock->pool->GetPooledObject(made, handOut);
 }
 
 Engine::Ref<UiGuildMemberBase> Container::AddItem(const Summary& account, MemberClick callback, bool isMyGuild) {

@@ -146,6 +146,16 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
     // out of view makes no cell to learn which of its rows are in view.
     bool measured = false;
     Engine::Vector3 cellMin{}, cellSize{};
+    // The tables of the groups that take these cells, each with the children
+    // it had of its own: a cell made gives every table room for one more, so
+    // a cell moving from group to group as the list scrolls makes no table
+    // grow its list of children.
+    struct Table {
+      Engine::Ref<Engine::Transform> transform;
+      int own = 0;
+    };
+    std::vector<Table> tables;
+    int made = 0;
   };
   static std::shared_ptr<CellStock> MakeCellStock(const Engine::Ref<UiGuildMemberBase>& cellTemplate);
   // A stock of the group's own.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@
 #include "ui/widgets/message_box.h"
 #include "data/store/categories/common.h"
 #include "data/store/account_state.h"
+#include "support/allocation_count.h"
 
 namespace GuildMemberTest {
 namespace {
@@ -422,6 +424,110 @@ TEST_F(GuildMemberTest, EachGroupUnfoldedInTurnTakesTheCellsTheOthersLetGo) {
     page->scrollView->SetDragAmount(0.0f, 0.5f, false);
     StepFrames(2);
     check(g, 0.5f);
+  }
+}
+
+// Four long rank groups unfolded at once and a finger stroking the page from
+// the top to the end and back: the cells leave one group's view and come
+// into the next group's, so they move from table to table. Once the first
+// group boundary has been crossed every cell the page needs is made, and a
+// cell moving between groups then asks the heap for nothing; every cell
+// shows a member of its own group, in the list's order.
+TEST_F(GuildMemberTest, CellsMovingFromGroupToGroupUnderAFingerAskTheHeapForNothing) {
+  std::vector<P::AccountSummary> members;
+  for (int rank = 1; rank <= 4; ++rank) {
+    for (int i = 0; i < 60; ++i) {
+      const std::string n = std::to_string(rank * 1000 + i);
+      members.push_back(Member("m" + n, "Mate " + n, rank, 0, 5, 100000 - i));
+    }
+  }
+  Join(5, kAll, members);
+  auto page = OpenList();
+  ASSERT_TRUE(page && page->scrollView);
+  const std::vector<Ref<GMb::UiGuildMemberContainer>> groups{page->rank4, page->rank3, page->rank2, page->rank1};
+  // The page unfolds a group by code as it opens; the four here at once.
+  for (const auto& group : groups) group->SetToggle(true);
+  StepFrames(25);
+  for (const auto& group : groups) ASSERT_TRUE(group->toggle->IsToggle());
+  const auto cellsMade = [&] {
+    size_t made = 0;
+    for (const auto& group : {page->rank5, page->rank4, page->rank3, page->rank2, page->rank1, page->waitJoin}) {
+      if (!group || !group->table) continue;
+      const auto table = group->table->transform();
+      for (int i = 0; i < table->childCount(); ++i) {
+        const auto child = table->GetChild(i);
+        if (child && child->sceneObject()->GetComponent<GMb::UiGuildMemberBase>()) ++made;
+      }
+    }
+    return made;
+  };
+  // A stroke from the member row nearest the middle of the view, up the
+  // screen (`way` 1) or down it (-1), and the glide after it; with `asked`,
+  // what the finger's frames ask of the heap is added to it.
+  const auto stroke = [&](float way, uint64_t* asked = nullptr) {
+    const auto corners = page->scrollView->panel()->worldCorners();
+    const float middle = (corners[0].y + corners[2].y) * 0.5f;
+    Ref<GMb::UiGuildMemberBase> from;
+    for (const auto& group : groups) {
+      for (const auto& c : group->Items()) {
+        const float y = c->button->transform()->position().y;
+        if (y < corners[0].y || y > corners[2].y) continue;
+        if (!from || std::abs(y - middle) < std::abs(from->button->transform()->position().y - middle)) from = c;
+      }
+    }
+    if (!from) return false;
+    auto box = from->button->sceneObject()->GetComponent<Widgets::BoxCollider>();
+    const Engine::Vector3 at = box ? from->button->transform()->TransformPoint(box->center)
+                                   : from->button->transform()->position();
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(at);
+    std::optional<ZovTest::AllocationCount> count;
+    if (asked) count.emplace();
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y + way * 40.0f * static_cast<float>(i)));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y + way * 400.0f));
+    StepFrames(60);
+    if (asked) *asked += count->Count();
+    return true;
+  };
+  const auto expectOwnMembers = [&](const char* when) {
+    for (size_t g = 0; g < groups.size(); ++g) {
+      int last = -1;
+      for (const auto& cell : groups[g]->Items()) {
+        const int number = std::stoi(cell->MemberData().name.substr(5));
+        EXPECT_EQ(number / 1000, 4 - static_cast<int>(g)) << "group " << g << " shows " << number << " " << when;
+        if (last >= 0) {
+          EXPECT_EQ(number, last + 1) << when;
+        }
+        last = number;
+        EXPECT_EQ(Text(cell->labelName), cell->MemberData().name) << when;
+      }
+    }
+  };
+  // Down into the second group: the cells of a view across a boundary are made.
+  for (int i = 0; i < 40 && !page->rank4->Items().empty(); ++i) ASSERT_TRUE(stroke(1.0f));
+  ASSERT_TRUE(page->rank4->Items().empty()) << "the strokes never left the first group";
+  const size_t made = cellsMade();
+  uint64_t asked = 0;
+  // On to the last group's end, then back up to the first group.
+  int strokes = 0;
+  for (; strokes < 80 && (page->rank1->Items().empty() || page->rank1->Items().back()->MemberData().name != "Mate 1059");
+       ++strokes) {
+    ASSERT_TRUE(stroke(1.0f, &asked));
+    expectOwnMembers("on the way down");
+  }
+  EXPECT_EQ(page->rank1->Items().back()->MemberData().name, "Mate 1059") << "the strokes reached the end";
+  for (int i = 0; i < 80 && page->rank4->Items().empty(); ++i) {
+    ASSERT_TRUE(stroke(-1.0f, &asked));
+    expectOwnMembers("on the way up");
+  }
+  EXPECT_FALSE(page->rank4->Items().empty()) << "the strokes came back to the first group";
+  EXPECT_EQ(cellsMade(), made) << "cells made after the first boundary";
+  if (ZovTest::AllocationCount::Available()) {
+    EXPECT_EQ(asked, 0u) << "over " << strokes << " strokes down and back";
   }
 }
 
