@@ -129,6 +129,32 @@ class GuildMemberTest : public CommonWidgetsTest::CommonFixture {
     EXPECT_TRUE(page) << "the member page is on top";
     return page;
   }
+  // Four rank groups of `each` members: rank 1's named from "Mate 1000" up,
+  // rank 2's from "Mate 2000" up and so on, each group's in that order.
+  static std::vector<P::AccountSummary> FourLongGroups(int each) {
+    std::vector<P::AccountSummary> members;
+    for (int rank = 1; rank <= 4; ++rank) {
+      for (int i = 0; i < each; ++i) {
+        const std::string n = std::to_string(rank * 1000 + i);
+        members.push_back(Member("m" + n, "Mate " + n, rank, 0, 5, 100000 - i));
+      }
+    }
+    return members;
+  }
+  // The member cells made over every group of the page (the master's and the
+  // applicants' too), shown or not.
+  static size_t CellsMade(const Ref<GMb::UiGuildMember>& page) {
+    size_t made = 0;
+    for (const auto& group : {page->rank5, page->rank4, page->rank3, page->rank2, page->rank1, page->waitJoin}) {
+      if (!group || !group->table) continue;
+      const auto table = group->table->transform();
+      for (int i = 0; i < table->childCount(); ++i) {
+        const auto child = table->GetChild(i);
+        if (child && child->sceneObject()->GetComponent<GMb::UiGuildMemberBase>()) ++made;
+      }
+    }
+    return made;
+  }
   static V Names(const Ref<GMb::UiGuildMemberContainer>& group) {
     V names;
     for (const auto& cell : group->Items()) names.push_back(cell->MemberData().name);
@@ -351,32 +377,10 @@ TEST_F(GuildMemberTest, AThousandMembersKeepAScreenfulOfCellsFilledAsTheyScrollI
 // groups have been through, the further groups make no cell; every cell
 // shows a member of its own group in the list's order.
 TEST_F(GuildMemberTest, EachGroupUnfoldedInTurnTakesTheCellsTheOthersLetGo) {
-  std::vector<P::AccountSummary> members;
-  for (int rank = 1; rank <= 4; ++rank) {
-    for (int i = 0; i < 120; ++i) {
-      const std::string n = std::to_string(rank * 1000 + i);
-      members.push_back(Member("m" + n, "Mate " + n, rank, 0, 5, 100000 - i));
-    }
-  }
-  Join(5, kAll, members);
+  Join(5, kAll, FourLongGroups(120));
   auto page = OpenList();
   ASSERT_TRUE(page && page->scrollView);
   const std::vector<Ref<GMb::UiGuildMemberContainer>> groups{page->rank4, page->rank3, page->rank2, page->rank1};
-  // Over every group of the page, the master's and the applicants' too.
-  const std::vector<Ref<GMb::UiGuildMemberContainer>> everyGroup{page->rank5, page->rank4, page->rank3,
-                                                                 page->rank2, page->rank1, page->waitJoin};
-  const auto cellsMade = [&] {
-    size_t made = 0;
-    for (const auto& group : everyGroup) {
-      if (!group || !group->table) continue;
-      const auto table = group->table->transform();
-      for (int i = 0; i < table->childCount(); ++i) {
-        const auto child = table->GetChild(i);
-        if (child && child->sceneObject()->GetComponent<GMb::UiGuildMemberBase>()) ++made;
-      }
-    }
-    return made;
-  };
   // The open group's cells show its members, one run in list order; a
   // folded group keeps the cells of its first members.
   const auto check = [&](size_t open, float at) {
@@ -417,9 +421,9 @@ TEST_F(GuildMemberTest, EachGroupUnfoldedInTurnTakesTheCellsTheOthersLetGo) {
     }
     StepFrames(2);
     check(g, 1.0f);
-    if (g == 1) firstGroupsCells = cellsMade();
+    if (g == 1) firstGroupsCells = CellsMade(page);
     if (g > 1) {
-      EXPECT_EQ(cellsMade(), firstGroupsCells) << "group " << g << " made cells of its own";
+      EXPECT_EQ(CellsMade(page), firstGroupsCells) << "group " << g << " made cells of its own";
     }
     page->scrollView->SetDragAmount(0.0f, 0.5f, false);
     StepFrames(2);
@@ -434,14 +438,7 @@ TEST_F(GuildMemberTest, EachGroupUnfoldedInTurnTakesTheCellsTheOthersLetGo) {
 // cell moving between groups then asks the heap for nothing; every cell
 // shows a member of its own group, in the list's order.
 TEST_F(GuildMemberTest, CellsMovingFromGroupToGroupUnderAFingerAskTheHeapForNothing) {
-  std::vector<P::AccountSummary> members;
-  for (int rank = 1; rank <= 4; ++rank) {
-    for (int i = 0; i < 60; ++i) {
-      const std::string n = std::to_string(rank * 1000 + i);
-      members.push_back(Member("m" + n, "Mate " + n, rank, 0, 5, 100000 - i));
-    }
-  }
-  Join(5, kAll, members);
+  Join(5, kAll, FourLongGroups(60));
   auto page = OpenList();
   ASSERT_TRUE(page && page->scrollView);
   const std::vector<Ref<GMb::UiGuildMemberContainer>> groups{page->rank4, page->rank3, page->rank2, page->rank1};
@@ -449,18 +446,6 @@ TEST_F(GuildMemberTest, CellsMovingFromGroupToGroupUnderAFingerAskTheHeapForNoth
   for (const auto& group : groups) group->SetToggle(true);
   StepFrames(25);
   for (const auto& group : groups) ASSERT_TRUE(group->toggle->IsToggle());
-  const auto cellsMade = [&] {
-    size_t made = 0;
-    for (const auto& group : {page->rank5, page->rank4, page->rank3, page->rank2, page->rank1, page->waitJoin}) {
-      if (!group || !group->table) continue;
-      const auto table = group->table->transform();
-      for (int i = 0; i < table->childCount(); ++i) {
-        const auto child = table->GetChild(i);
-        if (child && child->sceneObject()->GetComponent<GMb::UiGuildMemberBase>()) ++made;
-      }
-    }
-    return made;
-  };
   // A stroke from the member row nearest the middle of the view, up the
   // screen (`way` 1) or down it (-1), and the glide after it; with `asked`,
   // what the finger's frames ask of the heap is added to it.
@@ -510,7 +495,7 @@ TEST_F(GuildMemberTest, CellsMovingFromGroupToGroupUnderAFingerAskTheHeapForNoth
   // Down into the second group: the cells of a view across a boundary are made.
   for (int i = 0; i < 40 && !page->rank4->Items().empty(); ++i) ASSERT_TRUE(stroke(1.0f));
   ASSERT_TRUE(page->rank4->Items().empty()) << "the strokes never left the first group";
-  const size_t made = cellsMade();
+  const size_t made = CellsMade(page);
   uint64_t asked = 0;
   // On to the last group's end, then back up to the first group.
   int strokes = 0;
@@ -525,7 +510,7 @@ TEST_F(GuildMemberTest, CellsMovingFromGroupToGroupUnderAFingerAskTheHeapForNoth
     expectOwnMembers("on the way up");
   }
   EXPECT_FALSE(page->rank4->Items().empty()) << "the strokes came back to the first group";
-  EXPECT_EQ(cellsMade(), made) << "cells made after the first boundary";
+  EXPECT_EQ(CellsMade(page), made) << "cells made after the first boundary";
   if (ZovTest::AllocationCount::Available()) {
     EXPECT_EQ(asked, 0u) << "over " << strokes << " strokes down and back";
   }
