@@ -74,13 +74,17 @@ Engine::Ref<SV> List::ScrollView() {
   return _scrollView;
 }
 
+std::array<List::ItemRef*, 12> List::Templates() {
+  return {&scrollviewitemSpeechBubbleMine, &scrollviewitemSpeechBubble,      &scrollviewitemCancelMine,
+          &scrollviewitemCancel,           &scrollviewitemReportBubbleMine,  &scrollviewitemReportBubble,
+          &scrollviewitemVoteBubbleMine,   &scrollviewitemVoteBubble,        &scrollviewitemSpeechTranslate,
+          &scrollviewitemGmBubble,         &scrollviewitemMessengerVoteMine, &scrollviewitemMessengerVote};
+}
+
 void List::Awake() {
   UiFrame::Awake();
   (void)kListTypes;
-  for (auto* t : {&scrollviewitemSpeechBubbleMine, &scrollviewitemSpeechBubble, &scrollviewitemCancelMine,
-                  &scrollviewitemCancel, &scrollviewitemReportBubbleMine, &scrollviewitemReportBubble,
-                  &scrollviewitemVoteBubbleMine, &scrollviewitemVoteBubble, &scrollviewitemSpeechTranslate,
-                  &scrollviewitemGmBubble, &scrollviewitemMessengerVoteMine, &scrollviewitemMessengerVote}) {
+  for (ItemRef* t : Templates()) {
     if (*t) (*t)->sceneObject()->SetActive(false);
   }
   if (auto sv = ScrollView(); sv && !_topHandle) {
@@ -124,8 +128,8 @@ int List::IndexOf(const std::string& id) const {
   return -1;
 }
 
-bool List::NoteLine(const DC::Message& message) {
-  if (!GetItem(message).As<UiFrameSpeechBubble>()) return false;
+bool List::NoteLine(const ItemRef& item, const DC::Message& message) {
+  if (!item.As<UiFrameSpeechBubble>()) return false;
   const size_t length = ChatDisplayText(message).size();
   if (length <= _textRoom) return false;
   _textRoom = length;
@@ -139,10 +143,7 @@ void List::ReserveTextRoomInRows() {
     if (auto b = item.As<UiFrameSpeechBubble>()) b->ReserveTextRoom(_textRoom);
   };
   for (const auto& active : sv->ActivateItems()) reserve(active.Instance);
-  for (const ItemRef* t : {&scrollviewitemSpeechBubbleMine, &scrollviewitemSpeechBubble, &scrollviewitemCancelMine,
-                           &scrollviewitemCancel, &scrollviewitemReportBubbleMine, &scrollviewitemReportBubble,
-                           &scrollviewitemVoteBubbleMine, &scrollviewitemVoteBubble, &scrollviewitemSpeechTranslate,
-                           &scrollviewitemGmBubble, &scrollviewitemMessengerVoteMine, &scrollviewitemMessengerVote}) {
+  for (const ItemRef* t : Templates()) {
     if (!*t || !t->As<UiFrameSpeechBubble>()) continue;
     if (const auto* pool = sv->Pool((*t)->sceneObject()->name())) {
       for (const auto& free : pool->FreeInstances()) reserve(free);
@@ -195,9 +196,10 @@ void List::Add(const MessagePtr& message) {
   auto sv = ScrollView();
   if (!message || !sv) return;
   message->isRead = true;
-  if (NoteLine(*message)) ReserveTextRoomInRows();
+  const ItemRef item = GetItem(*message);
+  if (NoteLine(item, *message)) ReserveTextRoomInRows();
   const bool follow = sv->IsBottomPosition();
-  sv->AddItem(GetItem(*message), true, follow ? Location::Back : Location::None);
+  sv->AddItem(item, true, follow ? Location::Back : Location::None);
 }
 
 void List::InsertRange(const std::vector<MessagePtr>& messages) {
@@ -208,7 +210,7 @@ void List::InsertRange(const std::vector<MessagePtr>& messages) {
   for (const auto& m : messages) {
     if (!m) continue;
     templates.push_back(GetItem(*m));
-    longer = NoteLine(*m) || longer;
+    longer = NoteLine(templates.back(), *m) || longer;
   }
   if (longer) ReserveTextRoomInRows();
   sv->InsertItems(0, templates, true, Location::None);
@@ -217,8 +219,9 @@ void List::InsertRange(const std::vector<MessagePtr>& messages) {
 void List::ChangeItem(int index, const MessagePtr& message) {
   auto sv = ScrollView();
   if (!message || !sv || index < 0 || index >= static_cast<int>(sv->ViewData().size())) return;
-  if (NoteLine(*message)) ReserveTextRoomInRows();
-  sv->UpdateItem(index, GetItem(*message), true, Location::None);
+  const ItemRef item = GetItem(*message);
+  if (NoteLine(item, *message)) ReserveTextRoomInRows();
+  sv->UpdateItem(index, item, true, Location::None);
 }
 
 void List::ChangeItems(const std::map<int32_t, MessagePtr>& items) {
@@ -265,7 +268,7 @@ void List::OnBuildScrollViewData(std::vector<ItemRef>& buildMeta) {
   for (const auto& m : *_messages) {
     if (!m) continue;
     buildMeta.push_back(GetItem(*m));
-    longer = NoteLine(*m) || longer;
+    longer = NoteLine(buildMeta.back(), *m) || longer;
   }
   if (longer) ReserveTextRoomInRows();
 }
@@ -356,10 +359,7 @@ void List::OnChangeMessageTranslateState(const std::string& id) {
 
 void List::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  for (auto* t : {&scrollviewitemSpeechBubbleMine, &scrollviewitemSpeechBubble, &scrollviewitemCancelMine,
-                  &scrollviewitemCancel, &scrollviewitemReportBubbleMine, &scrollviewitemReportBubble,
-                  &scrollviewitemVoteBubbleMine, &scrollviewitemVoteBubble, &scrollviewitemSpeechTranslate,
-                  &scrollviewitemGmBubble, &scrollviewitemMessengerVoteMine, &scrollviewitemMessengerVote}) {
+  for (ItemRef* t : Templates()) {
     v(*t);
   }
   v(_scrollView);

@@ -5,6 +5,7 @@
 // server's echo of the player's own message, one new message) become single
 // row operations, so a new message costs one row and reading older messages
 // does not move the view. It also runs a message's translation on demand.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -80,12 +81,14 @@ class UiFrameChattingList : public Vantel::Framework::UI::UiFrame,
 
  private:
   MessagePtr At(int index) const;
+  // Every bubble template, set or not.
+  std::array<ItemRef*, 12> Templates();
   int IndexOf(const std::string& id) const;
   // The text room of the bubbles: the longest line a plain bubble shows of
   // those the list was given. Noting a line says whether it was longer; the
   // bubbles the view has made then take the new room at once, and those it
   // makes later as they are filled, so no row grows its text as it scrolls.
-  bool NoteLine(const Zov::Data::Target::DataChat::Message& message);
+  bool NoteLine(const ItemRef& item, const Zov::Data::Target::DataChat::Message& message);
   void ReserveTextRoomInRows();
   size_t _textRoom = 0;
   std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup> _messages;
