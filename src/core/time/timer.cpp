@@ -170,6 +170,24 @@ void Timer::SetFromSeconds(const ITimerPtr& timer, int64_t start, int64_t end) {
   timer->Start();
 }
 
+bool Timer::SetOrCreate(ITimerPtr& kept, int64_t startTick, int64_t endTick) {
+  if (kept && !kept->IsDisposed() && endTick > startTick) {
+    kept->Set(startTick, endTick);
+    kept->Start();
+    return false;
+  }
+  ITimerPtr fresh = Create(startTick, endTick, int64_t{0});
+  if (fresh) fresh->Start();
+  if (fresh == kept) return false;
+  if (kept) kept->Dispose();
+  kept = std::move(fresh);
+  return true;
+}
+
+bool Timer::SetOrCreateFromSeconds(ITimerPtr& kept, int64_t start, int64_t end) {
+  return SetOrCreate(kept, SecondsToTick(start), SecondsToTick(end));
+}
+
 void Timer::Release() {
   // Disposal edits the list, so walk a copy.
   std::vector<std::weak_ptr<TimerBase>> refs = S().timerRefernece;

@@ -84,8 +84,21 @@ class Timer {
   }
   // Both in seconds.
   static ITimerPtr CreateFromSeconds(int64_t durationSecond, int64_t delayOnStartDuration, bool isLoop);
-  // Set with both epoch seconds converted to ticks, then Start.
+  // Set with both epoch seconds converted to ticks, then Start. The null
+  // timer and a disposed timer ignore both: a keeper that may hold one sets
+  // its timer through SetOrCreate instead.
   static void SetFromSeconds(const ITimerPtr& timer, int64_t start, int64_t end);
+  // The one way a keeper sets its kept timer to a new span [start, end] and
+  // starts it. The kept timer is set again while it can still run; when it
+  // is none, the null timer (its last span was empty) or disposed (stopped,
+  // ended by End, or set over an empty span), or when the new span is empty,
+  // `kept` takes what Create gives instead (the null timer for an empty span)
+  // and the old one is disposed. A recycled keeper thus behaves as a fresh
+  // one. Returns true when `kept` now holds another timer than before: its
+  // streams are new, and a keeper that subscribes only once subscribes again.
+  static bool SetOrCreate(ITimerPtr& kept, int64_t startTick, int64_t endTick);
+  // Epoch seconds, converted as SetFromSeconds does.
+  static bool SetOrCreateFromSeconds(ITimerPtr& kept, int64_t start, int64_t end);
   // Disposes every timer still alive in the live list (no notification) and
   // empties the list.
   static void Release();

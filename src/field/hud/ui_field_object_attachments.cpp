@@ -169,12 +169,7 @@ void UiFieldObjectCouncilStatus::RemainStep() {
     Ext::SetText(labelTime, "-- : -- : --");
     return;
   }
-  if (_timer) {
-    Timer::SetFromSeconds(_timer, _startTime, _endTime);
-  } else {
-    _timer = Timer::CreateFromSeconds(_startTime, _endTime, 0);
-    if (_timer) _timer->Start();
-  }
+  Timer::SetOrCreateFromSeconds(_timer, _startTime, _endTime);
   if (_subscription) _subscription->Dispose();
   _subscription.reset();
   if (!_timer) return;

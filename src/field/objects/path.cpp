@@ -438,12 +438,7 @@ void Path::OnRefreshCommand(const Engine::Ref<CarrierCommand>& command) {
   if (entity->way_points.size() > 1) {
     const int64_t start = entity->way_points.front().pass_time;
     const int64_t end = entity->way_points.back().pass_time;
-    if (!_arrivalTimer) {
-      _arrivalTimer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
-      if (_arrivalTimer) _arrivalTimer->Start();
-    } else {
-      Vantel::Utility::Timer::SetFromSeconds(_arrivalTimer, start, end);
-    }
+    Vantel::Utility::Timer::SetOrCreateFromSeconds(_arrivalTimer, start, end);
   } else {
     StopArrivalTimer();
   }

@@ -112,12 +112,7 @@ bool OccupationPlanetBuilding::OnSetEntity(bool isActivated) {
   if (!e) return made;
   HP = e->CurrentHP();
   if (TermRunning(e->conquer_term)) {
-    if (_remain_timer) {
-      Timer::SetFromSeconds(_remain_timer, e->conquer_term->start_time, e->conquer_term->end_time);
-    } else {
-      _remain_timer = Timer::CreateFromSeconds(e->conquer_term->start_time, e->conquer_term->end_time, 0);
-    }
-    _remain_timer->Start();
+    Timer::SetOrCreateFromSeconds(_remain_timer, e->conquer_term->start_time, e->conquer_term->end_time);
     Engine::Ref<OccupationPlanetBuilding> self(this);
     _cancelableTimer = _remain_timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
       if (self) self->OnConstructionSecond();

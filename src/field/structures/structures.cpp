@@ -292,12 +292,7 @@ bool ResourcePlanet::OnSetEntity(bool isActivated) {
 template <class TObject>
 void StructuresWatchHarvestEnd(const Engine::Ref<TObject>& self, Vantel::Utility::ITimerPtr& timer,
                                Rx::Disposable& endWatch, int64_t start, int64_t end) {
-  if (timer) {
-    Vantel::Utility::Timer::SetFromSeconds(timer, start, end);
-  } else {
-    timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
-    if (timer) timer->Start();
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(timer, start, end);
   endWatch.Dispose();
   const auto watched = timer;
   auto watch = watched ? watched->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
@@ -596,12 +591,7 @@ void FieldOccupation::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
     return;
   }
   const int64_t start = e->trade_term->start_time, end = e->trade_term->end_time;
-  if (_remain_timer) {
-    Vantel::Utility::Timer::SetFromSeconds(_remain_timer, start, end);
-  } else {
-    _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
-    if (_remain_timer) _remain_timer->Start();
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(_remain_timer, start, end);
 }
 
 void FieldOccupation::OnCloseCommand(bool) { StopRemainTimer(); }
@@ -875,12 +865,7 @@ bool CenterCouncil::OnSetEntity(bool isActivated) {
   const bool made = FixedFieldObject::OnSetEntity(isActivated);
   auto e = MapEntity();
   if (!e) return made;
-  if (_remain_timer) {
-    Vantel::Utility::Timer::SetFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
-  } else {
-    _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(e->ConquerStartTime(), e->ConquerEndTime(), int64_t{0});
-    if (_remain_timer) _remain_timer->Start();
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
   // A battle's term running out shows its end over the seat.
   _battle_end_disposible.Dispose();
   _battle_end_disposible = {};
@@ -1114,12 +1099,7 @@ bool CouncilTurret::OnSetEntity(bool isActivated) {
   const bool made = FixedFieldObject::OnSetEntity(isActivated);
   auto e = MapEntity();
   if (!e) return made;
-  if (_remain_timer) {
-    Vantel::Utility::Timer::SetFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
-  } else {
-    _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(e->ConquerStartTime(), e->ConquerEndTime(), int64_t{0});
-    if (_remain_timer) _remain_timer->Start();
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
   RefreshAssembleIcon();
   if (!_fxShield) {
     auto rendering = RenderingObject();
@@ -1465,12 +1445,7 @@ bool OccupationPlanet::OnSetEntity(bool isActivated) {
     const int64_t start = e->occupy_start_time;
     const int64_t end = Zov::Number::Sum(
         {start, need, done == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -done});
-    if (occupation_remain_timer) {
-      Vantel::Utility::Timer::SetFromSeconds(occupation_remain_timer, start, end);
-    } else {
-      occupation_remain_timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
-      if (occupation_remain_timer) occupation_remain_timer->Start();
-    }
+    Vantel::Utility::Timer::SetOrCreateFromSeconds(occupation_remain_timer, start, end);
   } else {
     if (occupation_remain_timer) occupation_remain_timer->Stop();
     occupation_remain_timer.reset();
@@ -1897,12 +1872,7 @@ bool GuildBuilding::OnSetEntity(bool isActivated) {
   RefreshAssembleIcon();
   const int64_t now = StructuresNowEpoch();
   if (e->conquer_term && e->ConquerEndTime() > now) {
-    if (_remain_timer) {
-      Vantel::Utility::Timer::SetFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
-    } else {
-      _remain_timer = Vantel::Utility::Timer::CreateFromSeconds(e->ConquerStartTime(), e->ConquerEndTime(), int64_t{0});
-      if (_remain_timer) _remain_timer->Start();
-    }
+    Vantel::Utility::Timer::SetOrCreateFromSeconds(_remain_timer, e->ConquerStartTime(), e->ConquerEndTime());
     Engine::Ref<GuildBuilding> self(this);
     if (_remain_timer) {
       // The end applies the term's end value: a long frame may step past the last update.

@@ -297,13 +297,8 @@ void UiFrameCancelMessage::Set(const std::shared_ptr<DC::Message>& message) {
   FramesReposition(gridLabel);
   const int64_t start = Zov::Number::FloorToInt64((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds());
   const int64_t end = start + window;
-  // A stopped timer is spent: the next window needs a new one.
-  if (_timer && !_timer->IsDisposed()) {
-    Vantel::Utility::Timer::SetFromSeconds(_timer, start, end);
-  } else {
-    _timer = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
-    _timer->Start();
-  }
+  // A stopped timer is spent: the next window gets a new one.
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(_timer, start, end);
   Engine::Ref<UiFrameCancelMessage> self(this);
   _cancelabelTimerDispose = _timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
     if (self) self->CloseReuse();

@@ -856,12 +856,7 @@ MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
   } else {
     X::SetText(labelVoteStatus, "[" + ToLocalize(kTextRunning) + "]");
     // One timer per bubble, set again for the vote a pooled bubble shows now.
-    if (!remain_timer) {
-      remain_timer = Vantel::Utility::Timer::CreateFromSeconds(0, end, 0);
-      remain_timer->Start();
-    } else {
-      Vantel::Utility::Timer::SetFromSeconds(remain_timer, 0, end);
-    }
+    Vantel::Utility::Timer::SetOrCreateFromSeconds(remain_timer, 0, end);
     Engine::Ref<Widgets::Label> status = labelVoteStatus;
     _disposable = remain_timer->ObservableOnEnd().Subscribe([status](const Vantel::Utility::ITimerPtr&) {
       X::SetText(status, "[" + ToLocalize(kTextEnded) + "]");

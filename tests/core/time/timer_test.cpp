@@ -262,6 +262,49 @@ TEST_F(TimerObjectTest, SetFromSecondsWithAnEmptySpanDisposesSilently) {
   EXPECT_TRUE(rec.events.empty());
 }
 
+// A keeper sets its timer again for each new span. The null timer (kept from
+// an empty span) and a disposed one ignore Set and Start, so a keeper holding
+// one would show nothing for good: it gets a new timer, and knows to
+// subscribe again; a timer that can still run is kept with its subscribers.
+TEST_F(TimerObjectTest, SetOrCreateGivesAKeeperATimerThatRunsWhateverItHeld) {
+  const int64_t second = 1'700'000'000;
+  struct Case {
+    const char* held;
+    ITimerPtr kept;
+    bool replaced;
+  };
+  auto live = Timer::CreateFromSeconds(second, second + 3, 0);
+  auto stopped = Timer::CreateFromSeconds(second, second + 3, 0);
+  stopped->Stop();
+  auto spent = Timer::CreateFromSeconds(second, second + 3, 0);
+  Timer::SetFromSeconds(spent, second, second);  // an empty span disposes it
+  for (Case c : {Case{"none", nullptr, true}, Case{"the null timer", Timer::NullTimerInstance(), true},
+                 Case{"a stopped timer", stopped, true}, Case{"a timer once set empty", spent, true},
+                 Case{"a live timer", live, false}}) {
+    SCOPED_TRACE(c.held);
+    const ITimerPtr before = c.kept;
+    const int64_t now = Now() / kSecond;
+    EXPECT_EQ(Timer::SetOrCreateFromSeconds(c.kept, now, now + 2), c.replaced);
+    ASSERT_TRUE(c.kept);
+    EXPECT_EQ(c.kept == before, !c.replaced);
+    EXPECT_FALSE(c.kept->IsDisposed());
+    TimerRecorder rec(c.kept);
+    RunFor(2.5);
+    EXPECT_EQ(rec.Milestones(), (Strings{"begin", "end"})) << "the new span runs to its end";
+    EXPECT_GT(rec.Count("update"), 0);
+  }
+
+  // An empty span leaves the keeper what a fresh one gets: the null timer,
+  // which answers each subscriber once; the live timer it replaces is disposed.
+  ITimerPtr kept = Timer::CreateFromSeconds(second, second + 60, 0);
+  kept->Start();
+  const ITimerPtr old = kept;
+  EXPECT_TRUE(Timer::SetOrCreateFromSeconds(kept, second + 5, second + 5));
+  EXPECT_EQ(kept, Timer::NullTimerInstance());
+  EXPECT_TRUE(old->IsDisposed());
+  EXPECT_FALSE(Timer::SetOrCreateFromSeconds(kept, second + 5, second + 5)) << "the null timer again: nothing new";
+}
+
 // Epoch seconds are the server's: a span reaching past what ticks can hold
 // must still give a timer (held at the ends of the range) rather than throw
 // out of the screen that starts it, and count the way its ends say.

@@ -72,6 +72,9 @@ bool CommandCenterData::UpdateBy(const std::shared_ptr<Source::Packet::commandce
     DisposeFire();
     return true;
   }
+  // A fire that burnt out ended its timer (End disposes it): a later fire
+  // needs a timer of its own, with its own subscriptions.
+  if (_timerFire && _timerFire->IsDisposed()) DisposeFire();
   if (_timerFire) {
     Timer::SetFromSeconds(_timerFire, source->fire_start_time, source->fire_end_time);
     UpdateByFireTick(_timerFire);

@@ -510,12 +510,7 @@ Vantel::Utility::ITimerPtr GuildApplicantInfo::GetTimer(int32_t position) const 
 void GuildApplicantInfo::AddTimer(const std::string& positionKey, int64_t endTime) {
   const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   auto& timer = _positionTimer[positionKey];
-  if (!timer) {
-    timer = Vantel::Utility::Timer::CreateFromSeconds(now, endTime, int64_t{0});
-    if (timer) timer->Start();
-  } else {
-    Vantel::Utility::Timer::SetFromSeconds(timer, now, endTime);
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(timer, now, endTime);
 }
 
 void GuildApplicantInfo::RemoveTimer(const std::string& positionKey) {

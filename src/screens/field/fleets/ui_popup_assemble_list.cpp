@@ -114,12 +114,7 @@ Engine::Ref<Item> Item::SetItem(const Data::Source::Packet::AssembleFleetInfo& a
   _cancelabelTimerDispose = {};
   const int64_t started = event ? event->time_started : 0;
   const int64_t complete = event ? event->time_complete : 0;
-  if (_timer) {
-    Vantel::Utility::Timer::SetFromSeconds(_timer, started, complete);
-  } else {
-    _timer = Vantel::Utility::Timer::CreateFromSeconds(started, complete, int64_t{0});
-    if (_timer) _timer->Start();
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(_timer, started, complete);
   if (_timer) {
     ShowRemaining();
     _cancelabelTimerDispose = _timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr&) {

@@ -270,12 +270,7 @@ void Self::OnRecvLatestScountMessageID(W::MailGetLatestScoutMessageID& protocol)
   if (!protocol.IsSuccess() || !protocol.Receive || protocol.Receive->message_id.empty()) return;
   const std::string messageId = protocol.Receive->message_id;
   const int64_t sendTime = protocol.Receive->send_time;
-  if (recently_timer) {
-    Vantel::Utility::Timer::SetFromSeconds(recently_timer, sendTime, sendTime + kReportSeconds);
-  } else {
-    recently_timer = Vantel::Utility::Timer::CreateFromSeconds(sendTime, sendTime + kReportSeconds, int64_t{0});
-    if (recently_timer) recently_timer->Start();
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(recently_timer, sendTime, sendTime + kReportSeconds);
   _update_disposable.Dispose();
   _end_disposable.Dispose();
   if (!recently_timer) return;

@@ -225,12 +225,7 @@ std::string DetailInfoPopup::RatePerMinute(float ratePerSecond) {
 }
 
 void DetailInfoPopup::StartCountdown(int64_t startTime, int64_t endTime) {
-  if (_timer) {
-    Vantel::Utility::Timer::SetFromSeconds(_timer, startTime, endTime);
-  } else {
-    _timer = Vantel::Utility::Timer::CreateFromSeconds(startTime, endTime, int64_t{0});
-    if (_timer) _timer->Start();
-  }
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(_timer, startTime, endTime);
   if (_cancelableTimerDispose) _cancelableTimerDispose->Clear();
   _cancelableTimerDispose = std::make_shared<Rx::CompositeDisposable>();
 }

@@ -291,12 +291,7 @@ void TermSlot::SetButtons() {
     const int64_t left =
         TermBonusSecondsToMidnight(Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()));
     const int64_t endTick = nowTick + left * 10'000'000;
-    if (_timer) {
-      _timer->Set(nowTick, endTick);
-    } else {
-      _timer = Vantel::Utility::Timer::Create(nowTick, endTick, int64_t{0});
-      if (_timer) _timer->Start();
-    }
+    Vantel::Utility::Timer::SetOrCreate(_timer, nowTick, endTick);
     Engine::Ref<TermSlot> self(this);
     auto show = [self](const Vantel::Utility::ITimerPtr& timer) {
       if (self && timer) X::SetDHMSFromSeconds(self->labelRenewal, std::max(0.0, timer->RemainSeconds()));

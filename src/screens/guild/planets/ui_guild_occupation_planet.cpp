@@ -367,12 +367,7 @@ void PlanetPage::RefreshPlanetResource() {
     const auto* store = PlanetStore(kind);
     const int64_t start = store ? store->start_time : 0;
     const int64_t end = store ? store->end_time : 0;
-    if (_timers[i]) {
-      Vantel::Utility::Timer::SetFromSeconds(_timers[i], start, end);
-    } else {
-      _timers[i] = Vantel::Utility::Timer::CreateFromSeconds(start, end, int64_t{0});
-      _timers[i]->Start();
-    }
+    Vantel::Utility::Timer::SetOrCreateFromSeconds(_timers[i], start, end);
     // Each notice reads the store anew: a gather replaces it.
     _timerSubscriptions->Add(_timers[i]->ObservableOnUpdate().Subscribe([self, i, kind](const auto&) {
       if (self && i < self->iconResources.size() && self->iconResources[i]) {

@@ -424,12 +424,7 @@ void UiPopupOccupationPlanetInfo::SetOccupationCompleteTimer(int64_t occupyStart
   const int64_t need = Zov::Table::Manager::game_config.GetLong("PLANET_OCCUPY_NEED_TIME");
   const int64_t end = occupyStart + need - occupiedTime;
   _occupationTimerUpdate.Dispose();
-  if (_occupationTimer) {
-    Timer::SetFromSeconds(_occupationTimer, occupyStart, end);
-  } else {
-    _occupationTimer = Timer::CreateFromSeconds(occupyStart, end, int64_t{0});
-    if (_occupationTimer) _occupationTimer->Start();
-  }
+  Timer::SetOrCreateFromSeconds(_occupationTimer, occupyStart, end);
   Engine::Ref<UiPopupOccupationPlanetInfo> self(this);
   auto show = [self, occupyStart, occupiedTime, need](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
@@ -458,12 +453,7 @@ void UiPopupOccupationPlanetInfo::SetStateInfo(EState state, int64_t endTime, bo
   SetShown(widgetTime, true);
   _stateTimerUpdate.Dispose();
   const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
-  if (_stateTimer) {
-    Timer::SetFromSeconds(_stateTimer, now, endTime);
-  } else {
-    _stateTimer = Timer::CreateFromSeconds(now, endTime, int64_t{0});
-    if (_stateTimer) _stateTimer->Start();
-  }
+  Timer::SetOrCreateFromSeconds(_stateTimer, now, endTime);
   if (!_stateTimer) return;
   Ext::SetDHMSFromSeconds(labelTime, _stateTimer->RemainSeconds());
   _stateTimerUpdate = _stateTimer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {

@@ -107,22 +107,21 @@ void KickbackRow::Set(const Zov::Data::Source::Packet::GuildKickbackStatusData& 
   const std::string id = std::to_string(data.item_key);
   X::SetClickEvent(buttonReceive, [id, owner = Engine::Ref<Engine::Component>(this)] { KickbackReceive(owner, std::make_shared<W::GuildActionKickbackReceive>(id)); });
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
-  if (!_timer) {
-    _timer = Vantel::Utility::Timer::CreateFromSeconds(now, int64_t{data.expire_time}, int64_t{0});
-    if (!_timer) return;
-    Engine::Ref<KickbackRow> self(this);
-    _everySecond = _timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
-      if (self && t) X::SetDHMSFromSeconds(self->labelTime, t->RemainSeconds());
-    });
-    // An expired reward leaves the list: the server's list is read again.
-    _end = _timer->ObservableOnEnd().Subscribe([](const Vantel::Utility::ITimerPtr&) {
-      Net::Web::Manager::Send(std::make_shared<W::GuildActionKickbackInfo>(), nullptr, nullptr, nullptr,
-                              LockType::Delayed);
-    });
-    _timer->Start();
-  } else {
-    Vantel::Utility::Timer::SetFromSeconds(_timer, now, data.expire_time);
-  }
+  // A recycled row keeps its timer and subscriptions; a row whose timer can
+  // run no more (an entry filled at its expiry second got the null timer)
+  // takes a new one and subscribes to it.
+  if (!Vantel::Utility::Timer::SetOrCreateFromSeconds(_timer, now, int64_t{data.expire_time}) || !_timer) return;
+  _everySecond.Dispose();
+  _end.Dispose();
+  Engine::Ref<KickbackRow> self(this);
+  _everySecond = _timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
+    if (self && t) X::SetDHMSFromSeconds(self->labelTime, t->RemainSeconds());
+  });
+  // An expired reward leaves the list: the server's list is read again.
+  _end = _timer->ObservableOnEnd().Subscribe([](const Vantel::Utility::ITimerPtr&) {
+    Net::Web::Manager::Send(std::make_shared<W::GuildActionKickbackInfo>(), nullptr, nullptr, nullptr,
+                            LockType::Delayed);
+  });
 }
 
 void KickbackRow::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -186,12 +186,7 @@ void Item::Set(const P::GuildResearch& record) {
       X::SetLocalized(labelTimer, 102633);
       return;
     }
-    if (!_timer) {
-      _timer = Vantel::Utility::Timer::CreateFromSeconds(int64_t{record.start_time}, int64_t{record.end_time},
-                                                         int64_t{0});
-    } else {
-      Vantel::Utility::Timer::SetFromSeconds(_timer, record.start_time, record.end_time);
-    }
+    Vantel::Utility::Timer::SetOrCreateFromSeconds(_timer, record.start_time, record.end_time);
     _timerUpdate.Dispose();
     _timerEnd.Dispose();
     if (progressBar) progressBar->SetMinMax(0, static_cast<float>(_timer->DurationSeconds()));
@@ -205,7 +200,6 @@ void Item::Set(const P::GuildResearch& record) {
     _timerEnd = _timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
       if (self) X::SetLocalized(self->labelTimer, 102633);
     });
-    if (!_timer->IsWorking()) _timer->Start();
     return;
   }
   ResearchShow(progressBar, false);

@@ -543,12 +543,7 @@ Engine::Ref<UiPopupGuildMaintenance> UiPopupGuildMaintenance::SetContents(int64_
   Engine::Ref<UiPopupGuildMaintenance> self(this);
   disposables.Clear();
   const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
-  if (repair_timer) {
-    Timer::SetFromSeconds(repair_timer, now, endTime);
-  } else {
-    repair_timer = Timer::CreateFromSeconds(now, endTime, int64_t{0});
-    if (repair_timer) repair_timer->Start();
-  }
+  Timer::SetOrCreateFromSeconds(repair_timer, now, endTime);
   _finish = std::move(finish);
   Ext::SetCount(labelShipCount, shipCount, 1);
   ShowRemaining();

@@ -104,6 +104,33 @@ TEST_F(GuildKickbackTest, EntriesComeInItemOrderAndOneIsReceived) {
   EXPECT_FALSE(popup->IsOpened()) << "no claim action: confirm only closes";
 }
 
+// A row filled at its entry's exact expiry second gets the empty timer; when
+// the list changes, the same row shows the next entry's countdown and asks
+// for the list again at that entry's expiry.
+TEST_F(GuildKickbackTest, ARowFilledAtItsEntrysExpirySecondCountsTheNextEntryDown) {
+  const std::string next = R"({"status":0,"kickback_status":[{"item_key":11010002,"item_count":1,"expire_time":)" +
+                           std::to_string(kNow + 91) + "}]}";
+  answers["/api/guild/action/kickback/info"] = next;
+  Post({Entry(11010001, 5, 1)});
+  RunFor(1.0);  // the page opens in the entry's last second
+  TakeCalls();
+  auto page = Zov::UI_::OpenContent<K::UiGuildKickback>(std::string("Kickback"));
+  ASSERT_TRUE(page);
+  StepFrames(3);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/action/kickback/info"}) << "the expired entry asks for the list at once";
+  const auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0]->Data().item_key, 11010002) << "the row recycled for the next entry";
+  RunFor(2.1);
+  EXPECT_EQ(rows[0]->labelTime->text().rfind("00:01:2", 0), 0u) << rows[0]->labelTime->text();
+  EXPECT_TRUE(TakeCalls().empty());
+  answers["/api/guild/action/kickback/info"] = R"({"status":0,"kickback_status":[]})";
+  RunFor(89.0);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/action/kickback/info"}) << "the next entry's expiry asks for the list again";
+}
+
 // The reward list is pooled: a box another page offered to claim and the
 // player closed unclaimed is not claimed by the kickback list's confirm.
 TEST_F(GuildKickbackTest, TheRewardListsConfirmNeverRunsALastOpenersUnclaimedAction) {
