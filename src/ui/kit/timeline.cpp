@@ -92,14 +92,17 @@ void Timeline::Update() {
 
 void Timeline::Stop(const Engine::Ref<Engine::PlayableDirector>& director) {
   if (director && director.Get() != _playableDirector.Get()) return;
+  // What goes is the director that stopped. Its end may play the next
+  // timeline (a shortcut flow's next step): Play has then replaced and
+  // destroyed this one, and the new one plays on.
+  const Engine::Ref<Engine::PlayableDirector> stopped = _playableDirector;
   if (_onStoped) {
     OnStoped end = _onStoped;
-    end(_playableDirector);
+    end(stopped);
   }
-  if (_playableDirector) {
-    Unsubscribe();
-    Engine::Destroy(_playableDirector->sceneObject());
-  }
+  if (!stopped || _playableDirector.Get() != stopped.Get()) return;
+  Unsubscribe();
+  Engine::Destroy(stopped->sceneObject());
   _playableDirector = {};
 }
 

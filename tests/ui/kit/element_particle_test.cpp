@@ -153,4 +153,36 @@ TEST_F(TimelineTest, StoppingReportsTheEndOnceAndAMissingTimelineEndsAtOnce) {
   EXPECT_FALSE(timeline.playableDirector());
 }
 
+// A flow plays its next step from the end of the last: a stop whose end
+// plays the next timeline takes only the stopped one, and the next plays on
+// to its own end (a director's stop notice and Stop by the caller alike).
+TEST_F(TimelineTest, AStopWhoseEndPlaysTheNextTimelineLeavesTheNextPlaying) {
+  Timeline& timeline = *Timeline::instance().Get();
+  for (const bool byNotice : {true, false}) {
+    SCOPED_TRACE(byNotice ? "the director's stop notice" : "Stop by the caller");
+    ended.clear();
+    timeline.Play("opening", [this, &timeline](const Engine::Ref<Engine::PlayableDirector>& d) {
+      ended.push_back("first:" + (d ? d->sceneObject()->name() : std::string("none")));
+      timeline.Play("reward", Record("second"));
+    });
+    auto first = timeline.playableDirector();
+    ASSERT_TRUE(first);
+    if (byNotice) {
+      first->Stop();
+    } else {
+      timeline.Stop(first);
+    }
+    StepFrame();
+    EXPECT_FALSE(first) << "the stopped one goes";
+    auto next = timeline.playableDirector();
+    ASSERT_TRUE(next) << "the timeline its end started is still there";
+    EXPECT_EQ(next->sceneObject()->name(), "reward");
+    EXPECT_TRUE(next->isPlaying());
+    EXPECT_FALSE(timeline.isStop());
+    RunFor(1.1);
+    EXPECT_EQ(ended, (std::vector<std::string>{"first:opening", "second:reward"}));
+    timeline.Clear();
+  }
+}
+
 }  // namespace
