@@ -5,6 +5,7 @@
 // draw order.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
@@ -30,6 +31,9 @@ class Renderer : public Component {
 
   // None: the renderer has no material and draws nothing.
   std::optional<Material> material;
+  // The materials after the first, one per further part of a mesh of
+  // several parts; most renderers have none.
+  std::vector<Material> moreMaterials;
   int sortingOrder = 0;
   std::string sortingLayerName;
 };

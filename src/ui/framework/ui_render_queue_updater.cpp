@@ -45,7 +45,10 @@ void UiRenderQueueUpdater::LateUpdate() {
     if (!renderer) continue;
     renderer->sortingOrder = drawCall->sortingOrder;
     renderer->sortingLayerName = drawCall->sortingLayerName;
+    // Every material of the renderer: a mesh of several parts draws each
+    // with its own, and each must take the widget's place.
     if (renderer->material) renderer->material->renderQueue = drawCall->renderQueue;
+    for (auto& material : renderer->moreMaterials) material.renderQueue = drawCall->renderQueue;
   }
 }
 

@@ -166,6 +166,7 @@ TEST_F(SmallPartsTest, RenderersTakeTheDrawOrderOfTheirWidgetByCollectMode) {
       return r;
     };
     auto own = renderer(effect->sceneObject());
+    own->moreMaterials = {Engine::Material{"Particles/Trail", 2000}};  // a second part
     auto child = renderer(Widgets::WidgetTools::AddChild(effect->sceneObject(), "Sparks"));
     auto listed = renderer(Engine::SceneObject::Create("Elsewhere"));
     effect->sceneObject()->SetActive(false);
@@ -177,7 +178,9 @@ TEST_F(SmallPartsTest, RenderersTakeTheDrawOrderOfTheirWidgetByCollectMode) {
     const int queue = effect->drawCall()->renderQueue;
     ASSERT_EQ(queue, 3001);
     auto follows = [&](const Ref<Engine::Renderer>& r) {
-      return r->sortingOrder == 12 && r->sortingLayerName == "UI" && r->material->renderQueue == queue;
+      bool all = r->material->renderQueue == queue;
+      for (const auto& m : r->moreMaterials) all = all && m.renderQueue == queue;
+      return r->sortingOrder == 12 && r->sortingLayerName == "UI" && all;
     };
     EXPECT_EQ(follows(own), c.own);
     EXPECT_EQ(follows(child), c.child);
