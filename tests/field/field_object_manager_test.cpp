@@ -16,6 +16,8 @@
 #include "data/state/base/field_entities.h"
 #include "data/store/categories/field.h"
 #include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "field/objects/path.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/zone_layer.h"
@@ -218,6 +220,38 @@ TEST_F(FieldObjectManagerTest, ARecordIsFoundAtItsCellByKind) {
   EXPECT_EQ(ObjectMgr::Find<P::station_MapEntity>(cell), station);
   EXPECT_FALSE(ObjectMgr::Find<P::path_MapEntity>(cell)) << "no record of that kind lies there";
   EXPECT_FALSE(ObjectMgr::Find<P::station_MapEntity>(Engine::Vector2Int{cell.x + 1, cell.y}));
+}
+
+// A guild change registers the records in view again, whichever sector the
+// camera looks at: the view's rectangle and the records' cells compare in
+// one space, also away from the sector at the galaxy's origin.
+TEST_F(FieldObjectManagerTest, ARefreshRegistersTheRecordsInViewInEverySector) {
+  auto home = Station("home", 100, 100);
+  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(
+      R"([{"KEY":1,"POS_X":0,"POS_Y":0},{"KEY":2,"POS_X":1,"POS_Y":1}])", false));
+  auto away = Station("away", 100, 100);  // the same cell of the next sector
+  away->server_id = 2;
+  AddLive({home, away});
+  ObjectMgr::UpdateWorldObjects({home, away}, true);
+  FixedSteps(2);
+  ASSERT_TRUE(ObjectMgr::Find("away"));
+  auto& world = Zov::Data::Target::FieldWorld();
+  const auto cull = world.CullAdd;
+  std::vector<std::string> registered;
+  world.CullAdd = [&registered, cull](const Zov::Data::Target::FieldWorldSeams::EntityPtr& e) {
+    registered.push_back(e->id);
+    if (cull) cull(e);
+  };
+  auto camera = Engine::SceneObject::Create("FieldCamera")->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+  Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera = [camera] { return camera; };
+  for (const auto& station : {home, away}) {
+    SCOPED_TRACE(station->id);
+    camera->MoveToTarget(station->FieldPosition().WorldPosition);
+    registered.clear();
+    ObjectMgr::RefreshCurrentView();
+    EXPECT_EQ(registered, std::vector<std::string>{station->id});
+  }
+  world.CullAdd = cull;
 }
 
 TEST_F(FieldObjectManagerTest, OneObjectPerEntityIdThroughAddUpdateLeaveAndRemove) {

@@ -657,8 +657,13 @@ void Manager::RefreshCurrentView() {
   auto camera = cameraOf();
   if (!camera) return;
   const auto look = Zov::FieldPosition::FromWorldPostion(camera->GetLookPosition());
-  const Engine::Rect rect = GetRefreshRect(Engine::Vector2{static_cast<float>(look.LocationInSector.x),
-                                                           static_cast<float>(look.LocationInSector.y)});
+  Engine::Rect rect = GetRefreshRect(Engine::Vector2{static_cast<float>(look.LocationInSector.x),
+                                                     static_cast<float>(look.LocationInSector.y)});
+  // The rectangle is in cells of the looked-at sector, the records hold
+  // cells of the galaxy: moved by the sector's own cell, they compare alike
+  // in every sector, not only in the one at the galaxy's origin.
+  rect.x += static_cast<float>(look.SectorLocationInGalaxy.x);
+  rect.y += static_cast<float>(look.SectorLocationInGalaxy.y);
   // Registered anew, so what follows the player's guild (a guild building's
   // area) follows the new one; the next pass applies every record in view.
   std::vector<EntityPtr> records;
