@@ -50,7 +50,10 @@ void CouncilTurretController::Step(float deltaTime, float smoothDeltaTime) {
   if (!cannon) return;
   if (attack_timer > 0.0f) {
     attack_timer -= deltaTime;
-    if (attack_timer < 0.0f) {
+    // A frame that lands exactly on the end ends the pose too: at 0 this
+    // case is passed over from the next frame on, and the barrel would
+    // never come down.
+    if (attack_timer <= 0.0f) {
       attack_timer = 0.0f;
       headup_timer = kHeadUpSeconds;
     }

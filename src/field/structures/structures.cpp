@@ -780,9 +780,19 @@ void CouncilBase::OpenCouncilInfo(int32_t sectorId) { StructuresOpenCouncilInfo(
 
 namespace {
 // The buttons of a council seat or turret in battle.
+// `openFirst`: the page or popup of attack, the rallies and scouting opens
+// before the ring closes (the turret's order); otherwise the ring closes
+// first (the seat's).
 template <class T>
-void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool rally, std::vector<ButtonContent>& out) {
+void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool rally, std::vector<ButtonContent>& out,
+                   bool openFirst = false) {
   Engine::Ref<T> self(object);
+  // Runs `open` and closes the ring in this object's order.
+  auto inOrder = [openFirst](const Engine::Ref<T>& owner, const std::function<void()>& open) {
+    if (!openFirst) owner->CloseCommand(true);
+    open();
+    if (openFirst && owner) owner->CloseCommand(true);
+  };
   const int32_t guildId = object->MapEntity() ? object->MapEntity()->GuildId() : 0;
   if (ownSide) {
     out.emplace_back(ButtonType::defense_support, [self] {
@@ -797,22 +807,19 @@ void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool ral
       StructuresAskDefenceSupport(self, StructuresDefenceViewOf(*self.Get(), *e, P::RecordContext::IsMe(e->OwnerId())),
                                   false);
     });
-    out.emplace_back(ButtonType::gather_defense, [self] {
+    out.emplace_back(ButtonType::gather_defense, [self, inOrder] {
       if (!self) return;
-      self->CloseCommand(true);
-      self->OpenCreateAssemble();
+      inOrder(self, [self] { self->OpenCreateAssemble(); });
     });
   } else {
     const int32_t title = guildId > 0 && guildId == MyGuildId() ? kTextAllyAttack : kStructuresTextAttack;
-    out.emplace_back(ButtonType::attack, [self, title] {
+    out.emplace_back(ButtonType::attack, [self, title, inOrder] {
       if (!self) return;
-      self->CloseCommand(true);
-      OpenDepartSetting(title, self);
+      inOrder(self, [self, title] { OpenDepartSetting(title, self); });
     });
-    out.emplace_back(ButtonType::gather_attack, [self] {
+    out.emplace_back(ButtonType::gather_attack, [self, inOrder] {
       if (!self) return;
-      self->CloseCommand(true);
-      self->OpenCreateAssemble();
+      inOrder(self, [self] { self->OpenCreateAssemble(); });
     });
     if (!ownerId.empty()) {
       auto e = object->MapEntity();
@@ -1113,13 +1120,20 @@ bool CouncilTurret::OnSetEntity(bool isActivated) {
   } else {
     CloseStatusIcon();
   }
-  if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
-  _cancelableEffects->Clear();
-  if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
-    Engine::Ref<CouncilTurret> self(this);
-    RunTermEffect(_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
-      if (self) self->SetShield(on);
-    });
+  // Most records of a turret bring the same shield term (a hit, a rally):
+  // its schedule runs on, and a shield that is up stays up without its
+  // effect played again. Only a new term starts a new schedule.
+  const std::pair<int64_t, int64_t> term{e->ShieldStartTime(), e->ShieldEndTime()};
+  if (!_cancelableEffects || term != _shieldTerm) {
+    _shieldTerm = term;
+    if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
+    _cancelableEffects->Clear();
+    if (term.first >= 1 && term.second >= 1) {
+      Engine::Ref<CouncilTurret> self(this);
+      RunTermEffect(_cancelableEffects, term.first, term.second, [self](bool on) {
+        if (self) self->SetShield(on);
+      });
+    }
   }
   return made;
 }
@@ -1188,7 +1202,7 @@ std::vector<ButtonContent> CouncilTurret::GetCommandButtons() {
   out.emplace_back(ButtonType::view, Closing(On(this, &CouncilTurret::OnClickView)));
   if (!InMySector(e) || !e->IsBattleState()) return out;
   BattleButtons(this, OwnSide(e->AccountId(), e->GuildId()), e->OwnerId(), e->GetAssembleCount(MyGuildId()) >= 1,
-                out);
+                out, true);
   return out;
 }
 

@@ -308,6 +308,8 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   PooledEffect _pooledShieldEffect;
   bool _shieldShown = false;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableEffects;
+  // The shield term the running schedule follows.
+  std::pair<int64_t, int64_t> _shieldTerm{0, 0};
 };
 
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {

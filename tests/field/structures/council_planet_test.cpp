@@ -270,6 +270,63 @@ TEST_F(CouncilPlanetTest, ATurretCountsItsConquestDown) {
   EXPECT_FALSE(turret->RemainTimer());
 }
 
+// The turret's attack and scouting open their page while its ring is still
+// up and close the ring after it.
+TEST_F(CouncilPlanetTest, TheTurretsBattleButtonsOpenTheirPageBeforeTheRingCloses) {
+  auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-order", 1, 610, 590);
+  e->flags = 0x400;
+  e->occupant = Person("x", "X", 9);
+  Ref<CouncilTurret> turret = Show<CouncilTurret>(e);
+  auto& seams = StructureSeams();
+  const auto depart = seams.OpenDepartSetting;
+  const auto scout = seams.OpenDepartScout;
+  seams.OpenDepartSetting = [&](int32_t title, const Ref<Object::FieldObject>& target) {
+    opened.push_back(turret->OpenedCommand() ? "ring up" : "ring closed");
+    depart(title, target);
+  };
+  seams.OpenDepartScout = [&](const Ref<Object::FieldObject>& target, const std::string& accountId,
+                              const std::string& image, std::function<void()> action) {
+    opened.push_back(turret->OpenedCommand() ? "ring up" : "ring closed");
+    scout(target, accountId, image, std::move(action));
+  };
+  for (Kind kind : {Kind::attack, Kind::scouting}) {
+    opened.clear();
+    TapCommand(e, turret, kind);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "ring up") << Hud::UiFieldObjectCommandButton::TypeName(kind);
+    EXPECT_FALSE(turret->OpenedCommand()) << "closed after the page";
+  }
+  seams.OpenDepartSetting = depart;
+  seams.OpenDepartScout = scout;
+}
+
+// A turret's records come often (hits, rallies): one with the same shield
+// term leaves the shield that is up as it is, its effect not played again.
+TEST_F(CouncilPlanetTest, ATurretsShieldStaysUpThroughRecordsOfTheSameTerm) {
+  RecordPlayedEffects();
+  auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-shield", 1, 610, 590);
+  e->shield_term = TermOf(kNow - 5, kNow + 60);
+  auto turret = Show<CouncilTurret>(e);
+  ASSERT_TRUE(turret->IsShieldShown());
+  const auto plays = [this] { return std::count(played.begin(), played.end(), std::string("fx_fieldmap_shield01")); };
+  EXPECT_EQ(plays(), 1);
+  for (int i = 0; i < 3; ++i) {
+    auto next = std::make_shared<P::council_turret_MapEntity>(*e);
+    next->flags = 0x400;
+    turret->SetEntity(next, true);
+    EXPECT_TRUE(turret->IsShieldShown());
+  }
+  EXPECT_EQ(plays(), 1) << "the shield's effect plays once";
+  auto later = std::make_shared<P::council_turret_MapEntity>(*e);
+  later->shield_term = TermOf(kNow + 10, kNow + 20);
+  turret->SetEntity(later, true);
+  EXPECT_FALSE(turret->IsShieldShown()) << "a new term that starts later takes the shield down until then";
+  RunFor(11.0, 0.25);
+  EXPECT_TRUE(turret->IsShieldShown());
+  RunFor(10.0, 0.25);
+  EXPECT_FALSE(turret->IsShieldShown());
+}
+
 TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTradeMarkAndTopping) {
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"PLANET_OCCUPY_NEED_TIME","VALUE":"600"}])", false));
   ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(

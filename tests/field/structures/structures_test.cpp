@@ -695,6 +695,26 @@ TEST_F(KindsTest, TheTurretControllerFiresReturnsAndSweeps) {
   Engine::DestroyImmediate(model);
 }
 
+// Frames that add up to the 3 seconds exactly end the firing pose on the
+// frame that reaches 0: the barrel is down again one second later.
+TEST_F(KindsTest, AFrameEndingTheFiringPoseExactlyBringsTheBarrelDown) {
+  for (const float frame : {0.5f, 1.0f, 3.0f}) {
+    SCOPED_TRACE(frame);
+    auto model = Engine::SceneObject::Create("conclavecannon");
+    auto barrel = Engine::SceneObject::Create("cannon");
+    barrel->transform()->SetParent(model->transform(), false);
+    auto controller = model->AddComponent<CouncilTurretController>();
+    controller->cannon = barrel->transform();
+    controller->OnRecvAttack();
+    for (float t = 0.0f; t < 3.0f; t += frame) controller->Step(frame, frame);
+    EXPECT_FLOAT_EQ(controller->attack_timer, 0.0f);
+    EXPECT_FLOAT_EQ(controller->headup_timer, 1.0f) << "the return starts";
+    for (int i = 0; i < 4; ++i) controller->Step(0.25f, 0.25f);
+    EXPECT_NEAR(barrel->transform()->localEulerAngles().x, 0.0f, 0.05f) << "3 s plus 1 s: the barrel is down";
+    Engine::DestroyImmediate(model);
+  }
+}
+
 TEST_F(KindsTest, OccupationPlanetByWarAndAlliance) {
   Me("me", 1, 7, 3);
   ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
