@@ -166,6 +166,32 @@ TEST_F(RoamingTest, PathsComeFromTheirRoutesPoolAndGoBackWhenStoppedEndedOrTheMa
   manager->sceneObject()->SetActive(true);
 }
 
+// Each session loads the route templates anew: the idle path objects of the
+// last session's pools go with their dead template, so the persistent path
+// manager holds one set of paths, not one more every session.
+TEST_F(RoamingTest, AReloginLeavesNoIdlePathsOfTheLastSessionUnderTheManager) {
+  auto manager = PathManager::Instance();
+  for (int session = 0; session < 3; ++session) {
+    SCOPED_TRACE(session);
+    if (session > 0) {
+      // Re-login: the bundles are unloaded and the template loads again.
+      auto fresh = Engine::Instantiate(route_, nullptr, false);
+      fresh->name("route_a");
+      Engine::Destroy(route_);
+      StepFrame();
+      route_ = fresh;
+    }
+    ASSERT_TRUE(manager->Initialize());
+    auto a = manager->GetPath("route_a");
+    auto b = manager->GetPath("route_a");
+    ASSERT_TRUE(a && b);
+    a->Stop();
+    b->Stop();
+    StepFrame();
+    EXPECT_EQ(manager->transform()->childCount(), 2) << "this session's two idle paths only";
+  }
+}
+
 TEST_F(RoamingTest, ATouchAsksForTheRewardOncePerKindAndStopsTheShipAMoment) {
   Event::OnEnter();
   auto ship = Event::Instance()->FlyingRoamers().front();

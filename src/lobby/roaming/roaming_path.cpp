@@ -152,8 +152,17 @@ void PathManager::Release() {
 }
 
 bool PathManager::Initialize() {
-  // A later session loads the bundles anew: templates of the last one are gone.
-  std::erase_if(_pathPools, [](const Pool& pool) { return !pool.prototype; });
+  // A later session loads the bundles anew: templates of the last one are
+  // gone, and their pools go with the idle path objects they hold, which
+  // would otherwise stay under this persistent manager for good (one more
+  // set every session).
+  std::erase_if(_pathPools, [](const Pool& pool) {
+    if (pool.prototype) return false;
+    for (const auto& idle : pool.idle) {
+      if (idle) Engine::Destroy(idle->sceneObject());
+    }
+    return true;
+  });
   if (IsInitialized()) return true;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
     const auto& row = *entry.value;
