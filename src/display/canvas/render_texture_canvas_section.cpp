@@ -1,6 +1,9 @@
 #include "display/canvas/render_texture_canvas_section.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "display/canvas/render_texture_canvas.h"
 #include "platform/engine/camera.h"
@@ -14,12 +17,31 @@ namespace Zov::Effect::RenderTextureCanvas {
 
 namespace {
 
+// The display offsets of a source template, one text per entry:
+// "<x> <y> <z>" and, after a further blank, the entry's tag (free text).
+void TextureOffsetsOf(RenderTextureCanvasSource& source, const Engine::TemplateValue& value,
+                      const Engine::TemplateResolver& resolver) {
+  std::vector<TextureOffset> offsets;
+  for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(value, resolver)) {
+    std::istringstream in(entry);
+    TextureOffset offset;
+    if (!(in >> offset.Offset.x >> offset.Offset.y >> offset.Offset.z)) {
+      throw Engine::TemplateError("texture offset '" + entry + "' is not '<x> <y> <z> [tag]'");
+    }
+    in >> std::ws;
+    std::getline(in, offset.Tag);
+    offsets.push_back(std::move(offset));
+  }
+  source._textureOffsets = std::move(offsets);
+}
+
 const bool kRegistered = [] {
   Engine::TemplateTypes::Register<RenderTextureCanvasSource>(RenderTextureCanvasSource::FullName)
       .Field("_offset", &RenderTextureCanvasSource::_offset)
       .Field("_size", &RenderTextureCanvasSource::_size)
       .Field("_border", &RenderTextureCanvasSource::_border)
-      .Field("_padding", &RenderTextureCanvasSource::_padding);
+      .Field("_padding", &RenderTextureCanvasSource::_padding)
+      .Custom("_textureOffsets", &TextureOffsetsOf);
   return true;
 }();
 

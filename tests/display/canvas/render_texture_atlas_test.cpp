@@ -33,7 +33,9 @@ class RenderTextureAtlasTest : public ZovTest::LoopFixture {
     // display offsets.
     auto source = Engine::TemplateBuilder("hero");
     source.Add<Zov::Effect::RenderTextureCanvas::RenderTextureCanvasSource>(
-        {{"_size", Engine::Vector2{18, 8}}, {"_padding", Engine::Vector4{1, 1, 1, 1}}});
+        {{"_size", Engine::Vector2{18, 8}},
+         {"_padding", Engine::Vector4{1, 1, 1, 1}},
+         {"_textureOffsets", std::vector<std::string>{"0 0 0 none", "5 -2 0 speaker"}}});
     Engine::TemplateResources::Register("AtlasTest/hero", source.Make());
   }
   void TearDown() override {
@@ -106,9 +108,6 @@ TEST_F(RenderTextureAtlasTest, WithoutASourceTheImageShowsBlackAtItsOwnSize) {
 }
 
 TEST_F(RenderTextureAtlasTest, OffsetsMoveTheImageWithoutAddingUpAndHiddenImagesMayKeepTheirPicture) {
-  auto prototype = Engine::TemplateResources::Load("AtlasTest/hero");
-  prototype->GetComponent<Zov::Effect::RenderTextureCanvas::RenderTextureCanvasSource>()->_textureOffsets = {
-      {{0, 0, 0}, "none"}, {{5, -2, 0}, "speaker"}};
   auto image = Image();
   image->transform()->localPosition({10, 10, 0});
   image->SetImage("npcportrait", "hero", false);

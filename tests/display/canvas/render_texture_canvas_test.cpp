@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/storage.h"
+#include "core/ui/template_file.h"
 #include "display/canvas/render_texture_canvas_section.h"
 #include "display/canvas/render_texture_packer.h"
 #include "platform/engine/camera.h"
@@ -127,16 +128,25 @@ TEST_F(RenderTextureCanvasTest, ASectionMapsItsRectanglesToWhereTheSourceMustSta
   EXPECT_EQ(pool->Pop()->sceneObject()->name(), "CanvasSection 2");
 }
 
+// A source's measures and display offsets are the template's.
 TEST_F(RenderTextureCanvasTest, ASourceMeasuresItsPaddedBoxAndRestoresOnce) {
-  auto object = Engine::SceneObject::Create("T");
-  auto source = object->AddComponent<RenderTextureCanvasSource>();
-  source->_size = {10, 20};
-  source->_padding = {1, 1, 1, 1};
-  source->_textureOffsets = {{{1, 2, 3}, "a"}};
+  auto node = Vantel::Framework::TemplateFile::Read(R"({"name": "T", "components": [
+      {"type": "Zov.Effect.RenderTextureCanvas.RenderTextureCanvasSource", "fields": {
+        "_size": {"vector2": [10, 20]}, "_padding": {"vector4": [1, 1, 1, 1]},
+        "_textureOffsets": {"strings": ["1 2 3 a", "-4 0.5 0"]}}}]})",
+                                                    "source");
+  ASSERT_TRUE(node);
+  Engine::Template sourceTemplate(std::move(*node));
+  auto object = Engine::Instantiate(sourceTemplate.Prototype(), nullptr, false);
+  object->name("T");
+  auto source = object->GetComponent<RenderTextureCanvasSource>();
+  ASSERT_TRUE(source);
   EXPECT_EQ(source->TotalSize(), (Engine::Vector2{12, 22}));
   EXPECT_EQ(source->GetTextureOffset(0), (Engine::Vector3{1, 2, 3}));
+  EXPECT_EQ(source->_textureOffsets[0].Tag, "a");
+  EXPECT_EQ(source->GetTextureOffset(1), (Engine::Vector3{-4, 0.5f, 0}));
   EXPECT_EQ(source->GetTextureOffset(-1), (Engine::Vector3{0, 0, 0}));
-  EXPECT_EQ(source->GetTextureOffset(1), (Engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(source->GetTextureOffset(2), (Engine::Vector3{0, 0, 0}));
   int restored = 0;
   source->AddOnRestorePool([&](const Engine::Ref<RenderTextureCanvasSource>& s) {
     EXPECT_EQ(s, source);
