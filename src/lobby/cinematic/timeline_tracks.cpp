@@ -72,16 +72,31 @@ void SendAttribution(const std::string& code) {
 }
 
 // A resume that runs once, however many end reports reach it.
-std::function<void()> ResumeOnce(const Engine::Ref<Engine::PlayableDirector>& director, const Engine::TimelineClip& clip) {
+// The clip learns whether the resume left the time inside it (see
+// HoldClipResume), so its restart on the next frame does not hold again.
+template <class THold>
+std::function<void()> ResumeOnce(const Engine::Ref<Engine::PlayableDirector>& director, THold& clip) {
   auto done = std::make_shared<bool>(false);
   const double duration = clip.duration;
-  return [director, done, duration] {
+  const Engine::Ref<THold> held(&clip);
+  return [director, done, duration, held] {
     if (*done || !director) return;
     *done = true;
     Engine::TimelineClip span;
     span.duration = duration;
     HelperTimeLine::Play(director, span);
+    if (held) {
+      const double t = director->time;
+      held->MarkRestartAfterResume(t >= held->start && t < held->start + held->duration);
+    }
   };
+}
+
+// A hold acts on its clip's start by the frame rule, but not on the restart
+// that follows its own resume (a fresh run, frame 0, always holds).
+bool StartsHold(const Engine::FrameData& info, HoldClipResume& clip) {
+  if (clip.TakeRestartAfterResume() && info.frameId != 0) return false;
+  return Engine::TimelineClip::FollowsFrameRule(info);
 }
 }  // namespace
 
@@ -138,7 +153,7 @@ void TimeLineLoadClip::OnBehaviourPlay(const Engine::FrameData& info) {
 
 namespace TimeLine::VideoPlayer {
 void TimeLineVideoPlayerClip::OnBehaviourPlay(const Engine::FrameData& info) {
-  if (!FollowsFrameRule(info)) return;
+  if (!StartsHold(info, *this)) return;
   auto timeline = director();
   HelperTimeLine::Pause(timeline);
   auto resume = ResumeOnce(timeline, *this);
@@ -171,7 +186,7 @@ void TimeLineButtonClip::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 void TimeLineButtonClip::OnBehaviourPlay(const Engine::FrameData& info) {
-  if (!FollowsFrameRule(info)) return;
+  if (!StartsHold(info, *this)) return;
   auto timeline = director();
   HelperTimeLine::Pause(timeline);
   auto resume = ResumeOnce(timeline, *this);
@@ -210,7 +225,7 @@ void TimeLineToggleAllOnGoToNextClip::VisitReferences(Engine::ReferenceVisitor& 
 }
 
 void TimeLineToggleAllOnGoToNextClip::OnBehaviourPlay(const Engine::FrameData& info) {
-  if (!FollowsFrameRule(info)) return;
+  if (!StartsHold(info, *this)) return;
   auto timeline = director();
   HelperTimeLine::Pause(timeline);
   auto resume = ResumeOnce(timeline, *this);
@@ -242,7 +257,7 @@ void TimeLineToggleAllOnGoToNextClip::OnBehaviourPlay(const Engine::FrameData& i
 
 namespace TimeLine::Episode {
 void TimeLineEpisodeClip::OnBehaviourPlay(const Engine::FrameData& info) {
-  if (!FollowsFrameRule(info)) return;
+  if (!StartsHold(info, *this)) return;
   auto timeline = director();
   HelperTimeLine::Pause(timeline);
   auto resume = ResumeOnce(timeline, *this);

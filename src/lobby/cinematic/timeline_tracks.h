@@ -30,6 +30,24 @@ class HelperTimeLine {
   static void SetSpeed(const Engine::Ref<Engine::PlayableDirector>& director, double speed);
 };
 
+// What a hold clip knows of its own resume. A hold clip that ends at the
+// timeline's end resumes 0.05 seconds before that end, still inside the
+// clip: the pause let go of the clip, so the next frame starts it again,
+// and that start is the resume going on, not a new hold.
+class HoldClipResume {
+ public:
+  // True once after a resume that left the time inside the clip.
+  bool TakeRestartAfterResume() {
+    const bool restart = _restartAfterResume;
+    _restartAfterResume = false;
+    return restart;
+  }
+  void MarkRestartAfterResume(bool inside) { _restartAfterResume = inside; }
+
+ private:
+  bool _restartAfterResume = false;
+};
+
 namespace TimeLine::Pause {
 // Pauses the timeline for good.
 class TimeLinePauseClip : public Engine::TimelineClip {
@@ -55,7 +73,7 @@ class TimeLineLoadClip : public Engine::TimelineClip {
 namespace TimeLine::VideoPlayer {
 // Holds the timeline while a video plays: from the persistent-data folder
 // when the file is there, else from the streaming assets, else not at all.
-class TimeLineVideoPlayerClip : public Engine::TimelineClip {
+class TimeLineVideoPlayerClip : public Engine::TimelineClip, public HoldClipResume {
  public:
   static constexpr const char* FullName = "Zov.Scene.TutorialCinematic.TimeLine.VideoPlayer.TimeLineVideoPlayerClip";
   TimeLineVideoPlayerClip() = default;
@@ -67,7 +85,7 @@ class TimeLineVideoPlayerClip : public Engine::TimelineClip {
 
 namespace TimeLine::Button {
 // Holds the timeline until the player taps any button under ButtonRoot.
-class TimeLineButtonClip : public Engine::TimelineClip {
+class TimeLineButtonClip : public Engine::TimelineClip, public HoldClipResume {
  public:
   static constexpr const char* FullName = "Zov.Scene.TutorialCinematic.TimeLine.Button.TimeLineButtonClip";
   TimeLineButtonClip() = default;
@@ -81,7 +99,7 @@ class TimeLineButtonClip : public Engine::TimelineClip {
 
 namespace TimeLine::ToggleAllOnGoToNext {
 // Holds the timeline until every active toggle under ToggleRoot is on.
-class TimeLineToggleAllOnGoToNextClip : public Engine::TimelineClip {
+class TimeLineToggleAllOnGoToNextClip : public Engine::TimelineClip, public HoldClipResume {
  public:
   static constexpr const char* FullName =
       "Zov.Scene.TutorialCinematic.TimeLine.ToggleAllOnGoToNext.TimeLineToggleAllOnGoToNextClip";
@@ -97,7 +115,7 @@ class TimeLineToggleAllOnGoToNextClip : public Engine::TimelineClip {
 
 namespace TimeLine::Episode {
 // Holds the timeline while a story episode plays inside the cinematic page.
-class TimeLineEpisodeClip : public Engine::TimelineClip {
+class TimeLineEpisodeClip : public Engine::TimelineClip, public HoldClipResume {
  public:
   static constexpr const char* FullName = "Zov.Scene.TutorialCinematic.TimeLine.Episode.TimeLineEpisodeClip";
   TimeLineEpisodeClip() = default;

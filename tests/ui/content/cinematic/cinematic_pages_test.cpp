@@ -373,6 +373,35 @@ TEST_F(CinematicPagesTest, ButtonAndToggleHoldsResumeOnTheTapsTheyWaitFor) {
   EXPECT_TRUE(log_->Contains("the button parent is missing"));
 }
 
+// A hold whose clip runs to the timeline's end resumes just before that end,
+// still inside the clip: the next frames carry the story to its end rather
+// than holding it there again after every tap.
+TEST_F(CinematicPagesTest, AHoldEndingAtTheTimelinesEndLetsTheStoryEndAfterOneTap) {
+  OpenCinematic();
+  auto buttons = Engine::SceneObject::Create("buttons");
+  buttons->layer(5);
+  buttons->transform()->SetParent(UI_::Controllable()->transform(), false);
+  auto object = Engine::SceneObject::Create("next");
+  object->layer(5);
+  object->transform()->SetParent(buttons->transform(), false);
+  object->AddComponent<Widgets::Sprite>()->SetDimensions(100, 100);
+  object->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3(100, 100, 0);
+  auto next = object->AddComponent<DevKit_::Button_::ElementButton>();
+  auto story = Timeline("last", 3.0);
+  Track<TC::TimeLine::Button::TimeLineButtonClip>(story, 2.0, 1.0)->ButtonRoot = buttons;
+  int ends = 0;
+  DevKit_::_Timeline::Timeline::instance()->Play("last", [&ends](const Ref<Engine::PlayableDirector>&) { ++ends; });
+  auto director = DevKit_::_Timeline::Timeline::instance()->playableDirector();
+  ASSERT_TRUE(director);
+  RunFor(2.1, 0.02);
+  ASSERT_TRUE(director->isPaused()) << "held at the clip";
+  Tap(next);
+  EXPECT_FALSE(director->isPaused());
+  RunFor(0.2, 0.02);
+  EXPECT_FALSE(director->isPaused()) << "the clip's restart after the resume holds nothing";
+  EXPECT_EQ(ends, 1) << "the story reached its end";
+}
+
 // The login button offers the device's providers; a provider's tap closes
 // the popups and starts the tutorial login with it.
 TEST_F(CinematicPagesTest, TheLoginButtonOffersTheDevicesProvidersAndLogsInWithTheTappedOne) {
