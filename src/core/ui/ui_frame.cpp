@@ -24,16 +24,18 @@ void UiFrame::OnOpen() { OnOpenEvent.Invoke(); }
 
 void UiFrame::OnTop() { OnTopEvent.Invoke(); }
 
+// The state changes before the listeners hear of it: a listener may put the
+// frame to sleep again (or wake it again), and that later step must stand.
 void UiFrame::OnWakeUp() {
   if (_isWakedUp) return;
-  OnWakeUpEvent.Invoke();
   _isWakedUp = true;
+  OnWakeUpEvent.Invoke();
 }
 
 void UiFrame::OnSleep() {
   if (!_isWakedUp) return;
-  if (sceneObject()) OnSleepEvent.Invoke();
   _isWakedUp = false;
+  if (sceneObject()) OnSleepEvent.Invoke();
 }
 
 void UiFrame::OnClose() {

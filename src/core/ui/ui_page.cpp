@@ -412,16 +412,17 @@ void UiPage::CallOnSleep() {
 
 void UiPage::OnTop() { CallOnTop(); }
 
+// As a frame's: the state first, so a listener's own step stands.
 void UiPage::OnWakeUp() {
   if (_isWakedUp) return;
-  CallOnWakeUp();
   _isWakedUp = true;
+  CallOnWakeUp();
 }
 
 void UiPage::OnSleep() {
   if (!_isWakedUp) return;
-  CallOnSleep();
   _isWakedUp = false;
+  CallOnSleep();
 }
 
 void UiPage::OnClose() {

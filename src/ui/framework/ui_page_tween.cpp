@@ -103,13 +103,16 @@ void UiPageTween::StartTweener(bool forward) {
   _contentTweener->Play(forward);
   _contentTweener->ResetToBeginning();
   _contentTweener->onFinished.Set([this] {
+    // This play's finish: a subscriber told of the end may start the next
+    // play, whose finish waits for its own end.
+    const auto finish = onTweenFinished;
     if (_tweenFinished) {
       Rx::Subject<bool> finished = *_tweenFinished;
       _tweenFinished.reset();
       finished.OnNext(true);
       finished.OnCompleted();
     }
-    if (onTweenFinished) onTweenFinished();
+    if (finish) finish();
   });
 }
 

@@ -283,8 +283,10 @@ void MessageBox::Complete(const std::string& title, const std::string& message, 
     if (auto onResultToggle = std::exchange(self->_onResultToggle, nullptr)) {
       onResultToggle(self->toggleNotShowToday && self->toggleNotShowToday->IsToggle(), r);
     }
-    if (callback) callback(r);
+    // This answer's wait is over before the callback runs: the callback may
+    // ask the same box the next question, whose wait must stay.
     self->_disposableOnClose = Rx::Disposable();
+    if (callback) callback(r);
   });
 }
 

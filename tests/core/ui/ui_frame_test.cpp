@@ -80,6 +80,32 @@ TEST_F(UiFrameTest, WakeAndSleepAlternateStrictly) {
   EXPECT_EQ(Take(), (V{"f wake", "f sleep", "f close"}));
 }
 
+// A listener may take the next step at once: a sleep listener that wakes the
+// frame again (a pooled popup opened from its own closing) leaves it awake,
+// and a wake listener that puts it to sleep leaves it asleep.
+TEST_F(UiFrameTest, AStepTakenByAWakeOrSleepListenerStands) {
+  auto f = Make<UiFrame>("f");
+  bool wakeAgain = true;
+  f->OnSleepEvent.AddListener([&] {
+    if (std::exchange(wakeAgain, false)) f->OnWakeUp();
+  });
+  f->OnWakeUp();
+  f->OnSleep();
+  EXPECT_EQ(Take(), (V{"f wake", "f sleep", "f wake"}));
+  f->OnSleep();
+  EXPECT_EQ(Take(), (V{"f sleep"})) << "awake after the listener's wake: the next sleep is heard";
+
+  auto g = Make<UiFrame>("g");
+  bool sleepAgain = true;
+  g->OnWakeUpEvent.AddListener([&] {
+    if (std::exchange(sleepAgain, false)) g->OnSleep();
+  });
+  g->OnWakeUp();
+  EXPECT_EQ(Take(), (V{"g wake", "g sleep"}));
+  g->OnWakeUp();
+  EXPECT_EQ(Take(), (V{"g wake"})) << "asleep after the listener's sleep: the next wake is heard";
+}
+
 TEST_F(UiFrameTest, WithItsObjectGoneSleepAndCloseFireNothingButTheFrameFallsAsleep) {
   auto f = Make<UiFrame>("f");
   f->OnWakeUp();

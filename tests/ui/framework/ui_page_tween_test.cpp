@@ -80,6 +80,19 @@ TEST_F(PageTweenTest, ASecondPlayDropsTheFirstCallersStream) {
   EXPECT_EQ(Take(), (V{"second true", "second done"}));
 }
 
+// A caller told of the end may play the page back at once: the first play's
+// callback runs at its own end, the second's only at the second end.
+TEST_F(PageTweenTest, APlayStartedFromTheLastPlaysEndKeepsItsCallbackForItsOwnEnd) {
+  Rx::Disposable back;
+  auto shown = bar->PlayForward([] { Trace("shown"); }).Subscribe([this, &back](const bool&) {
+    back = Record(bar->PlayReverse([] { Trace("hidden"); }), "hide");
+  });
+  RunFor(0.7);
+  EXPECT_EQ(Take(), (V{"shown"})) << "the reverse play's callback waits";
+  RunFor(0.7);
+  EXPECT_EQ(Take(), (V{"hide true", "hide done", "hidden"}));
+}
+
 TEST_F(PageTweenTest, LaterPlaysKeepTheFirstMeasuredSize) {
   auto s = Record(bar->PlayForward(), "show");
   RunFor(0.6);

@@ -157,6 +157,32 @@ TEST_F(MessageBoxTest, APooledBoxShowsNothingOfItsLastOpeningButItsTitle) {
   EXPECT_EQ(answers, (V{"second 1 closed"}));
 }
 
+// An answer may ask the next question in the same box: that question's wait
+// stands, so a later question in its place still leaves it unanswered.
+TEST_F(MessageBoxTest, AQuestionAskedFromTheLastAnswerWaitsLikeAnyOther) {
+  box = Open();
+  box->SetOk();
+  box->Complete("First", "M", [this](Result) {
+    Trace("first answered");
+    auto next = Open();
+    ASSERT_EQ(next, box) << "the same pooled box";
+    next->SetOk();
+    next->Complete("Second", "M", Record("second"));
+  });
+  Tap(box->buttonOk);
+  StepFrames(25);
+  ASSERT_TRUE(box->IsOpened());
+  EXPECT_EQ(box->labelTitle->text(), "Second");
+  box->Complete("Third", "M", Record("third"));  // the second caller gets no answer
+  Take();
+  Tap(box->buttonOk);
+  V answers;
+  for (const auto& line : Take()) {
+    if (line.find(" closed") != std::string::npos) answers.push_back(line);
+  }
+  EXPECT_EQ(answers, (V{"third 1 closed"}));
+}
+
 // Each button's sound event plays its click: a setter's key, and after Init
 // key 0, which the sound system plays as the button's own click sound. The box
 // plays no sound of its own beside it.
