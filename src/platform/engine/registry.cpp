@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "platform/engine/camera_render.h"
+#include "platform/engine/clone_sources.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/log.h"
 
@@ -501,6 +502,7 @@ void Registry::FreeObject(SceneObject* o) {
   o->components_.clear();
   o->ForgetLookups();
   o->transform_ = nullptr;
+  ForgetCloneSource(o);
   o->destroyed_ = true;
   o->freed_ = true;
   unlisted_objects_.push_back(o);

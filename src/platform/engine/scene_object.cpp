@@ -557,8 +557,7 @@ enum class Placement { OriginalWorld, OriginalLocal, KeepWorldUnderParent, Given
 
 namespace {
 
-// By instance id: ids are never reused, so a destroyed original leaves a
-// harmless entry behind.
+// By instance id; an entry goes when its object is freed.
 std::unordered_set<int64_t>& CloneSourceIds() {
   static std::unordered_set<int64_t> ids;
   return ids;
@@ -573,6 +572,12 @@ bool IsCloneSource(const SceneObject* object) {
 void MarkAsCloneSource(const SceneObject* object) {
   if (object != nullptr) CloneSourceIds().insert(object->GetInstanceID());
 }
+
+void ForgetCloneSource(const SceneObject* object) {
+  if (object != nullptr) CloneSourceIds().erase(object->GetInstanceID());
+}
+
+size_t CloneSourceCount() { return CloneSourceIds().size(); }
 
 class Cloner {
  public:

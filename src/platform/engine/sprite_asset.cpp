@@ -1,38 +1,26 @@
 #include "platform/engine/sprite_asset.h"
 
-#include <cstdint>
+#include <string>
+
+#include "platform/engine/log.h"
 
 namespace Engine {
 
-namespace {
-
-uint32_t BigEndian32(std::string_view bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
-  return value;
-}
-
-// A header beyond a texture's bounds is damaged: the sprite's texture is
-// allocated at the header's size.
-constexpr uint32_t kMaxSide = static_cast<uint32_t>(Texture2D::kMaxImageSide);
-
-}  // namespace
-
 std::shared_ptr<SpriteAsset> SpriteAsset::FromImage(std::string name, std::string_view bytes) {
-  // The signature, then the first chunk, which must be the header: its
-  // length (13), "IHDR", the width and the height.
-  static constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
-  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return nullptr;
-  const uint32_t width = BigEndian32(bytes, 16);
-  const uint32_t height = BigEndian32(bytes, 20);
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-      static_cast<int64_t>(width) * static_cast<int64_t>(height) > Texture2D::kMaxImagePixels) {
+  // Decoding checks the header's size against the bounds and against what the
+  // image data can fill before it allocates anything: a damaged or hostile
+  // bundle's few bytes must not cost the texture their header claims.
+  auto texture = std::make_shared<Texture2D>(0, 0);
+  texture->name = name;
+  if (!texture->LoadImage(std::string(bytes))) {
+    LogSink::Write(LogLevel::Error, "SpriteAsset '" + name +
+                                        "': no PNG image, or its size is beyond a texture's bounds or more than "
+                                        "its image data fills; no sprite.");
     return nullptr;
   }
   auto sprite = std::make_shared<SpriteAsset>();
-  sprite->texture = std::make_shared<Texture2D>(static_cast<int>(width), static_cast<int>(height));
-  sprite->texture->name = name;
-  sprite->rect = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+  sprite->rect = Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+  sprite->texture = std::move(texture);
   sprite->name = std::move(name);
   return sprite;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A sprite loaded as an asset: an image file's texture and the part of it the
-// sprite shows (the whole image). Textures are data here, so loading reads
-// only the image's size from its header; no pixels are decoded.
+// sprite shows (the whole image), decoded from its PNG bytes.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +17,9 @@ struct SpriteAsset {
   // In pixels, origin bottom left.
   Rect rect;
 
-  // The sprite of a PNG image's bytes; none for bytes that are no PNG or
-  // declare an empty or absurd size.
+  // The sprite of a PNG image's bytes; none (and an error line) for bytes
+  // that are no PNG, declare an empty size or one beyond a texture's bounds,
+  // or carry less image data than their size needs.
   static std::shared_ptr<SpriteAsset> FromImage(std::string name, std::string_view bytes);
 };
 

@@ -7,15 +7,27 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/engine/log.h"
+
 namespace Engine {
 
-Texture2D::Texture2D(int width, int height) : Texture(std::max(0, width), std::max(0, height)) {
-  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{});
-}
+Texture2D::Texture2D(int width, int height) { Resize(width, height); }
 
 void Texture2D::Resize(int width, int height) {
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
+  width = std::max(0, width);
+  height = std::max(0, height);
+  // A size past the bounds comes only from damaged data (a header, a table);
+  // allocating it would cost far more memory than any texture of the game.
+  if (width > kMaxImageSide || height > kMaxImageSide ||
+      static_cast<int64_t>(width) * static_cast<int64_t>(height) > kMaxImagePixels) {
+    LogSink::Write(LogLevel::Error, "Texture2D '" + name + "': " + std::to_string(width) + " x " +
+                                        std::to_string(height) + " is beyond a texture's bounds (" +
+                                        std::to_string(kMaxImageSide) + " a side, " +
+                                        std::to_string(kMaxImagePixels * 4) + " bytes); it is left empty.");
+    width = height = 0;
+  }
+  width_ = width;
+  height_ = height;
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{});
 }
 

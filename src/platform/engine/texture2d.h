@@ -27,10 +27,12 @@ struct Color32 {
 
 class Texture2D : public Texture {
  public:
-  // Transparent black pixels; sides below 0 count as 0.
+  // Transparent black pixels; sides below 0 count as 0. A size beyond
+  // kMaxImageSide a side or kMaxImagePixels in all logs an error and gives an
+  // empty texture (0 by 0).
   Texture2D(int width, int height);
 
-  // A new size with every pixel transparent black.
+  // A new size with every pixel transparent black, bounded as above.
   void Resize(int width, int height);
 
   // False: the pixels live only on the graphics device (GetPixels32 throws).

@@ -298,6 +298,10 @@ void MissionsPage::OnChangeGroup(int32_t mainGroup, int32_t subGroup) {
 void MissionsPage::RefreshMissions(bool isScrollViewResetPosition) {
   ReturnMissionItems();
   DisposeTimer();
+  // Asleep under another page (a clear notice's list answer lands here too):
+  // no cells and no deadline timer; waking fetches the list and rebuilds it,
+  // with the focus still to take.
+  if (!_isWakedUp) return;
   const int32_t focus = _focusMissionId;
   _focusMissionId = 0;
   if (!togglegroupSubMenuList || _visibleSubGroupItems.empty() || !togglegroupSubMenuList->SelectToggle()) return;

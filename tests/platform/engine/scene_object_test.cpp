@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/application.h"
+#include "platform/engine/clone_sources.h"
 #include "platform/engine/destroy_batch.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
@@ -839,6 +840,29 @@ TEST_F(SceneObjectTest, CloneCopiesTheSubtreeAndRemapsInternalReferences) {
   EXPECT_EQ(copy2->sceneObject()->name(), "child(Clone)");
   EXPECT_EQ(copy2->transform()->position(), Vector3(1, 3, 3));
   EXPECT_FALSE(copy2->transform()->parent().IsSet());
+}
+
+// An original is marked as one while it lives (its screens keep it hidden);
+// the mark goes with the object, so a session of many clones holds none of
+// the originals it freed.
+TEST_F(SceneObjectTest, AnOriginalIsMarkedAsOneOnlyWhileItLives) {
+  const size_t before = Engine::CloneSourceCount();
+  std::vector<Ref<SceneObject>> originals;
+  for (int i = 0; i < 50; ++i) {
+    originals.push_back(SceneObject::Create("row"));
+    Engine::Destroy(Engine::Instantiate(originals.back()));
+  }
+  EXPECT_TRUE(Engine::IsCloneSource(originals.front().Get()));
+  EXPECT_EQ(Engine::CloneSourceCount(), before + 50);
+  auto kept = originals.back();
+  for (auto& o : originals) {
+    if (o != kept) Engine::Destroy(o);
+  }
+  StepFrame();
+  EXPECT_EQ(Engine::CloneSourceCount(), before + 1);
+  EXPECT_TRUE(Engine::IsCloneSource(kept.Get()));
+  Engine::DestroyImmediate(kept);
+  EXPECT_EQ(Engine::CloneSourceCount(), before);
 }
 
 // GetComponent keeps its answers per class asked for; every change of the

@@ -15,8 +15,11 @@
 #include "data/store/manager.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "platform/widgets/player_text.h"
 #include "ui/content/council/ui_council_appointment.h"
 #include "screens/council/reward/ui_council_reward.h"
@@ -107,6 +110,50 @@ TEST_F(CouncilRewardTest, EachPackageShowsItsCountAgainstItsLimitAndTheLimitOnly
   Tap(full->buttonPayment);
   auto search = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::UiUserSearch>();
   EXPECT_TRUE(search && search->IsOpened()) << "grey is only a look";
+}
+
+// A row grows by one cell height for each line of icons after the first: at
+// five a line, 5 icons keep the base height, 6 and 10 add one line, 11 two.
+// A grid without a limit per line keeps every icon on one line.
+TEST_F(CouncilRewardTest, ARowGrowsByALineForEachFurtherLineOfIcons) {
+  const int counts[] = {5, 6, 10, 11};
+  std::string packages = "[", groups = "[", rewards = "[";
+  for (int p = 0; p < 4; ++p) {
+    const int key = 101 + p, code = 10 + p;
+    packages += (p ? "," : "") + ("{\"KEY\":" + std::to_string(key) + ",\"_NAME\":101584,\"GROUP_REWARD\":" +
+                                  std::to_string(key) + ",\"LIMIT\":3}");
+    rewards += (p ? "," : "") + ("{\"KEY\":" + std::to_string(key) + ",\"GROUP1\":" + std::to_string(code) + "}");
+    for (int i = 0; i < counts[p]; ++i) {
+      groups += (groups.size() > 1 ? "," : "") + ("{\"KEY\":" + std::to_string(code * 100 + i) + ",\"CODE\":" +
+                                                  std::to_string(code) + ",\"ITEM\":" + std::to_string(11010001 + i) +
+                                                  ",\"NUM\":1,\"DICE\":100}");
+    }
+  }
+  ASSERT_TRUE(Zov::Table::Manager::council_package.LoadTable(packages + "]", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_group_reward.LoadTable(rewards + "]", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_group.LoadTable(groups + "]", false));
+  Council("acc-me", "", 0);
+  auto page = Zov::UI_::OpenContent<C::UiCouncilReward>(std::string("Council rewards"));
+  ASSERT_TRUE(page);
+  page->SetContent();
+  StepFrames(3);
+  ASSERT_EQ(page->Rows().size(), 4u);
+  ASSERT_EQ(page->Rows()[0]->grid->maxPerLine, 5) << "the row template's grid";
+  const int cell = static_cast<int>(page->Rows()[0]->grid->cellHeight);
+  const int base = page->Rows()[0]->uiframePackage->height();
+  ASSERT_GT(cell, 0);
+  const int lines[] = {0, 1, 1, 2};
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_EQ(page->Rows()[p]->uiframePackage->height(), base + lines[p] * cell) << counts[p] << " icons";
+  }
+  for (const auto& row : page->Rows()) row->grid->maxPerLine = 0;
+  Council("acc-me", "", 1);  // the rows refresh
+  StepFrames(2);
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_EQ(page->Rows()[p]->uiframePackage->height(), base) << counts[p] << " icons on one line";
+  }
+  Zov::Table::Manager::item_group_reward.dicData.Clear();
+  Zov::Table::Manager::item_group.dicData.Clear();
 }
 
 TEST_F(CouncilRewardTest, TheRecordListsPastGiftsWithTheirGiversAndReceiversAsTyped) {

@@ -60,7 +60,7 @@ class NuclearFixture : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(TB::Manager::item_use.LoadTable(R"([{"KEY":1108001,"VALUE":100},{"KEY":1108002,"VALUE":500}])", false));
     Open({"UiNuclearBatteryEquip", "UiNuclearBatteryMarket", "UipopupNuclearBatteryInfo", "UiPopupBatteryBuy",
           "UiPopupBatteryReset", "UiNuclearResourceStore", "UiPopupNuclearResourceStore", "UiTopResource",
-          "UiPopupShortcutAcquire", "MessageBox", "UiPopupNuclearBuy", "UiPopupBatteryMove"});
+          "UiPopupShortcutAcquire", "MessageBox", "UiPopupNuclearBuy", "UiPopupBatteryMove", "UiPopupUseItem"});
     ASSERT_TRUE(TB::Manager::str_table.LoadTable(
         R"([{"KEY":990101,"ENG":"Spark"},{"KEY":990102,"ENG":"Surge"},{"KEY":990103,"ENG":"Core"},)"
         R"({"KEY":990001,"ENG":"Armour"},{"KEY":990002,"ENG":"%"},{"KEY":990003,"ENG":"Speed"},)"

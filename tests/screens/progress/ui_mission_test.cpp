@@ -339,6 +339,36 @@ TEST_F(MissionPageFixture, TheMissionPopupListsResourcesThenItemsAndClaimsAReady
   EXPECT_TRUE(Shown(page->uiMissionItemRecommended->labelEmpty)) << "the page follows the new list";
 }
 
+// An entry whose line template is missing gets no line, and each line shows
+// the entry it was built for: without the resource line, mission 40's two
+// items show as its two lines (5, then 3), not the metal entry and item 5.
+TEST_F(MissionPageFixture, AnEntryWithoutItsLineTemplateLeavesTheOtherLinesTheirOwnEntries) {
+  Post({{2, 1, 1}, {40, 1, 1}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(Lines(page).at(0));
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneral>();
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonConfirm);
+  StepFrames(25);
+  popup->resourceTemplate = {};  // a template that lacks its resource line
+  Tap(Lines(page).at(0));
+  StepFrames(25);
+  ASSERT_TRUE(Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneral>() == popup) << "the same popup, filled again";
+  ASSERT_EQ(popup->RewardList().size(), 3u);
+  ASSERT_EQ(popup->scrollView->ItemCount(), 2);
+  std::vector<std::string> values;
+  for (int i = 0; i < 2; ++i) {
+    auto object = popup->scrollView->GetSceneObjectByIndex(i);
+    ASSERT_TRUE(object) << i;
+    auto line = object->GetComponent<M::UiPopupMissionRewardGeneralItem>();
+    ASSERT_TRUE(line) << i;
+    values.push_back(line->labelValue->text());
+  }
+  EXPECT_EQ(values, (V{"5", "3"}));
+}
+
 TEST_F(MissionPageFixture, TheBoxClaimSumsAnItemInItsToastAndStaysOpenAfterARefusal) {
   Post({{2, 1, 1}}, 1, 10);
   auto page = OpenPage();

@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/guidance_records.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
@@ -37,11 +40,20 @@ constexpr const char* kList = "/api/user/achievement/mission/list";
 constexpr const char* kClaim = "/api/user/achievement/mission/reward";
 constexpr int64_t kNow = 1'700'000'000;
 
+// A bare content page to put over the list.
+class CoverPage : public Zov::Scene::Ui::UiPageForZov {};
+const bool kCoverPageType = [] {
+  Engine::TemplateTypes::Register<CoverPage>("SectorMissionsPageTest.CoverPage")
+      .Inherits<Zov::Scene::Ui::UiPageForZov>();
+  return true;
+}();
+
 class SectorMissionsPageFixture : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiSectorAchievementMissions", "UiIconItem", "MessageBox"});
+    (void)kCoverPageType;
+    Open({"UiSectorAchievementMissions", "UiIconItem", "MessageBox"}, {UiFacadeTest::Frame<CoverPage>("CoverPage")});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     // Main group 1: sub groups 20 then 10 (table order); main group 2: sub
     // group 40. 13 and 12 share a SORT; 14 is not listed.
@@ -148,9 +160,43 @@ TEST_F(SectorMissionsPageFixture, TheNearestDeadlineAsksForTheListAgain) {
   ASSERT_TRUE(page->HasDeadlineTimer());
   Answer("");
   TakeCalls();
-  for (int i = 0; i < 200 && TakeCalls().empty(); ++i) StepFrame(0.05);
+  RunFor(1.5, 0.05);
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing before the deadline";
+  RunFor(1.0, 0.05);
+  EXPECT_EQ(TakeCalls(), V{kList}) << "one request when the deadline passes";
   Settle();
   EXPECT_FALSE(page->MissionItems().back()->isReadyToReward()) << "the expired reward is no longer claimable";
+  EXPECT_FALSE(page->HasDeadlineTimer());
+  RunFor(5.0, 0.05);
+  EXPECT_TRUE(TakeCalls().empty()) << "no deadline is left to ask again";
+}
+
+// Asleep under another page the list keeps no cells and no deadline timer,
+// even when a clear notice fetches the list; waking builds both again.
+TEST_F(SectorMissionsPageFixture, AClearNoticeWhileAsleepBuildsNothingUntilThePageWakes) {
+  const std::string ready = R"({"mission_id":"11","value":5,"flags":2,"goal":5,"init_value":0,"reward_time":)" +
+                            std::to_string(kNow + 60) + "}";
+  Answer(ready);
+  auto page = OpenPage(0);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->HasDeadlineTimer());
+  auto cover = Zov::UI_::OpenContent<CoverPage>();
+  ASSERT_TRUE(cover);
+  StepFrames(3);
+  EXPECT_TRUE(page->MissionItems().empty());
+  EXPECT_FALSE(page->HasDeadlineTimer());
+  TakeCalls();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::SourceSectorAchievementClearMission>(
+      std::vector<Zov::Data::Source::Packet::SectorAchievementMissionRewardStateData>{}, V{"11"})});
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kList}) << "the notice asks for the list";
+  EXPECT_TRUE(page->MissionItems().empty()) << "asleep: no mission cells";
+  EXPECT_FALSE(page->HasDeadlineTimer()) << "asleep: no deadline timer";
+  Zov::UI_::Back();
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kList}) << "waking fetches the list";
+  EXPECT_EQ(Missions(page), (V{"13", "12", "11"}));
+  EXPECT_TRUE(page->HasDeadlineTimer());
 }
 
 }  // namespace

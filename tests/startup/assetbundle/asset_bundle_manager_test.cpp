@@ -250,7 +250,7 @@ TEST(AssetBundleCrcListTest, CrcsOutsideTheirRangeAreHeldAndOthersAreNoRecord) {
 // Images come out as sprites of the image's size and sound files as clips of
 // their bytes; an asset the bundle lacks fails the load with its log line.
 TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
-  const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
+  const std::string png = Engine::Texture2D(48, 20).EncodeToPNG();
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');
   served_[base_ + "media"] = Zip({{"icons/coin.png", png}, {"sounds/click.wav", wav}, {"texts/readme.txt", "hi"}});
   ServeSet({{"media", {}, 0, "", {}}}, kNoRecords);

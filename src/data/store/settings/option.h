@@ -66,6 +66,13 @@ class Option : public TargetOf<Source::OptionUpdated, Source::Packet::PushOption
     Category(int count, std::string prefText) : Flag(count), _prefText(std::move(prefText)) {}
     // A copy of the bits; the copy has no key and never stores.
     Category(const Category& source) : Flag(source) {}
+    // Takes the source's bits and keeps its own key: a copy assigned from the
+    // live set still never stores, and the live set assigned from a copy
+    // still stores under its own key.
+    Category& operator=(const Category& source) {
+      Flag::operator=(source);
+      return *this;
+    }
     void Load();
     void Save() const;
     bool IsOn(TFlagType flag) const { return Flag::IsOn(static_cast<int>(flag)); }

@@ -299,14 +299,22 @@ void UiPopupProductWithAccelerate::ProcessImmediateAcc() {
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
       [self, items](Protocol::ShipBuild& call) {
-        self->_sending = false;
         // A failed order leaves the same offer open; the request pipeline reports why.
-        if (!call.IsSuccess() || !call.Receive || !call.Receive->task) return;
-        Zov::X::Dict<int32_t> use;
-        for (const auto& [key, count] : items) use[std::to_string(key)] = count;
-        Net::Web::Manager::Send(std::make_shared<Protocol::InventoryBuildShip>(call.Receive->task->task_id, use),
-                                     Lock::Delayed);
-        self->_sending = true;
+        if (!call.IsSuccess()) {
+          self->_sending = false;
+          return;
+        }
+        // The production is ordered: the offer is spent even when the answer
+        // lacks the task the items would go to, or a second Confirm would
+        // order it again.
+        if (call.Receive && call.Receive->task) {
+          Zov::X::Dict<int32_t> use;
+          for (const auto& [key, count] : items) use[std::to_string(key)] = count;
+          Net::Web::Manager::Send(std::make_shared<Protocol::InventoryBuildShip>(call.Receive->task->task_id, use),
+                                  Lock::Delayed);
+        } else {
+          Debug::LogError("[UiPopupProductWithAccelerate]The ship build answer has no task: no items are used.");
+        }
         Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
           if (self) self->Close();
         });

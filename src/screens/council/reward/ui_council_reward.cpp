@@ -188,11 +188,12 @@ void RewardRow::Refresh() {
   const int32_t count = councils ? councils->GetPackageRemainCount(row.KEY, -1) : 0;
   RewardX::SetText(labelPackageValue,
                    Zov::Text::Format("{0} : {1} / {2}", Zov::Extension::ToLocalize(kRewardTextCount), count, row.LIMIT));
-  // One full line of icons adds nothing; each further line adds a cell.
+  // One full line of icons adds nothing; each further line adds a cell. A
+  // grid without a limit per line (0) lays every icon out on one line.
   const int n = static_cast<int>(_items.size());
-  const int c = grid && grid->maxPerLine > 0 ? grid->maxPerLine : 1;
-  int lines = n / c;
-  if (n > 0 && n % c == 0) --lines;
+  const int c = grid ? grid->maxPerLine : 0;
+  int lines = c > 0 ? n / c : 0;
+  if (c > 0 && n > 0 && n % c == 0) --lines;
   if (lines < 0) lines = 0;
   if (uiframePackage) {
     uiframePackage->height(_baseHeight + lines * static_cast<int>(grid ? grid->cellHeight : 0.0f));

@@ -117,13 +117,14 @@ const RP::RankingDarkZoneDeep* RankingDeepEntry(const RP::BaseRankingDarkZone& e
   return dynamic_cast<const RP::RankingDarkZoneDeep*>(&entry);
 }
 
-// The player's name as the own rows show it; a blank and "#" with the
-// account's sector for the deep edition.
+// The player's name as the own rows show it: a blank after it in both
+// editions (as on every row), then "#" with the account's sector for the deep
+// edition.
 std::string RankingOwnName(bool deep) {
-  std::string name = Widgets::EscapeMarkup(Zov::Data::Manager::Commander::Nickname());
+  std::string name = Widgets::EscapeMarkup(Zov::Data::Manager::Commander::Nickname()) + " ";
   if (deep) {
     const auto account = Zov::Data::Manager::Common::Account();
-    name += Zov::Text::Format(" #{0}", account ? account->server_id : 0);
+    name += Zov::Text::Format("#{0}", account ? account->server_id : 0);
   }
   return name;
 }
@@ -175,7 +176,8 @@ void UiFrameRewardRankingListItem::Awake() {
     Zov::Scene::Ui::Extension::SetClickEvent(buttonReward, [self] {
       if (!self) return;
       Popup::OpenRewardGroupPreview(Zov::Extension::ToLocalize(101549),
-                                    std::vector<int32_t>{0, 0, 0, 0, _gp2, self->_gp3, self->_rewardGroup});
+                                    std::vector<int32_t>{0, 0, 0, 0, _gp2, self->_gp3, self->_rewardGroup},
+                                    true);
     });
   }
 }

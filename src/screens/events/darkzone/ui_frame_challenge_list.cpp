@@ -156,6 +156,14 @@ void UiFrameChallengeList::Awake() {
   Zov::Scene::Ui::Extension::SetLocalized(labelNoDefense, kChallengeTextNoDefense);
   Zov::Scene::Ui::Extension::SetLocalized(labelNoDefenseButton, kChallengeTextNoDefenseButton);
   if (itemTemplate) itemTemplate->sceneObject()->SetActive(false);
+  // Every new layout of the rows (a fill, rows returned, a row's size that
+  // changed) starts the list from its top.
+  if (table) {
+    Engine::Ref<UiFrameChallengeList> list(this);
+    table->onReposition.AddListener([list] {
+      if (list && list->scrollView) list->scrollView->ResetPosition();
+    });
+  }
   if (buttonNoDefense) {
     // The dispatch page belongs to the fleet screens, found by its class name.
     Engine::Ref<UiFrameChallengeList> self(this);
@@ -186,7 +194,6 @@ UiFrameChallengeList& UiFrameChallengeList::Set(
     if (row) row->SetItem(*target).SetOnClickScoutButton(onClickScoutButton).SetOnClickChallengeButton(onClickChallengeButton);
   }
   if (table) table->Reposition();
-  if (scrollView) scrollView->ResetPosition();
   if (widgetNoDefense) widgetNoDefense->sceneObject()->SetActive(!baseDarkZoneData->IsSettingFleetDefense());
   return *this;
 }

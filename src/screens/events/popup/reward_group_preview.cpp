@@ -29,8 +29,8 @@ void OpenRewardGroupPreview(const std::string& title, int32_t rewardGroup) {
   }
 }
 
-void OpenRewardGroupPreview(const std::string& title, const std::vector<int32_t>& values) {
-  if (auto popup = OpenPreview()) {
+void OpenRewardGroupPreview(const std::string& title, const std::vector<int32_t>& values, bool hideBackground) {
+  if (auto popup = OpenPreview(kPreviewPopup, hideBackground)) {
     Engine::Messages::Send(popup->sceneObject(), "SetRewardValues",
                            std::pair<std::string, std::vector<int32_t>>(title, values));
   }

@@ -10,8 +10,10 @@
 namespace Zov::Scene::Ui::Content::Event::Popup {
 
 void OpenRewardGroupPreview(const std::string& title, int32_t rewardGroup);
-// The long form: r1 to r4, gp2, gp3 and the group, in that order.
-void OpenRewardGroupPreview(const std::string& title, const std::vector<int32_t>& values);
+// The long form: r1 to r4, gp2, gp3 and the group, in that order; the
+// background behind the popup hidden when asked.
+void OpenRewardGroupPreview(const std::string& title, const std::vector<int32_t>& values,
+                            bool hideBackground = false);
 
 // The sector event's preview of a reward that needs a personal and a sector
 // total: "SetContents" takes its four captions (title, subtitle, personal,

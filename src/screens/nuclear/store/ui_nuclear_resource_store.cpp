@@ -35,6 +35,7 @@
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
@@ -156,6 +157,21 @@ ResourceStoreSlot& ResourceStoreSlot::Set(const std::shared_ptr<ResourceStoreT::
 }
 
 namespace ResourceStore {
+
+UiResourceStoreListItemData::UiResourceStoreListItemData(const Zov::Table::item_baseTableItem& row,
+                                                         const Zov::Data::Target::Item& owned) {
+  Name = row.NAME();
+  const auto* described = Zov::Table::Manager::item_base.GetItem(row.KEY);
+  Description = described ? described->DESC() : std::string();
+  Item.Id = row.KEY;
+  Item.Count = owned.Count;
+  Item.IsNew = false;
+  Count = owned.Count;
+  auto item = std::make_shared<Zov::Data::Target::Item>(Item);
+  OnUse = [item] {
+    if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupUseItem>()) popup->SetContents(item);
+  };
+}
 
 UiNuclearResourceStore::UiNuclearResourceStore(const UiNuclearResourceStore& other)
     : UiPageForZov(other),

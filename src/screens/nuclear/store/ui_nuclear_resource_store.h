@@ -10,6 +10,7 @@
 
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame.h"
+#include "ui/content/store/store_product_list_item_data.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/kit/ui_frame_handler.h"
 
@@ -25,6 +26,9 @@ class ElementButton;
 }
 namespace Zov::Data::Target {
 struct Item;
+}
+namespace Zov::Table {
+struct item_baseTableItem;
 }
 namespace Zov::Scene::Ui::Content {
 class UiItem;
@@ -60,6 +64,13 @@ class UiNuclearStoreItemSlot : public Vantel::Framework::UI::UiFrame, public Dev
 };
 
 namespace ResourceStore {
+
+// An owned resource item as an entry of the store product list, with the
+// use action; the page itself lists its items with its own rows.
+class UiResourceStoreListItemData : public Zov::Scene::Ui::Content::Store::UiStoreProductListItemData {
+ public:
+  UiResourceStoreListItemData(const Zov::Table::item_baseTableItem& row, const Zov::Data::Target::Item& owned);
+};
 
 class UiNuclearResourceStore : public Zov::Scene::Ui::UiPageForZov {
  public:

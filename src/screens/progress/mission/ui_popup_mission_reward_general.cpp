@@ -182,18 +182,26 @@ void SharedList::Rebuild() {
 }
 
 void SharedList::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {
-  for (const auto& reward : _rewardList) {
-    if (reward.type == ERewardType::item) {
-      if (itemTemplate) buildMeta.push_back(itemTemplate);
-    } else if (resourceTemplate) {
-      buildMeta.push_back(resourceTemplate);
+  _listedRewards.clear();
+  for (size_t i = 0; i < _rewardList.size(); ++i) {
+    const bool isItem = _rewardList[i].type == ERewardType::item;
+    Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> line;
+    if (isItem) {
+      line = itemTemplate;
+    } else {
+      line = resourceTemplate;
     }
+    if (!line) continue;
+    buildMeta.push_back(line);
+    _listedRewards.push_back(i);
   }
 }
 
 void SharedList::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) {
-  if (index < 0 || static_cast<size_t>(index) >= _rewardList.size()) return;
-  const auto& reward = _rewardList[static_cast<size_t>(index)];
+  if (index < 0 || static_cast<size_t>(index) >= _listedRewards.size()) return;
+  const size_t entry = _listedRewards[static_cast<size_t>(index)];
+  if (entry >= _rewardList.size()) return;
+  const auto& reward = _rewardList[entry];
   const std::string amount = X::ToNumberWithComma(reward.value);
   if (reward.type == ERewardType::item) {
     if (auto line = item.As<ItemLine>()) {

@@ -93,6 +93,9 @@ class UiPopupMissionRewardList : public Zov::Scene::Ui::PopupContent, public Dev
 
  private:
   bool _built = false;
+  // The entries of _rewardList that got a line (those whose line template
+  // is there), by line index: the lines are filled from these.
+  std::vector<size_t> _listedRewards;
 };
 
 class UiPopupMissionRewardGeneral : public UiPopupMissionRewardList {

@@ -13,6 +13,7 @@
 #include "core/ui/behaviour_vantel.h"
 #include "core/ui/ui_scroller.h"
 #include "data/state/base/inventory_targets.h"
+#include "ui/content/store/store_product_list_item_data.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Widgets {
@@ -23,28 +24,6 @@ class ElementButton;
 }
 
 namespace Zov::Scene::Ui::Content::Store {
-
-// One entry of the list; Size is its extent along the scroll axis.
-class IStoreProductListItemData : public Vantel::Framework::UI::Widget::Scroller::IUiScrollItemData {
- public:
-  virtual int Size() const = 0;
-};
-
-// The ordinary entry. Pages derive their own entries from it; the list
-// treats every derived entry as this one.
-class UiStoreProductListItemData : public IStoreProductListItemData {
- public:
-  static constexpr int kSize = 144;
-  Zov::Data::Target::Item Item;
-  std::string Name;
-  std::string Description;
-  bool IsBuyAndUse = false;
-  std::function<void()> OnUse;
-  std::function<void()> OnBuyAndUse;
-  int32_t Price = 0;
-  int32_t Count = 0;
-  int Size() const override { return kSize; }
-};
 
 // A row view of the list.
 class IStoreProductListItem : public Vantel::Framework::UI::Widget::Scroller::IUiScrollItemView {

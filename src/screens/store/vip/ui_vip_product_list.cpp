@@ -9,6 +9,7 @@
 
 #include "core/number/number.h"
 #include "core/util/text/string_format.h"
+#include "core/x/x_util.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/store/categories/common.h"
@@ -388,7 +389,9 @@ void ProductRow::OnClickUse() {
 }
 
 Engine::Ref<Engine::SceneObject> ProductRow::FindSceneObject(const std::string&, const std::string& id) {
-  if (!_product || id.empty() || id != std::to_string(_product->itemId)) return {};
+  // The id is a number as a guide writes it ("07001" and " 7001" are item 7001).
+  const auto itemId = XUtil::TryParseInvariantInt(id);
+  if (!_product || !itemId || *itemId != _product->itemId) return {};
   const auto& button = _product->isOwned ? buttonUse : buttonGetAndUse;
   return button ? button->sceneObject() : Engine::Ref<Engine::SceneObject>();
 }

@@ -70,6 +70,31 @@ TEST_F(OptionTest, StoredSetsShorterOrLongerThanTheCurrentOne) {
   EXPECT_EQ(Option::System().Serialize(), "////");
 }
 
+// A copy, made or assigned, holds the bits and never the key: saving it
+// stores nothing, however it came by its bits, and the live set assigned
+// from a copy still saves under its own key.
+TEST_F(OptionTest, ACopyMadeOrAssignedNeverSavesOverTheLivePreferences) {
+  PlayerPrefs::SetString("System", "////");
+  Option::System live;
+  Option::System made(live);
+  made.Set(SystemOptionType::sound, false);
+  made.Save();
+  EXPECT_EQ(PlayerPrefs::GetString("System", ""), "////") << "a made copy";
+
+  Option::System assigned(made);
+  assigned = live;
+  EXPECT_EQ(assigned.PrefText(), "") << "an assigned copy keeps having no key";
+  assigned.Set(SystemOptionType::sound, false);
+  assigned.Save();
+  EXPECT_EQ(PlayerPrefs::GetString("System", ""), "////") << "an assigned copy";
+
+  live = made;
+  EXPECT_FALSE(live.IsOn(SystemOptionType::sound)) << "the bits are taken";
+  live.Save();
+  EXPECT_EQ(PlayerPrefs::GetString("System", ""), live.Serialize()) << "the live set keeps its key";
+  EXPECT_NE(live.Serialize(), "////");
+}
+
 TEST_F(OptionTest, FlagsCompareByLengthAndBits) {
   Option::Flag a(18), b(24), c(17);
   EXPECT_FALSE(Option::Flag(8).Equals(Option::Flag(16)));

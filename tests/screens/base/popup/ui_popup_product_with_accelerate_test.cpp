@@ -18,6 +18,7 @@
 #include "platform/widgets/label.h"
 #include "screens/base/lobby/ui_lobby_module_command_root.h"
 #include "screens/base/popup/ui_popup_product_with_accelerate.h"
+#include "support/log_capture.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -156,6 +157,37 @@ TEST_F(UiPopupProductWithAccelerateTest, ConfirmAsksFirstWhenTheItemsOvershootTh
                                                     "/api/user/account/item/inventory/accelerator/build_ship"}));
   StepFrames(25);
   EXPECT_FALSE(offer->IsOpened());
+}
+
+// An order the server took spends the offer, even when its answer lacks the
+// task the items would go to; one it refused leaves the offer to try again.
+TEST_F(UiPopupProductWithAccelerateTest, AnOrderTakenWithoutItsTaskIsSentOnceAndARefusedOneMayBeTriedAgain) {
+  const std::string build = "/api/user/station/ship/build";
+  answers[build] = R"({"status":0})";
+  auto offer = OpenOffer(1000, 900);
+  ASSERT_TRUE(offer);
+  ZovTest::LogCapture log;
+  Tap(offer->ButtonConfirm);
+  Settle();
+  StepFrames(25);
+  EXPECT_FALSE(offer->IsOpened()) << "the offer is spent";
+  if (offer->IsOpened()) {
+    Tap(offer->ButtonConfirm);
+    Settle();
+  }
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{build})) << "one order, and no items without a task";
+  EXPECT_TRUE(log.Has("[UiPopupProductWithAccelerate]The ship build answer has no task: no items are used."));
+
+  answers[build] = R"({"status":1})";
+  offer = OpenOffer(1000, 900);
+  ASSERT_TRUE(offer);
+  Tap(offer->ButtonConfirm);
+  Settle();
+  StepFrames(25);
+  ASSERT_TRUE(offer->IsOpened()) << "the same offer stays";
+  Tap(offer->ButtonConfirm);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{build, build}));
 }
 
 TEST_F(UiPopupProductWithAccelerateTest, TickingTheToggleOrdersWithoutItemsClosesAndSwitchesTheOfferOff) {

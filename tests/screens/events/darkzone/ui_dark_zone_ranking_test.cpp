@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/commander_records.h"
 #include "data/records/event_records.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
@@ -24,6 +25,7 @@
 #include "screens/events/reward_preview_fake.h"
 #include "screens/events/darkzone/ui_dark_zone_ranking.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_popup_page.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -91,10 +93,16 @@ TEST_F(DarkZoneRankingTest, EntriesComeInRankOrderWithTheirRewardTierAndTheOwnSt
   EXPECT_EQ(page->uiframeMyRank->labelRankSuffix->text(), "th");
   EXPECT_EQ(page->uiframeMyRank->labelValue->text(), "3,800");
 
-  // A row's reward box previews that row's band: its group and GP3.
+  // A row's reward box previews that row's band: its group and GP3, over a
+  // hidden background that a touch closes.
   Tap(rows[0]->buttonReward);
   EXPECT_EQ(EventsTest::RewardPreviewFake::received,
             std::vector<std::string>{Zov::Extension::ToLocalize(101549) + "|0,0,0,0,0,4,71"});
+  auto top = Zov::UI_::PopupPage()->CurrentTopPage().Value();
+  auto property = top ? std::dynamic_pointer_cast<Zov::Scene::Ui::UiPopupPage::Property>(top->Content) : nullptr;
+  ASSERT_TRUE(property);
+  EXPECT_TRUE(property->IsHideBackground);
+  EXPECT_TRUE(property->IsCloseOnClickBackground);
   Zov::UI_::CloseAllPopUp();
   Settle();
 
@@ -108,6 +116,22 @@ TEST_F(DarkZoneRankingTest, EntriesComeInRankOrderWithTheirRewardTierAndTheOwnSt
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
   EXPECT_NE(bodies.back().find(R"("target_account_id":"dz-target-2")"), std::string::npos) << bodies.back();
 
+}
+
+// The own name in the normal edition has the blank every name has, as the
+// deep edition's has before its sector: "name " and "name #12".
+TEST_F(DarkZoneRankingTest, TheOwnNameHasItsBlankInTheNormalEditionToo) {
+  auto commander = std::make_shared<Zov::Data::Source::Packet::Commander>();
+  commander->nickname = "Vega";
+  Zov::Data::Manager::UpdateSourceData({commander});
+  answers[kRanking] =
+      R"({"status":0,"ranking_data":[{"rank":1,"account_id":"me","name":"Vega","point":5}],"my_ranking":{"account_id":"me","rank":1,"point":5}})";
+  auto page = Zov::UI_::OpenContent<DZ::UiDarkZoneRanking>();
+  ASSERT_TRUE(page);
+  page->SetDarkZoneType(DZ::EventDarkZoneType::Normal);
+  Settle();
+  ASSERT_TRUE(Shown(page->uiframeMyRank));
+  EXPECT_EQ(page->uiframeMyRank->labelNickname->text(), "Vega ");
 }
 
 TEST_F(DarkZoneRankingTest, AnOwnRankBelowOneReadsAsPastTheListAndADeepOutsiderSeesNoOwnStanding) {

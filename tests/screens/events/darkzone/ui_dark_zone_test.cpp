@@ -26,6 +26,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "screens/events/darkzone/ui_dark_zone.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/table.h"
 #include "screens/events/darkzone/ui_frame_challenge_list.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_content_page.h"
@@ -105,6 +107,21 @@ TEST_F(DarkZonePageTest, TheEditionsStateThenItsRankingFillThePage) {
   EXPECT_EQ(rows[0]->labelForce->text(), "168,000");
   EXPECT_FALSE(Shown(page->uiframeChallengeList->widgetNoDefense));
   EXPECT_TRUE(Shown(page->buttonExplore));
+}
+
+// The opponents' list starts from its top at every new layout of its rows,
+// not only when it is filled: a scrolled list laid out again shows its first
+// opponent.
+TEST_F(DarkZonePageTest, EveryNewLayoutOfTheOpponentsStartsTheListFromItsTop) {
+  auto page = OpenNormal();
+  ASSERT_TRUE(page);
+  auto list = page->uiframeChallengeList;
+  ASSERT_TRUE(list && list->scrollView && list->table);
+  const auto top = list->scrollView->transform()->localPosition();
+  list->scrollView->MoveRelative({0, 120, 0});
+  ASSERT_NE(list->scrollView->transform()->localPosition(), top);
+  list->table->Reposition();
+  EXPECT_EQ(list->scrollView->transform()->localPosition(), top);
 }
 
 // Each opponent shows the commander's big picture of its profile: the

@@ -22,6 +22,7 @@
 #include "screens/nuclear/nuclear_fixture.h"
 #include "screens/nuclear/popup/ui_popup_nuclear_resource_store.h"
 #include "screens/nuclear/store/ui_money.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
 
 namespace NuclearScreensTest {
 namespace {
@@ -94,6 +95,33 @@ TEST_F(ResourceStoreFixture, TheBatteryPagesStoreListsTheTokenItemsAndUsesThemAl
 // Three piles of tokens, each the most an item record holds at the most an
 // item gives: the use-all popup shows the sum held at the end of the 64-bit
 // range, never wrapped to a negative yield.
+// An owned resource item as an entry of the store product list: the item's
+// name and description, a fresh item of the owned count, the use button
+// (never buy-and-use), and a use that opens the use popup for that item.
+TEST_F(ResourceStoreFixture, AnOwnedItemMakesAProductListEntryThatOpensItsUsePopup) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":1108001,"KIND":11,"CODE":1108,"GRADE":1,"_NAME":990201,"_DESC":990202}])", false));
+  Zov::Data::Target::Item owned;
+  owned.Id = 1108001;
+  owned.Count = 7;
+  owned.IsNew = true;
+  const N::ResourceStore::UiResourceStoreListItemData entry(*Zov::Table::Manager::item_base.GetItem(1108001), owned);
+  EXPECT_EQ(entry.Name, "Token crate");
+  EXPECT_EQ(entry.Description, "Token chest");
+  EXPECT_EQ(entry.Item.Id, 1108001);
+  EXPECT_EQ(entry.Item.Count, 7);
+  EXPECT_FALSE(entry.Item.IsNew);
+  EXPECT_EQ(entry.Count, 7);
+  EXPECT_FALSE(entry.IsBuyAndUse) << "the row shows its use button";
+  ASSERT_TRUE(entry.OnUse);
+  entry.OnUse();
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupUseItem>();
+  ASSERT_TRUE(popup && popup->HeldItem());
+  EXPECT_EQ(popup->HeldItem()->Id, 1108001);
+  EXPECT_EQ(popup->HeldItem()->Count, 7);
+}
+
 TEST_F(ResourceStoreFixture, TheUseAllYieldOfExtremePilesIsHeldAtTheEndOfTheRange) {
   ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
       R"([{"KEY":1108003,"KIND":11,"CODE":1108,"GRADE":3,"_NAME":990202}])", true));

@@ -156,6 +156,11 @@ TEST_F(VipItemPageTest, AGuideFindsAProductsButtonByItsItemIdThroughTheSceneLook
   auto row = RowOf(page, kPointItem);
   ASSERT_TRUE(row);
   EXPECT_EQ(Look::Get(std::to_string(kPointItem), "Item"), row->buttonGetAndUse->sceneObject()) << "not held: buy";
+  // The id is read as a number: leading zeros and blanks name the same item,
+  // other text names none.
+  EXPECT_EQ(Look::Get("0" + std::to_string(kPointItem), "Item"), row->buttonGetAndUse->sceneObject());
+  EXPECT_EQ(Look::Get(" " + std::to_string(kPointItem), "Item"), row->buttonGetAndUse->sceneObject());
+  EXPECT_FALSE(Look::Get(std::to_string(kPointItem) + "x", "Item"));
   EXPECT_FALSE(Look::Get("999999", "Item")) << "no row of that item";
   EXPECT_FALSE(Look::Get(std::to_string(kTimeItem), "Item")) << "a product of the other type is not listed";
 

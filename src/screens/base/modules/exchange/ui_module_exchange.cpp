@@ -315,7 +315,7 @@ void ModuleExchangePage::SetContent(const std::shared_ptr<Zov::Data::Target::Mod
       Engine::Destroy(child->sceneObject());
     }
   }
-  _exchangeList.clear();
+  _exchangeList = {};
   SetShown(Item, true);
   SetShown(ItemLocked, true);
   const int32_t needs[5] = {row ? row->NEED_R1 : 0, row ? row->NEED_R2 : 0, row ? row->NEED_R3 : 0,
@@ -326,11 +326,11 @@ void ModuleExchangePage::SetContent(const std::shared_ptr<Zov::Data::Target::Mod
       auto copy = ItemLocked ? Engine::Instantiate(ItemLocked, parent).As<ModuleExchangeLocked>() : Engine::Ref<ModuleExchangeLocked>();
       if (!copy) continue;
       copy->SetCondition(needs[i]);
-      _exchangeList.push_back(copy.Get());
+      _exchangeList[static_cast<size_t>(i)] = copy.As<Vantel::Framework::UI::UiFrame>();
     } else {
       auto copy = Item ? Engine::Instantiate(Item, parent).As<ModuleExchangeRow>() : Engine::Ref<ModuleExchangeRow>();
       if (!copy) continue;
-      _exchangeList.push_back(copy.Get());
+      _exchangeList[static_cast<size_t>(i)] = copy.As<Vantel::Framework::UI::UiFrame>();
     }
   }
   SetShown(Item, false);
@@ -349,8 +349,9 @@ void ModuleExchangePage::RefreshButton() {
   if (!_exchangeData) return;
   const bool limit = _exchangeData->exchange_count >= EXCHANGE_LIMIT_DICE();
   auto self = Engine::Ref<ModuleExchangePage>(this);
-  for (int type = 1; type <= 5 && type <= static_cast<int>(_exchangeList.size()); ++type) {
-    auto* row = _exchangeList[static_cast<size_t>(type - 1)];
+  for (int type = 1; type <= 5; ++type) {
+    auto* row = ExchangeRow(static_cast<size_t>(type - 1));
+    if (!row) continue;
     const auto resource = static_cast<EResourceType>(type);
     row->SetGrayScaler(limit);
     row->Set(resource, GetResourceValue(resource), limit, [self](EResourceType t) {
@@ -494,8 +495,13 @@ int64_t ModuleExchangePage::GetResourceGold(EResourceType type) const {
 Engine::Ref<Engine::SceneObject> ModuleExchangePage::GetExchangeItem(EResourceType type) const {
   int index = static_cast<int>(type) - 1;
   if (index < 0 || index > 4) index = 0;
-  if (index >= static_cast<int>(_exchangeList.size())) return {};
-  return _exchangeList[static_cast<size_t>(index)]->sceneObject();
+  auto* row = ExchangeRow(static_cast<size_t>(index));
+  return row ? row->sceneObject() : Engine::Ref<Engine::SceneObject>();
+}
+
+ModuleExchangePage::IItemExchange* ModuleExchangePage::ExchangeRow(size_t index) const {
+  if (index >= _exchangeList.size() || !_exchangeList[index]) return nullptr;
+  return dynamic_cast<IItemExchange*>(_exchangeList[index].Get());
 }
 
 void ModuleExchangePage::OnUpdateResource(const std::shared_ptr<Zov::Data::Target::Resources>& /*resources*/) {

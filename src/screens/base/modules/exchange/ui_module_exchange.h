@@ -6,6 +6,7 @@
 // exchange tickets held and the free or remaining exchanges. The server
 // decides amounts, prices and multipliers. Open it as content for the
 // exchange module, then call SetContent with the same module.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,7 +77,10 @@ class UiModuleExchange : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<Widgets::Grid> Grid;
   Engine::Ref<Vantel::Framework::UI::UiFrame> Item, ItemLocked;
   Engine::Ref<UiTopResource> _uiTopResource;
-  std::vector<IItemExchange*> _exchangeList;
+  // The rows by resource (index 0 mineral ... 4 titanium), each a row of
+  // the grid or none where its copy could not be made: a skipped row leaves
+  // its own place empty, so the rows after it still show their own resource.
+  std::array<Engine::Ref<Vantel::Framework::UI::UiFrame>, 5> _exchangeList;
   std::shared_ptr<Zov::Data::Target::ExchangeData> _exchangeData;
   const int32_t EXCHANGE_TICEKT_KEY;
   bool _buyUseGold = false;
@@ -93,6 +97,8 @@ class UiModuleExchange : public Zov::Scene::Ui::UiPageForZov {
   int32_t GetResourceValue(Data::EResourceType type) const;
   int64_t GetResourceGold(Data::EResourceType type) const;
   Engine::Ref<Engine::SceneObject> GetExchangeItem(Data::EResourceType type) const;
+  // The live row at `index` of _exchangeList; none for an empty place.
+  IItemExchange* ExchangeRow(size_t index) const;
   void OnUpdateResource(const std::shared_ptr<Zov::Data::Target::Resources>& resources);
   void OnUpdateExchangeModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& moduleData);
 

@@ -33,6 +33,7 @@
 #include "ui/framework/sprite_cache.h"
 #include <map>
 #include <string>
+#include "screens/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace LaboratoryTest {
@@ -47,7 +48,7 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiLaboratory", "UiLaboratoryCategory", "UiLaboratoryTechTree", "UiPopupLaboratoryResearch",
-          "UiPopupLaboratoryProgress", "UiPopupLaboratoryComplete", "MessageBox"});
+          "UiPopupLaboratoryProgress", "UiPopupLaboratoryComplete", "UiPopupLaboratoryTechList", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     // The icon bundle: the icon templates of the assets.
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
@@ -108,6 +109,37 @@ TEST_F(LaboratoryTest, FromACategoryToTheTreeToTheResearchRequestByTaps) {
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/tech_laboratory/start_research"});
   EXPECT_NE(bodies.back().find(R"("research_key":1002)"), std::string::npos) << bodies.back();
+}
+
+
+// The level list opened from the research popup's detail button shows the
+// group's icon in its plain form with the research timer, under its anchor,
+// and gives it back to the pool when it closes.
+TEST_F(LaboratoryTest, TheLevelListShowsTheGroupsIconAndGivesItBackWhenItCloses) {
+  namespace Popup = LLaboratory::Popup;
+  auto* group = Zov::Data::Manager::Common::Technology()->Groups().Get(10).get();
+  LLaboratory::UiLaboratory::ControlTechPopup(group);
+  StepFrames(3);
+  auto research = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryResearch>();
+  ASSERT_TRUE(research);
+  Tap(research->ButtonLevelDetail);
+  StepFrames(25);
+  auto list = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryTechList>();
+  ASSERT_TRUE(list && list->IsOpened());
+  auto icon = list->PooledIcon();
+  ASSERT_TRUE(icon) << "the group's icon";
+  EXPECT_EQ(icon->TechGroup, group);
+  EXPECT_FALSE(icon->IsDetail());
+  EXPECT_TRUE(icon->IsShowTimer()) << "a group under research shows its timer";
+  EXPECT_TRUE(icon->sceneObject()->activeInHierarchy());
+  EXPECT_TRUE(icon->transform()->parent() == list->widgetIcon->transform());
+  EXPECT_NE(icon, research->PooledIcon()) << "an icon of its own";
+
+  Tap(list->buttonClose);
+  StepFrames(25);
+  EXPECT_FALSE(list->IsOpened());
+  EXPECT_FALSE(list->PooledIcon()) << "the icon went back with the popup";
+  EXPECT_FALSE(icon->TechGroup) << "an idle icon follows no group";
 }
 
 }  // namespace

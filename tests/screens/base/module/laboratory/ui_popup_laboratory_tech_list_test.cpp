@@ -23,9 +23,11 @@ class TechListTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiPopupLaboratoryTechList"});
     // Rows out of grade order: the list follows the grades.
     ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
-        R"([{"KEY":1003,"GROUP":10,"GRADE":3,"CATEGORY":1,"INF":12000},{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1,"INF":5},
-            {"KEY":1005,"GROUP":10,"GRADE":5,"CATEGORY":1,"INF":0},{"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1,"INF":50},
-            {"KEY":1004,"GROUP":10,"GRADE":4,"CATEGORY":1,"INF":700}])",
+        R"([{"KEY":1003,"GROUP":10,"GRADE":3,"CATEGORY":1,"INF":12000,"VALUE":1500},
+            {"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1,"INF":5,"VALUE":10},
+            {"KEY":1005,"GROUP":10,"GRADE":5,"CATEGORY":1,"INF":0,"VALUE":0},
+            {"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1,"INF":50,"VALUE":20},
+            {"KEY":1004,"GROUP":10,"GRADE":4,"CATEGORY":1,"INF":700,"VALUE":40000}])",
         false));
     Zov::Data::Manager::Common::Technology()->Initialize();
   }
@@ -47,13 +49,10 @@ TEST_F(TechListTest, OneRowPerGradeInGradeOrder) {
     effects.push_back(row->labelName->text());
   }
   std::vector<std::string> expectedLevels;
-  std::vector<std::string> expectedEffects;
-  for (int g = 1; g <= 5; ++g) {
-    expectedLevels.push_back(Zov::Scene::Ui::Extension::ToLevel(g));
-    expectedEffects.push_back(group->GetDesc(g));
-  }
+  for (int g = 1; g <= 5; ++g) expectedLevels.push_back(Zov::Scene::Ui::Extension::ToLevel(g));
   EXPECT_EQ(levels, expectedLevels);
-  EXPECT_EQ(effects, expectedEffects);
+  // Each grade's own effect value, not one row's for all.
+  EXPECT_EQ(effects, (std::vector<std::string>{"10", "20", "1,500", "40,000", "0"}));
   EXPECT_EQ(powers, (std::vector<std::string>{"+5", "+50", "+12,000", "+700", "+0"}));
   // Set again: the rows are rebuilt, not added.
   popup->Set(group);

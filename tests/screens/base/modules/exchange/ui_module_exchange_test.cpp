@@ -18,9 +18,12 @@
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "screens/base/modules/exchange/ui_module_exchange.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
@@ -111,7 +114,7 @@ TEST_F(ModuleExchangeTest, RowsAreLockedByTheCommandCentreLevelAndFreeExchangesS
   Exchange(0, 1, 2);
   auto page = OpenPage();
   ASSERT_TRUE(page);
-  ASSERT_EQ(page->_exchangeList.size(), 5u);
+  ASSERT_EQ(page->Grid->transform()->childCount(), 5);
   for (int i = 0; i < 4; ++i) {
     auto row = Row(page, i);
     ASSERT_TRUE(row) << i;
@@ -227,8 +230,37 @@ TEST_F(ModuleExchangeTest, OpeningForTheModuleAloneBuildsTheRowsAsTheCommandRing
   auto page = Zov::UI_::OpenContent<UiModuleExchange>(Zov::Data::Manager::Module::Get("ex"));
   StepFrames(3);
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->_exchangeList.size(), 5u);
+  EXPECT_EQ(page->Grid->transform()->childCount(), 5);
   EXPECT_EQ(page->labelFreeCountValue->text(), "1");
+}
+
+// A row whose copy cannot be made (here a page without its locked-row
+// template, gas locked) leaves its own place empty: the rows after it show
+// and send their own resources, not the one before them.
+TEST_F(ModuleExchangeTest, ARowThatCannotBeMadeLeavesTheLaterRowsTheirOwnResources) {
+  ASSERT_TRUE(T::Manager::module_exchange.LoadTable(
+      R"([{"KEY":"exchange_03","NEED_R1":1,"NEED_R2":1,"NEED_R3":15,"NEED_R4":1,"NEED_R5":1}])", false));
+  Exchange(0, 1, 0);
+  auto module = Zov::Data::Manager::Module::Get("ex");
+  auto page = Zov::UI_::OpenContent<UiModuleExchange>(module);
+  ASSERT_TRUE(page);
+  page->ItemLocked = {};
+  page->SetContent(module);
+  StepFrames(3);
+  EXPECT_EQ(page->Grid->transform()->childCount(), 4);
+  EXPECT_FALSE(page->GetExchangeItem(Zov::Data::EResourceType::gas));
+  const char* names[] = {"mineral", "metal", "gas", "silver", "titanium"};
+  for (int i : {0, 1, 3, 4}) {
+    auto row = Row(page, i);
+    ASSERT_TRUE(row) << names[i];
+    EXPECT_EQ(row->spriteExchangeResouece->spriteName, std::string("icon_resource_") + names[i]);
+    EXPECT_EQ(row->labelExchangeResourceValue->text(), Zov::Scene::Ui::Extension::ToNumberWithComma(1000 * (i + 1)));
+  }
+  TakeCalls();
+  Tap(Row(page, 3));
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  EXPECT_NE(bodies.back().find(R"("resource_type":4)"), std::string::npos) << "silver: " << bodies.back();
 }
 
 // The titanium button opens the titanium page filled, as the crafting pages

@@ -9,6 +9,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
+#include "screens/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_frame_item_pool.h"
@@ -88,6 +89,21 @@ void TechListSelf::InitializePage() {
   });
 }
 
+void TechListSelf::OnOpen() {
+  PopupContent::OnOpen();
+  // A group under research shows its research timer on the list's icon.
+  if (auto icon = TechTree::TakePopupTechIcon(_pooledIcon, widgetIcon, transform())) icon->SetShowTimer(true);
+}
+
+void TechListSelf::OnClose() {
+  TechTree::ReturnPopupTechIcon(_pooledIcon);
+  PopupContent::OnClose();
+}
+
+Engine::Ref<TechTree::UiIconTech> TechListSelf::PooledIcon() const {
+  return _pooledIcon ? _pooledIcon->Target() : Engine::Ref<TechTree::UiIconTech>();
+}
+
 void TechListSelf::Clear() {
   if (_objectPool) {
     for (const auto& row : _pooledItems) {
@@ -97,11 +113,12 @@ void TechListSelf::Clear() {
   _pooledItems.clear();
 }
 
-void TechListSelf::Set(const Data::TechnologyGroup* group) {
+void TechListSelf::Set(Data::TechnologyGroup* group) {
   Clear();
   if (!group || !_objectPool) return;
   const auto* row = group->TableItem();
   X::SetText(labelName, row ? ToLocalize(row->NAME_) : std::string());
+  if (auto icon = PooledIcon()) icon->Set(group);
   for (const auto* technology : group->Technologies()) {
     if (!technology) continue;
     auto item = _objectPool->Pop(grid ? grid.As<Engine::Component>() : Engine::Ref<Engine::Component>());

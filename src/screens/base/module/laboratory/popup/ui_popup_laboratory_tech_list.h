@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/framework/popup_content.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
 class Button;
@@ -20,6 +21,9 @@ class TechnologyGroup;
 namespace Zov::Scene::Ui::Utility {
 template <class T>
 class UiFrameItemPool;
+}
+namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
+class UiIconTech;
 }
 
 namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
@@ -50,14 +54,19 @@ class UiPopupLaboratoryTechList : public Zov::Scene::Ui::PopupContent {
   Engine::Ref<Widgets::Grid> grid;
   Engine::Ref<UiLaboratoryTechListItem> uiframeItem;
 
-  void Set(const Data::TechnologyGroup* group);
+  void Set(Data::TechnologyGroup* group);
   void Clear();
   const std::vector<Engine::Ref<UiLaboratoryTechListItem>>& Rows() const { return _pooledItems; }
+  // The group's icon while the popup is open (none once it closed).
+  Engine::Ref<TechTree::UiIconTech> PooledIcon() const;
 
   void InitializePage() override;
+  void OnOpen() override;
+  void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
+  Zov::Scene::Ui::IconHandle<TechTree::UiIconTech> _pooledIcon;
   std::shared_ptr<Utility::UiFrameItemPool<UiLaboratoryTechListItem>> _objectPool;
   std::vector<Engine::Ref<UiLaboratoryTechListItem>> _pooledItems;
 };
