@@ -340,8 +340,7 @@ class Manager::Battle {
     const auto& fighter = record.extra_data.defender;
     std::string name = main.user_name.empty()
                            ? BattleDefenderName(*defender.Get())
-                           : Widgets::EscapeMarkup(
-                                 Zov::Utility::TextParser::TextParser::ParseParam(main.user_name, nullptr, false).Text);
+                           : Zov::Utility::TextParser::TextParser::ReadPlayerText(main.user_name);
     auto hud = defender->OpenHudOnBattle();
     auto owner = std::dynamic_pointer_cast<P::IMapEntityWithOwner>(defender->EntityData());
     auto content = hud ? Object::FieldObjectExtension::IFF(hud, owner.get()) : nullptr;

@@ -94,9 +94,7 @@ std::string ChatBuildDisplayText(const DC::Message& message) {
   }
   // Only string templates are expanded, after the escape: the typed text
   // can name a text of the table but never bring markup of its own.
-  return Zov::Utility::TextParser::TextParser::ParseParam(Widgets::EscapeMarkup(message.content), nullptr, false,
-                                                           Zov::Utility::TextParser::ParseMode::PlayerText)
-      .Text;
+  return Zov::Utility::TextParser::TextParser::ReadPlayerText(message.content);
 }
 }  // namespace
 

@@ -12,7 +12,11 @@
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/mail.h"
 #include "platform/engine/scene_object.h"
+#include "data/state/social/chat_state.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/label_markup.h"
+#include "screens/chat/chatting_frames.h"
+#include "screens/mail/contents/ui_mail_content_beacon_scout.h"
 #include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -401,11 +405,48 @@ TEST_F(MailPopupTest, ALinkTouchRunsItsTarget) {
   }
 }
 
-TEST_F(MailPopupTest, AMailsOwnTextCannotBringMarkup) {
-  AnswerRead(kReward, "system_reward", R"("context":"[FF0000]red[-] <3:4>")");
+// A system mail's own text is the server's: the links its tags made stay
+// links, and a short-cut mark without a shown text keeps its angle brackets.
+TEST_F(MailPopupTest, ASystemMailsOwnTextKeepsTheLinksItsTagsMade) {
+  AnswerRead(kReward, "system_reward", R"("context":"[FF0000]Red[-] {@location/3:4}Go{@location/} {@short_cut/501}")");
   auto text = FrameIn<M::UiFrameMainText>(PageOf(OpenMail(kReward, false)));
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->labelMainText->text(), "[[]FF0000]red[[]-] <[70A1FFFF][u][url=location|3:4]3:4[/url][/u][-]>");
+  EXPECT_EQ(text->labelMainText->text(),
+            "[FF0000]Red[-] [70A1FFFF][u][url=location|3:4]Go[/url][/u][-] <@short_cut/501>");
+}
+
+// What a player types shows as typed and links nothing, whichever way it
+// reaches a label: a guild mail's text and title, a chat line, a
+// commander's name in a report.
+TEST_F(MailPopupTest, APlayersTextShowsAsTypedAndLinksNothingOnEveryPath) {
+  const std::string typed = "<@location/7:8> {@location/7:8} [FF0000]red[-] [url=x]y[/url] {@short_cut/501/Go} <@short_cut/501/Go>";
+  const auto asTyped = [&typed](const std::string& path, const std::string& label, const std::string& shownAround = "") {
+    SCOPED_TRACE(path);
+    const auto shown = Widgets::ParseMarkup(label, true);
+    EXPECT_EQ(shown.plain, shownAround.empty() ? typed : shownAround);
+    for (const auto& run : shown.runs) {
+      EXPECT_TRUE(run.url.empty()) << "a link to " << run.url;
+      EXPECT_FALSE(run.color) << "a colour";
+    }
+  };
+  LoadCategory("guild");
+  answers[kRead] = R"({"status":0,"badge":{"unread":0,"total":5},"read_message":{"message_id":"mail-guild-2",)"
+                   R"("message_type":"guild_notice","send_time":1767090000,"is_read":true,"title":")" + typed +
+                   R"(","context":")" + typed + R"("}})";
+  auto popup = OpenMail("mail-guild-2", false);
+  ASSERT_TRUE(popup);
+  auto text = FrameIn<M::UiFrameMainText>(PageOf(popup));
+  ASSERT_TRUE(text);
+  asTyped("mail text", text->labelMainText->text());
+  // The title the read brought, as the popup shows it on the mail's next opening.
+  popup->SetData("mail-guild-2", true);
+  Settle();
+  asTyped("mail title", popup->labelDescription->text());
+
+  Zov::Data::Target::DataChat::Message line;
+  line.content = typed;
+  asTyped("chat line", Zov::Scene::Ui::Content::Chatting::ChatDisplayText(line));
+  asTyped("commander's name", M::BeaconScout::UiMailContentBeaconScout::NameLine(3, typed), "LV.3 " + typed);
 }
 
 }  // namespace

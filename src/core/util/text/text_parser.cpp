@@ -15,6 +15,7 @@
 #include "core/x/x_date_time.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/number_format.h"
+#include "platform/widgets/player_text.h"
 
 namespace Zov::Utility::TextParser {
 namespace {
@@ -170,11 +171,22 @@ const std::map<std::string, std::unique_ptr<IParse>>& TextParser::parseMethods()
   return *registry;
 }
 
+namespace {
+// In player text, the stand-in for the "<" of a tag left alone while the
+// parse runs, so a "<@" the player typed is not taken for one and comes
+// back as typed. A control character a text never shows; any in the source
+// is dropped first.
+constexpr char kLeftTagMark = '\x1E';
+}  // namespace
+
 ParseResult TextParser::ParseParam(std::string_view source, const Params* message_params, bool view_parse_error_log,
                                    ParseMode mode) {
   ParseResult result;
   std::string text(source);
+  if (mode == ParseMode::PlayerText) std::erase(text, kLeftTagMark);
   const auto& registry = parseMethods();
+  const bool playerText = mode == ParseMode::PlayerText;
+  std::vector<std::string> leftAlone;  // player text: the insides of the tags left
 
   if (!StringExtentions::SubstringBetween(text, "{@", "}").empty()) {
     for (int i = 0;; ++i) {
@@ -187,10 +199,11 @@ ParseResult TextParser::ParseParam(std::string_view source, const Params* messag
         from = slash + 1;
       }
       std::string tag = "{@" + inside + "}";
-      const std::string escaped = "<@" + inside + ">";
+      const std::string escaped = (playerText ? std::string(1, kLeftTagMark) : std::string("<")) + "@" + inside + ">";
       std::optional<std::string> replacement = escaped;
+      if (playerText) leftAlone.push_back(inside);
 
-      const bool allowed = mode == ParseMode::Full || parts[0] == "string";
+      const bool allowed = !playerText || parts[0] == "string";
       auto parser = allowed ? registry.find(parts[0]) : registry.end();
       if (parser != registry.end()) {
         IParse& p = parser->second->SetPrefix(parts[0]);
@@ -229,18 +242,29 @@ ParseResult TextParser::ParseParam(std::string_view source, const Params* messag
     }
   }
 
-  // Tags that were left alone come back as they were written.
-  while (true) {
-    const std::string inside = StringExtentions::SubstringBetween(text, "<@", ">");
-    if (inside.empty()) break;
-    const std::string escaped = "<@" + inside + ">";
-    if (text.find(escaped) == std::string::npos) break;
-    ReplaceAll(text, escaped, "{@" + inside + "}");
+  // Tags that were left alone come back as they were written (the mail
+  // text's mode keeps them in angle brackets).
+  if (playerText) {
+    for (const std::string& inside : leftAlone) {
+      ReplaceAll(text, std::string(1, kLeftTagMark) + "@" + inside + ">", "{@" + inside + "}");
+    }
+  } else if (mode != ParseMode::FullTagsLeftInAngleBrackets) {
+    while (true) {
+      const std::string inside = StringExtentions::SubstringBetween(text, "<@", ">");
+      if (inside.empty()) break;
+      const std::string escaped = "<@" + inside + ">";
+      if (text.find(escaped) == std::string::npos) break;
+      ReplaceAll(text, escaped, "{@" + inside + "}");
+    }
   }
 
   ReplaceAll(text, "\\n", "\n");
   result.Text = std::move(text);
   return result;
+}
+
+std::string TextParser::ReadPlayerText(std::string_view text) {
+  return ParseParam(Widgets::EscapeMarkup(text), nullptr, false, ParseMode::PlayerText).Text;
 }
 
 namespace Parser {

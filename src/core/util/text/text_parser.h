@@ -9,9 +9,11 @@
 // - A replacement may bring new tags (a table text with tags of its own); they
 //   are parsed in later passes, at most 100, so self-referring texts end.
 // - The two characters backslash and n become a line break.
-// - Player-written text (chat, notices) is parsed in PlayerText mode, where
-//   only the "string" kind is expanded, so a player cannot make links, colours
-//   or other markup through tags.
+// - Player-written text (chat, notices, a guild's mails) is parsed in
+//   PlayerText mode, where only the "string" kind is expanded, so a player
+//   cannot make links, colours or other markup through tags; everything else
+//   the player typed, "<@" marks included, comes back as typed. ReadPlayerText
+//   is the one reading of such text for a label: read once, never parsed again.
 // Main thread only.
 #include <cstdint>
 #include <map>
@@ -63,6 +65,10 @@ struct ParseResult {
 enum class ParseMode {
   Full,        // every registered kind
   PlayerText,  // only "string"; every other tag stays as it is
+  // As Full, but tags that stay are left with angle brackets ("<@kind/p>")
+  // rather than given their braces back: the mail text's rule, whose
+  // short-cut marks are found in that form.
+  FullTagsLeftInAngleBrackets,
 };
 
 class IParse {
@@ -105,6 +111,10 @@ class TextParser {
                                 ParseMode mode = ParseMode::Full) {
     return ParseParam(text, &message_params, view_parse_error_log, mode);
   }
+
+  // A player's own text for a label that reads markup: its markup escaped,
+  // its "string" tags expanded, the rest as typed (no parameters).
+  static std::string ReadPlayerText(std::string_view text);
 
   // The registry: kind name -> parser (built on first access).
   static const std::map<std::string, std::unique_ptr<IParse>>& parseMethods();

@@ -278,6 +278,7 @@ void TargetMail::Mail::Bind(const Table::mail_normalTableItem& row) {
   _contentsMainTextKey = row.POPUP_CONTENT;
   ContentType = row.OPEN_TYPE;
   _alarmType = row.ALARM_TYPE;
+  _category = row.CATEGORY;
   ShortcutType = row.SHORT_CUT_TYPE;
   Shortcut = row.SHORT_CUT;
   IsExpiredTimeApply = row.BLOCK_RECEIPT;
@@ -301,6 +302,7 @@ void TargetMail::Mail::OnAfterUpdateValue() {
   _contentsMainTextKey = row->POPUP_CONTENT;
   ContentType = row->OPEN_TYPE;
   _alarmType = row->ALARM_TYPE;
+  _category = row->CATEGORY;
 }
 
 void TargetMail::Mail::Select(bool value) {
@@ -311,18 +313,23 @@ void TargetMail::Mail::Select(bool value) {
 
 std::string TargetMail::Mail::Parse(const std::string& text) const { return DataMail::Parse(text, _messageParams); }
 
+std::string TargetMail::Mail::ParseOwn(const std::string& text) const {
+  if (!IsWrittenByPlayer()) return Parse(text);
+  return Utility::TextParser::TextParser::ParseParam(text, nullptr, false, Utility::TextParser::ParseMode::PlayerText).Text;
+}
+
 std::string TargetMail::Mail::ListItemTitle() const {
-  return Parse(_listItemTitleKey != 0 ? Extension::ToLocalize(_listItemTitleKey) : Title);
+  return _listItemTitleKey != 0 ? Parse(Extension::ToLocalize(_listItemTitleKey)) : ParseOwn(Title);
 }
 
 std::string TargetMail::Mail::ListItemDescription() const { return Parse(Localized(_listItemDescriptionKey)); }
 
 std::string TargetMail::Mail::ContentsSubtitle() const {
-  return Parse(_contentsSubtitleKey != 0 ? Extension::ToLocalize(_contentsSubtitleKey) : Title);
+  return _contentsSubtitleKey != 0 ? Parse(Extension::ToLocalize(_contentsSubtitleKey)) : ParseOwn(Title);
 }
 
 std::string TargetMail::Mail::ContentsMainText() const {
-  return Parse(_contentsMainTextKey != 0 ? Extension::ToLocalize(_contentsMainTextKey) : MainText);
+  return _contentsMainTextKey != 0 ? Parse(Extension::ToLocalize(_contentsMainTextKey)) : ParseOwn(MainText);
 }
 
 bool TargetMail::Mail::BuyedIsAttachedItem() const { return _extraData && _extraData->withdraw_popup == 1; }

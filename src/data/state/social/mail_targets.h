@@ -176,12 +176,20 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
     int32_t ListItemDescriptionKey() const { return _listItemDescriptionKey; }
     // The row's POPUP_TITLE text when not 0, else Title; the row's
     // POPUP_CONTENT text when not 0, else MainText; both with their
-    // parameter tags filled from MessageParams.
+    // parameter tags filled from MessageParams (a player's own text is read
+    // as player text instead, see IsWrittenByPlayer).
     std::string ContentsSubtitle() const;
     std::string ContentsMainText() const;
     // Whether the main text is the mail's own (a text a player or the server
     // wrote), not its type's table text.
     bool ContentsMainTextIsOwn() const { return _contentsMainTextKey == 0; }
+    // Whether the mail's own texts were written by a player: the mails of a
+    // guild's members (type category "guild"). Their own title and main text
+    // are read as player text (only string tags expanded, the rest as typed,
+    // to be escaped for the label); a system mail's own texts are the
+    // server's, whose tags make links.
+    bool IsWrittenByPlayer() const { return _category == "guild"; }
+    bool ContentsMainTextIsPlayers() const { return ContentsMainTextIsOwn() && IsWrittenByPlayer(); }
     std::string Parse(const std::string& text) const;
     bool ExistAttachedItem() const { return !_attachedItems.empty(); }
     bool BuyedIsAttachedItem() const;
@@ -198,6 +206,9 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
     Zov::X::Dict<int32_t> _attachedItems;
     std::shared_ptr<P::ExtraData> _extraData;
     std::string _alarmType;
+    std::string _category;  // the type row's CATEGORY
+    // A text of the mail itself: a player's read as player text, else parsed.
+    std::string ParseOwn(const std::string& text) const;
     int32_t _listItemTitleKey = 0, _listItemDescriptionKey = 0;
     int32_t _contentsSubtitleKey = 0, _contentsMainTextKey = 0;
     bool _select = false;

@@ -161,7 +161,7 @@ std::string ChatParam::ReplaceFilteredText(const std::string& text) const {
 std::string ChatParam::ParseMessage(const std::string& content) {
   using Utility::TextParser::ParseMode;
   using Utility::TextParser::TextParser;
-  std::string text = TextParser::ParseParam(Widgets::EscapeMarkup(content), nullptr, false, ParseMode::PlayerText).Text;
+  std::string text = TextParser::ReadPlayerText(content);
   for (const auto& tag : hashTags) {
     if (tag.account_id == "all") {
       ReplaceAll(text, "@all", kMentionColor + Extension::ToLocalize(101383) + "[-]");

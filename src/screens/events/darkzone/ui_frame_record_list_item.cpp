@@ -119,8 +119,7 @@ UiFrameRecordUserInformation& UiFrameRecordUserInformation::SetGuildShortName(co
 }
 
 UiFrameRecordUserInformation& UiFrameRecordUserInformation::SetNickName(const std::string& name) {
-  const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(name, nullptr, false);
-  Extension::SetText(labelNickName, Widgets::EscapeMarkup(parsed.Text));
+  Extension::SetText(labelNickName, Zov::Utility::TextParser::TextParser::ReadPlayerText(name));
   return *this;
 }
 

@@ -68,9 +68,8 @@ Engine::Ref<UiFrameUserProfileAndInformation> BeaconScoutSelf::UserProfileAndInf
 Engine::Ref<UiFrameMainText> BeaconScoutSelf::MainTextFrame() { return CreateContent(_mainTextFrame); }
 
 std::string BeaconScoutSelf::NameLine(int32_t level, const std::string& nickname) {
-  const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(nickname, nullptr, false);
-  // A commander's name is what a player typed: it is shown as text.
-  return "LV." + std::to_string(level) + " " + Widgets::EscapeMarkup(parsed.IsSuccess ? parsed.Text : nickname);
+  // A commander's name is what a player typed: it is shown as typed.
+  return "LV." + std::to_string(level) + " " + Zov::Utility::TextParser::TextParser::ReadPlayerText(nickname);
 }
 
 void BeaconScoutSelf::SetData(const std::string& mail_id) {

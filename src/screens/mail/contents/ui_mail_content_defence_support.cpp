@@ -105,9 +105,9 @@ void DefenceSupportSelf::SetData(const std::string& mail_id) {
   if (!mail) return;
   if (auto option = OpenUiFrame<UiFrameOption>(false)) option->Set(mail_id);
   if (spriteBanner) spriteBanner->spriteName = mail->Banner;
-  // A text the mail carries itself was written by a player.
+  // A player's own text shows as typed; the server's keeps its markup.
   const std::string text = mail->ContentsMainText();
-  Extension::SetText(labelMainText, mail->ContentsMainTextIsOwn() ? Widgets::EscapeMarkup(text) : text);
+  Extension::SetText(labelMainText, mail->ContentsMainTextIsPlayers() ? Widgets::EscapeMarkup(text) : text);
 
   auto list = DefenceFleetInfo();
   if (!list) return;

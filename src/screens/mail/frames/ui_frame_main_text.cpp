@@ -116,9 +116,13 @@ MainTextSelf& MainTextSelf::Set(const std::shared_ptr<Data::Target::DataMail::Ta
     sceneObject()->SetActive(false);
     return *this;
   }
-  // A mail's own text is what a player (or the server for one) wrote: no
-  // markup of theirs reaches the label; the links below are the frame's own.
-  if (mail->ContentsMainTextIsOwn()) message = Widgets::EscapeMarkup(message);
+  // A player's text was read once, as player text, by the store: escaped
+  // here, it shows as typed, and it is not parsed again (a tag the first
+  // reading left would become one now), nor do its short-cut marks link;
+  // the coordinates link below is the frame's own. A system mail's own text
+  // and a table text keep the markup and links their reading made.
+  const bool players = mail->ContentsMainTextIsPlayers();
+  if (players) message = Widgets::EscapeMarkup(message);
   const std::vector<int32_t> location = GetLocationInText(message);
   if (location.size() == 2) {
     const std::string c = std::to_string(location[0]) + ":" + std::to_string(location[1]);
@@ -127,6 +131,10 @@ MainTextSelf& MainTextSelf::Set(const std::shared_ptr<Data::Target::DataMail::Ta
     link.append("location|").append(c).append("]").append(c).append(kMainTextLinkClose);
     message = MainTextReplaceAll(message, c, link);
   }
+  if (players) {
+    Extension::SetText(labelMainText, message);
+    return *this;
+  }
   // The text parser hands a tag it has no parser for back in braces, so the
   // short-cut tags come out of the store as {@short_cut/key/text}: written
   // with angle brackets they are the marks the links are made from.
@@ -134,8 +142,10 @@ MainTextSelf& MainTextSelf::Set(const std::shared_ptr<Data::Target::DataMail::Ta
     message = MainTextReplaceAll(message, tag, "<" + tag.substr(1, tag.size() - 2) + ">");
   }
   message = ReplaceShortcutText(message);
+  // Tags this parse cannot expand stay in angle brackets, as the mail text
+  // writes them (a short-cut mark without a shown text reads <@short_cut/501>).
   const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(
-      message, mail->MessageParams(), false);
+      message, mail->MessageParams(), false, Zov::Utility::TextParser::ParseMode::FullTagsLeftInAngleBrackets);
   Extension::SetText(labelMainText, parsed.Text);
   return *this;
 }

@@ -267,7 +267,8 @@ UiMailWarDetailSlot& UiMailWarDetailSlot::Set(bool isAttack, const std::vector<P
   }
   const auto parent = table ? table.As<Engine::Component>() : Engine::Ref<Engine::Component>();
   for (const auto& d : details) {
-    const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(d.nickname, nullptr, false);
+    const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(d.nickname, nullptr, false,
+                                                                         Zov::Utility::TextParser::ParseMode::PlayerText);
     std::string name = parsed.IsSuccess ? parsed.Text : d.nickname;
     if (!d.guild_short_name.empty()) name = "[" + d.guild_short_name + "]" + name;
     // A player's name and tag are shown as typed.

@@ -59,10 +59,9 @@ std::optional<int32_t> ScoutParseInt(const std::string& text) {
   return value;
 }
 
-// A name from the record: its text tags expanded, then shown as text.
+// A name from the record, read as player text: shown as typed.
 std::string ScoutPlayerText(const std::string& text) {
-  const auto parsed = Zov::Utility::TextParser::TextParser::ParseParam(text, nullptr, false);
-  return Widgets::EscapeMarkup(parsed.IsSuccess ? parsed.Text : text);
+  return Zov::Utility::TextParser::TextParser::ReadPlayerText(text);
 }
 
 ResourceAmounts ScoutAmounts(const ScoutPacket::MailResource& r, bool mining) {

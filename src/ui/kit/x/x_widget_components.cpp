@@ -49,7 +49,9 @@ void ApplyOrder(const std::vector<Engine::Ref<Engine::Renderer>>& renderers, int
   for (const auto& renderer : renderers) {
     if (!renderer) continue;
     renderer->sortingOrder = order;
+    // Every material: a mesh of several parts draws each with its own.
     if (renderer->material) renderer->material->renderQueue = queue;
+    for (auto& material : renderer->moreMaterials) material.renderQueue = queue;
   }
 }
 

@@ -90,8 +90,30 @@ void UiModel::OnDisable() {
   if (state.instance.Unchecked() == this) state.instance = {};
 }
 
+// A stage destroyed other than by ReleaseTexture (a screen or a scene
+// unload took it) leaves its id behind: forgotten, it holds no place in the
+// row and its key gets a new stage.
+bool UiModel::ForgetDestroyedStages() {
+  bool forgot = false;
+  for (auto it = _modelDic.begin(); it != _modelDic.end();) {
+    if (it->second) {
+      ++it;
+      continue;
+    }
+    const int32_t id = it->first;
+    ForgetFirst(_captainModelDic, id);
+    ForgetFirst(_commanderModelDic, id);
+    ForgetFirst(_shipModelDic, id);
+    ForgetFirst(_lobbyModuleModelDic, id);
+    it = _modelDic.erase(it);
+    forgot = true;
+  }
+  return forgot;
+}
+
 template <class Key>
 Engine::Ref<UIModelItem> UiModel::Reuse(const std::map<Key, int32_t>& kindMap, const Key& key) {
+  if (ForgetDestroyedStages()) Reposition();
   const auto found = kindMap.find(key);
   if (found == kindMap.end()) return {};
   const auto item = _modelDic.find(found->second);
@@ -146,7 +168,6 @@ Engine::Ref<UIModelItem> UiModel::GetShipTexture(int32_t shipDataKey) {
   const auto shipTemplate = LoadTemplate(BundleDefine::bundleKind::lobbyship, row->PREFAB);
   if (!shipTemplate) return {};
   auto instance = Engine::Instantiate(shipTemplate);
-  ZOV_CALL_SEAM(WorldSeamsOf().AddLobbyShipBehaviour, instance, shipDataKey);
   if (const auto adapter = instance->GetComponent<Display::Combination::AdapterComponent>()) {
     adapter->MakeCombine(instance->transform());
   } else {
@@ -154,6 +175,9 @@ Engine::Ref<UIModelItem> UiModel::GetShipTexture(int32_t shipDataKey) {
         Zov::Utility::Atlas::AtlasDefine::TextureType::ShipLobbyTexture,
         row->AtlasName(), instance);
   }
+  // The home base's ship behaviour switches shadow and effect off over the
+  // whole model: after its parts are combined, so theirs go off too.
+  ZOV_CALL_SEAM(WorldSeamsOf().AddLobbyShipBehaviour, instance, shipDataKey);
   const std::string name = std::to_string(shipDataKey);
   instance->name(name);
   PrepareForStage(instance);
@@ -207,6 +231,7 @@ void UiModel::ReleaseTexture(int32_t modelId) {
 void UiModel::Reposition() {
   auto& state = State();
   if (!state.instance) return;
+  state.instance->ForgetDestroyedStages();
   int index = 0;
   for (const auto& [id, item] : state.instance->_modelDic) {
     if (item) item->SetPosition({kStageSpacing * static_cast<float>(index), kStageHeight, 0});

@@ -63,6 +63,8 @@ class UiModel : public Engine::Component {
   Engine::Ref<UIModelItem> Register(std::map<Key, int32_t>& kindMap, const Key& key,
                                     const Engine::Ref<UIModelItem>& item);
   // The stage a kind's map names for a key, with one more use; none when absent.
+  // True when a destroyed stage was forgotten.
+  bool ForgetDestroyedStages();
   template <class Key>
   Engine::Ref<UIModelItem> Reuse(const std::map<Key, int32_t>& kindMap, const Key& key);
   template <class Key>

@@ -170,6 +170,29 @@ TEST_F(TextParserTest, PlayerTextExpandsOnlyStringTags) {
             "Five [70A1FFFF][u][url=location|1,2] [70A1FFFF][u][url=webview|http://evil] [FF0000] v");
 }
 
+// A player's "<@" is not a tag the parse escaped: it comes back as typed,
+// not in braces (which a second parse would expand), and the reading for a
+// label escapes the player's markup too.
+TEST_F(TextParserTest, PlayerTextKeepsWhatThePlayerTypedAsTyped) {
+  const char* typed = "<@location/7:8> {@location/7:8} <@ a> [FF0000]red[-] {@string/5}";
+  auto player = TextParser::ParseParam(typed, nullptr, false, ParseMode::PlayerText);
+  EXPECT_EQ(player.Text, "<@location/7:8> {@location/7:8} <@ a> [FF0000]red[-] Five");
+  EXPECT_EQ(TextParser::ParseParam(player.Text, nullptr, false, ParseMode::PlayerText).Text, player.Text)
+      << "read again, nothing changes";
+  EXPECT_EQ(TextParser::ReadPlayerText(typed), "<@location/7:8> {@location/7:8} <@ a> [[]FF0000]red[[]-] Five");
+  EXPECT_EQ(TextParser::ParseParam(std::string("a\x1E@b>"), nullptr, false, ParseMode::PlayerText).Text, "a@b>")
+      << "the parse's own stand-in never comes from the source";
+}
+
+// The mail text's mode expands as Full does but leaves what it cannot
+// expand in angle brackets.
+TEST_F(TextParserTest, TheMailTextModeLeavesUnexpandedTagsInAngleBrackets) {
+  const char* text = "{@string/5} {@short_cut/501} {@color/x}";
+  EXPECT_EQ(TextParser::ParseParam(text, nullptr, false).Text, "Five {@short_cut/501} {@color/x}");
+  EXPECT_EQ(TextParser::ParseParam(text, nullptr, false, ParseMode::FullTagsLeftInAngleBrackets).Text,
+            "Five <@short_cut/501> <@color/x>");
+}
+
 TEST_F(TextParserTest, RegistryHasOneParserPerKindName) {
   const auto& methods = TextParser::parseMethods();
   EXPECT_EQ(methods.size(), 16u);

@@ -40,6 +40,7 @@ TEST_F(XComponentsTest, RenderQueueFollowsTheTargetPlusItsOffsetOnlyOnAChange) {
   auto own = AddRenderer(effect);
   auto bare = AddRenderer(Widgets::WidgetTools::AddChild(effect, "Bare"), false);  // no material: not collected
   auto spark = AddRenderer(Widgets::WidgetTools::AddChild(effect, "Spark"));
+  spark->moreMaterials = {Engine::Material{"Particles/Trail", 2000}};  // a second part
   auto setter = effect->AddComponent<XWidgetSetRenderQueue>();
   setter->target = target;
   setter->target_offset = 2;
@@ -51,6 +52,7 @@ TEST_F(XComponentsTest, RenderQueueFollowsTheTargetPlusItsOffsetOnlyOnAChange) {
     EXPECT_EQ(r->material->renderQueue, 3002);
     EXPECT_EQ(r->sortingOrder, 7);
   }
+  EXPECT_EQ(spark->moreMaterials[0].renderQueue, 3002) << "every material of the renderer";
   EXPECT_EQ(bare->sortingOrder, 0);
   EXPECT_EQ(setter->GetRenderQueue(), 3002);
   EXPECT_EQ(setter->GetSortingOrder(), 7);

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/pool/object_pool.h"
 #include "data/store/manager.h"
+#include "display/adapter_component.h"
+#include "display/display_seams.h"
+#include "platform/engine/transform.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/ship_tables.h"
 #include "platform/engine/camera.h"
@@ -126,6 +130,52 @@ TEST_F(ModelViewTest, ScreensShareAStageUntilTheLastReleaseAndTheRowClosesUp) {
   UiModel::ReleaseTexture(dock);
   StepFrame();
   EXPECT_EQ(RowX({other, fresh}), (std::vector<float>{0, 780}));
+}
+
+// The home base's ship behaviour switches shadow and effect off over the
+// whole model, so it is set up once the model's parts are combined.
+TEST_F(ModelViewTest, TheShipBehaviourIsSetUpOnTheCombinedParts) {
+  using Zov::Scene::Display::Combination::AdapterComponent;
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":304,"PREFAB":"ship_parts"}])", false));
+  auto model = Engine::SceneObject::Create("ship_parts");
+  model->SetActive(false);
+  Engine::SceneObject::Create("hull")->transform()->SetParent(model->transform());
+  model->AddComponent<AdapterComponent>()->_PartDatas = {{"gun", AdapterComponent::AdapterType::LobbyShip, "hull", ""}};
+  assets["ship_parts"] = model;
+  auto gun = Engine::SceneObject::Create("gun");
+  gun->SetActive(false);
+  std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>> pool;
+  auto& display = Zov::Scene::Display::DisplaySeamsOf();
+  const auto kept = display.GetPooledObject;
+  display.GetPooledObject = [&](int, const std::string&, const Zov::Scene::Display::DisplaySeams::LoadCallback& onLoad)
+      -> std::shared_ptr<Zov::Scene::Display::PooledEffect> {
+    if (!pool) pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(gun, 2);
+    return pool->GetPooledObject([onLoad](const Ref<Engine::SceneObject>& made) { if (onLoad) onLoad(made); }, nullptr,
+                                 nullptr);
+  };
+  std::vector<int> partsSeen;
+  WorldSeamsOf().AddLobbyShipBehaviour = [&partsSeen](const Ref<Engine::SceneObject>& instance, int32_t) {
+    auto hull = instance->transform()->Find("hull");
+    partsSeen.push_back(hull ? hull->childCount() : -1);
+  };
+  EXPECT_TRUE(UiModel::GetShipTexture(304));
+  EXPECT_EQ(partsSeen, std::vector<int>{1}) << "the part hangs under the hull when the behaviour comes";
+  display.GetPooledObject = kept;
+}
+
+// A stage destroyed without a release (its screen's scene went) leaves the
+// row: the stages after it close up, and its key gets a new stage.
+TEST_F(ModelViewTest, AStageDestroyedWithoutAReleaseLeavesTheRow) {
+  auto gone = UiModel::GetShipTexture(301);
+  auto other = UiModel::GetShipTexture(302);
+  ASSERT_TRUE(gone && other);
+  Engine::Destroy(gone->sceneObject());
+  StepFrame();
+  auto again = UiModel::GetShipTexture(301);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->ReferenceCount(), 1) << "a new stage, not the dead one";
+  EXPECT_EQ(RowX({other, again}), (std::vector<float>{0, 780}));
+  EXPECT_EQ(UiModel::Instance().Models().size(), 2u);
 }
 
 TEST_F(ModelViewTest, AShipOrModuleModelIsACopyOnTheStagesLayerAtTheStagesScale) {
