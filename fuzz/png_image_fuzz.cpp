@@ -7,7 +7,19 @@
 // data, so nearly every mutant of a seed would stop at its first chunk: the
 // harness writes the checksum of every whole chunk again before reading, and
 // the mutations reach the chunks' contents (the header's claims, the
-// palette, the compressed data) instead of the checksums.
+// palette, the image data) instead of the checksums.
+//
+// A mutated deflate stream almost never inflates, so mutants of compressed
+// data stop in the decompressor, not in the decoder. The first byte of the
+// input picks the form of the image data that follows it as a PNG file:
+// - even: every IDAT chunk holds the image's rows uncompressed (a filter
+//   byte and the row's pixel bytes, row after row); the harness joins them,
+//   deflates them itself (at level (byte / 2) % 10) and writes them as the
+//   file's one IDAT, where the first one stood, so the mutations reach the
+//   rows' filters and pixels and what the decoder makes of their sizes;
+// - odd: the file is read as it is, compressed data and all.
+#include <zlib.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -58,10 +70,53 @@ void PngFuzzRewriteChecksums(std::string& bytes) {
   }
 }
 
+std::string PngFuzzBig32(uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+// The file with the uncompressed rows of its IDAT chunks deflated into one
+// IDAT chunk at the place of the first (checksums are written afterwards).
+// Bytes after the last whole chunk are kept as they are.
+std::string PngFuzzDeflateRows(const std::string& bytes, int level) {
+  if (bytes.size() < kPngFuzzSignatureSize) return bytes;
+  std::string rows;
+  std::string out = bytes.substr(0, kPngFuzzSignatureSize);
+  size_t idatAt = std::string::npos;
+  size_t at = kPngFuzzSignatureSize;
+  while (bytes.size() - at >= 12) {
+    const uint64_t length = PngFuzzReadBig32(bytes, at);
+    if (length > bytes.size() - at - 12) break;
+    const size_t whole = 12 + static_cast<size_t>(length);
+    if (bytes.compare(at + 4, 4, "IDAT") == 0) {
+      if (idatAt == std::string::npos) idatAt = out.size();
+      rows.append(bytes, at + 8, static_cast<size_t>(length));
+    } else {
+      out.append(bytes, at, whole);
+    }
+    at += whole;
+  }
+  const std::string rest = bytes.substr(at);
+  if (idatAt == std::string::npos) return out + rest;
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+                static_cast<uLong>(rows.size()), level) != Z_OK) {
+    return bytes;
+  }
+  packed.resize(packedSize);
+  const std::string idat = PngFuzzBig32(static_cast<uint32_t>(packed.size())) + "IDAT" + packed + std::string(4, '\0');
+  out.insert(idatAt, idat);
+  return out + rest;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  const uint8_t form = data[0];
+  std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if ((form & 1u) == 0) bytes = PngFuzzDeflateRows(bytes, (form >> 1) % 10);
   PngFuzzRewriteChecksums(bytes);
   Engine::Texture2D texture(1, 1);
   if (texture.LoadImage(bytes)) {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "data/store/categories/module.h"
+#include "json_answer_mutator.h"
 #include "data/store/categories/task.h"
 #include "net/net_seams.h"
 #include "net/protocol/call_registry.h"
@@ -58,6 +59,12 @@ class ResponseFuzzTransport final : public Engine::Net::IHttpClient {
 };
 
 }  // namespace
+
+// The two selector bytes, then the answer: mutated as an answer too, so a
+// field null, left out or at its type's end reaches the call's handler.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  return ZovFuzz::MutateJsonAnswer(data, size, maxSize, seed, 2);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::shared_ptr<ResponseFuzzTransport> transport = [] {

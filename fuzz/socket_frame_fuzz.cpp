@@ -1,28 +1,131 @@
 // Socket bytes come from the network: the frame cutter over any byte stream,
 // cut into reads of any sizes, and every frame's payload unpacked and read as
-// the message its id names (the notice handlers included, with nothing
-// installed behind their seams). Must never crash, leak or hang.
+// the message its id names. The notice handlers run to their ends: behind
+// their seams stand sinks that drop what is posted to the store, run a web
+// call's success continuation at once and answer Yes to every box, so what
+// a handler does with a message it has read is reached too. Must never
+// crash, leak or hang.
 //
 // Input: the first byte picks the mode. Below 0x80 the rest is the raw stream
 // and the first byte sets the read sizes. From 0x80 on the rest is a message id
 // (2 bytes, little-endian) and a JSON text, which is packed as the server would
-// pack it, so that the JSON reading of every message class is reached too.
+// pack it, so that the JSON reading of every message class is reached too;
+// that text is mutated as an answer (fields null, left out, at their ends).
+// Bit 1 of the first byte answers the store's yes-or-no questions (a module
+// built, a chat room held), so both ways of each are reached.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "core/ui/ui_seam.h"
 #include "data/records/socket/connection_messages.h"
+#include "json_answer_mutator.h"
+#include "net/net_seams.h"
 #include "net/socket/frame_cutter.h"
 #include "net/socket/notice_handling.h"
 #include "net/socket/parser.h"
+#include "net/socket/socket_seams.h"
 #include "platform/engine/log.h"
 
 namespace {
+
+bool g_storeAnswers = false;
+
+// A seam that takes anything and answers its type's empty value (a bool
+// seam answers the input's choice).
+template <class R, class... A>
+void SocketFuzzSink(std::function<R(A...)>& seam) {
+  seam = [](A...) -> R {
+    if constexpr (std::is_same_v<R, bool>) {
+      return g_storeAnswers;
+    } else if constexpr (!std::is_void_v<R>) {
+      return R{};
+    }
+  };
+}
+
+// The UI behind the handlers: no screen, every box answered at once.
+class SocketFuzzUi final : public Zov::IUiSeam {
+ public:
+  void ActivateLock(Zov::Scene::Ui::LockType) override {}
+  void DeactivateLock() override {}
+  void DisableLockForce() override {}
+  void EnableLock() override {}
+  void ShowToastMessage(const std::string&) override {}
+  void OpenMessageBoxOk(const std::string&, const std::string&, Zov::Scene::Ui::ResultCallback callback, bool, bool,
+                        const std::string&) override {
+    if (callback) callback(Zov::Scene::Ui::Result::Ok);
+  }
+  void OpenMessageBoxYesNo(const std::string&, const std::string&, Zov::Scene::Ui::ResultCallback callback,
+                           const std::string&, const std::string&, bool, bool, int, int) override {
+    if (callback) callback(Zov::Scene::Ui::Result::Yes);
+  }
+  void OpenMainPage() override {}
+};
+
+void InstallSocketFuzzSeams() {
+  auto& net = Zov::Net::Seams();
+  SocketFuzzSink(net.UpdateSourceData);
+  net.AccountUserId = [] { return std::string("fuzz-user"); };
+  SocketFuzzSink(net.SetAccountUserId);
+  SocketFuzzSink(net.TimerSync);
+  SocketFuzzSink(net.GoToPatchAndAuth);
+  SocketFuzzSink(net.GoToIntro);
+  SocketFuzzSink(net.BuildPatchType);
+  SocketFuzzSink(net.SocketDisconnect);
+  SocketFuzzSink(net.RunShortcut);
+
+  auto& web = Zov::Net::Socket::WebCalls();
+  using Lock = Zov::Net::Socket::WebCallSeam::LockType;
+  using Success = Zov::Net::Socket::WebCallSeam::Success;
+  SocketFuzzSink(web.GetLastMoveTimeToArea);
+  SocketFuzzSink(web.GetOccupationPlanetAreaInfo);
+  web.Refresh = [](std::vector<Zov::Net::Socket::RefreshFlag>, Lock, Success done) {
+    if (done) done();
+  };
+  SocketFuzzSink(web.RefreshGuild);
+  SocketFuzzSink(web.StationAttackInfo);
+  SocketFuzzSink(web.RemoveFirstKillInfo);
+  SocketFuzzSink(web.CouncilInformation);
+  SocketFuzzSink(web.GuildActionSupportList);
+  SocketFuzzSink(web.GuildMember);
+  SocketFuzzSink(web.EventRebelsinfo);
+  SocketFuzzSink(web.FundCenterReward);
+  web.MessengerGetRooms = [](Lock, Success done) {
+    if (done) done();
+  };
+  // An answer whose package is missing: the continuation gets none.
+  web.StoreProductInfo = [](int32_t, Lock, std::function<void(std::shared_ptr<Zov::X::XObject>)> done) {
+    if (done) done(nullptr);
+  };
+  SocketFuzzSink(web.PackageStoreProductList);
+  SocketFuzzSink(web.GetPrevChattingMessage);
+
+  auto& store = Zov::Net::Socket::Store();
+  SocketFuzzSink(store.TcpUrl);
+  SocketFuzzSink(store.TcpPort);
+  SocketFuzzSink(store.ProfileURL);
+  SocketFuzzSink(store.MakeChatParam);
+  SocketFuzzSink(store.MakeDefenseSupportRequestParam);
+  SocketFuzzSink(store.LastMessageGroupChatType);
+  SocketFuzzSink(store.ClearMessageGroup);
+  SocketFuzzSink(store.ExistRoomById);
+  SocketFuzzSink(store.IsModuleConstructed);
+  SocketFuzzSink(store.ClearAllGuildFlags);
+  SocketFuzzSink(store.ProhibitChatting);
+  SocketFuzzSink(store.AddTopNoticeToast);
+  SocketFuzzSink(store.AddPackagePopup);
+  SocketFuzzSink(store.FocusFieldPosition);
+
+  Zov::UI::SetSeam(std::make_shared<SocketFuzzUi>());
+}
 
 using Zov::Net::Socket::Packet;
 using Zov::Net::Socket::ReceiveBuffer;
@@ -64,14 +167,21 @@ void Feed(const uint8_t* data, size_t size, uint8_t seed) {
 
 }  // namespace
 
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  if (size < 3 || data[0] < 0x80) return LLVMFuzzerMutate(data, size, maxSize);
+  return ZovFuzz::MutateJsonAnswer(data, size, maxSize, seed, 3);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
+  static const bool installed = [] {
     Engine::LogSink::SetEcho(false);
+    InstallSocketFuzzSeams();
     return true;
   }();
-  (void)quiet;
+  (void)installed;
   if (size == 0) return 0;
   const uint8_t mode = data[0];
+  g_storeAnswers = (mode & 2u) != 0;
   if (mode < 0x80) {
     Feed(data + 1, size - 1, mode);
     return 0;

@@ -52,6 +52,13 @@ finish() {
     tail -n 60 "$logs/${names[$i]}.log" >&2
     failed=1
   fi
+  # libFuzzer stops checking each input for leaks once inputs keep leaving
+  # memory behind (a set or a store that grows from one input to the next);
+  # a target must keep the check for its whole run.
+  if grep -q "libFuzzer disabled leak detection" "$logs/${names[$i]}.log"; then
+    echo "fuzz: ${names[$i]} lost its leak check: its inputs leave memory behind" >&2
+    failed=1
+  fi
 }
 next=0
 for t in "${targets[@]}"; do

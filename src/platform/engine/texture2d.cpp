@@ -18,11 +18,11 @@ void Texture2D::Resize(int width, int height) {
   height = std::max(0, height);
   // A size past the bounds comes only from damaged data (a header, a table);
   // allocating it would cost far more memory than any texture of the game.
-  if (width > kMaxImageSide || height > kMaxImageSide ||
+  if (width > kMaxTextureSide || height > kMaxTextureSide ||
       static_cast<int64_t>(width) * static_cast<int64_t>(height) > kMaxImagePixels) {
     LogSink::Write(LogLevel::Error, "Texture2D '" + name + "': " + std::to_string(width) + " x " +
                                         std::to_string(height) + " is beyond a texture's bounds (" +
-                                        std::to_string(kMaxImageSide) + " a side, " +
+                                        std::to_string(kMaxTextureSide) + " a side, " +
                                         std::to_string(kMaxImagePixels * 4) + " bytes); it is left empty.");
     width = height = 0;
   }

@@ -28,8 +28,8 @@ struct Color32 {
 class Texture2D : public Texture {
  public:
   // Transparent black pixels; sides below 0 count as 0. A size beyond
-  // kMaxImageSide a side or kMaxImagePixels in all logs an error and gives an
-  // empty texture (0 by 0).
+  // kMaxTextureSide a side or kMaxImagePixels in all logs an error and gives
+  // an empty texture (0 by 0).
   Texture2D(int width, int height);
 
   // A new size with every pixel transparent black, bounded as above.
@@ -72,6 +72,9 @@ class Texture2D : public Texture {
   // encoded (a texture of no pixels).
   std::string EncodeToPNG() const;
   static constexpr int kMaxImageSide = 8192;
+  // The largest side of any texture, as graphics devices take them (a line's
+  // fade texture is that wide and one texel high).
+  static constexpr int kMaxTextureSide = 16384;
   // 64 MiB of RGBA; no texture of the game comes near it.
   static constexpr int64_t kMaxImagePixels = int64_t{4096} * 4096;
 

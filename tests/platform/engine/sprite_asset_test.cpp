@@ -71,14 +71,14 @@ TEST(SpriteAssetTest, ATextureBeyondItsBoundsStaysEmptyWithAnErrorLine) {
   const struct {
     int width, height;
     bool held;
-  } cases[] = {{8193, 1, false}, {1, 8193, false}, {4097, 4096, false}, {8192, 2048, true}, {4096, 4096, true}};
+  } cases[] = {{16385, 1, false}, {1, 16385, false}, {4097, 4096, false}, {16384, 1, true}, {4096, 4096, true}};
   for (const auto& c : cases) {
     ZovTest::LogCapture log;
     Engine::Texture2D texture(c.width, c.height);
     EXPECT_EQ(texture.width(), c.held ? c.width : 0) << c.width << "x" << c.height;
     EXPECT_EQ(texture.GetPixels32().size(), c.held ? static_cast<size_t>(c.width) * c.height : 0u);
     EXPECT_EQ(log.Has("Texture2D '': " + std::to_string(c.width) + " x " + std::to_string(c.height) +
-                      " is beyond a texture's bounds (8192 a side, 67108864 bytes); it is left empty."),
+                      " is beyond a texture's bounds (16384 a side, 67108864 bytes); it is left empty."),
               !c.held);
     texture.Resize(9000, 9000);
     EXPECT_EQ(texture.width(), 0);
