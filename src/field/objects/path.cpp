@@ -34,6 +34,7 @@
 #include "platform/engine/seam.h"
 #include "field/hud/ui_field_object_hud.h"
 #include "field/hud/ui_fleet_hud.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Field::Object {
 
@@ -337,7 +338,7 @@ void Path::OnClickInfo() {
   if (!entity) return;
   CloseAndFollow();
   using Call = Net::Web::Protocol::GetDetailFleetInfo;
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<Call>(entity->id), nullptr,
       [](Call& call) {
         if (!call.Receive) return;

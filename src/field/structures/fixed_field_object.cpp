@@ -24,6 +24,7 @@
 #include "field/hud/ui_field_object_hud.h"
 #include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 #include "ui/widgets/common/ui_popup_create_assemble.h"
 
 namespace Zov::Scene::Field::Object {
@@ -382,7 +383,7 @@ void FixedFieldObjectBase::OpenAttack(int32_t titleTextId) {
 void FixedFieldObjectBase::ShowOtherCommander(const std::string& accountId, int32_t serverId) {
   auto call = std::make_shared<W::CommanderOtherInformation>(accountId);
   call->Send.server_id = serverId;
-  Zov::Net::Web::Manager::Send(call, [](W::CommanderOtherInformation& answer) {
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), call, [](W::CommanderOtherInformation& answer) {
     if (!answer.IsSuccess()) return;
     if (auto page = UI_::FrameClassByName(kCommanderOtherPage)) UI_::OpenContent(*page, nullptr);
   });

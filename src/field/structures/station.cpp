@@ -32,6 +32,7 @@
 #include "field/hud/ui_field_object_hud.h"
 #include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Field::Object {
 
@@ -320,7 +321,7 @@ void Station::OnClickDefenseSupport() {
   view.ownerName = OwnerName();
   view.location = e->FieldPosition().LocationInSector;
   view.typeName = TypeName();
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
                                [view](W::GetDefenseSupportersOther& answer) mutable {
                                  if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
                                  const auto& seam = StructureSeams().OpenDefenceSupport;

@@ -91,6 +91,7 @@
 #include "core/ui/ui_seam.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Field::Object {
 
@@ -725,7 +726,7 @@ struct StructuresCouncilView {
 // The popup opens whatever the call's answer: a failure has shown its own
 // reaction and the popup shows what the record holds.
 void StructuresOpenCouncilInfo(int32_t sectorId, const StructuresCouncilView& view) {
-  Zov::Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(int64_t{sectorId}),
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::CouncilInformation>(int64_t{sectorId}),
                                [view](W::CouncilInformation&) {
                                  using Zov::Scene::Ui::Content::Field::Popup::UiPopupCouncilInfo;
                                  auto popup = UI_::OpenPopUp<UiPopupCouncilInfo>(true, true);
@@ -757,7 +758,7 @@ StructuresCouncilView StructuresCouncilViewOf(const TEntity& e) {
 // empty list opens the dispatch page instead when `emptyOpensDepart`.
 void StructuresAskDefenceSupport(const Engine::Ref<FixedFieldObjectBase>& self, DefenceSupportView view,
                                  bool emptyOpensDepart) {
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
       [self, view, emptyOpensDepart](W::GetDefenseSupportersOther& answer) mutable {
         if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
@@ -1049,7 +1050,7 @@ void CenterCouncil::OnClickGoverment() {
   auto e = MapEntity();
   if (!e) return;
   const int64_t sector = e->server_id;
-  Zov::Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(sector), [sector](W::CouncilInformation&) {
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::CouncilInformation>(sector), [sector](W::CouncilInformation&) {
     auto councils = Zov::Data::Manager::Council::CouncilInfo();
     auto info = councils ? councils->Get(sector) : nullptr;
     if (!info) return;
@@ -1581,7 +1582,7 @@ void OccupationPlanet::OnClickTrade() {
   auto e = MapEntity();
   if (!e) return;
   using TradeListCall = W::GetOccupationPlanetTradeList;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<TradeListCall>(std::optional<std::string>(e->TableKey())),
       std::function<void(TradeListCall&)>([](TradeListCall& call) {
         // A refusal's body reads as state 0: it is no state.
@@ -1610,7 +1611,7 @@ void OccupationPlanet::OnClickTrade() {
 
 void OccupationPlanet::OnClickTradeList() {
   using TradeListCall = W::GetOccupationPlanetTradeList;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<TradeListCall>(std::nullopt), std::function<void(TradeListCall&)>([](TradeListCall& call) {
         if (!call.IsSuccess() || !call.Receive) return;
         switch (call.Receive->trade_avail_state) {
@@ -2154,7 +2155,7 @@ Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingS
 
 void GuildBuilding::SendFleetStatus() {
   Engine::Ref<GuildBuilding> self(this);
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
                                [self](W::GetGuildBuildingFleetInfo& answer) {
                                  if (!self || !answer.IsSuccess() || !answer.Receive) return;
                                  auto popup = self->OpenStatus();
@@ -2178,14 +2179,14 @@ void GuildBuilding::OnClickStatus() {
   if (BuildingState() == State::CONSTRUCT || row->KIND == static_cast<int32_t>(Kind::Fortress)) {
     SendFleetStatus();
   } else if (row->KIND == static_cast<int32_t>(Kind::Storage)) {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildStorageStatus>(Id), [self](W::GetGuildStorageStatus& answer) {
+    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildStorageStatus>(Id), [self](W::GetGuildStorageStatus& answer) {
       if (!self || !answer.IsSuccess() || !answer.Receive) return;
       auto popup = self->OpenStatus();
       if (!popup) return;
       popup->SetGuildStorageInfo(GuildBuildingStatusRows<P_::GuildStorageInfo>(answer.Receive->guild_storage_status));
     });
   } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
-    Zov::Net::Web::Manager::Send(std::make_shared<W::GetGuildMaintenanceStatus>(Id),
+    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildMaintenanceStatus>(Id),
                                  [self](W::GetGuildMaintenanceStatus& answer) {
                                    if (!self || !answer.IsSuccess() || !answer.Receive) return;
                                    auto popup = self->OpenStatus();
@@ -2194,7 +2195,7 @@ void GuildBuilding::OnClickStatus() {
                                        answer.Receive->guild_maintenance_status));
                                  });
   } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
         std::make_shared<W::GetGuildResourceMiningStatus>(Id), [self](W::GetGuildResourceMiningStatus& answer) {
           if (!self || !answer.IsSuccess() || !answer.Receive) return;
           const auto& info = answer.Receive->mining_info;
@@ -2228,7 +2229,7 @@ void GuildBuilding::OnClickStorage(bool isSave) {
   if (!e) return;
   const std::string id = Id;
   const auto cell = e->FieldPosition().LocationInSector;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<W::GetGuildStoragePersonalStatus>(Id, isSave),
       [isSave, id, cell](W::GetGuildStoragePersonalStatus& answer) {
         if (!answer.IsSuccess() || !answer.Receive) return;
@@ -2256,7 +2257,7 @@ void GuildBuilding::OnClickStorage(bool isSave) {
 
 void GuildBuilding::OnClickMaintenance() {
   const std::string id = Id;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<W::GetGuildMaintenancePersonalStatus>(Id), [id](W::GetGuildMaintenancePersonalStatus& answer) {
         if (!answer.IsSuccess() || !answer.Receive) return;
         const auto& personal = answer.Receive->guild_maintenance_personal;
@@ -2579,7 +2580,7 @@ void PirateResourceBase::OnClickInfo() {
     return;
   }
   auto self = Engine::Ref<FixedFieldObjectBase>(this);
-  Zov::Net::Web::Manager::Send(std::make_shared<W::GetPirateResourcePlanetInfo>(e->id),
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetPirateResourcePlanetInfo>(e->id),
                                [self](W::GetPirateResourcePlanetInfo& answer) {
                                  if (!answer.IsSuccess() || !self) return;
                                  const auto& seam = StructureSeams().OpenPirateBaseInfo;
@@ -3238,7 +3239,7 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> VisitObject::OpenPopup() {
   auto counts = Zov::Data::Manager::Common::VisitCount();
   if (!counts || counts->NeedRefresh()) {
     Engine::Ref<VisitObject> self(this);
-    Zov::Net::Web::Manager::Send(std::make_shared<W::GetBattleCount>(), [self](W::GetBattleCount&) {
+    Zov::Scene::Ui::SendFor(self, std::make_shared<W::GetBattleCount>(), [self](W::GetBattleCount&) {
       if (self) self->OnRecvVisitCount();
     });
   }

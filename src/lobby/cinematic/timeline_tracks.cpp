@@ -12,6 +12,7 @@
 #include "platform/engine/scene_manager.h"
 #include "ui/content/episode/ui_popup_episode.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_item.h"
@@ -274,7 +275,7 @@ void TimeLineGotoLobbyClip::OnBehaviourPlay(const Engine::FrameData& info) {
   HelperTimeLine::Pause(timeline);
   auto call = std::make_shared<Net::Web::Protocol::TutorialFirstReward>();
   // A failed call shows the web layer's error; the story stays held.
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       call, nullptr,
       [timeline](Net::Web::Protocol::TutorialFirstReward&) {
         using Icon = Zov::Scene::Ui::UiIconItem;

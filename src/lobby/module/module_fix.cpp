@@ -30,6 +30,7 @@
 #include "platform/engine/template.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_send.h"
 #include "ui/hud/effects/ui_hud_effect.h"
 
 namespace Zov::Scene::Lobby::Module {
@@ -233,7 +234,7 @@ void ModuleFix::SelectInternal(bool isOpenCommand) {
       const double remain = timer ? timer->RemainSeconds() : 0.0;
       if (remain <= static_cast<double>(Zov::Data::Helper::CalcConstructFreeTime())) continue;
     }
-    Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(*this,
         std::make_shared<Net::Web::Protocol::GuildActionCallSupport>(task->TaskId()),
         [](Net::Web::Protocol::GuildActionCallSupport& call) {
           if (call.Receive && call.Receive->result) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101393));
@@ -250,7 +251,7 @@ bool ModuleFix::CheckUpgradeFreeTime() {
   if (!slot || slot->TaskType() != ETaskType::upgrade || !slot->IsFreeTime()) return false;
   if (_reselectingAfterFreeCompletion) return false;
   Engine::Ref<ModuleFix> self(this);
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ModuleComplete>(slot->TaskId(), false),
+  Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::ModuleComplete>(slot->TaskId(), false),
                           nullptr, [self](Net::Web::Protocol::ModuleComplete&) {
                             if (!self || !self->moduleData()) return;
                             // An answer that leaves the task running must not

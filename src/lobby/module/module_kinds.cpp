@@ -51,6 +51,7 @@
 #include "platform/engine/template.h"
 #include "lobby/lobby_module_manager.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 #include "core/ui/ui_frame.h"
 
 namespace Zov::Scene::Lobby::Module {
@@ -152,7 +153,7 @@ void ModuleDragonTower::SelectInternal(bool) { Zov::UI::OpenMessageBoxOk("This f
 void ModuleEmbassy::SelectInternal(bool isOpenCommand) {
   const auto& data = moduleData();
   if (data && data->IsConstructed() && ModuleKindsOtherHelpOpen()) {
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::GuildActionSupport>(true, 0), nullptr,
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::GuildActionSupport>(true, 0), nullptr,
                             [](Net::Web::Protocol::GuildActionSupport&) {
                               Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101481));
                             });
@@ -416,7 +417,7 @@ void ModuleManufacture::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Dat
 void ModuleManufacture::OnSelectInternal(bool isOpenCommand) {
   auto data = std::dynamic_pointer_cast<T::ManufactureData>(moduleData());
   if (data && !data->complete_items.empty()) {
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureReceive>(), nullptr,
+    Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureReceive>(), nullptr,
                             [](Net::Web::Protocol::ManufactureReceive& call) {
                               using Toast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction;
                               auto toast = std::make_shared<Toast::Data>();

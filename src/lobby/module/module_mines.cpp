@@ -40,6 +40,7 @@
 #include "platform/widgets/button.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_send.h"
 #include "ui/hud/effects/ui_hud_effect.h"
 
 namespace Zov::Scene::Lobby::Module {
@@ -402,7 +403,7 @@ void ModuleMinePlatform::UnLockModule() {
     return;
   }
   Engine::Ref<ModuleMinePlatform> self(this);
-  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::MinePlatformUnlock>(ModuleId()), nullptr,
+  Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::MinePlatformUnlock>(ModuleId()), nullptr,
                           [self](Net::Web::Protocol::MinePlatformUnlock& call) {
                             if (!self) return;
                             self->ModuleFixFake::RefreshModule();

@@ -19,6 +19,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -225,7 +226,7 @@ void ModuleShipFactory::SelectInternal(bool isOpenCommand) {
   }
   if (build && build->IsMiddleComplete()) {
     Engine::Ref<ModuleShipFactory> self(this);
-    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ShipUpgradeMidComplete>(build->TaskId()), nullptr,
+    Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::ShipUpgradeMidComplete>(build->TaskId()), nullptr,
                             [self](Net::Web::Protocol::ShipUpgradeMidComplete&) {
                               if (self) self->UpdateBuildEnd();
                             });

@@ -67,6 +67,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_send.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
 namespace Zov::Scene::Ui::Content::Lobby {
@@ -338,7 +339,7 @@ void AskGuildRepairStatus() {
   if (!info || info->guild_maintenance_id.empty()) return;
   const std::string id = info->guild_maintenance_id;
   using StatusCall = Protocol::GetGuildMaintenancePersonalStatus;
-  Zov::Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<StatusCall>(id), nullptr, std::function<void(StatusCall&)>([id](StatusCall& call) {
         using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingMaintenance;
         using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildMaintenance;
@@ -553,7 +554,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                    // The member list is asked for first; the page opens on its
                    // answer only: a failure is not shown as a guild of no members.
                    auto guild = Zov::Data::Manager::Guild::MyGuild();
-                   Zov::Net::Web::Manager::Send(
+                   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
                        std::make_shared<Protocol::GuildMember>(guild ? guild->guild_id : 0),
                        std::function<void(Protocol::GuildMember&)>([](Protocol::GuildMember& call) {
                          if (!call.IsSuccess()) return;
@@ -572,7 +573,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                  [] {
                    auto account = Zov::Data::Manager::Common::Account();
                    const int32_t serverId = account ? account->server_id : 0;
-                   Zov::Net::Web::Manager::Send(
+                   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
                        std::make_shared<Protocol::CouncilInformation>(serverId), nullptr,
                        [serverId](Protocol::CouncilInformation&) {
                          // The hub shows the sector it is told, the player's own here.
@@ -587,7 +588,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
     case Type::DefenceSupport:
       SetContent("icon_lobby_module_defensesupport", ToLocalize(300026), false,
                  [] {
-                   Zov::Net::Web::Manager::Send(
+                   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
                        std::make_shared<Protocol::GetDefenceSupporters>(), nullptr,
                        [](Protocol::GetDefenceSupporters& call) {
                          // The own station's page, on the supporters just told.
@@ -603,7 +604,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
     case Type::GuildBattleInfo:
       SetContent("icon_lobby_module_complexion", ToLocalize(103155), false,
                  [] {
-                   Zov::Net::Web::Manager::Send(std::make_shared<Protocol::GuildWarStatus>(), nullptr,
+                   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<Protocol::GuildWarStatus>(), nullptr,
                                                 [](Protocol::GuildWarStatus&) {
                                                   const auto& run = Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode;
                                                   if (!run) {
@@ -691,7 +692,9 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       }
       SetContent(gold ? "icon_lobby_nonmodule_resourcegold" : "icon_lobby_nonmodule_resourceplus", ToLocalize(104643),
                  extra, false,
-                 [resource, moduleId, gold] { Zov::UI_::ProcessUseProductBoostItem(resource, moduleId, gold, nullptr); },
+                 [resource, moduleId, gold, opening = Vantel::Framework::UI::Opening::Of(*this)] {
+                   Zov::UI_::ProcessUseProductBoostItem(opening, resource, moduleId, gold, nullptr);
+                 },
                  0);
       return;
     }
@@ -705,7 +708,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       const int32_t held = inventory ? inventory->GetItemCount(boost) : 0;
       SetContent("icon_lobby_nonmodule_resourceall", ToLocalize(104644), ToLocalize(103373) + " " + std::to_string(held),
                  false,
-                 [resource, boost, held] {
+                 [resource, boost, held, opening = Vantel::Framework::UI::Opening::Of(*this)] {
                    if (held <= 0) return;
                    int32_t idle = 0, unboosted = 0;
                    for (const auto& each : Zov::Data::Manager::Module::GetAll(resource)) {
@@ -721,8 +724,8 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                        ToLocalize(101671),
                        Zov::Text::Format(ToLocalize(101756), Zov::Data::EnumExtension::ToText(resource),
                                          item ? item->NAME() : std::string(), count),
-                       [resource](Result result) {
-                         if (result == Result::Yes) Zov::UI_::ProcessUseProductBoostItem(resource, nullptr);
+                       [resource, opening](Result result) {
+                         if (result == Result::Yes) Zov::UI_::ProcessUseProductBoostItem(opening, resource, nullptr);
                        },
                        "", "", false, true, 0, 0);
                  },
@@ -757,7 +760,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       SetContent("icon_lobby_module_occupied_planet_trade_list", ToLocalize(106634), false,
                  [] {
                    using TradeListCall = Protocol::GetOccupationPlanetTradeList;
-                   Zov::Net::Web::Manager::Send(
+                   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
                        std::make_shared<TradeListCall>(std::nullopt),
                        std::function<void(TradeListCall&)>([](TradeListCall& call) {
                          // A refusal's body reads as state 0: it is no state.
@@ -805,7 +808,7 @@ void UiLobbyModuleCommandButton::SetContentAccWithGold(const std::string& module
   const int32_t need = Zov::Data::Formula::Common::CalculateTaskToCredit(task);
   const int32_t caption = task->TaskType() == ETaskType::repair_ship ? kTextGoldFinishRepair : kTextGoldFinish;
   SetContent("icon_lobby_module_completion", ToLocalize(caption) + " : " + Extension::ToNumberWithComma(need), false,
-             [task, need] {
+             [task, need, opening = Vantel::Framework::UI::Opening::Of(*this)] {
                auto cash = Zov::Data::Manager::Common::Cash();
                const bool enough = cash && cash->IsEnough(need);
                switch (task->TaskType()) {
@@ -838,7 +841,7 @@ void UiLobbyModuleCommandButton::SetContentAccWithGold(const std::string& module
                    return;
                  }
                  default:
-                   Zov::Scene::Ui::Helper_::TaskCompleteWithGold(task, [] {});
+                   Zov::Scene::Ui::Helper_::TaskCompleteWithGold(opening, task, nullptr);
                    return;
                }
              },

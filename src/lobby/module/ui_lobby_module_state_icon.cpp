@@ -47,6 +47,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 #include "ui/widgets/world/ui_follow_target_in_game.h"
 #include "core/util/debug/debug.h"
 
@@ -346,7 +347,7 @@ void UiLobbyModuleStateIcon::SetGuildSupport(const Follow& follow, const std::sh
   const std::string taskId = task->TaskId();
   SetContent(follow, "moduleState_request", 301007, [taskId] {
     using Call = Protocol::GuildActionCallSupport;
-    Zov::Net::Web::Manager::Send(
+    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
         std::make_shared<Call>(taskId), nullptr,
         [](Call& call) {
           if (call.Receive && call.Receive->result) Zov::UI_::ShowToastMessage(ToLocalize(101393));
@@ -431,7 +432,7 @@ void UiLobbyModuleStateIcon::SetContent(const Follow& follow, const std::shared_
         const EModuleType moduleType = task->BindModuleType();
         Waiting(follow, task, [taskId, moduleType] {
           using Call = Protocol::ShipUpgradeMidComplete;
-          Zov::Net::Web::Manager::Send(
+          Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
               std::make_shared<Call>(taskId), nullptr,
               [moduleType](Call&) {
                 auto unique = Zov::Data::Manager::Module::GetUnique(moduleType);
@@ -542,7 +543,7 @@ void UiLobbyModuleStateIcon::SetContent(const Follow& follow, ModuleType type,
       }
       SetContent(follow, "moduleState_resourcecomplete", 303043, [] {
         using Call = Protocol::ManufactureReceive;
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
             std::make_shared<Call>(), nullptr,
             [](Call& call) {
               using Toast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction;
@@ -609,7 +610,7 @@ void UiLobbyModuleStateIcon::SetContent(const Follow& follow, EtcType type) {
     case EtcType::guild_support_requested:
       SetContent(follow, "moduleState_requested", 0, [] {
         using Call = Protocol::GuildActionSupport;
-        Zov::Net::Web::Manager::Send(
+        Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
             std::make_shared<Call>(true, 0), nullptr,
             [](Call&) { Zov::UI_::ShowToastMessage(ToLocalize(101481)); }, nullptr, Lock::Delayed);
       });

@@ -13,6 +13,7 @@
 #include "display/display_manager.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_send.h"
 #include "ui/widgets/world/ui_hud.h"
 #include "core/util/game/bundle_define.h"
 #include "data/store/categories/event.h"
@@ -385,7 +386,7 @@ void Event::RoamerData::Reward() {
   const double delay = RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_DELAY");
   auto call = std::make_shared<Net::Web::Protocol::RoamerReward>(std::to_string(TableData->KEY));
   std::weak_ptr<RoamerData> weak = weak_from_this();
-  Net::Web::Manager::Send(
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       call, nullptr,
       [weak, delay](Net::Web::Protocol::RoamerReward&) {
         Rx::Timer(delay).Subscribe([weak](const int64_t&) {

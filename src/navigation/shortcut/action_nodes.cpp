@@ -46,6 +46,7 @@
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
+#include "navigation/shortcut/step_send.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "core/util/scene/find_scene_object.h"
@@ -93,7 +94,7 @@ void OpenUiDailyBriefing::Process() {
   auto end = EndLater();
   std::weak_ptr<BaseShortcutNode> weak = weak_from_this();
   using Call = Net::Web::Protocol::GetDailyBriefing;
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Call>(),
       Call::OnComplete([end, weak, isForce](Call& call) {
         if (!call.IsSuccess()) {
@@ -145,7 +146,7 @@ void OpenUiPopupPromotion::Process() {
   auto end = EndLater();
   std::weak_ptr<BaseShortcutNode> weak = weak_from_this();
   using Call = Net::Web::Protocol::GetPromotionInformations;
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Call>(),
       Call::OnComplete([end, weak, isForce](Call& call) {
         if (!call.IsSuccess()) {
@@ -299,7 +300,7 @@ void SendMailReceiveItem::Process() {
   }
   using Call = Net::Web::Protocol::MailReceiveItem;
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Call>(category, mail), Call::OnComplete([end](Call&) { end(ResultEndProcess::Success); }),
       Call::OnComplete([](Call& call) {
         UI::CloseAllPopUp();

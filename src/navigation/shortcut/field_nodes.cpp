@@ -14,6 +14,7 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/step_send.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/seam.h"
@@ -139,7 +140,7 @@ void OpenUiFieldSearch::Process() {
   const std::string subType = GetValue<std::string>(1);
   const int32_t level = GetValue<int32_t>(2);
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Call>(), Call::OnComplete([end, mainType, subType, level](Call& call) {
         if (call.IsSuccess()) {
           using Scene::Ui::Content::Field::UiFieldSearch;
@@ -169,7 +170,7 @@ void UseGuildTeleport::Process() {
   using Call = Net::Web::Protocol::GuildMasterLocation;
   const std::string itemKey = GetValue<std::string>(0);
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Call>(), Call::OnComplete([end, itemKey](Call& call) {
         const auto& answer = call.Receive;
         if (call.IsSuccess() && answer && answer->location.size() >= 2) {

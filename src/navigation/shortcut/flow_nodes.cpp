@@ -25,6 +25,7 @@
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
+#include "navigation/shortcut/step_send.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
@@ -356,7 +357,7 @@ void UseRandomTeleport::Process() {
   UI::OpenMainPage();
   using Call = Net::Web::Protocol::StationMove;
   auto end = EndLater();
-  Net::Web::Manager::Send(std::make_shared<Call>(Engine::Vector2Int{0, 0}, GetValue<std::string>(0), true),
+  SendForStep(end, std::make_shared<Call>(Engine::Vector2Int{0, 0}, GetValue<std::string>(0), true),
                           Call::OnComplete([end](Call&) { end(ResultEndProcess::Success); }));
 }
 

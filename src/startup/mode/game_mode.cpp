@@ -73,6 +73,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Mode {
 
@@ -181,7 +182,8 @@ void OnDarkZoneResult(const T::OnDarkZoneBattleResultData& result) {
   const char* category =
       result.DarkZoneType == T::EventDarkZoneType::Deep ? "dark_zone_deep_battle" : "dark_zone_battle";
   using Read = Net::Web::Protocol::MailRead;
-  Net::Web::Manager::Send(
+  // The result opens over the mode the battle ended in, not over a later one.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<Read>(category, result.ReportId, true), nullptr,
       [](Read& read) {
         if (!read.Receive || !read.Receive->read_message) return;

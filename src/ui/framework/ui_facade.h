@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
+#include "core/ui/ui_opening.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -385,31 +386,41 @@ class UI_ : public UI {
   static void OrderedToastView();
 
   // ---- item use and store flows ----
-  // Receives the finished call, or null when no call was sent; at most once.
+  // Receives the finished call, or null when no call was sent; at most once,
+  // and only while `caller` lasts: the opening of the frame, row or widget
+  // that asked (a popup reopened for another item is not told of the last
+  // one's use). The facade's own toasts of what a use gave show whatever is
+  // open.
   using OnRecieve = std::function<void(Net::Web::IProtocol*)>;
+  using Opening = Vantel::Framework::UI::Opening;
   // The popup that fits using the inventory item; none when none fits.
   static Ref<UiFrame> OpenItemUsePopUp(const Data::Target::Item& item);
   // The item's row when the player's command centre allows it; else none
   // (a missing row calls onRecieve with null at once, a level the item does
   // not allow explains itself in a box whose answer does).
-  static Table::item_baseTableItem* UsableItemProcess(int32_t itemId, OnRecieve onRecieve);
+  static Table::item_baseTableItem* UsableItemProcess(const Opening& caller, int32_t itemId, OnRecieve onRecieve);
   // Sends the call that uses the item, by its kind and code.
-  static void ProcessOnUseItem(int32_t itemId, int32_t itemCount, OnRecieve onRecieve);
-  static void ProcessOnUseItem(int32_t itemId, int32_t itemCount, int32_t selectedItemId, OnRecieve onRecieve);
-  static void ProcessOnUseItem(int32_t itemId, int32_t itemCount, int32_t selectedItemId, int32_t resourceType,
-                               const std::string& moduleId, OnRecieve onRecieve);
+  static void ProcessOnUseItem(const Opening& caller, int32_t itemId, int32_t itemCount, OnRecieve onRecieve);
+  // The same for a caller that waits for nothing: only the call's own
+  // handling and the facade's toasts follow the answer.
+  static void ProcessOnUseItem(int32_t itemId, int32_t itemCount);
+  static void ProcessOnUseItem(const Opening& caller, int32_t itemId, int32_t itemCount, int32_t selectedItemId,
+                               OnRecieve onRecieve);
+  static void ProcessOnUseItem(const Opening& caller, int32_t itemId, int32_t itemCount, int32_t selectedItemId,
+                               int32_t resourceType, const std::string& moduleId, OnRecieve onRecieve);
   // Boosts the production of the player's idle mines of a resource, with
   // items or gold.
-  static void ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const std::string& moduleId,
-                                         bool isUseCredit, OnRecieve onRecieve);
+  static void ProcessUseProductBoostItem(const Opening& caller, int32_t itemId, int32_t resourceType,
+                                         const std::string& moduleId, bool isUseCredit, OnRecieve onRecieve);
   // The shorter forms fill the other of item id and resource type by the
   // boost-code rule; without a module id and gold flag: none and no gold.
-  static void ProcessUseProductBoostItem(int32_t itemId, const std::string& moduleId, bool isUseGold,
+  static void ProcessUseProductBoostItem(const Opening& caller, int32_t itemId, const std::string& moduleId,
+                                         bool isUseGold, OnRecieve onRecieve);
+  static void ProcessUseProductBoostItem(const Opening& caller, Data::EResourceType resourceType,
+                                         const std::string& moduleId, bool isUseGold, OnRecieve onRecieve);
+  static void ProcessUseProductBoostItem(const Opening& caller, int32_t itemId, OnRecieve onRecieve);
+  static void ProcessUseProductBoostItem(const Opening& caller, Data::EResourceType resourceType,
                                          OnRecieve onRecieve);
-  static void ProcessUseProductBoostItem(Data::EResourceType resourceType, const std::string& moduleId, bool isUseGold,
-                                         OnRecieve onRecieve);
-  static void ProcessUseProductBoostItem(int32_t itemId, OnRecieve onRecieve);
-  static void ProcessUseProductBoostItem(Data::EResourceType resourceType, OnRecieve onRecieve);
   // The resource of a production-boost item code (180700 + type), none (0)
   // for any other code; and back.
   static int32_t GetResourceTypeFromProductBoostItemCode(int32_t itemCode);

@@ -342,7 +342,8 @@ void UI_::OpenGoldStore() { ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcu
 namespace Zov::Scene::Ui {
 
 // The lock's task flow asks the gold confirmation of the facade.
-void Helper_::TaskCompleteWithGold(const std::shared_ptr<Data::Target::DataTaskBase>& task,
+void Helper_::TaskCompleteWithGold(const Vantel::Framework::UI::Opening& caller,
+                                   const std::shared_ptr<Data::Target::DataTaskBase>& task,
                                    std::function<void()> onSuccess) {
   if (!task) return;
   const int64_t cost = Data::Formula::Common::CalculateTaskToCredit(task);
@@ -353,7 +354,10 @@ void Helper_::TaskCompleteWithGold(const std::shared_ptr<Data::Target::DataTaskB
     return;
   }
   Zov::UI_::OpenConfirmCreditOrStoreWithCheck(
-      cost, [task, onSuccess = std::move(onSuccess)](Result result) { OnRequestImmediate(result, task, onSuccess); },
+      cost,
+      [caller, task, onSuccess = std::move(onSuccess)](Result result) {
+        OnRequestImmediate(caller, result, task, onSuccess);
+      },
       std::nullopt, true, false);
 }
 

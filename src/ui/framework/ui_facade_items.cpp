@@ -90,14 +90,28 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> OpenPopupByName(const char* name, bo
   return UI_::OpenPopUp(*type, isHideBackground, isCloseOnBgClick);
 }
 
-// Sends the call; its completion (success or not) reaches onRecieve once.
+// Sends the call for the caller's opening; its completion (success or not)
+// reaches onRecieve once.
 template <class TCall>
-void SendUse(std::shared_ptr<TCall> call, UI_::OnRecieve onRecieve,
-             std::function<void(TCall&)> onDone = nullptr) {
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::move(call), [onRecieve = std::move(onRecieve), onDone = std::move(onDone)](TCall& done) {
-    if (onDone) onDone(done);
+void SendUse(const UI_::Opening& caller, std::shared_ptr<TCall> call, UI_::OnRecieve onRecieve) {
+  Zov::Scene::Ui::SendFor(caller, std::move(call), [onRecieve = std::move(onRecieve)](TCall& done) {
     if (onRecieve) onRecieve(&done);
   });
+}
+
+// The same for a use whose answer the facade toasts itself (the ships a box
+// gave, a skin activated): the toast is the player's answer and shows
+// whatever is open, so the call goes for no opening and the caller's
+// callback alone is bound to the caller's.
+template <class TCall>
+void SendUseAndToast(const UI_::Opening& caller, std::shared_ptr<TCall> call, UI_::OnRecieve onRecieve,
+                     std::function<void(TCall&)> toast) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::move(call),
+                          [onRecieve = Zov::Scene::Ui::WhileOpen(caller, std::move(onRecieve)),
+                           toast = std::move(toast)](TCall& done) {
+                            toast(done);
+                            if (onRecieve) onRecieve(&done);
+                          });
 }
 
 // The commander's count popup, set up for the item by its code's configuration.
@@ -211,7 +225,8 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenItemUsePopUp(const Data::Ta
   }
 }
 
-Table::item_baseTableItem* UI_::UsableItemProcess(int32_t itemId, OnRecieve onRecieve) {
+Table::item_baseTableItem* UI_::UsableItemProcess(const Opening& caller, int32_t itemId, OnRecieve onRecieve) {
+  onRecieve = Zov::Scene::Ui::WhileOpen(caller, std::move(onRecieve));
   Item* row = Table::Manager::item_base.GetItem(itemId);
   if (!row) {
     CallNull(onRecieve);
@@ -227,38 +242,45 @@ Table::item_baseTableItem* UI_::UsableItemProcess(int32_t itemId, OnRecieve onRe
 
 // ---- the call that uses an item ----
 
-void UI_::ProcessOnUseItem(int32_t itemId, int32_t itemCount, OnRecieve onRecieve) {
-  ProcessOnUseItem(itemId, itemCount, -1, 0, "", std::move(onRecieve));
+void UI_::ProcessOnUseItem(const Opening& caller, int32_t itemId, int32_t itemCount, OnRecieve onRecieve) {
+  ProcessOnUseItem(caller, itemId, itemCount, -1, 0, "", std::move(onRecieve));
 }
 
-void UI_::ProcessOnUseItem(int32_t itemId, int32_t itemCount, int32_t selectedItemId, OnRecieve onRecieve) {
-  ProcessOnUseItem(itemId, itemCount, selectedItemId, 0, "", std::move(onRecieve));
+void UI_::ProcessOnUseItem(int32_t itemId, int32_t itemCount) {
+  ProcessOnUseItem(Opening::None(), itemId, itemCount, -1, 0, "", nullptr);
 }
 
-void UI_::ProcessOnUseItem(int32_t itemId, int32_t itemCount, int32_t selectedItemId, int32_t resourceType,
-                           const std::string& moduleId, OnRecieve onRecieve) {
-  const Item* row = UsableItemProcess(itemId, onRecieve);
+void UI_::ProcessOnUseItem(const Opening& caller, int32_t itemId, int32_t itemCount, int32_t selectedItemId,
+                           OnRecieve onRecieve) {
+  ProcessOnUseItem(caller, itemId, itemCount, selectedItemId, 0, "", std::move(onRecieve));
+}
+
+void UI_::ProcessOnUseItem(const Opening& caller, int32_t itemId, int32_t itemCount, int32_t selectedItemId,
+                           int32_t resourceType, const std::string& moduleId, OnRecieve onRecieve) {
+  // Bound once: the boxes and the null answers below run it as late as a call's answer.
+  onRecieve = Zov::Scene::Ui::WhileOpen(caller, std::move(onRecieve));
+  const Item* row = UsableItemProcess(caller, itemId, onRecieve);
   if (!row) return;
   const auto kind = static_cast<Kind>(row->KIND);
   const auto code = static_cast<Code>(row->CODE);
   if (kind == Kind::General && (code == Code::VIPExperience || code == Code::VIPActivator)) {
-    return SendUse(std::make_shared<Protocol::VIPUseItem>(itemId, itemCount), std::move(onRecieve));
+    return SendUse(caller, std::make_shared<Protocol::VIPUseItem>(itemId, itemCount), std::move(onRecieve));
   }
   if (kind == Kind::General && code == Code::Workbench) {
-    return SendUse(std::make_shared<Protocol::InventoryWorkbenchUse>(itemId, itemCount), std::move(onRecieve));
+    return SendUse(caller, std::make_shared<Protocol::InventoryWorkbenchUse>(itemId, itemCount), std::move(onRecieve));
   }
   if (kind == Kind::Buff && code == Code::ProductBoost) {
     if (resourceType == 0) return CallNull(onRecieve);
-    return SendUse(std::make_shared<Protocol::MineProductBoostBuff>(static_cast<Data::EResourceType>(resourceType),
+    return SendUse(caller, std::make_shared<Protocol::MineProductBoostBuff>(static_cast<Data::EResourceType>(resourceType),
                                                                     moduleId, false, itemId, itemCount),
                    std::move(onRecieve));
   }
   if (kind == Kind::Box && (code == Code::Box || code == Code::BoxWithRewardRandom || code == Code::BoxWithReward)) {
-    return SendUse(std::make_shared<Protocol::InventoryBoxItemUse>(itemId, itemCount), std::move(onRecieve));
+    return SendUse(caller, std::make_shared<Protocol::InventoryBoxItemUse>(itemId, itemCount), std::move(onRecieve));
   }
   if (kind == Kind::Box && code == Code::BoxWithSelect) {
     if (selectedItemId < 1) return CallNull(onRecieve);
-    return SendUse(std::make_shared<Protocol::InventoryBoxItemUse>(itemId, itemCount, selectedItemId),
+    return SendUse(caller, std::make_shared<Protocol::InventoryBoxItemUse>(itemId, itemCount, selectedItemId),
                    std::move(onRecieve));
   }
   if (kind == Kind::Teleport && code == Code::RandomTeleport) {
@@ -276,8 +298,8 @@ void UI_::ProcessOnUseItem(int32_t itemId, int32_t itemCount, int32_t selectedIt
     // What the player had, to tell how many ships the box gave.
     std::vector<Data::Source::Packet::Ship> before;
     if (auto ships = Data::Manager::Common::Ships()) before = ships->ship_list;
-    return SendUse<Protocol::InventoryShipProduceItemUse>(
-        std::make_shared<Protocol::InventoryShipProduceItemUse>(itemId, itemCount), std::move(onRecieve),
+    return SendUseAndToast<Protocol::InventoryShipProduceItemUse>(
+        caller, std::make_shared<Protocol::InventoryShipProduceItemUse>(itemId, itemCount), std::move(onRecieve),
         [before = std::move(before)](Protocol::InventoryShipProduceItemUse& done) {
           if (!done.IsSuccess() || !done.Receive) return;
           for (const auto& ship : done.Receive->ships) {
@@ -298,19 +320,19 @@ void UI_::ProcessOnUseItem(int32_t itemId, int32_t itemCount, int32_t selectedIt
         });
   }
   if (kind == Kind::ShipBuildIncrease) {
-    return SendUse(std::make_shared<Protocol::InventoryShipProduceMaxIncrease>(itemId, itemCount), std::move(onRecieve));
+    return SendUse(caller, std::make_shared<Protocol::InventoryShipProduceMaxIncrease>(itemId, itemCount), std::move(onRecieve));
   }
   if (kind == Kind::Skin) {
     if (Data::Manager::Skin::GetGroupByItemKey(itemId)) {
       ShowToastMessage(ToLocalize(kSkinActive));
       return CallNull(onRecieve);
     }
-    return SendUse<Protocol::SkinActivate>(std::make_shared<Protocol::SkinActivate>(itemId), std::move(onRecieve),
-                                           [](Protocol::SkinActivate& done) {
-                                             if (done.IsSuccess()) ShowToastMessage(ToLocalize(kSkinActivated));
-                                           });
+    return SendUseAndToast<Protocol::SkinActivate>(caller, std::make_shared<Protocol::SkinActivate>(itemId),
+                                                   std::move(onRecieve), [](Protocol::SkinActivate& done) {
+                                                     if (done.IsSuccess()) ShowToastMessage(ToLocalize(kSkinActivated));
+                                                   });
   }
-  SendUse(std::make_shared<Protocol::InventoryNormalUse>(itemId, itemCount), std::move(onRecieve));
+  SendUse(caller, std::make_shared<Protocol::InventoryNormalUse>(itemId, itemCount), std::move(onRecieve));
 }
 
 // ---- production boosts ----
@@ -321,29 +343,30 @@ int32_t UI_::GetResourceTypeFromProductBoostItemCode(int32_t itemCode) {
 
 int32_t UI_::GetProductBoostItemCodeFromResourceType(int32_t resourceType) { return kBoostItemBase + resourceType; }
 
-void UI_::ProcessUseProductBoostItem(int32_t itemId, const std::string& moduleId, bool isUseGold,
-                                     OnRecieve onRecieve) {
-  ProcessUseProductBoostItem(itemId, GetResourceTypeFromProductBoostItemCode(itemId), moduleId, isUseGold,
+void UI_::ProcessUseProductBoostItem(const Opening& caller, int32_t itemId, const std::string& moduleId,
+                                     bool isUseGold, OnRecieve onRecieve) {
+  ProcessUseProductBoostItem(caller, itemId, GetResourceTypeFromProductBoostItemCode(itemId), moduleId, isUseGold,
                              std::move(onRecieve));
 }
 
-void UI_::ProcessUseProductBoostItem(Data::EResourceType resourceType, const std::string& moduleId, bool isUseGold,
-                                     OnRecieve onRecieve) {
+void UI_::ProcessUseProductBoostItem(const Opening& caller, Data::EResourceType resourceType,
+                                     const std::string& moduleId, bool isUseGold, OnRecieve onRecieve) {
   const auto type = static_cast<int32_t>(resourceType);
-  ProcessUseProductBoostItem(GetProductBoostItemCodeFromResourceType(type), type, moduleId, isUseGold,
+  ProcessUseProductBoostItem(caller, GetProductBoostItemCodeFromResourceType(type), type, moduleId, isUseGold,
                              std::move(onRecieve));
 }
 
-void UI_::ProcessUseProductBoostItem(int32_t itemId, OnRecieve onRecieve) {
-  ProcessUseProductBoostItem(itemId, std::string(), false, std::move(onRecieve));
+void UI_::ProcessUseProductBoostItem(const Opening& caller, int32_t itemId, OnRecieve onRecieve) {
+  ProcessUseProductBoostItem(caller, itemId, std::string(), false, std::move(onRecieve));
 }
 
-void UI_::ProcessUseProductBoostItem(Data::EResourceType resourceType, OnRecieve onRecieve) {
-  ProcessUseProductBoostItem(resourceType, std::string(), false, std::move(onRecieve));
+void UI_::ProcessUseProductBoostItem(const Opening& caller, Data::EResourceType resourceType, OnRecieve onRecieve) {
+  ProcessUseProductBoostItem(caller, resourceType, std::string(), false, std::move(onRecieve));
 }
 
-void UI_::ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const std::string& moduleId,
-                                     bool isUseCredit, OnRecieve onRecieve) {
+void UI_::ProcessUseProductBoostItem(const Opening& caller, int32_t itemId, int32_t resourceType,
+                                     const std::string& moduleId, bool isUseCredit, OnRecieve onRecieve) {
+  onRecieve = Zov::Scene::Ui::WhileOpen(caller, std::move(onRecieve));
   if (itemId <= 0 || resourceType == 0) return CallNull(onRecieve);
   using Data::ETaskType;
   std::vector<std::shared_ptr<Data::Target::MineData>> idle;
@@ -374,8 +397,10 @@ void UI_::ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const
   } else {
     count = 1;
   }
-  // The sound and the toast say the boost took; a failed call says nothing of
-  // its own here (the web pipeline tells the player) and still reaches the caller.
+  // The sound and the toast say the boost took, whatever is open (the calls
+  // below go for no opening; the caller's callback is bound to its own); a
+  // failed call says nothing of its own here (the web pipeline tells the
+  // player) and still reaches the caller.
   auto done = [renew, onRecieve](Net::Web::IProtocol* call) {
     if (call && call->IsSuccess()) {
       Scene::Ui::PlaySoundUI(kBoostSound);
@@ -386,7 +411,7 @@ void UI_::ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const
   if (!isUseCredit) {
     const int32_t n = std::min(OwnedCount(itemId), moduleId.empty() ? count : 1);
     if (n < 1) return;
-    ProcessOnUseItem(itemId, n, -1, resourceType, moduleId, done);
+    ProcessOnUseItem(Opening::None(), itemId, n, -1, resourceType, moduleId, done);
     return;
   }
   // Gold boosts one mine: the one named, which must be a mine.

@@ -110,14 +110,16 @@ Engine::Ref<UiLoadingPopup> Helper_::Loading() { return State()._loading; }
 
 namespace {
 template <class TCall>
-void SendImmediate(std::shared_ptr<TCall> call, std::function<void()> onSuccess) {
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::move(call), [onSuccess = std::move(onSuccess)](TCall& done) {
+void SendImmediate(const Vantel::Framework::UI::Opening& caller, std::shared_ptr<TCall> call,
+                   std::function<void()> onSuccess) {
+  Zov::Scene::Ui::SendFor(caller, std::move(call), [onSuccess = std::move(onSuccess)](TCall& done) {
     Helper_::OnReceiveImmediate(done, onSuccess);
   });
 }
 }  // namespace
 
-void Helper_::OnRequestImmediate(Result result, const std::shared_ptr<Data::Target::DataTaskBase>& task,
+void Helper_::OnRequestImmediate(const Vantel::Framework::UI::Opening& caller, Result result,
+                                 const std::shared_ptr<Data::Target::DataTaskBase>& task,
                                  std::function<void()> onSuccess) {
   if (result != Result::Yes || !task) return;
   namespace P = Net::Web::Protocol;
@@ -125,20 +127,20 @@ void Helper_::OnRequestImmediate(Result result, const std::shared_ptr<Data::Targ
   switch (task->TaskType()) {
     case Data::ETaskType::upgrade:
     case Data::ETaskType::destroy:
-      return SendImmediate(std::make_shared<P::ModuleComplete>(id, true), std::move(onSuccess));
+      return SendImmediate(caller, std::make_shared<P::ModuleComplete>(id, true), std::move(onSuccess));
     case Data::ETaskType::build_ship:
-      return SendImmediate(std::make_shared<P::ShipComplete>(id, true), std::move(onSuccess));
+      return SendImmediate(caller, std::make_shared<P::ShipComplete>(id, true), std::move(onSuccess));
     case Data::ETaskType::repair_ship:
-      return SendImmediate(std::make_shared<P::ShipRepairComplete>(id, true), std::move(onSuccess));
+      return SendImmediate(caller, std::make_shared<P::ShipRepairComplete>(id, true), std::move(onSuccess));
     case Data::ETaskType::crafting:
-      return SendImmediate(std::make_shared<P::CraftingComplete>(id, 1), std::move(onSuccess));
+      return SendImmediate(caller, std::make_shared<P::CraftingComplete>(id, 1), std::move(onSuccess));
     case Data::ETaskType::tech_research: {
       const auto name = Engine::EnumToName(task->TaskType());
-      return SendImmediate(std::make_shared<P::LaboratoryCompleteResearch>(id, std::string(name.value_or("")), true),
+      return SendImmediate(caller, std::make_shared<P::LaboratoryCompleteResearch>(id, std::string(name.value_or("")), true),
                            std::move(onSuccess));
     }
     case Data::ETaskType::upgrade_ship:
-      return SendImmediate(std::make_shared<P::ShipUpgradeComplete>(id, true), std::move(onSuccess));
+      return SendImmediate(caller, std::make_shared<P::ShipUpgradeComplete>(id, true), std::move(onSuccess));
     default:
       return;
   }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/ui_opening.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/object.h"
 
@@ -59,11 +60,16 @@ class Helper_ : public Helper {
 
   // Finishes a home-base task at once with gold: asks the player (with the
   // gold confirmation's daily check) or sends the player to the gold store;
-  // `onSuccess` runs when the finishing call succeeded.
-  static void TaskCompleteWithGold(const std::shared_ptr<Data::Target::DataTaskBase>& task,
+  // `onSuccess` runs when the finishing call succeeded, while `caller` (the
+  // opening of the frame, row or widget that asked) lasts. The call's own
+  // handling (the task's records) runs whatever is open.
+  static void TaskCompleteWithGold(const Vantel::Framework::UI::Opening& caller,
+                                   const std::shared_ptr<Data::Target::DataTaskBase>& task,
                                    std::function<void()> onSuccess);
-  // On Yes, sends the finishing call of the task's type (other types: nothing).
-  static void OnRequestImmediate(Result result, const std::shared_ptr<Data::Target::DataTaskBase>& task,
+  // On Yes, sends the finishing call of the task's type for `caller` (other
+  // types: nothing).
+  static void OnRequestImmediate(const Vantel::Framework::UI::Opening& caller, Result result,
+                                 const std::shared_ptr<Data::Target::DataTaskBase>& task,
                                  std::function<void()> onSuccess);
   static void OnReceiveImmediate(Net::Web::IProtocol& protocol, const std::function<void()>& onSuccess);
 

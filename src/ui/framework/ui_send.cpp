@@ -4,6 +4,8 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_popup_page.h"
 
 namespace Zov::Scene::Ui {
@@ -16,7 +18,8 @@ Vantel::Framework::UI::Opening OpeningBeneath(const Engine::Component& inPopup) 
         Engine::Ref<Vantel::Framework::UI::UiPage> page = frame->ParentPage();
         if (page && page.As<UiPopupPage>()) {
           while (page && page.As<UiPopupPage>()) page = page->ParentPage();
-          if (!page) return Vantel::Framework::UI::Opening::None();
+          // Nothing beneath: the popup's own opening, never none.
+          if (!page) return Vantel::Framework::UI::Opening::Of(*frame.Get());
           return Vantel::Framework::UI::Opening::Of(page.As<Engine::Component>());
         }
       }
@@ -27,11 +30,18 @@ Vantel::Framework::UI::Opening OpeningBeneath(const Engine::Component& inPopup) 
   return Vantel::Framework::UI::Opening::Of(inPopup);
 }
 
+Vantel::Framework::UI::Opening OpeningOfMode() {
+  auto mode = Zov::UI_::Mode();
+  if (!mode) return Vantel::Framework::UI::Opening::None();
+  return Vantel::Framework::UI::Opening::Of(mode.As<Engine::Component>());
+}
+
 bool OpeningGuard::Admit(const Net::Web::IProtocol& call) {
   if (_opening.IsCurrent()) return true;
   if (!_logged) {
     _logged = true;
     Debug::Log(call.Name() + ": answered after the opening that sent it ended; its screen callbacks are dropped");
+    if (auto dropped = std::move(_onDropped)) dropped();
   }
   return false;
 }

@@ -17,8 +17,15 @@
 // closes at once (a share that toasts, a join that opens its result) is sent
 // for what stays under the popup, OpeningBeneath(*this).
 //
-// scripts/check-screen-sends.sh refuses a screen source that sends a call
+// A service that sends on a frame's behalf and is handed a callback by the
+// frame's code (the facade's item use, the lock's finish-with-gold, the store
+// purchase) takes the caller's opening too: it sends for it, or, where the
+// service's own follow-up must run whatever is open, binds the caller's
+// callback to it with WhileOpen.
+//
+// scripts/check-screen-sends.py refuses a screen source that sends a call
 // with callbacks any other way.
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -31,20 +38,43 @@ namespace Zov::Scene::Ui {
 // of the nearest page under the popup that holds `inPopup` (the popup itself,
 // or a row or widget in it) that is not the popup page, i.e. the content or
 // layer the popup was opened over; none when there is no such page, and the
-// owner's own opening when it sits in no popup. Take it before the popup
-// closes. Each use says why the answer outlives its popup.
+// owner's own opening when it sits in no popup. With nothing under the popup,
+// the popup's own opening: an answer that finds the popup given other content
+// is not its business. Take it before the popup closes. Each use says why the
+// answer outlives its popup.
 Vantel::Framework::UI::Opening OpeningBeneath(const Engine::Component& inPopup);
+
+// `callback`, run only while `opening` lasts (an empty callback stays empty):
+// a caller's callback that a service keeps past its own send.
+template <typename... TArgs>
+std::function<void(TArgs...)> WhileOpen(Vantel::Framework::UI::Opening opening,
+                                        std::function<void(TArgs...)> callback) {
+  if (!callback) return nullptr;
+  return [opening = std::move(opening), callback = std::move(callback)](TArgs... args) {
+    if (opening.IsCurrent()) callback(std::forward<TArgs>(args)...);
+  };
+}
+
+// The opening of the mode page that is up (the HUD over the home base or the
+// field), for what acts over the screens with no frame of its own: a
+// runner's step, a tap on an object of the worlds. It ends when the mode page
+// closes, also when the same mode opens again; none while no mode is up (the
+// start-up), which never ends.
+Vantel::Framework::UI::Opening OpeningOfMode();
 
 // What the three callbacks of one call share: the opening and whether the
 // drop has been logged.
 class OpeningGuard {
  public:
-  explicit OpeningGuard(Vantel::Framework::UI::Opening opening) : _opening(std::move(opening)) {}
-  // True while the opening lasts; else logs the drop (once) and answers false.
+  explicit OpeningGuard(Vantel::Framework::UI::Opening opening, std::function<void()> onDropped = nullptr)
+      : _opening(std::move(opening)), _onDropped(std::move(onDropped)) {}
+  // True while the opening lasts; else logs the drop and runs onDropped
+  // (once each) and answers false.
   bool Admit(const Net::Web::IProtocol& call);
 
  private:
   Vantel::Framework::UI::Opening _opening;
+  std::function<void()> _onDropped;
   bool _logged = false;
 };
 
@@ -59,14 +89,17 @@ typename TProtocol::OnComplete GuardCallback(const std::shared_ptr<OpeningGuard>
 }
 }  // namespace detail
 
-// Sends `call` for `opening`; the callbacks as Net::Web::Manager::Send takes them.
+// Sends `call` for `opening`; the callbacks as Net::Web::Manager::Send takes
+// them. `onDropped` runs once, in their place, when the answer comes after
+// the opening ended: what waits for the answer (a runner's step) is told it
+// will not come (give a completion callback, the one always called).
 template <typename TProtocol>
 std::shared_ptr<TProtocol> SendFor(const Vantel::Framework::UI::Opening& opening, std::shared_ptr<TProtocol> call,
                                    typename TProtocol::OnComplete onComplete,
                                    typename TProtocol::OnComplete onSuccess = nullptr,
                                    typename TProtocol::OnComplete onFail = nullptr,
-                                   LockType lockType = LockType::Delayed) {
-  auto guard = std::make_shared<OpeningGuard>(opening);
+                                   LockType lockType = LockType::Delayed, std::function<void()> onDropped = nullptr) {
+  auto guard = std::make_shared<OpeningGuard>(opening, std::move(onDropped));
   return Net::Web::Manager::Send(std::move(call), detail::GuardCallback<TProtocol>(guard, std::move(onComplete)),
                                  detail::GuardCallback<TProtocol>(guard, std::move(onSuccess)),
                                  detail::GuardCallback<TProtocol>(guard, std::move(onFail)), lockType);

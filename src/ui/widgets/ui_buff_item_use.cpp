@@ -127,7 +127,7 @@ const Table::store_buffTableItem* UiBuffItemUse::GetConsumeItem(int32_t itemId) 
 }
 
 void UiBuffItemUse::UseOne(int32_t itemId) {
-  UI_::ProcessOnUseItem(itemId, 1, nullptr);
+  UI_::ProcessOnUseItem(itemId, 1);
   const auto* row = GetConsumeItem(itemId);
   UI_::ShowToastMessage(Text::Format(ToLocalize(kTextUsed), row ? row->NAME() : std::string()));
 }

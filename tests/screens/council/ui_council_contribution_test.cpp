@@ -298,6 +298,36 @@ TEST_F(CouncilContributionTest, TheStoreBuysThroughTheCountPopupWithinThePlayers
   EXPECT_EQ(ui->toasts.back(), "Not enough contribution points.");
 }
 
+// The buy popup closed and opened again before the purchase was answered:
+// the answer belongs to the first opening and closes no later one.
+TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheCountPopupOpenedAgainLeavesItOpen) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store && store->IsOpened());
+  auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
+  ASSERT_EQ(rows.size(), 2u);
+  Tap(rows[1]->buttonPurchase);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  unanswered.insert("/api/council/store/buy");
+  TakeCalls();
+  Tap(popup->buttonConfirm);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/council/store/buy"});
+  const size_t held = http->Requests().size() - 1;
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+  Tap(rows[1]->buttonPurchase);
+  StepFrames(25);
+  auto again = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
+  ASSERT_TRUE(again && again->IsOpened());
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"resources":{"contribution_point":50}})"));
+  Settle();
+  StepFrames(25);
+  EXPECT_TRUE(again->IsOpened()) << "the first opening's answer closes no later one";
+}
+
 // Contribution points are a 64-bit balance: past 2^31 the count popup still
 // offers what the points buy, capped at the largest count it can hold, and
 // never a negative maximum.

@@ -286,6 +286,40 @@ TEST_F(InvestPopupTest, ANewDepositStartsAtTheProductsMinimumAndAsksForWhatTheCr
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// The list read after a deposit is answered after the popup closed and was
+// opened again: it closes the deposit's own opening only, not the next one;
+// the player's resources are read again all the same.
+TEST_F(InvestPopupTest, TheListReadAfterADepositClosesNoLaterOpeningOfThePopup) {
+  SetCredits(10'000);
+  auto popup = OpenFromSlot(Product(1, true, 0, 0), 0);
+  ASSERT_TRUE(popup);
+  Type(popup->sliderCredit->Input(), "1000");
+  StepFrames(2);
+  unanswered.insert("/api/user/account/fund/list");
+  TakeCalls();
+  Tap(popup->buttonInvest);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (V{"/api/user/account/fund/bank/buy", "/api/user/account/fund/list"}));
+  size_t held = 0;
+  for (size_t i = 0; i < http->Requests().size(); ++i) {
+    if (http->Requests()[i].open && http->Requests()[i].request.url.find("/fund/list") != std::string::npos) held = i;
+  }
+  Tap(popup->buttonClose);
+  Settle();
+  ASSERT_FALSE(popup->IsOpened());
+  auto page = Zov::UI_::GetTopContent<B::UiBank>();
+  ASSERT_TRUE(page);
+  Tap(page->Slots()[0]->buttonSituation);
+  StepFrames(25);
+  auto again = Zov::UI_::GetPopUp<B::UiPopupInvest>();
+  ASSERT_TRUE(again && again->IsOpened());
+  TakeCalls();
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"fund_list":[)" + Product(1, true, 0, 0) + "]}"));
+  Settle();
+  EXPECT_TRUE(again->IsOpened()) << "the deposit's answer closes no later opening";
+  EXPECT_EQ(TakeCalls(), V{"/api/user/account/refresh/flag"}) << "the resources are read again whatever is open";
+}
+
 TEST_F(InvestPopupTest, CreditsSpentWhileThePopupIsOpenStopTheDepositWithTheMissingAmount) {
   SetCredits(10'000);
   auto popup = OpenFromSlot(Product(1, true, 0, 0), 0);

@@ -255,7 +255,7 @@ TEST_F(StorePurchaseTest, ThePackagePopupsPurchaseQueuesTheRewardBeforeTheListAn
   product.PRODUCT_KEY = 11;
   product.GOLD_PAID = 0;
   bool closed = false;
-  S::BuyPackageFromPopup(product, [&] { closed = true; });
+  S::BuyPackageFromPopup(Vantel::Framework::UI::Opening::None(), product, [&] { closed = true; });
   Settle();
   ASSERT_EQ(TakeCalls(), V{kCheck});
   ASSERT_EQ(store.purchases.size(), 1u);
@@ -272,6 +272,30 @@ TEST_F(StorePurchaseTest, ThePackagePopupsPurchaseQueuesTheRewardBeforeTheListAn
   EXPECT_TRUE(store.packageStoreRuns.empty()) << "the popup reloads the list itself, not through the store's node";
 }
 
+// The purchase runs to its end for the player's payment, but the popup that
+// asked is closed by it only while the opening that asked lasts: a popup
+// closed and opened again for another offer before the receipt stays.
+TEST_F(StorePurchaseTest, APurchaseConfirmedAfterTheAskersOpeningEndedClosesNothingOfALaterOne) {
+  P::PackageStoreProduct product;
+  product.ID = 5001;
+  product.PRODUCT_KEY = 11;
+  auto asker = OpenPopup<S::UiPopupPackageBuyComplete>();
+  ASSERT_TRUE(asker);
+  bool closed = false;
+  S::BuyPackageFromPopup(Vantel::Framework::UI::Opening::Of(asker.As<Engine::Component>()), product,
+                         [&] { closed = true; });
+  Settle();
+  ASSERT_EQ(store.purchases.size(), 1u);
+  ASSERT_TRUE(asker->Close());
+  StepFrames(25);
+  ASSERT_EQ(OpenPopup<S::UiPopupPackageBuyComplete>().Get(), asker.Get()) << "the pool hands the same popup out";
+  TakeCalls();
+  store.Answer(true);
+  Settle();
+  EXPECT_FALSE(closed) << "the later opening is not the asker's";
+  EXPECT_EQ(TakeCalls(), (V{kFundReward, kList})) << "the purchase's own steps run whatever is open";
+}
+
 TEST_F(StorePurchaseTest, AVipSpecialBoxIsCheckedByTheServerAndNeverBoughtTwice) {
   ASSERT_TRUE(Zov::Table::Manager::store_vip_box.LoadTable(
       R"([{"KEY":7,"NAME":"VIP1","FREEBOX_REWARD":0,"PAIDBOX_REWARD":900,"INAPP_CODE_KEY":31}])", false));
@@ -279,7 +303,7 @@ TEST_F(StorePurchaseTest, AVipSpecialBoxIsCheckedByTheServerAndNeverBoughtTwice)
   constexpr const char* kBoxCheck = "/api/commander/vip_privilege/special_package/check";
   // The server refuses: nothing more.
   answers[kBoxCheck] = R"({"status":0,"result":0})";
-  S::BuyVipSpecialBox(7, nullptr);
+  S::BuyVipSpecialBox(Vantel::Framework::UI::Opening::None(), 7, nullptr);
   Settle();
   EXPECT_EQ(TakeCalls(), V{kBoxCheck});
   EXPECT_NE(bodies.back().find(R"("box_key":7)"), std::string::npos) << bodies.back();
@@ -287,7 +311,7 @@ TEST_F(StorePurchaseTest, AVipSpecialBoxIsCheckedByTheServerAndNeverBoughtTwice)
 
   answers[kBoxCheck] = R"({"status":0,"result":1})";
   bool closed = false;
-  S::BuyVipSpecialBox(7, [&] { closed = true; });
+  S::BuyVipSpecialBox(Vantel::Framework::UI::Opening::None(), 7, [&] { closed = true; });
   Settle();
   ASSERT_EQ(store.purchases.size(), 1u);
   EXPECT_EQ(store.purchases[0].productKey, 31);
@@ -308,7 +332,7 @@ TEST_F(StorePurchaseTest, AVipSpecialBoxIsCheckedByTheServerAndNeverBoughtTwice)
   auto info = std::make_shared<P::VIPPrivilegeInfo>();
   info->special_box_purchase_list = {7};
   Zov::Data::Manager::UpdateSourceData({info});
-  S::BuyVipSpecialBox(7, nullptr);
+  S::BuyVipSpecialBox(Vantel::Framework::UI::Opening::None(), 7, nullptr);
   Settle();
   EXPECT_EQ(TakeCalls(), V{});
   EXPECT_EQ(store.purchases.size(), 1u);

@@ -89,7 +89,7 @@ class ItemsTest : public Fixture {
   std::vector<std::string> Use(int32_t itemId, int32_t selected = -1) {
     urls.clear();
     received.clear();
-    UI_::ProcessOnUseItem(itemId, 1, selected, [this](Zov::Net::Web::IProtocol* call) {
+    UI_::ProcessOnUseItem(UI_::Opening::None(), itemId, 1, selected, [this](Zov::Net::Web::IProtocol* call) {
       received.push_back(call ? call->Name() : "null");
     });
     StepFrames(4);
@@ -279,11 +279,11 @@ TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRen
   // The full form and the shorter ones, which fill item id or resource type.
   using OnRecieve = std::function<void(Zov::Net::Web::IProtocol*)>;
   const std::pair<const char*, std::function<void(OnRecieve)>> forms[] = {
-      {"item and resource", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(180703, 3, "", false, std::move(cb)); }},
-      {"item", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(180703, std::move(cb)); }},
-      {"resource", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(Zov::Data::EResourceType::gas, std::move(cb)); }},
+      {"item and resource", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(UI_::Opening::None(), 180703, 3, "", false, std::move(cb)); }},
+      {"item", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(UI_::Opening::None(), 180703, std::move(cb)); }},
+      {"resource", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(UI_::Opening::None(), Zov::Data::EResourceType::gas, std::move(cb)); }},
       {"resource, module, gold",
-       [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(Zov::Data::EResourceType::gas, "", false, std::move(cb)); }},
+       [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(UI_::Opening::None(), Zov::Data::EResourceType::gas, "", false, std::move(cb)); }},
   };
   for (const auto& [form, post] : forms)
   for (const auto& c : cases) {
@@ -327,7 +327,7 @@ TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRen
   answer = R"({"status":1})";
   sounds.clear();
   std::vector<bool> outcomes;
-  UI_::ProcessUseProductBoostItem(180703, [&](Zov::Net::Web::IProtocol* call) {
+  UI_::ProcessUseProductBoostItem(UI_::Opening::None(), 180703, [&](Zov::Net::Web::IProtocol* call) {
     outcomes.push_back(call && call->IsSuccess());
   });
   StepFrames(4);

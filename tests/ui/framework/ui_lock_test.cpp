@@ -279,11 +279,46 @@ TEST_F(LockBalanceTest, FinishingATaskWithGoldSendsTheCallOfItsTypeOnYesOnly) {
     auto task = std::make_shared<Zov::Data::Target::DataTaskBase>();
     task->SetTaskBase(record);
     int successes = 0;
-    Helper_::OnRequestImmediate(c.answer, task, [&] { ++successes; });
+    Helper_::OnRequestImmediate(Vantel::Framework::UI::Opening::None(), c.answer, task, [&] { ++successes; });
     StepFrames(4);
     EXPECT_EQ(urls, c.urls);
     EXPECT_EQ(successes, c.successes);
     EXPECT_EQ(Helper_::LoadingRefCount(), 0);
+  }
+}
+
+// The popup that asked closed and opened again before the finishing call
+// was answered: the task's records still come in, but the asker's callback
+// belongs to its first opening and is not run for the next one.
+TEST_F(LockBalanceTest, AFinishAnsweredAfterTheAskersOpeningEndedRunsNoneOfItsCallback) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::IsEnable(true);
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  auto record = std::make_shared<Zov::Data::Source::Packet::TaskBase>();
+  record->task_id = "t1";
+  record->task_type = "upgrade";
+  auto task = std::make_shared<Zov::Data::Target::DataTaskBase>();
+  task->SetTaskBase(record);
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "still open");
+    auto popup = Zov::UI_::OpenPopUp<UiFrameworkTest::PopupA>();
+    ASSERT_TRUE(popup);
+    int successes = 0;
+    Helper_::OnRequestImmediate(Vantel::Framework::UI::Opening::Of(*popup.Get()), Zov::Scene::Ui::Result::Yes, task,
+                                [&] { ++successes; });
+    StepFrames(2);
+    if (reopened) {
+      ASSERT_TRUE(popup->Close());
+      StepFrames(2);
+      ASSERT_EQ(Zov::UI_::OpenPopUp<UiFrameworkTest::PopupA>().Get(), popup.Get());
+    }
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+    StepFrames(4);
+    EXPECT_EQ(successes, reopened ? 0 : 1);
+    popup->Close();
+    StepFrames(2);
   }
 }
 

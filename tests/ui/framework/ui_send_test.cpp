@@ -177,6 +177,28 @@ TEST_F(SendForTest, APopupHearsItsOwnAnswersOnlyWhileOpenAndThePageBeneathsAfter
   }
 }
 
+// A popup page with no page under it: what stays under the popup is nothing,
+// so a call sent for "beneath" belongs to the popup's own opening, not to none.
+TEST_F(SendForTest, APopupWithNothingBeneathHearsItsAnswersOnlyWhileItsOwnOpeningLasts) {
+  auto lone = Layer<UiPopupPage>(main->sceneObject(), "LonePopups");
+  ASSERT_TRUE(lone && !lone->ParentPage());
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed" : "still open");
+    heard.clear();
+    auto popup = lone->OpenNewUiFrame<PopupA>(false, std::make_shared<UiPopupPage::Property>(false, true));
+    ASSERT_TRUE(popup);
+    Send(Zov::Scene::Ui::OpeningBeneath(*popup.Get()));
+    if (closed) {
+      popup->Close();
+      StepFrames(2);
+    }
+    Answer();
+    EXPECT_EQ(heard, (closed ? V{} : V{"complete", "success"}));
+    if (!closed) popup->Close();
+    StepFrames(2);
+  }
+}
+
 TEST_F(SendForTest, OtherContentEndsTheOpeningAndTheSameContentAgainDoesNot) {
   auto page = main->ControllerbleLayer;
   const auto first = std::make_shared<SendForContent>();

@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/event_page_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <memory>
 
@@ -40,13 +41,12 @@ bool EventNodesLevelGate(int32_t eventKey) {
   return false;
 }
 
-// Sends the lobby request; `onEnd` runs when it completes, whatever came of
-// it, and `onSuccess` after it on a good answer.
-void EventNodesSendLobby(std::function<void()> onEnd, std::function<void()> onSuccess = nullptr) {
-  Net::Web::Manager::Send(
-      std::make_shared<Lobby>(), Lobby::OnComplete([onEnd](Lobby&) {
-        if (onEnd) onEnd();
-      }),
+// Sends the lobby request for the step; `end` (the step's) ends it with
+// Success when it completes, whatever came of it, and `onSuccess` runs after
+// it on a good answer.
+void EventNodesSendLobby(std::function<void(ResultEndProcess)> end, std::function<void()> onSuccess = nullptr) {
+  SendForStep(
+      end, std::make_shared<Lobby>(), Lobby::OnComplete([end](Lobby&) { end(ResultEndProcess::Success); }),
       Lobby::OnComplete([onSuccess](Lobby&) {
         if (onSuccess) onSuccess();
       }),
@@ -66,15 +66,14 @@ bool OpenUiEventCenter::CheckRefresh() { return UI_::IsTopContent<UiEventCenter>
 
 void OpenUiEventCenter::Refresh() {
   auto end = EndLater();
-  EventNodesSendLobby([end] { end(ResultEndProcess::Success); });
+  EventNodesSendLobby(end);
 }
 
 // ---- OpenUiEventCalendar ----
 
 void OpenUiEventCalendar::Process() {
   auto end = EndLater();
-  EventNodesSendLobby([end] { end(ResultEndProcess::Success); },
-                      [] { UI_::OpenPopUp<UiPopupEventCalendar>(false, true); });
+  EventNodesSendLobby(end, [] { UI_::OpenPopUp<UiPopupEventCalendar>(false, true); });
 }
 
 // The calendar is a popup: "on top" is the top popup.
@@ -82,7 +81,7 @@ bool OpenUiEventCalendar::CheckRefresh() { return static_cast<bool>(UI_::GetTopP
 
 void OpenUiEventCalendar::Refresh() {
   auto end = EndLater();
-  EventNodesSendLobby([end] { end(ResultEndProcess::Success); });
+  EventNodesSendLobby(end);
 }
 
 // ---- OpenUiEventDarkZone ----
@@ -128,10 +127,10 @@ void OpenUiEventCollect::Process() {
   // The step ends with the daily missions' answer, good or not; a refused
   // event request sends no second one, so the step ends with it instead of
   // waiting for an answer that never comes.
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Get>(code), nullptr,
       Get::OnComplete([code, end](Get&) {
-        Net::Web::Manager::Send(
+        SendForStep(end,
             std::make_shared<Daily>(code), Daily::OnComplete([end](Daily&) { end(ResultEndProcess::Success); }),
             Daily::OnComplete([code](Daily&) {
               if (auto page = UI_::OpenContent<UiEventCollectLegacy>()) page->Set(code);

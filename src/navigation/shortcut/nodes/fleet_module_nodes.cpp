@@ -14,6 +14,7 @@
 #include "core/ui/ui_seam.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/step_send.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
@@ -25,6 +26,7 @@
 #include "screens/base/modules/shelter/ui_shelter.h"
 #include "screens/base/modules/turret/ui_module_turret.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -39,9 +41,11 @@ void OpenUiHarbor::Process() {
   auto page = UI_::OpenContent<Mod::Harbor::UiModuleHarbor>(Extension::ToLocalize(kHarborTitle),
                                                             Scene::Ui::UiContentPage::EContentType::close);
   // The page fills itself once the presets are in; the run does not wait.
+  // Sent for the page: a page that has closed, or shows another opening, is
+  // not filled (the presets are stored all the same).
   using Presets = Net::Web::Protocol::CommanderGetFleetPresets;
-  Net::Web::Manager::Send(std::make_shared<Presets>(), Presets::OnComplete([page](Presets& answer) {
-    if (answer.IsSuccess() && page) page->SetContent();
+  Scene::Ui::SendFor(page, std::make_shared<Presets>(), Presets::OnComplete([page](Presets& answer) {
+    if (answer.IsSuccess()) page->SetContent();
   }));
   EndProcess(ResultEndProcess::Success);
 }
@@ -124,7 +128,7 @@ void OpenUiExchangeSupply::Process() {
   const std::string accountId = GetValue<std::string>(0);
   auto end = EndLater();
   using Members = Net::Web::Protocol::GuildMemberWithExchangeList;
-  Net::Web::Manager::Send(std::make_shared<Members>(guildId), Members::OnComplete([end, accountId](Members& answer) {
+  SendForStep(end, std::make_shared<Members>(guildId), Members::OnComplete([end, accountId](Members& answer) {
     auto list = Data::Manager::Guild::GuildMemberList();
     auto member = list ? list->GetGuildMemeber(accountId) : nullptr;
     if (!member) {

@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/guild_cooperation_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <memory>
 
@@ -52,7 +53,7 @@ bool OpenUiGuildStore::InspectProcess() {
 void OpenUiGuildStore::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Net::Web::Protocol::GuildActionStoreInfo>(),
       [end](Net::Web::Protocol::GuildActionStoreInfo& call) {
         if (call.IsSuccess()) UI_::OpenContent<StorePage>(Extension::ToLocalize(kTitle), UI_::EContentType::information);
@@ -96,7 +97,7 @@ void OpenUiGuildMission::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
   const auto page = static_cast<MissionPage::SubPage>(ParsedSubPage());
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Net::Web::Protocol::GuildActionQuestStatus>(),
       [end, page](Net::Web::Protocol::GuildActionQuestStatus& call) {
         if (call.IsSuccess()) {
@@ -114,7 +115,7 @@ bool OpenUiGuildSupport::InspectProcess() { return Data::Manager::Guild::IsGuild
 void OpenUiGuildSupport::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Net::Web::Protocol::GuildActionSupportList>(),
       [end](Net::Web::Protocol::GuildActionSupportList& call) {
         if (call.IsSuccess()) {

@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/guild_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <memory>
 
@@ -29,7 +30,7 @@ int32_t GuildNodesMyGuildId() {
 void OpenUiGuildMain::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<W::GuildInfo>(GuildNodesMyGuildId()),
       [end](W::GuildInfo& call) {
         if (call.IsSuccess()) {
@@ -46,7 +47,7 @@ void OpenUiGuildMain::Process() {
 bool OpenUiGuildMain::CheckRefresh() { return UI_::IsTopContent<HomePage>(); }
 
 void OpenUiGuildMain::Refresh() {
-  Net::Web::Manager::Send(
+  SendForStep(nullptr,
       std::make_shared<W::GuildInfo>(GuildNodesMyGuildId()),
       [](W::GuildInfo& call) {
         if (!call.IsSuccess()) return;
@@ -81,7 +82,7 @@ void OpenUiGuildMember::Process() {
   ZOV_LOG(FullName());
   UI::CloseAllPopUp();
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<W::GuildMember>(GuildNodesMyGuildId()),
       [end](W::GuildMember& call) {
         if (call.IsSuccess()) {
@@ -98,7 +99,7 @@ bool OpenUiGuildMember::CheckRefresh() { return UI_::IsTopContent<MemberPage>();
 
 void OpenUiGuildMember::Refresh() {
   UI::CloseAllPopUp();
-  Net::Web::Manager::Send(
+  SendForStep(nullptr,
       std::make_shared<W::GuildMember>(GuildNodesMyGuildId()),
       [](W::GuildMember& call) {
         if (!call.IsSuccess()) return;

@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/mail_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <memory>
 
@@ -147,7 +148,7 @@ void OpenUiMessenger::Process() {
   // come first, and the page opens on the id whether or not it is among them.
   namespace W = Net::Web::Protocol;
   auto end = EndLater();
-  Net::Web::Manager::Send(std::make_shared<W::MessengerGetRooms>(),
+  SendForStep(end, std::make_shared<W::MessengerGetRooms>(),
                           W::MessengerGetRooms::OnComplete([end, roomId](W::MessengerGetRooms& call) {
                             if (call.IsSuccess()) {
                               if (auto page = UI_::OpenContent<UiMessenger>()) page->SetData(roomId);

@@ -18,6 +18,7 @@
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/step_send.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/station/production_calls.h"
 #include "net/protocol/store/store_calls.h"
@@ -241,7 +242,7 @@ void OpenUiManufacture::Process() {
   auto end = EndLater();
   auto self = std::static_pointer_cast<OpenUiManufacture>(shared_from_this());
   using Receive = Net::Web::Protocol::ManufactureReceive;
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Receive>(), Receive::OnComplete([end](Receive&) { end(ResultEndProcess::Success); }),
       Receive::OnComplete([self](Receive& answer) {
     self->OpenPage();
@@ -280,14 +281,14 @@ void OpenUiStationBuff::Process() {
   auto self = std::static_pointer_cast<OpenUiStationBuff>(shared_from_this());
   using Refresh = Net::Web::Protocol::Refresh;
   using List = Net::Web::Protocol::StoreProductList;
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Refresh>(static_cast<int32_t>(Refresh::Flag::StationBuffList)),
       Refresh::OnComplete([self, end](Refresh& refresh) {
         if (!refresh.IsSuccess()) {
           end(ResultEndProcess::Success);
           return;
         }
-        Net::Web::Manager::Send(std::make_shared<List>(Data::Source::Packet::EStoreType::Buff),
+        SendForStep(end, std::make_shared<List>(Data::Source::Packet::EStoreType::Buff),
                                 List::OnComplete([self, end](List& list) {
                                   if (!list.IsSuccess()) {
                                     end(ResultEndProcess::Success);

@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/progress_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <charconv>
 #include <functional>
@@ -121,7 +122,7 @@ void OpenUiPopupChapterScenario::Process() {
 void OpenUiPopupChapterMission::Process() {
   using Info = Net::Web::Protocol::GetChapterInfo;
   auto end = EndLater();
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Info>(), Info::OnComplete([end](Info& answer) {
         if (!answer.IsSuccess()) {
           end(ResultEndProcess::Fail);

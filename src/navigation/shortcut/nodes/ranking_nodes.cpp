@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/ranking_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <charconv>
 #include <functional>
@@ -57,8 +58,9 @@ void RankingSend(int64_t sector, std::function<std::shared_ptr<Data::Target::Ran
                  std::function<void(const std::shared_ptr<Data::Target::Ranking::IRanking>&)> open,
                  std::function<void()> failed) {
   auto call = std::make_shared<TCall>(sector);
-  Net::Web::Manager::Send(
-      call,
+  // A late answer, after the HUD the step ran over has closed, fails it.
+  SendForStep(
+      [failed](ResultEndProcess) { failed(); }, call,
       [data, open, failed](TCall& done) {
         if (done.IsSuccess()) {
           open(data());

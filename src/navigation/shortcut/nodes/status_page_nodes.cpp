@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/status_page_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <memory>
 
@@ -48,7 +49,7 @@ void OpenUiGuildBattle::Process() {
   auto guild = Data::Manager::Guild::MyGuild();
   const int32_t guildId = guild ? guild->guild_id : 0;
   const auto self = std::static_pointer_cast<OpenUiGuildBattle>(shared_from_this());
-  Net::Web::Manager::Send(
+  SendForStep(end,
       std::make_shared<Net::Web::Protocol::GuildMemberWithLocation>(guildId),
       [self, end](Net::Web::Protocol::GuildMemberWithLocation& call) {
         if (call.IsSuccess() && self) self->OpenBattlePage();

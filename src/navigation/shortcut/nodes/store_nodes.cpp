@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/store_nodes.h"
+#include "navigation/shortcut/step_send.h"
 
 #include <memory>
 #include <typeindex>
@@ -62,7 +63,7 @@ void StoreNodeQueueOffers() {
     StoreNodeOT::OrderedToast::AddProcess(StoreNodeOT::OrderedToast::CreateProcess<StoreNodeOT::Process::OpenPopupVIP1SpecialPackage>(), true);
   }
   using Beginner = Net::Web::Protocol::FundCenterBeginnerPayList;
-  Net::Web::Manager::Send(
+  SendForStep(nullptr,
       std::make_shared<Beginner>(Beginner::BeginnerPayEventId),
       [](Beginner& call) {
         if (!call.IsSuccess() || !call.Receive || call.Receive->fund_list.empty()) return;

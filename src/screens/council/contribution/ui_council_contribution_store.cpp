@@ -100,8 +100,12 @@ void OnClickCouncilStorePurchase(const Zov::Table::store_councilTableItem& row) 
   if (!popup) return;
   const int32_t storeKey = row.KEY;
   const int32_t itemKey = row.ITEM;
+  // The answer closes the count popup it was bought from: sent for that
+  // opening, it closes no later one.
   popup->SetContent(itemKey, max, 1, perCost, Zov::Data::EResourceType::contribution_point,
-                    [storeKey, itemKey, owner = Vantel::Framework::UI::Opening::None()](int32_t count) { BuyCouncilStoreItem(owner, storeKey, itemKey, count); });
+                    [storeKey, itemKey, owner = Vantel::Framework::UI::Opening::Of(*popup.Get())](int32_t count) {
+                      BuyCouncilStoreItem(owner, storeKey, itemKey, count);
+                    });
 }
 
 }  // namespace

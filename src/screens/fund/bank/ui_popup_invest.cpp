@@ -87,13 +87,18 @@ int64_t InvestCredits() {
 
 // The list again, then (on its success) the popup closes and the player's
 // resources are refreshed: the end of a deposit and of an early withdrawal.
+// The refresh finishes whatever is open, so the call goes for no opening; the
+// close belongs to this opening of the popup alone, not to a later one.
 void InvestReloadAndClose(const Engine::Ref<InvestPopup>& self, int32_t eventId) {
+  std::function<void()> close = [self] {
+    if (self) self->Close();
+  };
   Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::FundCenterBankList>(eventId),
-      [self](W::FundCenterBankList& call) {
+      [close = Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()), close)](
+          W::FundCenterBankList& call) {
         if (!call.IsSuccess()) return;
-        // Sent for no opening, so the answer may find the popup closed.
-        if (self && self->IsOpened()) self->Close();
+        close();
         Net::Web::Manager::Send(std::make_shared<W::Refresh>(static_cast<int32_t>(W::Refresh::Flag::Resource)),
                                 LockType::None);
       },

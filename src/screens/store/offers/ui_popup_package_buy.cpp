@@ -248,8 +248,8 @@ void BuyPopup::SetContent(const P::PackageStoreProduct& product, int32_t popup) 
   X::SetClickEvent(buttonSale, [product, self] {
     // The purchase may be confirmed after this opening ended and the popup
     // opened again for another offer: that one stays.
-    StoreBM::BuyPackageFromPopup(product, [self, opening = Vantel::Framework::UI::Opening::Of(Engine::Ref<Engine::Component>(self))] {
-      if (self && opening.IsCurrent() && self->IsOpened()) self->Close();
+    StoreBM::BuyPackageFromPopup(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()), product, [self] {
+      if (self) self->Close();
     });
   });
   if (auto mode = UI_::Mode()) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(mode);

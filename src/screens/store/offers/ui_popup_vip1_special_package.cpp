@@ -76,9 +76,10 @@ void Vip1Popup::InitializePage() {
   const int32_t key = box->KEY;
   X::SetClickEvent(buttonPackageBuy, [self, key] {
     // Confirmed after this opening ended, the purchase closes no later one.
-    Zov::Scene::Ui::Content::StoreBM::BuyVipSpecialBox(key, [self, opening = Vantel::Framework::UI::Opening::Of(Engine::Ref<Engine::Component>(self))] {
-      if (self && opening.IsCurrent() && self->IsOpened()) self->Close();
-    });
+    Zov::Scene::Ui::Content::StoreBM::BuyVipSpecialBox(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
+                                                       key, [self] {
+                                                         if (self) self->Close();
+                                                       });
   });
 }
 

@@ -210,7 +210,10 @@ void PackageSlot::Set(const P::PackageStoreProduct& product, bool isShowPackageI
     PackageShow(packageimage, !product.BANNER.empty());
     packageimage->MainName(product.BANNER);
   }
-  X::SetClickEvent(buttonBuy, [product, onCompleted = std::move(onCompleted)] { BuyPackageFromSlot(product, onCompleted); });
+  Engine::Ref<PackageSlot> slot(this);
+  X::SetClickEvent(buttonBuy, [slot, product, onCompleted = std::move(onCompleted)] {
+    BuyPackageFromSlot(Vantel::Framework::UI::Opening::Of(slot.As<Engine::Component>()), product, onCompleted);
+  });
   if (scrollview) {
     scrollview->BuildAndRefresh(Location::Front);
   }

@@ -150,7 +150,9 @@ void BuyCreditProduct(const P::CreditStoreProduct& product, int64_t credited) {
   });
 }
 
-void BuyPackageFromSlot(const P::PackageStoreProduct& product, std::function<void()> onCompleted) {
+void BuyPackageFromSlot(const Vantel::Framework::UI::Opening& caller, const P::PackageStoreProduct& product,
+                        std::function<void()> onCompleted) {
+  onCompleted = Zov::Scene::Ui::WhileOpen(caller, std::move(onCompleted));
   PurchaseCheckList(P::StoreTypePacket::PackageStore, [product, onCompleted = std::move(onCompleted)] {
     PurchaseBuy(product.PRODUCT_KEY, product.ID, P::StoreTypePacket::PackageStore, [product, onCompleted](bool result) {
       if (!result) return;
@@ -162,7 +164,9 @@ void BuyPackageFromSlot(const P::PackageStoreProduct& product, std::function<voi
   });
 }
 
-void BuyPackageFromPopup(const P::PackageStoreProduct& product, std::function<void()> closePopup) {
+void BuyPackageFromPopup(const Vantel::Framework::UI::Opening& caller, const P::PackageStoreProduct& product,
+                         std::function<void()> closePopup) {
+  closePopup = Zov::Scene::Ui::WhileOpen(caller, std::move(closePopup));
   PurchaseCheckList(P::StoreTypePacket::PackageStore, [product, closePopup = std::move(closePopup)] {
     PurchaseBuy(product.PRODUCT_KEY, product.ID, P::StoreTypePacket::PackageStore, [product, closePopup](bool result) {
       if (!result) return;
@@ -174,7 +178,9 @@ void BuyPackageFromPopup(const P::PackageStoreProduct& product, std::function<vo
   });
 }
 
-void BuyVipSpecialBox(int32_t boxKey, std::function<void()> closePopup) {
+void BuyVipSpecialBox(const Vantel::Framework::UI::Opening& caller, int32_t boxKey,
+                      std::function<void()> closePopup) {
+  closePopup = Zov::Scene::Ui::WhileOpen(caller, std::move(closePopup));
   auto privilege = Zov::Data::Manager::VIP::Privilege();
   if (privilege && privilege->IsPurchasedSpecialBox(boxKey)) return;
   Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/ui_opening.h"
+
 namespace Zov::Data::Source::Packet {
 struct CreditStoreProduct;
 struct PackageStoreProduct;
@@ -65,15 +67,23 @@ int64_t ReferencePrice(float decimalPrice, int32_t salePer);
 // A credit product from the credit store; `credited` is the amount its slot
 // shows (the credits, with the first-purchase bonus when it applies).
 void BuyCreditProduct(const Zov::Data::Source::Packet::CreditStoreProduct& product, int64_t credited);
+// The purchase runs to its end for the player's payment whatever is open; the
+// caller's callback runs only while `caller` (the opening of the frame or row
+// that asked) lasts: a popup opened again for another offer is not closed by
+// the last one's purchase.
+//
 // A package from a slot of a package list; `onCompleted` (may be empty) runs
 // first after a confirmed purchase.
-void BuyPackageFromSlot(const Zov::Data::Source::Packet::PackageStoreProduct& product,
+void BuyPackageFromSlot(const Vantel::Framework::UI::Opening& caller,
+                        const Zov::Data::Source::Packet::PackageStoreProduct& product,
                         std::function<void()> onCompleted);
 // A package from the package buy popup; `closePopup` closes it after success.
-void BuyPackageFromPopup(const Zov::Data::Source::Packet::PackageStoreProduct& product,
+void BuyPackageFromPopup(const Vantel::Framework::UI::Opening& caller,
+                         const Zov::Data::Source::Packet::PackageStoreProduct& product,
                          std::function<void()> closePopup);
 // A VIP special box (a `store_vip_box` row's KEY); `closePopup` (may be
 // empty: the VIP grade card closes nothing) runs last after success.
-void BuyVipSpecialBox(int32_t boxKey, std::function<void()> closePopup);
+void BuyVipSpecialBox(const Vantel::Framework::UI::Opening& caller, int32_t boxKey,
+                      std::function<void()> closePopup);
 
 }  // namespace Zov::Scene::Ui::Content::StoreBM

@@ -215,8 +215,9 @@ void RsEntry::OpenBuy() {
                 Zov::Scene::Ui::Helper_::DeactivateLock();
                 return;
               }
-              // Bought to be used: the purchase is used at once.
-              Zov::UI_::ProcessOnUseItem(itemKey, count,
+              // Bought to be used: the purchase is used at once. Its answer
+              // ends the lock taken above, whatever is open.
+              Zov::UI_::ProcessOnUseItem(Vantel::Framework::UI::Opening::None(), itemKey, count,
                                          [](Zov::Net::Web::IProtocol*) { Zov::Scene::Ui::Helper_::DeactivateLock(); });
             },
             nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);

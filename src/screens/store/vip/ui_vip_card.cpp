@@ -360,7 +360,7 @@ void VipCard::OnClickPurchaseSpecialPackage() {
   auto privilege = VipData::Privilege();
   if (privilege && privilege->IsPurchasedSpecialBox(box->KEY)) return;
   // The card closes nothing after the purchase.
-  StoreBM::BuyVipSpecialBox(box->KEY, nullptr);
+  StoreBM::BuyVipSpecialBox(Vantel::Framework::UI::Opening::Of(*this), box->KEY, nullptr);
 }
 
 Engine::Ref<Engine::SceneObject> VipCard::FindSceneObject(const std::string&, const std::string& id) {

@@ -556,7 +556,7 @@ void UiInventory::OnUseProductBoostItem(ItemPtr item) {
 
 void UiInventory::OnUseProductBoostItemAll(ItemPtr item) {
   if (!item) return;
-  UI_::ProcessUseProductBoostItem(item->Id, [](Net::Web::IProtocol*) {});
+  UI_::ProcessUseProductBoostItem(Vantel::Framework::UI::Opening::Of(*this), item->Id, nullptr);
 }
 
 void UiInventory::ScrollTo(int32_t itemId, ScrollCallback callback) { Navigate(itemId, std::move(callback), false); }

@@ -233,7 +233,7 @@ void UiPopupSelectItem::UseBox() {
   auto icon = _itemButtons[static_cast<size_t>(_currentSelectedItemIndex)]->IconItem();
   const int32_t picked = icon ? icon->ItemKey() : 0;
   Engine::Ref<UiPopupSelectItem> self(this);
-  UI_::ProcessOnUseItem(_useItemId, count, picked, [self](Net::Web::IProtocol*) {
+  UI_::ProcessOnUseItem(Vantel::Framework::UI::Opening::Of(*this), _useItemId, count, picked, [self](Net::Web::IProtocol*) {
     if (self) self->Close();
   });
 }

@@ -146,7 +146,7 @@ void UiPopupUseItemBase::OnClickOk() {
   buttonUse->isEnabled(false);
   if (_updateInventoryHandler) _updateInventoryHandler->Unbind();
   Engine::Ref<UiPopupUseItemBase> self(this);
-  UI_::ProcessOnUseItem(_item->Id, UseCount(), [self](Net::Web::IProtocol* call) {
+  UI_::ProcessOnUseItem(Vantel::Framework::UI::Opening::Of(*this), _item->Id, UseCount(), [self](Net::Web::IProtocol* call) {
     if (self) self->OnReceive(call);
   });
 }

@@ -57,6 +57,7 @@ class UiPopupSelectItemTest : public ItemPopupsFixture {
     http = ZovTest::FakeHttpClient::Install();
     http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
       urls.push_back(r.url.substr(r.url.find("/api")));
+      if (hold) return std::nullopt;
       return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
     });
     Zov::Net::Web::Manager::SetGameUrl("http://game");
@@ -91,6 +92,7 @@ class UiPopupSelectItemTest : public ItemPopupsFixture {
 
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::vector<std::string> urls;
+  bool hold = false;
 };
 
 TEST_F(UiPopupSelectItemTest, PickingARewardMovesTheHighlightAndTheDescriptionAndOpensTheBoxWithIt) {
@@ -172,6 +174,27 @@ TEST_F(UiPopupSelectItemTest, OneBoxOwnedOpensOneAndReopeningShowsOnlyTheNewBox)
   auto none = OpenPopup<UiPopupSelectItem>();
   EXPECT_FALSE(none->SetContentChange(kEmptyBox));
   EXPECT_FALSE(none->IsOpened());
+}
+
+TEST_F(UiPopupSelectItemTest, ABoxOpenedAnsweredAfterThePopupWasReopenedForAnotherBoxClosesNothing) {
+  Own(kBox, 1);
+  auto popup = OpenPopup<UiPopupSelectItem>();
+  ASSERT_TRUE(popup->SetContentChange(kBox));
+  StepFrames(2);
+  Tap(popup->ItemButtons()[0]->IconItem());
+  hold = true;
+  Tap(popup->buttonOpen);
+  StepFrames(2);
+  ASSERT_EQ(urls.size(), 1u);
+  ASSERT_TRUE(popup->Close());
+  Own(kOtherBox, 1);
+  auto again = OpenPopup<UiPopupSelectItem>();
+  ASSERT_EQ(again.Get(), popup.Get()) << "the pool hands the same popup out";
+  ASSERT_TRUE(again->SetContentChange(kOtherBox));
+  http->Respond(0, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  StepFrames(3);
+  EXPECT_TRUE(again->IsOpened()) << "the first box's answer closes no later opening";
+  EXPECT_EQ(Keys(again), (std::vector<int>{104}));
 }
 
 TEST_F(UiPopupSelectItemTest, TheConfirmModeOnlyShowsTheRewards) {

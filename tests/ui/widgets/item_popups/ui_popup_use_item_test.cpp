@@ -196,6 +196,30 @@ TEST_F(UiPopupUseItemTest, UseSendsOneCallWithTheChosenCountAndClosesOnSuccess) 
   EXPECT_EQ(Facts(), (V{"trigger ItemUsePopup:11 false"}));
 }
 
+// The pooled popup closed and reopened for another item before the first
+// use was answered: that answer is the first opening's, so it neither closes
+// the popup nor tells the new caller Yes.
+TEST_F(UiPopupUseItemTest, AUseAnsweredAfterThePopupWasReopenedForAnotherItemLeavesTheNewOpening) {
+  Own(12, 4);
+  auto popup = OpenCount(1);
+  ASSERT_TRUE(popup);
+  hold = true;
+  Tap(popup->buttonUse);
+  StepFrames(2);
+  ASSERT_EQ(urls.size(), 1u);
+  Tap(popup->buttonCancel);
+  ASSERT_FALSE(popup->IsOpened());
+  auto again = OpenPopup<UiPopupUseItem>();
+  ASSERT_EQ(again.Get(), popup.Get()) << "the pool hands the same popup out";
+  again->SetContents(Owned(12), 1, 0);
+  http->Respond(0, ZovTest::FakeHttpClient::Ok(answer));
+  StepFrames(3);
+  // A Yes would close the popup first: it stays, so its new caller hears nothing.
+  EXPECT_TRUE(again->IsOpened()) << "the first item's answer closes no later opening";
+  EXPECT_TRUE(again->buttonUse->isEnabled());
+  EXPECT_EQ(again->HeldItem()->Id, 12);
+}
+
 TEST_F(UiPopupUseItemTest, AFailedUseKeepsThePopupOpenAndReadsTheInventoryAgain) {
   auto popup = OpenCount(4);
   ASSERT_TRUE(popup);

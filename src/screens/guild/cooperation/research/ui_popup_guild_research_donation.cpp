@@ -270,12 +270,13 @@ void Donation::Donate(int32_t buttonIndex, const P::ResearchButtonData& entry) {
   if (resources && resources->IsEnough(entry.type, entry.value)) {
     Engine::Ref<Donation> self(this);
     // The store's update may close the popup (the points became full) before
-    // the donation's toast shows.
+    // the donation's toast shows: the call goes for what stays under the
+    // popup, and the popup's own part of the answer for this opening alone.
     Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this),
         std::make_shared<W::GuildActionResearchDonate>(_researchData.research_key, buttonIndex, entry.type,
                                                        entry.value),
-        [self](W::GuildActionResearchDonate& call) {
-          self->OnGuildActionResearchDonate(call);
+        [self, own = Vantel::Framework::UI::Opening::Of(*this)](W::GuildActionResearchDonate& call) {
+          if (self) self->OnGuildActionResearchDonate(call, own);
         },
         nullptr, nullptr, LockType::Delayed);
     return;
@@ -283,16 +284,18 @@ void Donation::Donate(int32_t buttonIndex, const P::ResearchButtonData& entry) {
   ShowResourceMesageBox(Zov::Data::EnumExtension::ToResourceType(entry.type), entry.value);
 }
 
-void Donation::OnGuildActionResearchDonate(W::GuildActionResearchDonate& call) {
+void Donation::OnGuildActionResearchDonate(W::GuildActionResearchDonate& call,
+                                           const Vantel::Framework::UI::Opening& own) {
   if (!call.IsSuccess()) return;
   // The store's update may already have closed the popup (the points became
-  // full); the donation is still confirmed, but a closed popup is not filled.
+  // full); the donation is still confirmed, but a popup closed, or opened
+  // again for another research, is not filled with this one.
   const int32_t buttonNum = call.Send.button_num;
   if (const auto* row = Zov::Table::Manager::skill_guild.GetItem(call.Send.research_key)) {
     Zov::UI::ShowToastMessage(
         Zov::Text::Format(ToLocalize(102642), row->GetResearchPoint(buttonNum), row->GetManagePoint(buttonNum)));
   }
-  if (!IsOpened()) return;
+  if (!own.IsCurrent()) return;
   if (call.Receive && call.Receive->research) _researchData = *call.Receive->research;
   Refresh();
   CheckCompleteResearch();

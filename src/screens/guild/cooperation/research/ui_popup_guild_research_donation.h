@@ -8,6 +8,7 @@
 
 #include "core/time/itimer.h"
 #include "core/ui/ui_frame.h"
+#include "core/ui/ui_opening.h"
 #include "data/records/guild_records.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/popup_content.h"
@@ -80,7 +81,10 @@ class UiPopupGuildResearchDonation : public Zov::Scene::Ui::PopupContent {
   void ClearTimer();
   void OnResearchStateCallback(const Zov::Data::Target::GuildResearchState& state);
   void OnResearchButtonStateCallback(const Zov::Data::Target::GuildResearchButtonState& state);
-  void OnGuildActionResearchDonate(Zov::Net::Web::Protocol::GuildActionResearchDonate& call);
+  // `own`: the opening of the popup the donation was sent from; the popup is
+  // filled only while it lasts.
+  void OnGuildActionResearchDonate(Zov::Net::Web::Protocol::GuildActionResearchDonate& call,
+                                   const Vantel::Framework::UI::Opening& own);
   void ShowResourceMesageBox(Zov::Data::EResourceType resouceType, int64_t need);
   const Zov::Data::Source::Packet::GuildResearch& Research() const { return _researchData; }
 

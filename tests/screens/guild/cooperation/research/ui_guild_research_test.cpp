@@ -336,6 +336,43 @@ TEST_F(GuildResearchDonationTest, ARefusedDonationOrAShortResourceChangesNothing
   EXPECT_TRUE(popup->IsOpened());
 }
 
+// The popup closed and opened again for research 2 before research 1's
+// donation was answered: that answer still toasts, but the popup keeps
+// research 2 (whose key its next donation names).
+TEST_F(GuildResearchDonationTest, ALateDonationAnswerLeavesThePopupReopenedForAnotherResearch) {
+  auto page = OpenPage(Status({Research(1, 0, 100, 500), Research(2, 0, 300, 500)}));
+  ASSERT_TRUE(page);
+  answers[kInfo] = R"({"status":0,"button_info":)" + std::string(kButtons) + "}";
+  Tap(Cell(page, 1, 0)->Button());
+  Settle();
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonation>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->Research().research_key, 1);
+  unanswered.insert(kDonate);
+  TakeCalls();
+  Tap(popup->uiframeButton1->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kDonate});
+  const size_t held = http->Requests().size() - 1;
+  ASSERT_TRUE(popup->Close());
+  StepFrames(25);
+  // The donation's lock keeps the cells from taps: the popup is opened again
+  // for research 2 as the cell's answer opens it.
+  auto again = OpenPopup<RP::UiPopupGuildResearchDonation>();
+  ASSERT_EQ(again.Get(), popup.Get()) << "the pool hands the same popup out";
+  auto list = Zov::Data::Manager::Guild::GuildResearch();
+  ASSERT_TRUE(list && list->GetData(2));
+  again->SetContent(*list->GetData(2));
+  ASSERT_EQ(again->Research().research_key, 2);
+  const size_t toasts = ui->toasts.size();
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"research":)" + Research(1, 0, 150, 500) + "}"));
+  Settle();
+  EXPECT_GT(ui->toasts.size(), toasts) << "the donation is still confirmed to the player";
+  EXPECT_EQ(again->Research().research_key, 2) << "research 1's answer is not the reopened popup's";
+  EXPECT_EQ(again->Research().now_point, 300);
+}
+
 TEST_F(GuildResearchDonationTest, OverTheLimitEveryButtonOffersToLiftItFirst) {
   auto popup = OpenDonation(Research(1, 0, 100, 500), kButtons);
   ASSERT_TRUE(popup);

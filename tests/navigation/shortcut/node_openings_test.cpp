@@ -1,0 +1,160 @@
+// The runner's steps that wait for a web answer act only over what they were
+// started from: a step started over the HUD whose answer comes after the HUD
+// closed (and opened again) opens nothing over the new one and ends its run;
+// a page a step opened and fills later is filled only while it shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/state/base/ship_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "navigation/shortcut/action_nodes.h"
+#include "navigation/shortcut/nodes/fleet_module_nodes.h"
+#include "navigation/shortcut/nodes/module_page_nodes.h"
+#include "navigation/shortcut/shortcut.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "screens/base/modules/commandcenter/ui_command_center_buff.h"
+#include "screens/base/modules/harbour/ui_module_harbor.h"
+#include "ui/framework/popup_content.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace NodeOpeningsTest {
+namespace {
+
+using Zov::Shortcut::ResultEndProcess;
+using Zov::Shortcut::Shortcut;
+using V = std::vector<std::string>;
+namespace Node = Zov::Shortcut::Node;
+
+// The promotion popup's class lives with the store's screens, which this
+// program does not link: a stand-in of that name shows where it would open.
+class PromotionStandIn : public Zov::Scene::Ui::PopupContent {};
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<PromotionStandIn>(Node::OpenUiPopupPromotion::kPopupClass)
+      .Inherits<Zov::Scene::Ui::PopupContent>();
+  return true;
+}();
+
+constexpr const char* kPromotion = "/api/user/account/store/bm/promotion/info";
+constexpr const char* kRefresh = "/api/user/account/refresh/flag";
+constexpr const char* kStoreList = "/api/user/account/store/product/list";
+constexpr const char* kPresets = "/api/commander/get_fleet_presets";
+
+class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    (void)kTypes;
+    CommonFixture::SetUp();
+    Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox"},
+         {UiFacadeTest::Frame<PromotionStandIn>("UiPopupPromotion")});
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
+  }
+  void TearDown() override {
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  // Runs `node`, gathering how its run ended.
+  void Run(Zov::Shortcut::BaseShortcutNode& node) {
+    node.AddOnEndProcess([this](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+        .Execute();
+    Settle();
+  }
+  // The open request to `path` (the last one sent).
+  size_t Held(const std::string& path) const {
+    size_t at = http->Requests().size();
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      if (http->Requests()[i].open && http->Requests()[i].request.url.find(path) != std::string::npos) at = i;
+    }
+    return at;
+  }
+  // The HUD closed and opened again (the player left the mode and came back).
+  void ReopenMode() {
+    Zov::UI_::Controllable()->CloseAllUiFrame();
+    StepFrames(3);
+    ASSERT_FALSE(mode->IsOpened());
+    auto again = Zov::UI_::Controllable()->OpenUiFrame<CommonWidgetsTest::TestMode>(false);
+    ASSERT_TRUE(again);
+    Zov::UI_::Root()->ModePage(again);
+    ASSERT_TRUE(again->OpenUiFrame<CommonWidgetsTest::TestMain>(true));
+    mode = again;
+    StepFrames(3);
+  }
+
+  V ends;
+};
+
+TEST_F(NodeOpeningsTest, APromotionAnsweredAfterTheHudWasClosedAndOpenedAgainOpensNoPopup) {
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "the HUD opened again" : "the same HUD");
+    ends.clear();
+    unanswered.insert(kPromotion);
+    auto node = Shortcut::Create<Node::OpenUiPopupPromotion>();
+    node->SetForceOpen(true);
+    Run(*node);
+    const size_t held = Held(kPromotion);
+    ASSERT_LT(held, http->Requests().size());
+    if (reopened) ReopenMode();
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(
+                            R"({"status":0,"promotion":[{"KEY":"p1","SORT":1,"BANNER":"b1"}]})"));
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(Zov::UI_::IsOpenedPopup(), !reopened);
+    if (reopened) {
+      EXPECT_EQ(ends, V{"fail"}) << "no popup over the new HUD: the run ends with its answer";
+      EXPECT_TRUE(Zov::Data::Manager::Common::Promotion()) << "the banners are stored all the same";
+    } else {
+      EXPECT_TRUE(ends.empty()) << "the popup is up: the run waits for it to close";
+      Zov::UI_::CloseAllPopUp();
+      StepFrames(3);
+      EXPECT_EQ(ends, V{"ok"});
+    }
+  }
+}
+
+TEST_F(NodeOpeningsTest, TheStationBuffChainStopsWhenTheHudItStartedOverHasClosed) {
+  unanswered.insert(kRefresh);
+  Run(*Shortcut::Create<Node::OpenUiStationBuff>());
+  const size_t held = Held(kRefresh);
+  ASSERT_LT(held, http->Requests().size());
+  ReopenMode();
+  TakeCalls();
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), V{}) << "neither the store's list nor anything after it is asked for";
+  EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff>());
+  EXPECT_EQ(ends, V{"fail"});
+}
+
+TEST_F(NodeOpeningsTest, TheHarbourIsFilledByItsPresetsOnlyWhileItShows) {
+  unanswered.insert(kPresets);
+  Run(*Shortcut::Create<Node::OpenUiHarbor>());
+  EXPECT_EQ(ends, V{"ok"}) << "the run does not wait for the presets";
+  auto page = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::Harbor::UiModuleHarbor>();
+  ASSERT_TRUE(page);
+  const size_t held = Held(kPresets);
+  ASSERT_LT(held, http->Requests().size());
+  const std::string before = page->labelWaiting->text();
+  ASSERT_TRUE(page->Close());
+  StepFrames(3);
+  auto ships = std::make_shared<Zov::Data::Target::ShipData>();
+  ships->ship_list.push_back({});
+  ships->ship_list.back().anchor = 7;
+  Zov::Data::Manager::Common::SetShips(ships);
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  Settle();
+  EXPECT_EQ(page->labelWaiting->text(), before) << "a closed page is not filled";
+}
+
+}  // namespace
+}  // namespace NodeOpeningsTest
