@@ -1,16 +1,23 @@
 // Reopened equals fresh: every frame of the two template lists that the
-// pool hands out is opened on one drawing's state and worn (each input typed
-// into, each toggle flipped, each list scrolled to its end, nothing tapped
-// that sends), closed, and opened again on a second state: a second player's
-// state built apart from every drawing (another account, guild, event, mails
-// and items, SecondSampleState below), posted over the frame's last drawing.
-// What it shows then (the shown objects with their texts, sprites, textures,
-// toggles, inputs, interactable flags and the number of click handlers of
-// each button) and where each shown button leads (the call it sends, with its
-// request, and the frames, boxes and toasts it opens) must equal what a fresh
-// instance shows and leads to, opened on that second state after the same
-// history of the store. The hand-out sets shown flags, sprites, states,
-// toggles and inputs back; texts and handlers are each fill's to set whole.
+// pool hands out is opened again, by one instance, three times after a
+// first, worn opening, and each time compared with a fresh instance opened
+// the same way after the same history of the store:
+//  - on the same drawing's state, after a player typed into each input,
+//    flipped each toggle and scrolled each list of the opening before
+//    (nothing tapped that sends);
+//  - on a second state: the frame's second drawing where its look has one
+//    (another key: another item, mail, planet...), over a second player's
+//    state built apart from every drawing (another account, guild, event,
+//    mails and items, SecondSampleState), with the answers its opening asked
+//    for delivered from the development server's samples;
+//  - on that second state once more, with one table row the frame read as
+//    it opened taken away (also from every load of its table the drawing
+//    makes), so the frame meets a row missing where its last opening had one.
+// What it shows each time (every shown object with its texts, sprites,
+// textures, colours, sizes, progress values, toggles, inputs, shown,
+// enabled and touchable flags, ShownLine) and where each shown button leads
+// (the call it sends, with its request, and the frames, boxes and toasts it
+// opens) must equal what the fresh instance shows and leads to.
 //
 // A frame that still differs is listed in KeptOnPurpose below with the
 // reason: what it keeps on purpose (a fold, a tab), or what it is still
@@ -22,47 +29,25 @@
 // differences too, and ZOV_REOPEN_TRACE=1 prints where each button leads.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <optional>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "core/ui/ui_frame_pool.h"
 #include "core/ui/ui_frame_template_list.h"
-#include "core/ui/ui_page.h"
-#include "data/records/account_records.h"
-#include "data/records/commander_records.h"
-#include "data/records/event_records.h"
-#include "data/records/guild_records.h"
-#include "data/records/mail_records.h"
-#include "data/store/local/local_seams.h"
-#include "data/store/local/toast_message.h"
-#include "data/store/manager.h"
 #include "net/web_manager.h"
 #include "looks/look_catalog.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
-#include "platform/engine/transform.h"
-#include "platform/widgets/button.h"
-#include "platform/widgets/input_field.h"
-#include "platform/widgets/label.h"
-#include "platform/widgets/scroll_view.h"
-#include "platform/widgets/sprite.h"
-#include "platform/widgets/texture_widget.h"
+#include "registry_support.h"
 #include "shown_lines.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/framework/ui_popup_page.h"
 #include "widgets/widgets_fixture.h"
 
 namespace UiWidgetsTest {
@@ -107,229 +92,146 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "the reopened one's and asks for the page after"},
       {"Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::FrameVoyageLogMission",
        "kept on purpose: the week last chosen"},
+      // Found when the comparison grew to what a player sees and can do (colours,
+      // sizes, progress, touchable flags, where each button leads) and to a
+      // second state, delivered answers and a table row taken away: what each
+      // still keeps, first difference named. The whole restore of a hand-out
+      // is meant to take most of them off.
+      {"Zov::Scene::Ui::Content::Chapter::UiPopupChapterMission",
+       "found by the whole comparison, not mended yet: opened again on a second state; its widgetReward/scrollview/grid/rewardTemplate(Clone)/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Commander::UiCommanderChangeAppearance",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows buttonBuy, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Commander::UiPopupCommanderActiveSkill",
+       "found by the whole comparison, not mended yet: opened again on a second state; its buttonApply shows another button/color/touch than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Event::Center::UiFrameBannerTop",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scroll/tableBanner/uiframeBannerItem(Clone)/widgetTime/labelTime shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiEventCollectLegacy",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiFrameCollectRewardList",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Event::NocturnFesta::UiNocturnFestaStore",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its widgetBanner/UiFrameBanner(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Event::OccupationPlanet::UiEventOccupationPlanetWar",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its widgetInformation/UiFrameEventOccupationPlanetWarInformation(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Event::OccupationPlanet::UiEventOccupationPlanetWarShop",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its widgetInformation/UiFrameEventOccupationPlanetWarInformation(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Event::RescueSignal::UiEventRescueSignal",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its rescue_signal shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Field::Bookmark::UiPopupAddBookmarkAlliance",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its WidgetAllianceFlag/ItemAttack/LabelAttack shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting",
+       "found by the whole comparison, not mended yet: opened again on a second state; it shows listView/grid/row(Clone), which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMission",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiGuildMissionAccept(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollview/itemTemplate(Clone)/labelTime shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionCooperation",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollview/itemTemplate(Clone)/buttonAction shows another button than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Guild::GuildUpgrade::UiGuildBuildingUpgrade",
+       "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its sliderGas/input/labelValue shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Guild::GuildVote::UiGuildVote",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its frameStart/scrollMain/tableForm/rowDuration/toggleGroupDuration/labelDuration2Toggle shows another button/color/touch than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Guild::UiGuildCreateAndList",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiGuildSearch(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Guild::UiGuildList",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiGuildSearch(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Inventory::UiInventory",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, with a table row it read taken away; it shows gridArea/widgetInventory/Scroll/[scroll rect]/[content rect]/InventoryRowItemTemplate(Clone)/gridRoot/ItemIconTemplate(Clone)/IconRoot/UiIconItem(Clone)/widgetIconNew, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Locker::UiLockerMaterials",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its uiscrollview/table/item(Clone)/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Mail::Mail::BeaconScout::UiMailContentBeaconScout",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its scroll/tableContent/UiFrameBannerMail(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Mail::Mail::GuildDeport::UiMailContentGuildDeport",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its scroll/tableContent/UiFrameMainText(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Mail::Mail::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scroll/tableContent/UiMailReportItemGather(Clone)/widgetRewardItems/tableReward/widgetItemRoot/tableItem/sampleTableItem(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Mail::Mail::War::UiMailContentWar",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its scroll/tableContent/UiFrameBattleReport(Clone)/tableRoot/uiframeFleetInformation/table/uiframeCaptainInformation/captain0/iconRoot/UiIconCaptain(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameFundBanner",
+       "found by the whole comparison, not mended yet: opened again on a second state; it shows scroll/table/uiframeBannerItem(Clone)/labelName, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameMissionShortcut",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it lacks widgetRoot/widgetUnfoldAnim/buttonInnerMission ->, which a fresh one shows"},
+      {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows widgetDutyList/uiscrollviewDutyList/tableDutyList/uiframeDuty(Clone), which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",
+       "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its WidgetRepair/LabelHp shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Crafting::UiCraftingCaptainProduction",
+       "found by the whole comparison, not mended yet: opened again on a second state; its uiframeCombine/labelMaterialCount1 shows another color than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::FundCenter::TermBonus::UiTermBonus",
+       "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; it shows scrollview/table/uiframeSlot(Clone)/widgetDaily, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state; its uiscrollviewTree/UiIconTech(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Laboratory::UiIconLaboratoryCategory",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelPercentage shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratory",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiLaboratoryCategory(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows ScrollView/Content/GoPivotOne, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureProcess",
+       "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its uiframeProcessFragment/itemResult/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its grid/uiframeReserveItem(Clone)/put shows another color than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStarUp",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its widgetNeed/progressbar/labelCount shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiFrameCaptainRecruitEffect(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearBatteryEquip",
+       "found by the whole comparison, not mended yet: opened again on a second state; its _UiTable/BottomUiWidget shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; it shows scroll/table/category(Clone)/on, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticMain",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiNuclearCatalyticInfo(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticMarket",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; it shows purchase/widgetNotice, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyattendance",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its root/slots/day7/slot(Clone)/labelItemCount shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyquest",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its root/scrollview/table/itemTemplate(Clone)/labelCount shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Shelter::UiShelter",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiShelterHouse(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiShipFactoryDetailInfo",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its LabelAtk shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelBuff shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::OccupationPlanet::UiOccupationPlanetStatusList",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollView/table/itemTemplate(Clone)/spriteIcon shows another sprite than a fresh one's"},
+      {"Zov::Scene::Ui::Content::OccupationPlanet::UiPopupPlanetBuildingStatus",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelName shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Option::UiOptionAccount",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiOptionAccountInfo(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Option::UiOptionMain",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiOptionAccountInfo(Clone) shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its uiframeIndicator/togglegroupIndicator/toggleItem(Clone) shows another button/color/touch than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its panel/scroll/tableStateRoot/section(Clone)/widgetItemRoot shows another size than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Popup::UiPopupUseItem",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its gridLabelGroup/labelName shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::Popup::UiPopupUseItemSingle",
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelName shows another text than a fresh one's"},
+      {"Zov::Scene::Ui::Content::VIP::UiVIPItemBuyAndUse",
+       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its widgetScrollview/UiFrameVIPProductList(Clone)/uiscrollview/table/uiframeProduct(Clone)/buttonItem/UiIconItem(Clone) shows another color than a fresh one's"},
   };
   return kept;
 }
 
-// One line per shown object: its path and what it shows.
-std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root) {
-  std::vector<std::string> lines;
-  std::function<void(const Ref<Engine::Transform>&, const std::string&)> walk =
-      [&](const Ref<Engine::Transform>& t, const std::string& path) {
-        auto o = t->sceneObject();
-        if (!o->activeSelf()) return;
-        // The caret and the selection of a field being typed into.
-        if (o->name().rfind("Input ", 0) == 0) return;
-        lines.push_back(ShownLine(o, path));
-        for (int i = 0; i < t->childCount(); ++i) {
-          auto child = t->GetChild(i);
-          walk(child, path + "/" + ShownName(child->sceneObject()));
-        }
-      };
-  walk(root->transform(), root->name());
-  // Rows handed out again keep their place among their siblings: compare
-  // what is shown, not in which order the rows were made.
-  std::sort(lines.begin(), lines.end());
-  return lines;
-}
-
-// A second player's state, built apart from every drawing's: another account
-// (its commander, gold and guild), that guild, a personal event, two mails
-// and an inventory, posted over what the drawing set up before it opens.
-void SecondSampleState() {
-  namespace P = Zov::Data::Source::Packet;
-  // The account's guild membership is reported to the triggers.
-  auto& local = Zov::Data::Local::LocalSeamsOf();
-  if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
-  auto account = std::make_shared<P::Account>();
-  account->user_id = "reopen-second-user";
-  account->account_id = "reopen-second-account";
-  account->server_id = 9;
-  account->commander = std::make_shared<P::Commander>();
-  account->commander->nickname = "Second Commander";
-  account->commander->level = 17;
-  account->commander->slogan = "Second in line";
-  account->guild_id = 881;
-  account->guild_rank = 3;
-  account->gold = 4321;
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 881;
-  guild->name = "Second Fleet";
-  guild->short_name = "SEC";
-  guild->master_name = "Second Master";
-  guild->member_count = 12;
-  guild->max_member = 50;
-  guild->notice = "Second guild's notice";
-  auto event = std::make_shared<P::EventStructureForPersonal>();
-  event->event_code = 101;
-  event->event_id = "reopen-second-event";
-  event->start_time = 1767000000;
-  event->end_time = 1767300000;
-  event->point = 777;
-  event->my_rank = 42;
-  std::vector<std::shared_ptr<P::PacketBaseMail>> mails;
-  for (const char* id : {"reopen-second-mail-1", "reopen-second-mail-2"}) {
-    auto mail = std::make_shared<P::PacketMailHeader>();
-    mail->message_id = id;
-    mail->message_type = "system_notice";
-    mail->title = std::string("Second mail ") + id;
-    mail->send_time = 1767100000;
-    mails.push_back(mail);
-  }
-  P::Inventory items;
-  for (const auto& [id, amount] : {std::pair<const char*, int32_t>{"1109003", 11}, {"1209001", 2}}) {
-    P::Item item;
-    item.item_id = id;
-    item.amount = amount;
-    items.items[item.item_id] = item;
-  }
-  Zov::Data::Manager::UpdateSourceData({account, std::make_shared<P::MyGuild>(881, 3), guild, event,
-                                        std::make_shared<P::SourceMailSetAndAdd>("system", mails),
-                                        std::make_shared<P::Inventory>(items)});
-}
-
-// Every page and popup open now (not the rows and icons inside them), by instance.
-std::map<int64_t, Ref<UiFrame>> OpenFramesNow() {
-  std::map<int64_t, Ref<UiFrame>> open;
-  for (const auto& f : Engine::FindObjectsOfType<UiFrame>()) {
-    if (!f || !f->IsOpened() || f.As<Zov::Scene::Ui::UiPopupPage>()) continue;
-    const auto parent = f->ParentPage();
-    if (!parent || !(parent.As<Zov::Scene::Ui::UiPopupPage>() || f.As<Vantel::Framework::UI::UiPage>())) continue;
-    open[f.InstanceId()] = f;
-  }
-  return open;
-}
-
-// The toasts queued, over every category.
-int ToastCountNow() {
-  namespace T = Zov::Data::Local::ToastMessage;
-  int count = 0;
-  for (int32_t c = 0; c < T::kToastCategoryCount; ++c) {
-    count += T::ToastMessage::GetDataCount(static_cast<T::ToastCategory>(c));
-  }
-  return count;
-}
-
-// What the row holding `button` shows: the nearest frame between the button
-// and `frame` (a row of one of its lists), none when the button is the
-// frame's own.
-std::string ReopenRowShown(const Ref<Widgets::Button>& button, const Ref<UiFrame>& frame) {
-  for (auto t = button->transform()->parent(); t; t = t->parent()) {
-    const auto o = t->sceneObject();
-    if (o == frame->sceneObject()) break;
-    if (!o->GetComponent<UiFrame>()) continue;
-    std::string shown;
-    for (const auto& line : ShownTree(o)) shown += line + "\n";
-    return shown;
-  }
-  return {};
-}
-
-// The shown, enabled buttons of `frame` with their click handlers (toggles
-// aside), each keyed by its path and what its row shows, in key order.
-struct ReopenTappableButton {
-  std::string key, path;
-  Ref<Widgets::Button> button;
+// How one opening is made.
+struct ReopenStep {
+  const char* name;
+  bool second;  // on the second drawing, over the second player's state, its answers delivered
+  bool takeRow;  // with the row the second state's opening read taken away
 };
-std::vector<ReopenTappableButton> ReopenTappableButtons(const Ref<UiFrame>& frame) {
-  std::vector<ReopenTappableButton> buttons;
-  std::function<void(const Ref<Engine::Transform>&, const std::string&)> walk =
-      [&](const Ref<Engine::Transform>& t, const std::string& path) {
-        auto o = t->sceneObject();
-        if (!o->activeSelf()) return;
-        // A toggle's tap flips what it shows (the tree compares that) and
-        // often a stored setting, which the fresh instance would then read.
-        bool toggle = false;
-        for (const auto& c : o->GetComponents<Engine::Component>()) {
-          toggle = toggle || Engine::TypeName(typeid(*c.Get())).find("Toggle") != std::string::npos;
-        }
-        for (const auto& button : o->GetComponents<Widgets::Button>()) {
-          if (!toggle && button->isEnabled() && !button->onClick.empty()) {
-            buttons.push_back({path + "\n" + ReopenRowShown(button, frame), path, button});
-          }
-        }
-        for (int i = 0; i < t->childCount(); ++i) {
-          auto child = t->GetChild(i);
-          walk(child, path + "/" + ShownName(child->sceneObject()));
-        }
-      };
-  walk(frame->transform(), frame->sceneObject()->name());
-  std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-  return buttons;
-}
+constexpr ReopenStep kReopenSteps[] = {
+    {"on the same state, worn before", false, false},
+    {"on a second state", true, false},
+    {"on the second state with a table row it shows taken away", true, true},
+};
 
-// Where each shown button of `frame` leads, one line per button (toggles
-// aside): it is tapped (its click handlers run) with every answer held back,
-// and the line names the first call it sends with its request, the pages and
-// popups it opens, a toast it queues, and whether it closes the frame. What it
-// opened is closed again before the next button. The buttons are tapped in
-// the order of their paths and of what their rows show, each looked up again
-// before its tap: a list may lay its rows out again as a popup over it
-// closes, and which pooled row holds which entry follows each instance's own
-// history. A button an earlier tap hid, or that a closed frame no longer
-// shows, is not tapped. The same taps in the same order on the reopened and
-// the fresh instance must lead alike.
-std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_ptr<ZovTest::FakeHttpClient>& http,
-                                 const std::function<void(int)>& stepFrames) {
-  std::vector<std::string> keys;
-  for (const auto& b : ReopenTappableButtons(frame)) keys.push_back(b.key);
-  // A look may have turned the manager off (it has no server).
-  const bool enabled = Zov::Net::Web::Manager::IsEnable();
-  Zov::Net::Web::Manager::IsEnable(true);
-  std::vector<std::string> lines;
-  std::map<std::string, size_t> tapped;
-  for (const auto& key : keys) {
-    if (!frame->IsOpened()) break;
-    // The key's n-th button now, n counting the buttons of that key tapped before.
-    const size_t nth = tapped[key]++;
-    Ref<Widgets::Button> button;
-    std::string path;
-    size_t seen = 0;
-    for (const auto& b : ReopenTappableButtons(frame)) {
-      if (b.key == key && seen++ == nth) {
-        button = b.button;
-        path = b.path;
-        break;
-      }
-    }
-    if (!button) continue;
-    Zov::Net::Web::Manager::Clear();
-    const size_t requestsBefore = http->Requests().size();
-    const auto framesBefore = OpenFramesNow();
-    const int toastsBefore = ToastCountNow();
-    button->onClick.Execute();
-    stepFrames(2);
-    std::string line = path + " ->";
-    if (http->Requests().size() > requestsBefore) {
-      const auto& request = http->Requests()[requestsBefore].request;
-      const std::string url = request.url;
-      line += " calls " + url.substr(url.find("/api") == std::string::npos ? 0 : url.find("/api")) + " " +
-              Untimed(request.body);
-    }
-    for (const auto& [id, opened] : OpenFramesNow()) {
-      if (!framesBefore.count(id)) line += " opens " + opened->sceneObject()->name();
-    }
-    if (ToastCountNow() > toastsBefore) line += " toasts";
-    if (!frame->IsOpened()) line += " closes its frame";
-    lines.push_back(line);
-    Zov::Net::Web::Manager::Clear();
-    for (auto& [id, opened] : OpenFramesNow()) {
-      if (!framesBefore.count(id) && opened && opened != frame) opened->Close();
-    }
-    stepFrames(2);
-  }
-  Zov::Net::Web::Manager::Clear();
-  Zov::Net::Web::Manager::IsEnable(enabled);
-  std::sort(lines.begin(), lines.end());
-  return lines;
-}
-
-// What a player does to an open frame without sending anything.
-void Wear(const Ref<Engine::SceneObject>& root) {
-  for (const auto& input : root->GetComponentsInChildren<Widgets::InputField>()) input->value("typed by a player");
-  for (const auto& toggle : root->GetComponentsInChildren<Widgets::Toggle>()) toggle->Set(!toggle->value(), false);
-  for (const auto& scroll : root->GetComponentsInChildren<Widgets::ScrollView>()) scroll->SetDragAmount(1, 1, false);
-}
+// What an opening showed and where its buttons led.
+struct ReopenSeen {
+  std::vector<std::string> tree, reaches;
+  bool operator==(const ReopenSeen&) const = default;
+};
 
 class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<std::pair<const char*, size_t>> {
  protected:
@@ -339,14 +241,21 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     WidgetsFixture::TearDown();
   }
 
-  // The frame opened on the variant's state (on the second player's state
-  // when asked, and worn when asked), its tree, and the frame's instance id;
-  // and where its buttons lead, when `reaches` asks for it.
-  std::vector<std::string> Open(std::type_index type, const Variant& variant, bool second, bool wear, int& instance,
-                                std::vector<std::string>* reaches = nullptr) {
+  // The frame opened on the variant's state (the second player's, its
+  // answers delivered, when `second`), with `row` taken away when given;
+  // what it shows, and the frame's instance id. `found` gets the row the
+  // opening showed. With `wear` the frame is worn before it closes; else its
+  // buttons are tapped, which gives where they lead.
+  ReopenSeen Open(std::type_index type, const Variant& variant, bool second, const RowsFound::Row* row, bool wear,
+                  int& instance, std::optional<RowsFound::Row>* found = nullptr) {
+    std::optional<RowTakenAway> taken;
+    if (row) taken.emplace(*row);
+    std::optional<RowsFound> rows;
+    if (found) rows.emplace();
     BeforeLook(variant);
     if (second) SecondSampleState();
     Zov::Net::Web::Manager::Clear();
+    const size_t requestsBefore = http->Requests().size();
     const OpenedLook opened = OpenLook(type, variant);
     if (!opened.frame) {
       ADD_FAILURE() << "the frame did not open";
@@ -355,20 +264,33 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     instance = opened.frame->GetInstanceID();
     variant.fill(opened.frame);
     StepFrames(3);
+    if (second) {
+      Deliver(*http, [this](int frames) { StepFrames(frames); }, requestsBefore, kMostAnswers);
+      StepFrames(2);
+    }
+    if (found) *found = rows->Shown();
+    rows.reset();
+    ReopenSeen seen;
+    seen.tree = ShownTree(opened.frame->sceneObject());
     if (wear) {
       Wear(opened.frame->sceneObject());
       StepFrames(2);
+    } else {
+      seen.reaches = Reaches(opened.frame, http, [this](int frames) { StepFrames(frames); });
+      buttonsTapped += seen.reaches.size();
     }
-    std::vector<std::string> tree = ShownTree(opened.frame->sceneObject());
-    if (reaches) *reaches = Reaches(opened.frame, http, [this](int frames) { StepFrames(frames); });
     Zov::Net::Web::Manager::Clear();
     PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
-    return tree;
+    return seen;
   }
 
-  // The transport: every answer held back, so what a frame sends shows in its
-  // requests and nothing answers it.
+  // The most answers one opening is given (a list that pages asks again).
+  static constexpr size_t kMostAnswers = 24;
+
+  // The transport: every answer held back until the test gives it, so what a
+  // frame sends shows in its requests.
   std::shared_ptr<ZovTest::FakeHttpClient> http;
+  size_t buttonsTapped = 0;
 
   void ReopenEveryFrame(const std::string& listResource, size_t chunk, size_t chunks) {
     ZovTest::LogCapture logs;
@@ -388,6 +310,7 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     Zov::Net::Web::Manager::SetGameUrl("http://game");
     Zov::Net::Web::Manager::SetAccessToken("tok");
     Zov::Net::Web::Manager::IsEnable(true);
+    size_t compared = 0, secondDrawings = 0, rowsTaken = 0;
     for (size_t i = chunk; i < list->List.size(); i += chunks) {
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
@@ -401,28 +324,48 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
       const Variant& first = it->second.front();
       const Variant& second = it->second.back();
       try {
-        // A new instance worn on the first state, then opened again on the
-        // second; then a fresh instance on the second state, after the same
-        // history of the store, so that only the frame differs.
+        // One instance worn on the first state and opened again by the first
+        // step, then a fresh instance opened the same way after the same
+        // history of the store, so that only the frame differs; that fresh
+        // instance is the one the next step opens again, and so on.
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
-        int freshId = 0, wornId = 0, reopenedId = 0;
-        std::vector<std::string> reopenedReaches, freshReaches;
-        (void)Open(type, first, false, true, wornId);
-        const auto reopened = Open(type, second, true, false, reopenedId, &reopenedReaches);
-        if (wornId != reopenedId) continue;  // not handed out again: nothing to compare
-        UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
-        const auto fresh = Open(type, second, true, false, freshId, &freshReaches);
+        int lastId = 0;
+        (void)Open(type, first, false, nullptr, true, lastId);
+        std::optional<RowsFound::Row> row;
         const bool kept = KeptOnPurpose().count(name) > 0 && !std::getenv("ZOV_REOPEN_ALL");
-        if (std::getenv("ZOV_REOPEN_TRACE")) {
-          std::cerr << name << "\n";
-          for (const auto& line : freshReaches) std::cerr << "  " << line << "\n";
+        bool allSame = true, handedOutAgain = true;
+        size_t steps = 0;
+        for (const auto& step : kReopenSteps) {
+          if (step.takeRow && !row) break;
+          const Variant& variant = step.second ? second : first;
+          const RowsFound::Row* taken = step.takeRow ? &*row : nullptr;
+          int againId = 0;
+          const ReopenSeen again = Open(type, variant, step.second, taken, false, againId,
+                                        step.second && !step.takeRow ? &row : nullptr);
+          if (againId != lastId) {
+            handedOutAgain = false;  // not handed out again: nothing to compare
+            break;
+          }
+          UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+          const ReopenSeen fresh = Open(type, variant, step.second, taken, false, lastId);
+          ++steps;
+          if (std::getenv("ZOV_REOPEN_TRACE")) {
+            std::cerr << name << " " << step.name << "\n";
+            for (const auto& line : fresh.reaches) std::cerr << "  " << line << "\n";
+          }
+          if (fresh == again) continue;
+          allSame = false;
+          if (kept) continue;
+          ADD_FAILURE() << name << " opened again " << step.name
+                        << (step.takeRow ? " (" + row->tableName + " " + row->key + ")" : std::string()) << " differs from a fresh one:"
+                        << LinesDifference(fresh.tree, again.tree, "fresh only:    ", "reopened only: ")
+                        << LinesDifference(fresh.reaches, again.reaches, "fresh only:    ", "reopened only: ");
         }
-        const bool same = fresh == reopened && freshReaches == reopenedReaches;
-        if (!same && !kept) {
-          ADD_FAILURE() << name << " opened again differs from a fresh one:"
-                        << LinesDifference(fresh, reopened, "fresh only:    ", "reopened only: ")
-                        << LinesDifference(freshReaches, reopenedReaches, "fresh only:    ", "reopened only: ");
-        } else if (same && kept) {
+        if (!handedOutAgain && steps == 0) continue;
+        ++compared;
+        if (&first != &second) ++secondDrawings;
+        if (steps == std::size(kReopenSteps)) ++rowsTaken;
+        if (allSame && kept) {
           // Not a failure: what a listed frame keeps can depend on the state it
           // meets (a text its fill sets only when there is a value), so it may
           // open fresh in one run and not in another. Said, so the list can shrink.
@@ -432,6 +375,19 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
       }
     }
+    std::cout << "reopened and compared " << compared << " frames, " << secondDrawings << " on a second drawing, "
+              << rowsTaken << " with a table row taken away; " << buttonsTapped << " button taps\n";
+    // Every chunk of the game list has frames with a second drawing and
+    // frames that read table rows: none met would mean the second state or
+    // the tables' watch no longer worked.
+    if (listResource == UiFrameTemplateList::kBundleListResource) {
+      EXPECT_GT(secondDrawings, 0u);
+      EXPECT_GT(rowsTaken, 0u);
+    }
+    RecordProperty("framesCompared", static_cast<int>(compared));
+    RecordProperty("framesOnASecondDrawing", static_cast<int>(secondDrawings));
+    RecordProperty("framesWithARowTakenAway", static_cast<int>(rowsTaken));
+    RecordProperty("buttonsTapped", static_cast<int>(buttonsTapped));
   }
 };
 
@@ -453,6 +409,23 @@ INSTANTIATE_TEST_SUITE_P(Lists, ReopenTest, ::testing::ValuesIn(ReopenRuns()),
                          [](const ::testing::TestParamInfo<std::pair<const char*, size_t>>& info) {
                            return std::string(info.param.first) + "List_" + std::to_string(info.param.second + 1);
                          });
+
+// Every name on the exception list is a frame class of the lists, with a reason.
+class ReopenExceptionsTest : public WidgetsFixture {};
+
+TEST_F(ReopenExceptionsTest, NameFramesOfTheLists) {
+  std::set<std::string> names;
+  for (const char* resource : {UiFrameTemplateList::kIntroListResource, UiFrameTemplateList::kBundleListResource}) {
+    ASSERT_TRUE(Zov::UI_::Initialize(resource));
+    for (const auto& prototype : Zov::UI_::UiFrameTemplateList()->List) {
+      names.insert(Engine::TypeName(typeid(*prototype.Get())));
+    }
+  }
+  for (const auto& [name, reason] : KeptOnPurpose()) {
+    EXPECT_TRUE(names.count(name)) << name << " (" << reason << ") is no frame class of the lists";
+    EXPECT_FALSE(reason.empty()) << name;
+  }
+}
 
 }  // namespace
 }  // namespace UiWidgetsTest

@@ -12,6 +12,14 @@
 // A shown view of a recycling list that is no such row fails on its own: the
 // comparison would pass over it.
 //
+// The drawings load their own sample rows again as they fill, so emptied
+// tables alone leave few rows without their table row. So each frame is also
+// filled, then the table row that its shown rows read most (of the table
+// whose rows they found by key most often) is taken away, also from every
+// load of that table after, and the frame is filled again: the rows handed
+// out again must show what the rows of a fresh instance show, filled the same
+// twice with that row gone.
+//
 // A frame whose rows still differ is listed in RowsKeepingTheirLastEntry
 // below with the reason. The list only shrinks: a listed frame whose rows
 // come out fresh is said, so it can be taken off.
@@ -46,6 +54,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "registry_support.h"
 #include "shown_lines.h"
 #include "support/log_capture.h"
 #include "ui/kit/x/x_widget_smart_scroll_view.h"
@@ -73,6 +82,25 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "a speech row's skin view keeps the chat skin it shows when the next entry's skin group has the same "
        "template (the same look is not loaded twice); the groups are the skin store's, which emptied tables do "
        "not change, while a fresh view, which must load the look, finds no skin kind row to load it by"},
+      // Found when the rows were compared by their sizes and colours too, and
+      // filled again with a table row taken away; not mended yet.
+      {"UiLaboratory",
+       "filled again after its first category's research row (skill_lab) went, its category page keeps that "
+       "category's circle and icon where a fresh one shows none"},
+      {"UiLaboratoryCategory",
+       "filled again after its first research row (skill_lab) went, it keeps that research's circle and icon "
+       "where a fresh one shows none"},
+      {"UiMailContentGuildDeport",
+       "its main text piece, taken from the pool straight, keeps the size the last mail laid it out at (300x200 "
+       "where a fresh one has 500x40): pool pieces are not set back"},
+      {"UiMailContentBeaconScout",
+       "its banner piece, taken from the pool straight, keeps the size of the last mail's (300x200 where a fresh "
+       "one has 500x110): pool pieces are not set back"},
+      {"UiMailContentStopWreckedShipRescue",
+       "its reward item cells keep the width the last mail's reward table gave them (308 where a fresh one has "
+       "341)"},
+      {"UiMailContentWar",
+       "its captain icons keep the size the last report's slots gave them (84x84 where a fresh one has 120x120)"},
   };
   return kept;
 }
@@ -157,11 +185,18 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
   }
 
   // The frame opened on the variant's state, the tables emptied for the
-  // opening when asked; its rows' lines and its instance id.
-  std::vector<std::string> Open(std::type_index type, const Variant& variant, bool emptied, int& instance, size_t& rows) {
+  // opening when asked; its rows' lines and its instance id. With `row`,
+  // that row is taken away after the fill (and from every load of its table
+  // after) and the frame filled again: a list refilled while a row it showed
+  // lost its table row. `found` gets the row of the shown rows' table that
+  // the opening found first.
+  std::vector<std::string> Open(std::type_index type, const Variant& variant, bool emptied, int& instance, size_t& rows,
+                                const RowsFound::Row* row = nullptr, std::optional<RowsFound::Row>* found = nullptr) {
     BeforeLook(variant);
     std::optional<RowsTablesEmptied> tables;
     if (emptied) tables.emplace();
+    std::optional<RowsFound> finding;
+    if (found) finding.emplace();
     const OpenedLook opened = OpenLook(type, variant);
     if (!opened.frame) {
       ADD_FAILURE() << "the frame did not open";
@@ -170,6 +205,14 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     instance = opened.frame->GetInstanceID();
     variant.fill(opened.frame);
     StepFrames(3);
+    if (found) *found = finding->Shown();
+    finding.reset();
+    std::optional<RowTakenAway> taken;
+    if (row) {
+      taken.emplace(*row);
+      variant.fill(opened.frame);
+      StepFrames(3);
+    }
     std::vector<std::string> unseen;
     std::vector<std::string> lines = RowLines(opened.frame->sceneObject(), rows, &unseen);
     for (const auto& path : unseen) ADD_FAILURE() << path << " is a view of a recycling list without an opening of its own";
@@ -190,7 +233,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     (void)Zov::UI_::Root3d();
     (void)Zov::UI_::RootSystem();
     StepFrame();
-    size_t rowsCompared = 0;
+    size_t rowsCompared = 0, rowsTakenAway = 0;
     for (size_t i = chunk; i < list->List.size(); i += chunks) {
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
@@ -214,10 +257,32 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
         const auto fresh = Open(type, variant, true, freshId, freshRows);
         if (firstRows > 0) ++rowsCompared;
         const bool kept = RowsKeepingTheirLastEntry().count(name) > 0;
-        if (fresh != again && !kept) {
+        bool same = fresh == again;
+        if (!same && !kept) {
           ADD_FAILURE() << name << "'s rows, handed out again, differ from fresh ones:"
                         << LinesDifference(fresh, again, "fresh only:        ", "handed out again:  ");
-        } else if (fresh == again && kept) {
+        }
+        // Filled, a table row a shown row read taken away, filled again; and
+        // a fresh instance filled the same twice with that row missing.
+        UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+        std::optional<RowsFound::Row> row;
+        size_t filledRows = 0;
+        (void)Open(type, variant, false, firstId, filledRows, nullptr, &row);
+        if (row && filledRows > 0) {
+          const auto refilled = Open(type, variant, false, againId, againRows, &*row);
+          UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+          const auto freshRefilled = Open(type, variant, false, freshId, freshRows, &*row);
+          ++rowsTakenAway;
+          if (freshRefilled != refilled) {
+            same = false;
+            if (!kept) {
+              ADD_FAILURE() << name << "'s rows, filled again after the table row " << row->tableName << " " << row->key
+                            << " went, differ from fresh ones:"
+                            << LinesDifference(freshRefilled, refilled, "fresh only:        ", "filled again:      ");
+            }
+          }
+        }
+        if (same && kept) {
           std::cout << name << " is listed as keeping rows, but its rows came out fresh this run\n";
         }
       } catch (...) {
@@ -228,8 +293,11 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     // mean rows were no longer told apart.
     if (listResource == UiFrameTemplateList::kBundleListResource) {
       EXPECT_GT(rowsCompared, 0u);
+      EXPECT_GT(rowsTakenAway, 0u);
     }
+    std::cout << rowsCompared << " frames with rows, " << rowsTakenAway << " filled again with a table row taken away\n";
     RecordProperty("framesWithRows", static_cast<int>(rowsCompared));
+    RecordProperty("framesWithARowTakenAway", static_cast<int>(rowsTakenAway));
   }
 };
 

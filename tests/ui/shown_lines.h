@@ -11,11 +11,15 @@
 #include "display/effect/effect_frame.h"
 #include "looks/looks.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "platform/widgets/widget.h"
 
 namespace UiWidgetsTest {
 
@@ -37,12 +41,26 @@ inline std::string ShownName(const Engine::Ref<Engine::SceneObject>& o) {
   return std::regex_replace(name, number, "");
 }
 
-// The object's line: its path, then what its own components show: enabled
-// labels' texts (untimed), sprites and textures, each button's enabled flag
-// and click handler count, toggles and inputs.
+// A colour as a player tells it apart: each channel in hundredths.
+inline std::string ShownColor(const Engine::Color& c) {
+  const auto hundredths = [](float v) { return std::to_string(static_cast<int>(v * 100.0f + (v < 0 ? -0.5f : 0.5f))); };
+  return hundredths(c.r) + "," + hundredths(c.g) + "," + hundredths(c.b) + "," + hundredths(c.a);
+}
+
+// The object's line: its path, then what its own components show and what
+// a tap on it does: each enabled widget's size and colour (a panel's alpha),
+// enabled labels' texts (untimed), sprites and textures, progress values,
+// each button's enabled flag and click handler count, whether a touch can
+// hit it (an enabled box collider), toggles and inputs.
 inline std::string ShownLine(const Engine::Ref<Engine::SceneObject>& o, const std::string& path) {
   std::ostringstream line;
   line << path;
+  for (const auto& widget : o->GetComponents<Widgets::Widget>()) {
+    if (widget->enabled()) line << " size=" << widget->width() << "x" << widget->height() << " color=" << ShownColor(widget->color);
+  }
+  for (const auto& panel : o->GetComponents<Widgets::Panel>()) {
+    if (panel->enabled()) line << " alpha=" << static_cast<int>(panel->alpha() * 100.0f + 0.5f);
+  }
   for (const auto& label : o->GetComponents<Widgets::Label>()) {
     if (label->enabled()) line << " text=\"" << Untimed(label->text()) << "\"";
   }
@@ -52,9 +70,13 @@ inline std::string ShownLine(const Engine::Ref<Engine::SceneObject>& o, const st
   for (const auto& texture : o->GetComponents<Widgets::TextureWidget>()) {
     if (texture->enabled()) line << " texture=" << (texture->mainTexture() ? texture->mainTexture()->name : std::string("-"));
   }
+  for (const auto& bar : o->GetComponents<Widgets::ProgressBar>()) {
+    if (bar->enabled()) line << " progress=" << static_cast<int>(bar->value() * 1000.0f + 0.5f);
+  }
   for (const auto& button : o->GetComponents<Widgets::Button>()) {
     line << " button=" << (button->isEnabled() ? "on" : "off") << "/" << button->onClick.size();
   }
+  for (const auto& collider : o->GetComponents<Widgets::BoxCollider>()) line << " touch=" << (collider->enabled() ? "on" : "off");
   for (const auto& toggle : o->GetComponents<Widgets::Toggle>()) line << " toggle=" << toggle->value();
   for (const auto& input : o->GetComponents<Widgets::InputField>()) line << " input=\"" << input->value() << "\"";
   return line.str();

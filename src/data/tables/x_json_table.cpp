@@ -12,8 +12,12 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
+#include "data/tables/table_watch.h"
 
 namespace Zov::Table {
+
+TableWatch tableWatch;
+
 namespace {
 
 // "Zov.Table.unit_shipTableItem" names the table "Zov.Table.unit_shipTable".
@@ -238,7 +242,15 @@ template <typename K>
 typename TableStore<K>::Row* TableStore<K>::FindRow(LookupKey key) const {
   if (slots_.empty()) return nullptr;
   const size_t slot = Slot(key, Hash(key), slots_.size() - 1);
-  return slots_[slot].position == 0 ? nullptr : entries_[slots_[slot].position - 1].value.get();
+  Row* row = slots_[slot].position == 0 ? nullptr : entries_[slots_[slot].position - 1].value.get();
+  if (tableWatch.found && row) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      tableWatch.found(*row, 0, key);
+    } else {
+      tableWatch.found(*row, key, {});
+    }
+  }
+  return row;
 }
 
 template <typename K>
@@ -325,8 +337,10 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
   TableLoadScope::Lists& lists = *TableLoadScope::CurrentLists();
   // The text read once, the rows filled as it is read; what that reader
   // leaves to a second look (see one_pass_loader.cpp) is loaded from a tree.
-  if (LoadOnePass(json_text, is_add, *TableLoadScope::CurrentReader(), lists) == OnePassResult::Loaded) return true;
-  return LoadTree(json_text, is_add, *TableLoadScope::Current(), lists);
+  const bool loaded = LoadOnePass(json_text, is_add, *TableLoadScope::CurrentReader(), lists) == OnePassResult::Loaded ||
+                      LoadTree(json_text, is_add, *TableLoadScope::Current(), lists);
+  if (loaded && tableWatch.loaded) tableWatch.loaded(*this);
+  return loaded;
 }
 
 template <typename K>
@@ -420,6 +434,7 @@ bool XJsonTableBase<K>::LoadRows(std::vector<std::unique_ptr<XJsonTableItem<K>>>
     K key = row->GetKey();
     rows.Set(std::move(key), std::move(row));
   }
+  if (tableWatch.loaded) tableWatch.loaded(*this);
   return true;
 }
 

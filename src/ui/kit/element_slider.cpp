@@ -163,7 +163,12 @@ ElementSlider& ElementSlider::SetMinMax(int64_t min, int64_t max) {
 
 ElementSlider& ElementSlider::SetValue(int64_t value, bool force) {
   const int64_t v = Clamp(value);
-  if (v == _value) return *this;
+  if (v == _value) {
+    // The value stands, but its field may hold what a player typed and never
+    // gave (a popup handed out again): it shows the value it is set to.
+    if (_input && _input->Value() != std::to_string(v)) ShowInInput(false);
+    return *this;
+  }
   _value = v;
   return UpdateForce(force);
 }

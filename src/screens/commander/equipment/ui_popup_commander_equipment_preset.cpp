@@ -276,6 +276,11 @@ void PresetName::InitializePage() {
   }
 }
 
+void PresetName::OnOpen() {
+  PopupContent::OnOpen();
+  UpdateNicknameInput();
+}
+
 void PresetName::UpdateNicknameInput() {
   const std::string value = input ? input->Value() : std::string();
   const int32_t length = value.empty() ? 0 : DevKit_::Util_::Emoji::Utf16Length(value);

@@ -118,6 +118,9 @@ class UiPopupCommanderEquipmentPresetChangeName : public PopupContent {
   static char32_t ValidateNicknameInput(const std::string& text, int32_t charIndex, char32_t addedChar);
 
   void InitializePage() override;
+  // The description and the button follow the name field as it opens (the
+  // field is set back as the popup is handed out, without a change heard).
+  void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 

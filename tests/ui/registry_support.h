@@ -1,0 +1,116 @@
+#pragma once
+// What the three registry-wide tests (reopened equals fresh, a late answer,
+// rows) share: the second player's state, what a frame shows and where its
+// buttons lead, the development server's sample answers, and a table row
+// taken away from under a frame.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "looks/looks.h"
+#include "platform/net/http.h"
+#include "platform/widgets/button.h"
+
+namespace ZovTest {
+class FakeHttpClient;
+}
+namespace Zov::Table {
+class ITable;
+}
+
+namespace UiWidgetsTest {
+
+using FrameStepper = std::function<void(int)>;
+
+// A second player's state, built apart from every drawing's: another account
+// (its commander, gold and guild), that guild, a personal event, two mails
+// and an inventory, posted over what the drawing set up before it opens.
+void SecondSampleState();
+
+// One line per shown object of `root` (ShownLine), sorted: rows handed out
+// again keep their place among their siblings, so what is shown is compared,
+// not in which order the rows were made.
+std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root);
+
+// Every page and popup open now (not the rows and icons inside them), by instance.
+std::map<int64_t, Ref<UiFrame>> OpenFramesNow();
+
+// The toasts queued, over every category.
+int ToastCountNow();
+
+// The shown, enabled buttons of `frame` with their click handlers (toggles
+// aside), each keyed by its path and what its row shows, in key order.
+struct TappableButton {
+  std::string key, path;
+  Ref<Widgets::Button> button;
+};
+std::vector<TappableButton> TappableButtons(const Ref<UiFrame>& frame);
+
+// Where each shown button of `frame` leads, one line per button (toggles
+// aside): it is tapped (its click handlers run) with every answer held back,
+// and the line names the first call it sends with its request, the pages and
+// popups it opens, a toast it queues, and whether it closes the frame. What
+// it opened is closed again before the next button. A button an earlier tap
+// hid, or that a closed frame no longer shows, is not tapped. With `keep`,
+// the calls the taps sent stay queued (their answers are the test's to give)
+// and `sent` counts the buttons that sent one; else each is dropped.
+std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_ptr<ZovTest::FakeHttpClient>& http,
+                                 const FrameStepper& stepFrames, bool keep = false, size_t* sent = nullptr);
+
+// What a player does to an open frame without sending anything: each input
+// typed into, each toggle flipped, each list scrolled to its end.
+void Wear(const Ref<Engine::SceneObject>& root);
+
+// The development server's answer to a request from its sample data (the
+// envelope with the call's sample fields, its relative times made absolute
+// at the client's clock); 404 for a call without a sample, as the server.
+Engine::Net::HttpResponse SampleAnswer(const Engine::Net::HttpRequest& request);
+
+// Calls given so far: those started on the transport and those queued behind.
+size_t CallsSoFar(const ZovTest::FakeHttpClient& http);
+
+// Answers the open requests from the `from`-th on, in the order they went out,
+// each with `answer` (the sample answer when none), and those the answers let
+// go on the wire after them, until `count` are answered or none is open.
+// Gives the number answered.
+size_t Deliver(ZovTest::FakeHttpClient& http, const FrameStepper& stepFrames, size_t from, size_t count,
+               const std::function<Engine::Net::HttpResponse(const Engine::Net::HttpRequest&)>& answer = nullptr);
+
+// The table rows found by key while it lives, by table, in the order first found.
+class RowsFound {
+ public:
+  RowsFound();
+  ~RowsFound();
+  RowsFound(const RowsFound&) = delete;
+  RowsFound& operator=(const RowsFound&) = delete;
+  // The row a frame shows, of those found: a row of the table with the most
+  // rows found (a list's table: each row reads its own entry), its first
+  // found; text tables aside. None when no row was found.
+  struct Row {
+    Zov::Table::ITable* table = nullptr;
+    std::string tableName;
+    std::string key;  // as the table file writes it
+  };
+  std::optional<Row> Shown() const;
+};
+
+// A table row taken away while it lives: at once, and from every load of its
+// table after (a frame's own reload of its sample rows cannot bring it back);
+// the table is put back whole after.
+class RowTakenAway {
+ public:
+  explicit RowTakenAway(const RowsFound::Row& row);
+  ~RowTakenAway();
+  RowTakenAway(const RowTakenAway&) = delete;
+  RowTakenAway& operator=(const RowTakenAway&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+}  // namespace UiWidgetsTest
