@@ -132,8 +132,12 @@ void ProtocolCore::Process() {
       }
     }
   } catch (...) {
+    const bool success = IsSuccess();
     Zov::Utility::Log::Logs::LogErrorFormat("Net.Web.Protocol::Callback Exception IsSuccess:{0} {1}\n{2}",
-                                            IsSuccess(), Engine::CurrentExceptionText(), "");
+                                            success, Engine::CurrentExceptionText(), "");
+    // A handler that could not apply its answer has not applied it: the
+    // callbacks and the error reactions see a failure, not a success.
+    if (success) SetState(ProtocolState::FailParseResponse, "the answer could not be applied");
   }
   try {
     if (_onComplete) _onComplete(*this);
@@ -174,6 +178,11 @@ void ProtocolCore::Judge(const Engine::Net::HttpResponse& response) {
     SetState(ProtocolState::FailParseResponse, "");
   } else if (ReceiveBase()->status != 0) {
     SetState(ProtocolState::ResponsedFail, ReceiveBase()->message);
+  } else if (ReceiveBase()->unanswered.fillEnded) {
+    // A record of the answer stopped filling at an error (the mapper logged
+    // which field): its later fields hold their starting values, and posting
+    // them would pass those off as the server's.
+    SetState(ProtocolState::FailParseResponse, "a record of the answer could not be read whole");
   } else {
     SetState(ProtocolState::Responsed, "");
   }
