@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/x_json_parser.h"
 #include "data/records/web_envelope.h"
 #include "net/web_unanswered.h"
@@ -174,11 +175,12 @@ void ProtocolCore::Judge(const Engine::Net::HttpResponse& response) {
     return;
   }
   ResponseJson = response.body;
+  const uint64_t fillsEnded = Zov::X::detail::FillsEnded();
   if (!ReadResponse(ResponseJson)) {
     SetState(ProtocolState::FailParseResponse, "");
   } else if (ReceiveBase()->status != 0) {
     SetState(ProtocolState::ResponsedFail, ReceiveBase()->message);
-  } else if (ReceiveBase()->unanswered.fillEnded) {
+  } else if (Zov::X::detail::FillsEnded() != fillsEnded) {
     // A record of the answer stopped filling at an error (the mapper logged
     // which field): its later fields hold their starting values, and posting
     // them would pass those off as the server's.

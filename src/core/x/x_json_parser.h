@@ -3,7 +3,6 @@
 //   std::string text = Zov::X::XJsonParser::ToJson(request);
 //   std::shared_ptr<Response> response;
 //   bool ok = Zov::X::XJsonParser::ToObject(response, body, &activator);
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +22,6 @@ struct AbsentRecords {
   bool read = false;                 // the text was an object (or a one-element array of one)
   std::vector<const void*> records;  // each record's most derived address
   std::vector<std::string> keys;     // in document order
-  // The fill of some record of the answer stopped at an error (its fields
-  // after it kept their starting values): the answer is not whole.
-  bool fillEnded = false;
 };
 
 namespace detail {
@@ -33,9 +29,6 @@ std::string WriteJson(const TypeOps& type, const void* value);
 std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator,
                                  AbsentRecords* absent = nullptr);
 bool ReadList(const TypeOps& list_type, void* list, std::string_view json, XJsonActivator* activator);
-// How many record fills have stopped at an error on this thread (each logged
-// by the mapper): a read that raised it did not fill its records whole.
-uint64_t FillsEnded();
 }  // namespace detail
 
 class XJsonParser {

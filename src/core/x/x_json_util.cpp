@@ -14,6 +14,7 @@
 #include "core/util/debug/debug.h"
 #include "core/x/field_table.h"
 #include "core/x/inline_list.h"
+#include "core/x/json_fill_errors.h"
 #include "core/x/json_dom_detail.h"
 #include "core/x/name_compare.h"
 #include "core/x/x_json_parser.h"
@@ -916,12 +917,8 @@ thread_local AbsentMarking::State* t_absentMarking = nullptr;
 
 thread_local uint64_t t_fillsEnded = 0;
 
-// Counts a fill that stopped at an error, and tells the marked answer being
-// read, if any.
-void NoteFillEnded() {
-  ++t_fillsEnded;
-  if (t_absentMarking && t_absentMarking->out) t_absentMarking->out->fillEnded = true;
-}
+// Counts a fill that stopped at an error.
+void NoteFillEnded() { ++t_fillsEnded; }
 
 // The depth at which `obj`'s fill marks what its JSON leaves out, or -1 when
 // it marks nothing: the marking's root, or the record of the pointer field

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/x_json_parser.h"
 #include "support/log_capture.h"
 
@@ -373,8 +374,11 @@ TEST(XJsonUtilTest, ActivatorFailuresEndTheHolder) {
     ZovTest::LogCapture log;
     KindActivator activator;
     std::shared_ptr<Zoo> zoo;
+    const uint64_t ended = Zov::X::detail::FillsEnded();
     ASSERT_TRUE(XJsonParser::ToObject(zoo, c.json, &activator));
     EXPECT_EQ(log.Texts(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.json;
+    // A read that is not whole says so, whatever its holder went on with.
+    EXPECT_EQ(Zov::X::detail::FillsEnded() - ended, c.line ? 1u : 0u) << c.json;
     EXPECT_EQ(zoo->star != nullptr, c.star) << c.json;
     EXPECT_EQ(zoo->tail, c.line && !c.star ? 0 : 1) << c.json;
   }

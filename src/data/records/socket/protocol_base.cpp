@@ -1,5 +1,6 @@
 #include "data/records/socket/protocol_base.h"
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/x_json_parser.h"
 #include "data/records/json_activator.h"
 

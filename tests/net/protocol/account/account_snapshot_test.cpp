@@ -161,6 +161,18 @@ TEST_F(AccountSnapshotTest, AnAnswerThatCannotBeAppliedIsAFailureAndPostsNothing
   }
 }
 
+// A server time beyond the range of dates cannot set the clock: the snapshot
+// is still applied, the clock keeps its offset.
+TEST_F(AccountSnapshotTest, AServerTimeBeyondTheDatesLeavesTheClockAndAppliesTheSnapshot) {
+  ZovTest::LogCapture log;
+  PProtocol::AuthSelect call;
+  Run(call, R"({"status":0,"server_time":9223372036854775807,"access_token":"s9","account":{},"station":{}})");
+  EXPECT_EQ(call.State(), ProtocolState::Responsed);
+  EXPECT_EQ(WebMgr::AccessToken(), "s9");
+  EXPECT_EQ(posts_.size(), 1u);
+  EXPECT_TRUE(log.Has("AuthSelect: server_time 9223372036854775807 is outside the range of dates; the clock is not set"));
+}
+
 // A module map sent as null is no map: the modules held keep their targets,
 // while an empty map drops them.
 TEST_F(AccountSnapshotTest, AModuleMapSentAsNullKeepsTheModulesHeld) {
