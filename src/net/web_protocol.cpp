@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/x_json_parser.h"
 #include "data/records/web_envelope.h"
 #include "net/web_unanswered.h"
@@ -132,8 +133,12 @@ void ProtocolCore::Process() {
       }
     }
   } catch (...) {
+    const bool success = IsSuccess();
     Zov::Utility::Log::Logs::LogErrorFormat("Net.Web.Protocol::Callback Exception IsSuccess:{0} {1}\n{2}",
-                                            IsSuccess(), Engine::CurrentExceptionText(), "");
+                                            success, Engine::CurrentExceptionText(), "");
+    // A handler that could not apply its answer has not applied it: the
+    // callbacks and the error reactions see a failure, not a success.
+    if (success) SetState(ProtocolState::FailParseResponse, "the answer could not be applied");
   }
   try {
     if (_onComplete) _onComplete(*this);
@@ -170,10 +175,16 @@ void ProtocolCore::Judge(const Engine::Net::HttpResponse& response) {
     return;
   }
   ResponseJson = response.body;
+  const uint64_t fillsEnded = Zov::X::detail::FillsEnded();
   if (!ReadResponse(ResponseJson)) {
     SetState(ProtocolState::FailParseResponse, "");
   } else if (ReceiveBase()->status != 0) {
     SetState(ProtocolState::ResponsedFail, ReceiveBase()->message);
+  } else if (Zov::X::detail::FillsEnded() != fillsEnded) {
+    // A record of the answer stopped filling at an error (the mapper logged
+    // which field): its later fields hold their starting values, and posting
+    // them would pass those off as the server's.
+    SetState(ProtocolState::FailParseResponse, "a record of the answer could not be read whole");
   } else {
     SetState(ProtocolState::Responsed, "");
   }

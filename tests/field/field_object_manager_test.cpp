@@ -442,4 +442,25 @@ TEST_F(FieldObjectManagerTest, BadRecordsAreLoggedOnceAndDroppedWhileTheRestLoad
       "[Zov.Scene.Field.Object.Manager] : entity back is a path whose time goes backwards at way point 1; dropped."));
 }
 
+// An object whose next record the filter rejects does not go on with its
+// last one: it leaves the map as if out of view, until a good record comes.
+TEST_F(FieldObjectManagerTest, AnObjectWhoseNewRecordIsRejectedLeavesTheMap) {
+  auto fleet = Fleet("fleet-1", 10, 10, 1000, 50, 10, 2000);
+  auto station = Station("st-1", 20, 20);
+  AddLive({fleet, station});
+  ObjectMgr::AddFieldObjects({fleet, station}, false);
+  ASSERT_TRUE(ObjectMgr::Find("fleet-1"));
+  auto backwards = Fleet("fleet-1", 10, 10, 2000, 50, 10, 1000);
+  auto outside = Station("st-1", 5000, 20);
+  ObjectMgr::UpdateWorldObjects({backwards, outside}, true);
+  FixedSteps(2);
+  EXPECT_FALSE(ObjectMgr::Find("fleet-1")) << "no fleet on its old route";
+  EXPECT_FALSE(ObjectMgr::Find("st-1"));
+  EXPECT_EQ(log_->Texts(Engine::LogLevel::Warning).size(), 2u);
+  ObjectMgr::UpdateWorldObjects({fleet, station}, true);
+  FixedSteps(3);
+  EXPECT_TRUE(ObjectMgr::Find("fleet-1"));
+  EXPECT_TRUE(ObjectMgr::Find("st-1"));
+}
+
 }  // namespace

@@ -296,6 +296,8 @@ TEST_F(WebCallTest, ThrowingHandlersAreLoggedAndTheCallStillCompletes) {
   EXPECT_TRUE(log.Has("Net.Web.Protocol::Callback Exception IsSuccess:True handler boom\n"));
   EXPECT_TRUE(log.Has("Net.Web.Protocol::OnComplete Exception callback boom\n"));
   EXPECT_FALSE(successRan);  // a throwing completion callback skips the success callback
+  // A handler that could not apply its answer has not applied it.
+  EXPECT_EQ(call->State(), Zov::Net::Web::ProtocolState::FailParseResponse);
   EXPECT_EQ(ui_->lockCount, 0);
 }
 

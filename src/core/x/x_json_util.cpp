@@ -14,6 +14,7 @@
 #include "core/util/debug/debug.h"
 #include "core/x/field_table.h"
 #include "core/x/inline_list.h"
+#include "core/x/json_fill_errors.h"
 #include "core/x/json_dom_detail.h"
 #include "core/x/name_compare.h"
 #include "core/x/x_json_parser.h"
@@ -594,6 +595,12 @@ struct ListElementMade {
                                                               const ClassByText* byText, XJsonActivator* activator) {
   ListElementMade made;
   if (json != JsonKind::Object && json != JsonKind::Array) return made;
+  // An array has no member to pick a class by: it adds a new element of the
+  // declared class, as it does to a list of any other records.
+  if (json == JsonKind::Array) {
+    made.object = element.record().Create();
+    return made;
+  }
   if (byText && json == JsonKind::Object) {
     const RecordInfo* picked = nullptr;
     if (PickClassByFirstText(dom::object(e), *byText, &picked, &made.chosenValue, &made.chosenField) &&
@@ -853,13 +860,18 @@ void ForEachDistinctMember(dom::object object, Visit&& visit) {
 
 void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, dom::element v,
                           XJsonActivator* activator) {
+  // Only dictionaries with text keys are read: a null or an object leaves
+  // another unchanged.
+  const bool textKeys = map.key->kind == TypeKind::String;
   switch (KindOf(v)) {
-    case JsonKind::Null: map.reset(p); return;
+    case JsonKind::Null:
+      if (textKeys) map.reset(p);
+      return;
     case JsonKind::Array:
       if (dom::array(v).size() == 0) return;
       break;
     case JsonKind::Object: {
-      if (map.key->kind != TypeKind::String) return;  // only text keys are read
+      if (!textKeys) return;
       const TypeOps& value_type = *map.inner;
       const TypeKind kind = value_type.kind;
       if (!IsClassKind(kind) && !ElementConverts(kind)) return;
@@ -902,6 +914,11 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
 constexpr int kAbsentDepth = 8;
 
 thread_local AbsentMarking::State* t_absentMarking = nullptr;
+
+thread_local uint64_t t_fillsEnded = 0;
+
+// Counts a fill that stopped at an error.
+void NoteFillEnded() { ++t_fillsEnded; }
 
 // The depth at which `obj`'s fill marks what its JSON leaves out, or -1 when
 // it marks nothing: the marking's root, or the record of the pointer field
@@ -1097,6 +1114,7 @@ enum class PlanFill { Done, NotChosen, Missed };
       FillField(field, p, values[m], activator);
     }
   } catch (const std::exception& ex) {
+    NoteFillEnded();
     Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", obj.GetRecordInfo().FullName(),
                           current ? current->name : std::string_view(), ex.what());
   }
@@ -1104,6 +1122,8 @@ enum class PlanFill { Done, NotChosen, Missed };
 }
 
 }  // namespace
+
+uint64_t FillsEnded() { return t_fillsEnded; }
 
 AbsentMarking::AbsentMarking(AbsentRecords* out, const XObject* root) {
   state_.out = out;
@@ -1286,6 +1306,7 @@ namespace {
       }
     } catch (const std::exception& ex) {
       if (marking) marking->slot = nullptr;
+      NoteFillEnded();
       Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", info.FullName(),
                             current ? current->name : std::string_view(), ex.what());
     }

@@ -1,23 +1,10 @@
 #include "data/records/web_envelope.h"
 
-#include <charconv>
-#include <optional>
 #include <string_view>
 
+#include "core/x/x_util.h"
+
 namespace Zov::Net::Web {
-namespace {
-
-std::optional<int32_t> ParseInt(std::string_view text) {
-  int32_t value = 0;
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  if (!text.empty() && *begin == '+') ++begin;
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr != end || begin == end) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::vector<event_alarm> GetEventAlarmList(const Extra& extra) {
   std::vector<event_alarm> out;
@@ -32,8 +19,8 @@ std::vector<event_alarm> GetEventAlarmList(const Extra& extra) {
       rest.remove_prefix(slash + 1);
     }
     event_alarm alarm;
-    alarm.type = static_cast<event_plural_type>(ParseInt(parts[0]).value_or(0));
-    alarm.event_code = parts.size() > 1 ? ParseInt(parts[1]).value_or(-1) : -1;
+    alarm.type = static_cast<event_plural_type>(XUtil::TryParseInvariantInt(parts[0]).value_or(0));
+    alarm.event_code = parts.size() > 1 ? XUtil::TryParseInvariantInt(parts[1]).value_or(-1) : -1;
     if (parts.size() > 2) alarm.event_id = std::string(parts[2]);
     out.push_back(std::move(alarm));
   }

@@ -26,6 +26,8 @@ class TechnologyData;
 class HeroInventory;
 struct Item;
 class StationBuff;
+class StoreInventory;
+class StoreBuff;
 class TargetSectorAchievementHistory;
 namespace DataHero {
 class HeroList;
@@ -144,9 +146,10 @@ struct StateSeams {
   // equipment: both resolve mounted pieces through the equipment store.
   std::function<void()> ClearEquipmentAbilityCaches;
   // Sets the Store category's item store (buff store) to itself, so its
-  // change callbacks hear that a discount began or ended.
-  std::function<void()> AnnounceStoreInventory;
-  std::function<void()> AnnounceStoreBuff;
+  // change callbacks hear that a discount began or ended; false, with
+  // nothing announced, when the store holds another target since (a reset).
+  std::function<bool(const Target::StoreInventory&)> AnnounceStoreInventory;
+  std::function<bool(const Target::StoreBuff&)> AnnounceStoreBuff;
   // What the buff store reads of the Common category: the inventory item of
   // an id (`Zov.Data.Target.Inventory.GetItem`) and the station buff running
   // from an item (`Zov.Data.Target.StationBuffData.GetByItemId`); null for none.

@@ -206,8 +206,20 @@ void InstallStoreHooks() {
       IAbilityContainerExtension::ClearCachedAbilityValue(equipment.get());
     }
   };
-  StateSeamsOf().AnnounceStoreInventory = [] { Manager::Store::Inventory(Manager::Store::Inventory()); };
-  StateSeamsOf().AnnounceStoreBuff = [] { Manager::Store::Buff(Manager::Store::Buff()); };
+  // A discount timer of a store target the store has replaced (a reset)
+  // must not announce the target that replaced it.
+  StateSeamsOf().AnnounceStoreInventory = [](const Target::StoreInventory& target) {
+    const auto held = Manager::Store::Inventory();
+    if (held.get() != &target) return false;
+    Manager::Store::Inventory(held);
+    return true;
+  };
+  StateSeamsOf().AnnounceStoreBuff = [](const Target::StoreBuff& target) {
+    const auto held = Manager::Store::Buff();
+    if (held.get() != &target) return false;
+    Manager::Store::Buff(held);
+    return true;
+  };
   StateSeamsOf().InventoryItem = [](int64_t id) -> std::shared_ptr<Target::Item> {
     const auto inventory = Manager::Common::Inventory();
     return inventory ? inventory->GetItem(id) : nullptr;

@@ -507,10 +507,13 @@ void Manager::UpdateWorldObjects(const std::vector<EntityPtr>& entities, bool is
   leaving.clear();
   // The ids in view, once per step: the test per object in use stays linear
   // in the view rather than the view times the objects.
+  // A record the filter rejects does not keep its id in view: the object
+  // would otherwise keep its last record (a fleet its old route) for as long
+  // as the server sends the bad one.
   auto& inView = s._tempInViewIds;
   inView.clear();
   for (const auto& e : entities) {
-    if (e) inView.push_back(std::string_view(e->id));
+    if (e && IsShowableRecord(e)) inView.push_back(std::string_view(e->id));
   }
   std::sort(inView.begin(), inView.end());
   for (const auto& [id, object] : s._activatedFieldObjects) {

@@ -8,21 +8,22 @@
 
 namespace Zov::Net::Web::Protocol {
 
-bool IsExplicitNull(const std::string& json, std::initializer_list<std::string_view> path) {
-  if (json.empty()) return false;
+AnswerMember MemberAt(const std::string& json, std::initializer_list<std::string_view> path) {
+  if (json.empty()) return AnswerMember::Absent;
   Zov::X::JsonDocument doc;
-  if (!doc.Parse(json)) return false;
+  if (!doc.Parse(json)) return AnswerMember::Absent;
   std::optional<Zov::X::JsonValue> value = doc.Root();
   if (value->IsArray()) {
     auto elements = value->Elements();
-    if (elements.size() != 1) return false;
+    if (elements.size() != 1) return AnswerMember::Absent;
     value = elements.front();
   }
   for (std::string_view key : path) {
-    if (!value || !value->IsObject()) return false;
+    if (!value || !value->IsObject()) return AnswerMember::Absent;
     value = value->Find(key);
   }
-  return value && value->IsNull();
+  if (!value) return AnswerMember::Absent;
+  return value->IsNull() ? AnswerMember::Null : AnswerMember::Value;
 }
 
 std::shared_ptr<Packet::Cash> AnsweredGold(int64_t gold) {

@@ -17,9 +17,14 @@ struct Cash;
 
 namespace Zov::Net::Web::Protocol {
 
-// True when the answer's JSON holds the key path with a null value (the
-// answer may be an object or a one-element array of one).
-bool IsExplicitNull(const std::string& json, std::initializer_list<std::string_view> path);
+// What the answer's JSON holds at a key path (the answer may be an object or
+// a one-element array of one): nothing, a null, or a value.
+enum class AnswerMember { Absent, Null, Value };
+AnswerMember MemberAt(const std::string& json, std::initializer_list<std::string_view> path);
+// True when the answer's JSON holds the key path with a null value.
+inline bool IsExplicitNull(const std::string& json, std::initializer_list<std::string_view> path) {
+  return MemberAt(json, path) == AnswerMember::Null;
+}
 
 // The module id of the station's one module of that type (its first
 // registered one); the empty text when the station has none.

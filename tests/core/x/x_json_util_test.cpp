@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/x_json_parser.h"
 #include "support/log_capture.h"
 
@@ -256,9 +257,10 @@ TEST(XJsonUtilTest, DictionariesTakeTextKeysOnly) {
     EXPECT_EQ(s->counts, (std::map<std::string, int32_t>{{"a", 1}, {"b", 7}}));
     EXPECT_EQ(s->by_id.size(), 1u);
     EXPECT_EQ(s->tail, 0);
+    // A dictionary that is not read is not emptied by a null either.
     ASSERT_TRUE(doc.Parse(R"({"by_id":null})"));
     Zov::X::XJsonUtil::Parse(*s, doc.Root(), nullptr);
-    EXPECT_TRUE(s->by_id.empty());
+    EXPECT_EQ(s->by_id, (std::map<int32_t, int32_t>{{1, 1}}));
   }
 }
 
@@ -372,8 +374,11 @@ TEST(XJsonUtilTest, ActivatorFailuresEndTheHolder) {
     ZovTest::LogCapture log;
     KindActivator activator;
     std::shared_ptr<Zoo> zoo;
+    const uint64_t ended = Zov::X::detail::FillsEnded();
     ASSERT_TRUE(XJsonParser::ToObject(zoo, c.json, &activator));
     EXPECT_EQ(log.Texts(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.json;
+    // A read that is not whole says so, whatever its holder went on with.
+    EXPECT_EQ(Zov::X::detail::FillsEnded() - ended, c.line ? 1u : 0u) << c.json;
     EXPECT_EQ(zoo->star != nullptr, c.star) << c.json;
     EXPECT_EQ(zoo->tail, c.line && !c.star ? 0 : 1) << c.json;
   }
@@ -483,12 +488,19 @@ TEST(XJsonUtilTest, AListPickingItsClassesByTextMakesWhatTheActivatorWould) {
     EXPECT_EQ(ZooList<KindActivator>(list), refused) << list;
   }
 
-  // Elements whose kind is a text do not ask the activator.
+  // Elements whose kind is a text do not ask the activator, and an array
+  // element, which has no kind to ask by, is a new element of the list's own
+  // class (an activator that needs the kind would otherwise end the holder).
   ChoosingActivator activator;
   std::shared_ptr<Zoo> zoo;
-  ASSERT_TRUE(XJsonParser::ToObject(zoo, R"({"animals":[{"kind":"Dog"},{"kind":"Cat","kind":"Dog"},[2]]})",
+  ASSERT_TRUE(XJsonParser::ToObject(zoo, R"({"animals":[{"kind":"Dog"},{"kind":"Cat","kind":"Dog"},[2]],"tail":3})",
                                     &activator));
-  EXPECT_EQ(activator.asked, std::vector<std::string>{"Animal"});  // the array's element only
+  EXPECT_TRUE(activator.asked.empty());
+  ASSERT_EQ(zoo->animals.size(), 3u);
+  ASSERT_NE(zoo->animals[2], nullptr);
+  EXPECT_EQ(&zoo->animals[2]->GetRecordInfo(), &Animal::StaticRecordInfo());
+  EXPECT_EQ(zoo->tail, 3);
+  EXPECT_EQ(ZooList<KindActivator>(R"([[1],{"kind":"Dog","bark":1}])"), "Animal::0;Dog:Dog:0:1; tail 1");
 }
 
 TEST(XJsonUtilTest, AChoicesLastingAnswersArePickedOncePerThreadTheOthersEachTime) {

@@ -24,6 +24,12 @@ TEST(WebEnvelope, EventAlarmsSplitIntoTypeCodeAndId) {
       {"1/2/x/ignored", event_plural_type::overlap, 2, "x"},
       {"junk/also", event_plural_type::none, -1, ""},
       {"", event_plural_type::none, -1, ""},
+      // The parts are read as every number sent as text is: blanks around and
+      // one sign allowed, nothing else.
+      {" 1 / +30001 /x", event_plural_type::overlap, 30001, "x"},
+      {"+1/-5", event_plural_type::overlap, -5, ""},
+      {"1/30001x", event_plural_type::overlap, -1, ""},
+      {"1/99999999999", event_plural_type::overlap, -1, ""},
   };
   Zov::Net::Web::Extra extra;
   for (const auto& c : cases) extra.event_alarm.push_back(c.text);

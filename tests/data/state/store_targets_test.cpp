@@ -270,6 +270,36 @@ TEST_F(StoreTargetsTest, BuffPricesFollowTheirDiscountTimersUntilTheNextRecord) 
   Manager::RemoveOnChangeTargetDataCallback<T::StoreBuff>(onChange);
 }
 
+// A store reset replaces the item and buff store targets; a screen may still
+// hold an old one, whose discount timers then run on, and must not announce
+// the targets that replaced theirs.
+TEST_F(StoreTargetsTest, ADiscountTimerOfAReplacedStoreAnnouncesNothing) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1}])", false));
+  ASSERT_TRUE(Table::Manager::store_common.LoadTable(R"([{"KEY":9,"KIND":1,"SORT":5,"ITEM":11,"CASH":100}])", false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500,"CASH":30}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}},
+      std::vector<P::DiscountInfo>{Discount("500", kNow - 10, kNow + 10, {{500, 20}})})});
+  Manager::UpdateSourceData({std::make_shared<P::StoreInventoryProductList>(
+      std::map<std::string, P::ProductInfo>{{"9", Info(11)}},
+      std::vector<P::DiscountInfo>{Discount("11", kNow - 10, kNow + 10, {{11, 70}})})});
+  const auto oldBuff = Manager::Store::Buff();
+  const auto oldInventory = Manager::Store::Inventory();
+  ASSERT_EQ(oldBuff->GetProduct(500)->Price, 20);
+  Manager::Reset();
+  int announced = 0;
+  const auto onBuff = Zov::Data::MakeCallback<T::StoreBuff>([&](const std::shared_ptr<T::StoreBuff>&) { ++announced; });
+  const auto onInventory =
+      Zov::Data::MakeCallback<T::StoreInventory>([&](const std::shared_ptr<T::StoreInventory>&) { ++announced; });
+  Manager::AddOnChangeTargetDataCallback<T::StoreBuff>(onBuff);
+  Manager::AddOnChangeTargetDataCallback<T::StoreInventory>(onInventory);
+  RunFor(11.0);
+  EXPECT_EQ(announced, 0);
+  EXPECT_NE(Manager::Store::Buff(), oldBuff);
+  Manager::RemoveOnChangeTargetDataCallback<T::StoreBuff>(onBuff);
+  Manager::RemoveOnChangeTargetDataCallback<T::StoreInventory>(onInventory);
+}
+
 // Half a second into a discount's last second: the prices (whole seconds)
 // still count it as running, so its end must still be watched, or the
 // discounted price would stay until the next list.

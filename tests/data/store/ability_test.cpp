@@ -44,7 +44,14 @@ TEST(AbilityFormulaTest, TheRoundingFormulasGiveTheDesignExamples) {
 
 TEST(AbilityFormulaTest, ADivisorOfZeroAndResultsBeyondRangeAreBounded) {
   EXPECT_EQ(Formula::Ability::CalculateTimeReduce(3600, -100), 0);
-  EXPECT_EQ(Formula::Ability::CalculateRateIncrease(std::numeric_limits<double>::infinity(), 0), 0);
+  // An infinity is beyond the range like any other large result: its nearest end.
+  EXPECT_EQ(Formula::Ability::CalculateRateIncrease(std::numeric_limits<double>::infinity(), 0),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Formula::Ability::CalculateRateDecrease(std::numeric_limits<double>::infinity(), 0),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Formula::Ability::CalculateValueIncrease(-std::numeric_limits<double>::infinity(), 0),
+            std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Formula::Ability::CalculateRateIncrease(std::numeric_limits<double>::quiet_NaN(), 0), 0);
   EXPECT_EQ(Formula::Ability::CalculateRateIncrease(1e30, 0), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(Formula::Ability::CalculateRateDecrease(1e30, 300), std::numeric_limits<int64_t>::min());
 }

@@ -59,7 +59,7 @@ class AchievementCategoryTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(AchievementCategoryTest, TheFullListKeepsRecordOrderAndSortsByStateThenKey) {
-  Full({Step("20", 150, false, false), Step("10", 4, true, true), Step("30", 3, true, false), Step("99", 7, true, false)},
+  Full({Step("20", 150, false, false), Step("10", 4, true, true), Step(" 30", 3, true, false), Step("+99", 7, true, false)},
        6);
   EXPECT_EQ(Manager::Achievement::CompleteAchievementCount(), 6);
   EXPECT_TRUE(Manager::Achievement::ExistReadyToRewardAchievement());
@@ -86,7 +86,7 @@ TEST_F(AchievementCategoryTest, UpdatesMoveTheStepOfTheirGroup) {
 
   auto refresh = std::make_shared<P::SocketRefreshAchievementDatas>();
   P::RefreshAchievement r1;
-  r1.achievement_id = "12";  // group 1: replaces key 11
+  r1.achievement_id = " 12 ";  // group 1: replaces key 11 (an id sent as text may carry blanks)
   r1.value = 25;
   r1.clear = 1;
   P::RefreshAchievement r2;

@@ -33,6 +33,7 @@
 #include "net/protocol/call_registry.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/devserver_fixture.h"
+#include "net/protocol/sweep_calls.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/fund/fund_center_calls.h"
@@ -49,34 +50,6 @@ namespace {
 namespace PProtocol = Zov::Net::Web::Protocol;
 using WebMgr = Zov::Net::Web::Manager;
 using SendCall = std::function<std::shared_ptr<Zov::Net::Web::IProtocol>()>;
-
-// Calls whose constructor argument picks their path: the registry's default
-// calls take the first action, these the other one.
-struct OtherPath {
-  std::string name;
-  std::shared_ptr<Zov::Net::Web::IProtocol> (*create)();
-  std::string url;
-};
-std::vector<OtherPath> OtherPathCalls() {
-  return {
-      {"NuclearBattery",
-       []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
-         return std::make_shared<PProtocol::NuclearBattery>(PProtocol::NuclearBattery::eAction::release_battery, PProtocol::Str{}, PProtocol::Str{});
-       },
-       "/api/user/station/nuclear/release_battery"},
-      {"NuclearConvergence",
-       []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
-         return std::make_shared<PProtocol::NuclearConvergence>(PProtocol::NuclearConvergence::eAction::release_convergence, PProtocol::Str{},
-                                                        PProtocol::Str{});
-       },
-       "/api/user/station/nuclear/release_convergence"},
-      {"NuclearCatalyst",
-       []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
-         return std::make_shared<PProtocol::NuclearCatalyst>(PProtocol::NuclearCatalyst::eAction::sell_catalyst, PProtocol::Str{}, PProtocol::Str{});
-       },
-       "/api/user/station/nuclear/sell_catalyst"},
-  };
-}
 
 // The record fields of an answer that stayed null (the sample left them out).
 std::string LeftOutRecords(const Zov::X::XObject& answer) {
@@ -151,59 +124,12 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   const std::string user = "dev-user-1";
   ASSERT_EQ(Zov::Net::Seams().AccountUserId(), user);
 
-  // The calls the sweep leaves out, and why.
-  const std::map<std::string, std::string> leftOut = {
-      // The logins themselves: with default arguments they name no device and
-      // no login, which the server refuses; they ran above with real ones.
-      {"Zov.Net.Web.Protocol.GatewayAuthenticate", "the login, sent above"},
-      {"Zov.Net.Web.Protocol.GatewayAuthenticateSdk", "the platform login, which needs a platform's token"},
-  };
-  // The gateway's account calls carry the user and token as their own fields:
-  // they are sent with the session's.
+  // The calls the sweep leaves out, and the calls sent with arguments of their own.
+  const std::map<std::string, std::string> leftOut = ZovTest::SweepLeftOut();
   std::map<std::string, SendCall> withSession;
-  withSession["GatewayServerList"] = [&] {
-    auto call = std::make_shared<PProtocol::GatewayServerList>();
-    call->Send.user_id = user;
-    call->Send.access_token = WebMgr::AccessToken();
-    call->Send.server_id = 1;
-    return WebMgr::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(call));
-  };
-  withSession["GatewayAccountUpdate"] = [&] {
-    return WebMgr::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(
-        std::make_shared<PProtocol::GatewayAccountUpdate>(user, WebMgr::AccessToken(), 1, "dev-account-1", "1")));
-  };
-  // Calls whose answer depends on what they ask for (a store, a fund tab, a
-  // mail category, a conversation, a player to block) are sent with what a
-  // screen asks: with their default arguments they name none, which holds
-  // nothing to show.
-  auto send = [](auto call) { return WebMgr::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(call)); };
-  withSession["StoreProductList"] = [&] {
-    return send(std::make_shared<PProtocol::StoreProductList>(PProtocol::Packet::EStoreType::Resource));
-  };
-  withSession["MailGetList"] = [&] { return send(std::make_shared<PProtocol::MailGetList>("system", 0)); };
-  withSession["MailGetListReport"] = [&] { return send(std::make_shared<PProtocol::MailGetListReport>("report", 0)); };
-  withSession["MessengerGetMessages"] = [&] {
-    return send(std::make_shared<PProtocol::MessengerGetMessages>("acc-vega", 0));
-  };
-  withSession["CommanderBlockUser"] = [&] { return send(std::make_shared<PProtocol::CommanderBlockUser>(true, "acc-vega")); };
-  // Each fund tab's list, by its event id.
-  withSession["FundCenterBankList"] = [&] { return send(std::make_shared<PProtocol::FundCenterBankList>(200001)); };
-  withSession["FundCenterDateBonusList"] = [&] { return send(std::make_shared<PProtocol::FundCenterDateBonusList>(200002)); };
-  withSession["FundCenterAttendanceBookList"] = [&] {
-    return send(std::make_shared<PProtocol::FundCenterAttendanceBookList>(200003));
-  };
-  withSession["FundCenterBeginnerPayList"] = [&] {
-    return send(std::make_shared<PProtocol::FundCenterBeginnerPayList>(PProtocol::FundCenterBeginnerPayList::BeginnerPayEventId));
-  };
-  withSession["FundCenterRecordPayList"] = [&] { return send(std::make_shared<PProtocol::FundCenterRecordPayList>(200005)); };
-  withSession["FundCenterContinuePayList"] = [&] {
-    return send(std::make_shared<PProtocol::FundCenterContinuePayList>(200006));
-  };
-  withSession["FundCenterAdvancedAuthList"] = [&] {
-    return send(std::make_shared<PProtocol::FundCenterAdvancedAuthList>(200007));
-  };
-  withSession["FundCenterBuildingList"] = [&] { return send(std::make_shared<PProtocol::FundCenterBuildingList>(200008)); };
-  withSession["FundCenterVoyageLogList"] = [&] { return send(std::make_shared<PProtocol::FundCenterVoyageLogList>(200009)); };
+  for (auto& [name, make] : ZovTest::CallsWithArguments(user)) {
+    withSession[name] = [make = make] { return WebMgr::Send(make()); };
+  }
   // An account removal carries no token: the server refuses it.
   const std::set<std::string> refused = {"GatewayAccountRemove"};
   // What a few handlers may log whatever the answer says (nothing else is
@@ -391,7 +317,7 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
                                                  : SendCall([&info] { return WebMgr::Send(info.create()); });
     sweep.push_back({info.name, info.fullName, send});
   }
-  for (const OtherPath& other : OtherPathCalls()) {
+  for (const ZovTest::OtherPath& other : ZovTest::OtherPathCalls()) {
     sweep.push_back({other.name, other.url, [create = other.create] { return WebMgr::Send(create()); }});
   }
 
@@ -460,7 +386,7 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     Zov::Net::Seams().AccountUserId = [this] { return accountUserId_; };
     paths.insert(info.url(*call));
   }
-  for (const OtherPath& other : OtherPathCalls()) {
+  for (const ZovTest::OtherPath& other : ZovTest::OtherPathCalls()) {
     const PProtocol::CallInfo* info = PProtocol::FindCall("Zov.Net.Web.Protocol." + other.name);
     ASSERT_NE(info, nullptr) << other.name;
     EXPECT_EQ(info->url(*other.create()), other.url);

@@ -12,6 +12,8 @@
 #include "net/protocol/call_registry.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/fleet/dispatch_calls.h"
+#include "net/protocol/fund/fund_center_calls.h"
+#include "net/protocol/station/station_calls.h"
 #include "net/protocol/store/store_calls.h"
 #include "net/web_manager.h"
 #include "support/fake_http_client.h"
@@ -57,6 +59,55 @@ TEST_F(ResponseReadingTest, EveryHandlerCopesWithAnAnswerThatLeavesEverythingOut
     // The answer named nothing, so the response kept its starting values.
     ASSERT_NE(call->ReceiveBase(), nullptr);
     EXPECT_EQ(JsonOf(*call->ReceiveBase()), JsonOf(*info.response->Create()));
+  }
+}
+
+// A task whose type key is no text ends the fill of the answer that holds
+// it, so the fields after it keep their starting values: posted, they would
+// pass a gold of 0 or no ships off as the server's. The call fails as an
+// unreadable answer instead and posts nothing; the mapper's line names the
+// field it stopped at. So does an answer without a record its handler needs,
+// or with a field its records refuse: no caller takes it for a success.
+TEST_F(ResponseReadingTest, AnAnswerWhoseRecordStoppedFillingIsAFailedParseAndPostsNothing) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  std::string body;
+  http->SetResponder([&](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(body); });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  struct Case {
+    std::shared_ptr<Zov::Net::Web::IProtocol> call;
+    std::string body;
+    std::string line;
+  };
+  const std::string nullType = R"({"task_id":"t1","task_type":null})";
+  const std::vector<Case> cases = {
+      {std::make_shared<PProtocol::ShipUpgradeComplete>("t1", true),
+       R"({"status":0,"ship":{"ship_id":1101,"anchor":20},"task":)" + nullType + R"(,"gold":300})",
+       "task The type key \"task_type\" is not a text"},
+      {std::make_shared<PProtocol::ShipRepairProduce>("m1", Zov::X::IntDict<int32_t>{}, false),
+       R"({"status":0,"resource":{"mineral":5},"task":)" + nullType + R"(,"ships":[{"ship_id":1101,"anchor":5}]})",
+       "task The type key \"task_type\" is not a text"},
+      {std::make_shared<PProtocol::ShipUpgradeComplete>("t1", true), R"({"status":0,"gold":300})",
+       "ShipUpgradeComplete.OnSuccess: the answer has no task; nothing posted"},
+      {std::make_shared<PProtocol::FundCenterMenuAndReward>(),
+       R"({"status":0,"menu":["200004",null],"date":{},"reward":[],"menu_init":200004})",
+       "FundCenterMenuAndReward.OnSuccess: the answer's menu cannot be read"},
+  };
+  ZovTest::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    log.Clear();
+    posts_.clear();
+    body = c.body;
+    auto call = Zov::Net::Web::Manager::Send(c.call);
+    for (int frame = 0; frame < 20 && !call->IsCompleted(); ++frame) StepFrame();
+    ASSERT_TRUE(call->IsCompleted());
+    EXPECT_EQ(call->State(), Zov::Net::Web::ProtocolState::FailParseResponse);
+    EXPECT_TRUE(posts_.empty()) << posts_.size() << " posts";
+    size_t named = 0;
+    for (const std::string& line : log.Texts()) {
+      if (line.find(c.line) != std::string::npos) ++named;
+    }
+    EXPECT_EQ(named, 1u) << "the field is named once";
   }
 }
 

@@ -458,6 +458,17 @@ TEST_F(NoticeTest, UnreadableNoticesFailTheirHandlerOrPostNothing) {
   EXPECT_TRUE(posts_.empty());
 }
 
+// An entity whose type key is no text ends the fill of the notice that holds
+// it: the entities after it, and the fields after the list, were never read.
+// Such a notice is not posted as if whole: it reads as no message.
+TEST_F(NoticeTest, ANoticeWhoseFillStoppedAtAnErrorIsNotPosted) {
+  ZovTest::LogCapture log;
+  Notice(2007, R"({"entities":[{"type":"station","id":"a"},{"type":7,"id":"b"},{"type":"station","id":"c"}],"seq_id":3})");
+  EXPECT_EQ(PostNames(), Names{{"null"}});
+  EXPECT_TRUE(log.Has(
+      "XJsonUtil.Parse. Exception. Zov.Net.Socket.Protocol.MAP_ENTITIES_ADD_NOTIFY. entities The type key \"type\" is not a text"));
+}
+
 TEST_F(NoticeTest, APostMadeWhileTheStoreReadsAnotherKeepsBothLists) {
   // The store's reaction to a message dispatches another one: the outer
   // list still holds its own record, whole, when the inner post returns.
@@ -527,11 +538,12 @@ TEST_F(NoticeTest, AnEntitysClassIsNamedByTheLastTypeMemberWhereverItStands) {
     posts_.clear();
     Notice(2007, std::string(R"({"seq_id":1,"entities":[)") + c.entity + "]}");
     auto add = Posted<MAP_ENTITIES_ADD_NOTIFY>(0);
-    ASSERT_NE(add, nullptr) << c.entity;
+    ASSERT_EQ(posts_.size(), 1u) << c.entity;
     std::string got;
-    if (add->entities.size() == 1 && add->entities[0]) {
+    if (add && add->entities.size() == 1 && add->entities[0]) {
       got = std::string(add->entities[0]->GetRecordInfo().ShortName()) + " " + add->entities[0]->type;
-    } else if (add->entities.empty() && log.Count(Engine::LogLevel::Error) == 1) {
+    } else if (!add && log.Count(Engine::LogLevel::Error) == 1) {
+      // The notice whose fill the entity ended is not posted as if whole.
       const std::string line = log.Lines().back().text;
       const std::string prefix = "XJsonUtil.Parse. Exception. Zov.Net.Socket.Protocol.MAP_ENTITIES_ADD_NOTIFY. ";
       got = line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line;

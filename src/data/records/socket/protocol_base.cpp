@@ -1,5 +1,6 @@
 #include "data/records/socket/protocol_base.h"
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/x_json_parser.h"
 #include "data/records/json_activator.h"
 
@@ -10,7 +11,13 @@ namespace Zov::Net::Socket::Protocol::detail {
 
 std::shared_ptr<Zov::X::XObject> ReadMessage(const Zov::X::RecordInfo& type, const std::string& json) {
   JsonActivator activator;
-  return Zov::X::detail::ReadOne(type, json, &activator);
+  const uint64_t ended = Zov::X::detail::FillsEnded();
+  auto message = Zov::X::detail::ReadOne(type, json, &activator);
+  // A message one of whose records stopped filling at an error (the mapper
+  // logged the field) is not whole: its later fields would pass their
+  // starting values off as the server's. It reads as no message.
+  if (Zov::X::detail::FillsEnded() != ended) return nullptr;
+  return message;
 }
 
 }  // namespace Zov::Net::Socket::Protocol::detail

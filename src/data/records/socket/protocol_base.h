@@ -33,7 +33,8 @@ namespace detail {
 Packet MakePacket(const ProtocolBase_& message);
 // The payload's JSON text; throws when the packet has no payload or it is no gzip stream.
 std::string PayloadText(const Packet& packet);
-// The message read from a JSON text (an object, or an array of exactly one); null otherwise.
+// The message read from a JSON text (an object, or an array of exactly one);
+// null otherwise, and when a record of it stopped filling at an error.
 std::shared_ptr<Zov::X::XObject> ReadMessage(const Zov::X::RecordInfo& type, const std::string& json);
 // The message in the packet: its payload's text read as ReadMessage reads it
 // (PayloadText's errors thrown as they are). Built with the socket client.

@@ -234,7 +234,7 @@ void StoreInventory::UpdateDiscount() { Reprice(_products, _discounts, NowSecond
 void StoreInventory::OnDiscountTimer(int64_t moment) {
   Reprice(_products, _discounts, std::max(NowSeconds(), moment));
   LastUpdateState = State::Refresh;
-  ZOV_CALL_SEAM(StateSeamsOf().AnnounceStoreInventory);
+  ZOV_CALL_SEAM(StateSeamsOf().AnnounceStoreInventory, *this);
 }
 
 // ---- StoreBuff ----
@@ -325,7 +325,7 @@ void StoreBuff::UpdateDiscount() { Reprice(_products, _discounts, NowSeconds());
 void StoreBuff::OnDiscountTimer(int64_t moment) {
   Reprice(_products, _discounts, std::max(NowSeconds(), moment));
   LastUpdateState = State::Refresh;
-  ZOV_CALL_SEAM(StateSeamsOf().AnnounceStoreBuff);
+  ZOV_CALL_SEAM(StateSeamsOf().AnnounceStoreBuff, *this);
 }
 
 // ---- PackageStoreProductList ----

@@ -1,20 +1,17 @@
 #include "data/state/progress/achievement_list.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
+#include "core/x/x_util.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 
 namespace Zov::Data::Target {
 
 namespace {
-int32_t KeyOf(const std::string& text) {
-  int32_t key = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-  return (error == std::errc() && end == text.data() + text.size()) ? key : 0;
-}
+// The key sent as text, read as every id sent as text is; 0 when it is none.
+int32_t KeyOf(const std::string& text) { return XUtil::TryParseInvariantInt(text).value_or(0); }
 }  // namespace
 
 const Zov::Table::mission_achievementTableItem* Achievement::AchievementItem() const {

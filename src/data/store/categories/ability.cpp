@@ -130,8 +130,8 @@ namespace Formula {
 namespace {
 
 // The floor of a result as a 64-bit integer; 0 for a result that is not a
-// number (a division by 0), the nearest end for one beyond the range.
-int64_t Floor(double x) { return std::isinf(x) ? 0 : Zov::Number::FloorToInt64(x); }
+// number, the nearest end for one beyond the range (an infinity included).
+int64_t Floor(double x) { return Zov::Number::FloorToInt64(x); }
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "net/protocol/account/auth_select.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "core/x/x_date_time.h"
 #include "core/util/debug/logs.h"
 #include "core/util/device/build_option.h"
@@ -29,7 +32,14 @@ AuthSelect::AuthSelect() {
 }
 
 void ApplySessionStart(int64_t serverTime, const std::string& accessToken) {
-  ::XDateTime::Init(::XDateTime::EpochToDateTime(serverTime));
+  // A server time beyond the range of dates cannot set the clock; the clock
+  // keeps its offset, as the received hook ignores such a time.
+  try {
+    ::XDateTime::Init(::XDateTime::EpochToDateTime(serverTime));
+  } catch (const std::out_of_range&) {
+    Zov::Utility::Log::Logs::LogError("AuthSelect: server_time " + std::to_string(serverTime) +
+                                      " is outside the range of dates; the clock is not set");
+  }
   Manager::SetAccessToken(accessToken);
 }
 
@@ -44,10 +54,21 @@ bool PostAccountSnapshot(const wire::AuthBase::Response& r, const std::string& r
     LogMissingField(callName, "station.tasks");
     return false;
   }
+  // Without the account record every value of it (the gold, the resources,
+  // the commander) would be posted as the empty record the response starts with.
+  if (!r.account || MemberAt(responseJson, {"account"}) != AnswerMember::Value) {
+    LogMissingField(callName, "account");
+    return false;
+  }
 
+  // A module map sent as null is no map: the modules held stay as they are
+  // (an empty map, which the answer may send, drops them all).
+  const bool modulesSent = !IsExplicitNull(responseJson, {"station", "modules"});
   std::vector<std::shared_ptr<Packet::ModuleBase>> modules;
-  for (const auto& entry : station.modules) modules.push_back(entry.second);
-  Zov::Data::Manager::Module::Arrange(modules);
+  if (modulesSent) {
+    for (const auto& entry : station.modules) modules.push_back(entry.second);
+    Zov::Data::Manager::Module::Arrange(modules);
+  }
 
   const Packet::Account& account = *r.account;
   SourceDatas list;

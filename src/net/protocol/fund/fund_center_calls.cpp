@@ -36,6 +36,23 @@ ZOV_WEB_CALLS(RegisterFundCenterCalls,
               FundcenterVoyageLogRewardReceiveAll,
               FundcenterVoyageLogRewardReceiveMax)
 
+// The tabs are event ids sent as text; one that is no number fails the
+// record, and nothing of the answer is posted.
+void FundCenterMenuAndReward::OnSuccess() {
+  const Response& r = *Receive;
+  std::shared_ptr<Packet::FundCenterMenu> menu;
+  std::shared_ptr<Packet::FundCenterReward> reward;
+  if (!Made("menu", [&] { menu = New<Packet::FundCenterMenu>(r.menu, r.date, r.menu_init); })) return;
+  if (!Made("reward", [&] { reward = New<Packet::FundCenterReward>(r.reward); })) return;
+  Post({menu, reward});
+}
+
+void FundCenterReward::OnSuccess() {
+  std::shared_ptr<Packet::FundCenterReward> reward;
+  if (!Made("menu", [&] { reward = New<Packet::FundCenterReward>(Receive->menu); })) return;
+  Post({reward});
+}
+
 namespace {
 
 // Each attachment as one received item (its other columns dropped), in list

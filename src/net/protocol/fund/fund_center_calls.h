@@ -37,14 +37,13 @@ ZOV_WEB_CALL(FundCenterMenuAndReward, Normal, "/api/user/account/fund/menu_rewar
              (ResponseBase, (List<std::string>, menu, StartsEmpty), (Dict<int64_t>, date, StartsEmpty),
               (List<std::string>, reward, StartsEmpty), (int32_t, menu_init)),
              (),
-             ZOV_POST(New<Packet::FundCenterMenu>(r.menu, r.date, r.menu_init),
-                      New<Packet::FundCenterReward>(r.reward)))
+             ZOV_CUSTOM)
 
 ZOV_WEB_CALL(FundCenterReward, Normal, "/api/user/account/fund/reward",
              (RequestBase),
              (ResponseBase, (List<std::string>, menu, StartsEmpty)),
              (),
-             ZOV_POST(New<Packet::FundCenterReward>(r.menu)))
+             ZOV_CUSTOM)
 
 // ---- bank ---------------------------------------------------------------------
 // The sender reads the answer.

@@ -93,7 +93,7 @@ TEST_F(AccountSnapshotTest, PostsEveryRecordInOneUpdateInOrderAfterArrangingTheM
 TEST_F(AccountSnapshotTest, StationModulesArePostedInTheAnswersOrder) {
   // Sorted by id these would come a1, m10, m9.
   PProtocol::AuthSelect call;
-  Run(call, R"({"status":0,"station":{"modules":{
+  Run(call, R"({"status":0,"account":{},"station":{"modules":{
       "m9":{"module_id":"m9","module_type":"laboratory"},
       "m10":{"module_id":"m10","module_type":"laboratory"},
       "a1":{"module_id":"a1","module_type":"laboratory"}}}})");
@@ -121,7 +121,7 @@ TEST_F(AccountSnapshotTest, OptionalPartsAppearOnlyWhenSent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extra);
     posts_.clear();
-    std::string json = std::string(R"({"status":0,)") + c.extra + R"("station":{}})";
+    std::string json = std::string(R"({"status":0,"account":{},)") + c.extra + R"("station":{}})";
     PProtocol::AuthSelect call;
     Run(call, json);
     ASSERT_EQ(posts_.size(), 1u);
@@ -137,7 +137,12 @@ TEST_F(AccountSnapshotTest, OptionalPartsAppearOnlyWhenSent) {
 }
 
 TEST_F(AccountSnapshotTest, AnAnswerThatCannotBeAppliedIsAFailureAndPostsNothing) {
-  for (const char* json : {R"({"status":0,"access_token":"s3"})", R"({"status":0,"station":{"tasks":null}})"}) {
+  for (const char* json : {R"({"status":0,"access_token":"s3","account":{}})",
+                           R"({"status":0,"account":{},"station":{"tasks":null}})",
+                           // Without its account (null or left out) the snapshot would post
+                           // an empty account: no gold, no resources, no commander.
+                           R"({"status":0,"account":null,"station":{}})",
+                           R"({"status":0,"station":{}})"}) {
     SCOPED_TRACE(json);
     ZovTest::LogCapture logs;
     posts_.clear();
@@ -154,6 +159,36 @@ TEST_F(AccountSnapshotTest, AnAnswerThatCannotBeAppliedIsAFailureAndPostsNothing
     EXPECT_TRUE(failed);
     EXPECT_FALSE(succeeded);
   }
+}
+
+// A server time beyond the range of dates cannot set the clock: the snapshot
+// is still applied, the clock keeps its offset.
+TEST_F(AccountSnapshotTest, AServerTimeBeyondTheDatesLeavesTheClockAndAppliesTheSnapshot) {
+  ZovTest::LogCapture log;
+  PProtocol::AuthSelect call;
+  Run(call, R"({"status":0,"server_time":9223372036854775807,"access_token":"s9","account":{},"station":{}})");
+  EXPECT_EQ(call.State(), ProtocolState::Responsed);
+  EXPECT_EQ(WebMgr::AccessToken(), "s9");
+  EXPECT_EQ(posts_.size(), 1u);
+  EXPECT_TRUE(log.Has("AuthSelect: server_time 9223372036854775807 is outside the range of dates; the clock is not set"));
+}
+
+// A module map sent as null is no map: the modules held keep their targets,
+// while an empty map drops them.
+TEST_F(AccountSnapshotTest, AModuleMapSentAsNullKeepsTheModulesHeld) {
+  PProtocol::AuthSelect first;
+  Run(first, kSnapshot);
+  ASSERT_NE(Zov::Data::Manager::Module::Get("m1"), nullptr);
+  posts_.clear();
+  PProtocol::AuthSelect nulled;
+  Run(nulled, R"({"status":0,"account":{"gold":5},"station":{"modules":null}})");
+  EXPECT_EQ(nulled.State(), ProtocolState::Responsed);
+  EXPECT_NE(Zov::Data::Manager::Module::Get("m1"), nullptr);
+  ASSERT_EQ(posts_.size(), 1u);
+  for (const auto& record : posts_[0]) EXPECT_EQ(std::dynamic_pointer_cast<Packet::ModuleBase>(record), nullptr);
+  PProtocol::AuthSelect emptied;
+  Run(emptied, R"({"status":0,"account":{},"station":{"modules":{}}})");
+  EXPECT_EQ(Zov::Data::Manager::Module::Get("m1"), nullptr);
 }
 
 TEST_F(AccountSnapshotTest, TaskRefreshRegistersNewTasksAndEndsVanishedOnes) {
