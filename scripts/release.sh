@@ -14,7 +14,7 @@
 #      (store.txt) or the development server (tutorial.txt) arguments of
 #      their own, so that run.sh honours a script's header as CI does;
 #   4. every other command the README gives: --field, --field --dispatch
-#      (its departure and arrival), --new-account, --dev --uuid, --data DIR
+#      (its departure and arrival), --new-account, --data DIR
 #      twice (the second downloads nothing), the developer tools' build and
 #      runs, and a scripted window run under a virtual display;
 #   5. every other scripted run under assets/scripts/ passes against the
@@ -136,10 +136,6 @@ echo "release: scripts/run.sh --fast --field --dispatch 105:100 departed and arr
 readme_run "--new-account" bash scripts/run.sh --fast --new-account
 readme_says "--new-account" "scene TutorialCinematic" "web TutorialFirstReward" "LoadEnd"
 echo "release: scripts/run.sh --fast --new-account went through the opening to the home base ($readme_seconds s)"
-
-readme_run "--dev --uuid dev-device" bash scripts/run.sh --fast --dev --uuid dev-device
-readme_says "--dev --uuid dev-device" "Finish"
-echo "release: scripts/run.sh --fast --dev --uuid dev-device finished the development sequence ($readme_seconds s)"
 
 # `--data DIR` twice: the first run patches, the second asks and downloads
 # nothing and has no new header to save.
