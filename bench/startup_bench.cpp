@@ -81,6 +81,8 @@
 #include "field/world/sector_manager.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
+#include "screens/store/promotion/ui_popup_promotion.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
 
 namespace {
 
@@ -180,10 +182,11 @@ double ThreadCpuSeconds() {
 }
 
 // Steps `count` frames of the loop on the fixed clock, each timed alone, and
-// prints the median, the 90th and 95th percentiles, the slowest and the heap
-// allocations a frame. The server in this process answers on the loop's
-// frames too, as it does for the start-up.
-void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
+// prints the median, the 90th and 95th percentiles, the slowest, the heap
+// allocations a frame and how many frames allocated at all, which it
+// returns. The server in this process answers on the loop's frames too, as
+// it does for the start-up.
+int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   std::vector<double> times;
   times.reserve(static_cast<size_t>(count));
   // ZOV_ALLOC_SAMPLES=N: keep the call stack of every N-th allocation of
@@ -205,6 +208,7 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   };
   std::vector<FrameFacts> facts;
   if (slow) facts.reserve(static_cast<size_t>(count));
+  int allocating = 0;
   for (int i = 0; i < count; ++i) {
     // The server's threads get the core between frames, not in the middle
     // of a timed one, where they would count as the client's time.
@@ -216,6 +220,7 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
     const Clock::time_point start = Clock::now();
     Engine::FrameLoop::Main().Step();
     times.push_back(Seconds(Clock::now() - start));
+    if (ZovBench::Allocations() != allocationsAt) ++allocating;
     if (slow) {
       facts.push_back({times.back(), ThreadCpuSeconds() - cpuAt, i, ZovBench::Allocations() - allocationsAt,
                        Engine::SceneObject::structureVersion() - structureAt});
@@ -251,11 +256,30 @@ void TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))]; };
   std::printf(
       "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, 95th percentile %.3f ms, slowest %.3f ms, "
-      "%.1f allocations a frame (%.1f with the server's threads), %.1f structure changes a frame\n",
+      "%.1f allocations a frame (%.1f with the server's threads) in %d allocating frames, %.1f structure changes a "
+      "frame\n",
       what, count, at(0.5) * 1e3, at(0.9) * 1e3, at(0.95) * 1e3, times.back() * 1e3,
       static_cast<double>(allocations) / static_cast<double>(count),
-      static_cast<double>(allocationsAll) / static_cast<double>(count),
+      static_cast<double>(allocationsAll) / static_cast<double>(count), allocating,
       static_cast<double>(structureChanges) / static_cast<double>(count));
+  return allocating;
+}
+
+// A still world (the home base with its HUD and the popups that open on it,
+// the map with the camera at rest) allocates nothing in a frame where
+// nothing changes. What does change now and then (an answer or a socket
+// packet handled, a roaming ship sent on a new path, the promotions'
+// carousel moving on every few seconds, its indicator following) allocates
+// in its own frame, a handful in a window of 600: more than one frame in
+// twenty allocating is the per-frame work of a still world asking the heap,
+// and fails the run.
+bool StillFramesAllocateNothing(const char* what, int allocating, int frames) {
+  if (allocating * 20 <= frames) return true;
+  std::fprintf(stderr,
+               "startup_bench: %s: %d of %d frames allocate with nothing changing; ZOV_ALLOC_SAMPLES=1 prints "
+               "where\n",
+               what, allocating, frames);
+  return false;
 }
 
 // The real start-up to the home base's LoadEnd; the tables are timed from the
@@ -319,7 +343,24 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       Engine::FrameLoop::Main().Step();
     }
     if (after.settle > 0) StepUntimed(after.settle, *fast);
-    TimeFrames("home base frames", after.frames, *fast);
+    if (!StillFramesAllocateNothing("the home base's frames", TimeFrames("home base frames", after.frames, *fast),
+                                    after.frames)) {
+      result = 1;
+    }
+    // The briefing closed as its close button does: the home base's queue
+    // of notices opens the promotions' popup next, whose carousel fills
+    // its bar every frame.
+    if (auto briefing = Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing>()) {
+      briefing->Close();
+      StepUntimed(std::max(2.0, after.settle / 10.0), *fast);
+      const bool promotions =
+          static_cast<bool>(Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion>());
+      std::printf("home base, the briefing closed%s:\n", promotions ? ", the promotions' popup open" : "");
+      if (!StillFramesAllocateNothing("the home base's frames with the promotions' popup",
+                                      TimeFrames("home base frames, promotions", after.frames, *fast), after.frames)) {
+        result = 1;
+      }
+    }
     PrintMemory("after the home base's frames");
   }
   if (after.field) {
@@ -359,7 +400,11 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       if (after.settle > 0) StepUntimed(after.settle, *fast);
       std::printf("galaxy map, camera still:\n");
       inView();
-      TimeFrames("galaxy map frames, camera still", after.frames, *fast);
+      if (!StillFramesAllocateNothing("the galaxy map's frames, camera still",
+                                      TimeFrames("galaxy map frames, camera still", after.frames, *fast),
+                                      after.frames)) {
+        result = 1;
+      }
       inView();
       PrintMemory("after the map's frames");
     }

@@ -13,7 +13,11 @@
 #      --script FILE`, passes for the scripts whose header gives the client
 #      (store.txt) or the development server (tutorial.txt) arguments of
 #      their own, so that run.sh honours a script's header as CI does;
-#   4. every other scripted run under assets/scripts/ passes against the
+#   4. every other command the README gives: --field, --field --dispatch
+#      (its departure and arrival), --new-account, --data DIR
+#      twice (the second downloads nothing), the developer tools' build and
+#      runs, and a scripted window run under a virtual display;
+#   5. every other scripted run under assets/scripts/ passes against the
 #      release client and the development server
 #      (tests/app/script_run_test.sh), each within its own time limit, side
 #      by side.
@@ -74,6 +78,108 @@ if [ "$status" -ne 0 ] || ! grep -q 'LoadEnd' "$work/run.out"; then
   exit 1
 fi
 echo "release: scripts/run.sh --fast reached the home base's LoadEnd ($(( $(date +%s) - start )) s)"
+
+# Every other command the README gives a newcomer, run as written (with
+# --fast, which the README offers for every run, so CI stays short): a
+# command that fails, or that no longer prints what the README says it
+# prints, fails this step. Each one's output is kept apart and its last
+# lines shown when it fails.
+readme_run() {
+  local label=$1
+  shift
+  local began status
+  began=$(date +%s)
+  set +e
+  timeout 300 "$@" >"$work/readme.out" 2>&1
+  status=$?
+  set -e
+  if [ "$status" -ne 0 ]; then
+    echo "release: the README's $label failed (exit $status); its last lines:" >&2
+    tail -n 30 "$work/readme.out" >&2
+    exit 1
+  fi
+  readme_seconds=$(( $(date +%s) - began ))
+}
+# readme_says LABEL TEXT...: the last command printed a line with each TEXT.
+readme_says() {
+  local label=$1 text
+  shift
+  for text in "$@"; do
+    if ! grep -qF -- "$text" "$work/readme.out"; then
+      echo "release: the README's $label printed no line with '$text'; its last lines:" >&2
+      tail -n 30 "$work/readme.out" >&2
+      exit 1
+    fi
+  done
+}
+# readme_never LABEL TEXT...: the last command printed no line with any TEXT.
+readme_never() {
+  local label=$1 text
+  shift
+  for text in "$@"; do
+    if grep -qF -- "$text" "$work/readme.out"; then
+      echo "release: the README's $label printed '$text':" >&2
+      grep -F -- "$text" "$work/readme.out" >&2
+      exit 1
+    fi
+  done
+}
+
+readme_run "--field" bash scripts/run.sh --fast --field
+readme_says "--field" "field: LoadEnd" "field objects loaded" "field: followed fleet"
+echo "release: scripts/run.sh --fast --field reached the map and followed a fleet ($readme_seconds s)"
+
+readme_run "--field --dispatch 105:100" bash scripts/run.sh --fast --field --dispatch 105:100
+readme_says "--field --dispatch 105:100" "dispatch: fleet" "left for 105:100, arriving in" "arrived at 105:100"
+echo "release: scripts/run.sh --fast --field --dispatch 105:100 departed and arrived ($readme_seconds s)"
+
+readme_run "--new-account" bash scripts/run.sh --fast --new-account
+readme_says "--new-account" "scene TutorialCinematic" "web TutorialFirstReward" "LoadEnd"
+echo "release: scripts/run.sh --fast --new-account went through the opening to the home base ($readme_seconds s)"
+
+# `--data DIR` twice: the first run patches, the second asks and downloads
+# nothing and has no new header to save.
+readme_run "first --data run" bash scripts/run.sh --fast --data "$work/data"
+readme_says "first --data run" "patch start" "patch finished" "patch header saved" "LoadEnd"
+first_data=$readme_seconds
+readme_run "second --data run" bash scripts/run.sh --fast --data "$work/data"
+readme_says "second --data run" "LoadEnd"
+readme_never "second --data run" "popup patch" "patch start" "patch progress" "patch header saved"
+echo "release: scripts/run.sh --fast --data DIR twice: the second downloaded nothing ($first_data s, $readme_seconds s)"
+
+# The developer tools, built and run as the README gives them.
+readme_run "tools' build" bash -c 'cmake --preset release >/dev/null && cmake --build --preset release --target zov-tools zov-bundle-tool'
+tools=$(find build/release -name zov-tools -type f -perm -u+x | head -n 1)
+bundle_tool=$(find build/release -name zov-bundle-tool -type f -perm -u+x | head -n 1)
+readme_run "zov-tools --help" "$tools" --help
+readme_says "zov-tools --help" "anim-viewer" "object-viewer" "particle-editor"
+for tool in anim-viewer object-viewer particle-editor; do
+  readme_run "zov-tools $tool" "$tools" "$tool"
+done
+readme_says "zov-tools particle-editor" "saved "
+if ! git diff --quiet -- assets/tools_project; then
+  echo "release: zov-tools particle-editor changed the committed project:" >&2
+  git diff --stat -- assets/tools_project >&2
+  exit 1
+fi
+readme_run "zov-bundle-tool --out DIR" "$bundle_tool" --out "$work/bundles"
+if [ -z "$(find "$work/bundles" -type f | head -n 1)" ]; then
+  echo "release: zov-bundle-tool --out DIR wrote no file" >&2
+  exit 1
+fi
+readme_run "zov-devserver --help" "$server" --help
+echo "release: the README's developer tools built and ran"
+
+# A window run with a script ends by itself with the script's verdict; under
+# a virtual display where one is installed.
+if command -v xvfb-run >/dev/null 2>&1; then
+  readme_run "--window --script" xvfb-run -a -s "-screen 0 1000x1400x24" \
+    bash scripts/run.sh --fast --window --script assets/scripts/home_base_speed_up.txt
+  readme_says "--window --script" "script: all "
+  echo "release: scripts/run.sh --fast --window --script ran in a virtual display ($readme_seconds s)"
+else
+  echo "release: no virtual display (xvfb-run) installed: the window run is left out"
+fi
 
 # A newcomer's scripted runs, as the README gives them: run.sh reads the
 # script's header for the arguments the run needs (the stand-in store's

@@ -619,13 +619,23 @@ def lines_of(label, scale=SCALE):
     return lines if len(lines) <= rows else None
 
 
-def draw_cell(pixels, width, left, top, colour, label):
+# A mail category's banner is the strip across the top of its tile, behind
+# the category's icon: a cell as wide as an icon and a quarter as tall, with
+# no caption, so that a tile shows one picture with one name, not two.
+STRIP_NAME = re.compile(r"^mail_banner_")
+
+
+def cell_height(name):
+    return CELL // 4 if STRIP_NAME.match(name) else CELL
+
+
+def draw_cell(pixels, width, left, top, colour, label, height=CELL):
     dark = tuple(c * 6 // 10 for c in colour)
-    for y in range(top, top + CELL):
+    for y in range(top, top + height):
         for x in range(left, left + CELL):
-            edge = x in (left, left + CELL - 1) or y in (top, top + CELL - 1)
+            edge = x in (left, left + CELL - 1) or y in (top, top + height - 1)
             pixels[y * width + x] = dark if edge else colour
-    if not label:
+    if not label or height != CELL:
         return
     # Large letters where the words fit, small ones where they do not; a
     # label too long for either keeps its first words.
@@ -706,8 +716,9 @@ def make(assets):
         sprites = []
         for index, (name, kind, label) in enumerate(entries):
             left, top = CELL * (index % columns), CELL * (index // columns)
-            draw_cell(pixels, width, left, top, KINDS[kind] if isinstance(kind, str) else kind, label)
-            sprites.append("%s %d %d %d %d" % (name, left, top, CELL, CELL))
+            height = cell_height(name)
+            draw_cell(pixels, width, left, top, KINDS[kind] if isinstance(kind, str) else kind, label, height)
+            sprites.append("%s %d %d %d %d" % (name, left, top, CELL, height))
         template = {
             "name": atlas,
             "components": [{

@@ -41,6 +41,9 @@ HAND_MADE = {
     "broad_list", "event_base", "store_resource", "store_vip_limit",
     # The "daily" row the daily share's shortcut node offers.
     "event_sns_share",
+    # The main missions the development server's account holds, each with
+    # a mission code and a description text, so the missions page names them.
+    "mission_main",
 }
 
 # Rows of the hand-made set that generated rows point at.

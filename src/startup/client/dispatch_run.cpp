@@ -11,18 +11,15 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
 #include "data/tables/to_localize.h"
-#include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
+#include "startup/client/player_tap.h"
 #include "startup/client/run_report.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/framework/ui_roots.h"
 #include "ui/kit/x/xui_button.h"
 
 namespace Zov::Startup {
@@ -42,17 +39,32 @@ bool WaitFor(const std::function<bool()>& done, const RunDeadline& until, const 
   return true;
 }
 
-// A player's tap on a button: down and up at its place on the screen.
-bool TapButton(const Engine::Ref<XUIButton>& button, const std::function<void()>& frame) {
-  if (!button || !button->button || !button->sceneObject()->activeInHierarchy()) return false;
-  const auto root = Zov::UI_::Root();
-  if (!root || !root->UiCamera) return false;
-  const Engine::Vector3 p = root->UiCamera->WorldToScreenPoint(button->button->transform()->position());
-  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
-  frame();
-  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
-  for (int i = 0; i < 3; ++i) frame();
-  return true;
+constexpr int kTimedOut = 4;
+constexpr int kRefused = 5;
+
+// A player's tap on a button, once a finger reaches it (a popup the game
+// opened over the page closed first): 0, else the run's exit code with the
+// reason printed (the time-out's, or at once the refusal's when the button
+// is missing or something that will not go covers it).
+int TapButton(const Engine::Ref<XUIButton>& button, const std::string& name, const RunDeadline& until,
+              const std::function<void()>& frame, const std::function<bool()>& stop) {
+  if (!button || !button->button) {
+    RunReport::Step("dispatch: no " + name + " to tap");
+    return kRefused;
+  }
+  const PlayerTapRun run{"dispatch", frame, [&until] { return until.Passed(); }, stop};
+  std::string failure;
+  switch (TapAsPlayer(button->button->sceneObject(), name, run, &failure)) {
+    case PlayerTapOutcome::Tapped:
+      return 0;
+    case PlayerTapOutcome::Stopped:
+      RunReport::Step("dispatch: stopped before the tap on " + name);
+      return kTimedOut;
+    case PlayerTapOutcome::Failed:
+      break;
+  }
+  RunReport::Step("dispatch: " + failure);
+  return until.Passed() ? kTimedOut : kRefused;
 }
 
 std::shared_ptr<Zov::Data::Target::Fleet> FleetTo(Engine::Vector2Int cell, const std::set<std::string>& before) {
@@ -96,8 +108,6 @@ std::string DispatchCellProblem(Engine::Vector2Int cell) {
 
 int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& frame,
                 const std::function<bool()>& stop) {
-  constexpr int kTimedOut = 4;
-  constexpr int kRefused = 5;
   const auto& time = Engine::FrameLoop::Main().Time();
   const RunDeadline until(options.deadlineClock, options.timeoutSeconds);
   const auto cell = options.cell;
@@ -129,14 +139,14 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
   WaitFor([&] { return time.realtimeSinceStartup >= settled; }, until, frame, stop, "the page");
   if (page->TogglegroupPreset && !page->TogglegroupPreset->Toggles().empty()) {
     const auto& first = page->TogglegroupPreset->Toggles().front();
-    TapButton(first ? first->GetComponent<XUIButton>() : Engine::Ref<XUIButton>(), frame);
+    if (const int code = TapButton(first ? first->GetComponent<XUIButton>() : Engine::Ref<XUIButton>(),
+                                   "the first preset", until, frame, stop)) {
+      return code;
+    }
   }
   RunReport::Step("dispatch: " + std::to_string(page->CurrentShipCount()) + " of " +
                   std::to_string(page->MaxShipCount()) + " ships chosen for " + where);
-  if (!TapButton(page->ButtonDepart, frame)) {
-    RunReport::Step("dispatch: no depart button to tap");
-    return kRefused;
-  }
+  if (const int code = TapButton(page->ButtonDepart, "the depart button", until, frame, stop)) return code;
   std::shared_ptr<Zov::Data::Target::Fleet> fleet;
   if (!WaitFor([&] { return (fleet = FleetTo(cell, before)) != nullptr; }, until, frame, stop, "the new fleet")) {
     return kTimedOut;

@@ -98,7 +98,8 @@ void RunReport::DeadEnd(const std::string& why) {
   if (S().end != End::None) return;
   const std::string problem = DataFolderProblem();
   S().end = End::DeadEnd;
-  S().endText = problem.empty() ? why : why + ": " + problem;
+  // The data folder's fault is the cause of what followed: it comes first.
+  S().endText = problem.empty() ? why : problem + ", so " + why;
   Print("stopped: " + S().endText);
 }
 

@@ -17,7 +17,8 @@ class RunReport {
   // The run ended well (what it reached) or at a dead end (why).
   static void Reached(const std::string& what);
   // A dead end whose cause may be a data folder that cannot be written
-  // names that cause too.
+  // names that cause first ("the data folder ... cannot be made (...), so
+  // <why>").
   static void DeadEnd(const std::string& why);
 
   static End Ended();

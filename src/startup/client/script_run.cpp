@@ -15,15 +15,13 @@
 #include "lobby/touchable_object.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/input.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/panel.h"
-#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_camera.h"
+#include "startup/client/player_tap.h"
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode_manager.h"
 #include "ui/kit/element_input.h"
@@ -142,36 +140,6 @@ Engine::Ref<Engine::SceneObject> FirstHit(Engine::Vector2 at) {
   return hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
 }
 
-// A player drags a list until the control shows: a widget inside a scroll
-// view whose clip it lies outside of is moved to the middle of the clip,
-// then the content is held within the view as a released drag leaves it.
-void ScrollIntoView(const Engine::Ref<Engine::SceneObject>& object) {
-  for (Engine::Ref<Engine::Transform> t = object->transform()->parent(); t; t = t->parent()) {
-    auto view = t->sceneObject()->GetComponent<Widgets::ScrollView>();
-    if (!view) continue;
-    auto panel = view->panel();
-    if (!panel) return;
-    const auto corners = panel->worldCorners();  // bottom left, top left, top right, bottom right
-    const Engine::Vector3 p = object->transform()->position();
-    const bool inside = p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[1].y;
-    if (inside) return;
-    const Engine::Vector3 middle((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[1].y) / 2, p.z);
-    Engine::Vector3 move(0, 0, 0);
-    if (view->canMoveHorizontally()) move.x = middle.x - p.x;
-    if (view->canMoveVertically()) move.y = middle.y - p.y;
-    view->MoveAbsolute(move);
-    view->RestrictWithinBounds(true);
-    return;
-  }
-}
-
-bool IsSelfOrBelow(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Ref<Engine::SceneObject>& target) {
-  for (Engine::Ref<Engine::Transform> t = hit ? hit->transform() : Engine::Ref<Engine::Transform>(); t; t = t->parent()) {
-    if (t->sceneObject() == target) return true;
-  }
-  return false;
-}
-
 // A tap on a map object: once the object lies on the screen as the field
 // camera shows it and a finger there would reach the map (no control or popup
 // over it), it is picked as the field camera picks what a finger touches: the
@@ -219,8 +187,9 @@ bool TapFieldObject(const ScriptStep& step, double limit, const std::function<vo
 }
 
 // A tap on a widget goes through its UI camera as a finger would, once the
-// finger would reach it (a lock overlay or a popup over it passes first); a
-// home-base object is told it was touched, as the base camera's pick does.
+// finger would reach it (a lock overlay passes first; a popup the game
+// opened over it is closed, see player_tap.h); a home-base object is told it
+// was touched, as the base camera's pick does.
 bool Tap(const ScriptStep& step, double limit, const std::function<void()>& frame, const std::function<bool()>& stop,
          bool* stopped) {
   if (step.text.rfind(kScriptFieldPrefix, 0) == 0) return TapFieldObject(step, limit, frame, stop, stopped);
@@ -229,56 +198,20 @@ bool Tap(const ScriptStep& step, double limit, const std::function<void()>& fram
     Report(step, "no shown object at " + step.text);
     return false;
   }
-  if (Engine::Ref<Engine::Camera> camera = Widgets::UiCamera::FindCameraForLayer(object->layer())) {
-    ScrollIntoView(object);
-    Engine::Vector2 at;
-    auto onScreen = [&] {
-      if (!object || !object->activeInHierarchy()) return false;
-      const Engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
-      at = Engine::Vector2(p.x, p.y);
-      const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
-      return p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
-    };
-    // The main root's game-view input stands for the 3D interface below it:
-    // it passes its clicks on, so reaching it reaches a 3D target too.
-    auto reachable = [&] {
-      if (!onScreen()) return false;
-      const auto hit = FirstHit(at);
-      return IsSelfOrBelow(hit, object) || (hit && hit->name().rfind("UiGameViewInput", 0) == 0);
-    };
-    if (!StepUntil(reachable, limit, frame, stop, stopped)) {
-      if (*stopped) return false;
-      const auto hit = onScreen() ? FirstHit(at) : Engine::Ref<Engine::SceneObject>();
-      Report(step, step.text + " cannot be reached: a finger there (" + std::to_string(static_cast<int>(at.x)) + ", " +
-                       std::to_string(static_cast<int>(at.y)) + ") reaches " + (hit ? hit->name() : std::string("nothing")));
-      return false;
-    }
-    RunReport::Step("script: tap " + step.text);
-    // Something can come over the widget while the finger is down (a
-    // request another timer sent raises the input lock): that press is
-    // cancelled as a finger's would be, so the tap is made again once the
-    // widget can be reached. On a loaded machine several answers can come
-    // in a row, each with its lock; a tap whose every press was covered
-    // fails here, where it happened, not as a page that never opened.
-    constexpr int kTapPresses = 8;
-    for (int attempt = 1;; ++attempt) {
-      Engine::Input::BeginTouch(0, at);
-      frame();
-      const bool heldOnIt = reachable();
-      Engine::Input::EndTouch(0, at);
-      frame();
-      frame();
-      if (heldOnIt) return true;
-      if (attempt == kTapPresses) {
-        Report(step, step.text + " was covered at each of " + std::to_string(kTapPresses) + " presses");
+  if (Widgets::UiCamera::FindCameraForLayer(object->layer())) {
+    const auto& time = Engine::FrameLoop::Main().Time();
+    const double until = time.realtimeSinceStartup + limit;
+    PlayerTapRun run{"script", frame, [&time, until] { return time.realtimeSinceStartup >= until; }, stop};
+    std::string failure;
+    switch (TapAsPlayer(object, step.text, run, &failure)) {
+      case PlayerTapOutcome::Tapped:
+        return true;
+      case PlayerTapOutcome::Stopped:
+        *stopped = true;
         return false;
-      }
-      RunReport::Step("script: tap " + step.text + " again: something came over it while pressed");
-      if (!StepUntil(reachable, limit, frame, stop, stopped)) {
-        if (*stopped) return false;
-        Report(step, step.text + " cannot be reached again after a cancelled press");
+      case PlayerTapOutcome::Failed:
+        Report(step, failure);
         return false;
-      }
     }
   }
   if (auto* touchable = TouchableOf(object)) {

@@ -40,6 +40,7 @@ void UiPatchProgress::ProgressDelegate(PatchState state, int total, int current,
     case PatchState::PatchStart:
       bottom_ = false;
       lastLine_.clear();
+      downloaded_ = downloaded_ || total > 0;
       Zov::Startup::RunReport::Step("patch start, " + std::to_string(total) + " downloads");
       break;
     case PatchState::PatchFinish:

@@ -41,11 +41,15 @@ class UiPatchProgress : public std::enable_shared_from_this<UiPatchProgress> {
   const std::string& labelTip() const { return tip_; }
   bool isOpen() const { return open_; }
   void Close() { open_ = false; }
+  // Whether a patch start announced downloads (a start that found the data
+  // folder current announces none).
+  bool Downloaded() const { return downloaded_; }
 
  private:
   float value_ = 0.0f;
   bool bottom_ = false;
   bool open_ = true;
+  bool downloaded_ = false;
   std::string tip_;
   std::string lastLine_;
   std::shared_ptr<Zov::Assetbundle::ResourcePatch> _patchAssetbundle;

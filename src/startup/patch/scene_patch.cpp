@@ -126,7 +126,9 @@ Engine::Routine ScenePatch::OnPatchPostProcess() {
       co_await std::move(step);
     }
     if (saved->value_or(false)) {
-      RunReport::Step("patch header saved");
+      // A start that downloaded nothing writes again the header it kept: no
+      // news for the player.
+      if (_patchProgress && _patchProgress->Downloaded()) RunReport::Step("patch header saved");
     } else {
       // The device keeps its earlier header, so the next start patches again.
       Debug::LogError("the bundle header could not be saved: the next start patches again");

@@ -25,13 +25,15 @@ namespace Zov::Startup {
 HeadlessUi::HeadlessUi(Scene::Ui::Result yesNoAnswer, std::FILE* out, bool agreeTerms)
     : yesNoAnswer_(yesNoAnswer), out_(out), agreeTerms_(agreeTerms) {}
 
-// The text ids stand after the texts; a box line also names a data folder
-// that cannot be written, which the start-up's boxes take for a server that
-// cannot be reached.
+// The text ids stand after the texts. The start-up's boxes take a data
+// folder that cannot be written for a server that cannot be reached: a box
+// line then gives that cause first, before the box's own words.
 void HeadlessUi::Print(const char* kind, const std::string& title, const std::string& message) {
   std::string line = RunReport::TextIdsApart(title.empty() ? message : title + ": " + message);
   if (std::string_view(kind).starts_with("box")) {
-    if (const std::string problem = RunReport::DataFolderProblem(); !problem.empty()) line += "; but " + problem;
+    if (const std::string problem = RunReport::DataFolderProblem(); !problem.empty()) {
+      line = problem + ", so the box says: " + line;
+    }
   }
   std::fprintf(out_, "zov-client: %s: %s\n", kind, line.c_str());
   std::fflush(out_);

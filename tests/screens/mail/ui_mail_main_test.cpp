@@ -5,11 +5,18 @@
 // leaves the counts as they were.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/util/scene/find_scene_object.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
@@ -76,6 +83,36 @@ TEST_F(MailMainTest, TilesFollowTheTableOrderTwoOnTopThenRowsOfThree) {
   ASSERT_TRUE(system);
   EXPECT_EQ(system->labelTitle->text(), "System");
   EXPECT_EQ(system->spriteIcon->spriteName, "mail_system");
+}
+
+// A tile shows one picture with one name: its banner, drawn at its
+// picture's own size (the sample atlas's cell, as the tile makes it pixel
+// perfect), is a strip across the tile's top, lower than the icon and inside
+// the tile, never a second copy of the icon standing out above it.
+TEST_F(MailMainTest, EachTilesBannerIsAStripInsideTheTileNotASecondIcon) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/assets/resources/ui_atlas_base/_base_0.json");
+  std::stringstream atlasText;
+  atlasText << in.rdbuf();
+  const std::string atlas = atlasText.str();
+  auto page = OpenMailbox();
+  ASSERT_TRUE(page);
+  for (const std::string id : {"system", "battle", "report", "private_message", "guild", "event"}) {
+    SCOPED_TRACE(id);
+    auto tile = Tile(page, id);
+    ASSERT_TRUE(tile && tile->spriteBanner && tile->spriteIcon && tile->widget);
+    const std::string& banner = tile->spriteBanner->spriteName;
+    std::smatch cell;
+    ASSERT_TRUE(std::regex_search(atlas, cell, std::regex("\"" + banner + " [0-9]+ [0-9]+ ([0-9]+) ([0-9]+)\"")))
+        << banner << " has no cell in the sample atlas";
+    const float width = std::stof(cell[1]), height = std::stof(cell[2]);
+    EXPECT_LT(height, static_cast<float>(tile->spriteIcon->height()) / 2) << "a strip, not an icon's square";
+    // The banner's place in the tile, drawn at the cell's size.
+    const Engine::Vector3 at = tile->spriteBanner->transform()->localPosition();
+    const float halfW = static_cast<float>(tile->widget->width()) / 2, halfH = static_cast<float>(tile->widget->height()) / 2;
+    EXPECT_LE(at.y + height / 2, halfH) << "the banner stands out above its tile";
+    EXPECT_LE(std::abs(at.x) + width / 2, halfW) << "the banner stands out beside its tile";
+  }
 }
 
 // The first rebuild shows what is stored (nothing yet); the badge answer,

@@ -4,7 +4,10 @@
 // popup's rewards and claim.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -200,6 +203,29 @@ TEST_F(MissionPageFixture, TheRecommendedLinePrefersAReadyMissionAndShowsEmptyWi
   EXPECT_FALSE(Shown(line->buttonMove));
   EXPECT_EQ(line->labelProgress->text(), "10/10");
   EXPECT_EQ(line->progressBar->value(), line->progressBar->max());
+}
+
+// The development server's account with the sample missions, as the running
+// client shows them: each line names its mission by its description text
+// (its code's group fills in the value), none is left blank.
+TEST_F(MissionPageFixture, TheSampleMissionsOfTheDevelopmentServerShowTheirNames) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/assets/tables/mission_main.txt");
+  std::stringstream rows;
+  rows << in.rdbuf();
+  ASSERT_TRUE(Tables::Manager::mission_main.LoadTable(rows.str(), false));
+  // The account's missions in assets/devserver (auth_select.json).
+  Post({{1001, 1, 2}, {1002, 2, 1}, {1003, 3, 2}, {1004, 4, 1}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  std::vector<Ref<M::UiMissionItem>> lines{page->uiMissionItemRecommended};
+  for (const auto& line : Lines(page)) lines.push_back(line);
+  V names;
+  for (const auto& line : lines) {
+    if (line && line->ShownMission() && Shown(line->labelInfo)) names.push_back(line->labelInfo->text());
+  }
+  EXPECT_EQ(names, (V{"Win 1 battles against pirates", "Build 3 ships at the shipyard",
+                      "Gather 5 resources on the galaxy map", "Send 10 scouting fleets"}));
 }
 
 TEST_F(MissionPageFixture, TheListShowsEveryReadyMissionThenTheFiveOpenOnesOfLowestSort) {

@@ -4,6 +4,7 @@
 // details block that resizes a slot once per change and never again.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -134,6 +136,14 @@ TEST_F(PackageListTest, PricesMarksBannerAndContentsOfASlot) {
   auto slot = TopSlot();
   ASSERT_TRUE(slot);
   EXPECT_EQ(slot->labelPricePrev->text(), "$5") << "1.99 x 300% = 5.97, cut toward zero";
+  // It reads struck through, not as a second price: the line lies across
+  // its printed text, a little past both ends.
+  const auto strike = slot->labelPricePrev->transform()->Find("lineStrike");
+  ASSERT_TRUE(strike && strike->sceneObject()->activeInHierarchy()) << "no line across the price before the sale";
+  const float printed = slot->labelPricePrev->printedSize().x;
+  EXPECT_GT(printed, 0.0f);
+  EXPECT_EQ(strike->sceneObject()->GetComponent<Widgets::Sprite>()->width(), static_cast<int>(std::lround(printed)) + 4);
+  EXPECT_EQ(strike->position().y, slot->labelPricePrev->transform()->position().y);
   EXPECT_EQ(slot->labelPrice->text(), "$1.99");
   EXPECT_EQ(slot->labelDiscount->text(), "300%");
   EXPECT_EQ(slot->labelCredit->text(), "2,500");
@@ -162,6 +172,28 @@ TEST_F(PackageListTest, PricesMarksBannerAndContentsOfASlot) {
 
 // The store shows its localised price as it stands; a text with no number in
 // it ("Free") gives no reference price and must not stop the slot's fill.
+// The product's picture shows whole: the buy button, the sale's time and
+// the product's text lie beside it, none over it.
+TEST_F(PackageListTest, NothingOfTheSlotLiesOverTheProductsPicture) {
+  Show({ListProduct(5001, 0)});
+  auto slot = TopSlot();
+  ASSERT_TRUE(slot && slot->packageimage && slot->buttonBuy && slot->widgetPkgTime && slot->labelInfo);
+  const auto box = [](const Engine::Ref<Engine::SceneObject>& object) {
+    auto widget = object->GetComponent<Widgets::Widget>();
+    return widget ? widget->worldCorners() : std::array<Engine::Vector3, 4>{};
+  };
+  const auto picture = box(slot->packageimage->sceneObject());
+  ASSERT_GT(picture[2].x - picture[0].x, 0.0f);
+  for (const auto& [name, object] : {std::pair{"the buy button", slot->buttonBuy->sceneObject()},
+                                     std::pair{"the sale's time", slot->widgetPkgTime->sceneObject()},
+                                     std::pair{"the product's text", slot->labelInfo->sceneObject()}}) {
+    const auto other = box(object);
+    const bool apart = other[2].x <= picture[0].x || other[0].x >= picture[2].x || other[1].y <= picture[0].y ||
+                       other[0].y >= picture[1].y;
+    EXPECT_TRUE(apart) << name << " lies over the product's picture";
+  }
+}
+
 TEST_F(PackageListTest, APriceTextWithoutANumberShowsNoReferencePriceAndTheRestOfTheSlot) {
   S::StorePurchaseSeamsOf().GetPurchaseItemPriceDecimal = [](int32_t) -> float {
     throw std::invalid_argument("the price is not one number");

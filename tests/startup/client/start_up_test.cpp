@@ -714,7 +714,7 @@ TEST_F(StartUpTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
   EXPECT_NE(second.find("intro table bundle loaded, 0 downloads"), std::string::npos) << second;
   EXPECT_EQ(second.find("patch start"), std::string::npos) << second;
   EXPECT_EQ(second.find("patch progress"), std::string::npos) << second;
-  EXPECT_NE(second.find("patch header saved"), std::string::npos) << second;
+  EXPECT_EQ(second.find("patch header saved"), std::string::npos) << "nothing new to save\n" << second;
   EXPECT_EQ(std::filesystem::last_write_time(data_ / "tutorial_video.mp4"), videoTime);
   EXPECT_EQ(std::filesystem::last_write_time(data_ / "table"), tableTime);
 }
@@ -858,11 +858,12 @@ TEST_F(StartUpTest, InPatchModeADataFolderThatCannotBeWrittenIsNamedInTheBoxAndT
   EXPECT_EQ(Run(run), 2) << Output();
   const std::string out = Output();
   const std::string cause = "the data folder " + (file / "data").string() + " cannot be made (Not a directory)";
-  EXPECT_NE(out.find("zov-client: box ok: The server cannot be reached. Please restart the game. (text 1000007); but " +
-                     cause + "\n"),
+  // The cause first, then what the box and the run took it for.
+  EXPECT_NE(out.find("zov-client: box ok: " + cause +
+                     ", so the box says: The server cannot be reached. Please restart the game. (text 1000007)\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("stopped: the asset bundles could not be prepared: " + cause), std::string::npos) << out;
+  EXPECT_NE(out.find("stopped: " + cause + ", so the asset bundles could not be prepared\n"), std::string::npos) << out;
 }
 
 TEST_F(StartUpTest, WithoutTheTermsAgreedTheRunTimesOutAtTheTerms) {
@@ -1189,9 +1190,13 @@ TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollows
 // dispatch run's time-out counts on the clock its runner gives (the wall
 // clock), so the run waits for the server's arrival instead of timing out
 // after its seconds of the fast clock have passed in a fraction of that.
+// As in the client, nobody closes what the login opened: the home base's
+// queue of notices goes on over the map, and a popup that comes over the
+// dispatch page (here one more promotions popup, opened as the page settles)
+// is closed by its close button as a player closes it, and the run goes on.
 TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
+  using Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
-  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
   const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   const auto stop = [realEnd] { return std::chrono::steady_clock::now() > realEnd; };
   Zov::Startup::FieldRunOptions field;
@@ -1213,9 +1218,11 @@ TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
   // the fast clock after 150 frames.
   dispatch.timeoutSeconds = 30;
   dispatch.deadlineClock = Zov::Startup::WallClockSeconds;
+  int frames = 0;
   const int code = Zov::Startup::RunDispatch(
       dispatch,
-      [this] {
+      [this, &frames] {
+        if (++frames == 2) Zov::UI_::OpenPopUp<UiPopupPromotion>();
         clock_->Advance(0.2);
         Engine::FrameLoop::Main().Step();
         if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
@@ -1223,8 +1230,49 @@ TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
       stop);
   const std::string out = Output().substr(atField);
   EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("dispatch: the popup UiPopupPromotion(Clone) came over the first preset; closed with its buttonClose"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("left for 105:100, arriving in 10 s"), std::string::npos) << out;
   EXPECT_NE(out.find("arrived at 105:100"), std::string::npos) << out;
+}
+
+// A popup over the dispatch page that a player could not close (its close
+// button hidden) stops the run at once, naming it, instead of waiting out
+// the run's time-out behind it; no depart request goes out.
+TEST_F(StartUpTest, APopupThatCannotBeClosedOverTheDispatchPageStopsTheRunAtOnce) {
+  using Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
+  const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  const auto stop = [realEnd] { return std::chrono::steady_clock::now() > realEnd; };
+  Zov::Startup::FieldRunOptions field;
+  field.followSeconds = 0.5;
+  ASSERT_EQ(Zov::Startup::RunField(field, [this] { Frames(1.0 / 30.0); }, stop), 0) << Output();
+  const size_t atField = Output().size();
+  const size_t departsBefore = CountOf(server_.Api().CallPaths(), "/api/user/account/battle/depart_team");
+  Zov::Startup::DispatchRunOptions dispatch;
+  dispatch.cell = {105, 100};
+  dispatch.timeoutSeconds = 30;
+  dispatch.deadlineClock = Zov::Startup::WallClockSeconds;
+  const double started = Zov::Startup::WallClockSeconds();
+  const int code = Zov::Startup::RunDispatch(
+      dispatch,
+      [this] {
+        if (!Zov::UI_::GetPopUp<UiPopupPromotion>()) {
+          auto popup = Zov::UI_::OpenPopUp<UiPopupPromotion>(false, false);
+          if (popup && popup->buttonClose) popup->buttonClose->sceneObject()->SetActive(false);
+        }
+        Frames(0.2);
+      },
+      stop);
+  const std::string out = Output().substr(atField);
+  EXPECT_EQ(code, 5) << out;
+  EXPECT_NE(out.find("dispatch: the first preset is covered by the popup UiPopupPromotion(Clone), which shows no close button"),
+            std::string::npos)
+      << out;
+  EXPECT_LT(Zov::Startup::WallClockSeconds() - started, 10.0) << "the run does not wait out its time-out";
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/api/user/account/battle/depart_team"), departsBefore);
 }
 
 // The field camera's moves: each ends once (its end step lowers the silent

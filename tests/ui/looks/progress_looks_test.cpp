@@ -60,16 +60,17 @@ void RewardLooksPost() {
   Zov::Table::Manager::item_group.LoadTable(rows + "]", true);
 }
 
-// A recommended mission ready to claim, general ones in progress (one with a
-// long description) and a box two missions away.
+// A recommended mission ready to claim, general ones in progress, each named
+// by its description, and a box two missions away.
 void MissionLooksPost() {
   // The mission lists tell the trigger hub of each mission's state; a look has no hub.
   auto& state = Zov::Data::StateSeamsOf();
   if (!state.ReportTriggerMissionState) state.ReportTriggerMissionState = [](const std::string&, int32_t) {};
   Zov::Table::Manager::mission_main.LoadTable(
-      R"([{"KEY":1,"KIND":1,"SORT":1,"VALUE":10,"GET_EXP":120,"RESOURCE1":5000,"RESOURCE2":2500,"CREDIT":50,"REWARD":1},)"
-      R"({"KEY":2,"KIND":2,"SORT":1,"VALUE":5000,"SHORT_CUT1":9,"SHORT_CUT_TYPE":1},)"
-      R"({"KEY":3,"KIND":2,"SORT":2,"VALUE":3}])",
+      R"([{"KEY":1,"KIND":1,"SORT":1,"CODE":13001,"_DESC2":106901,"VALUE":10,"GET_EXP":120,"RESOURCE1":5000,)"
+      R"("RESOURCE2":2500,"CREDIT":50,"REWARD":1},)"
+      R"({"KEY":2,"KIND":2,"SORT":1,"CODE":13002,"_DESC2":106902,"VALUE":5000,"SHORT_CUT1":9,"SHORT_CUT_TYPE":1},)"
+      R"({"KEY":3,"KIND":2,"SORT":2,"CODE":13004,"_DESC2":106904,"VALUE":3}])",
       false);
   Zov::Table::Manager::mission_main_extra.LoadTable(R"([{"KEY":1,"MISSION_COUNT":10,"REWARD_GROUP":1}])", false);
   auto datas = std::make_shared<Zov::Data::Source::Packet::MissionDatas>();

@@ -5,6 +5,7 @@
 #include "looks.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -255,8 +256,18 @@ void AddStoreLooks(Looks& looks) {
          page->OnSelectCategory(1);
        }},
   };
+  // As the store's shortcut opens it: the page, then its content, the
+  // credit products' frame.
   looks[typeid(StoreLooksS::UiStoreCredit)] = {
-      {"", [](const Ref<UiFrame>&) { StoreLooksCredits(); }},
+      {"", [](const Ref<UiFrame>& f) {
+         StoreLooksCredits();
+         auto page = f.As<StoreLooksS::UiStoreCredit>();
+         page->SetContent();
+         auto frame = page->Frame();
+         if (frame) frame->Refresh();
+         // The look fails (as on any exception) on a store that shows no product.
+         if (!frame || frame->Slots().empty()) throw std::runtime_error("the credit store shows no product");
+       }},
   };
   looks[typeid(StoreLooksS::UiFrameStoreCredit)] = {
       {"", [](const Ref<UiFrame>& f) {

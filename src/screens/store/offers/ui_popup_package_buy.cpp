@@ -220,7 +220,7 @@ void BuyPopup::SetContent(const P::PackageStoreProduct& product, int32_t popup) 
   X::SetText(labelCreditValue, X::ToNumberWithComma(int64_t{product.GOLD_PAID}));
   const std::string symbol = StoreBM::GetPurchaseCurrencySymbol(product.PRODUCT_KEY);
   const int64_t reference = StoreBM::ReferencePrice(StoreBM::GetPurchaseItemPriceDecimal(product.PRODUCT_KEY), product.SALE_PER);
-  X::SetText(labelPricePrev, symbol + X::ToNumberWithComma(reference));
+  StoreBM::ShowStruckPrice(labelPricePrev, symbol + X::ToNumberWithComma(reference));
   X::SetText(labelPrice, StoreBM::GetPurchasePriceStringByCulture(product.PRODUCT_KEY));
   StopCountdown();
   _endTime = product.BUY_END_TIME;

@@ -203,7 +203,7 @@ void PackageSlot::Set(const P::PackageStoreProduct& product, bool isShowPackageI
   }
   const std::string symbol = GetPurchaseCurrencySymbol(product.PRODUCT_KEY);
   const int64_t reference = ReferencePrice(GetPurchaseItemPriceDecimal(product.PRODUCT_KEY), product.SALE_PER);
-  X::SetText(labelPricePrev, symbol + X::ToNumberWithComma(reference));
+  ShowStruckPrice(labelPricePrev, symbol + X::ToNumberWithComma(reference));
   X::SetText(labelPrice, GetPurchasePriceStringByCulture(product.PRODUCT_KEY));
   ShowLimit();
   if (packageimage) {

@@ -126,8 +126,6 @@ Engine::Ref<PromoBanner> PromoBanner::SetOnRunShortcut(std::function<void()> onR
 }
 
 Engine::Ref<PromoBanner> PromoBanner::ResetCycleDelay() {
-  _routine.Dispose();
-  _routine = {};
   _counting = false;
   PromoShow(widgetProgress, false);
   return Engine::Ref<PromoBanner>(this);
@@ -141,15 +139,24 @@ Engine::Ref<PromoBanner> PromoBanner::StartCycleDelay() {
   // A change time of 0 or less never moves the carousel by itself.
   if (Zov::Data::Target::TargetPromotion::BannerChangeTime() <= 0) return Engine::Ref<PromoBanner>(this);
   _counting = true;
+  return Engine::Ref<PromoBanner>(this);
+}
+
+// A shown banner steps every frame and counts only while its countdown
+// runs: the carousel moving on starts the next banner's countdown without a
+// new subscription, so an open popup asks the heap for nothing a frame.
+void PromoBanner::OnEnable() {
+  UiFrame::OnEnable();
+  _routine.Dispose();
   Engine::Ref<PromoBanner> self(this);
   _routine = Rx::EveryUpdate().Subscribe([self](const int64_t&) {
     if (self) self->Step();
   });
-  return Engine::Ref<PromoBanner>(this);
 }
 
 // One frame of the countdown; the change time is read anew each frame.
 void PromoBanner::Step() {
+  if (!_counting) return;
   const double changeTime = Zov::Data::Target::TargetPromotion::BannerChangeTime();
   if (changeTime > 0 && _elapsed >= changeTime) {
     auto onEnd = _onCountdownEnd;
@@ -164,6 +171,8 @@ void PromoBanner::Step() {
 
 void PromoBanner::OnDisable() {
   ResetCycleDelay();
+  _routine.Dispose();
+  _routine = {};
   UiFrame::OnDisable();
 }
 

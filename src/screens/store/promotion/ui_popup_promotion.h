@@ -67,6 +67,7 @@ class UiFramePromotionBanner : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -23,6 +23,11 @@
 #include "net/protocol/store/store_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/framework/ui_extension_text.h"
 #include "platform/engine/seam.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/store/complete/ui_popup_package_buy_complete.h"
@@ -136,6 +141,17 @@ int64_t ReferencePrice(float decimalPrice, int32_t salePer) {
   const float price = decimalPrice * static_cast<float>(salePer) / 100.0f;
   if (!std::isfinite(price)) return 0;
   return Zov::Number::TruncToInt64(price);
+}
+
+void ShowStruckPrice(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
+  if (!label) return;
+  Zov::Scene::Ui::Extension::SetText(label, text);
+  const auto line = label->transform()->Find("lineStrike");
+  const auto sprite = line ? line->sceneObject()->GetComponent<Widgets::Sprite>() : Engine::Ref<Widgets::Sprite>();
+  if (!sprite) return;
+  // A little past both ends of the text, centred on it as the label is.
+  sprite->width(Zov::Number::RoundToInt32(label->printedSize().x) + 4);
+  sprite->sceneObject()->SetActive(!text.empty());
 }
 
 void BuyCreditProduct(const P::CreditStoreProduct& product, int64_t credited) {

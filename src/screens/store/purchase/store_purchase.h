@@ -13,6 +13,11 @@
 #include <string>
 
 #include "core/ui/ui_opening.h"
+#include "platform/engine/object.h"
+
+namespace Widgets {
+class Label;
+}
 
 namespace Zov::Data::Source::Packet {
 struct CreditStoreProduct;
@@ -63,6 +68,10 @@ void BuyProductEventID(int32_t productKey, int32_t eventId, int32_t id, std::fun
 // The crossed-out price of a package: the decimal price times the sale
 // percentage over 100, in single precision, cut toward zero.
 int64_t ReferencePrice(float decimalPrice, int32_t salePer);
+// Shows `text` in the label of the price before the sale and lays the line
+// the template keeps under it ("lineStrike") across the printed text, so the
+// old price reads struck through beside the one that holds.
+void ShowStruckPrice(const Engine::Ref<Widgets::Label>& label, const std::string& text);
 
 // A credit product from the credit store; `credited` is the amount its slot
 // shows (the credits, with the first-purchase bonus when it applies).

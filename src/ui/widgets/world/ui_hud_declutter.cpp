@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/camera.h"
@@ -20,14 +22,8 @@
 
 namespace Zov::Scene::Ui::Content {
 
-namespace {
-
-const bool kTypes = [] {
-  Engine::TemplateTypes::Register<UiHudDeclutter>(UiHudDeclutter::FullName).Field("Gap", &UiHudDeclutter::Gap);
-  return true;
-}();
-
-// A box on the screen, in pixels from the bottom left.
+// A box on the screen, in pixels from the bottom left (outside the file's
+// anonymous namespace: the kept lists of the class hold them).
 struct DeclutterBox {
   float x0, y0, x1, y1;
   DeclutterBox Moved(float dx, float dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
@@ -39,14 +35,22 @@ struct DeclutterPlate {
   float depth;
 };
 
-// What the HUD draws: its shown sprites, pictures and texts (a plain widget
-// that only holds others or takes touches draws nothing).
-bool DrawnBox(const Engine::Ref<Engine::Transform>& root, const Engine::Ref<Engine::Camera>& camera,
+namespace {
+
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<UiHudDeclutter>(UiHudDeclutter::FullName).Field("Gap", &UiHudDeclutter::Gap);
+  return true;
+}();
+
+// What a HUD draws: its shown sprites, pictures and texts (a plain widget
+// that only holds others or takes touches draws nothing), from the widgets
+// under its root, inactive ones included (they are skipped here).
+bool DrawnBox(const std::vector<Engine::Ref<Widgets::Widget>>& widgets, const Engine::Ref<Engine::Camera>& camera,
               DeclutterBox& box) {
   box = {1e30f, 1e30f, -1e30f, -1e30f};
   bool any = false;
-  for (const auto& widget : root->sceneObject()->GetComponentsInChildren<Widgets::Widget>()) {
-    if (!widget->isVisible()) continue;
+  for (const auto& widget : widgets) {
+    if (!widget || !widget->sceneObject()->activeInHierarchy() || !widget->isVisible()) continue;
     auto label = widget.As<Widgets::Label>();
     const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() ||
                        widget.As<Widgets::TextureWidget>() || (label && !label->text().empty());
@@ -61,6 +65,34 @@ bool DrawnBox(const Engine::Ref<Engine::Transform>& root, const Engine::Ref<Engi
   return any && box.x1 > box.x0 && box.y1 > box.y0;
 }
 
+// The component T of each object under `root` (itself first), inactive ones
+// too, depth first in child order, into `out`; `out` and `stack` keep their
+// room from one listing to the next, so listing again asks the heap for
+// nothing once they have grown to the tree.
+template <class T>
+void ListUnder(const Engine::Ref<Engine::Transform>& root, std::vector<Engine::Ref<T>>& out,
+               std::vector<Engine::Ref<Engine::Transform>>& stack) {
+  out.clear();
+  stack.clear();
+  if (root) stack.push_back(root);
+  while (!stack.empty()) {
+    const Engine::Ref<Engine::Transform> t = stack.back();
+    stack.pop_back();
+    if (!t) continue;
+    if (auto found = t->sceneObject()->GetComponent<T>()) out.push_back(found);
+    for (int i = t->childCount(); i-- > 0;) stack.push_back(t->GetChild(i));
+  }
+}
+
+// A stable sort that asks the heap for nothing (std::stable_sort takes a
+// buffer): the lists are a few dozen long.
+template <class T, class Less>
+void SortInPlace(std::vector<T>& items, const Less& less) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    for (size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+  }
+}
+
 // The least move along one axis that brings [lo, hi] inside [min, max]; a
 // span longer than the room keeps its low end at the room's.
 float IntoRange(float lo, float hi, float min, float max) {
@@ -70,6 +102,23 @@ float IntoRange(float lo, float hi, float min, float max) {
 }
 
 }  // namespace
+
+// The HUDs under this object with what each draws, as of one structure of
+// the scene, and the layout's lists, kept between frames.
+struct UiHudDeclutter::Kept {
+  struct Hud {
+    Engine::Ref<Engine::Transform> root;  // the root its widgets were listed under
+    std::vector<Engine::Ref<Widgets::Widget>> widgets;
+  };
+  uint64_t structure = 0;
+  bool listed = false;
+  std::vector<Engine::Ref<UiHud>> huds;
+  std::vector<Hud> drawn;  // beside `huds`, one each
+  std::vector<Engine::Ref<Engine::Transform>> stack;
+  std::vector<DeclutterPlate> plates;
+  std::vector<DeclutterBox> placed;
+  std::vector<Engine::Vector2> moves, sideways;
+};
 
 void RegisterHudDeclutter() { (void)kTypes; }
 
@@ -99,21 +148,40 @@ void UiHudDeclutter::Declutter(Engine::Ref<Engine::Camera> camera) {
   const Engine::Rect view = camera->pixelRect();
   if (!(view.width > 0) || !(view.height > 0)) return;
 
-  std::vector<DeclutterPlate> plates;
-  for (const auto& hud : sceneObject()->GetComponentsInChildren<UiHud>()) {
+  if (!_kept) _kept = std::make_unique<Kept>();
+  Kept& kept = *_kept;
+  // Listed again when anything was added, moved or destroyed anywhere; a HUD
+  // or widget shown or hidden since is told apart below, at each frame.
+  const bool relist = !kept.listed || kept.structure != Engine::SceneObject::structureVersion();
+  if (relist) {
+    ListUnder(transform(), kept.huds, kept.stack);
+    if (kept.drawn.size() < kept.huds.size()) kept.drawn.resize(kept.huds.size());
+    kept.structure = Engine::SceneObject::structureVersion();
+    kept.listed = true;
+  }
+  auto& plates = kept.plates;
+  plates.clear();
+  for (size_t i = 0; i < kept.huds.size(); ++i) {
+    const auto& hud = kept.huds[i];
+    if (!hud || !hud->sceneObject()->activeInHierarchy()) continue;
     const Engine::Ref<Engine::Transform> root = hud->Root;
     if (!root || !root->sceneObject()->activeInHierarchy()) continue;
+    auto& drawn = kept.drawn[i];
+    if (relist || drawn.root != root) {
+      drawn.root = root;
+      ListUnder(root, drawn.widgets, kept.stack);
+    }
     DeclutterPlate plate{root, {}, 0.0f};
-    if (!DrawnBox(root, camera, plate.box)) continue;
+    if (!DrawnBox(drawn.widgets, camera, plate.box)) continue;
     if (hud->FollowTargetInGame) plate.depth = hud->FollowTargetInGame->ViewDepth();
     plates.push_back(plate);
   }
   // The nearest first: a HUD in front keeps its place, those behind it make way.
-  std::stable_sort(plates.begin(), plates.end(),
-                   [](const DeclutterPlate& a, const DeclutterPlate& b) { return a.depth < b.depth; });
+  SortInPlace(plates, [](const DeclutterPlate& a, const DeclutterPlate& b) { return a.depth < b.depth; });
 
   const float gap = std::max(0.0f, Gap);
-  std::vector<DeclutterBox> placed;
+  auto& placed = kept.placed;
+  placed.clear();
   const auto fits = [&](const DeclutterBox& b) {
     if (b.x0 < view.x || b.y0 < view.y || b.x1 > view.xMax() || b.y1 > view.yMax()) return false;
     for (const DeclutterBox& p : placed) {
@@ -130,7 +198,8 @@ void UiHudDeclutter::Declutter(Engine::Ref<Engine::Camera> camera) {
     // lies where the box touches the edge of one of them (or where it stands).
     float dx = 0.0f, dy = 0.0f;
     if (!fits(start)) {
-      std::vector<Engine::Vector2> moves;
+      auto& moves = kept.moves;
+      moves.clear();
       for (const DeclutterBox& p : placed) {
         if (start.x0 < p.x1 + gap && p.x0 < start.x1 + gap) {
           moves.push_back({0.0f, p.y1 + gap - start.y0});
@@ -138,17 +207,16 @@ void UiHudDeclutter::Declutter(Engine::Ref<Engine::Camera> camera) {
         }
       }
       // A row move reads as the same plate; a sideways one only where no row is free.
-      std::stable_sort(moves.begin(), moves.end(),
-                       [](Engine::Vector2 a, Engine::Vector2 b) { return std::abs(a.y) < std::abs(b.y); });
-      std::vector<Engine::Vector2> sideways;
+      SortInPlace(moves, [](Engine::Vector2 a, Engine::Vector2 b) { return std::abs(a.y) < std::abs(b.y); });
+      auto& sideways = kept.sideways;
+      sideways.clear();
       for (const DeclutterBox& p : placed) {
         if (start.y0 < p.y1 + gap && p.y0 < start.y1 + gap) {
           sideways.push_back({p.x1 + gap - start.x0, 0.0f});
           sideways.push_back({p.x0 - gap - start.x1, 0.0f});
         }
       }
-      std::stable_sort(sideways.begin(), sideways.end(),
-                       [](Engine::Vector2 a, Engine::Vector2 b) { return std::abs(a.x) < std::abs(b.x); });
+      SortInPlace(sideways, [](Engine::Vector2 a, Engine::Vector2 b) { return std::abs(a.x) < std::abs(b.x); });
       moves.insert(moves.end(), sideways.begin(), sideways.end());
       for (const Engine::Vector2 move : moves) {
         if (fits(start.Moved(move.x, move.y))) {

@@ -7,7 +7,11 @@
 // the least way up or down (sideways only where no row is free) until it
 // covers none, and every HUD is kept whole inside the view. The followers put
 // each HUD back over its thing every frame, so a HUD stays tied to its thing
-// and returns to its own place as soon as the crowd clears.
+// and returns to its own place as soon as the crowd clears. A still home
+// base lays its HUDs out every frame without asking the heap for anything:
+// the HUDs and what each draws are listed again only when the scene's
+// structure changed, and the layout's lists keep their room.
+#include <memory>
 #include <optional>
 
 #include "core/ui/behaviour_vantel.h"
@@ -41,7 +45,9 @@ class UiHudDeclutter : public Vantel::Framework::BehaviourVantel {
   void OnDisable() override;
 
  private:
+  struct Kept;
   std::optional<Rx::Disposable> _endOfFrame;
+  std::unique_ptr<Kept> _kept;
 };
 
 // Makes sure the class is registered for the page templates that carry it.

@@ -16,6 +16,7 @@
 #include "platform/engine/transform.h"
 #include "platform/rx/subject.h"
 #include "platform/widgets/sprite.h"
+#include "support/allocation_count.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/widgets_fixture.h"
 #include "ui/widgets/world/ui_follow_target_in_game.h"
@@ -172,5 +173,32 @@ TEST_F(HudDeclutterTest, AHudThatMadeWayIsBackOverItsThingOnceTheCrowdClears) {
   EXPECT_NEAR(At(behind).y, 10, 0.05f);
 }
 
+// The home base lays its plates out every frame: once its lists have grown
+// to the crowd, laying the same crowd out again (a HUD making way included)
+// asks the heap for nothing.
+TEST_F(HudDeclutterTest, LayingOutTheSameCrowdAgainAllocatesNothing) {
+  if (!ZovTest::AllocationCount::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+  auto front = Hud({0, 0, 200, 40, 1});
+  auto behind = Hud({50, 10, 200, 40, 2});
+  auto third = Hud({0, 10, 200, 40, 3});
+  cameraUpdated.OnNext(Rx::Unit{});
+  StepFrame();
+  ASSERT_NEAR(At(behind).y, 42, 0.05f);
+  auto declutter = page->GetComponent<UiHudDeclutter>();
+  ASSERT_TRUE(declutter);
+  uint64_t made = 0;
+  for (int i = 0; i < 3; ++i) {
+    // The followers put every HUD back over its thing; the layout moves them again.
+    cameraUpdated.OnNext(Rx::Unit{});
+    ZovTest::AllocationCount count;
+    declutter->Declutter();
+    made += count.Count();
+  }
+  EXPECT_EQ(made, 0u);
+  EXPECT_NEAR(At(behind).y, 42, 0.05f);
+  EXPECT_NEAR(At(third).y, -42, 0.05f);
+}
+
 }  // namespace
+
 }  // namespace UiWidgetsTest
