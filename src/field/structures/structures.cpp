@@ -904,15 +904,11 @@ bool CenterCouncil::OnSetEntity(bool isActivated) {
     _councilStatus->SetTarget(transform(), Engine::Vector3(25.0f, 0.0f, 25.0f));
   }
   RefreshNotice();
-  // Each record runs its shield term anew.
-  if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
-  _cancelableEffects->Clear();
-  if (e->ShieldStartTime() >= 1 && e->ShieldEndTime() >= 1) {
-    Engine::Ref<CenterCouncil> self(this);
-    RunTermEffect(_cancelableEffects, e->ShieldStartTime(), e->ShieldEndTime(), [self](bool on) {
-      if (self) self->SetShield(on);
-    });
-  }
+  // A new shield term runs anew; the same term again keeps a shield that is up.
+  Engine::Ref<CenterCouncil> self(this);
+  FollowTermEffect(_cancelableEffects, _shieldTerm, {e->ShieldStartTime(), e->ShieldEndTime()}, [self](bool on) {
+    if (self) self->SetShield(on);
+  });
   return made;
 }
 
@@ -1122,20 +1118,11 @@ bool CouncilTurret::OnSetEntity(bool isActivated) {
     CloseStatusIcon();
   }
   // Most records of a turret bring the same shield term (a hit, a rally):
-  // its schedule runs on, and a shield that is up stays up without its
-  // effect played again. Only a new term starts a new schedule.
-  const std::pair<int64_t, int64_t> term{e->ShieldStartTime(), e->ShieldEndTime()};
-  if (!_cancelableEffects || term != _shieldTerm) {
-    _shieldTerm = term;
-    if (!_cancelableEffects) _cancelableEffects = std::make_shared<Rx::CompositeDisposable>();
-    _cancelableEffects->Clear();
-    if (term.first >= 1 && term.second >= 1) {
-      Engine::Ref<CouncilTurret> self(this);
-      RunTermEffect(_cancelableEffects, term.first, term.second, [self](bool on) {
-        if (self) self->SetShield(on);
-      });
-    }
-  }
+  // a shield that is up stays up, its effect not played again.
+  Engine::Ref<CouncilTurret> self(this);
+  FollowTermEffect(_cancelableEffects, _shieldTerm, {e->ShieldStartTime(), e->ShieldEndTime()}, [self](bool on) {
+    if (self) self->SetShield(on);
+  });
   return made;
 }
 

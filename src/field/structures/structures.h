@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "field/structures/term_effect.h"
 #include "core/time/itimer.h"
 #include "platform/engine/date_time.h"
 #include "field/structures/fixed_field_object.h"
@@ -263,6 +264,7 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
   PooledEffect _pooledShieldEffect;
   bool _shieldShown = false;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableEffects;
+  TermInEffect _shieldTerm;  // the term the running schedule follows
 };
 
 class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {
@@ -308,8 +310,7 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   PooledEffect _pooledShieldEffect;
   bool _shieldShown = false;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableEffects;
-  // The shield term the running schedule follows.
-  std::pair<int64_t, int64_t> _shieldTerm{0, 0};
+  TermInEffect _shieldTerm;  // the term the running schedule follows
 };
 
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {

@@ -33,4 +33,13 @@ void RunTermEffect(const std::shared_ptr<Rx::CompositeDisposable>& group, int64_
   }
 }
 
+void FollowTermEffect(std::shared_ptr<Rx::CompositeDisposable>& group, TermInEffect& running, TermInEffect term,
+                      std::function<void(bool)> show) {
+  if (group && term == running) return;
+  running = term;
+  if (!group) group = std::make_shared<Rx::CompositeDisposable>();
+  group->Clear();
+  if (term.start >= 1 && term.end >= 1) RunTermEffect(group, term.start, term.end, std::move(show));
+}
+
 }  // namespace Zov::Scene::Field::Object

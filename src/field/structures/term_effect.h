@@ -17,4 +17,17 @@ namespace Zov::Scene::Field::Object {
 void RunTermEffect(const std::shared_ptr<Rx::CompositeDisposable>& group, int64_t start, int64_t end,
                    std::function<void(bool)> show);
 
+// The term of an object's latest record, `running` the one its group runs:
+// the same term again (a record about a hit or a rally) leaves the schedule
+// as it is, so an effect that is up stays up and is not played again;
+// another term clears the group and runs the new one (none when either end
+// is below 1). The group is made on first use.
+struct TermInEffect {
+  int64_t start = 0;
+  int64_t end = 0;
+  bool operator==(const TermInEffect&) const = default;
+};
+void FollowTermEffect(std::shared_ptr<Rx::CompositeDisposable>& group, TermInEffect& running, TermInEffect term,
+                      std::function<void(bool)> show);
+
 }  // namespace Zov::Scene::Field::Object

@@ -91,6 +91,36 @@ class CouncilPlanetTest : public StructuresFixture {
     TapButton(kind);
     Settle();
   }
+  // The records of a seat or a turret come often (hits, rallies): one with the
+  // same shield term leaves the shield that is up as it is, its effect not
+  // played again; a new term takes over.
+  template <class TObject, class TRecord>
+  void ShieldThroughRecords(const std::string& kind) {
+    SCOPED_TRACE(kind);
+    played.clear();
+    const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
+    auto e = Entity<TRecord>(kind, kind + "-shield", 1, 610, 590);
+    e->shield_term = TermOf(now - 5, now + 60);
+    auto object = Show<TObject>(e);
+    ASSERT_TRUE(object->IsShieldShown());
+    const auto plays = [this] { return std::count(played.begin(), played.end(), std::string("fx_fieldmap_shield01")); };
+    EXPECT_EQ(plays(), 1);
+    for (int i = 0; i < 3; ++i) {
+      auto next = std::make_shared<TRecord>(*e);
+      next->flags = 0x400;
+      object->SetEntity(next, true);
+      EXPECT_TRUE(object->IsShieldShown());
+    }
+    EXPECT_EQ(plays(), 1) << "the shield's effect plays once";
+    auto later = std::make_shared<TRecord>(*e);
+    later->shield_term = TermOf(now + 10, now + 20);
+    object->SetEntity(later, true);
+    EXPECT_FALSE(object->IsShieldShown()) << "a new term that starts later takes the shield down until then";
+    RunFor(11.0, 0.25);
+    EXPECT_TRUE(object->IsShieldShown());
+    RunFor(10.0, 0.25);
+    EXPECT_FALSE(object->IsShieldShown());
+  }
   // The player joined the guild long enough ago for the planet war.
   void Joined() {
     P::AccountSummary me;
@@ -300,31 +330,10 @@ TEST_F(CouncilPlanetTest, TheTurretsBattleButtonsOpenTheirPageBeforeTheRingClose
   seams.OpenDepartScout = scout;
 }
 
-// A turret's records come often (hits, rallies): one with the same shield
-// term leaves the shield that is up as it is, its effect not played again.
-TEST_F(CouncilPlanetTest, ATurretsShieldStaysUpThroughRecordsOfTheSameTerm) {
+TEST_F(CouncilPlanetTest, TheShieldStaysUpThroughRecordsOfTheSameTerm) {
   RecordPlayedEffects();
-  auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-shield", 1, 610, 590);
-  e->shield_term = TermOf(kNow - 5, kNow + 60);
-  auto turret = Show<CouncilTurret>(e);
-  ASSERT_TRUE(turret->IsShieldShown());
-  const auto plays = [this] { return std::count(played.begin(), played.end(), std::string("fx_fieldmap_shield01")); };
-  EXPECT_EQ(plays(), 1);
-  for (int i = 0; i < 3; ++i) {
-    auto next = std::make_shared<P::council_turret_MapEntity>(*e);
-    next->flags = 0x400;
-    turret->SetEntity(next, true);
-    EXPECT_TRUE(turret->IsShieldShown());
-  }
-  EXPECT_EQ(plays(), 1) << "the shield's effect plays once";
-  auto later = std::make_shared<P::council_turret_MapEntity>(*e);
-  later->shield_term = TermOf(kNow + 10, kNow + 20);
-  turret->SetEntity(later, true);
-  EXPECT_FALSE(turret->IsShieldShown()) << "a new term that starts later takes the shield down until then";
-  RunFor(11.0, 0.25);
-  EXPECT_TRUE(turret->IsShieldShown());
-  RunFor(10.0, 0.25);
-  EXPECT_FALSE(turret->IsShieldShown());
+  ShieldThroughRecords<CouncilTurret, P::council_turret_MapEntity>("council_turret");
+  ShieldThroughRecords<CenterCouncil, P::center_council_MapEntity>("center_council");
 }
 
 TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTradeMarkAndTopping) {
