@@ -3,7 +3,8 @@
 // on the galaxy map it opens the dispatch page on that cell as the cell's
 // command would, taps the first preset and the depart button through the UI
 // camera, waits for the new fleet in the fleet list and for its arrival on
-// its timed path, and prints both.
+// its timed path, and prints both. A popup the game opens over the page by
+// itself is closed as a player closes it (player_tap.h).
 #include <functional>
 #include <optional>
 #include <string>
