@@ -5,8 +5,9 @@
 // sample state: each list now fills with fewer rows (those built from table
 // rows are gone) and each row handed out again stands for an entry whose
 // table row is missing. What the rows show then (every object at or under a
-// row that a list handed out: shown flags, texts, sprites, textures, toggles,
-// inputs, buttons' enabled flags and their number of click handlers) must
+// row that a list, the core scroller, a screen's own clone or a pool put
+// there: ShownLine's texts, sprites, textures, sizes, colours, progress
+// values, toggles, inputs, buttons' enabled flags, handlers and colliders) must
 // equal what the rows of a fresh instance show, opened on the same emptied
 // tables: no extra row, and no text, picture or action of the first fill.
 // A shown view of a recycling list that is no such row fails on its own: the
@@ -101,6 +102,34 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "341)"},
       {"UiMailContentWar",
        "its captain icons keep the size the last report's slots gave them (84x84 where a fresh one has 120x120)"},
+      {"UiModuleRadar",
+       "its rows' arrival bars follow the game clock, which moves between the reused and the fresh opening "
+       "(102 then 100 thousandths in one run of the sharded suite): not a row kept"},
+      // Found when the rows without an opening of their own were compared too.
+      {"UiTaskStatePopup",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: its panel/scroll/tableStateRoot/section(Clone)/widgetItemRoot shows another size than a fresh row's"},
+      {"UiCommandCenterCaptainDuty",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows widgetDutyList/uiscrollviewDutyList/tableDutyList/uiframeDuty(Clone), which a fresh row does not"},
+      {"UiModuleManufactureProduction",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row item_base 17010001 went: its grid/uiframeReserveItem(Clone)/put shows another color than a fresh row's"},
+      {"UiOptionLanguage",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: its grid/LanguageButton(Clone) shows another button/color/touch than a fresh row's"},
+      {"UiNuclearCatalyticMarket",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows purchase/scroll/table/row(Clone), which a fresh row does not"},
+      {"UiCountryFlagChange",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows scroll/togglegroup/item(Clone), which a fresh row does not"},
+      {"UiCommander",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows UiFrameCommanderEquipSlot(Clone)/buttonEquip/item/iconRoot/UiIconItem(Clone), which a fresh row does not"},
+      {"UiVIPItemBuyAndUse",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: its widgetScrollview/UiFrameVIPProductList(Clone)/uiscrollview/table/uiframeProduct(Clone)/buttonItem/UiIconItem(Clone) shows another color than a fresh row's"},
+      {"UiFrameCollectRewardList",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row event_collect_level 12102 went: its scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh row's"},
+      {"UiFieldSearch",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows widgetListRoot/item_list_1/grid/item(Clone), which a fresh row does not"},
+      {"UiGuildBuildingInfo",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: its Grid/sample(Clone)/IconSkill shows another sprite than a fresh row's"},
+      {"UiEventCollectLegacy",
+       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row event_collect_level 12102 went: its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh row's"},
   };
   return kept;
 }
@@ -131,12 +160,18 @@ class RowsTablesEmptied {
   std::vector<std::pair<Zov::Table::ITable*, std::string>> saved_;
 };
 
-// A row a list handed out: an object with an opening of its own that no page
-// opened (a frame a page opened, as a slot's piece, is a frame, not a row).
+// A row a list handed out: an object with an opening of its own, or a clone,
+// that no page opened (a frame a page opened, as a slot's piece, is a frame,
+// not a row).
 bool IsListRow(const Ref<Engine::SceneObject>& o) {
-  if (!Opening::IsOpen(o)) return false;
   auto frame = o->GetComponent<UiFrame>();
-  return !frame || !frame->ParentPage();
+  if (frame && frame->ParentPage()) return false;
+  if (Opening::IsOpen(o)) return true;
+  // A row with no opening of its own: one the core scroller, a screen's own
+  // clone or a pool piece put there (a clone by its name).
+  const std::string& name = o->name();
+  static const std::string clone = "(Clone)";
+  return name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0;
 }
 
 // A shown view of the X framework's recycling lists (the reuse list view, the
