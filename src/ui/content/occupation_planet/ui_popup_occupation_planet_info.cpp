@@ -457,7 +457,7 @@ void UiPopupOccupationPlanetInfo::SetStateInfo(EState state, int64_t endTime, bo
   }
   SetShown(widgetTime, true);
   _stateTimerUpdate.Dispose();
-  const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Timer::SynchronizedSecond());
   if (_stateTimer) {
     Timer::SetFromSeconds(_stateTimer, now, endTime);
   } else {

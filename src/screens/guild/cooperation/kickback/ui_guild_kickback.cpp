@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
@@ -106,7 +107,7 @@ void KickbackRow::Set(const Zov::Data::Source::Packet::GuildKickbackStatusData& 
   X::SetLocalized(labelTimeTitle, 101636);
   const std::string id = std::to_string(data.item_key);
   X::SetClickEvent(buttonReceive, [id, owner = Engine::Ref<Engine::Component>(this)] { KickbackReceive(owner, std::make_shared<W::GuildActionKickbackReceive>(id)); });
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   if (!_timer) {
     _timer = Vantel::Utility::Timer::CreateFromSeconds(now, int64_t{data.expire_time}, int64_t{0});
     if (!_timer) return;
