@@ -101,7 +101,10 @@ void OnClickCouncilStorePurchase(const Zov::Table::store_councilTableItem& row) 
   const int32_t storeKey = row.KEY;
   const int32_t itemKey = row.ITEM;
   popup->SetContent(itemKey, max, 1, perCost, Zov::Data::EResourceType::contribution_point,
-                    [storeKey, itemKey, owner = Vantel::Framework::UI::Opening::None()](int32_t count) { BuyCouncilStoreItem(owner, storeKey, itemKey, count); });
+                    [storeKey, itemKey, owner = Vantel::Framework::UI::Opening::Of(popup.As<Engine::Component>())](int32_t count) {
+                      // The answer closes this popup: it is its opening's.
+                      BuyCouncilStoreItem(owner, storeKey, itemKey, count);
+                    });
 }
 
 }  // namespace
