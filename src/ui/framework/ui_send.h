@@ -17,8 +17,8 @@
 // closes at once (a share that toasts, a join that opens its result) is sent
 // for what stays under the popup, OpeningBeneath(*this).
 //
-// scripts/check-screen-sends.sh refuses a screen source that sends a call
-// with callbacks any other way.
+// scripts/check-screen-sends.py refuses a source that sends a call with
+// callbacks any other way.
 #include <memory>
 #include <utility>
 
