@@ -148,8 +148,18 @@ TEST_F(SectorMissionsPageFixture, TheNearestDeadlineAsksForTheListAgain) {
   ASSERT_TRUE(page->HasDeadlineTimer());
   Answer("");
   TakeCalls();
-  for (int i = 0; i < 200 && TakeCalls().empty(); ++i) StepFrame(0.05);
+  // Nothing is asked before the deadline (the clock's kNow + 2, to a frame); then the list, once.
+  V asked;
+  for (int i = 0; i < 200 && asked.empty(); ++i) {
+    StepFrame(0.05);
+    asked = TakeCalls();
+  }
+  EXPECT_EQ(asked, V{kList});
+  const double at = Vantel::Utility::Timer::SynchronizedSecond();
+  EXPECT_GE(at - static_cast<double>(kNow), 1.9) << "asked before the deadline (one frame of leeway)";
+  EXPECT_LE(at - static_cast<double>(kNow), 3.0) << "asked long after the deadline";
   Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "the deadline asks once";
   EXPECT_FALSE(page->MissionItems().back()->isReadyToReward()) << "the expired reward is no longer claimable";
 }
 
