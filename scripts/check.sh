@@ -4,13 +4,15 @@
 #   1. no committed conflict marker in any tracked file (needs only git);
 #   2. the library ladder holds (scripts/check-layers.sh; text only), no
 #      lambda sits inside a co_await expression (scripts/check-coawait.py),
-#      no screen sends a call with callbacks but through the send helper
+#      no source sends a call with callbacks but through the send helper
 #      (scripts/check-screen-sends.py), every docs path that README.md,
 #      assets/ or docs/ names exists (scripts/check-docs-paths.py), no table
 #      row nor store record is kept by a raw pointer in a member or a static
-#      (scripts/check-row-pointers.py), no number is rounded to an integer
-#      by a bare cast (scripts/check-rounding-casts.py) and every test checks
-#      something (scripts/check-test-asserts.py);
+#      (scripts/check-row-pointers.py), no float is converted to an integer
+#      bare (scripts/check-rounding-casts.py; these three read the code's
+#      syntax through libclang, and scripts/test-syntax-checks.py tests them
+#      on their fixtures) and every test checks something
+#      (scripts/check-test-asserts.py);
 #   3. every header under src/ compiles on its own (scripts/check-headers.sh;
 #      it needs the compiler and the dependency headers, so it installs them
 #      first).
@@ -27,21 +29,34 @@ echo "check: no conflict markers"
 
 bash scripts/check-layers.sh
 
-# The text checks read only the tree, one core each: they run beside the
-# package install and the headers' compiles, and each one's output is printed
-# whole once it has ended, so that no two interleave.
-text_checks=(check-coawait check-screen-sends check-docs-paths check-row-pointers
-  check-rounding-casts check-test-asserts)
+# The text checks read only the tree (the first three one core each): they
+# run beside the package install and the headers' compiles, and each one's
+# output is printed whole once it has ended, so that no two interleave.
 text_logs=$(mktemp -d "${TMPDIR:-/tmp}/zov-check.XXXXXX")
 trap 'rm -rf "$text_logs"' EXIT
 text_pids=()
-for name in "${text_checks[@]}"; do
-  python3 "scripts/$name.py" >"$text_logs/$name.log" 2>&1 &
-  text_pids+=("$!")
-done
+start_checks() {
+  for name in "$@"; do
+    text_checks+=("$name")
+    python3 "scripts/$name.py" >"$text_logs/$name.log" 2>&1 &
+    text_pids+=("$!")
+  done
+}
+text_checks=()
+start_checks check-coawait check-docs-paths check-test-asserts
 
+# The three syntax checks (sends, row pointers, rounding) read the code
+# through libclang's bindings, which the packages bring: they start once
+# those are in, beside the headers' compiles, and share one parse of the tree
+# (scripts/cpp_syntax.py, over every core): the first to start parses, the
+# others wait for its cache. test-syntax-checks runs them over their fixtures.
 headers_status=0
-{ bash scripts/install-deps.sh && bash scripts/check-headers.sh; } || headers_status=$?
+if bash scripts/install-deps.sh; then
+  start_checks check-screen-sends check-row-pointers check-rounding-casts test-syntax-checks
+  bash scripts/check-headers.sh || headers_status=$?
+else
+  headers_status=$?
+fi
 
 text_status=0
 for i in "${!text_checks[@]}"; do

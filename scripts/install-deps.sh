@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config ccache mold
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev python3-clang-14 libclang-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsimdjson-dev nlohmann-json3-dev
   zlib1g-dev libzip-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev

@@ -18,8 +18,9 @@
 // manager.h), and a form adds only its `Create` forms, its fields and one
 // plain update function per record type (`detail::UpdateAs`). The target and
 // the callbacks live in a state that the update events share, so a container
-// dropped from the registry without `Dispose` still follows its records until
-// the next store reset, as the module and task categories expect.
+// dropped from the registry without `Dispose` would still follow its records
+// until the next store reset: the module and task categories dispose each
+// container they replace or remove.
 #include <memory>
 #include <string>
 #include <type_traits>

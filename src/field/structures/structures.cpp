@@ -1223,7 +1223,7 @@ void StructuresToastTradeWait(int64_t resetTime) {
   // The reset time is the server's: the sum is held at the ends of the range
   // and the wait to what a time span holds.
   const int64_t remain = Zov::Number::Add(
-      Zov::Number::Add(resetTime, 600), -static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()));
+      Zov::Number::Add(resetTime, 600), -Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()));
   const int64_t shown = std::clamp<int64_t>(remain, 0, INT64_MAX / Engine::TimeSpan::TicksPerSecond);
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kPlanetTextTradeWait),
                                               Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(shown))));
@@ -2232,7 +2232,7 @@ void GuildBuilding::OnClickMaintenance() {
       std::make_shared<W::GetGuildMaintenancePersonalStatus>(Id), [id](W::GetGuildMaintenancePersonalStatus& answer) {
         if (!answer.IsSuccess() || !answer.Receive) return;
         const auto& personal = answer.Receive->guild_maintenance_personal;
-        const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+        const auto now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
         using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingMaintenance;
         using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildMaintenance;
         if (personal && personal->end_time >= 1 && now < personal->end_time) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/time/timer.h"
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/game/game_enums.h"
 #include "data/records/task_records.h"
@@ -448,7 +449,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const
   auto show = [self, text](const Vantel::Utility::ITimerPtr& timer) {
     if (!self || !timer) return;
     const std::string line =
-        text + "\n" + Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(static_cast<int64_t>(timer->RemainSeconds())));
+        text + "\n" + Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(Zov::Number::TruncToInt64(timer->RemainSeconds())));
     Extension::SetText(self->Name, line);
     self->_shownText = line;
   };
@@ -783,7 +784,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                            case 3: {
                              // The list reopens ten minutes after its reset.
                              const int64_t remain = call.Receive->trade_list_reset_time + 600 -
-                                                    static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+                                                    Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
                              Zov::UI::ShowToastMessage(Zov::Text::Format(
                                  ToLocalize(106713),
                                  Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, remain)))));

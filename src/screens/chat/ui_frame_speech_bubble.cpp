@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/date_text.h"
 #include "core/util/text/string_utility.h"
@@ -851,7 +852,7 @@ MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
   _disposable.Dispose();
   const auto* vote = BubbleParam<LS::ChatParamPersonalChattingVote>(*message);
   const int64_t end = vote ? vote->end_time : 0;
-  if (static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) >= end) {
+  if (Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()) >= end) {
     X::SetText(labelVoteStatus, "[" + ToLocalize(kTextEnded) + "]");
   } else {
     X::SetText(labelVoteStatus, "[" + ToLocalize(kTextRunning) + "]");

@@ -1,6 +1,7 @@
 // The chat message's touch menu: copy, bubble skin, cancel and report.
 #include "screens/chat/ui_popup_chatting_bubble_touch.h"
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "data/records/record_context.h"
@@ -179,7 +180,7 @@ void Touch::OnClickReportMessage(const std::shared_ptr<DC::Message>& message) {
   const std::string target = message->accountID;
   const std::string id = message->id;
   const int64_t timestamp =
-      static_cast<int64_t>((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds());
+      Zov::Number::TruncToInt64((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds());
   Zov::UI::OpenMessageBoxYesNo("", text, [target, id, timestamp, beneath](Result result) {
     if (result != Result::Yes) return;
     Zov::Scene::Ui::SendFor(beneath,

@@ -23,7 +23,7 @@
 // service's own follow-up must run whatever is open, binds the caller's
 // callback to it with WhileOpen.
 //
-// scripts/check-screen-sends.py refuses a screen source that sends a call
+// scripts/check-screen-sends.py refuses a source that sends a call
 // with callbacks any other way.
 #include <functional>
 #include <memory>

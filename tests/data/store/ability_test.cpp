@@ -12,7 +12,16 @@
 #include "core/time/timer.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/commander/nuclear_buff.h"
+#include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/council.h"
+#include "data/store/categories/guild.h"
+#include "data/store/categories/vip.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/state/social/council_targets.h"
+#include "data/state/social/guild_targets.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "support/loop_fixture.h"
@@ -161,8 +170,14 @@ TEST_F(AbilitySumTest, IsActivateNeedsASumAboveZero) {
 TEST_F(AbilitySumTest, ARecordClearsOnlyItsContainerAndAResetStartsAfresh) {
   PostBuffs({Buff("a", 4, 1, now + 100)});
   EXPECT_FLOAT_EQ(Ability::SHIELD(), 1);
+  // The sum asked every container once: each keeps its answer.
+  const size_t cached = IAbilityContainerExtension::CachedContainerCount();
+  ASSERT_GT(cached, 1u);
   PostBuffs({Buff("b", 4, 2, now + 100)});
+  EXPECT_EQ(IAbilityContainerExtension::CachedContainerCount(), cached - 1)
+      << "the station buffs' record clears their answers, no other container's";
   EXPECT_FLOAT_EQ(Ability::SHIELD(), 2);
+  EXPECT_EQ(IAbilityContainerExtension::CachedContainerCount(), cached);
   Manager::Reset();
   EXPECT_FLOAT_EQ(Ability::SHIELD(), 0);
 }
@@ -184,9 +199,20 @@ TEST_F(AbilitySumTest, ABonusThatEndsByItsTimerLeavesTheSumAndIsAnnounced) {
 
 TEST_F(AbilitySumTest, TheSumWalksTheFourteenContainersInOrder) {
   const std::vector<IAbilityContainer*> containers = Manager::Ability::Containers();
+  const std::vector<IAbilityContainer*> expected = {
+      Manager::Common::Technology().get(),        Manager::Common::Ships().get(),
+      Manager::Common::StationBuff().get(),       Manager::Common::HeroList().get(),
+      Manager::VIP::Buff().get(),                 Manager::Ability::NuclearBuff().get(),
+      Manager::Commander::CommanderSkillList().get(), Manager::Commander::CommanderEquipment().get(),
+      Manager::Guild::GuildResearch().get(),      Manager::Guild::GuildMemberList().get(),
+      Manager::Guild::GuildBuildingList().get(),  Manager::Guild::GuildOccupationPlanetList().get(),
+      Manager::Council::CouncilInfo().get(),      Manager::Council::CouncilAbilityInfo().get(),
+  };
   ASSERT_EQ(containers.size(), 14u);
-  EXPECT_EQ(containers[2], static_cast<IAbilityContainer*>(Manager::Common::StationBuff().get()));
-  EXPECT_EQ(containers[5], static_cast<IAbilityContainer*>(Manager::Ability::NuclearBuff().get()));
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(containers[i], expected[i]) << "container " << i + 1;
+    EXPECT_NE(containers[i], nullptr) << "container " << i + 1 << " exists after a reset";
+  }
 }
 
 }  // namespace

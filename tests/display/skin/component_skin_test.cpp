@@ -75,6 +75,16 @@ TEST_F(ComponentSkinTest, TheOwnersSkinIsLoadedOnceAndAnchoredToEachElement) {
   EXPECT_NE(first.InstanceId(), second.InstanceId());
   EXPECT_EQ(loads, (std::vector<std::string>{"37/frame_profile.3"})) << "the ui_skin bundle, once";
   EXPECT_TRUE(first->GetComponent<Widgets::Widget>()) << "a skin root without a widget gets one";
+  // Each instance is stretched over its own element: every side anchored to
+  // the element's transform at no offset.
+  for (const auto& [skin, element] : {std::pair{first, a}, std::pair{second, b}}) {
+    auto widget = skin->GetComponent<Widgets::Widget>();
+    ASSERT_TRUE(widget);
+    for (const auto* side : {&widget->leftAnchor, &widget->rightAnchor, &widget->bottomAnchor, &widget->topAnchor}) {
+      EXPECT_EQ(side->target, element->sceneObject()->transform()) << element->sceneObject()->name();
+      EXPECT_EQ(side->absolute, 0);
+    }
+  }
 
   b->_category = 9;
   EXPECT_FALSE(b->GetOrLoad("frame_profile", "player-1")) << "another category has no skin applied";

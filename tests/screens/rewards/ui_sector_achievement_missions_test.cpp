@@ -165,6 +165,7 @@ TEST_F(SectorMissionsPageFixture, TheNearestDeadlineAsksForTheListAgain) {
   RunFor(1.0, 0.05);
   EXPECT_EQ(TakeCalls(), V{kList}) << "one request when the deadline passes";
   Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "the deadline asks once";
   EXPECT_FALSE(page->MissionItems().back()->isReadyToReward()) << "the expired reward is no longer claimable";
   EXPECT_FALSE(page->HasDeadlineTimer());
   RunFor(5.0, 0.05);

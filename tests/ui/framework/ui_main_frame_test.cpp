@@ -77,11 +77,14 @@ TEST_F(MainFrameTest, AMissionReadyToRewardAsksForTheRewardCheckAlone) {
 // reward centre lists the online reward, its data not yet received), also
 // when the HUD closed before the answers came.
 TEST_F(MainFrameTest, TheStartCallsLeadOnToTheirFollowUpsAlsoAfterTheHudClosed) {
-  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":9}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":9},{"KEY":102}])", false));
   http->SetResponder([](const Engine::Net::HttpRequest& request) {
     if (request.url.find("/event/lobby/get") != std::string::npos) {
       return FakeHttpClient::Ok(
           R"({"status":0,"event_list":[{"event_code":9,"event_id":"w1","start_time":0,"end_time":4102444800}]})");
+    }
+    if (request.url.find("/reward/lobby/check") != std::string::npos) {
+      return FakeHttpClient::Ok(R"({"status":0,"event_list":[102]})");  // the online reward is listed
     }
     return FakeHttpClient::Ok(R"({"status":0})");
   });
@@ -91,6 +94,8 @@ TEST_F(MainFrameTest, TheStartCallsLeadOnToTheirFollowUpsAlsoAfterTheHudClosed) 
   const V paths = Paths();
   ASSERT_GE(paths.size(), 2u);
   EXPECT_NE(std::find(paths.begin(), paths.end(), "/api/user/period_event/planet_war/status"), paths.end())
+      << ::testing::PrintToString(paths);
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "/api/user/reward/keeping/check"), paths.end())
       << ::testing::PrintToString(paths);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/engine/enum_names.h"
+#include "core/number/number.h"
 #include "platform/engine/seam.h"
 
 #include "core/time/task_timer.h"
@@ -88,7 +89,7 @@ bool CommandCenterData::UpdateBy(const std::shared_ptr<Source::Packet::commandce
   UpdateByFireTick(_timerFire);
   _timerFire->ObservableOnUpdate()
       .Subscribe([this](const ITimerPtr& t) {
-        if (static_cast<int64_t>(t->StartedSecond() + t->PassedSeconds()) > _nextFireDamageApplySeconds) {
+        if (Zov::Number::TruncToInt64(t->StartedSecond() + t->PassedSeconds()) > _nextFireDamageApplySeconds) {
           UpdateByFireTick(t);
         }
       })
@@ -108,7 +109,7 @@ bool CommandCenterData::UpdateBy(const std::shared_ptr<Source::Packet::commandce
 
 void CommandCenterData::UpdateByFireTick(const ITimerPtr& timer) {
   const double passed = timer->PassedSeconds();
-  _nextFireDamageApplySeconds = static_cast<int64_t>(timer->StartedSecond() + passed);
+  _nextFireDamageApplySeconds = Zov::Number::TruncToInt64(timer->StartedSecond() + passed);
   const auto wholeSeconds = static_cast<int64_t>(std::clamp(passed, 0.0, double{std::numeric_limits<int32_t>::max()}));
   const int64_t hp = std::max<int64_t>(0, int64_t{_originalHp} - int64_t{FireDamage} * wholeSeconds);
   const auto next = static_cast<int32_t>(std::min<int64_t>(hp, std::numeric_limits<int32_t>::max()));

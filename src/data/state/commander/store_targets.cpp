@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/extension.h"
@@ -30,7 +31,7 @@ bool IsRunning(const P::DiscountInfo& discount, int64_t now) {
   return discount.start_time <= now && now <= discount.end_time;
 }
 
-int64_t NowSeconds() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
+int64_t NowSeconds() { return Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 // The item ids a discount names, in order.
 std::vector<int32_t> DiscountItems(const P::DiscountInfo& discount) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
@@ -259,7 +260,7 @@ bool VIPPrivilege::UpdateBy(const std::shared_ptr<P::VIPPrivilegeInfo>& source) 
   if (_nextFreeBoxTime == 0 || IsPassedEpochSeconds(_nextFreeBoxTime)) {
     timers->Cancel(TaskTimer::Key::VipFreeBox);
   } else {
-    const auto now = static_cast<int64_t>(Timer::SynchronizedSecond());
+    const auto now = Zov::Number::TruncToInt64(Timer::SynchronizedSecond());
     try {
       timers->AddOrSetWithSeconds(TaskTimer::Key::VipFreeBox, now, _nextFreeBoxTime);
     } catch (const std::out_of_range&) {

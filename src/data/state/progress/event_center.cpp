@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
@@ -139,7 +140,7 @@ void EveneCenter::Information::OnAfterUpdateValue() {
       timer = EventTimer::Instance()->Get(EventCode);
       break;
     case State::Soon:
-      EventSoonTimer::Instance()->AddOrSetWithSeconds(EventCode, static_cast<int64_t>(Timer::SynchronizedSecond()),
+      EventSoonTimer::Instance()->AddOrSetWithSeconds(EventCode, Zov::Number::TruncToInt64(Timer::SynchronizedSecond()),
                                                       StartTime);
       timer = EventSoonTimer::Instance()->Get(EventCode);
       break;

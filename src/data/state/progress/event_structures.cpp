@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "data/records/record_context.h"
@@ -45,7 +46,7 @@ void BaseEvent::UpdateByInter(const P::BaseEventStructure& record) {
   can_participate = record.can_participate == 1;
   const int64_t now = Timer::SynchronizedTick();
   if (now < Engine::TimeSpan::SaturatedTicksOfSeconds(record.start_time)) {
-    EventSoonTimer::Instance()->AddOrSetWithSeconds(event_code, static_cast<int64_t>(Timer::SynchronizedSecond()),
+    EventSoonTimer::Instance()->AddOrSetWithSeconds(event_code, Zov::Number::TruncToInt64(Timer::SynchronizedSecond()),
                                                     record.start_time);
   } else if (now <= Engine::TimeSpan::SaturatedTicksOfSeconds(record.end_time)) {
     EventTimer::Instance()->AddOrSetWithSeconds(event_code, record.start_time, record.end_time);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -122,7 +123,7 @@ bool OnFundCenterMenu::UpdateBy(const std::shared_ptr<P::FundCenterMenu>& source
     const auto end = source->EventEndTimes.find(std::to_string(id));
     if (end != source->EventEndTimes.end() && end->second != 0 &&
         !Extension::IsPassed(P::RecordContext::ToDate(end->second))) {
-      timers->AddOrSetWithSeconds(id, static_cast<int64_t>(Timer::SynchronizedSecond()), end->second);
+      timers->AddOrSetWithSeconds(id, Zov::Number::TruncToInt64(Timer::SynchronizedSecond()), end->second);
     } else {
       timers->Cancel(id);
     }

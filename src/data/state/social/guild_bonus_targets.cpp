@@ -26,7 +26,7 @@ namespace P = GuildDetail::P;
 namespace {
 
 // The whole seconds of the synchronised now, cut toward zero.
-int64_t NowSeconds() { return static_cast<int64_t>(P::RecordContext::SynchronizedSecond()); }
+int64_t NowSeconds() { return Zov::Number::TruncToInt64(P::RecordContext::SynchronizedSecond()); }
 
 // A decimal key; nothing for any other text.
 std::optional<int32_t> DecimalKey(const std::string& text) {

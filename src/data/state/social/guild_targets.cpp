@@ -508,7 +508,7 @@ Vantel::Utility::ITimerPtr GuildApplicantInfo::GetTimer(int32_t position) const 
 }
 
 void GuildApplicantInfo::AddTimer(const std::string& positionKey, int64_t endTime) {
-  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const auto now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   auto& timer = _positionTimer[positionKey];
   Vantel::Utility::Timer::SetOrCreateFromSeconds(timer, now, endTime);
 }

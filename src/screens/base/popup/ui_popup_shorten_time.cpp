@@ -349,7 +349,7 @@ bool UiPopupShortenTime::UpdateTimer() {
   auto update = [self, shortened](const Vantel::Utility::ITimerPtr& timer) {
     if (!self || !timer || !self->_task) return;
     self->ShowGoldCost();
-    SetText(self->labelProgressTime, TimeText(static_cast<int64_t>(timer->RemainSeconds())));
+    SetText(self->labelProgressTime, TimeText(Zov::Number::TruncToInt64(timer->RemainSeconds())));
     if (self->progressbar) self->progressbar->SetValue(self->_task->StartTicks + shortened + timer->PassedTicks());
   };
   update(_taskTimer);

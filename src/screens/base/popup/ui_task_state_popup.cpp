@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/fleet_timer.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -862,7 +863,7 @@ void UiTaskStatePopup::UpdateReward() {
       row.timerText = ToLocalize(102088);
     } else {
       if (_supplyTimer) _supplyTimer->Dispose();
-      const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+      const auto now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
       _supplyTimer = Vantel::Utility::Timer::CreateFromSeconds(now, supply->next_time_second, 0);
       if (_supplyTimer) _supplyTimer->Start();
       row.timer = _supplyTimer;

@@ -126,7 +126,7 @@ bool CaptainCraftingWorking() {
 
 int32_t CaptainRemainSeconds(const Vantel::Utility::ITimerPtr& timer) {
   const double remain = timer ? timer->RemainSeconds() : 0.0;
-  return remain > 0 ? static_cast<int32_t>(remain) : 0;
+  return remain > 0 ? Zov::Number::TruncToInt32(remain) : 0;
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ std::shared_ptr<Data::Target::DataTask> UniqueCraftingTask() {
 
 int32_t RemainWholeSeconds(const Vantel::Utility::ITimerPtr& timer) {
   const double remain = timer ? timer->RemainSeconds() : 0.0;
-  return remain > 0 ? static_cast<int32_t>(remain) : 0;
+  return remain > 0 ? Zov::Number::TruncToInt32(remain) : 0;
 }
 
 bool AllHeld(const std::vector<int32_t>& keys) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/ui/ui_seam.h"
 #include "data/state/base/common_targets.h"
@@ -313,7 +314,7 @@ void Page::UpdateByCommanderActionPoint(const std::shared_ptr<T::CommanderAction
   Engine::Ref<Page> self(this);
   _disposableActionPoint = timer->ObservableOnUpdate().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
-    const auto seconds = static_cast<int64_t>(std::max(0.0, t->RemainSeconds()));
+    const auto seconds = Zov::Number::TruncToInt64(std::max(0.0, t->RemainSeconds()));
     self->WriteActionPoint(X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
   });
 }

@@ -359,7 +359,7 @@ void SectorPage::Refresh() {
   ShowSectorPart(labelRemainTime, true);
   ShowSectorPart(labelRemainTimeValue, true);
   SectorX::SetColorEnough(labelRemainTimeValue);
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   _resourceBuffTimer = Vantel::Utility::Timer::CreateFromSeconds(now, end, 0);
   _cancelableResourceBuff = std::make_shared<Rx::CompositeDisposable>();
   Engine::Ref<Widgets::Label> left = labelRemainTimeValue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
@@ -349,7 +350,7 @@ UiEventAbandonedFactoryPages& UiEventAbandonedFactoryPages::SetContent(int32_t e
 void UiEventAbandonedFactoryPages::OnClickMoveField() {
   const auto center = Zov::Data::Manager::Event::EventCenter();
   const auto event = center ? center->GetEvent(_eventCode) : nullptr;
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   if (!event || event->EndTime <= now) {
     Zov::UI::ShowToastMessage(ToLocalize(kFactoryTextEnded));
     return;

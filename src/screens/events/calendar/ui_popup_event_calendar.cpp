@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "data/state/target_data.h"
@@ -67,7 +68,7 @@ Engine::Color CalendarColor(const char* hex) {
   return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
 }
 
-int64_t CalendarNow() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
+int64_t CalendarNow() { return Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 }  // namespace
 

@@ -408,7 +408,7 @@ void UiDarkZone::RefreshExploreCoolTime() {
   Engine::Ref<UiDarkZone> self(this);
   auto show = [self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t || !self->labelExploreButton) return;
-    const auto seconds = static_cast<int64_t>(t->RemainSeconds() + 0.999);
+    const auto seconds = Zov::Number::TruncToInt64(t->RemainSeconds() + 0.999);
     self->labelExploreButton->text(Zov::Text::Format("{0}{1}", seconds, ToLocalize(kDzPageTextSeconds)));
   };
   show(timer);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
@@ -183,7 +184,7 @@ void UiFrameRebelInfo::Set(const std::shared_ptr<Zov::Data::Target::BaseEvent>&,
   RebelInfoShow(widgetTimer, rebel->now_round < rebel->last_round);
 
   // The next wave on the game clock, from now to rebel_next_time.
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   auto timer = Vantel::Utility::Timer::CreateFromSeconds(now, rebel->rebel_next_time, int64_t{0});
   if (timer) {
     timer->Start();

@@ -282,7 +282,7 @@ void UiEventPersonal::Refresh() {
   if (disposables) disposables->Clear();
   if (webimageMain) webimageMain->MainName(std::to_string(kEventCode));
 
-  const bool started = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) >= data->StartTime;
+  const bool started = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()) >= data->StartTime;
   if (spriteTime) spriteTime->spriteName = started ? "icon_timer_03" : "icon_lock_02";
   if (labelTime) {
     labelTime->color = started ? Engine::Color::white() : ::XUIColorList::SharedColor(kPerSoonColour);

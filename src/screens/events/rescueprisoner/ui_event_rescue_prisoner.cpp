@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/state/progress/event_center.h"
@@ -256,7 +257,7 @@ void UiEventRescuePrisoner::RefreshEventData(const std::shared_ptr<PrisonerEvent
     eventimageMain->MainName(std::to_string(code));
   }
 
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   _refreshTimer = Vantel::Utility::Timer::CreateFromSeconds(now, data->nextRefreshTime, int64_t{0});
   _refreshTimer->Start();
   const Engine::Ref<UiEventRescuePrisoner> self(this);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
@@ -148,7 +149,7 @@ std::string SignalRemain(const Vantel::Utility::ITimerPtr& timer) {
 }
 
 bool SignalRenewalPassed(const EventStructureForUnidentifiedSignalData& data) {
-  return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) >= data.NextTimeRefreshPrice;
+  return Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()) >= data.NextTimeRefreshPrice;
 }
 
 }  // namespace
@@ -526,7 +527,7 @@ void UiEventUnidentifiedSignal::RefreshTimer() {
     SignalText(labelRefreshTime, "00:00:00");
   }
   const bool passed = SignalRenewalPassed(*data);
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   _refreshEventInfoTimer = passed ? Vantel::Utility::Timer::CreateFromSeconds(int64_t{1}, int64_t{0}, false)
                                   : Vantel::Utility::Timer::CreateFromSeconds(now, data->NextTimeRefreshPrice, int64_t{0});
   _refreshEventInfoTimer->Start();

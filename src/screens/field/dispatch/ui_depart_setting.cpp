@@ -981,7 +981,7 @@ void Self::MakeFormation() {
     const float cargo = (_target ? _target->LOD() : 1.0f) * static_cast<float>(_target ? _target->CurrentAmount() : 0);
     const auto captain = CaptainHero(false);
     const auto sub = CaptainHero(true);
-    ui_ship_list->MakeHarvestFormation(static_cast<int64_t>(cargo), captain.get(), sub.get());
+    ui_ship_list->MakeHarvestFormation(Zov::Number::TruncToInt64(cargo), captain.get(), sub.get());
   } else if (m >= static_cast<int32_t>(SortType::Preset1) && m <= static_cast<int32_t>(SortType::Preset7)) {
     ui_ship_list->MakePresetFormation(sort_type);
   } else if (sort_type == SortType::DarkzoneDefense) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
@@ -239,7 +240,7 @@ void InvestPopup::OnSliderChange(int64_t value) {
   X::SetText(labelInAmount, X::ToNumberWithComma(value));
   X::SetText(labelCredit, X::ToNumberWithComma(value));
   const float total = static_cast<float>(value) + rate * static_cast<float>(value);
-  X::SetText(labelAcAmount, X::ToNumberWithComma(static_cast<int64_t>(total)));
+  X::SetText(labelAcAmount, X::ToNumberWithComma(Zov::Number::TruncToInt64(total)));
 }
 
 void InvestPopup::Invest() {

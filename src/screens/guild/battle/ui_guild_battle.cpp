@@ -165,7 +165,7 @@ void BattleShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-int64_t BattleNow() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
+int64_t BattleNow() { return Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 // A battle whose completion time has passed is not listed, even while the
 // server still reports it.

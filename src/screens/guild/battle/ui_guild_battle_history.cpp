@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "data/records/guild_war_records.h"
 #include "data/state/social/guild_targets.h"
@@ -84,7 +85,7 @@ HistoryRow::UiGuildBattleHistoryItem(const UiGuildBattleHistoryItem& other)
 void HistoryRow::Set(const P::GuildBattleHistory& record) {
   X::SetText(labelAttackerName, HistorySide(record.attacker_guild_short_name, record.attacker_name));
   X::SetText(labelDefenderName, HistorySide(record.defender_guild_short_name, record.defender_name));
-  const int64_t ago = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) - record.battle_time;
+  const int64_t ago = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()) - record.battle_time;
   X::SetText(labelTime, X::ToAgo(Engine::TimeSpan::FromSecondsWhole(ago > 0 ? ago : 0)));
   auto guild = Zov::Data::Manager::Guild::GuildData();
   const bool ours = guild && record.attacker_guild_id == guild->guild_id;

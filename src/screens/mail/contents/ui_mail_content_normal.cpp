@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_pool.h"
 #include "core/ui/ui_seam.h"
@@ -217,14 +218,14 @@ void ContentNormalSelf::SetData(const std::string& mail_id) {
 void ContentNormalSelf::StartCountdown() {
   const MailPtr mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   _countdown->timer = Vantel::Utility::Timer::CreateFromSeconds(now, mail->ExpiredTimeSeconds, int64_t{0});
   const Engine::Ref<ContentNormalSelf> self(this);
   auto show = [self](const Vantel::Utility::ITimerPtr& timer) {
     if (!self || !timer) return;
     const auto bar = self->GetOpened<UiFrameButton>();
     if (!bar) return;
-    const int64_t seconds = static_cast<int64_t>(timer->RemainSeconds() + 0.999);
+    const int64_t seconds = Zov::Number::TruncToInt64(timer->RemainSeconds() + 0.999);
     bar->SetOneButtonText(
         Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds > 0 ? seconds : 0)) + "\n" +
         ToLocalize(kTextReceive));

@@ -1,5 +1,6 @@
 #include "screens/mail/frames/ui_frame_option.h"
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/date_text.h"
@@ -120,7 +121,7 @@ void OptionSelf::ExcuteShare() {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
   // Whole seconds: a report exactly as old as allowed may still be shared.
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   const auto& config = Table::Manager::game_config;
   if (now - mail->SendTimeSeconds > config.GetLong("MAIL_SHARE_POSSIBLE_TIME")) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextTooOld));

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/scene/extension.h"
 #include "core/util/text/string_format.h"
@@ -92,7 +93,7 @@ void ShowCouncilHubPart(const Engine::Ref<T>& part, bool shown) {
 // that asks once more.
 bool CouncilWindowOpen(int64_t end) {
   if (end == 0 || Zov::Extension::IsPassed(XDateTime::EpochToDateTime(end))) return false;
-  return end > static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  return end > Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/council_timer.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
@@ -294,7 +295,7 @@ void PositionPopup::RefreshButton() {
   ShowPositionPart(widgetInfo, false);
   ShowPositionPart(widgetDismissalInfo, false);
   const int64_t appointable = councils ? councils->GetAppointableTime(_job->KEY, _serverId) : 0;
-  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const auto now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   if (appointable <= now) {
     ShowPositionPart(buttonAppointment, true);
     ShowPositionPart(buttonAppointmentTime, false);

@@ -263,7 +263,7 @@ void UiOccupationPlanetTradeList::Refresh() {
   Engine::Ref<UiOccupationPlanetTradeList> self(this);
   StopTimer();
   auto offers = Zov::Data::Manager::Common::OccupationPlanetTradeInfoList();
-  const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Timer::SynchronizedSecond());
   const int64_t reset = offers ? offers->TradeListResetTime : 0;
   // A renewal time that is not ahead runs no countdown: the label keeps its
   // text and the page stays.
@@ -329,7 +329,7 @@ void UiOccupationPlanetTradeList::OnTradeChecked(W::GetOccupationPlanetTradeList
     case 1: break;
     case 2: Zov::UI::ShowToastMessage(ToLocalize(106636)); return;
     case 3: {
-      const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
+      const int64_t now = Zov::Number::TruncToInt64(Timer::SynchronizedSecond());
       const int64_t wait = std::max<int64_t>(0, answer.trade_list_reset_time + 600 - now);
       Zov::UI::ShowToastMessage(
           Zov::Text::Format(ToLocalize(106713), Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(wait))));

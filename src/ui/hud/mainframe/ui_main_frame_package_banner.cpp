@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/text_parser.h"
 #include "data/records/skin_records.h"
@@ -63,7 +64,7 @@ void SetShownBannerPart(const Engine::Ref<T>& part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
 }
 
-int64_t NowSecond() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
+int64_t NowSecond() { return Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 // A started game-clock countdown from now to `end`.
 Vantel::Utility::ITimerPtr StartedTimerTo(int64_t end) {

@@ -309,6 +309,10 @@ TEST_F(FleetSlotTest, TimeModeEndsOnItsOwnAndAPassedEndFillsTheBar) {
   EXPECT_TRUE(row->IsTimeUpdating());
   StepFrame(0.1);
   EXPECT_EQ(row->labelAmount->text().empty(), false);
+  // Past its end (2 s away) the row stops its updater by itself, the bar full.
+  for (int i = 0; i < 30 && row->IsTimeUpdating(); ++i) StepFrame(0.1);
+  EXPECT_FALSE(row->IsTimeUpdating());
+  EXPECT_EQ(row->progressbarGauge->value(), XDateTime::EpochToDateTime(kNow + 2).Ticks());
   row->SetAmount("kept");
   // An end that has passed: a full bar, the amount left as it was, no updater.
   const auto start = XDateTime::EpochToDateTime(kNow - 100);

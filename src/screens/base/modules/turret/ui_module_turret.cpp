@@ -149,7 +149,7 @@ void TurretShowCountdown(const Vantel::Utility::ITimerPtr& timer, const Engine::
                          const Engine::Ref<DevKit_::ProgressBar_::ElementProgressBarLong>& bar) {
   if (!timer) return;
   TurretX::SetDHMSFromSeconds(label, timer->RemainSeconds());
-  if (bar) bar->SetValue(static_cast<int64_t>(timer->StartedSecond() + timer->PassedSeconds()));
+  if (bar) bar->SetValue(Zov::Number::TruncToInt64(timer->StartedSecond() + timer->PassedSeconds()));
 }
 
 }  // namespace

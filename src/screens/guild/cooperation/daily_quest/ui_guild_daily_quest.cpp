@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
@@ -330,7 +331,7 @@ void QuestPage::RestartRefreshTimer() {
   StopRefreshTimer();
   auto data = QuestTarget();
   if (!data) return;
-  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const auto now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   _refreshTimer = Vantel::Utility::Timer::CreateFromSeconds(now, data->RefreshEndTime, int64_t{0});
   if (!_refreshTimer) return;
   Engine::Ref<QuestPage> self(this);

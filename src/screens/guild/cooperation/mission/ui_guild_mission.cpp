@@ -1,6 +1,7 @@
 // The guild mission page and its acceptance tab.
 #include "screens/guild/cooperation/mission/ui_guild_mission.h"
 
+#include "core/number/number.h"
 #include "platform/engine/transform.h"
 
 #include <memory>
@@ -371,7 +372,7 @@ void AcceptTab::Refresh() {
     X::SetText(labelFreeAccept, "");
   }
 
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   _refreshTimer = Vantel::Utility::Timer::CreateFromSeconds(now, source.next_refresh_time + int64_t{1}, int64_t{0});
   if (_refreshTimer) {
     _refreshEverySecond = _refreshTimer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {

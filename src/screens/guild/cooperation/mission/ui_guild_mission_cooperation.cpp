@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/data/module_type.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
@@ -202,7 +203,8 @@ void CoopCell::OnClickImmediate() {
   // The price sent drops the fraction of the seconds left, taken at the Yes.
   const auto secondsLeft = [end] {
     const double left = static_cast<double>(end) - Vantel::Utility::Timer::SynchronizedSecond();
-    return static_cast<int32_t>(std::max(0.0, std::trunc(left)));
+    // A far end (past 2^31 s) holds at the largest count, never wraps.
+    return std::max(0, Zov::Number::TruncToInt32(left));
   };
   const int32_t price = Zov::Data::Formula::Common::CalculateTimeToCreditPerSecond(secondsLeft(), CoopRate());
   const int32_t id = _mission->Source.id;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/tables/manager_decl.h"
@@ -156,7 +157,7 @@ void HistoryLine::Set(const P::GuildStoreHistoryData& data, UiPopupGuildStoreHis
   const int32_t text = tab == UiPopupGuildStoreHistory::EToggleHistory::OrderHistory ? 100589 : 100588;
   X::SetText(labelDesc, Zov::Text::Format(ToLocalize(text), Widgets::EscapeMarkup(data.nickname), item, data.quantity));
   const int64_t ago = std::max<int64_t>(
-      0, static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()) - int64_t{data.time});
+      0, Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()) - int64_t{data.time});
   X::SetText(labelTime, X::ToAgo(Engine::TimeSpan::FromSecondsWhole(ago)));
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "data/records/guild_records.h"
@@ -224,7 +225,7 @@ void Frame::SetContent(Page page) {
     RankShow(labelUpdateValue, true);
     const bool daily = page == Page::Daily;
     const int64_t end = daily ? info->next_daily_check_time : info->next_weekly_check_time;
-    const auto now = static_cast<int64_t>(Context::SynchronizedSecond());
+    const auto now = Zov::Number::TruncToInt64(Context::SynchronizedSecond());
     // Counted on the records' clock, which the restart times are written in.
     _timer = Vantel::Utility::Timer::CreateFromSeconds(end > now ? end - now : 0, int64_t{0}, false);
     if (_timer) {

@@ -321,14 +321,14 @@ TEST_F(GuildMissionProgressTest, AClaimSendsTheMissionAndWithoutMissionsTheButto
 
 // Missions shared by others: one the player cooperates on (100 s left), one
 // waiting for a cooperator.
-std::string Shared(int helpsLeft, bool cooperating) {
+std::string Shared(int helpsLeft, bool cooperating, int64_t cooperatingEnd = kNow + 100) {
   auto mission = [](int id, int64_t end, int state) {
     return R"({"id":)" + std::to_string(id) + R"(,"owner_name":"Ann","owner_account_id":"ann","owner_profile_image":"face_)" +
            std::to_string(id) + R"(","quest_key":1,"start_time":)" +
            std::to_string(kNow - 100) + R"(,"end_time":)" + std::to_string(end) + R"(,"state":)" + std::to_string(state) + "}";
   };
   std::string list = mission(21, kNow + 3000, 1);
-  if (cooperating) list = mission(22, kNow + 100, 3) + "," + list;
+  if (cooperating) list = mission(22, cooperatingEnd, 3) + "," + list;
   return R"({"status":0,"quest_list":[],"next_refresh_time":)" + std::to_string(kNow + 3600) +
          R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":)" + std::to_string(helpsLeft) +
          R"(,"quest_my_list":[],"quest_help_list":[)" + list + "]}";
@@ -344,6 +344,15 @@ class GuildMissionCooperationTest : public GuildMissionTest {
     Tap(page->tabGroup->Toggles()[2]->button);
     Settle();
     return page->OpenUiFrame<M::UiGuildMissionCooperation>(true);
+  }
+  // Taps the cooperated mission's instant finish (the first of two rows): the
+  // gold box it opens.
+  auto TapInstantFinish(const Ref<M::UiGuildMissionCooperation>& tab) {
+    auto rows = Rows(tab);
+    EXPECT_EQ(rows.size(), 2u);
+    if (!rows.empty()) Tap(rows[0]->buttonImmediate);
+    StepFrames(25);
+    return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   }
   static std::vector<Ref<M::UiGuildMissionCooperationItem>> Rows(const Ref<M::UiGuildMissionCooperation>& tab) {
     std::vector<Ref<M::UiGuildMissionCooperationItem>> rows;
@@ -402,16 +411,29 @@ TEST_F(GuildMissionCooperationTest, TheInstantFinishShowsTheRoundedUpPriceAndSen
   EXPECT_NE(bodies.back().find(R"("gold":)" + std::to_string(left)), std::string::npos) << bodies.back();
 }
 
+// A mission the server says ends past 2^31 s from now, for a player who holds
+// the gold: the seconds sent are held at the largest 32-bit count, never
+// wrapped to a negative price.
+TEST_F(GuildMissionCooperationTest, TheInstantFinishOfAFarEndHoldsTheSecondsAtTheirRange) {
+  auto tab = OpenCooperation(Shared(2, true, kNow + int64_t{3'000'000'000}));
+  ASSERT_TRUE(tab);
+  Zov::Data::Manager::Common::Cash()->gold = int64_t{4'000'000'000};
+  auto box = TapInstantFinish(tab);
+  ASSERT_TRUE(box);
+  answers["/api/guild/action/quest/finish_help"] = R"({"status":0,"quest_help_list":[],"reward_list":{},"gold":900})";
+  TakeCalls();
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish_help"});
+  EXPECT_NE(bodies.back().find(R"("gold":2147483647)"), std::string::npos) << bodies.back();
+}
+
 // The tables are loaded again (a new session) while the gold box is open: the
 // Yes reads the mission's row as it is then, not the row of the old load.
 TEST_F(GuildMissionCooperationTest, TheInstantFinishReadsTheMissionsRowAtTheYes) {
   auto tab = OpenCooperation(Shared(2, true));
   ASSERT_TRUE(tab);
-  auto rows = Rows(tab);
-  ASSERT_EQ(rows.size(), 2u);
-  Tap(rows[0]->buttonImmediate);
-  StepFrames(25);
-  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  auto box = TapInstantFinish(tab);
   ASSERT_TRUE(box);
   ASSERT_TRUE(Zov::Table::Manager::guild_quest.LoadTable(
       R"([{"KEY":1,"_NAME":102146,"GRADE":1,"TIME":3600,"COOP_R1":7,"COOP_R2":8,"COOP_R3":9,"COOP_R4":10}])", false));

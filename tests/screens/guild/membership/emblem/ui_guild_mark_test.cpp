@@ -14,6 +14,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
 
 namespace GuildMarkTest {
 namespace {
@@ -84,6 +86,11 @@ TEST_F(GuildMarkTest, AnEmblemAboveTheGoldHeldAsksForTheStore) {
   StepFrames(25);
   EXPECT_FALSE(Zov::UI_::GetPopUp<G::UiPopupGuildMarkUse>()) << "too little gold: no confirmation";
   EXPECT_TRUE(TakeCalls().empty());
+  // The way to the gold store instead.
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box && box->IsOpened());
+  EXPECT_EQ(box->labelMessage->text(), Zov::Extension::ToLocalize(101493)) << "go to the gold store?";
+  EXPECT_TRUE(Shown(box->buttonCancel)) << "a question: the store or not";
 }
 
 TEST_F(GuildMarkTest, AChangeIsBoughtThroughTheConfirmationAndShowsAsInUse) {

@@ -245,7 +245,7 @@ void Row::SetModuleUpgrade(const Data::Technology& research) {
     if (!t) return;
     X::SetText(label, Zov::Text::Format(ToLocalize(100152), level, name,
                                         X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(
-                                            static_cast<int64_t>(std::max(0.0, t->RemainSeconds()))))));
+                                            Zov::Number::TruncToInt64(std::max(0.0, t->RemainSeconds()))))));
   };
   write(timer);
   _disposables->Add(timer->ObservableOnEverySecond().Subscribe(write));
@@ -265,7 +265,7 @@ void Row::SetResearching(const Data::Technology& researching) {
     if (!t) return;
     X::SetText(label, Zov::Text::Format(ToLocalize(101166), grade, name,
                                         X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(
-                                            static_cast<int64_t>(std::max(0.0, t->RemainSeconds()))))));
+                                            Zov::Number::TruncToInt64(std::max(0.0, t->RemainSeconds()))))));
   };
   write(timer);
   _disposables->Add(timer->ObservableOnEverySecond().Subscribe(write));

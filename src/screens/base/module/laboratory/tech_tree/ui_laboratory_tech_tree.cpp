@@ -281,7 +281,7 @@ void Icon::UpdateUpgradeTime() {
   auto label = labelUpgradeTime;
   auto parent = widgetUpgradeTimeParent;
   auto write = [label](const Vantel::Utility::ITimerPtr& t) {
-    if (t) X::SetText(label, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(static_cast<int64_t>(std::max(0.0, t->RemainSeconds())))));
+    if (t) X::SetText(label, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(Zov::Number::TruncToInt64(std::max(0.0, t->RemainSeconds())))));
   };
   write(timer);
   _disposables->Add(timer->ObservableOnEverySecond().Subscribe(write));
