@@ -103,12 +103,7 @@ void OnClickCouncilStorePurchase(const Zov::Table::store_councilTableItem& row) 
   // The answer closes the count popup it was bought from: sent for that
   // opening, it closes no later one.
   popup->SetContent(itemKey, max, 1, perCost, Zov::Data::EResourceType::contribution_point,
-<<<<<<< HEAD
                     [storeKey, itemKey, owner = Vantel::Framework::UI::Opening::Of(*popup.Get())](int32_t count) {
-=======
-                    [storeKey, itemKey, owner = Vantel::Framework::UI::Opening::Of(popup.As<Engine::Component>())](int32_t count) {
-                      // The answer closes this popup: it is its opening's.
->>>>>>> h/checks
                       BuyCouncilStoreItem(owner, storeKey, itemKey, count);
                     });
 }

@@ -452,18 +452,8 @@ void UiPopupOccupationPlanetInfo::SetStateInfo(EState state, int64_t endTime, bo
   }
   SetShown(widgetTime, true);
   _stateTimerUpdate.Dispose();
-<<<<<<< HEAD
-  const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
-  Timer::SetOrCreateFromSeconds(_stateTimer, now, endTime);
-=======
   const int64_t now = Zov::Number::TruncToInt64(Timer::SynchronizedSecond());
-  if (_stateTimer) {
-    Timer::SetFromSeconds(_stateTimer, now, endTime);
-  } else {
-    _stateTimer = Timer::CreateFromSeconds(now, endTime, int64_t{0});
-    if (_stateTimer) _stateTimer->Start();
-  }
->>>>>>> h/checks
+  Timer::SetOrCreateFromSeconds(_stateTimer, now, endTime);
   if (!_stateTimer) return;
   Ext::SetDHMSFromSeconds(labelTime, _stateTimer->RemainSeconds());
   _stateTimerUpdate = _stateTimer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {

@@ -107,8 +107,7 @@ void KickbackRow::Set(const Zov::Data::Source::Packet::GuildKickbackStatusData& 
   X::SetLocalized(labelTimeTitle, 101636);
   const std::string id = std::to_string(data.item_key);
   X::SetClickEvent(buttonReceive, [id, owner = Engine::Ref<Engine::Component>(this)] { KickbackReceive(owner, std::make_shared<W::GuildActionKickbackReceive>(id)); });
-<<<<<<< HEAD
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
   // A recycled row keeps its timer and subscriptions; a row whose timer can
   // run no more (an entry filled at its expiry second got the null timer)
   // takes a new one and subscribes to it.
@@ -124,25 +123,6 @@ void KickbackRow::Set(const Zov::Data::Source::Packet::GuildKickbackStatusData& 
     Net::Web::Manager::Send(std::make_shared<W::GuildActionKickbackInfo>(), nullptr, nullptr, nullptr,
                             LockType::Delayed);
   });
-=======
-  const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
-  if (!_timer) {
-    _timer = Vantel::Utility::Timer::CreateFromSeconds(now, int64_t{data.expire_time}, int64_t{0});
-    if (!_timer) return;
-    Engine::Ref<KickbackRow> self(this);
-    _everySecond = _timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
-      if (self && t) X::SetDHMSFromSeconds(self->labelTime, t->RemainSeconds());
-    });
-    // An expired reward leaves the list: the server's list is read again.
-    _end = _timer->ObservableOnEnd().Subscribe([](const Vantel::Utility::ITimerPtr&) {
-      Net::Web::Manager::Send(std::make_shared<W::GuildActionKickbackInfo>(), nullptr, nullptr, nullptr,
-                              LockType::Delayed);
-    });
-    _timer->Start();
-  } else {
-    Vantel::Utility::Timer::SetFromSeconds(_timer, now, data.expire_time);
-  }
->>>>>>> h/checks
 }
 
 void KickbackRow::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -542,18 +542,8 @@ Engine::Ref<UiPopupGuildMaintenance> UiPopupGuildMaintenance::SetContents(int64_
                                                                         std::function<void()> finish) {
   Engine::Ref<UiPopupGuildMaintenance> self(this);
   disposables.Clear();
-<<<<<<< HEAD
-  const int64_t now = static_cast<int64_t>(Timer::SynchronizedSecond());
-  Timer::SetOrCreateFromSeconds(repair_timer, now, endTime);
-=======
   const int64_t now = Zov::Number::TruncToInt64(Timer::SynchronizedSecond());
-  if (repair_timer) {
-    Timer::SetFromSeconds(repair_timer, now, endTime);
-  } else {
-    repair_timer = Timer::CreateFromSeconds(now, endTime, int64_t{0});
-    if (repair_timer) repair_timer->Start();
-  }
->>>>>>> h/checks
+  Timer::SetOrCreateFromSeconds(repair_timer, now, endTime);
   _finish = std::move(finish);
   Ext::SetCount(labelShipCount, shipCount, 1);
   ShowRemaining();
