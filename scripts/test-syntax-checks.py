@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The syntax checks' own test: each of check-screen-sends.py,
 check-row-pointers.py and check-rounding-casts.py reads the small tree under
-tests/scripts/syntax_checks/ with empty exception lists, and must refuse
+scripts/fixtures/syntax_checks/ with empty exception lists, and must refuse
 every file of its folder whose name begins with refuse_ and pass every one
 whose name begins with pass_ (the files show the spellings each check must
 see through)."""
@@ -13,7 +13,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 import cpp_syntax  # noqa: E402
 
-FIXTURES = HERE.parent / "tests" / "scripts" / "syntax_checks"
+FIXTURES = HERE / "fixtures" / "syntax_checks"
 
 
 def load(name):

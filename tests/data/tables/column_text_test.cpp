@@ -125,7 +125,8 @@ TEST(ColumnTextTest, AssignmentsOwnTheirTextEvenFromItself) {
   EXPECT_FALSE(text.IsBorrowed());
   text = std::string_view(text).substr(6);  // a part of its own text
   EXPECT_EQ(text, "text, too long to be kept inline by a string");
-  text = text;  // NOLINT: assignment to itself keeps the text
+  const auto& same = text;  // through a reference: clang warns on a plain `text = text`
+  text = same;  // assignment to itself keeps the text
   EXPECT_EQ(text.size(), 44u);
   text = static_cast<const char*>(nullptr);
   EXPECT_TRUE(text.empty());

@@ -47,7 +47,7 @@ class NoticeTest : public ZovTest::LoopFixture {
     Zov::Net::Seams().UpdateSourceData = [this](const Zov::Net::NetSeams::Records& records) { posts_.push_back(records); };
     auto& store = Zov::Net::Socket::Store();
     store.IsModuleConstructed = [this](int32_t type) { return type == 11 && embassy_; };
-    store.ExistRoomById = [this](const std::string& id) { return id == "friend" || id == "me"; };
+    store.ExistRoomById = [](const std::string& id) { return id == "friend" || id == "me"; };
     store.ClearMessageGroup = [this](const std::string& group) { events_.push_back("ClearMessageGroup:" + group); };
     store.ClearAllGuildFlags = [this] { events_.push_back("ClearAllGuildFlags"); };
     store.AddTopNoticeToast = [this](const std::string& text) { events_.push_back("TopNotice:" + text); };

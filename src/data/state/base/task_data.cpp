@@ -460,7 +460,7 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
     const double remain = present ? present->RemainSeconds() : 0.0;
     if (!present || remain + 10.0 < static_cast<double>(paidRemain)) {
       auto activated = std::make_shared<Source::PaidWorkbenchActivated>();
-      activated->AddedSeconds = paidRemain - static_cast<int64_t>(remain);
+      activated->AddedSeconds = paidRemain - Zov::Number::TruncToInt64(remain);
       PostToStore({activated});
     }
     const int64_t now = Timer::SynchronizedTick();

@@ -338,7 +338,7 @@ UiEventAbandonedFactoryPages& UiEventAbandonedFactoryPages::SetContent(int32_t e
     auto show = [label](const Vantel::Utility::ITimerPtr& t) {
       if (!label || !t) return;
       const double left = t->RemainSeconds();
-      const auto remain = Engine::TimeSpan::FromSecondsWhole(left > 0 ? static_cast<int64_t>(left) : 0);
+      const auto remain = Engine::TimeSpan::FromSecondsWhole(left > 0 ? Zov::Number::TruncToInt64(left) : 0);
       label->text(Zov::Text::Format(ToLocalize(kFactoryTextRemain), Zov::Scene::Ui::Extension::ToDHMS(remain)));
     };
     show(timer);

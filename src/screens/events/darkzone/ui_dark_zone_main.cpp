@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/feature_timers.h"
 #include "core/time/itimer.h"
 #include "core/ui/ui_seam.h"
@@ -83,7 +84,7 @@ void DarkZoneText(const Engine::Ref<Widgets::Label>& label, const std::string& t
 }
 
 void DarkZoneLeft(const Engine::Ref<Widgets::Label>& label, double seconds) {
-  const auto left = Engine::TimeSpan::FromSecondsWhole(seconds > 0 ? static_cast<int64_t>(seconds) : 0);
+  const auto left = Engine::TimeSpan::FromSecondsWhole(seconds > 0 ? Zov::Number::TruncToInt64(seconds) : 0);
   DarkZoneText(label, Zov::Scene::Ui::Extension::ToDHMS(left));
 }
 

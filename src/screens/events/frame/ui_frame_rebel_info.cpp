@@ -162,7 +162,7 @@ void UiFrameRebelInfo::EndTimer() {
 }
 
 void UiFrameRebelInfo::ShowBattleTime(double seconds) {
-  const auto left = Engine::TimeSpan::FromSecondsWhole(seconds > 0 ? static_cast<int64_t>(seconds) : 0);
+  const auto left = Engine::TimeSpan::FromSecondsWhole(seconds > 0 ? Zov::Number::TruncToInt64(seconds) : 0);
   RebelInfoText(labelBattleTime,
                 Zov::Text::Format(ToLocalize(kRebelInfoTextNextWave), Zov::Scene::Ui::Extension::ToDHMS(left)));
 }

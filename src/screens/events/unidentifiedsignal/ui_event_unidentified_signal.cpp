@@ -145,7 +145,7 @@ std::optional<int32_t> SignalParse(const std::string& text) {
 
 std::string SignalRemain(const Vantel::Utility::ITimerPtr& timer) {
   const double left = timer ? timer->RemainSeconds() : 0.0;
-  return Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left > 0 ? static_cast<int64_t>(left) : 0));
+  return Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left > 0 ? Zov::Number::TruncToInt64(left) : 0));
 }
 
 bool SignalRenewalPassed(const EventStructureForUnidentifiedSignalData& data) {
