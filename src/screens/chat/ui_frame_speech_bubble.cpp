@@ -1,6 +1,8 @@
 // The chat list's speech bubbles: the ordinary one and the translated one.
 #include "screens/chat/ui_frame_speech_bubble.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
@@ -623,9 +625,12 @@ Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
   }
   BubbleSkin(*this, _skinKey);
   if (spriteBackground && bind) {
-    X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
+    const auto body = spriteBackground->GetComponent<Widgets::Button>();
+    X::SetClickEvent(body, [self] {
       if (self) self->OnClickBubble(std::nullopt);
     });
+    // Kept across hand-outs: bound once, the tap reads the message the row shows.
+    Widgets::TemplateState::Keep(body, Widgets::TemplateState::KeepHandlers);
   }
   return *this;
 }
@@ -636,6 +641,8 @@ Bubble& Bubble::SetClickTranslateEvent(std::function<void(const std::string&)> o
   X::SetClickEvent(buttonTranslate, [self, onClick = std::move(onClick)] {
     if (self && onClick) onClick(self->message_id);
   });
+  // Kept across hand-outs: the list binds it once; it names the message shown.
+  Widgets::TemplateState::Keep(buttonTranslate, Widgets::TemplateState::KeepHandlers);
   return *this;
 }
 
@@ -645,6 +652,8 @@ Bubble& Bubble::SetClickChangeTranslateEvent(std::function<void(const std::strin
   X::SetClickEvent(buttonChangeTranslate, [self, onClick = std::move(onClick)] {
     if (self && onClick) onClick(self->message_id);
   });
+  // Kept across hand-outs: the list binds it once; it names the message shown.
+  Widgets::TemplateState::Keep(buttonChangeTranslate, Widgets::TemplateState::KeepHandlers);
   return *this;
 }
 
@@ -756,9 +765,12 @@ Translated& Translated::Set(const std::shared_ptr<DC::Message>& message) {
   if (!message->isMine()) BubbleShow(buttonChangeTranslate, message->isTranslated());
   BubbleSkin(*this, _skinKey);
   if (spriteBackground && bind) {
-    X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
+    const auto body = spriteBackground->GetComponent<Widgets::Button>();
+    X::SetClickEvent(body, [self] {
       if (self) self->OnClickBubble(std::nullopt);
     });
+    // Kept across hand-outs: bound once, the tap reads the message the row shows.
+    Widgets::TemplateState::Keep(body, Widgets::TemplateState::KeepHandlers);
   }
   return *this;
 }
@@ -769,6 +781,8 @@ Translated& Translated::SetClickChangeTranslateEvent(std::function<void(const st
   X::SetClickEvent(buttonChangeTranslate, [self, onClick = std::move(onClick)] {
     if (self && onClick) onClick(self->message_id);
   });
+  // Kept across hand-outs: the list binds it once; it names the message shown.
+  Widgets::TemplateState::Keep(buttonChangeTranslate, Widgets::TemplateState::KeepHandlers);
   return *this;
 }
 
