@@ -84,9 +84,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Option::UiOptionLanguage",
        "the same buttons in the same order, but the current language's button is moved first, so which object "
        "(the template row, used as a button, or its clone) holds which language follows the last opening's order"},
-      {"Zov::Scene::Ui::Content::Field::Main::UiFieldBookmarkButtonFrame",
-       "the bookmarks are asked for once: the reopened instance is tapped first and asks, so the fresh one's "
-       "tap opens the popup on what the store then holds"},
       {"Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList",
        "each refresh asks for the store's next page of recommendations: the fresh instance's tap comes after "
        "the reopened one's and asks for the page after"},

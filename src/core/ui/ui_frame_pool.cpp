@@ -1,11 +1,13 @@
 #include "core/ui/ui_frame_pool.h"
 
+#include "core/ui/frame_hand_out.h"
 #include "core/ui/ui_opening.h"
 #include "core/ui/ui_page.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/template_state.h"
 
 namespace Vantel::Framework::UI {
 
@@ -25,7 +27,41 @@ PoolState& State() {
   return *state;
 }
 
+// Marks a held piece's root. A copy of it (a card row cloned from a piece
+// that serves as a template) holds nothing.
+class HeldPart : public Engine::Component, public Widgets::MadeStateListener {
+ public:
+  HeldPart() = default;
+  HeldPart(const HeldPart&) : Engine::Component() {}
+  bool isHeld = false;
+  void OnMadeStateRestored() override {
+    if (!isHeld || !sceneObject()) return;
+    sceneObject()->SetActive(false);
+    Opening::Begin(sceneObject());
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<PooledObject<UI::UiFrame>> UiFramePool::TakePiece(std::type_index frameClass,
+                                                                 const Engine::Ref<Engine::Transform>& parent) {
+  auto handle = GetUiFrameFromPool(frameClass, parent);
+  Engine::Ref<UI::UiFrame> frame = handle ? handle->Target() : Engine::Ref<UI::UiFrame>();
+  if (!frame) return handle;
+  HandOutHeldPart(frame->sceneObject());
+  return handle;
+}
+
+void HandOutHeldPart(const Engine::Ref<Engine::SceneObject>& part) {
+  if (!part) return;
+  const Engine::Ref<HeldPart> mark = part->GetOrAddComponent<HeldPart>();
+  const bool again = mark->isHeld && Widgets::TemplateStateHolder::Restore(part);
+  part->SetActive(true);
+  if (again) return;
+  // First handed out: recorded as it stands, woken and not yet filled.
+  mark->isHeld = true;
+  Widgets::TemplateStateHolder::Capture(part, Widgets::TemplateState::Scope::Own);
+}
 
 Engine::Ref<UiFramePool> UiFramePool::Instance() {
   PoolState& s = State();

@@ -46,6 +46,20 @@ class UiFramePool : public Engine::Component {
         GetUiFrameFromPool(std::type_index(typeid(TUiFrame)), parent));
   }
 
+  // A frame taken as a piece of a screen's own content (a part of a mail, a
+  // card template under a list), placed under `parent` and shown, and kept by
+  // the screen rather than by a page. It is set whole at every hand-out of
+  // the page or row that holds it, as at its own: what it showed as made
+  // (its own record), hidden until the screen uses it again, and in a new
+  // opening (so what its last use sent, or what was sent for the holder's
+  // last opening, no longer reaches it).
+  static std::shared_ptr<PooledObject<UI::UiFrame>> TakePiece(std::type_index frameClass,
+                                                              const Engine::Ref<Engine::Transform>& parent);
+  template <class TUiFrame>
+  static std::shared_ptr<PooledObject<UI::UiFrame, TUiFrame>> TakePiece(const Engine::Ref<Engine::Transform>& parent) {
+    return std::make_shared<PooledObject<UI::UiFrame, TUiFrame>>(TakePiece(std::type_index(typeid(TUiFrame)), parent));
+  }
+
   // The installed list, or none.
   std::shared_ptr<UI::UiFrameTemplateList> UiFrameTemplateList;
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/ui/frame_hand_out.h"
 #include "core/ui/ui_effect_page.h"
 #include "core/ui/ui_frame_pool.h"
 #include "core/ui/ui_opening.h"
@@ -135,6 +136,12 @@ void UiPage::UiFrameForm::ReleaseUiFrameObject() {
 }
 
 // ---------------------------------------------------------------- page
+
+void HandOutAgain(const Engine::Ref<UiFrame>& frame) {
+  if (!frame || !frame->sceneObject()) return;
+  Widgets::TemplateStateHolder::Restore(frame->sceneObject());
+  Opening::Begin(frame->sceneObject());
+}
 
 UiPage::UiPage(const UiPage& other)
     : UiFrame(other), UiFrameContentRoot(other.UiFrameContentRoot), _openEffectType(other._openEffectType) {}

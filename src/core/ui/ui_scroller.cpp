@@ -1,5 +1,8 @@
 #include "core/ui/ui_scroller.h"
 
+#include "core/ui/ui_opening_rows.h"
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -216,6 +219,10 @@ void UiScroller::UpdateScroll(bool isRefreshed) {
   }
   const int end = std::min(count - 1, k + 2);
   if (!isRefreshed && start == _visibleStartItemIndex && end == _visibleEndItemIndex) return;
+  // After the data changed, a row still shown may stand for other data: each
+  // is handed out again. A scroll that only moves the window keeps the rows
+  // that stay in it as they are.
+  _handingOutAgain = isRefreshed;
   _visibleStartItemIndex = start;
   _visibleEndItemIndex = end;
 
@@ -238,13 +245,17 @@ void UiScroller::UpdateScroll(bool isRefreshed) {
     }
     r += GetItemDataSize(i);
   }
+  _handingOutAgain = false;
 }
 
 UiScroller::ItemView UiScroller::GetItemView(int dataIndex, const ItemView& itemTemplate) {
   if (!itemTemplate) return {};
   const std::string kind = itemTemplate->ItemId();
   if (auto it = _activatedItems.find(dataIndex); it != _activatedItems.end()) {
-    if (it->second && it->second->ItemId() == kind) return it->second;
+    if (it->second && it->second->ItemId() == kind) {
+      if (_handingOutAgain) HandOut(it->second);
+      return it->second;
+    }
     ItemView other = it->second;
     _activatedItems.erase(it);
     AddToPool(other);
@@ -263,8 +274,17 @@ UiScroller::ItemView UiScroller::GetItemView(int dataIndex, const ItemView& item
     if (!view) return {};
   }
   view->sceneObject()->SetActive(true);
+  HandOut(view);
   _activatedItems[dataIndex] = view;
   return view;
+}
+
+// A row view handed out shows nothing of its last row: it is set back to what
+// it showed when first shown (woken, not yet filled), in an opening of its own.
+void UiScroller::HandOut(const ItemView& view) {
+  const Engine::Ref<Engine::SceneObject> object = view->sceneObject();
+  if (!Widgets::TemplateStateHolder::Restore(object)) Widgets::TemplateStateHolder::Capture(object);
+  RowOpening::Begin(object);
 }
 
 UiScroller::ItemView UiScroller::GetActivatedItem(int dataIndex) const {
@@ -274,6 +294,7 @@ UiScroller::ItemView UiScroller::GetActivatedItem(int dataIndex) const {
 
 void UiScroller::AddToPool(const ItemView& item) {
   if (!item) return;
+  RowOpening::End(item->sceneObject());
   item->sceneObject()->SetActive(false);
   _itemPool[item->ItemId()].push_back(item);
 }

@@ -102,6 +102,7 @@ class UiScroller : public BehaviourVantel {
   bool Horizontal() const { return _scrollMovement == Widgets::ScrollView::Movement::Horizontal; }
   void LogMovement();
   void SubscribePosition();
+  void HandOut(const ItemView& view);
 
   Engine::Ref<Engine::Transform> _scrollRectRoot;
   Engine::Ref<Widgets::Widget> _contentRect;
@@ -113,6 +114,7 @@ class UiScroller : public BehaviourVantel {
   int _visibleStartItemIndex = -1;
   int _visibleEndItemIndex = -1;
   float _scrollZeroPosition = 0.0f;
+  bool _handingOutAgain = false;
   Rx::Disposable _positionSubscription;
 };
 

@@ -28,6 +28,14 @@ EventDelegateList& EventDelegateList::operator=(const EventDelegateList& other) 
   return *this;
 }
 
+bool EventDelegateList::SameHandlers(const EventDelegateList& other) const {
+  if (entries_.size() != other.entries_.size()) return false;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].handle != other.entries_[i].handle || entries_[i].oneShot != other.entries_[i].oneShot) return false;
+  }
+  return true;
+}
+
 void EventDelegateList::Remove(Handle handle) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->handle == handle) {

@@ -29,6 +29,9 @@ class EventDelegateList {
   void Remove(Handle handle);
   void Clear();
   size_t size() const { return entries_.size(); }
+  // Holds the same handlers as `other` was copied from or into (the same
+  // handles in the same order): putting `other` back would change nothing.
+  bool SameHandlers(const EventDelegateList& other) const;
   bool empty() const { return entries_.empty(); }
 
   // Runs the handlers in the order they were added.

@@ -10,6 +10,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
@@ -23,23 +25,56 @@ std::unordered_map<std::type_index, TemplateState::Capturer>& Kinds() {
   return kinds;
 }
 
-bool TemplateHasWholeRecord(const Engine::Ref<Engine::SceneObject>& o) {
+bool TemplateHasOwnRecord(const Engine::Ref<Engine::SceneObject>& o) {
   const auto holder = o->GetComponent<TemplateStateHolder>();
-  return holder && holder->state.captured() && holder->state.scope() == TemplateState::Scope::Whole;
+  return holder && holder->state.captured() && holder->state.scope() == TemplateState::Scope::Own;
 }
 
-// A part with a whole record of its own (an icon a slot took) is not part of
+// What the components named as kept keep, by instance id (ids are never
+// given twice, so a destroyed component's entry names nothing).
+std::unordered_map<int64_t, uint8_t>& KeptMap() {
+  static std::unordered_map<int64_t, uint8_t> kept;
+  return kept;
+}
+
+bool IsKept(const Engine::Component& c, uint8_t what) {
+  const auto& kept = KeptMap();
+  if (kept.empty()) return false;
+  const auto it = kept.find(c.GetInstanceID());
+  return it != kept.end() && (it->second & what) != 0;
+}
+
+template <typename T>
+bool IsKept(const Engine::Ref<T>& c, uint8_t what) {
+  return IsKept(static_cast<const Engine::Component&>(*c.Get()), what);
+}
+
+// A part with a record of its own (an icon a slot took) is not part of
 // the tree's record: its own covers it, and whether it is shown is its
 // owner's (an icon given back to its pool stays hidden).
 void CollectTree(const Engine::Ref<Engine::Transform>& t, std::vector<Engine::Ref<Engine::SceneObject>>& out) {
   out.push_back(t->sceneObject());
   for (int i = 0; i < t->childCount(); ++i) {
     const auto child = t->GetChild(i);
-    if (child && !TemplateHasWholeRecord(child->sceneObject())) CollectTree(child, out);
+    if (child && !TemplateHasOwnRecord(child->sceneObject())) CollectTree(child, out);
   }
 }
 
 }  // namespace
+
+void TemplateState::Keep(const Engine::Component& component, uint8_t what) {
+  KeptMap()[component.GetInstanceID()] |= what;
+}
+
+void TemplateState::Keep(const Engine::Ref<Engine::Component>& component, uint8_t what) {
+  if (component) Keep(*component.Get(), what);
+}
+
+uint8_t TemplateState::KeptOf(const Engine::Component& component) {
+  const auto& kept = KeptMap();
+  const auto it = kept.find(component.GetInstanceID());
+  return it == kept.end() ? 0 : it->second;
+}
 
 bool TemplateState::AddKind(const std::type_info& type, Capturer capture) {
   Kinds()[std::type_index(type)] = std::move(capture);
@@ -52,17 +87,24 @@ void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root, Scope 
   captured_ = true;
   scope_ = scope;
   root_ = root;
-  const bool whole = scope == Scope::Whole;
   std::vector<Engine::Ref<Engine::SceneObject>> tree;
   CollectTree(root->transform(), tree);
   for (const auto& o : tree) {
+    // The root's own place, scale and flag are its holder's.
     if (o != root) objects_.push_back({o, o->activeSelf()});
     for (const auto& component : o->GetComponents<Engine::Component>()) {
       if (auto* listener = dynamic_cast<MadeStateListener*>(component.Get())) listeners_.emplace_back(component, listener);
     }
-    if (whole) {
+    // A part hidden as the record is taken has not woken: what it sets up
+    // as it first wakes (its taps, its fixed texts) comes after the record,
+    // so its texts, colours, sizes, bars and taps are left to it.
+    if (o->activeInHierarchy()) {
       for (const auto& label : o->GetComponents<Label>()) texts_.push_back({label, label->text()});
-      for (const auto& widget : o->GetComponents<Widget>()) colours_.push_back({widget, widget->color});
+      for (const auto& widget : o->GetComponents<Widget>()) {
+        colours_.push_back({widget, widget->color, widget->width(), widget->height()});
+      }
+      for (const auto& panel : o->GetComponents<Panel>()) panels_.push_back({panel, panel->alpha()});
+      for (const auto& bar : o->GetComponents<ProgressBar>()) progress_.push_back({bar, bar->value()});
       for (const auto& button : o->GetComponents<Button>()) clicks_.push_back({button, button->onClick});
       for (const auto& collider : o->GetComponents<BoxCollider>()) enabled_.push_back({collider, collider->enabled()});
     }
@@ -98,70 +140,87 @@ void TemplateState::Restore() const {
     if (component) listener->OnMadeStateRestored();
   }
   for (const auto& s : objects_) {
+    if (!s.object) continue;
     // A template row's flag is its pool's: it stays hidden.
-    if (s.object && !Engine::IsCloneSource(s.object.Get()) && s.object->activeSelf() != s.active) s.object->SetActive(s.active);
+    if (!Engine::IsCloneSource(s.object.Get()) && s.object->activeSelf() != s.active) s.object->SetActive(s.active);
   }
   for (const auto& s : enabled_) {
     if (s.component && s.component->enabled() != s.enabled) s.component->enabled(s.enabled);
   }
+  // Texts before sizes: a label that fits its text takes its made size again
+  // from its made text, and one of a fixed size is given it back below.
+  for (const auto& s : texts_) {
+    if (s.label && s.label->text() != s.text && !IsKept(s.label, KeepText)) s.label->text(s.text);
+  }
   for (const auto& s : sprites_) {
     if (!s.sprite) continue;
-    s.sprite->atlas = s.atlas;
-    s.sprite->spriteName = s.name;
-    s.sprite->fillAmount(s.fillAmount);
+    if (s.sprite->atlas != s.atlas) s.sprite->atlas = s.atlas;
+    if (s.sprite->spriteName != s.name) s.sprite->spriteName = s.name;
+    if (s.sprite->fillAmount() != s.fillAmount) s.sprite->fillAmount(s.fillAmount);
   }
   for (const auto& s : textures_) {
     if (s.widget && s.widget->mainTexture() != s.texture) s.widget->mainTexture(s.texture);
   }
+  for (const auto& s : colours_) {
+    if (!s.widget) continue;
+    if (s.widget->color != s.colour && !IsKept(s.widget, KeepColour)) {
+      const bool alphaChanged = s.widget->color.a != s.colour.a;
+      s.widget->color = s.colour;
+      // A widget's alpha carries to what lies under it.
+      s.widget->Invalidate(alphaChanged);
+    }
+    if ((s.widget->width() != s.width || s.widget->height() != s.height) && !IsKept(s.widget, KeepGeometry)) {
+      s.widget->SetDimensions(s.width, s.height);
+    }
+  }
+  for (const auto& s : panels_) {
+    if (!s.panel) continue;
+    if (s.panel->alpha() != s.alpha && !IsKept(s.panel, KeepColour)) s.panel->alpha(s.alpha);
+  }
   for (const auto& s : buttons_) {
     if (s.button && s.button->isEnabled() != s.enabled) s.button->isEnabled(s.enabled);
   }
-  for (const auto& s : toggles_) {
-    if (!s.toggle || s.toggle->value() == s.value) continue;
+  for (const auto& s : clicks_) {
+    if (!s.button || s.button->onClick.SameHandlers(s.handlers) || IsKept(s.button, KeepHandlers)) continue;
+    s.button->onClick = s.handlers;
+  }
+  for (const auto& s : progress_) {
     // Putting the value back is no player's change: its handlers stay out of it.
+    if (s.bar && s.bar->value() != s.value && !IsKept(s.bar, KeepValue)) s.bar->Set(s.value, false);
+  }
+  for (const auto& s : toggles_) {
+    if (!s.toggle || s.toggle->value() == s.value || IsKept(s.toggle, KeepValue)) continue;
     const EventDelegateList handlers = s.toggle->onChange;
     s.toggle->onChange.Clear();
     s.toggle->Set(s.value, false);
     s.toggle->onChange = handlers;
   }
   for (const auto& s : inputs_) {
-    if (!s.input || s.input->value() == s.value) continue;
+    if (!s.input || s.input->value() == s.value || IsKept(s.input, KeepValue)) continue;
     const EventDelegateList handlers = s.input->onChange;
     s.input->onChange.Clear();
     s.input->value(s.value);
     s.input->onChange = handlers;
   }
+  // A kind reads its own keep (KeptOf): a kept value may still need showing
+  // again in widgets put back above.
   for (const auto& [component, restore] : kinds_) {
     if (component && restore) restore();
   }
-  for (const auto& s : texts_) {
-    if (s.label && s.label->text() != s.text) s.label->text(s.text);
-  }
-  for (const auto& s : colours_) {
-    if (!s.widget || s.widget->color == s.colour) continue;
-    const bool alphaChanged = s.widget->color.a != s.colour.a;
-    s.widget->color = s.colour;
-    // A widget's alpha carries to what lies under it.
-    s.widget->Invalidate(alphaChanged);
-  }
-  for (const auto& s : clicks_) {
-    if (!s.button || (s.handlers.empty() && s.button->onClick.empty())) continue;
-    s.button->onClick = s.handlers;
-  }
-  if (root_) RestoreWholeRecordsBelow(root_->transform());
+  if (root_) RestoreOwnRecordsBelow(root_->transform());
 }
 
 // A part added after the capture, or kept by its owner across uses (an icon
-// in a slot), starts this use as made: its own whole record is put back,
+// in a slot), starts this use as made: its own record is put back,
 // and that one covers what lies below it.
-void TemplateState::RestoreWholeRecordsBelow(const Engine::Ref<Engine::Transform>& t) const {
+void TemplateState::RestoreOwnRecordsBelow(const Engine::Ref<Engine::Transform>& t) const {
   for (int i = 0; i < t->childCount(); ++i) {
     const auto child = t->GetChild(i);
     if (!child) continue;
-    if (TemplateHasWholeRecord(child->sceneObject())) {
+    if (TemplateHasOwnRecord(child->sceneObject())) {
       child->sceneObject()->GetComponent<TemplateStateHolder>()->state.Restore();
     } else {
-      RestoreWholeRecordsBelow(child);
+      RestoreOwnRecordsBelow(child);
     }
   }
 }

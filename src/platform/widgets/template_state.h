@@ -1,23 +1,33 @@
 #pragma once
-// What a widget tree shows as made: taken once from a frame or a row when it
-// is first handed out, woken but not yet filled, and put back before it is
-// handed out again, so that no shown flag, sprite, texture, enabled flag,
-// button state, toggle or input of an earlier use survives into the next.
-// Texts and click handlers are not put back: screens set some of them once,
-// lazily, on their first fill (a fixed title, a tab's tap), and putting them
-// back would blank those for good; a screen sets its texts and handlers
-// whole at each fill. Objects added to the tree after the capture (rows,
-// icons) are left to whoever added them, and so is the active flag of an
-// object that serves as the original of clones (a template row), which its
-// pool keeps hidden.
+// What a widget tree shows and does as made: taken once from a frame or a
+// row when it is first handed out, woken but not yet filled, and put back
+// whole before it is handed out again, so that nothing of an earlier use
+// shows or answers a tap in the next: shown flags, enabled flags, texts,
+// sprites and their fill, textures, colours and alpha, widget sizes,
+// colliders, button states and click handlers, toggles, inputs,
+// progress bars and sliders, panels' alpha, and the state of the kinds a
+// higher layer registers. Objects' places and scales, and so scroll places
+// (a scroll view moves its panel's place and clip offset together), are left
+// as they stand: tables and grids lay their children out as they start,
+// after the record, a screen places what it moves at each fill, and a list
+// sets its own scroll place as it is built. What a use sets once and
+// keeps for the next (a row that binds its taps on its first fill because
+// they act on whatever the row shows when they come) is named where the
+// widget is set, with `TemplateState::Keep`: that state of that component is
+// then left as it stands at every restore. Objects added to the tree after
+// the capture (rows) are left to whoever added them, and so is the active
+// flag of an object that serves as the original of clones (a template row),
+// which its pool keeps hidden.
 //
-// A whole record (Scope::Whole) also holds the texts, colours, colliders and
-// click handlers: it is for a self-contained part that is set only through
-// its own setters at each use (an icon of the shared icon pool), so nothing
-// it was made with is set lazily by a screen. Such a part is often added to
-// a row or a frame after their capture (a slot takes its icon on first use):
-// putting back a tree also puts back every whole record found under it, so
-// that a part its owner keeps across uses starts each use as made too.
+// A part with a record of its own (Scope::Own: an icon of the shared icon
+// pool) is often added to a row or a frame after their capture (a slot takes
+// its icon on first use): a tree's record leaves such a part out, and putting
+// the tree back also puts back every own record found under it, so that a
+// part its owner keeps across uses starts each use as made too.
+//
+// A restore writes only what differs from the record, and writes texts and
+// handler lists into the room they already have, so a row handed out again
+// and again (a list scrolled by a finger) asks the heap for nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +38,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/widgets/event_delegate.h"
+#include "platform/widgets/ui_rect.h"
 
 namespace Engine {
 class SceneObject;
@@ -41,6 +52,8 @@ class Atlas;
 class Button;
 class InputField;
 class Label;
+class Panel;
+class ProgressBar;
 class Sprite;
 class TextureWidget;
 class Toggle;
@@ -57,11 +70,32 @@ class MadeStateListener {
 
 class TemplateState {
  public:
-  enum class Scope { Shown, Whole };
+  // Shown: a frame's or row's tree; Own: a self-contained part (an icon)
+  // whose record a tree it is added to puts back with its own.
+  enum class Scope { Shown, Own };
+
+  // What a use sets once and keeps across uses, per component. Named next to
+  // the widget it keeps, where that widget is set.
+  enum Kept : uint8_t {
+    KeepText = 1,       // a label's text
+    KeepHandlers = 2,   // a button's click handlers
+    KeepColour = 4,     // a widget's colour and alpha
+    KeepValue = 8,      // a progress bar's or slider's value, a toggle's, an input's
+    KeepGeometry = 16,  // a widget's size
+    KeepAll = 0xff,
+  };
+  static void Keep(const Engine::Component& component, uint8_t what);
+  static void Keep(const Engine::Ref<Engine::Component>& component, uint8_t what);
+  template <typename T>
+  static void Keep(const Engine::Ref<T>& component, uint8_t what) {
+    if (component) Keep(*component.Get(), what);
+  }
+  static uint8_t KeptOf(const Engine::Component& component);
 
   // A component class of a higher layer that keeps shown state of its own
-  // (a kit's input or toggle): `capture` reads it and answers what puts it
-  // back. Registered once per class, where the class is defined.
+  // (a kit's input, toggle or slider): `capture` reads it and answers what
+  // puts it back, which reads the component's keep itself (`KeptOf`).
+  // Registered once per class, where the class is defined.
   using Restorer = std::function<void()>;
   using Capturer = std::function<Restorer(Engine::Component&)>;
   static bool AddKind(const std::type_info& type, Capturer capture);
@@ -113,12 +147,22 @@ class TemplateState {
   struct ColourState {
     Engine::Ref<Widget> widget;
     Engine::Color colour;
+    int width;
+    int height;
+  };
+  struct PanelState {
+    Engine::Ref<Panel> panel;
+    float alpha;
+  };
+  struct ProgressState {
+    Engine::Ref<ProgressBar> bar;
+    float value;
   };
   struct ClickState {
     Engine::Ref<Button> button;
     EventDelegateList handlers;
   };
-  void RestoreWholeRecordsBelow(const Engine::Ref<Engine::Transform>& t) const;
+  void RestoreOwnRecordsBelow(const Engine::Ref<Engine::Transform>& t) const;
 
   bool captured_ = false;
   Scope scope_ = Scope::Shown;
@@ -130,11 +174,12 @@ class TemplateState {
   std::vector<ButtonState> buttons_;
   std::vector<ToggleState> toggles_;
   std::vector<InputState> inputs_;
-  // Told first at each restore, in both scopes.
+  // Told first at each restore.
   std::vector<std::pair<Engine::Ref<Engine::Component>, MadeStateListener*>> listeners_;
-  // Whole records only.
   std::vector<TextState> texts_;
   std::vector<ColourState> colours_;
+  std::vector<PanelState> panels_;
+  std::vector<ProgressState> progress_;
   std::vector<ClickState> clicks_;
   // The registered kinds' own restorers, with the component each belongs to.
   std::vector<std::pair<Engine::Ref<Engine::Component>, Restorer>> kinds_;

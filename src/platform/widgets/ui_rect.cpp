@@ -141,9 +141,12 @@ void UiRect::Invalidate(bool includeChildren) {
   ++changeCount_;
   if (!includeChildren) return;
   if (Engine::Ref<Engine::SceneObject> o = sceneObject()) {
-    for (auto& r : o->GetComponentsInChildren<UiRect>(true)) {
-      if (r.Get() != this) ++r->changeCount_;
-    }
+    // Walked without a list: a row's alpha put back at each hand-out asks
+    // the heap for nothing.
+    o->FindComponentInChildren<UiRect>(true, [this](UiRect& r) {
+      if (&r != this) ++r.changeCount_;
+      return false;
+    });
   }
 }
 

@@ -1,6 +1,8 @@
 // The chat list's speech bubbles: the ordinary one and the translated one.
 #include "screens/chat/ui_frame_speech_bubble.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
@@ -624,9 +626,12 @@ Bubble& Bubble::Set(const std::shared_ptr<DC::Message>& message) {
   }
   BubbleSkin(*this, _skinKey);
   if (spriteBackground && bind) {
-    X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
+    const auto body = spriteBackground->GetComponent<Widgets::Button>();
+    X::SetClickEvent(body, [self] {
       if (self) self->OnClickBubble(std::nullopt);
     });
+    // Kept across hand-outs: bound once, the tap reads the message the row shows.
+    Widgets::TemplateState::Keep(body, Widgets::TemplateState::KeepHandlers);
   }
   return *this;
 }
@@ -637,6 +642,8 @@ Bubble& Bubble::SetClickTranslateEvent(std::function<void(const std::string&)> o
   X::SetClickEvent(buttonTranslate, [self, onClick = std::move(onClick)] {
     if (self && onClick) onClick(self->message_id);
   });
+  // Kept across hand-outs: the list binds it once; it names the message shown.
+  Widgets::TemplateState::Keep(buttonTranslate, Widgets::TemplateState::KeepHandlers);
   return *this;
 }
 
@@ -646,6 +653,8 @@ Bubble& Bubble::SetClickChangeTranslateEvent(std::function<void(const std::strin
   X::SetClickEvent(buttonChangeTranslate, [self, onClick = std::move(onClick)] {
     if (self && onClick) onClick(self->message_id);
   });
+  // Kept across hand-outs: the list binds it once; it names the message shown.
+  Widgets::TemplateState::Keep(buttonChangeTranslate, Widgets::TemplateState::KeepHandlers);
   return *this;
 }
 
@@ -757,9 +766,12 @@ Translated& Translated::Set(const std::shared_ptr<DC::Message>& message) {
   if (!message->isMine()) BubbleShow(buttonChangeTranslate, message->isTranslated());
   BubbleSkin(*this, _skinKey);
   if (spriteBackground && bind) {
-    X::SetClickEvent(spriteBackground->GetComponent<Widgets::Button>(), [self] {
+    const auto body = spriteBackground->GetComponent<Widgets::Button>();
+    X::SetClickEvent(body, [self] {
       if (self) self->OnClickBubble(std::nullopt);
     });
+    // Kept across hand-outs: bound once, the tap reads the message the row shows.
+    Widgets::TemplateState::Keep(body, Widgets::TemplateState::KeepHandlers);
   }
   return *this;
 }
@@ -770,6 +782,8 @@ Translated& Translated::SetClickChangeTranslateEvent(std::function<void(const st
   X::SetClickEvent(buttonChangeTranslate, [self, onClick = std::move(onClick)] {
     if (self && onClick) onClick(self->message_id);
   });
+  // Kept across hand-outs: the list binds it once; it names the message shown.
+  Widgets::TemplateState::Keep(buttonChangeTranslate, Widgets::TemplateState::KeepHandlers);
   return *this;
 }
 

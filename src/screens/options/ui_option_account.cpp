@@ -2,6 +2,8 @@
 // existing-account popup.
 #include "screens/options/ui_option_account.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -185,13 +187,16 @@ void AccLink::Start() {
     const std::string code = row.code;
     // The toggle's own click would flip it before the platform agreed: the
     // click asks instead, and the result redraws the toggles.
+    // Kept across openings: bound once, at the start, over the toggle's own.
     if (*row.toggle && (*row.toggle)->button) {
       X::SetClickEvent((*row.toggle)->button, [self, code] { if (self) self->OnClickProvider(code); });
+      Widgets::TemplateState::Keep((*row.toggle)->button, Widgets::TemplateState::KeepHandlers);
     }
     X::SetClickEvent(*row.release, [self, code] {
       if (!self || !HasProvider(code)) return;
       AuthUnbind(code, [self](bool result, const std::string& error) { if (self) self->OnResult(result, error); });
     });
+    Widgets::TemplateState::Keep(*row.release, Widgets::TemplateState::KeepHandlers);
   }
 }
 

@@ -1,6 +1,8 @@
 // The sector achievement page and its log lines.
 #include "screens/rewards/ui_sector_achievement.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -193,7 +195,8 @@ void UiSectorAchievement::OnOpen() {
   if (uiscrollviewLogs) uiscrollviewLogs->ResetPosition();
   _askedAt.reset();
   if (auto logs = Zov::Data::Manager::Mission::SectorAchievementLogs()) OnLogs(*logs);
-  // The sector's name is asked for once a page: later openings keep it.
+  // Kept across openings: the sector's name is asked for once a page.
+  Widgets::TemplateState::Keep(labelServerName, Widgets::TemplateState::KeepText);
   if (!labelServerName || labelServerName->text().empty()) {
     Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::GalaxyInfoList>(), LockType::None);
   }

@@ -269,11 +269,17 @@ class UI_ : public UI {
   static Ref<T> GetPopUp() {
     return GetPopUp(std::type_index(typeid(T))).template As<T>();
   }
+  // An open popup of the class is given new content by the caller: it is
+  // set back whole, in a new opening, as a new one would start.
   template <class T>
   static Ref<T> GetOrOpenPopUp() {
-    if (auto open = GetPopUp<T>()) return open;
+    if (auto open = GetPopUp<T>()) {
+      HandOutAgain(open);
+      return open;
+    }
     return OpenPopUp<T>(false, true);
   }
+  static void HandOutAgain(const Ref<Vantel::Framework::UI::UiFrame>& frame);
   // The popup page's top frame when it is of the class.
   static Ref<UiFrame> GetTopPopup(std::type_index popupClass);
   template <class T>

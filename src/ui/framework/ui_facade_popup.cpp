@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/number/number.h"
+#include "core/ui/frame_hand_out.h"
 #include "core/ui/ui_page.h"
 #include "data/records/commander_records.h"
 #include "data/state/base/inventory_targets.h"
@@ -42,6 +43,10 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenPopUp(std::type_index popup
   auto page = layer->OpenUiFrame<UiPopupPage>(false);
   if (!page) return {};
   return page->OpenNewUiFrame(popupClass, false, std::make_shared<UiPopupPage::Property>(isHideBackground, isCloseOnBgClick));
+}
+
+void UI_::HandOutAgain(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) {
+  Vantel::Framework::UI::HandOutAgain(frame);
 }
 
 Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::GetPopUp(std::type_index popupClass) {

@@ -66,10 +66,9 @@ const bool kElementInputTemplateState = Widgets::TemplateState::AddKind(typeid(E
   Engine::Ref<ElementInput> input(static_cast<ElementInput*>(&c));
   const std::string value = input->Value();
   return Widgets::TemplateState::Restorer([input, value] {
-    if (!input) return;
-    // A slider's own field shows the slider's value, which the slider keeps
-    // for its next caller: putting the field's text back would move the
-    // slider when it next reads the field.
+    if (!input || (Widgets::TemplateState::KeptOf(*input.Get()) & Widgets::TemplateState::KeepValue) != 0) return;
+    // A slider's own field shows the slider's value: the slider puts both
+    // back together.
     if (auto slider = input->GetComponentInParent<DevKit_::Slider_::ElementSlider>(true); slider && slider->Input() == input) return;
     input->SetValue(value, false);
   });

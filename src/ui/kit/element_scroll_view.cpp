@@ -575,12 +575,20 @@ void ElementScrollView::Refresh(Location location) {
   else WrapContent(false);
 }
 
+// A shown cell filled again is handed out again: it starts from what it
+// showed when first shown, in an opening of its own, as one taken from the pool.
+void ElementScrollView::RefillInstance(IScrollViewController& controller, const ItemData& item) {
+  if (item.Instance) {
+    Widgets::TemplateStateHolder::Restore(item.Instance->sceneObject());
+    Vantel::Framework::UI::RowOpening::Begin(item.Instance->sceneObject());
+  }
+  controller.OnUpdateScrollViewInstance(item.Index, item.Instance);
+}
+
 void ElementScrollView::RefreshContents() {
   IScrollViewController* controller = Controller();
   if (controller == nullptr) return;
-  for (size_t n = 0; n < _activateItems.size(); ++n) {
-    controller->OnUpdateScrollViewInstance(_activateItems[n].Index, _activateItems[n].Instance);
-  }
+  for (size_t n = 0; n < _activateItems.size(); ++n) RefillInstance(*controller, _activateItems[n]);
 }
 
 void ElementScrollView::RefreshContent(int index) {
@@ -588,7 +596,7 @@ void ElementScrollView::RefreshContent(int index) {
   if (controller == nullptr) return;
   for (const ItemData& item : _activateItems) {
     if (item.Index == index) {
-      controller->OnUpdateScrollViewInstance(item.Index, item.Instance);
+      RefillInstance(*controller, item);
       return;
     }
   }

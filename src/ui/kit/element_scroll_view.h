@@ -191,6 +191,7 @@ class ElementScrollView : public Engine::Component {
 
  private:
   IScrollViewController* Controller();
+  void RefillInstance(IScrollViewController& controller, const ItemData& item);
   Engine::Ref<Widgets::Panel> Panel();
   float ClipSize();
   float Softness();

@@ -52,10 +52,32 @@ bool IsBlank(const std::string& text) {
   return true;
 }
 
-// A slider handed out again keeps its last range and value: the count popups
-// that share it leave them to the next caller, which sets its own (a popup
-// that must start from nothing sets that itself when it opens).
+// A slider handed out again starts from its made range and value, its field
+// showing that value and its bar in that place, not from what its last
+// caller set or the player typed: putting them back tells no one (it is no
+// player's change). Its next caller sets its own range and value.
+const bool kElementSliderTemplateState = Widgets::TemplateState::AddKind(typeid(ElementSlider), [](Engine::Component& c) {
+  Engine::Ref<ElementSlider> slider(static_cast<ElementSlider*>(&c));
+  const int64_t min = slider->_min, max = slider->_max, value = slider->_value;
+  return Widgets::TemplateState::Restorer([slider, min, max, value] {
+    if (!slider) return;
+    // A slider kept across uses shows its own range and value again.
+    if (Widgets::TemplateState::KeptOf(*slider.Get()) & Widgets::TemplateState::KeepValue) {
+      slider->PutBack(slider->_min, slider->_max, slider->_value);
+    } else {
+      slider->PutBack(min, max, value);
+    }
+  });
+});
 }  // namespace
+
+void ElementSlider::PutBack(int64_t min, int64_t max, int64_t value) {
+  _min = min;
+  _max = max;
+  _value = value;
+  UpdateProgressBar();
+  ShowInInput(false);
+}
 
 void ElementSlider::Awake() {
   Engine::Ref<ElementSlider> self(this);

@@ -72,6 +72,10 @@ class ElementSlider : public Engine::Component {
   // value's place (0 for an empty range) without its own notice.
   ElementSlider& UpdateProgressBar();
 
+  // The range and value as made, shown in the bar and the field, no one told
+  // (a hand-out's restore).
+  void PutBack(int64_t min, int64_t max, int64_t value);
+
   int32_t AddOnChange(OnChange handler);
   void RemoveOnChange(int32_t id);
 

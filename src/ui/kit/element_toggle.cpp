@@ -27,7 +27,8 @@ const bool kElementToggleTemplateState = Widgets::TemplateState::AddKind(typeid(
   Engine::Ref<ElementToggle> toggle(static_cast<ElementToggle*>(&c));
   const bool on = toggle->IsToggle();
   return Widgets::TemplateState::Restorer([toggle, on] {
-    if (toggle && toggle->IsToggle() != on) toggle->SetToggle(on, false);
+    if (!toggle || (Widgets::TemplateState::KeptOf(*toggle.Get()) & Widgets::TemplateState::KeepValue) != 0) return;
+    if (toggle->IsToggle() != on) toggle->SetToggle(on, false);
   });
 });
 }  // namespace

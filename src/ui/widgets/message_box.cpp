@@ -1,5 +1,7 @@
 #include "ui/widgets/message_box.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 
 #include "core/ui/ui_frame_extension.h"
@@ -261,6 +263,9 @@ void MessageBox::SetOkUseGraysacle(bool grayscale) {
 }
 
 Rx::Observable<Result> MessageBox::ObservableComplete(const std::string& title, const std::string& message) {
+  // Kept across openings: a box opened again keeps its last title until
+  // this sets the new one.
+  Widgets::TemplateState::Keep(labelTitle, Widgets::TemplateState::KeepText);
   SetText(labelTitle, title);
   SetText(labelMessage, message);
   for (const auto& g : gridButtons) {

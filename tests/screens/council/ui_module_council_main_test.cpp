@@ -143,6 +143,32 @@ TEST_F(CouncilHubTest, WithoutTheSectorsRecordTheHeaderStaysAsItWas) {
   EXPECT_FALSE(hub->RunningTimer());
 }
 
+// The hub opened again for another sector whose record has not come shows
+// nothing of the last sector: not its name, its coins or its consul, whether
+// it was still open or closed in between.
+TEST_F(CouncilHubTest, OpenedForAnotherSectorWithoutItsRecordTheHubShowsNothingOfTheLast) {
+  answers["/api/council/information/get"] = R"({"status":0})";
+  for (const bool closeFirst : {false, true}) {
+    SCOPED_TRACE(closeFirst ? "closed in between" : "still open");
+    auto hub = OpenHub(Council(true));
+    ASSERT_TRUE(hub && hub->IsOpened());
+    ASSERT_EQ(hub->labelServerNameValue->text(), Widgets::EscapeMarkup("[b]Vega") + "#12");
+    if (closeFirst) {
+      hub->Close();
+      StepFrames(2);
+    }
+    auto again = Zov::UI_::OpenContent<UiModuleCouncilMain>(std::string("Council"));
+    ASSERT_TRUE(again);
+    again->SetContent(kSector + 1);
+    Settle();
+    EXPECT_EQ(again->labelServerNameValue->text(), "-");
+    EXPECT_NE(again->labelServerNovelCoinValue->text(), "1,234,567");
+    EXPECT_NE(again->labelConsulName->text(), Widgets::EscapeMarkup("[ST]Olga"));
+    again->Close();
+    StepFrames(2);
+  }
+}
+
 // Who sees the appointment during an election: only the master of the guild
 // holding the centre council, and only while the election runs.
 TEST_F(CouncilHubTest, OnlyTheOccupyingGuildsMasterSeesTheRunningElection) {

@@ -17,6 +17,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "screens/mail/contents/ui_mail_content_command.h"
+#include "screens/mail/frames/ui_frame_main_text.h"
 #include "screens/mail/frames/ui_mail_small_frames.h"
 #include "screens/mail/mail_fixture.h"
 #include "screens/mail/popup/ui_popup_mail.h"
@@ -63,6 +64,33 @@ class MailCommandPageTest : public MailTest::MailFixture {
     return page ? page->GetOpened<M::UiFrameButton>() : Ref<M::UiFrameButton>();
   }
   static void JoinGuild(int32_t id) { Zov::Data::Manager::Guild::MyGuild()->guild_id = id; }
+  // The command page of the mail popup opened on a mail of its own, with or
+  // without a main text.
+  Ref<M::Command::UiMailContentCommand> OpenMail(const std::string& id, const std::string& text) {
+    auto mail = std::make_shared<P::PacketMailBody>();
+    mail->message_id = id;
+    mail->message_type = "guild_command_move";
+    mail->title = "Orders";
+    mail->context = text;
+    mail->send_time = 1767090000;
+    mail->is_read = true;
+    mail->is_recv = true;
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::SourceMailSetAndAdd>("guild", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail})});
+    auto popup = Zov::UI_::GetPopUp<M::UiPopupMail>();
+    if (!popup) popup = OpenPopup<M::UiPopupMail>(false, true);
+    if (!popup) return {};
+    popup->SetData(id, true);
+    Settle();
+    return popup->GetOpened<M::Command::UiMailContentCommand>();
+  }
+  static size_t ShownMainTexts(const Ref<M::Command::UiMailContentCommand>& page) {
+    size_t shown = 0;
+    for (const auto& text : page->sceneObject()->GetComponentsInChildren<M::UiFrameMainText>(true)) {
+      if (text->sceneObject()->activeInHierarchy()) ++shown;
+    }
+    return shown;
+  }
 };
 
 TEST_F(MailCommandPageTest, AMemberIsSentToTheCommandAfterEveryScreenCloses) {
@@ -84,6 +112,18 @@ TEST_F(MailCommandPageTest, APlayerWithoutAGuildIsToldAndNothingRuns) {
   EXPECT_TRUE(shortcutRuns.empty());
   ASSERT_EQ(ui->OpenBoxCount(), 1u);
   EXPECT_EQ(ui->boxes.back().message, "Join a guild first.");
+}
+
+// The page shown for a mail without a main text after one with it shows no
+// main text: the part it took from the pool for the last mail is not shown.
+TEST_F(MailCommandPageTest, AMailWithoutAMainTextShowsNoneOfTheLastMailsText) {
+  JoinGuild(7);
+  auto page = OpenMail("mail-with-text", "Hold the line");
+  ASSERT_TRUE(page);
+  ASSERT_EQ(ShownMainTexts(page), 1u);
+  auto again = OpenMail("mail-without-text", "");
+  ASSERT_EQ(again, page) << "the popup shows the next mail on the same page";
+  EXPECT_EQ(ShownMainTexts(again), 0u);
 }
 
 TEST_F(MailCommandPageTest, TheCommandsOfTheMailTypes) {

@@ -12,6 +12,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 #include "support/loop_fixture.h"
 
@@ -100,9 +101,9 @@ TEST_F(UiFrameItemPoolTest, QueriesLookAtTheRowsInUseInOrder) {
 
 namespace {
 
-// A row handed out again shows what it showed when first made, not what its
-// last entry set: its sprite, its shown parts and its button's state. Its
-// texts and handlers are its fill's to set (some are set once, lazily).
+// A row handed out again shows and does what it did when first made, not
+// what its last entry set: its sprite, its shown parts, its text, its colour,
+// its button's state and its taps; a text named as kept stays.
 TEST_F(UiFrameItemPoolTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
   auto frame = Engine::SceneObject::Create("Frame");
   auto row = Engine::SceneObject::Create("Row");
@@ -123,9 +124,12 @@ TEST_F(UiFrameItemPoolTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
   auto firstLabel = first->sceneObject()->GetComponentInChildren<Widgets::Label>(true);
   auto firstSprite = first->sceneObject()->GetComponentInChildren<Widgets::Sprite>(true);
   firstLabel->text("Admiral Kestrel");
+  firstLabel->color = Engine::Color{1, 0, 0, 0.5f};
   firstSprite->spriteName = "badge_gold";
   firstSprite->sceneObject()->SetActive(false);
   first->isEnabled(false);
+  int taps = 0;
+  first->onClick.Add([&taps] { ++taps; });
   pool.PushAll();
 
   auto again = pool.Pop();
@@ -133,8 +137,18 @@ TEST_F(UiFrameItemPoolTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
   EXPECT_EQ(firstSprite->spriteName, "badge_none");
   EXPECT_TRUE(firstSprite->sceneObject()->activeSelf());
   EXPECT_TRUE(again->isEnabled());
-  EXPECT_EQ(firstLabel->text(), "Admiral Kestrel") << "the text is the fill's to set";
+  EXPECT_EQ(firstLabel->text(), "template");
+  EXPECT_EQ(firstLabel->color, Engine::Color(1, 1, 1, 1));
+  again->onClick.Execute();
+  EXPECT_EQ(taps, 0) << "the last entry's tap is gone";
   EXPECT_FALSE(button->sceneObject()->activeSelf()) << "the template row stays hidden";
+
+  // What a use sets once and keeps is named, and stays.
+  Widgets::TemplateState::Keep(firstLabel, Widgets::TemplateState::KeepText);
+  firstLabel->text("Kept");
+  pool.PushAll();
+  EXPECT_EQ(pool.Pop(), first);
+  EXPECT_EQ(firstLabel->text(), "Kept");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/commander/skins/ui_skin.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -335,6 +337,14 @@ void UiSkin::SetUpOnce() {
   if (buttonGain) buttonGain->onClick.Set([self] {
     if (self) self->OpenSkinControl();
   });
+  // Kept across openings: the captions and taps are set up once, at the first.
+  for (const auto& label : {labelDurationTimeTitle, labelAbilityTitle, labelSkinListTitle, labelApplyButton,
+                            labelUsingButton, labelGainButton}) {
+    Widgets::TemplateState::Keep(label, Widgets::TemplateState::KeepText);
+  }
+  for (const auto& button : {buttonApply, buttonUsing, buttonGain}) {
+    Widgets::TemplateState::Keep(button, Widgets::TemplateState::KeepHandlers);
+  }
 }
 
 // One entry per skin category, in table order. A page opened before the

@@ -3,13 +3,14 @@
 #include "platform/engine/component.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Event::Slot {
 
 void EventSlotRowsCore::Reset(const Engine::Ref<Engine::Component>& rowTemplate) {
   if (rowTemplate) rowTemplate->sceneObject()->SetActive(false);
   for (auto& row : _made) {
-    if (row) row->sceneObject()->SetActive(false);
+    if (row) DevKit_::UI_::ParkOwnClone(row);
   }
   _index = 0;
 }
@@ -28,7 +29,8 @@ Engine::Ref<Engine::Component> EventSlotRowsCore::Next(const Engine::Ref<Engine:
     _made.push_back(row);
   }
   ++_index;
-  row->sceneObject()->SetActive(true);
+  // Set back whole to what it showed when made, in an opening of its own.
+  DevKit_::UI_::HandOutOwnClone(row);
   row->transform()->SetAsLastSibling();
   return row;
 }

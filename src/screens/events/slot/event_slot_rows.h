@@ -2,8 +2,10 @@
 // The rows of an event slot or popup: clones of a hidden template made on
 // demand under their holder and kept for the holder's life. A fill hides
 // every row and starts over at the first; each row it asks for is the next
-// made one, or a new clone when all are in use. Rows are never destroyed,
-// so a shorter fill leaves the rest hidden for a later one.
+// made one, or a new clone when all are in use, handed out as the kit hands
+// out a screen's own clones (set back whole to what it showed when made, in
+// an opening of its own). Rows are never destroyed, so a shorter fill leaves
+// the rest hidden for a later one.
 #include <cstddef>
 #include <vector>
 

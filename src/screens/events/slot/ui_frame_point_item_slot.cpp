@@ -1,4 +1,6 @@
 #include "screens/events/popup/reward_group_preview.h"
+
+#include "platform/widgets/template_state.h"
 #include "screens/events/slot/ui_frame_point_item_slot.h"
 
 #include <algorithm>
@@ -101,6 +103,8 @@ void UiFramePointItemSlot::FillRewards(const std::vector<const EventRewardItem::
   if (!_initalize) {
     _initalize = true;
     Zov::Scene::Ui::Extension::SetLocalized(labelTitle, kTextTitle);
+    // Kept across hand-outs: the fixed title, set once at the first fill.
+    Widgets::TemplateState::Keep(labelTitle, Widgets::TemplateState::KeepText);
   }
   _reward_pointList = rows;
   _rewards.Reset(rewardTemplate);

@@ -12,6 +12,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/engine/engine_event.h"
+#include "platform/widgets/template_state.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/popup_content.h"
 
@@ -40,7 +41,7 @@ inline constexpr int32_t kSortSelectBaseHeight = 250;
 inline constexpr int32_t kSortSelectRowHeight = 90;
 int32_t SortSelectBackgroundHeight(int32_t presetCount);
 
-class UiDepartSettingSortSelect : public Vantel::Framework::UI::UiFrame {
+class UiDepartSettingSortSelect : public Vantel::Framework::UI::UiFrame, public Widgets::MadeStateListener {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSettingSortSelect";
   using SelectEvent = Engine::EngineEvent<SortType>;
@@ -76,6 +77,9 @@ class UiDepartSettingSortSelect : public Vantel::Framework::UI::UiFrame {
 
   void Start() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+  // Set back with the frame it sits in: its captions and taps are set up
+  // again by the next opening.
+  void OnMadeStateRestored() override { _setUp = false; }
 
  private:
   void SetUp();

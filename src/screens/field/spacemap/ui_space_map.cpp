@@ -233,6 +233,9 @@ void UiSpaceMap::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiSpaceMap::InitializePage() {
   UiPageForZov::InitializePage();
+  // The zoom's anchor under the grid is made with the page, so a page used
+  // before holds nothing a new one lacks.
+  TransformCurrentZoomPosition();
   SetShown(buttonGuildMemberPosition, false);
   SetShown(buttonGuildFortressPosition, false);
   SetShown(buttonBookmarkPosition, false);

@@ -92,7 +92,7 @@ void DefenceSupportSelf::Awake() {
 Engine::Ref<UiFrameSimpleListView> DefenceSupportSelf::DefenceFleetInfo() {
   if (!_defenceFleetInfo) {
     if (!tableContent) return {};
-    auto pooled = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<UiFrameSimpleListView>(tableContent->transform());
+    auto pooled = Vantel::Framework::UI::UiFramePool::TakePiece<UiFrameSimpleListView>(tableContent->transform());
     _defenceFleetInfo = pooled ? pooled->Target() : Engine::Ref<UiFrameSimpleListView>();
     if (!_defenceFleetInfo) return {};
   }

@@ -112,7 +112,7 @@ template <class TUiFrame>
 Engine::Ref<TUiFrame> KillMonsterSelf::CreateContent(Engine::Ref<TUiFrame>& field) {
   if (!field) {
     if (!tableContent) return {};
-    auto pooled = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<TUiFrame>(tableContent->transform());
+    auto pooled = Vantel::Framework::UI::UiFramePool::TakePiece<TUiFrame>(tableContent->transform());
     field = pooled ? pooled->Target() : Engine::Ref<TUiFrame>();
     if (!field) return {};
   }

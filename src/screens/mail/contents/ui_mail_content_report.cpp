@@ -97,7 +97,7 @@ void ReportPageSelf::RefreshMail(const std::shared_ptr<Data::Target::DataMail::T
   if (_categoryId.empty()) return;
   const auto category = Data::Manager::Mail::GetCategoryByCategoryId(_categoryId);
   if (!_bannerFrame && widgetBannerRoot) {
-    auto pooled = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<UiFrameBanner>(widgetBannerRoot->transform());
+    auto pooled = Vantel::Framework::UI::UiFramePool::TakePiece<UiFrameBanner>(widgetBannerRoot->transform());
     _bannerFrame = pooled ? pooled->Target() : Engine::Ref<UiFrameBanner>();
     if (_bannerFrame) {
       _bannerFrame->sceneObject()->GetOrAddComponent<Widgets::Widget>();

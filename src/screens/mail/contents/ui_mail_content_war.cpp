@@ -51,7 +51,7 @@ template <class TUiFrame>
 Engine::Ref<TUiFrame> WarPageContent(const Engine::Ref<Widgets::Table>& table, Engine::Ref<TUiFrame>& field) {
   if (!field) {
     if (!table) return {};
-    auto pooled = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<TUiFrame>(table->transform());
+    auto pooled = Vantel::Framework::UI::UiFramePool::TakePiece<TUiFrame>(table->transform());
     field = pooled ? pooled->Target() : Engine::Ref<TUiFrame>();
     if (!field) return {};
   }

@@ -64,7 +64,7 @@ template <class TUiFrame>
 Engine::Ref<TUiFrame> RescueCreate(Engine::Ref<TUiFrame>& field, const Engine::Ref<Widgets::Table>& table) {
   if (!field) {
     if (!table) return {};
-    auto pooled = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<TUiFrame>(table->transform());
+    auto pooled = Vantel::Framework::UI::UiFramePool::TakePiece<TUiFrame>(table->transform());
     field = pooled ? pooled->Target() : Engine::Ref<TUiFrame>();
     if (!field) return {};
   }

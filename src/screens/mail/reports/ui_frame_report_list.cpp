@@ -36,7 +36,7 @@ const bool kReportListTypes = [] {
 template <class TCard>
 Engine::Ref<ReportListItem> ReportListTemplate(Engine::Ref<TCard>& field, const Engine::Ref<Engine::Transform>& parent) {
   if (!field) {
-    auto pooled = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool<TCard>(parent);
+    auto pooled = Vantel::Framework::UI::UiFramePool::TakePiece<TCard>(parent);
     field = pooled ? pooled->Target() : Engine::Ref<TCard>();
     if (!field) return {};
     field->sceneObject()->SetActive(false);

@@ -203,7 +203,7 @@ UiFocusObject& UiFocusObject::SetOnChangeTargetRect(std::function<void()> onChan
 
 IUiFrameFocusEffectHandler* UiFocusObject::GetFocusEffectUiFrame(std::type_index type) {
   auto parent = widgetContent ? widgetContent->transform() : transform();
-  auto handle = Vantel::Framework::UI::UiFramePool::GetUiFrameFromPool(type, parent);
+  auto handle = Vantel::Framework::UI::UiFramePool::TakePiece(type, parent);
   auto frame = handle ? handle->Target() : Engine::Ref<Vantel::Framework::UI::UiFrame>();
   if (!frame) return nullptr;
   frame->sceneObject()->SetActive(true);

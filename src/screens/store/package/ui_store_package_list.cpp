@@ -1,6 +1,8 @@
 // The package list, its slots and their contents.
 #include "screens/store/package/ui_store_package_list.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -166,6 +168,9 @@ void PackageSlot::ShowRemaining() {
 }
 
 void PackageSlot::ShowLimit() {
+  // Kept across hand-outs: an unknown limit kind leaves the line as the last
+  // product left it.
+  Widgets::TemplateState::Keep(labelLimit, Widgets::TemplateState::KeepText);
   const auto& p = _product;
   switch (p.BUY_COUNT_TYPE) {
     case 0: X::SetText(labelLimit, ToLocalize(102387)); break;

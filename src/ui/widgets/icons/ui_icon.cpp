@@ -108,7 +108,7 @@ std::shared_ptr<Vantel::Framework::PooledObject<UiIcon>> UiIcon::GetPooled(std::
       // first, and stays as inactive as it came.
       const bool asleep = !object->activeSelf();
       if (asleep) object->SetActive(true);
-      Widgets::TemplateStateHolder::Capture(object, Widgets::TemplateState::Scope::Whole);
+      Widgets::TemplateStateHolder::Capture(object, Widgets::TemplateState::Scope::Own);
       if (asleep) object->SetActive(false);
     }
     return handle;

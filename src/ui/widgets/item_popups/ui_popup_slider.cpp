@@ -1,5 +1,7 @@
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 
+#include "platform/widgets/template_state.h"
+
 #include "data/tables/item_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -64,6 +66,9 @@ void UiPopupSlider::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiPopupSlider::InitializePage() {
   PopupContent::InitializePage();
+  // Kept across openings: the slider's range and value are whatever the last
+  // caller set until the next caller sets them.
+  if (slider) Widgets::TemplateState::Keep(slider, Widgets::TemplateState::KeepValue);
   if (slider && slider->Input()) {
     std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> buttons;
     for (const auto& b : {buttonClose, buttonLeft, buttonRight}) {

@@ -191,6 +191,36 @@ TEST_F(PresetTest, RenamingFollowsTheLengthRuleAndKeepsTheEquipment) {
   EXPECT_EQ(list->uiframePreset1->labelPresetName->text(), "Siege");
 }
 
+// The rename popup opened again after a name was typed and the popup left
+// reads as a new one for a preset without a name: the prompt, not the
+// typed name's verdict, and no usable button.
+TEST_F(PresetTest, TheRenamePopupOpenedAgainAfterTypingShowsThePromptForAnUnnamedPreset) {
+  Zov::X::Dict<P::CommanderEquipPreset> presets;
+  presets["1"] = P::CommanderEquipPreset::CommanderEquipPresetEmpty();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipmentPreset>(presets)});
+  StepFrames(2);
+  auto list = OpenList();
+  ASSERT_TRUE(list);
+  Tap(list->uiframePreset1->buttonChangeName);
+  StepFrames(25);
+  auto rename = Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>();
+  ASSERT_TRUE(rename);
+  ASSERT_EQ(rename->input->Value(), "");
+  Type(rename->input, "abcdefghij");
+  ASSERT_EQ(rename->labelDesc->text(), ToLocalize(103134));
+  Tap(rename->buttonCancel);
+  StepFrames(25);
+  ASSERT_FALSE(Zov::UI_::GetPopUp<C::UiPopupCommanderEquipmentPresetChangeName>());
+
+  Tap(list->uiframePreset1->buttonChangeName);
+  StepFrames(25);
+  auto again = Zov::UI_::GetTopPopup<C::UiPopupCommanderEquipmentPresetChangeName>();
+  ASSERT_EQ(again, rename);
+  EXPECT_EQ(again->input->Value(), "");
+  EXPECT_EQ(again->labelDesc->text(), ToLocalize(103136));
+  EXPECT_FALSE(again->buttonChangeName->isEnabled());
+}
+
 // An apply or a save the server refuses shows no toast of its own and keeps
 // what is shown: the list and its rows, and the rename popup with the typed
 // name, ready for another try; the refusals' preset data is not taken.

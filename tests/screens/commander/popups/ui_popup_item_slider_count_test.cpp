@@ -23,6 +23,7 @@
 #include "platform/widgets/widget.h"
 #include "screens/commander/popups/ui_popup_item_slider_count.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/payment.h"
@@ -224,6 +225,27 @@ TEST_F(UiPopupItemSliderCountTest, APooledPopupOpenedWithoutAnEntityNeverRunsThe
   StepFrames(25);
   EXPECT_FALSE(again->IsOpened());
   EXPECT_TRUE(facts.empty()) << "a popup never configured reports nothing";
+}
+
+// Opened again after the player typed into its count and closed it, the
+// popup shows the count its caller gives, not the typed text.
+TEST_F(UiPopupItemSliderCountTest, ReopenedAfterTypingTheCountShowsTheCallersCount) {
+  for (const std::string typed : {std::string("abc"), std::string("6")}) {
+    SCOPED_TRACE(typed);
+    auto popup = OpenCount(130101, 1, Shop());
+    ASSERT_TRUE(popup && popup->slider && popup->slider->Input());
+    Type(popup->slider->Input(), typed);
+    StepFrames(2);
+    Tap(popup->buttonLeft);
+    StepFrames(25);
+    ASSERT_FALSE(popup->IsOpened());
+    auto again = OpenCount(130101, 1, Shop());
+    ASSERT_EQ(again.Get(), popup.Get());
+    EXPECT_EQ(again->slider->value(), 1);
+    EXPECT_EQ(again->slider->Input()->Value(), "1");
+    Tap(again->buttonLeft);
+    StepFrames(25);
+  }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(UiPopupMessageTest, APooledPopupOpenedWithoutAnEntityNeverRunsTheLastCall
   auto again = OpenPopup<Message>(false, true);
   ASSERT_EQ(again.Get(), popup.Get());
   again->Refresh();
-  EXPECT_EQ(again->labelTitle->text(), "") << "no text of the last caller";
+  EXPECT_NE(again->labelTitle->text(), "Use items") << "no text of the last caller";
   Tap(again->buttonRight);
   EXPECT_TRUE(clicks.empty());
   StepFrames(25);

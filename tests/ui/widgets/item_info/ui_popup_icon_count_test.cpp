@@ -54,14 +54,15 @@ TEST_F(UiPopupIconCountTest, TheActionRunsAfterTheCloseOncePerTapAndOnlyTheLastO
   }
   EXPECT_EQ(calls, (V{"second, closed"}));
 
-  // Opened again (the pooled popup), the action set last still runs once a tap.
+  // Opened again (the pooled popup) by another caller that gives no action,
+  // a tap runs none of the last caller's.
   auto again = OpenPopup<UiPopupIconCount>();
   ASSERT_EQ(again, popup);
   Take();
   Tap(again->buttonUse);
   size_t runs = 0;
   for (const auto& line : Take()) runs += line == "second, closed";
-  EXPECT_EQ(runs, 1u);
+  EXPECT_EQ(runs, 0u);
 }
 
 TEST_F(UiPopupIconCountTest, ClosingWithoutTheUseButtonRunsNoAction) {

@@ -17,6 +17,7 @@
 #include "platform/widgets/widget.h"
 #include "support/fake_http_client.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/item_popups/ui_popup_select_item.h"
@@ -195,6 +196,31 @@ TEST_F(UiPopupSelectItemTest, ABoxOpenedAnsweredAfterThePopupWasReopenedForAnoth
   StepFrames(3);
   EXPECT_TRUE(again->IsOpened()) << "the first box's answer closes no later opening";
   EXPECT_EQ(Keys(again), (std::vector<int>{104}));
+}
+
+// Opened again after the player emptied or typed into the count and closed
+// it, the popup's count reads as a new popup's: the box's first count.
+TEST_F(UiPopupSelectItemTest, ReopenedAfterTypingTheCountReadsTheFirstCountAgain) {
+  Own(kBox, 5);
+  for (const std::string typed : {std::string(""), std::string("4")}) {
+    SCOPED_TRACE("typed '" + typed + "'");
+    auto popup = OpenPopup<UiPopupSelectItem>();
+    ASSERT_TRUE(popup && popup->SetContentChange(kBox));
+    StepFrames(2);
+    ASSERT_TRUE(popup->sliderUseCount->Input());
+    popup->sliderUseCount->Input()->SetValue(typed, true);  // what the keypad leaves
+    StepFrames(2);
+    ASSERT_TRUE(popup->Close());
+    StepFrames(25);
+    auto again = OpenPopup<UiPopupSelectItem>();
+    ASSERT_EQ(again.Get(), popup.Get());
+    ASSERT_TRUE(again->SetContentChange(kBox));
+    StepFrames(2);
+    EXPECT_EQ(again->sliderUseCount->value(), 1);
+    EXPECT_EQ(again->sliderUseCount->Input()->Value(), "1");
+    ASSERT_TRUE(again->Close());
+    StepFrames(25);
+  }
 }
 
 TEST_F(UiPopupSelectItemTest, TheConfirmModeOnlyShowsTheRewards) {

@@ -41,6 +41,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "platform/widgets/template_state.h"
 #include "ui/kit/element_slider.h"
 #include "ui/framework/ui_send.h"
 
@@ -135,6 +136,8 @@ void Row::Set(EResourceType resourceType, int64_t maxValue, bool isInit, OnChang
     _subscription = slider->AddOnChange([s, resourceType, onChange](int64_t) {
       if (onChange) onChange(s, resourceType);
     });
+    // Kept across refills: a fill that is not the first keeps the amount chosen.
+    Widgets::TemplateState::Keep(slider, Widgets::TemplateState::KeepValue);
     slider->SetMinMaxValue(0, maxValue, isInit ? 0 : slider->value(), true);
   }
   X::SetText(labelResource, Zov::Data::EnumExtension::ToText(resourceType));

@@ -1,6 +1,8 @@
 // The guild search frame and its cell.
 #include "screens/guild/membership/entry/ui_guild_search.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <charconv>
 #include <utility>
 
@@ -114,6 +116,10 @@ void Item::FirstActivation() {
   X::SetClickEvent(buttonApplied, [] {
     UI_::OpenPopUp<UiPopupGuildJoinRequestList>();
   });
+  // Kept across hand-outs: set up once, the taps act on the guild the cell shows.
+  Widgets::TemplateState::Keep(_button, Widgets::TemplateState::KeepHandlers);
+  Widgets::TemplateState::Keep(buttonApplied, Widgets::TemplateState::KeepHandlers);
+  Widgets::TemplateState::Keep(labelApplied, Widgets::TemplateState::KeepText);
 }
 
 void Item::Set(const Summary& guild, OnClickGuild callback) {
@@ -191,6 +197,9 @@ void Search::FirstActivation() {
     if (self) self->OnSearchButton();
   });
   X::SetLocalized(labelSearch, 101690);
+  // Kept across openings: set up once, at the first.
+  Widgets::TemplateState::Keep(buttonSearch, Widgets::TemplateState::KeepHandlers);
+  Widgets::TemplateState::Keep(labelSearch, Widgets::TemplateState::KeepText);
   if (scrollview) {
     scrollview->Initialize(this);
     scrollview->onBottomScroll.AddListener([self] {

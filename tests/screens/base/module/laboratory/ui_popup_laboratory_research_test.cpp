@@ -209,6 +209,34 @@ TEST_F(ResearchTest, ARunningResearchAndLackingResourcesAreRefusedFirst) {
   EXPECT_EQ(ui->BoxMessages().back(), UiPopupLaboratoryResearch::kOneResearchText);
 }
 
+// The open popup given another group, one researched to its end, as the
+// laboratory gives it one: nothing of the last group's name, effects or
+// levels stays.
+TEST_F(ResearchTest, TheOpenPopupGivenAGroupWithoutATargetShowsNothingOfTheLastGroup) {
+  ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
+      R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1,"_NAME":101668,"RESOURCES2":100,"TIME":60},
+          {"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1},
+          {"KEY":3001,"GROUP":30,"GRADE":1,"CATEGORY":1}])",
+      false));
+  Zov::Data::Manager::Common::Technology()->Initialize();
+  const std::vector<int32_t> owned{3001};
+  Post({std::make_shared<P::OwnedTechnologies>(&owned)});
+  auto popup = OpenOnGroup(10);
+  ASSERT_TRUE(popup);
+  const std::string name = popup->LabelSkillName->text();
+  ASSERT_FALSE(name.empty());
+  ASSERT_EQ(popup->LabelNextLevelValue->text(), "1");
+  auto* other = Zov::Data::Manager::Common::Technology()->Groups().Get(30).get();
+  ASSERT_TRUE(other);
+  ASSERT_EQ(other->ResearchTarget(), nullptr) << "group 30 is researched to its end";
+  auto same = Zov::UI_::GetOrOpenPopUp<UiPopupLaboratoryResearch>();
+  ASSERT_EQ(same, popup);
+  same->Set(other);
+  StepFrames(2);
+  EXPECT_NE(popup->LabelSkillName->text(), name);
+  EXPECT_NE(popup->LabelNextLevelValue->text(), "1");
+}
+
 TEST_F(ResearchTest, TheGoldOrderWaitsForTheBox) {
   Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
   auto popup = OpenOnGroup(10);

@@ -55,6 +55,12 @@ std::string Status(int left, int refreshes) {
          R"(,"help_left_count":1,"quest_my_list":[],"quest_help_list":[]})";
 }
 
+// The status with only these missions offered, three accepts and no renewal used.
+std::string Listing(const std::string& quests) {
+  return R"({"status":0,"quest_list":[)" + quests + R"(],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+         R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[],"quest_help_list":[]})";
+}
+
 class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
@@ -158,13 +164,34 @@ TEST_F(GuildMissionTest, EachOfferedMissionShowsItsIcon) {
   EXPECT_EQ(frame(cells[0]), "Bg_icontier_03") << "mission 2, grade 3";
   EXPECT_EQ(frame(cells[1]), "Bg_icontier_01") << "mission 1, grade 1";
 
-  answers[kStatus] = R"({"status":0,"quest_list":[1],"next_refresh_time":)" + std::to_string(kNow + 3600) +
-                     R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[],"quest_help_list":[]})";
+  answers[kStatus] = Listing("1");
   tab->SetContent();
   Settle();
   cells = Cells(tab);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(frame(cells[0]), "Bg_icontier_01") << "one icon, showing the mission now listed";
+}
+
+// A cell the list hands out again for a mission the tables do not know shows
+// nothing of the mission it showed before: not its title or rewards.
+TEST_F(GuildMissionTest, ACellReusedForAnUnknownMissionShowsNothingOfTheLastOne) {
+  auto tab = OpenAccept(Status(3, 0));
+  ASSERT_TRUE(tab);
+  auto cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 2u);
+  const auto cell = cells[0];
+  ASSERT_EQ(cell->Key(), 2);
+  const std::string title = cell->labelTitle->text();
+  ASSERT_FALSE(title.empty());
+
+  answers[kStatus] = Listing("9");
+  tab->SetContent();
+  Settle();
+  cells = Cells(tab);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->Key(), 9);
+  EXPECT_NE(cells[0]->labelTitle->text(), title) << "mission 2's title stays on mission 9's cell";
+  EXPECT_EQ(cells[0]->FilledSlots(), 0);
 }
 
 TEST_F(GuildMissionTest, NoAcceptsLeftShowsTheCountInRedAndGreysTheButtons) {
