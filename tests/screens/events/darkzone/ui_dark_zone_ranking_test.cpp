@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -44,7 +45,9 @@ std::string RankingSample() {
   std::ifstream in(std::string(source ? source : ".") + "/assets/devserver/web/api/user/period_event/dark_zone/ranking.json");
   std::stringstream text;
   text << in.rdbuf();
-  return text.str();
+  // The relative times (a skin's expiry) as the server resolves them: a text
+  // the time field refuses would make the answer unreadable.
+  return std::regex_replace(text.str(), std::regex(R"("now[+-][0-9]+")"), "4102444800");
 }
 
 class DarkZoneRankingTest : public CommonWidgetsTest::CommonFixture {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -56,6 +57,9 @@ std::string RankingAnswer(const std::string& file) {
     const size_t at = fields.find(now);
     if (at != std::string::npos) fields.replace(at, std::string(now).size(), now[4] == '-' ? "1" : "4102444800");
   }
+  // Every other relative time (a skin's expiry) as the server resolves it: a
+  // text the time field refuses would make the answer unreadable.
+  fields = std::regex_replace(fields, std::regex(R"("now[+-][0-9]+")"), "4102444800");
   return "{\"status\":0," + fields.substr(fields.find('{') + 1);
 }
 
