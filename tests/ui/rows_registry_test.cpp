@@ -275,6 +275,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
       auto it = looks.find(type);
       if (it == looks.end() || it->second.empty() || !PoolHandsOut(it->second.front())) continue;
       const std::string name = prototype->sceneObject()->name();
+      if (const char* only = std::getenv("ZOV_ROWS_ONLY"); only && name.find(only) == std::string::npos) continue;
       SCOPED_TRACE(name);
       if (std::getenv("ZOV_ROWS_TRACE")) std::cerr << name << std::endl;
       const Variant& variant = it->second.front();
@@ -291,7 +292,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
         const auto fresh = Open(type, variant, true, freshId, freshRows);
         if (firstRows > 0) ++rowsCompared;
-        const bool kept = RowsKeepingTheirLastEntry().count(name) > 0;
+        const bool kept = RowsKeepingTheirLastEntry().count(name) > 0 && !std::getenv("ZOV_ROWS_ALL");
         bool same = fresh == again;
         if (!same && !kept) {
           ADD_FAILURE() << name << "'s rows, handed out again, differ from fresh ones:"
@@ -326,7 +327,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     }
     // Every chunk of the game list has frames with lists: none met would
     // mean rows were no longer told apart.
-    if (listResource == UiFrameTemplateList::kBundleListResource) {
+    if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_ROWS_ONLY")) {
       EXPECT_GT(rowsCompared, 0u);
       EXPECT_GT(rowsTakenAway, 0u);
     }
