@@ -83,14 +83,20 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "a speech row's skin view keeps the chat skin it shows when the next entry's skin group has the same "
        "template (the same look is not loaded twice); the groups are the skin store's, which emptied tables do "
        "not change, while a fresh view, which must load the look, finds no skin kind row to load it by"},
+      // Not a row kept: the categories page draws its circles from the
+      // technology tree as it opens, and the look's fill rebuilds that tree
+      // from skill_lab after the opening.
+      {"UiLaboratory",
+       "filled again after its first category's research row (skill_lab) went, its category page opens on the "
+       "tree the last fill built (that category, its name now empty, 0%), and the fill rebuilds the tree without "
+       "it only after; the fresh page, opened after that rebuild, finds no category: the store's history, not a "
+       "row kept"},
+      {"UiLaboratoryCategory",
+       "filled again after its first research row (skill_lab) went, it opens on the tree the last fill built "
+       "(that category, its name now empty, 0%), and the fill rebuilds the tree without it only after; the fresh "
+       "page, opened after that rebuild, finds no category: the store's history, not a row kept"},
       // Found when the rows were compared by their sizes and colours too, and
       // filled again with a table row taken away; not mended yet.
-      {"UiLaboratory",
-       "filled again after its first category's research row (skill_lab) went, its category page keeps that "
-       "category's circle and icon where a fresh one shows none"},
-      {"UiLaboratoryCategory",
-       "filled again after its first research row (skill_lab) went, it keeps that research's circle and icon "
-       "where a fresh one shows none"},
       {"UiMailContentGuildDeport",
        "its main text piece, taken from the pool straight, keeps the size the last mail laid it out at (300x200 "
        "where a fresh one has 500x40): pool pieces are not set back"},
