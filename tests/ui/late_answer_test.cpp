@@ -61,23 +61,36 @@ const std::map<std::string, std::string>& LateAnswerExceptions() {
       // timer from the opening and ends after the close, and the fold state is
       // kept across openings on purpose (one for every HUD).
       {"UiBottomShortcut", "its fold animation finishes on its own timer after the close"},
-      // Found when the frames were tapped and opened again before the
-      // answers came; not mended yet (each may be its store's own refresh
-      // rather than a callback of the ended opening: to be told apart).
+      // Not an answer: what the clock moves while the answers are given.
       {"UiCommandCenterRepair",
        "its hull points and the price of an immediate repair follow the game clock (3,100 then 3,099), which "
        "moves while the answers are given: not an answer"},
-      {"UiPopupUserInformation", "an empty success of the last opening's calls is followed by a call for "
-                                 "the guild's recommended players"},
-      {"UiContinuePay", "an empty success of a reward tapped in the last opening is followed by a reward call"},
-      {"UiStorePackage", "an empty success of the last opening's calls is followed by a call for the product list"},
-      {"UiRecordPay", "an empty success of the last opening's calls is followed by a call for the fund list"},
-      {"FrameVoyageLogRewards", "an empty success of the last opening's calls is followed by a call for the fund "
-                                "list"},
-      {"UiMailList", "an empty success of the last opening's calls is followed by a call for the next messages"},
-      {"UiMailWarList", "an empty success of the last opening's calls is followed by a call for the next messages"},
-      {"UiFrameStoreCredit", "an empty success of a purchase tapped in the last opening shows the toast that the "
-                             "offers have changed over the reopened store"},
+      // Answers that must act after the frame closed.
+      {"UiContinuePay",
+       "a payout collected in the last opening reads the fund centre's marks and the list again when it is "
+       "answered, also after the page closed: a refresh chain of the data store kept on purpose (the HUD's marks "
+       "follow the payout), tested by the page's own tests"},
+      {"UiRecordPay",
+       "a tier collected in the last opening reads the list and then the fund centre's menu again when it is "
+       "answered, also after the page closed: the same refresh chain of the data store, kept on purpose"},
+      {"FrameVoyageLogRewards",
+       "a reward claimed in the last opening reads the log and the fund centre's marks again when it is "
+       "answered, also after the page closed: the same refresh chain of the data store, kept on purpose and "
+       "tested by the page's own tests"},
+      {"UiPopupUserInformation",
+       "the popup closes as its invitation goes out, and the answer is sent for the invite list beneath it: the "
+       "toast that the invitation was sent and the list of recommended players read again belong to that "
+       "list, which opening the popup again for another player leaves open"},
+      {"UiStorePackage",
+       "a purchase check answered without its result tells the client that its package list is out of date, and "
+       "the check call itself asks for the list again (the net layer's own processing, whatever is open); the "
+       "screen's toast follows the opening that bought"},
+      {"UiMailList",
+       "an empty page of mails makes the mailbox's own paging (the data store's category, whatever is open) ask "
+       "for the next page; the screen's callbacks add nothing"},
+      {"UiMailWarList",
+       "an empty page of mails makes the mailbox's own paging (the data store's category, whatever is open) ask "
+       "for the next page; the screen's callbacks add nothing"},
   };
   return exceptions;
 }
@@ -237,7 +250,7 @@ class LateAnswerTest : public WidgetsFixture {
       if (!answer.postsToStore && after != tree) {
         faults.push_back("the reopened frame changed:" + LinesDifference(tree, after, "before: ", "after:  "));
       }
-      if (LateAnswerExceptions().count(frameName)) return;
+      if (LateAnswerExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) return;
       for (const auto& fault : faults) ADD_FAILURE() << fault;
     } catch (...) {
       ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
@@ -270,12 +283,13 @@ class LateAnswerTest : public WidgetsFixture {
       if (it->second.empty()) continue;  // drawn with the HUD it belongs to, never opened alone
       const std::string frameName = prototype->sceneObject()->name();
       if (LateAnswerNotRun().count(frameName)) continue;
+      if (const char* only = std::getenv("ZOV_LATE_ANSWER_ONLY"); only && frameName.find(only) == std::string::npos) continue;
       LateAnswers(type, frameName, it->second.front(), PoolHandsOut(it->second.back()) ? it->second.back() : it->second.front(),
                   answer);
     }
     // The game list's frames read the server as they open: a chunk where
     // none did would mean the answers were never held back.
-    if (listResource == UiFrameTemplateList::kBundleListResource) {
+    if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_LATE_ANSWER_ONLY")) {
       EXPECT_GT(framesThatSent, 0u);
     }
     std::cout << framesThatSent << " frames sent, " << framesWhoseTapsSent << " of them from taps (" << buttonsThatSent

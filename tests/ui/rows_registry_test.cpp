@@ -83,14 +83,20 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "a speech row's skin view keeps the chat skin it shows when the next entry's skin group has the same "
        "template (the same look is not loaded twice); the groups are the skin store's, which emptied tables do "
        "not change, while a fresh view, which must load the look, finds no skin kind row to load it by"},
+      // Not a row kept: the categories page draws its circles from the
+      // technology tree as it opens, and the look's fill rebuilds that tree
+      // from skill_lab after the opening.
+      {"UiLaboratory",
+       "filled again after its first category's research row (skill_lab) went, its category page opens on the "
+       "tree the last fill built (that category, its name now empty, 0%), and the fill rebuilds the tree without "
+       "it only after; the fresh page, opened after that rebuild, finds no category: the store's history, not a "
+       "row kept"},
+      {"UiLaboratoryCategory",
+       "filled again after its first research row (skill_lab) went, it opens on the tree the last fill built "
+       "(that category, its name now empty, 0%), and the fill rebuilds the tree without it only after; the fresh "
+       "page, opened after that rebuild, finds no category: the store's history, not a row kept"},
       // Found when the rows were compared by their sizes and colours too, and
       // filled again with a table row taken away; not mended yet.
-      {"UiLaboratory",
-       "filled again after its first category's research row (skill_lab) went, its category page keeps that "
-       "category's circle and icon where a fresh one shows none"},
-      {"UiLaboratoryCategory",
-       "filled again after its first research row (skill_lab) went, it keeps that research's circle and icon "
-       "where a fresh one shows none"},
       {"UiMailContentGuildDeport",
        "its main text piece, taken from the pool straight, keeps the size the last mail laid it out at (300x200 "
        "where a fresh one has 500x40): pool pieces are not set back"},
@@ -275,6 +281,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
       auto it = looks.find(type);
       if (it == looks.end() || it->second.empty() || !PoolHandsOut(it->second.front())) continue;
       const std::string name = prototype->sceneObject()->name();
+      if (const char* only = std::getenv("ZOV_ROWS_ONLY"); only && name.find(only) == std::string::npos) continue;
       SCOPED_TRACE(name);
       if (std::getenv("ZOV_ROWS_TRACE")) std::cerr << name << std::endl;
       const Variant& variant = it->second.front();
@@ -291,7 +298,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
         const auto fresh = Open(type, variant, true, freshId, freshRows);
         if (firstRows > 0) ++rowsCompared;
-        const bool kept = RowsKeepingTheirLastEntry().count(name) > 0;
+        const bool kept = RowsKeepingTheirLastEntry().count(name) > 0 && !std::getenv("ZOV_ROWS_ALL");
         bool same = fresh == again;
         if (!same && !kept) {
           ADD_FAILURE() << name << "'s rows, handed out again, differ from fresh ones:"
@@ -326,7 +333,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     }
     // Every chunk of the game list has frames with lists: none met would
     // mean rows were no longer told apart.
-    if (listResource == UiFrameTemplateList::kBundleListResource) {
+    if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_ROWS_ONLY")) {
       EXPECT_GT(rowsCompared, 0u);
       EXPECT_GT(rowsTakenAway, 0u);
     }

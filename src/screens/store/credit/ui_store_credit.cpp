@@ -110,7 +110,10 @@ void CreditSlot::Set(const P::CreditStoreProduct& item) {
     spriteCredit->MakePixelPerfect();
   }
   const int64_t credited = _credited;
-  X::SetClickEvent(buttonBuy, [item, credited] { BuyCreditProduct(item, credited); });
+  Engine::Ref<CreditSlot> self(this);
+  X::SetClickEvent(buttonBuy, [self, item, credited] {
+    if (self) BuyCreditProduct(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()), item, credited);
+  });
 }
 
 void CreditSlot::VisitReferences(Engine::ReferenceVisitor& v) {

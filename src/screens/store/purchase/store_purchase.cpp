@@ -49,8 +49,11 @@ void PurchaseBuy(int32_t productKey, int32_t itemId, P::StoreTypePacket storeTyp
 }
 
 // Step 1 and 2 of the credit and package variants: the list the player saw
-// must still be the server's; `buy` runs only when it is.
-void PurchaseCheckList(P::StoreTypePacket storeType, std::function<void()> buy) {
+// must still be the server's; `buy` runs only when it is. That the list has
+// changed is told only while `caller` lasts: a store closed or opened again
+// meanwhile shows the fresh list already.
+void PurchaseCheckList(const Vantel::Framework::UI::Opening& caller, P::StoreTypePacket storeType,
+                       std::function<void()> buy) {
   int64_t listTime = 0;
   if (storeType == P::StoreTypePacket::CreditStore) {
     if (auto list = Zov::Data::Manager::Store::CreditStoreProduct()) listTime = list->CreditProductTime;
@@ -59,12 +62,12 @@ void PurchaseCheckList(P::StoreTypePacket storeType, std::function<void()> buy) 
   }
   Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::StoreProductCheck>(storeType, listTime),
-      [buy = std::move(buy)](W::StoreProductCheck& call) {
+      [buy = std::move(buy), caller](W::StoreProductCheck& call) {
         // A failed call has had the pipeline's own error reaction.
         if (!call.IsSuccess() || !call.Receive) return;
         if (!call.Receive->result) {
           // The call has asked for the fresh list already.
-          Zov::UI::ShowToastMessage(ToLocalize(kTextListOutdated));
+          if (caller.IsCurrent()) Zov::UI::ShowToastMessage(ToLocalize(kTextListOutdated));
           return;
         }
         buy();
@@ -154,10 +157,11 @@ void ShowStruckPrice(const Engine::Ref<Widgets::Label>& label, const std::string
   sprite->sceneObject()->SetActive(!text.empty());
 }
 
-void BuyCreditProduct(const P::CreditStoreProduct& product, int64_t credited) {
+void BuyCreditProduct(const Vantel::Framework::UI::Opening& caller, const P::CreditStoreProduct& product,
+                      int64_t credited) {
   const int32_t productKey = product.PRODUCT_KEY;
   const int32_t itemId = product.KEY;
-  PurchaseCheckList(P::StoreTypePacket::CreditStore, [productKey, itemId, credited] {
+  PurchaseCheckList(caller, P::StoreTypePacket::CreditStore, [productKey, itemId, credited] {
     PurchaseBuy(productKey, itemId, P::StoreTypePacket::CreditStore, [credited](bool result) {
       if (!result) return;
       PurchaseSendFundCenterReward();
@@ -169,7 +173,7 @@ void BuyCreditProduct(const P::CreditStoreProduct& product, int64_t credited) {
 void BuyPackageFromSlot(const Vantel::Framework::UI::Opening& caller, const P::PackageStoreProduct& product,
                         std::function<void()> onCompleted) {
   onCompleted = Zov::Scene::Ui::WhileOpen(caller, std::move(onCompleted));
-  PurchaseCheckList(P::StoreTypePacket::PackageStore, [product, onCompleted = std::move(onCompleted)] {
+  PurchaseCheckList(caller, P::StoreTypePacket::PackageStore, [product, onCompleted = std::move(onCompleted)] {
     PurchaseBuy(product.PRODUCT_KEY, product.ID, P::StoreTypePacket::PackageStore, [product, onCompleted](bool result) {
       if (!result) return;
       if (onCompleted) onCompleted();
@@ -183,7 +187,7 @@ void BuyPackageFromSlot(const Vantel::Framework::UI::Opening& caller, const P::P
 void BuyPackageFromPopup(const Vantel::Framework::UI::Opening& caller, const P::PackageStoreProduct& product,
                          std::function<void()> closePopup) {
   closePopup = Zov::Scene::Ui::WhileOpen(caller, std::move(closePopup));
-  PurchaseCheckList(P::StoreTypePacket::PackageStore, [product, closePopup = std::move(closePopup)] {
+  PurchaseCheckList(caller, P::StoreTypePacket::PackageStore, [product, closePopup = std::move(closePopup)] {
     PurchaseBuy(product.PRODUCT_KEY, product.ID, P::StoreTypePacket::PackageStore, [product, closePopup](bool result) {
       if (!result) return;
       PurchaseSendFundCenterReward();

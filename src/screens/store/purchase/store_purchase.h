@@ -73,13 +73,15 @@ int64_t ReferencePrice(float decimalPrice, int32_t salePer);
 // old price reads struck through beside the one that holds.
 void ShowStruckPrice(const Engine::Ref<Widgets::Label>& label, const std::string& text);
 
+// The purchase runs to its end for the player's payment whatever is open; the
+// caller's callback, and the toast that the offers have changed, run only
+// while `caller` (the opening of the frame or row that asked) lasts: a popup
+// opened again for another offer is not closed by the last one's purchase.
+//
 // A credit product from the credit store; `credited` is the amount its slot
 // shows (the credits, with the first-purchase bonus when it applies).
-void BuyCreditProduct(const Zov::Data::Source::Packet::CreditStoreProduct& product, int64_t credited);
-// The purchase runs to its end for the player's payment whatever is open; the
-// caller's callback runs only while `caller` (the opening of the frame or row
-// that asked) lasts: a popup opened again for another offer is not closed by
-// the last one's purchase.
+void BuyCreditProduct(const Vantel::Framework::UI::Opening& caller,
+                      const Zov::Data::Source::Packet::CreditStoreProduct& product, int64_t credited);
 //
 // A package from a slot of a package list; `onCompleted` (may be empty) runs
 // first after a confirmed purchase.

@@ -91,6 +91,7 @@ void UiPopupUseItemBase::ReportOpen(int32_t itemId, bool open) {
 
 void UiPopupUseItemBase::InitializePage() {
   PopupContent::InitializePage();
+  if (labelName) _madeName = labelName->text();
   _pooledIconItem = UiIconItem::Get();
   if (_pooledIconItem && widgetItem) {
     Utility::Extensions::SetParentFit(_pooledIconItem->Target(), widgetItem->transform());
@@ -129,10 +130,16 @@ void UiPopupUseItemBase::InitializePage() {
 }
 
 bool UiPopupUseItemBase::ShowItem(const std::shared_ptr<Data::Target::Item>& item, bool activateIcon) {
-  if (!item) return false;
-  const Table::item_baseTableItem* row = Table::Manager::item_base.GetItem(item->Id);
-  if (!row) return false;
+  const Table::item_baseTableItem* row = item ? Table::Manager::item_base.GetItem(item->Id) : nullptr;
+  if (!row) {
+    if (_item && !_itemOpening.IsCurrent()) {
+      _item = nullptr;
+      SetText(labelName, _madeName);
+    }
+    return false;
+  }
   _item = item;
+  _itemOpening = Vantel::Framework::UI::Opening::Of(*this);
   if (auto icon = IconItem()) {
     icon->Set(*item);
     if (activateIcon) icon->sceneObject()->SetActive(true);

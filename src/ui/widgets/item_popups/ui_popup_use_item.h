@@ -8,7 +8,9 @@
 // follows the owned count, and an item used up closes the popup.
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "core/ui/ui_opening.h"
 #include "ui/framework/popup_content.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/item_popups/item_need_quantity.h"
@@ -68,7 +70,10 @@ class UiPopupUseItemBase : public PopupContent {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
-  // Holds and shows the item; false (nothing changed) without an item or its item_base row.
+  // Holds and shows the item; false without an item or its item_base row,
+  // when nothing changes in the opening that holds an item, while a popup
+  // handed out again since holds none and shows the name it was made with (a
+  // pooled popup must not name, nor use, the item of its last opening).
   bool ShowItem(const std::shared_ptr<Data::Target::Item>& item, bool activateIcon);
   virtual int32_t UseCount() const = 0;
   virtual void OnUpdatedInventory(const std::shared_ptr<Data::Target::Inventory>& inventory) = 0;
@@ -76,6 +81,8 @@ class UiPopupUseItemBase : public PopupContent {
   static void ReportOpen(int32_t itemId, bool open);
 
   std::shared_ptr<Data::Target::Item> _item;
+  Vantel::Framework::UI::Opening _itemOpening;  // the opening `_item` was shown in
+  std::string _madeName;                         // labelName's text as the popup was made
   std::shared_ptr<IEventHandler> _updateInventoryHandler;
   IconHandle<UiIconItem> _pooledIconItem;
 

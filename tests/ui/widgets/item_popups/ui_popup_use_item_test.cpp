@@ -3,7 +3,9 @@
 // inventory changes that move the slider or close the popup.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "data/state/base/inventory_targets.h"
 #include "data/state/state_seams.h"
@@ -218,6 +220,49 @@ TEST_F(UiPopupUseItemTest, AUseAnsweredAfterThePopupWasReopenedForAnotherItemLea
   EXPECT_TRUE(again->IsOpened()) << "the first item's answer closes no later opening";
   EXPECT_TRUE(again->buttonUse->isEnabled());
   EXPECT_EQ(again->HeldItem()->Id, 12);
+}
+
+// Both pooled popups, shown for an item and opened again for one that has no
+// item_base row: neither names nor uses the last item.
+TEST_F(UiPopupUseItemTest, ReopenedForAnItemWithoutItsRowTheyNeitherNameNorUseTheLastItem) {
+  constexpr int32_t kNoRow = 13;
+  Own(kNoRow, 2);
+  using Base = Zov::Scene::Ui::Content::Popup::UiPopupUseItemBase;
+  const auto check = [this](const std::function<Ref<Base>(int32_t)>& open) {
+    const auto first = open(0);  // opened, not set: the name it was made with
+    ASSERT_TRUE(first);
+    const std::string made = first->labelName->text();
+    Tap(first->buttonClose);
+    ASSERT_EQ(open(kItem).Get(), first.Get()) << "the pool hands the same popup out";
+    ASSERT_NE(first->labelName->text(), made);
+    Tap(first->buttonClose);
+    ASSERT_FALSE(first->IsOpened());
+    const auto again = open(kNoRow);
+    ASSERT_EQ(again.Get(), first.Get());
+    EXPECT_EQ(again->labelName->text(), made) << "the last item's name stays";
+    EXPECT_EQ(again->HeldItem(), nullptr);
+    urls.clear();
+    Tap(again->buttonUse);
+    StepFrames(3);
+    EXPECT_TRUE(urls.empty()) << "the use went out for the last item";
+    Tap(again->buttonClose);
+  };
+  {
+    SCOPED_TRACE("count popup");
+    check([this](int32_t id) -> Ref<Base> {
+      auto p = OpenPopup<UiPopupUseItem>();
+      if (p && id != 0) p->SetContents(Owned(id), 1, 0);
+      return p;
+    });
+  }
+  {
+    SCOPED_TRACE("single popup");
+    check([this](int32_t id) -> Ref<Base> {
+      auto p = OpenPopup<UiPopupUseItemSingle>();
+      if (p && id != 0) p->SetContents(Owned(id));
+      return p;
+    });
+  }
 }
 
 TEST_F(UiPopupUseItemTest, AFailedUseKeepsThePopupOpenAndReadsTheInventoryAgain) {
