@@ -166,6 +166,12 @@ void Toggle::Set(bool state, bool notify) {
   g_currentToggle = previous;
 }
 
+void Toggle::ShowValue() {
+  if (!started_ || !activeSprite) return;
+  const float shown = value_ ? 1.0f : 0.0f;
+  if (activeSprite->alpha() != shown) activeSprite->alpha(shown);
+}
+
 void Toggle::OnClick() {
   if (!enabled()) return;
   Set(!value_, true);

@@ -99,6 +99,9 @@ class Toggle : public Engine::Component {
   // Sets the value and runs onChange when it changed (group rules apply).
   void value(bool v) { Set(v, true); }
   void Set(bool state, bool notify);
+  // Shows the value on the active sprite once the toggle has started: a
+  // restore that put a made colour back may have shown another value's look.
+  void ShowValue();
 
   virtual void OnClick();
 

@@ -101,7 +101,7 @@ void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root, Scope 
     if (o->activeInHierarchy()) {
       for (const auto& label : o->GetComponents<Label>()) texts_.push_back({label, label->text()});
       for (const auto& widget : o->GetComponents<Widget>()) {
-        colours_.push_back({widget, widget->color, widget->width(), widget->height()});
+        colours_.push_back({widget, widget->color, widget->width(), widget->height(), o != root});
       }
       for (const auto& panel : o->GetComponents<Panel>()) panels_.push_back({panel, panel->alpha()});
       for (const auto& bar : o->GetComponents<ProgressBar>()) progress_.push_back({bar, bar->value()});
@@ -169,7 +169,8 @@ void TemplateState::Restore() const {
       // A widget's alpha carries to what lies under it.
       s.widget->Invalidate(alphaChanged);
     }
-    if ((s.widget->width() != s.width || s.widget->height() != s.height) && !IsKept(s.widget, KeepGeometry)) {
+    if (s.sized && (s.widget->width() != s.width || s.widget->height() != s.height) &&
+        !IsKept(s.widget, KeepGeometry)) {
       s.widget->SetDimensions(s.width, s.height);
     }
   }
@@ -189,11 +190,15 @@ void TemplateState::Restore() const {
     if (s.bar && s.bar->value() != s.value && !IsKept(s.bar, KeepValue)) s.bar->Set(s.value, false);
   }
   for (const auto& s : toggles_) {
-    if (!s.toggle || s.toggle->value() == s.value || IsKept(s.toggle, KeepValue)) continue;
-    const EventDelegateList handlers = s.toggle->onChange;
-    s.toggle->onChange.Clear();
-    s.toggle->Set(s.value, false);
-    s.toggle->onChange = handlers;
+    if (!s.toggle) continue;
+    if (s.toggle->value() != s.value && !IsKept(s.toggle, KeepValue)) {
+      const EventDelegateList handlers = s.toggle->onChange;
+      s.toggle->onChange.Clear();
+      s.toggle->Set(s.value, false);
+      s.toggle->onChange = handlers;
+    }
+    // The colours above put back the made look, which may be another value's.
+    s.toggle->ShowValue();
   }
   for (const auto& s : inputs_) {
     if (!s.input || s.input->value() == s.value || IsKept(s.input, KeepValue)) continue;

@@ -149,6 +149,9 @@ class TemplateState {
     Engine::Color colour;
     int width;
     int height;
+    // The root's size is its holder's, as its place is (an icon fitted to
+    // the slot that holds it): only the widgets below it get theirs back.
+    bool sized;
   };
   struct PanelState {
     Engine::Ref<Panel> panel;
