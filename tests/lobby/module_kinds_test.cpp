@@ -280,6 +280,14 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   EXPECT_EQ(radar->CommandOpenCount(), 1) << "a selection without the ring asked opens none";
 
   BenchUpgrade("u", "m", kLobbyNow + 100);
+  // The completion's answer as the server sends it: the completed task, the
+  // module at its new level, the resources and the emptied work bench.
+  http_->SetResponder([](const Engine::Net::HttpRequest&) {
+    return ZovTest::FakeHttpClient::Ok(
+        R"({"status":0,"complete_task":{"task_id":"u","task_type":"upgrade"},)"
+        R"("module":{"module_id":"m","module_type":"radar","level":3},"resource":{"mineral":5200},)"
+        R"("gold_flag":0,"reward":{},"workbench":{"MU1":{},"MU2":{}}})");
+  });
   const auto selected = radar->SelectCount();
   radar->OnTouch();
   StepFrames(5);

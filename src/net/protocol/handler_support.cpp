@@ -1,5 +1,6 @@
 #include "net/protocol/handler_support.h"
 
+#include "core/util/debug/logs.h"
 #include "core/x/json_value.h"
 #include "data/state/base/module_data.h"
 #include "data/records/skin_records.h"
@@ -29,6 +30,12 @@ AnswerMember MemberAt(const std::string& json, std::initializer_list<std::string
 std::shared_ptr<Packet::Cash> AnsweredGold(int64_t gold) {
   if (!Zov::Net::Web::UnansweredRecords::Carries("gold")) return nullptr;
   return New<Packet::Cash>(gold);
+}
+
+bool NeedForToast(std::string_view call, const std::shared_ptr<Packet::Ship>& ship) {
+  if (ship) return true;
+  Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer has no ship; no toast shown", std::string(call));
+  return false;
 }
 
 std::string UniqueModuleId(Zov::Data::EModuleType type) {

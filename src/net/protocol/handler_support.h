@@ -13,6 +13,7 @@
 
 namespace Zov::Data::Source::Packet {
 struct Cash;
+struct Ship;
 }
 
 namespace Zov::Net::Web::Protocol {
@@ -37,6 +38,11 @@ std::string CommandCenterModuleId();
 // which would take the player's gold away. Outside a call's processing the
 // record is always made.
 std::shared_ptr<Packet::Cash> AnsweredGold(int64_t gold);
+
+// The bottom ship toast names the answer's ship; an answer without one has
+// already been posted (the call stays a success), so only the toast is left
+// out, and the log says so.
+bool NeedForToast(std::string_view call, const std::shared_ptr<Packet::Ship>& ship);
 
 // Appends a record unless it is null.
 template <typename T>

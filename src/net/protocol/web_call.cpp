@@ -63,4 +63,9 @@ void LogMissingField(std::string_view call, std::string_view field) {
                                           std::string(field));
 }
 
+void LogUnreadableField(std::string_view call, std::string_view field, std::string_view why) {
+  Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer's {1} cannot be read ({2}); nothing posted",
+                                          std::string(call), std::string(field), std::string(why));
+}
+
 }  // namespace Zov::Net::Web::Protocol

@@ -33,6 +33,7 @@
 // the record infos alone, for records of ZOV_WEB_RECORDS that no call owns.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -122,6 +123,9 @@ std::optional<int32_t> ParseInt32(std::string_view text);
 // Logs that the answer of `call` lacks `field`, which its handler needs; the
 // handler then posts nothing.
 void LogMissingField(std::string_view call, std::string_view field);
+// Logs that the answer of `call` holds in `field` what its records refuse
+// (`why`); the handler then posts nothing.
+void LogUnreadableField(std::string_view call, std::string_view field, std::string_view why);
 
 namespace detail {
 
@@ -184,12 +188,29 @@ class WebCall : public Zov::Net::Web::Protocol_<TProtocol, TRequest, TResponse> 
   void OnSuccess() override {}
 
  protected:
-  // True when `field` is present; otherwise logs that it is missing.
+  // True when `field` is present; otherwise logs that it is missing and turns
+  // the call into an unreadable answer, so that no caller takes it for a
+  // success whose records were applied.
   template <typename P>
-  bool Need(const P& field, std::string_view name) const {
+  bool Need(const P& field, std::string_view name) {
     if (field) return true;
     LogMissingField(this->Name(), name);
+    this->SetState(ProtocolState::FailParseResponse, "");
     return false;
+  }
+  // Runs `build`, which makes the answer's records; a record that refuses
+  // what the answer's `field` holds (a number-format error) is logged with
+  // the field and turns the call into an unreadable answer, nothing posted.
+  template <typename Build>
+  bool Made(std::string_view field, Build&& build) {
+    try {
+      build();
+      return true;
+    } catch (const std::invalid_argument& error) {
+      LogUnreadableField(this->Name(), field, error.what());
+      this->SetState(ProtocolState::FailParseResponse, "");
+      return false;
+    }
   }
 };
 

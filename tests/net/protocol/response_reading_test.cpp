@@ -66,8 +66,8 @@ TEST_F(ResponseReadingTest, EveryHandlerCopesWithAnAnswerThatLeavesEverythingOut
 // it, so the fields after it keep their starting values: posted, they would
 // pass a gold of 0 or no ships off as the server's. The call fails as an
 // unreadable answer instead and posts nothing; the mapper's line names the
-// field it stopped at. So does an answer with a field its records refuse: no
-// caller takes it for a success.
+// field it stopped at. So does an answer without a record its handler needs,
+// or with a field its records refuse: no caller takes it for a success.
 TEST_F(ResponseReadingTest, AnAnswerWhoseRecordStoppedFillingIsAFailedParseAndPostsNothing) {
   auto http = ZovTest::FakeHttpClient::Install();
   std::string body;
@@ -86,6 +86,8 @@ TEST_F(ResponseReadingTest, AnAnswerWhoseRecordStoppedFillingIsAFailedParseAndPo
       {std::make_shared<PProtocol::ShipRepairProduce>("m1", Zov::X::IntDict<int32_t>{}, false),
        R"({"status":0,"resource":{"mineral":5},"task":)" + nullType + R"(,"ships":[{"ship_id":1101,"anchor":5}]})",
        "task The type key \"task_type\" is not a text"},
+      {std::make_shared<PProtocol::ShipUpgradeComplete>("t1", true), R"({"status":0,"gold":300})",
+       "ShipUpgradeComplete.OnSuccess: the answer has no task; nothing posted"},
       {std::make_shared<PProtocol::FundCenterMenuAndReward>(),
        R"({"status":0,"menu":["200004",null],"date":{},"reward":[],"menu_init":200004})",
        "FundCenterMenuAndReward.OnSuccess: the answer's menu cannot be read"},

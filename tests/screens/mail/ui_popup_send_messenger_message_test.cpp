@@ -22,6 +22,8 @@ using Popup = Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage::UiPopupS
 constexpr const char* kFind = "/api/common/user/find";
 constexpr const char* kSend = "/api/user/account/private_message/send";
 constexpr const char* kRooms = "/api/user/account/private_message/get_recent";
+// The server's answer to a sent message: the message as it was stored.
+constexpr const char* kSentAnswer = R"({"status":0,"new_message":{"account_id":"dev-account-1"}})";
 
 class SendMessengerTest : public MailTest::MailFixture {
  protected:
@@ -34,7 +36,7 @@ class SendMessengerTest : public MailTest::MailFixture {
 
 TEST_F(SendMessengerTest, AMessageToAPlayerFoundByNameOpensTheConversationOnceTheRoomsAreIn) {
   answers[kFind] = R"({"status":0,"user_info":{"account_id":"acc-77","name":"Vega"}})";
-  answers[kSend] = R"({"status":0})";
+  answers[kSend] = kSentAnswer;
   answers[kRooms] = R"({"status":0,"recent_message":{}})";
   auto popup = OpenIt();
   ASSERT_TRUE(popup);
@@ -72,7 +74,7 @@ TEST_F(SendMessengerTest, RefusalsSendNothingAndKeepThePopup) {
 }
 
 TEST_F(SendMessengerTest, APresetRecipientIsSentToWithoutALookUpAndAReopenedPopupForgetsIt) {
-  answers[kSend] = R"({"status":0})";
+  answers[kSend] = kSentAnswer;
   auto popup = OpenIt();
   popup->SetData("Vega", "acc-77");
   EXPECT_EQ(popup->inputRecipient->Value(), "Vega");

@@ -111,7 +111,8 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
     LoopFixture::TearDown();
   }
 
-  // Every call succeeds with an empty answer, except what the test changes.
+  // Every call succeeds with an empty answer, except what the test changes
+  // and the records a call's handler needs.
   int32_t guildId_ = 0;
   std::optional<Engine::Net::HttpResponse> Answer(const Engine::Net::HttpRequest& request) {
     EXPECT_EQ(http_->OpenCount(), 1u) << "a second request went out before the first was answered";
@@ -123,6 +124,11 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
       body["account"] = {{"user_id", "user-1"}, {"account_id", "acc-1"}, {"server_id", 17}, {"guild_id", guildId_}};
       body["station"] = {{"location", {0, 0}}, {"modules", OrderedJson::object()}, {"tasks", OrderedJson::array()},
                          {"station_buff_list", OrderedJson::array()}};
+    }
+    if (path == "/api/guild/info") {
+      // The guild's information names the guild it was asked for.
+      body["guild"] = {{"guild_id", guildId_}, {"name", "Dev Guild"}, {"short_name", "DEV"}, {"member_count", 8},
+                       {"max_member", 30}};
     }
     if (path == "/api/user/account/battle/get_situation" && refuseSituation_) {
       // An attack announced by the socket while the situation call was on its way.

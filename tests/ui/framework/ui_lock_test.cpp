@@ -254,7 +254,12 @@ TEST_F(LockBalanceTest, FinishingATaskWithGoldSendsTheCallOfItsTypeOnYesOnly) {
   std::vector<std::string> urls;
   http->SetResponder([&](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
     urls.push_back(r.url.substr(r.url.find("/api")));
-    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+    // The completion's answer as the server sends it: the completed task, the
+    // module, the resources and the work bench.
+    return ZovTest::FakeHttpClient::Ok(
+        R"({"status":0,"complete_task":{"task_id":"t1","task_type":"upgrade"},)"
+        R"("module":{"module_id":"m1","module_type":"radar","level":2},"resource":{"mineral":5200},)"
+        R"("gold_flag":0,"reward":{},"workbench":{"MU1":{},"MU2":{}}})");
   });
   Zov::Net::Web::Manager::SetGameUrl("http://game");
   Zov::Net::Web::Manager::IsEnable(true);

@@ -4,11 +4,6 @@
 #include "net/protocol/store/store_calls.h"
 
 #include "core/ui/ui_seam.h"
-#include "core/util/debug/logs.h"
-
-#include <stdexcept>
-#include <string>
-#include <string_view>
 
 namespace Zov::Net::Web::Protocol {
 
@@ -41,40 +36,20 @@ ZOV_WEB_CALLS(RegisterFundCenterCalls,
               FundcenterVoyageLogRewardReceiveAll,
               FundcenterVoyageLogRewardReceiveMax)
 
-namespace {
-
-// Runs `build`, which makes the answer's records; a record that refuses what
-// the answer's `field` holds (a number-format error) is logged with the field
-// and turns the call into an unreadable answer, nothing posted.
-template <typename Call, typename Build>
-bool Made(Call& call, std::string_view field, Build&& build) {
-  try {
-    build();
-    return true;
-  } catch (const std::invalid_argument& error) {
-    Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer's {1} cannot be read ({2}); nothing posted",
-                                            call.Name(), std::string(field), std::string(error.what()));
-    call.SetState(Zov::Net::Web::ProtocolState::FailParseResponse, "");
-    return false;
-  }
-}
-
-}  // namespace
-
 // The tabs are event ids sent as text; one that is no number fails the
 // record, and nothing of the answer is posted.
 void FundCenterMenuAndReward::OnSuccess() {
   const Response& r = *Receive;
   std::shared_ptr<Packet::FundCenterMenu> menu;
   std::shared_ptr<Packet::FundCenterReward> reward;
-  if (!Made(*this, "menu", [&] { menu = New<Packet::FundCenterMenu>(r.menu, r.date, r.menu_init); })) return;
-  if (!Made(*this, "reward", [&] { reward = New<Packet::FundCenterReward>(r.reward); })) return;
+  if (!Made("menu", [&] { menu = New<Packet::FundCenterMenu>(r.menu, r.date, r.menu_init); })) return;
+  if (!Made("reward", [&] { reward = New<Packet::FundCenterReward>(r.reward); })) return;
   Post({menu, reward});
 }
 
 void FundCenterReward::OnSuccess() {
   std::shared_ptr<Packet::FundCenterReward> reward;
-  if (!Made(*this, "menu", [&] { reward = New<Packet::FundCenterReward>(Receive->menu); })) return;
+  if (!Made("menu", [&] { reward = New<Packet::FundCenterReward>(Receive->menu); })) return;
   Post({reward});
 }
 

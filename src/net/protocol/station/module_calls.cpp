@@ -118,7 +118,7 @@ void ShipComplete::OnSuccess() {
   }
   TaskCategory::Unregister(taskId);
   Post({r.module, r.ship, New<Packet::OnTaskDestroyNotify>(Reason::Completed, r.task), AnsweredGold(r.gold)});
-  if (!Need(r.ship, "ship")) return;
+  if (!NeedForToast(Name(), r.ship)) return;
   std::string name;
   if (const auto* row = Zov::Table::Manager::unit_ship.GetItem(r.ship->ship_id)) {
     name = Zov::Extension::ToLocalize(row->NAME_);

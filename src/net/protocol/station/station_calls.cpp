@@ -48,14 +48,6 @@ std::string ShipName(int32_t shipId) {
   return row ? row->NAME() : std::string();
 }
 
-// The bottom ship toast names the answer's ship; an answer without one has
-// already been posted, so only the toast is left out.
-bool NeedForToast(std::string_view call, const Ptr<Packet::Ship>& ship) {
-  if (ship) return true;
-  Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer has no ship; no toast shown", std::string(call));
-  return false;
-}
-
 }  // namespace
 
 void GetStationLocation::OnSuccess() { Post({LocationNotice(Receive->location)}); }

@@ -6,6 +6,7 @@
 
 #include "data/store/categories/task.h"
 #include "net/protocol/catalogue_test_support.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using ZovTest::JsonValueText;
 using ZovTest::RecordNames;
 using Names = std::vector<std::vector<std::string>>;
 using TaskCategory = Zov::Data::Manager::Task;
+using ProtocolState = Zov::Net::Web::ProtocolState;
 
 class ModuleCallsTest : public ZovTest::CatalogueFixture {};
 
@@ -111,6 +113,18 @@ TEST_F(ModuleCallsTest, ShipProductionRegistersAndEndsItsTask) {
   Answer(done, R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship"},"ship":{"ship_id":301},"module":{"module_type":"laboratory"},"gold":9})");
   EXPECT_EQ(PostedNames(), (Names{{"laboratory_module", "Ship", "OnTaskDestroyNotify", "Cash"}}));
   EXPECT_TRUE(TaskCategory::ResisteredTaskIds().empty());
+  EXPECT_EQ(done.State(), ProtocolState::Responsed);
+}
+
+// The ship names only the toast: an ended production without it is still
+// posted and stays a success, the toast is left out and the log says so.
+TEST_F(ModuleCallsTest, AnEndedProductionWithoutItsShipIsPostedAndOnlyLeavesTheToastOut) {
+  ZovTest::LogCapture log;
+  PProtocol::ShipComplete done(std::string("b1"), false);
+  Answer(done, R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship"},"module":{"module_type":"laboratory"},"gold":9})");
+  EXPECT_EQ(PostedNames(), (Names{{"laboratory_module", "null", "OnTaskDestroyNotify", "Cash"}}));
+  EXPECT_EQ(done.State(), ProtocolState::Responsed) << "what was posted is no failed parse";
+  EXPECT_TRUE(log.Has("ShipComplete.OnSuccess: the answer has no ship; no toast shown"));
 }
 
 }  // namespace

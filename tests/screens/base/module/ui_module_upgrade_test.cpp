@@ -245,6 +245,10 @@ TEST_F(ModuleUpgradeTest, ATimeUpgradeSendsOneRequestAndGoesBackToTheMainPage) {
   EXPECT_EQ(page->labelUpgradeTime->text(), Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(3600)));
   EXPECT_EQ(page->labelUpgrade->text(), ToLocalize(UiModuleUpgrade::kTextUpgrade));
   ASSERT_TRUE(page->buttonUpgrade->isEnabled());
+  // The upgrade's answer as the server sends it: the module, the resources
+  // left and the work bench.
+  answers[kUpgradePath] = R"({"status":0,"module":{"module_id":"r","module_type":"radar","level":1},)"
+                          R"("resource":{"mineral":5200},"reward":{},"workbench":{"MU1":{},"MU2":{}},"item_list":[]})";
   TakeCalls();
   Tap(page->buttonUpgrade);
   Settle();

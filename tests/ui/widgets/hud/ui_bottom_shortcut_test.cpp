@@ -357,7 +357,8 @@ TEST_F(BottomShortcutTest, InAGuildTheButtonOpensTheGuildOnlyAfterItsInformation
     ZovTest::LogCapture log;
     answer = [ok](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> {
       if (!ok) return FakeHttpClient::HttpError(500, "down");
-      return FakeHttpClient::Ok(R"({"status":0})");
+      return FakeHttpClient::Ok(
+          R"({"status":0,"guild":{"guild_id":42,"name":"Dev Guild","short_name":"DEV","member_count":8,"max_member":30}})");
     };
     Tap(bar->buttonGuild);
     StepFrames(3);

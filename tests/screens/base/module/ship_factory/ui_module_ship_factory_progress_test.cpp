@@ -223,15 +223,24 @@ TEST_F(ShipFactoryProgressTest, TheGoldFinishIsSentAfterYesAndClosesOnlyOnSucces
     bool closed;
     int64_t left = 600;  // seconds
   };
+  // The finishes' answers as the server sends them: the ended task, the
+  // ship it made (and the factory, for a build) and the gold left.
+  constexpr const char* kBuilt =
+      R"({"status":0,"task":{"task_id":"ship-task","task_type":"build_ship"},)"
+      R"("ship":{"ship_id":101,"anchor":20,"sailing":0,"destroyed":0},)"
+      R"("module":{"module_id":"f1","module_type":"shipfactory_1","level":5},"gold":999000})";
+  constexpr const char* kUpgraded =
+      R"({"status":0,"task":{"task_id":"ship-task","task_type":"upgrade_ship"},)"
+      R"("ship":{"ship_id":101,"anchor":20,"sailing":0,"destroyed":0},"gold":999000})";
   const Case cases[] = {
       // Seconds past the int's range are held at its end: the most gold, not a
       // wrapped negative price that finishes for nothing.
-      {"a finish a century away costs more than the gold", "build_ship", 1'000'000, R"({"status":0})", {}, false,
+      {"a finish a century away costs more than the gold", "build_ship", 1'000'000, kBuilt, {}, false,
        3'000'000'000},
-      {"a build", "build_ship", 1'000'000, R"({"status":0})", {kCompletePath}, true},
-      {"a tier upgrade", "upgrade_ship", 1'000'000, R"({"status":0})", {kUpgradeCompletePath}, true},
+      {"a build", "build_ship", 1'000'000, kBuilt, {kCompletePath}, true},
+      {"a tier upgrade", "upgrade_ship", 1'000'000, kUpgraded, {kUpgradeCompletePath}, true},
       {"a refused finish keeps the page", "build_ship", 1'000'000, R"({"status":-1})", {kCompletePath}, false},
-      {"too little gold goes to the store", "build_ship", 10, R"({"status":0})", {}, false},
+      {"too little gold goes to the store", "build_ship", 10, kBuilt, {}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,6 +252,7 @@ TEST_F(ShipFactoryProgressTest, TheGoldFinishIsSentAfterYesAndClosesOnlyOnSucces
     }
     Gold(c.gold);
     answers[kCompletePath] = c.answer;
+    answers[kUpgradeCompletePath] = c.answer;
     auto page = OpenProgress();
     ASSERT_TRUE(page && page->IsOpened());
     if (c.left > INT32_MAX) {

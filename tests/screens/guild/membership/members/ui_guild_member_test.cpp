@@ -113,6 +113,11 @@ class GuildMemberTest : public CommonWidgetsTest::CommonFixture {
     list = members;
     answers["/api/guild/members"] = R"({"status":0,"user_list":)" + Zov::X::XJsonParser::ToJson(members) + "}";
     answers["/api/guild/info"] = R"({"status":0,"guild":)" + Zov::X::XJsonParser::ToJson(*guild) + "}";
+    // A hand-over and a takeover answer with the guild and its members.
+    const std::string handedOver = R"({"status":0,"guild":)" + Zov::X::XJsonParser::ToJson(*guild) +
+                                   R"(,"user_list":)" + Zov::X::XJsonParser::ToJson(members) + "}";
+    answers["/api/guild/edit/transfer_master"] = handedOver;
+    answers["/api/guild/edit/change_master"] = handedOver;
     Zov::Data::Manager::UpdateSourceData(
         {std::make_shared<P::MyGuild>(7, myRank), guild, std::make_shared<P::GuildMemberList>(members)});
   }
