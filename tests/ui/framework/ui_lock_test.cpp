@@ -249,17 +249,19 @@ TEST_F(LockBalanceTest, AfterAReInitWhileLockedTheNextLockOpensANewLoadingPopup)
   EXPECT_FALSE(log_->Contains("no frame of"));
 }
 
+// The completion's answer as the server sends it: the completed task, the
+// module, the resources and the work bench.
+constexpr const char* kCompleteAnswer =
+    R"({"status":0,"complete_task":{"task_id":"t1","task_type":"upgrade"},)"
+    R"("module":{"module_id":"m1","module_type":"radar","level":2},"resource":{"mineral":5200},)"
+    R"("gold_flag":0,"reward":{},"workbench":{"MU1":{},"MU2":{}}})";
+
 TEST_F(LockBalanceTest, FinishingATaskWithGoldSendsTheCallOfItsTypeOnYesOnly) {
   auto http = ZovTest::FakeHttpClient::Install();
   std::vector<std::string> urls;
   http->SetResponder([&](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
     urls.push_back(r.url.substr(r.url.find("/api")));
-    // The completion's answer as the server sends it: the completed task, the
-    // module, the resources and the work bench.
-    return ZovTest::FakeHttpClient::Ok(
-        R"({"status":0,"complete_task":{"task_id":"t1","task_type":"upgrade"},)"
-        R"("module":{"module_id":"m1","module_type":"radar","level":2},"resource":{"mineral":5200},)"
-        R"("gold_flag":0,"reward":{},"workbench":{"MU1":{},"MU2":{}}})");
+    return ZovTest::FakeHttpClient::Ok(kCompleteAnswer);
   });
   Zov::Net::Web::Manager::SetGameUrl("http://game");
   Zov::Net::Web::Manager::IsEnable(true);
@@ -319,7 +321,7 @@ TEST_F(LockBalanceTest, AFinishAnsweredAfterTheAskersOpeningEndedRunsNoneOfItsCa
       StepFrames(2);
       ASSERT_EQ(Zov::UI_::OpenPopUp<UiFrameworkTest::PopupA>().Get(), popup.Get());
     }
-    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(kCompleteAnswer));
     StepFrames(4);
     EXPECT_EQ(successes, reopened ? 0 : 1);
     popup->Close();
