@@ -112,6 +112,7 @@ class TCPNetwork {
   Clock clock_;
   Packet connectPacket_;  // made once: the notices are the same every time
   Packet closePacket_;
+  Packet pingPacket_;  // the keep-alive, the same every time
 
   // Guards the current attempt and its transitions; the flags are atomic so
   // that the main thread reads them without the lock.
