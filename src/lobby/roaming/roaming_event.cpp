@@ -243,20 +243,32 @@ void Event::Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<Roam
   }
   flight->Play(slot->_pooled->transform());
   slot->_path = flight;
-  Engine::Ref<Event> self(this);
-  std::weak_ptr<RoamerEvent> weak = slot;
-  slot->_pooled->OnTouched = {[self, weak] {
-    if (auto touched = weak.lock(); self && touched) self->OnTouch(touched);
+  // The handlers name the event and the slot by address only, small enough
+  // to live inside their std::function: a ship sent on a new path asks the
+  // heap for nothing. Each finds its slot among the flying ones again, so a
+  // slot that has landed or an event that is gone is left alone.
+  Event* event = this;
+  const RoamerEvent* flying = slot.get();
+  slot->_pooled->OnTouched = {[event, flying] {
+    if (auto touched = FlyingSlot(event, flying)) event->OnTouch(touched);
   }};
   // A path that ends on its own lets the ship go as any other end does; one
   // stopped here has already dropped the slot.
-  flight->OnPathEnd.push_back([self, weak] {
-    auto ended = weak.lock();
-    if (!self || !ended || !ended->_path) return;
+  flight->OnPathEnd.push_back([event, flying] {
+    auto ended = FlyingSlot(event, flying);
+    if (!ended || !ended->_path) return;
     ended->_path = {};
-    self->RestoreToPool(ended);
+    event->RestoreToPool(ended);
   });
   state.activated.push_back(slot);
+}
+
+std::shared_ptr<Event::RoamerEvent> Event::FlyingSlot(const Event* event, const RoamerEvent* slot) {
+  if (!IsValid() || Instance().Get() != event || !event->_state) return nullptr;
+  for (const auto& flying : event->_state->activated) {
+    if (flying.get() == slot) return flying;
+  }
+  return nullptr;
 }
 
 void Event::OnTouch(const std::shared_ptr<RoamerEvent>& touched) {

@@ -118,12 +118,17 @@ void RoamingPath::Stop() {
 
 void RoamingPath::OnEnd() {
   _flying = false;
-  // The handlers belong to this flight: taken before they run.
-  auto handlers = std::move(OnPathEnd);
-  OnPathEnd.clear();
+  // The handlers belong to this flight: taken before they run (one may hand
+  // the path out again for a new flight). The two lists trade their room, so
+  // a ship's next flight asks the heap for nothing.
+  std::vector<std::function<void()>> handlers = std::move(_spareHandlers);
+  handlers.clear();
+  handlers.swap(OnPathEnd);
   for (auto& handler : handlers) {
     if (handler) handler();
   }
+  handlers.clear();
+  if (_spareHandlers.capacity() < handlers.capacity()) _spareHandlers = std::move(handlers);
   RoamingPathExtension::RestoreToPool(Engine::Ref<RoamingPath>(this));
 }
 
@@ -195,7 +200,8 @@ Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
 }
 
 Engine::Ref<RoamingPath> PathManager::GetNewPath(const std::string& roamerName) {
-  std::vector<const Zov::Table::roamer_pathTableItem*> candidates;
+  auto& candidates = _candidates;
+  candidates.clear();
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
     if (!roamerName.empty() && entry.value->ROAMER_LIST.find(roamerName) != std::string::npos) {
       candidates.push_back(entry.value);

@@ -20,6 +20,10 @@ class SceneObject;
 class Transform;
 }  // namespace Engine
 
+namespace Zov::Table {
+struct roamer_pathTableItem;
+}
+
 namespace Zov::Scene::Lobby::Roaming {
 
 class RoamingPath : public Engine::Component {
@@ -68,6 +72,8 @@ class RoamingPath : public Engine::Component {
   float _elapsed = 0.0f;
   bool _flying = false;
   bool _paused = false;
+  // The room of the end handlers' list, kept from one flight to the next.
+  std::vector<std::function<void()>> _spareHandlers;
 };
 
 // The touch relay on a ship object.
@@ -117,6 +123,8 @@ class PathManager : public XSingletonSceneObject<PathManager> {
   Pool* FindPool(const std::string& key);
   std::vector<Pool> _pathPools;
   std::vector<Engine::Ref<RoamingPath>> _activatedPaths;
+  // GetNewPath's candidates, their room kept.
+  std::vector<const Zov::Table::roamer_pathTableItem*> _candidates;
 };
 
 // What a path's owner calls to hand it back: the path manager takes it.
