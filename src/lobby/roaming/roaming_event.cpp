@@ -138,7 +138,12 @@ void Event::LoadShipTemplates() {
     const std::string& name = data->TableData->PREFAB_FILENAME;
     if (_state->Find(name)) continue;
     auto asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(::BundleDefine::bundleKind::lobby), name);
-    if (asset && asset->GetComponent<Roamer>()) _state->pools.push_back(State::ShipPool{name, asset, {}});
+    if (asset && asset->GetComponent<Roamer>()) {
+      // Room for every ship of the kind that can fly at once, so a ship
+      // coming back to its pool asks the heap for nothing.
+      _state->pools.push_back(State::ShipPool{name, asset, {}});
+      _state->pools.back().idle.reserve(static_cast<size_t>(std::max(1, _maxRespawnCount)));
+    }
   }
   PathManager::Instance()->Initialize();
 }
@@ -323,6 +328,8 @@ void Event::OpenSpeechBubble(RoamerEvent& slot) {
 
 void Event::ActivateRoamers() {
   auto& state = *_state;
+  // As many ships as may fly at once, each on any route.
+  PathManager::Instance()->Prepare(std::max(_maxRespawnCount, _defaultRespawnCount));
   std::vector<const Zov::Table::roamer_pathTableItem*> rows;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) rows.push_back(entry.value);
   for (const auto& slot : state.roamerEvents) {

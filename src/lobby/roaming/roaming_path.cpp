@@ -171,11 +171,48 @@ bool PathManager::Initialize() {
   return IsInitialized();
 }
 
+void PathManager::Prepare(int flights) {
+  if (!Initialize()) return;
+  for (auto& pool : _pathPools) {
+    if (!pool.prototype) continue;
+    int held = static_cast<int>(pool.idle.size());
+    for (const auto& path : _activatedPaths) {
+      if (path && path->_poolKey == pool.key) ++held;
+    }
+    pool.idle.reserve(static_cast<size_t>(std::max(flights, 1)));
+    for (; held < flights; ++held) {
+      auto path = MakePath(pool);
+      if (!path) break;
+      path->sceneObject()->SetActive(false);
+      pool.idle.push_back(path);
+    }
+    // A ship that landed stays under the pivot it flew on until its next
+    // flight takes it: every ship may come to rest under any pivot.
+    for (const auto& path : pool.idle) {
+      if (path && path->TargetPivot) path->TargetPivot->ReserveChildren(path->TargetPivot->childCount() + flights);
+    }
+  }
+  _activatedPaths.reserve(_activatedPaths.size() + static_cast<size_t>(std::max(flights, 1)));
+}
+
 PathManager::Pool* PathManager::FindPool(const std::string& key) {
   for (auto& pool : _pathPools) {
     if (pool.key == key) return &pool;
   }
   return nullptr;
+}
+
+Engine::Ref<RoamingPath> PathManager::MakePath(Pool& pool) {
+  auto object = Engine::Instantiate(pool.prototype, transform(), false);
+  auto path = object ? object->GetComponent<RoamingPath>() : Engine::Ref<RoamingPath>();
+  if (!path) return nullptr;
+  object->name(pool.key);
+  path->_poolKey = pool.key;
+  // Room for a flight's end handlers (a ship's owner adds one) in both lists
+  // that trade it: a flight on this path asks the heap for none.
+  path->OnPathEnd.reserve(2);
+  path->_spareHandlers.reserve(2);
+  return path;
 }
 
 Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
@@ -186,13 +223,8 @@ Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
     path = pool->idle.back();
     pool->idle.pop_back();
   }
-  if (!path) {
-    auto object = Engine::Instantiate(pool->prototype, transform(), false);
-    path = object ? object->GetComponent<RoamingPath>() : Engine::Ref<RoamingPath>();
-    if (!path) return nullptr;
-    object->name(pathName);
-    path->_poolKey = pathName;
-  }
+  if (!path) path = MakePath(*pool);
+  if (!path) return nullptr;
   path->transform()->SetParent(transform());
   _activatedPaths.push_back(path);
   path->sceneObject()->SetActive(true);

@@ -98,6 +98,10 @@ class PathManager : public XSingletonSceneObject<PathManager> {
   bool Initialize();
   // A path object of that name from its pool, shown; none without a template.
   Engine::Ref<RoamingPath> GetPath(const std::string& pathName);
+  // Makes paths ahead, at the base's entry: each route's pool then holds
+  // `flights` paths (idle or flying) with room to take them back, so that no
+  // later flight, however the routes are drawn, makes or grows anything.
+  void Prepare(int flights);
   // A random path whose row allows the ship (its ROAMER_LIST contains the name).
   Engine::Ref<RoamingPath> GetNewPath(const std::string& roamerName);
   Engine::Ref<RoamingPath> PlayWithRoamingObject(const std::string& roamerName,
@@ -121,6 +125,8 @@ class PathManager : public XSingletonSceneObject<PathManager> {
     std::vector<Engine::Ref<RoamingPath>> idle;
   };
   Pool* FindPool(const std::string& key);
+  // A new path object of the pool's route, its lists given their room.
+  Engine::Ref<RoamingPath> MakePath(Pool& pool);
   std::vector<Pool> _pathPools;
   std::vector<Engine::Ref<RoamingPath>> _activatedPaths;
   // GetNewPath's candidates, their room kept.

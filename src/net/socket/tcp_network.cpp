@@ -404,6 +404,7 @@ const std::vector<TCPNetwork::PacketPtr>& TCPNetwork::GetQueueData() {
   while (tempPacketBuff_.size() < static_cast<size_t>(MAX_RECV_POP_COUNT) && recvQue_.TryDequeue(packet)) {
     tempPacketBuff_.push_back(std::move(packet));
   }
+  handedOver_ += tempPacketBuff_.size();
   return tempPacketBuff_;
 }
 
