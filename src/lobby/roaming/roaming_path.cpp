@@ -232,15 +232,16 @@ Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
 }
 
 Engine::Ref<RoamingPath> PathManager::GetNewPath(const std::string& roamerName) {
-  auto& candidates = _candidates;
-  candidates.clear();
+  // The candidates are counted, drawn and then found again in table order,
+  // so that a new path asks the heap for no list of them.
+  const auto allows = [&roamerName](const Zov::Table::roamer_pathTableItem& row) {
+    return !roamerName.empty() && row.ROAMER_LIST.find(roamerName) != std::string::npos;
+  };
+  int count = 0;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
-    if (!roamerName.empty() && entry.value->ROAMER_LIST.find(roamerName) != std::string::npos) {
-      candidates.push_back(entry.value);
-    }
+    if (allows(*entry.value)) ++count;
   }
-  if (candidates.empty()) return nullptr;
-  const int count = static_cast<int>(candidates.size());
+  if (count == 0) return nullptr;
   int best = 0;
   int bestKey = count;
   for (int i = 0; i < count; ++i) {
@@ -250,7 +251,10 @@ Engine::Ref<RoamingPath> PathManager::GetNewPath(const std::string& roamerName) 
       best = i;
     }
   }
-  return GetPath(candidates[static_cast<size_t>(best)]->PATH_NAME);
+  for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
+    if (allows(*entry.value) && best-- == 0) return GetPath(entry.value->PATH_NAME);
+  }
+  return nullptr;
 }
 
 Engine::Ref<RoamingPath> PathManager::PlayWithRoamingObject(const std::string& roamerName,

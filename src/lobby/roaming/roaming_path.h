@@ -20,10 +20,6 @@ class SceneObject;
 class Transform;
 }  // namespace Engine
 
-namespace Zov::Table {
-struct roamer_pathTableItem;
-}
-
 namespace Zov::Scene::Lobby::Roaming {
 
 class RoamingPath : public Engine::Component {
@@ -129,8 +125,6 @@ class PathManager : public XSingletonSceneObject<PathManager> {
   Engine::Ref<RoamingPath> MakePath(Pool& pool);
   std::vector<Pool> _pathPools;
   std::vector<Engine::Ref<RoamingPath>> _activatedPaths;
-  // GetNewPath's candidates, their room kept.
-  std::vector<const Zov::Table::roamer_pathTableItem*> _candidates;
 };
 
 // What a path's owner calls to hand it back: the path manager takes it.
