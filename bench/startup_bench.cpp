@@ -182,10 +182,13 @@ double ThreadCpuSeconds() {
 }
 
 // Steps `count` frames of the loop on the fixed clock, each timed alone, and
-// prints the median, the 90th and 95th percentiles, the slowest, the heap
-// allocations a frame and how many frames allocated at all, which it
-// returns. The server in this process answers on the loop's frames too, as
-// it does for the start-up.
+// prints the median, the 90th and 95th percentiles, the slowest and the heap
+// allocations a frame. A frame in which the socket handed a packet over (a
+// server notice, the keep-alive's answer) has something changing: its
+// allocations are the packet's (its inflating, its record, what the record
+// changes) and are counted apart. In a still world the other frames should
+// allocate nothing: the count of those that did is returned. The server in
+// this process answers on the loop's frames too, as it does for the start-up.
 int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   std::vector<double> times;
   times.reserve(static_cast<size_t>(count));
@@ -208,19 +211,29 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   };
   std::vector<FrameFacts> facts;
   if (slow) facts.reserve(static_cast<size_t>(count));
-  int allocating = 0;
+  int allocating = 0;    // frames without a socket packet that allocated
+  int socketFrames = 0;  // frames that handled a socket packet
+  uint64_t socketAllocations = 0;
+  const auto& socket = Zov::Net::Socket::Manager::Transport();
   for (int i = 0; i < count; ++i) {
     // The server's threads get the core between frames, not in the middle
     // of a timed one, where they would count as the client's time.
     ::sched_yield();
     clock.Advance(1.0 / 30.0);
     const uint64_t allocationsAt = ZovBench::Allocations();
+    const uint64_t packetsAt = socket.HandedOverCount();
     const uint64_t structureAt = Engine::SceneObject::structureVersion();
     const double cpuAt = slow ? ThreadCpuSeconds() : 0.0;
     const Clock::time_point start = Clock::now();
     Engine::FrameLoop::Main().Step();
     times.push_back(Seconds(Clock::now() - start));
-    if (ZovBench::Allocations() != allocationsAt) ++allocating;
+    const uint64_t made = ZovBench::Allocations() - allocationsAt;
+    if (socket.HandedOverCount() != packetsAt) {
+      ++socketFrames;
+      socketAllocations += made;
+    } else if (made != 0) {
+      ++allocating;
+    }
     if (slow) {
       facts.push_back({times.back(), ThreadCpuSeconds() - cpuAt, i, ZovBench::Allocations() - allocationsAt,
                        Engine::SceneObject::structureVersion() - structureAt});
@@ -254,27 +267,27 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   }
   std::sort(times.begin(), times.end());
   auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))]; };
+  const int stillFrames = count - socketFrames;
   std::printf(
       "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, 95th percentile %.3f ms, slowest %.3f ms, "
-      "%.1f allocations a frame (%.1f with the server's threads) in %d allocating frames, %.1f structure changes a "
-      "frame\n",
+      "%.1f allocations a frame without a socket packet (%d of %d such frames allocating; %.1f a frame with the "
+      "server's threads), "
+      "%d frames handling a socket packet (%llu allocations in all), %.1f structure changes a frame\n",
       what, count, at(0.5) * 1e3, at(0.9) * 1e3, at(0.95) * 1e3, times.back() * 1e3,
-      static_cast<double>(allocations) / static_cast<double>(count),
-      static_cast<double>(allocationsAll) / static_cast<double>(count), allocating,
-      static_cast<double>(structureChanges) / static_cast<double>(count));
+      stillFrames > 0 ? static_cast<double>(allocations - socketAllocations) / static_cast<double>(stillFrames) : 0.0,
+      allocating, stillFrames, static_cast<double>(allocationsAll) / static_cast<double>(count), socketFrames,
+      static_cast<unsigned long long>(socketAllocations), static_cast<double>(structureChanges) / static_cast<double>(count));
   return allocating;
 }
 
 // A still world (the home base with its HUD and the popups that open on it,
 // the map with the camera at rest) allocates nothing in a frame where
-// nothing changes. What does change now and then (an answer or a socket
-// packet handled, a roaming ship sent on a new path, the promotions'
-// carousel moving on every few seconds, its indicator following) allocates
-// in its own frame, a handful in a window of 600: more than one frame in
-// twenty allocating is the per-frame work of a still world asking the heap,
-// and fails the run.
+// nothing changes: what changes now and then on its own (a roaming ship sent
+// on a new path, the promotions' carousel moving on, the keep-alive going
+// out) reuses what it holds. One still frame that allocates fails the run;
+// the frames that handled a socket packet are counted apart.
 bool StillFramesAllocateNothing(const char* what, int allocating, int frames) {
-  if (allocating * 20 <= frames) return true;
+  if (allocating == 0) return true;
   std::fprintf(stderr,
                "startup_bench: %s: %d of %d frames allocate with nothing changing; ZOV_ALLOC_SAMPLES=1 prints "
                "where\n",

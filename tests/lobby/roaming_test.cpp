@@ -23,6 +23,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "support/allocation_count.h"
 #include "support/fake_http_client.h"
 #include "support/loop_fixture.h"
 #include "support/web_call_data.h"
@@ -233,6 +234,36 @@ TEST_F(RoamingTest, ANewDayStartsTheRewardedTouchesAgainOnlyWhileTheBaseIsShown)
   Zov::Data::Manager::Event::RoamerRewardCount(5);
   Store::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::RefreshTime>(1'700'000'000)});
   EXPECT_EQ(Zov::Data::Manager::Event::RoamerRewardCount(), 5) << "the base is not shown: nobody listens";
+}
+
+// A still home base sends its ships on new paths every few seconds: once the
+// pools hold a ship and a path each, a flight's end and the next ship's start
+// on a new path ask the heap for nothing.
+TEST_F(RoamingTest, ANewFlightOnAPathOfThePoolAllocatesNothing) {
+  if (!ZovTest::AllocationCount::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"ROAMER_DEFAULT_COUNT","VALUE":"1","TYPE":"int"},{"KEY":"ROAMER_MAX_COUNT","VALUE":"1","TYPE":"int"},
+          {"KEY":"ROAMER_SPAWN_CHECK_DELAY","VALUE":"1","TYPE":"int"},
+          {"KEY":"ROAMER_SPAWN_RATE","VALUE":"100","TYPE":"float"}])",
+      true));
+  Event::OnEnter();
+  ASSERT_EQ(Event::Instance()->FlyingRoamers().size(), 1u);
+  // The first flight ends at 10 s and the respawn check sends the ship on a
+  // new path within a second: the pools and the lists have grown to it.
+  RunFor(11.5, 0.05);
+  ASSERT_EQ(Event::Instance()->FlyingRoamers().size(), 1u) << "the ship flies again";
+  ASSERT_EQ(PathManager::Instance()->ActivatedCount(), 1u);
+  uint64_t made = 0;
+  for (int flight = 0; flight < 2; ++flight) {
+    {
+      ZovTest::AllocationCount count;
+      RunFor(11.0, 0.05);
+      made += count.Count();
+    }
+    ASSERT_EQ(Event::Instance()->FlyingRoamers().size(), 1u);
+  }
+  EXPECT_EQ(made, 0u);
+  Event::OnLeave();
 }
 
 }  // namespace

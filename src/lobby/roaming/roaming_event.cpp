@@ -139,7 +139,12 @@ void Event::LoadShipTemplates() {
     const std::string& name = data->TableData->PREFAB_FILENAME;
     if (_state->Find(name)) continue;
     auto asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(::BundleDefine::bundleKind::lobby), name);
-    if (asset && asset->GetComponent<Roamer>()) _state->pools.push_back(State::ShipPool{name, asset, {}});
+    if (asset && asset->GetComponent<Roamer>()) {
+      // Room for every ship of the kind that can fly at once, so a ship
+      // coming back to its pool asks the heap for nothing.
+      _state->pools.push_back(State::ShipPool{name, asset, {}});
+      _state->pools.back().idle.reserve(static_cast<size_t>(std::max(1, _maxRespawnCount)));
+    }
   }
   PathManager::Instance()->Initialize();
 }
@@ -244,20 +249,32 @@ void Event::Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<Roam
   }
   flight->Play(slot->_pooled->transform());
   slot->_path = flight;
-  Engine::Ref<Event> self(this);
-  std::weak_ptr<RoamerEvent> weak = slot;
-  slot->_pooled->OnTouched = {[self, weak] {
-    if (auto touched = weak.lock(); self && touched) self->OnTouch(touched);
+  // The handlers name the event and the slot by address only, small enough
+  // to live inside their std::function: a ship sent on a new path asks the
+  // heap for nothing. Each finds its slot among the flying ones again, so a
+  // slot that has landed or an event that is gone is left alone.
+  Event* event = this;
+  const RoamerEvent* flying = slot.get();
+  slot->_pooled->OnTouched = {[event, flying] {
+    if (auto touched = FlyingSlot(event, flying)) event->OnTouch(touched);
   }};
   // A path that ends on its own lets the ship go as any other end does; one
   // stopped here has already dropped the slot.
-  flight->OnPathEnd.push_back([self, weak] {
-    auto ended = weak.lock();
-    if (!self || !ended || !ended->_path) return;
+  flight->OnPathEnd.push_back([event, flying] {
+    auto ended = FlyingSlot(event, flying);
+    if (!ended || !ended->_path) return;
     ended->_path = {};
-    self->RestoreToPool(ended);
+    event->RestoreToPool(ended);
   });
   state.activated.push_back(slot);
+}
+
+std::shared_ptr<Event::RoamerEvent> Event::FlyingSlot(const Event* event, const RoamerEvent* slot) {
+  if (!IsValid() || Instance().Get() != event || !event->_state) return nullptr;
+  for (const auto& flying : event->_state->activated) {
+    if (flying.get() == slot) return flying;
+  }
+  return nullptr;
 }
 
 void Event::OnTouch(const std::shared_ptr<RoamerEvent>& touched) {
@@ -312,6 +329,8 @@ void Event::OpenSpeechBubble(RoamerEvent& slot) {
 
 void Event::ActivateRoamers() {
   auto& state = *_state;
+  // As many ships as may fly at once, each on any route.
+  PathManager::Instance()->Prepare(std::max(_maxRespawnCount, _defaultRespawnCount));
   std::vector<const Zov::Table::roamer_pathTableItem*> rows;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) rows.push_back(entry.value);
   for (const auto& slot : state.roamerEvents) {

@@ -72,6 +72,8 @@ class Event : public XSingletonSceneObject<Event> {
   void LoadShipTemplates();
   void Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<RoamingPath>& path);
   void OnTouch(const std::shared_ptr<RoamerEvent>& slot);
+  // The flying slot at that address of that event, while both are there.
+  static std::shared_ptr<RoamerEvent> FlyingSlot(const Event* event, const RoamerEvent* slot);
   // Ends the slot's flight: the ship back to its pool, its bubble closed.
   void RestoreToPool(const std::shared_ptr<RoamerEvent>& slot);
   // Opens a bubble over the ship with one line of its kind's text group.

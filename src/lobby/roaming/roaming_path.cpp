@@ -118,12 +118,17 @@ void RoamingPath::Stop() {
 
 void RoamingPath::OnEnd() {
   _flying = false;
-  // The handlers belong to this flight: taken before they run.
-  auto handlers = std::move(OnPathEnd);
-  OnPathEnd.clear();
+  // The handlers belong to this flight: taken before they run (one may hand
+  // the path out again for a new flight). The two lists trade their room, so
+  // a ship's next flight asks the heap for nothing.
+  std::vector<std::function<void()>> handlers = std::move(_spareHandlers);
+  handlers.clear();
+  handlers.swap(OnPathEnd);
   for (auto& handler : handlers) {
     if (handler) handler();
   }
+  handlers.clear();
+  if (_spareHandlers.capacity() < handlers.capacity()) _spareHandlers = std::move(handlers);
   RoamingPathExtension::RestoreToPool(Engine::Ref<RoamingPath>(this));
 }
 
@@ -175,11 +180,48 @@ bool PathManager::Initialize() {
   return IsInitialized();
 }
 
+void PathManager::Prepare(int flights) {
+  if (!Initialize()) return;
+  for (auto& pool : _pathPools) {
+    if (!pool.prototype) continue;
+    int held = static_cast<int>(pool.idle.size());
+    for (const auto& path : _activatedPaths) {
+      if (path && path->_poolKey == pool.key) ++held;
+    }
+    pool.idle.reserve(static_cast<size_t>(std::max(flights, 1)));
+    for (; held < flights; ++held) {
+      auto path = MakePath(pool);
+      if (!path) break;
+      path->sceneObject()->SetActive(false);
+      pool.idle.push_back(path);
+    }
+    // A ship that landed stays under the pivot it flew on until its next
+    // flight takes it: every ship may come to rest under any pivot.
+    for (const auto& path : pool.idle) {
+      if (path && path->TargetPivot) path->TargetPivot->ReserveChildren(path->TargetPivot->childCount() + flights);
+    }
+  }
+  _activatedPaths.reserve(_activatedPaths.size() + static_cast<size_t>(std::max(flights, 1)));
+}
+
 PathManager::Pool* PathManager::FindPool(const std::string& key) {
   for (auto& pool : _pathPools) {
     if (pool.key == key) return &pool;
   }
   return nullptr;
+}
+
+Engine::Ref<RoamingPath> PathManager::MakePath(Pool& pool) {
+  auto object = Engine::Instantiate(pool.prototype, transform(), false);
+  auto path = object ? object->GetComponent<RoamingPath>() : Engine::Ref<RoamingPath>();
+  if (!path) return nullptr;
+  object->name(pool.key);
+  path->_poolKey = pool.key;
+  // Room for a flight's end handlers (a ship's owner adds one) in both lists
+  // that trade it: a flight on this path asks the heap for none.
+  path->OnPathEnd.reserve(2);
+  path->_spareHandlers.reserve(2);
+  return path;
 }
 
 Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
@@ -190,13 +232,8 @@ Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
     path = pool->idle.back();
     pool->idle.pop_back();
   }
-  if (!path) {
-    auto object = Engine::Instantiate(pool->prototype, transform(), false);
-    path = object ? object->GetComponent<RoamingPath>() : Engine::Ref<RoamingPath>();
-    if (!path) return nullptr;
-    object->name(pathName);
-    path->_poolKey = pathName;
-  }
+  if (!path) path = MakePath(*pool);
+  if (!path) return nullptr;
   path->transform()->SetParent(transform());
   _activatedPaths.push_back(path);
   path->sceneObject()->SetActive(true);
@@ -204,14 +241,16 @@ Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
 }
 
 Engine::Ref<RoamingPath> PathManager::GetNewPath(const std::string& roamerName) {
-  std::vector<const Zov::Table::roamer_pathTableItem*> candidates;
+  // The candidates are counted, drawn and then found again in table order,
+  // so that a new path asks the heap for no list of them.
+  const auto allows = [&roamerName](const Zov::Table::roamer_pathTableItem& row) {
+    return !roamerName.empty() && row.ROAMER_LIST.find(roamerName) != std::string::npos;
+  };
+  int count = 0;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
-    if (!roamerName.empty() && entry.value->ROAMER_LIST.find(roamerName) != std::string::npos) {
-      candidates.push_back(entry.value);
-    }
+    if (allows(*entry.value)) ++count;
   }
-  if (candidates.empty()) return nullptr;
-  const int count = static_cast<int>(candidates.size());
+  if (count == 0) return nullptr;
   int best = 0;
   int bestKey = count;
   for (int i = 0; i < count; ++i) {
@@ -221,7 +260,10 @@ Engine::Ref<RoamingPath> PathManager::GetNewPath(const std::string& roamerName) 
       best = i;
     }
   }
-  return GetPath(candidates[static_cast<size_t>(best)]->PATH_NAME);
+  for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
+    if (allows(*entry.value) && best-- == 0) return GetPath(entry.value->PATH_NAME);
+  }
+  return nullptr;
 }
 
 Engine::Ref<RoamingPath> PathManager::PlayWithRoamingObject(const std::string& roamerName,

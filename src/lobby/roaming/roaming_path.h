@@ -68,6 +68,8 @@ class RoamingPath : public Engine::Component {
   float _elapsed = 0.0f;
   bool _flying = false;
   bool _paused = false;
+  // The room of the end handlers' list, kept from one flight to the next.
+  std::vector<std::function<void()>> _spareHandlers;
 };
 
 // The touch relay on a ship object.
@@ -92,6 +94,10 @@ class PathManager : public XSingletonSceneObject<PathManager> {
   bool Initialize();
   // A path object of that name from its pool, shown; none without a template.
   Engine::Ref<RoamingPath> GetPath(const std::string& pathName);
+  // Makes paths ahead, at the base's entry: each route's pool then holds
+  // `flights` paths (idle or flying) with room to take them back, so that no
+  // later flight, however the routes are drawn, makes or grows anything.
+  void Prepare(int flights);
   // A random path whose row allows the ship (its ROAMER_LIST contains the name).
   Engine::Ref<RoamingPath> GetNewPath(const std::string& roamerName);
   Engine::Ref<RoamingPath> PlayWithRoamingObject(const std::string& roamerName,
@@ -115,6 +121,8 @@ class PathManager : public XSingletonSceneObject<PathManager> {
     std::vector<Engine::Ref<RoamingPath>> idle;
   };
   Pool* FindPool(const std::string& key);
+  // A new path object of the pool's route, its lists given their room.
+  Engine::Ref<RoamingPath> MakePath(Pool& pool);
   std::vector<Pool> _pathPools;
   std::vector<Engine::Ref<RoamingPath>> _activatedPaths;
 };

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -142,14 +143,19 @@ Packet Parser::MakePacket(uint16_t id, std::string_view json) {
 }
 
 Parser::Bytes Parser::PacketToByte(const Packet& packet) {
-  Bytes out;
-  out.reserve(Packet::PACKET_HEADER_SIZE + packet._size);
-  out.push_back(static_cast<uint8_t>(packet._size & 0xff));
-  out.push_back(static_cast<uint8_t>(packet._size >> 8));
-  out.push_back(static_cast<uint8_t>(packet._msgid & 0xff));
-  out.push_back(static_cast<uint8_t>(packet._msgid >> 8));
-  if (packet._contents) out.insert(out.end(), packet._contents->begin(), packet._contents->end());
+  Bytes out(Packet::PACKET_HEADER_SIZE + (packet._contents ? packet._contents->size() : 0));
+  PacketToByte(packet, out.data());
   return out;
+}
+
+void Parser::PacketToByte(const Packet& packet, uint8_t* out) {
+  out[0] = static_cast<uint8_t>(packet._size & 0xff);
+  out[1] = static_cast<uint8_t>(packet._size >> 8);
+  out[2] = static_cast<uint8_t>(packet._msgid & 0xff);
+  out[3] = static_cast<uint8_t>(packet._msgid >> 8);
+  if (packet._contents && !packet._contents->empty()) {
+    std::memcpy(out + Packet::PACKET_HEADER_SIZE, packet._contents->data(), packet._contents->size());
+  }
 }
 
 }  // namespace Zov::Net::Socket::Utility

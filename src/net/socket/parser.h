@@ -44,6 +44,8 @@ class Parser {
   static Packet MakePacket(uint16_t id, std::string_view json);
   // Header and payload laid out as on the wire.
   static Bytes PacketToByte(const Packet& packet);
+  // The same into `out`, which has room for the header and the payload.
+  static void PacketToByte(const Packet& packet, uint8_t* out);
 
   // Traffic logging hooks; they do nothing (payloads are never logged).
   static void LogSend(uint16_t, std::string_view) {}

@@ -45,6 +45,7 @@ struct ManagerState {
   // refusals run out like any other losses.
   bool loginRefused = false;
   Rx::Subject<PacketList> subjectProcessPacket;  // _subjectProcessPacket
+  PacketList polled;  // the room of Poll's copy, kept between frames
   Rx::Observable<PacketList> observableProcessPacket;
   Rx::Disposable disposableProcessPacket;
   bool processing = false;
@@ -115,9 +116,15 @@ void Poll() {
   if (!s.setUp || !s.tcp) return;
   s.tcp->Update();
   if (!s.tcp->HasData()) return;
-  // A copy: handlers may reach the transport while the list is walked.
-  const PacketList packets = s.tcp->GetQueueData();
+  // A copy: handlers may reach the transport while the list is walked. Its
+  // room is kept from one frame to the next, so a packet handed over asks
+  // the heap for no list.
+  PacketList packets = std::move(s.polled);
+  const auto& queued = s.tcp->GetQueueData();
+  packets.assign(queued.begin(), queued.end());
   s.subjectProcessPacket.OnNext(packets);
+  packets.clear();
+  if (s.polled.capacity() < packets.capacity()) s.polled = std::move(packets);
 }
 
 void SetUp(ManagerState& s) {

@@ -66,6 +66,7 @@ TCPNetwork::TCPNetwork(Clock clock)
   connected.msg = "";
   connectPacket_ = Protocol::PROTOCOL_CONNECTED_RES::MakePacket(connected);
   closePacket_ = Protocol::PROTOCOL_DISCONNECTED_RES::MakePacket();
+  pingPacket_ = Protocol::PING_TO_SERVER::MakePacket();
 }
 
 TCPNetwork::~TCPNetwork() {
@@ -357,7 +358,8 @@ bool TCPNetwork::FlushSend(const std::shared_ptr<Attempt>& attempt) {
 
 bool TCPNetwork::Send(const Packet& packet) {
   const int length = packet._size + Packet::PACKET_HEADER_SIZE;
-  const bool payloadMissing = packet._size > 0 && (!packet._contents || packet._contents->size() != packet._size);
+  // The frame carries exactly the payload its size field gives.
+  const bool payloadMissing = (packet._contents ? packet._contents->size() : 0) != packet._size;
   if (length > MAX_PACKET_SIZE || payloadMissing) {
     Debug::LogErrorFormat("[TCPNetwork] Send refused: message {0} needs a frame of {1} bytes, the send buffer holds {2}",
                           packet._msgid, length, MAX_PACKET_SIZE);
@@ -372,15 +374,16 @@ bool TCPNetwork::Send(const Packet& packet) {
     ZOV_LOG_WARNING("[TCPNetwork] Send: not connected, message {0} dropped", packet._msgid);
     return false;
   }
-  const auto frame = Utility::Parser::PacketToByte(packet);
   bool wake = false;
   {
     std::lock_guard lock(sendLock_);
     if (sendPending_ || sendWriteOffset_ + length > MAX_PACKET_SIZE) {
       sendPending_ = true;
-      sendQue_.Enqueue(std::make_shared<std::vector<uint8_t>>(frame));
+      sendQue_.Enqueue(std::make_shared<std::vector<uint8_t>>(Utility::Parser::PacketToByte(packet)));
     } else {
-      std::memcpy(sendBuffer_.get() + sendWriteOffset_, frame.data(), frame.size());
+      // Laid out straight into the send buffer: a send with room asks the
+      // heap for nothing.
+      Utility::Parser::PacketToByte(packet, sendBuffer_.get() + sendWriteOffset_);
       sendWriteOffset_ += length;
       if (!isSend_) {
         isSend_ = true;
@@ -401,6 +404,7 @@ const std::vector<TCPNetwork::PacketPtr>& TCPNetwork::GetQueueData() {
   while (tempPacketBuff_.size() < static_cast<size_t>(MAX_RECV_POP_COUNT) && recvQue_.TryDequeue(packet)) {
     tempPacketBuff_.push_back(std::move(packet));
   }
+  handedOver_ += tempPacketBuff_.size();
   return tempPacketBuff_;
 }
 
@@ -474,7 +478,7 @@ void TCPNetwork::Update() {
   }
   if (silence >= kDropSeconds || (silence >= kClientPingSeconds && !clientPing_)) {
     clientPing_ = true;
-    Send(Protocol::PING_TO_SERVER::MakePacket());
+    Send(pingPacket_);
   }
 }
 

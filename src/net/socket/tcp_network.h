@@ -79,6 +79,9 @@ class TCPNetwork {
   // Up to MAX_RECV_POP_COUNT packets from the front of the receive queue, in
   // order (the same list object every time, refilled by each call).
   const std::vector<PacketPtr>& GetQueueData();
+  // How many packets GetQueueData has handed over, all told (a frame
+  // benchmark tells a frame that handled a packet from a still one).
+  uint64_t HandedOverCount() const { return handedOver_; }
 
   // Main thread, once per frame: the connect time-out, the silence watch
   // (client ping, drop) and the joining of finished attempt threads.
@@ -112,6 +115,7 @@ class TCPNetwork {
   Clock clock_;
   Packet connectPacket_;  // made once: the notices are the same every time
   Packet closePacket_;
+  Packet pingPacket_;  // the keep-alive, the same every time
 
   // Guards the current attempt and its transitions; the flags are atomic so
   // that the main thread reads them without the lock.
@@ -125,6 +129,7 @@ class TCPNetwork {
 
   Utility::LAQueue<PacketPtr> recvQue_;
   std::vector<PacketPtr> tempPacketBuff_;
+  uint64_t handedOver_ = 0;  // main thread only
 
   // _send_lock: the send buffer, its offsets, the two flags and the queue order.
   std::mutex sendLock_;

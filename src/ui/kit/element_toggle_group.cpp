@@ -180,15 +180,28 @@ ElementToggleGroup::ToggleDataPtr ElementToggleGroup::FirstEntry() const {
   return first;
 }
 
+std::vector<ElementToggleGroup::ToggleDataPtr> ElementToggleGroup::TakeEntries() {
+  std::vector<ToggleDataPtr> entries = std::move(_spareEntries);
+  entries.assign(_togglesData.begin(), _togglesData.end());
+  return entries;
+}
+
+void ElementToggleGroup::GiveBack(std::vector<ToggleDataPtr>& entries) {
+  entries.clear();
+  if (_spareEntries.capacity() < entries.capacity()) _spareEntries = std::move(entries);
+}
+
 ElementToggleGroup& ElementToggleGroup::SetToggle(int index, bool toggle, bool is_execute_on_toggle_change) {
   // Entries are held while the step runs: a handler may rebuild the list.
   if (ToggleDataPtr target = EntryOf(index)) {
     if (!isSingleSelect) {
       target->SetToggle(toggle, is_execute_on_toggle_change);
     } else if (toggle) {
-      for (const ToggleDataPtr& e : std::vector<ToggleDataPtr>(_togglesData)) {
+      auto entries = TakeEntries();
+      for (const ToggleDataPtr& e : entries) {
         if (e->IsOn()) e->SetToggle(false, is_execute_on_toggle_change);
       }
+      GiveBack(entries);
       target->SetToggle(true, is_execute_on_toggle_change);
     } else {
       target->SetToggle(false, is_execute_on_toggle_change);
@@ -197,7 +210,9 @@ ElementToggleGroup& ElementToggleGroup::SetToggle(int index, bool toggle, bool i
       }
     }
   }
-  for (const ToggleDataPtr& e : std::vector<ToggleDataPtr>(_togglesData)) e->ExecuteEvent();
+  auto entries = TakeEntries();
+  for (const ToggleDataPtr& e : entries) e->ExecuteEvent();
+  GiveBack(entries);
   return *this;
 }
 

@@ -124,8 +124,14 @@ class ElementToggleGroup : public Engine::Component {
   ToggleDataPtr EntryOf(int index) const;
   ToggleDataPtr FirstEntry() const;
   void DisposeAll();
+  // A copy of the entries to walk while a handler may rebuild the list; the
+  // copy's room is kept from one step to the next (a step inside a handler
+  // makes its own), so selecting a toggle asks the heap for nothing.
+  std::vector<ToggleDataPtr> TakeEntries();
+  void GiveBack(std::vector<ToggleDataPtr>& entries);
 
   std::vector<ToggleDataPtr> _togglesData;
+  std::vector<ToggleDataPtr> _spareEntries;
 };
 
 }  // namespace DevKit_::ToggleGroup_

@@ -13,6 +13,7 @@
 
 #include "data/records/socket/connection_messages.h"
 #include "net/socket/parser.h"
+#include "support/allocation_count.h"
 #include "support/log_capture.h"
 #include "support/loopback_socket_server.h"
 
@@ -249,7 +250,15 @@ TEST_F(TcpNetworkTest, AnyCompleteFrameClearsThePingAndRestartsTheSilence) {
   Net().Update();
   const double start = now_;
   now_ = start + 20;
-  Net().Update();
+  {
+    // The keep-alive goes out every 16 s of a quiet game without asking the
+    // heap: its packet is made once and laid out into the send buffer.
+    ZovTest::AllocationCount count;
+    Net().Update();
+    if (ZovTest::AllocationCount::Available()) {
+      EXPECT_EQ(count.Count(), 0u);
+    }
+  }
   ASSERT_TRUE(Net().ClientPing());
   ASSERT_TRUE(WaitUntil([&] { return server_.ReceivedCount(1012) == 1; }));
 

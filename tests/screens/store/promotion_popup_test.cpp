@@ -25,6 +25,7 @@
 #include "ui/kit/element_toggle.h"
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/promotion/ui_popup_promotion.h"
+#include "support/allocation_count.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace PromotionPopupTest {
@@ -111,6 +112,34 @@ TEST_F(PromotionPopupTest, BannersFollowTheOrderAndTheCarouselWrapsWhileTheButto
   StepFrames(520);
   EXPECT_EQ(indicator->SelectedIndex(), 0);
   EXPECT_EQ(Counting(popup), 0);
+}
+
+// The popup stays open over a still home base while its carousel moves on
+// by itself: once every banner has been centred, the moves that follow (the
+// next banner centred, its countdown started, the indicator following) ask
+// the heap for nothing.
+TEST_F(PromotionPopupTest, TheCarouselMovingOnByItselfAllocatesNothing) {
+  if (!ZovTest::AllocationCount::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"PROMOTION_POPUP_AD_CHANGE_TIME","VALUE":"1"}])",
+                                                         false));
+  auto popup = OpenWith({Promotion("a", 1, "banner_a"), Promotion("b", 2, "banner_b")});
+  ASSERT_TRUE(popup);
+  auto indicator = popup->uiframeIndicator;
+  // Twice round the carousel: every banner centred and counted once.
+  StepFrames(250);
+  int moves = 0;
+  int selected = indicator->SelectedIndex();
+  uint64_t made = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    {
+      ZovTest::AllocationCount count;
+      StepFrame();
+      made += count.Count();
+    }
+    if (indicator->SelectedIndex() != selected) ++moves, selected = indicator->SelectedIndex();
+  }
+  EXPECT_GE(moves, 4) << "the carousel moved on by itself";
+  EXPECT_EQ(made, 0u);
 }
 
 TEST_F(PromotionPopupTest, TheReusedPopupShowsOnlyTheNewPromotionWithNothingOfTheLastOnesState) {

@@ -2443,7 +2443,7 @@ namespace {
 // The home base's HUD as a player meets it, at the look test's three screen
 // sizes: no drawn piece of one frame covers a piece of another (the corner
 // menus, the build queues, the banners and the bottom-left menu keep apart),
-// and no piece leaves the screen. The drawings stay under the build folder.
+// no piece leaves the screen, and no HUD tile lies over a module's plate. The drawings stay under the build folder.
 TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize) {
   using Zov::Scene::Mode::GameModeManager;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
@@ -2536,6 +2536,19 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
           if (w > touching && h > touching) {
             faults.push_back("plate " + ZovTest::HudFrameName(a.frame) + "/" + a.name + " " + box(a) + " covers " +
                              ZovTest::HudFrameName(b.frame) + "/" + b.name + " " + box(b));
+          }
+        }
+      }
+      // A plate is read where it stands: no tile of the HUD (a menu, a build
+      // queue, a banner) may lie over a plate's name, level or timer.
+      for (const auto& plate : plates) {
+        for (const ZovTest::HudPiece& tile : pieces) {
+          const bool backdrop = tile.x0 <= 0 && tile.y0 <= 0 && tile.x1 >= size.width && tile.y1 >= size.height;
+          const float w = std::min(plate.x1, tile.x1) - std::max(plate.x0, tile.x0);
+          const float h = std::min(plate.y1, tile.y1) - std::max(plate.y0, tile.y0);
+          if (!backdrop && w > touching && h > touching) {
+            faults.push_back(ZovTest::HudFrameName(tile.frame) + "/" + tile.name + " " + box(tile) + " covers plate " +
+                             ZovTest::HudFrameName(plate.frame) + "/" + plate.name + " " + box(plate));
           }
         }
       }

@@ -6,12 +6,14 @@
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "screens/base/lobby/ui_lobby_mine_move.h"
 #include "screens/base/lobby/ui_lobby_station_state.h"
 #include "screens/base/lobby/ui_lobby_work_bench_frame.h"
 #include "screens/base/lobby/ui_to_field_shortcut.h"
 #include "screens/base/popup/ui_popup_product_with_accelerate.h"
 #include "screens/base/popup/ui_task_state_popup.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/world/ui_hud_declutter.h"
@@ -45,6 +47,16 @@ void RegisterLobbyHudFrames() {
 UiLobbyModuleCommandRoot::~UiLobbyModuleCommandRoot() = default;
 UiLobbyModule::~UiLobbyModule() = default;
 UiLobbyRoamer::~UiLobbyRoamer() = default;
+
+void UiLobbyModule::InitializePage() {
+  UiPageForZov::InitializePage();
+  if (auto declutter = sceneObject()->GetComponent<UiHudDeclutter>()) {
+    declutter->KeepClearOf = [](std::vector<Engine::Ref<Engine::Transform>>& roots) {
+      if (auto main = UI_::LobbyMain()) roots.push_back(main->transform());
+      if (auto root = UI_::LobbyRoot()) roots.push_back(root->transform());
+    };
+  }
+}
 
 void UiLobbyModuleCommandRoot::InitializePage() {
   (void)kTypes;

@@ -36,6 +36,9 @@ class UiLobbyModule : public UiPageForZov {
   UiLobbyModule(const UiLobbyModule& other) : UiPageForZov(other) {}
   ~UiLobbyModule() override;
   bool Back() override { return true; }
+  // Its plates keep off the home base's HUD frames (the main and root
+  // frames' tiles), whichever opens first.
+  void InitializePage() override;
 };
 
 class UiLobbyRoamer : public UiPageForZov {

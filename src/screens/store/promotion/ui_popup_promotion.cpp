@@ -159,10 +159,14 @@ void PromoBanner::Step() {
   if (!_counting) return;
   const double changeTime = Zov::Data::Target::TargetPromotion::BannerChangeTime();
   if (changeTime > 0 && _elapsed >= changeTime) {
-    auto onEnd = _onCountdownEnd;
+    // Held aside while it runs (it may set this banner anew) and put back
+    // unless it did: a swap, so the carousel's move asks the heap for nothing.
+    std::function<void(int)> onEnd;
+    onEnd.swap(_onCountdownEnd);
     const int index = Index();
     ResetCycleDelay();
     if (onEnd) onEnd(index);
+    if (!_onCountdownEnd) _onCountdownEnd.swap(onEnd);
     return;
   }
   _elapsed += Engine::FrameLoop::Main().Time().deltaTime;

@@ -27,6 +27,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "platform/engine/seam.h"
 #include "ui/framework/ui_facade.h"

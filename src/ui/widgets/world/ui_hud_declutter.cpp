@@ -42,27 +42,39 @@ const bool kTypes = [] {
   return true;
 }();
 
-// What a HUD draws: its shown sprites, pictures and texts (a plain widget
-// that only holds others or takes touches draws nothing), from the widgets
-// under its root, inactive ones included (they are skipped here).
+// A widget's box on the screen through `camera`, when it is shown and draws
+// something: a sprite, a picture or a text (a plain widget that only holds
+// others or takes touches draws nothing).
+bool DrawnWidgetBox(const Engine::Ref<Widgets::Widget>& widget, const Engine::Ref<Engine::Camera>& camera,
+                    DeclutterBox& box) {
+  if (!widget || !widget->sceneObject()->activeInHierarchy() || !widget->isVisible()) return false;
+  auto label = widget.As<Widgets::Label>();
+  const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() ||
+                     widget.As<Widgets::TextureWidget>() || (label && !label->text().empty());
+  if (!drawn) return false;
+  box = {1e30f, 1e30f, -1e30f, -1e30f};
+  for (const auto& corner : widget->worldCorners()) {
+    const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
+    box.x0 = std::min(box.x0, p.x), box.y0 = std::min(box.y0, p.y);
+    box.x1 = std::max(box.x1, p.x), box.y1 = std::max(box.y1, p.y);
+  }
+  return box.x1 > box.x0 && box.y1 > box.y0;
+}
+
+// What a HUD draws: the box around its drawn widgets, from the widgets under
+// its root, inactive ones included (they are skipped here).
 bool DrawnBox(const std::vector<Engine::Ref<Widgets::Widget>>& widgets, const Engine::Ref<Engine::Camera>& camera,
               DeclutterBox& box) {
   box = {1e30f, 1e30f, -1e30f, -1e30f};
   bool any = false;
   for (const auto& widget : widgets) {
-    if (!widget || !widget->sceneObject()->activeInHierarchy() || !widget->isVisible()) continue;
-    auto label = widget.As<Widgets::Label>();
-    const bool drawn = !widget->drawingName().empty() || widget.As<Widgets::Sprite>() ||
-                       widget.As<Widgets::TextureWidget>() || (label && !label->text().empty());
-    if (!drawn) continue;
-    for (const auto& corner : widget->worldCorners()) {
-      const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
-      box.x0 = std::min(box.x0, p.x), box.y0 = std::min(box.y0, p.y);
-      box.x1 = std::max(box.x1, p.x), box.y1 = std::max(box.y1, p.y);
-    }
+    DeclutterBox one;
+    if (!DrawnWidgetBox(widget, camera, one)) continue;
+    box.x0 = std::min(box.x0, one.x0), box.y0 = std::min(box.y0, one.y0);
+    box.x1 = std::max(box.x1, one.x1), box.y1 = std::max(box.y1, one.y1);
     any = true;
   }
-  return any && box.x1 > box.x0 && box.y1 > box.y0;
+  return any;
 }
 
 // The component T of each object under `root` (itself first), inactive ones
@@ -116,6 +128,9 @@ struct UiHudDeclutter::Kept {
   std::vector<Hud> drawn;  // beside `huds`, one each
   std::vector<Engine::Ref<Engine::Transform>> stack;
   std::vector<DeclutterPlate> plates;
+  // The screen's HUD frames kept clear of and their widgets.
+  std::vector<Engine::Ref<Engine::Transform>> clearRoots;
+  std::vector<Engine::Ref<Widgets::Widget>> clearWidgets, clearListed;
   std::vector<DeclutterBox> placed;
   std::vector<Engine::Vector2> moves, sideways;
 };
@@ -123,7 +138,8 @@ struct UiHudDeclutter::Kept {
 void RegisterHudDeclutter() { (void)kTypes; }
 
 UiHudDeclutter::UiHudDeclutter() = default;
-UiHudDeclutter::UiHudDeclutter(const UiHudDeclutter& other) : Vantel::Framework::BehaviourVantel(other), Gap(other.Gap) {}
+UiHudDeclutter::UiHudDeclutter(const UiHudDeclutter& other)
+    : Vantel::Framework::BehaviourVantel(other), Gap(other.Gap), KeepClearOf(other.KeepClearOf) {}
 UiHudDeclutter::~UiHudDeclutter() = default;
 
 void UiHudDeclutter::OnEnable() {
@@ -156,6 +172,13 @@ void UiHudDeclutter::Declutter(Engine::Ref<Engine::Camera> camera) {
   if (relist) {
     ListUnder(transform(), kept.huds, kept.stack);
     if (kept.drawn.size() < kept.huds.size()) kept.drawn.resize(kept.huds.size());
+    kept.clearWidgets.clear();
+    kept.clearRoots.clear();
+    if (KeepClearOf) KeepClearOf(kept.clearRoots);
+    for (const auto& clearRoot : kept.clearRoots) {
+      ListUnder(clearRoot, kept.clearListed, kept.stack);
+      kept.clearWidgets.insert(kept.clearWidgets.end(), kept.clearListed.begin(), kept.clearListed.end());
+    }
     kept.structure = Engine::SceneObject::structureVersion();
     kept.listed = true;
   }
@@ -182,6 +205,32 @@ void UiHudDeclutter::Declutter(Engine::Ref<Engine::Camera> camera) {
   const float gap = std::max(0.0f, Gap);
   auto& placed = kept.placed;
   placed.clear();
+  // The screen's HUD tiles come first: no plate may lie over one. A piece
+  // that fills the view is a backdrop, and a piece inside one already kept
+  // adds nothing.
+  const auto root2d = kept.clearWidgets.empty() ? Engine::Ref<UiRoot>() : UI_::Root();
+  if (root2d && root2d->UiCamera) {
+    const Engine::Ref<Engine::Camera> camera2d = root2d->UiCamera;
+    for (const auto& widget : kept.clearWidgets) {
+      DeclutterBox box;
+      if (!DrawnWidgetBox(widget, camera2d, box)) continue;
+      if (box.x0 <= view.x && box.y0 <= view.y && box.x1 >= view.xMax() && box.y1 >= view.yMax()) continue;
+      if (box.x1 <= view.x || box.y1 <= view.y || box.x0 >= view.xMax() || box.y0 >= view.yMax()) continue;
+      bool inside = false;
+      for (DeclutterBox& p : placed) {
+        if (box.x0 >= p.x0 && box.y0 >= p.y0 && box.x1 <= p.x1 && box.y1 <= p.y1) {
+          inside = true;
+          break;
+        }
+        if (p.x0 >= box.x0 && p.y0 >= box.y0 && p.x1 <= box.x1 && p.y1 <= box.y1) {
+          p = box;
+          inside = true;
+          break;
+        }
+      }
+      if (!inside) placed.push_back(box);
+    }
+  }
   const auto fits = [&](const DeclutterBox& b) {
     if (b.x0 < view.x || b.y0 < view.y || b.x1 > view.xMax() || b.y1 > view.yMax()) return false;
     for (const DeclutterBox& p : placed) {

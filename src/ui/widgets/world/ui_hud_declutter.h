@@ -11,14 +11,17 @@
 // base lays its HUDs out every frame without asking the heap for anything:
 // the HUDs and what each draws are listed again only when the scene's
 // structure changed, and the layout's lists keep their room.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/ui/behaviour_vantel.h"
 #include "platform/rx/disposable.h"
 
 namespace Engine {
 class Camera;
+class Transform;
 }
 
 namespace Zov::Scene::Ui::Content {
@@ -34,6 +37,12 @@ class UiHudDeclutter : public Vantel::Framework::BehaviourVantel {
 
   // Screen pixels kept free between two HUDs.
   float Gap = 2.0f;
+
+  // The screen's own HUD frames (of the 2D UI, seen through its camera)
+  // whose drawn tiles no HUD of this page may cover: fills the list with
+  // their roots. Asked again whenever the scene's structure changed; a HUD
+  // over a tile makes way as it does for a nearer HUD.
+  std::function<void(std::vector<Engine::Ref<Engine::Transform>>& roots)> KeepClearOf;
 
   // Lays out the HUDs under this object now, through `camera` (the 3D UI's
   // camera when none is given); the end of every frame does it while this

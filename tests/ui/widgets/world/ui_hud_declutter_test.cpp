@@ -199,6 +199,57 @@ TEST_F(HudDeclutterTest, LayingOutTheSameCrowdAgainAllocatesNothing) {
   EXPECT_NEAR(At(third).y, -42, 0.05f);
 }
 
-}  // namespace
+// The screen's own HUD (the 2D UI's tiles, through its camera) is kept clear
+// of: a HUD over a tile makes way the least distance as it does for a nearer
+// HUD, while a backdrop that fills the screen and a hidden tile take no room.
+TEST_F(HudDeclutterTest, AHudOverATileOfTheScreensHudMakesWayAndABackdropTakesNoRoom) {
+  auto root2dObject = RootObject("UiRoot", 6);
+  auto root2d = root2dObject->AddComponent<Zov::Scene::Ui::UiRoot>();
+  root2d->UiCamera = root2dObject->transform()->Find("Camera")->GetComponent<Engine::Camera>();
+  root2d->UiCamera->orthographic = true;
+  root2d->UiCamera->orthographicSize = 640;
+  root2d->UiCamera->SetAspect(720.0f / 1280.0f);
+  auto frame = Engine::SceneObject::Create("HudFrame");
+  frame->transform()->SetParent(root2dObject->transform(), false);
+  const auto tile = [&](const char* name, float x, float y, int width, int height) {
+    auto object = Engine::SceneObject::Create(name);
+    object->transform()->SetParent(frame->transform(), false);
+    object->transform()->localPosition({x, y, 0});
+    auto sprite = object->AddComponent<Widgets::Sprite>();
+    sprite->width(width);
+    sprite->height(height);
+    return object;
+  };
+  tile("Backdrop", 0, 0, 720, 1280);
+  tile("Menu", 0, 20, 300, 100);
+  tile("Hidden", 0, -60, 300, 60)->SetActive(false);
+  page->GetComponent<UiHudDeclutter>()->KeepClearOf = [&](std::vector<Ref<Engine::Transform>>& roots) {
+    roots.push_back(frame->transform());
+  };
+  // Over the menu (y -30 to 70): down to just under it, the shorter way.
+  auto hud = Hud({0, 0, 200, 40, 1});
+  cameraUpdated.OnNext(Rx::Unit{});
+  StepFrame();
+  EXPECT_NEAR(At(hud).x, 0, 0.05f);
+  EXPECT_NEAR(At(hud).y, -52, 0.05f);
+  // Beside the menu it stays over its thing.
+  hud->FollowTargetInGame->FollowTarget()->position({255 / 72.0f, 0, 1});
+  cameraUpdated.OnNext(Rx::Unit{});
+  StepFrame();
+  EXPECT_NEAR(At(hud).x, 255, 0.05f);
+  EXPECT_NEAR(At(hud).y, 0, 0.05f);
+  // Laid out again over the menu, the tiles' list asks the heap for nothing.
+  if (!ZovTest::AllocationCount::Available()) return;
+  hud->FollowTargetInGame->FollowTarget()->position({0, 0, 1});
+  cameraUpdated.OnNext(Rx::Unit{});
+  StepFrame();
+  auto declutter = page->GetComponent<UiHudDeclutter>();
+  cameraUpdated.OnNext(Rx::Unit{});
+  ZovTest::AllocationCount count;
+  declutter->Declutter();
+  EXPECT_EQ(count.Count(), 0u);
+  EXPECT_NEAR(At(hud).y, -52, 0.05f);
+}
 
+}  // namespace
 }  // namespace UiWidgetsTest
