@@ -146,7 +146,9 @@ TEST(TemplateStateTest, PuttingBackATreeItsUseLeftAsMadeAsksTheHeapForNothing) {
     TemplateStateHolder::Restore(row.root);
     asked = count.Count();
   }
-  if (ZovTest::AllocationCount::Available()) EXPECT_EQ(asked, 0u);
+  if (ZovTest::AllocationCount::Available()) {
+    EXPECT_EQ(asked, 0u);
+  }
   EXPECT_EQ(row.label->text(), "made");
 }
 

@@ -230,7 +230,7 @@ TEST_F(UiPopupItemSliderCountTest, APooledPopupOpenedWithoutAnEntityNeverRunsThe
 // Opened again after the player typed into its count and closed it, the
 // popup shows the count its caller gives, not the typed text.
 TEST_F(UiPopupItemSliderCountTest, ReopenedAfterTypingTheCountShowsTheCallersCount) {
-  for (const std::string typed : {std::string("abc"), std::string("6")}) {
+  for (const std::string& typed : {std::string("abc"), std::string("6")}) {
     SCOPED_TRACE(typed);
     auto popup = OpenCount(130101, 1, Shop());
     ASSERT_TRUE(popup && popup->slider && popup->slider->Input());

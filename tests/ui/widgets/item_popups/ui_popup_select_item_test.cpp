@@ -202,7 +202,7 @@ TEST_F(UiPopupSelectItemTest, ABoxOpenedAnsweredAfterThePopupWasReopenedForAnoth
 // it, the popup's count reads as a new popup's: the box's first count.
 TEST_F(UiPopupSelectItemTest, ReopenedAfterTypingTheCountReadsTheFirstCountAgain) {
   Own(kBox, 5);
-  for (const std::string typed : {std::string(""), std::string("4")}) {
+  for (const std::string& typed : {std::string(""), std::string("4")}) {
     SCOPED_TRACE("typed '" + typed + "'");
     auto popup = OpenPopup<UiPopupSelectItem>();
     ASSERT_TRUE(popup && popup->SetContentChange(kBox));
