@@ -14,6 +14,7 @@
 #include "data/records/guild_records.h"
 #include "data/records/skin_records.h"
 #include "data/state/social/guild_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/guild_tables.h"
