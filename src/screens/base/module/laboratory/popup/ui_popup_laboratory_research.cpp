@@ -556,8 +556,9 @@ void Self::OnClickResearch() {
 }
 
 void Self::OnClickImmediate() {
-  if (_isClickButtonImmediate || !_researchTarget || !_moduleData) return;
+  if ((_isClickButtonImmediate && _immediateOpening.IsCurrent()) || !_researchTarget || !_moduleData) return;
   _isClickButtonImmediate = true;
+  _immediateOpening = Vantel::Framework::UI::Opening::Of(*this);
   auto self = Engine::Ref<Self>(this);
   const std::string moduleId = _moduleData->ModuleId();
   const int32_t techId = _researchTarget->Id();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ui/ui_opening.h"
 #include "ui/framework/popup_content.h"
 #include "ui/widgets/icons/ui_icon.h"
 #include "data/store/technology_ref.h"
@@ -145,7 +146,11 @@ class UiPopupLaboratoryResearch : public Zov::Scene::Ui::PopupContent {
   Data::TechnologyRef<Data::Technology> _researchTarget;
   Needs _needResources;
   Needs _lowResources;
+  // A gold order under way guards the button only in the opening it was made
+  // in: the popup given another technology while open begins a new opening,
+  // whose order is its own, as in a popup opened afresh.
   bool _isClickButtonImmediate = false;
+  Vantel::Framework::UI::Opening _immediateOpening;
   bool _noticeRaised = false;
 };
 

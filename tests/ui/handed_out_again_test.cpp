@@ -1,0 +1,135 @@
+// Frames and rows handed out again for other content while a player uses
+// them: what the last content showed or asked for stays with it. The research
+// popup sent to another technology by a tap on a condition row, with the
+// last technology's gold order still on its way.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "core/util/game/core_services.h"
+#include "data/records/module_records.h"
+#include "data/state/base/technology_data.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "screens/base/module/laboratory/popup/ui_popup_laboratory_research.h"
+#include "screens/base/module/laboratory/ui_laboratory.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
+
+namespace HandedOutAgainTest {
+namespace {
+
+using Engine::Ref;
+namespace P = Zov::Data::Source::Packet;
+
+// ---- the research popup ----
+
+namespace Lab = Zov::Scene::Ui::Content::Module::Laboratory;
+using Lab::Popup::UiPopupLaboratoryResearch;
+
+constexpr const char* kStartPath = "/api/user/account/tech_laboratory/start_research";
+
+class ResearchPopupTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiPopupLaboratoryResearch", "MessageBox", "UiPopupLaboratoryTechList"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'000'000));
+    // Group 10's first grade needs group 20's; both cost resources and time,
+    // so a gold order asks first.
+    ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
+        R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1,"PREVIOUS1":2001,"RESOURCES2":100,"TIME":60},
+            {"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1},
+            {"KEY":2001,"GROUP":20,"GRADE":1,"CATEGORY":1,"RESOURCES2":50,"TIME":30}])",
+        false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.1"}])", false));
+    Zov::Data::Manager::Common::Technology()->Initialize();
+    auto lab = std::make_shared<P::laboratory_module>();
+    lab->module_id = "lab";
+    lab->module_type = "laboratory";
+    lab->level = 5;
+    Zov::Data::Manager::Module::Resister(lab);
+    auto stock = std::make_shared<P::Resource>();
+    stock->metal.resource_type = "metal";
+    stock->metal.normal = 1000;
+    stock->gold = 1000;
+    Zov::Data::Manager::UpdateSourceData({lab, stock});
+    Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
+  }
+  void TearDown() override {
+    Zov::GetCoreServices().systemIsOn = nullptr;
+    Zov::Table::Manager::skill_lab.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  static Zov::Data::TechnologyGroup* Group(int32_t id) {
+    return Zov::Data::Manager::Common::Technology()->Groups().Get(id).get();
+  }
+  Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
+    return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  }
+  // A gold order by taps: the button, then the box's gold button.
+  void OrderWithGold(const Ref<UiPopupLaboratoryResearch>& popup) {
+    Tap(popup->ButtonImmediate);
+    Settle();
+    auto box = TopBox();
+    ASSERT_TRUE(box) << "the gold order asks first";
+    Tap(box->buttonGold);
+    StepFrames(25);
+  }
+};
+
+// The order's answer belongs to the technology it was given for: once the
+// popup shows another one, the new technology orders on its own, and the old
+// answer neither frees nor blocks the new one's button.
+TEST_F(ResearchPopupTest, AnOrderHeldForTheLastTechnologyLeavesTheNextOnesOrderAlone) {
+  unanswered.insert(kStartPath);
+  Lab::UiLaboratory::ControlTechPopup(Group(10));
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<UiPopupLaboratoryResearch>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  TakeCalls();
+  OrderWithGold(popup);
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kStartPath});
+  ASSERT_NE(bodies.back().find(R"("research_key":1001)"), std::string::npos) << bodies.back();
+  const size_t first = http->Requests().size() - 1;
+
+  // The needed technology's go-to button shows it in the same popup.
+  Ref<Lab::Popup::UiLaboratoryConditionItem> needed;
+  for (const auto& row : popup->Rows()) {
+    if (row->SpriteIconSkill->sceneObject()->activeSelf() && !row->IsFulfilled()) needed = row;
+  }
+  ASSERT_TRUE(needed) << "group 20's first grade is needed";
+  Tap(needed->ButtonShortCut);
+  StepFrames(25);
+  ASSERT_EQ(Zov::UI_::GetPopUp<UiPopupLaboratoryResearch>(), popup) << "the open popup is given the group";
+  ASSERT_EQ(popup->TechGroup, Group(20));
+
+  OrderWithGold(popup);
+  // The last technology's answer comes; the new order, queued behind it, goes
+  // out and is still on its way.
+  http->Respond(first, ZovTest::FakeHttpClient::Ok(R"({"status":0,"research":0})"));
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kStartPath}) << "the new technology's order is its own";
+  EXPECT_NE(bodies.back().find(R"("research_key":2001)"), std::string::npos) << bodies.back();
+  Tap(popup->ButtonImmediate);
+  Settle();
+  EXPECT_FALSE(TopBox()) << "the old answer freed the new order's button";
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+}  // namespace
+}  // namespace HandedOutAgainTest
