@@ -1,7 +1,8 @@
 // Frames and rows handed out again for other content while a player uses
 // them: what the last content showed or asked for stays with it. The research
 // popup sent to another technology by a tap on a condition row, with the
-// last technology's gold order still on its way.
+// last technology's gold order still on its way; the journey war page opened
+// again in a grade with fewer reward steps than it has items.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
@@ -24,6 +26,7 @@
 #include "platform/widgets/sprite.h"
 #include "screens/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "screens/base/module/laboratory/ui_laboratory.h"
+#include "screens/events/journeywar/ui_journey_war.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
@@ -130,6 +133,95 @@ TEST_F(ResearchPopupTest, AnOrderHeldForTheLastTechnologyLeavesTheNextOnesOrderA
   EXPECT_FALSE(TopBox()) << "the old answer freed the new order's button";
   EXPECT_TRUE(TakeCalls().empty());
 }
+
+// ---- the journey war page ----
+
+namespace JourneyWarTest {
+
+namespace JW = Zov::Scene::Ui::Content::Event::JourneyWar;
+namespace T = Zov::Table;
+
+constexpr const char* kGet = "/api/user/event/war_road/get";
+
+// The event as the server sends it, in the grade of `missionGroup`: its
+// reward steps are those of the selection code of that grade.
+std::string JourneyAnswer(int missionGroup) {
+  return R"({"status":0,"user_event_data":{"event_code":108,"event_id":"event-108-1","start_time":1,)"
+         R"("end_time":4102444800,"can_participate":1,"mission_group_key":)" +
+         std::to_string(missionGroup) +
+         R"(,"point":2350,"total_point":4820,"my_grade_rank":12,"my_total_rank":1043,"reward_index":[],"rotate":)" +
+         std::to_string(missionGroup) + R"(,"my_rank_list":{}}})";
+}
+
+class JourneyWarRewardsTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiJourneyWar"});
+    // The first grade's selection has a step for each of the page's five
+    // reward items, the second's only three.
+    ASSERT_TRUE(T::Manager::event_reward_point.LoadTable(
+        R"([{"KEY":10821,"EVENT_CODE":108,"CODE":102,"POINT1":500,"REWARD_GROUP":201},
+            {"KEY":10822,"EVENT_CODE":108,"CODE":102,"POINT1":1500,"REWARD_GROUP":202},
+            {"KEY":10823,"EVENT_CODE":108,"CODE":102,"POINT1":3000,"REWARD_GROUP":203},
+            {"KEY":10824,"EVENT_CODE":108,"CODE":102,"POINT1":6000,"REWARD_GROUP":204},
+            {"KEY":10825,"EVENT_CODE":108,"CODE":102,"POINT1":10000,"REWARD_GROUP":205},
+            {"KEY":10831,"EVENT_CODE":108,"CODE":103,"POINT1":700,"REWARD_GROUP":301},
+            {"KEY":10832,"EVENT_CODE":108,"CODE":103,"POINT1":2100,"REWARD_GROUP":302},
+            {"KEY":10833,"EVENT_CODE":108,"CODE":103,"POINT1":4200,"REWARD_GROUP":303}])",
+        false));
+  }
+  void TearDown() override {
+    T::Manager::event_reward_point.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  Ref<JW::UiJourneyWar> OpenPage() {
+    auto page = Zov::UI_::OpenContent<JW::UiJourneyWar>();
+    Settle();
+    return page;
+  }
+  // The points each shown reward step names; "-" for a hidden one.
+  static std::vector<std::string> Steps(const Ref<JW::UiJourneyWar>& page) {
+    std::vector<std::string> out;
+    for (const auto& item : page->uiframeReward) {
+      const bool shown = item && item->sceneObject()->activeInHierarchy();
+      out.push_back(shown && !item->labelNum.empty() ? item->labelNum[0]->text() : "-");
+    }
+    return out;
+  }
+};
+
+// The player reopens the page after reaching the next grade, whose selection
+// has fewer steps than the page has items: the items past it show nothing of
+// the last grade's steps, and no tap reaches their reward groups.
+TEST_F(JourneyWarRewardsTest, AGradeWithFewerStepsShowsNoneOfTheLastGradesPastThem) {
+  answers[kGet] = JourneyAnswer(1);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->uiframeReward.size(), 5u);
+  ASSERT_EQ(Steps(page), (std::vector<std::string>{"500", "1,500", "3,000", "6,000", "10,000"}));
+
+  page->Close();
+  Settle();
+  answers[kGet] = JourneyAnswer(2);
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Steps(page), (std::vector<std::string>{"700", "2,100", "4,200", "-", "-"}));
+  for (size_t i = 3; i < page->uiframeReward.size(); ++i) {
+    EXPECT_FALSE(page->uiframeReward[i]->button->sceneObject()->activeInHierarchy()) << "item " << i;
+  }
+
+  // Back in a grade with five steps, every item shows one again.
+  page->Close();
+  Settle();
+  answers[kGet] = JourneyAnswer(1);
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Steps(page), (std::vector<std::string>{"500", "1,500", "3,000", "6,000", "10,000"}));
+}
+
+}  // namespace JourneyWarTest
 
 }  // namespace
 }  // namespace HandedOutAgainTest

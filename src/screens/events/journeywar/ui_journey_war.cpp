@@ -328,8 +328,13 @@ void UiJourneyWar::RefreshEventData(const std::shared_ptr<DT::BaseEvent>& event)
     if (row && row->EVENT_CODE == data->event_code && row->CODE == data->reward_point_code) rows.push_back(row);
   }
   std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->POINT1 < b->POINT1; });
-  for (size_t i = 0; i < uiframeReward.size() && i < rows.size(); ++i) {
-    if (uiframeReward[i]) uiframeReward[i]->Set(*data, *rows[i]);
+  // An item past the selection has no step to show: it is hidden, so that it
+  // shows no step of an earlier fill (another grade) and a tap on it opens
+  // none of that step's rewards.
+  for (size_t i = 0; i < uiframeReward.size(); ++i) {
+    if (!uiframeReward[i]) continue;
+    JwShow(uiframeReward[i], i < rows.size());
+    if (i < rows.size()) uiframeReward[i]->Set(*data, *rows[i]);
   }
 
   if (tableCategory) tableCategory->Reposition();
