@@ -5,6 +5,7 @@
 // again in a grade with fewer reward steps than it has items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,14 @@
 #include "screens/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "screens/base/module/laboratory/ui_laboratory.h"
 #include "screens/events/journeywar/ui_journey_war.h"
+#include "screens/events/center/ui_frame_tab_item.h"
+#include "screens/events/sectordefense/ui_event_sector_defense.h"
+#include "screens/guild/battle/ui_guild_battle.h"
+#include "data/store/local/local_seams.h"
+#include "registry_support.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
 
@@ -222,6 +230,161 @@ TEST_F(JourneyWarRewardsTest, AGradeWithFewerStepsShowsNoneOfTheLastGradesPastTh
 }
 
 }  // namespace JourneyWarTest
+
+// ---- the sector defence page ----
+
+namespace SectorDefenseTest {
+
+namespace SD = Zov::Scene::Ui::Content::Event::SectorDefense;
+constexpr const char* kInfo = "/api/user/period_event/sector_defence/info";
+
+class SectorDefenseRowsTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiEventSectorDefense"});
+    ASSERT_TRUE(Zov::Table::Manager::event_sector_defense.LoadTable(
+        R"([{"KEY":11,"MISSION_TYPE":1,"_MISSION_DESC":100719,"LIST_ORDER":1,"MISSION_VALUE":5},
+            {"KEY":12,"MISSION_TYPE":1,"_MISSION_DESC":100719,"LIST_ORDER":2,"MISSION_VALUE":20},
+            {"KEY":13,"MISSION_TYPE":1,"_MISSION_DESC":100719,"LIST_ORDER":3,"MISSION_VALUE":40},
+            {"KEY":21,"MISSION_TYPE":2,"_MISSION_DESC":100719,"LIST_ORDER":4,"MISSION_VALUE":100}])",
+        false));
+    const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+    answers[kInfo] = R"({"status":0,"event_info":{"event_code":120,"attack_count":5,"destroy_ship_point":0,)"
+                     R"("kill_invader_count":0,"reward_info":{},"status":"proceeding","fleet_type":2,)"
+                     R"("next_event_time":)" + std::to_string(now + 90) + "}}";
+  }
+  void TearDown() override {
+    Zov::Table::Manager::event_sector_defense.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  // What each shown row shows: its target and progress, and its button.
+  static std::vector<std::string> Shown(const Ref<SD::UiEventSectorDefense>& page) {
+    std::vector<std::string> out;
+    for (const auto& row : page->Rows()) {
+      const bool receive = row->buttonReceive->sceneObject()->activeInHierarchy();
+      const bool move = row->buttonMove->sceneObject()->activeInHierarchy();
+      out.push_back(row->labelGrade->text() + " " + row->labelProgress->text() +
+                    (receive ? " receive" : move ? " move" : " none"));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+// Only missions of the table are listed: a mission whose row went (tables
+// read again) is not, and the row that showed it, handed out again for
+// another mission, keeps neither its progress nor its receive button.
+TEST_F(SectorDefenseRowsTest, AMissionWhoseRowWentIsNotListedAndItsRowKeepsNothingOfIt) {
+  auto page = Zov::UI_::OpenContent<SD::UiEventSectorDefense>();
+  Settle();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(Shown(page), (std::vector<std::string>{"20 5/20 move", "40 5/40 move", "5 5/5 receive"}));
+
+  UiWidgetsTest::RowTakenAway gone({&Zov::Table::Manager::event_sector_defense, "event_sector_defense", "11"});
+  Tap(page->tabs[1]->toggleTabItem);
+  Tap(page->tabs[0]->toggleTabItem);
+  Settle();
+  EXPECT_EQ(Shown(page), (std::vector<std::string>{"20 5/20 move", "40 5/40 move"}));
+  for (const auto& row : page->Rows()) {
+    ASSERT_TRUE(row->Item());
+    EXPECT_NE(row->Item()->KEY, 11);
+  }
+}
+
+}  // namespace SectorDefenseTest
+
+// ---- the guild battle page ----
+
+namespace GuildBattleTest {
+
+namespace B = Zov::Scene::Ui::Content::Guild::GuildBattle;
+using V = std::vector<std::string>;
+constexpr int64_t kBattleNow = 1'760'000'000;
+
+// A defence: `destination` the member attacked, `from` the attacker's start;
+// either left out when empty.
+std::string Defence(const std::string& id, const std::string& destination, const std::string& from) {
+  std::string battle = R"({"id":")" + id + R"(","account_id":"acc-1","time_started":)" +
+                       std::to_string(kBattleNow - 5) + R"(,"time_complete":)" + std::to_string(kBattleNow + 600);
+  if (!destination.empty()) battle += R"(,"destination":)" + destination;
+  if (!from.empty()) battle += R"(,"attacker_info":{"start_location":)" + from + R"(,"attacker_nickname":"Rin"})";
+  return battle + R"(,"target_info":{"target_type":"station","name":"Me","target_exists":true}})";
+}
+
+class GuildBattleRowsTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiGuildBattle", "UiAssembleStatus", "UiDefenceSupport"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBattleNow));
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [this](const std::string& node,
+                                                                       const std::vector<std::string>& values) {
+      if (node == "Zov.Shortcut.Node.SelectFieldPosition" && values.size() >= 2) moves.push_back(values[0] + "," + values[1]);
+    };
+  }
+  void TearDown() override {
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  void Board(const std::string& lists) { answers["/api/guild/war/status"] = R"({"status":0,)" + lists + "}"; }
+  Ref<B::UiGuildBattle> OpenPage() {
+    auto page = Zov::UI_::OpenContent<B::UiGuildBattle>(std::string("Guild battle info"));
+    if (page) page->SetContent();
+    Settle();
+    return page;
+  }
+  static std::vector<Ref<B::UiGuildBattleDefenceItem>> DefenceRows(const Ref<B::UiGuildBattle>& page) {
+    std::vector<Ref<B::UiGuildBattleDefenceItem>> rows;
+    for (int i = 0; i < page->scrollviewBattle->ItemCount(); ++i) {
+      auto o = page->scrollviewBattle->GetSceneObjectByIndex(i);
+      if (auto row = o ? o->GetComponent<B::UiGuildBattleDefenceItem>() : Ref<B::UiGuildBattleDefenceItem>()) {
+        rows.push_back(row);
+      }
+    }
+    return rows;
+  }
+  std::vector<std::string> moves;
+};
+
+// Every listed battle carries its record: a gathering the board reports
+// without its rally is not listed, and the defence row handed out for a
+// battle without coordinates shows none of the last battle's and its zone
+// buttons move the map nowhere.
+TEST_F(GuildBattleRowsTest, ADefenceRowHandedOutAgainKeepsNoneOfTheLastBattlesCoordinates) {
+  Board(R"("defence_list":[)" + Defence("d1", "[40,41]", "[10,11]") + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->CurrentBattleStatus(), B::UiGuildBattle::BattleStatus::Defense);
+  auto rows = DefenceRows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->labelFriendlyCoordinates->text(), "X40 : Y41");
+  EXPECT_EQ(rows[0]->labelHostileCoordinates->text(), "X10 : Y11");
+  Tap(rows[0]->buttonFriendlyZone);
+  Tap(rows[0]->buttonHostileZone);
+  EXPECT_EQ(moves, (V{"40,41", "10,11"}));
+
+  page->Close();
+  StepFrames(3);
+  moves.clear();
+  Board(R"("enemy_assemble_wait_list":[{"fleet_info":[]}],"defence_list":[)" + Defence("d2", "", "") + "]");
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->CurrentBattleStatus(), B::UiGuildBattle::BattleStatus::Defense);
+  ASSERT_EQ(page->DefenceList().size(), 1u) << "the gathering without its rally is not listed";
+  rows = DefenceRows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->labelFriendlyCoordinates->text(), "");
+  EXPECT_EQ(rows[0]->labelHostileCoordinates->text(), "");
+  EXPECT_EQ(rows[0]->labelHostileServerName->text(), "") << "no attacker";
+  Tap(rows[0]->buttonFriendlyZone);
+  Tap(rows[0]->buttonHostileZone);
+  EXPECT_EQ(moves, V{}) << "the zones lead to none of the last battle's cells";
+}
+
+}  // namespace GuildBattleTest
 
 }  // namespace
 }  // namespace HandedOutAgainTest
