@@ -2,7 +2,10 @@
 // them: what the last content showed or asked for stays with it. The research
 // popup sent to another technology by a tap on a condition row, with the
 // last technology's gold order still on its way; the journey war page opened
-// again in a grade with fewer reward steps than it has items.
+// again in a grade with fewer reward steps than it has items; the sector
+// defence rows filled again after a mission's table row went; the guild
+// battle page's defence row handed out again for a battle without
+// coordinates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include "data/state/base/technology_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
@@ -27,11 +31,10 @@
 #include "platform/widgets/sprite.h"
 #include "screens/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "screens/base/module/laboratory/ui_laboratory.h"
-#include "screens/events/journeywar/ui_journey_war.h"
 #include "screens/events/center/ui_frame_tab_item.h"
+#include "screens/events/journeywar/ui_journey_war.h"
 #include "screens/events/sectordefense/ui_event_sector_defense.h"
 #include "screens/guild/battle/ui_guild_battle.h"
-#include "data/store/local/local_seams.h"
 #include "registry_support.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
