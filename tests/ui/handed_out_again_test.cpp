@@ -16,6 +16,7 @@
 #include "core/time/timer.h"
 #include "core/util/game/core_services.h"
 #include "data/records/module_records.h"
+#include "data/records/task_records.h"
 #include "data/state/base/technology_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
@@ -143,6 +144,37 @@ TEST_F(ResearchPopupTest, AnOrderHeldForTheLastTechnologyLeavesTheNextOnesOrderA
   Settle();
   EXPECT_FALSE(TopBox()) << "the old answer freed the new order's button";
   EXPECT_TRUE(TakeCalls().empty());
+}
+
+// A change of the technologies while a gold order is on its way (the list
+// read again, another research ended) routes the popup to the technology it
+// shows: the order stays that opening's, so the button waits for its answer
+// and is freed by it.
+TEST_F(ResearchPopupTest, ATechnologyChangeWhileTheOrderIsOnItsWayKeepsTheOrdersGuard) {
+  unanswered.insert(kStartPath);
+  Lab::UiLaboratory::ControlTechPopup(Group(20));
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<UiPopupLaboratoryResearch>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  TakeCalls();
+  OrderWithGold(popup);
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kStartPath});
+  const size_t order = http->Requests().size() - 1;
+
+  const std::vector<int32_t> owned{1001};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+  StepFrames(3);
+  ASSERT_EQ(Zov::UI_::GetPopUp<UiPopupLaboratoryResearch>(), popup);
+  ASSERT_EQ(popup->TechGroup, Group(20));
+  Tap(popup->ButtonImmediate);
+  Settle();
+  EXPECT_FALSE(TopBox()) << "a second gold order while the first is on its way";
+
+  http->Respond(order, ZovTest::FakeHttpClient::Ok(R"({"status":0,"research":0})"));
+  Settle();
+  Tap(popup->ButtonImmediate);
+  Settle();
+  EXPECT_TRUE(TopBox()) << "the order's answer frees the button";
 }
 
 // ---- the journey war page ----

@@ -492,6 +492,22 @@ void UiLaboratory::SelectSkill(int32_t groupId) {
   if (group) OpenTree(group.get(), true);
 }
 
+namespace {
+
+// The group's popup of one kind: one open for this group already is set
+// again in its opening (what it asked for, a gold order on its way, stays
+// its own); any other is handed out whole for the group, in a new opening.
+template <class PopupKind>
+void ShowGroupPopup(Data::TechnologyGroup* group) {
+  if (auto open = UI_::GetPopUp<PopupKind>(); open && open->TechGroup == group) {
+    open->Set(group);
+    return;
+  }
+  if (auto popup = UI_::GetOrOpenPopUp<PopupKind>()) popup->Set(group);
+}
+
+}  // namespace
+
 void UiLaboratory::ControlTechPopup(Data::TechnologyGroup* group) {
   if (!group) return;
   UI_::ClosePopUp<Popup::UiPopupLaboratoryWrapUp>();
@@ -499,19 +515,19 @@ void UiLaboratory::ControlTechPopup(Data::TechnologyGroup* group) {
   if (group->state() == State::Complete) {
     UI_::ClosePopUp<Popup::UiPopupLaboratoryResearch>();
     UI_::ClosePopUp<Popup::UiPopupLaboratoryProgress>();
-    if (auto popup = UI_::GetOrOpenPopUp<Popup::UiPopupLaboratoryComplete>()) popup->Set(group);
+    ShowGroupPopup<Popup::UiPopupLaboratoryComplete>(group);
     return;
   }
   const auto* target = group->ResearchTarget();
   if (target && target->IsResearching()) {
     UI_::ClosePopUp<Popup::UiPopupLaboratoryResearch>();
     UI_::ClosePopUp<Popup::UiPopupLaboratoryComplete>();
-    if (auto popup = UI_::GetOrOpenPopUp<Popup::UiPopupLaboratoryProgress>()) popup->Set(group);
+    ShowGroupPopup<Popup::UiPopupLaboratoryProgress>(group);
     return;
   }
   UI_::ClosePopUp<Popup::UiPopupLaboratoryProgress>();
   UI_::ClosePopUp<Popup::UiPopupLaboratoryComplete>();
-  if (auto popup = UI_::GetOrOpenPopUp<Popup::UiPopupLaboratoryResearch>()) popup->Set(group);
+  ShowGroupPopup<Popup::UiPopupLaboratoryResearch>(group);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::Laboratory
