@@ -1,7 +1,8 @@
 // Frames and rows handed out again for other content while a player uses
 // them: what the last content showed or asked for stays with it. The research
 // popup sent to another technology by a tap on a condition row, with the
-// last technology's gold order still on its way; the journey war page opened
+// last technology's gold order still on its way, and routed to the same one
+// by a technology change while its order is on its way; the journey war page opened
 // again in a grade with fewer reward steps than it has items; the sector
 // defence rows filled again after a mission's table row went; the guild
 // battle page's defence row handed out again for a battle without
