@@ -42,6 +42,7 @@
 #include "screens/rewards/ui_popup_daily_quest_item_info.h"
 #include "screens/rewards/ui_reward_popups.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -232,7 +233,7 @@ void UiFrameQuestProgress::AllPush() {
     auto box = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!box) continue;
-    box->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(box);
     _poolItems.push_back(box);
   }
 }
@@ -263,7 +264,7 @@ void UiFrameQuestProgress::Set(int32_t myPoint, int32_t dailyMissionLevel) {
     if (!box) continue;
     _visibleItems.push_back(box);
     if (widgetItemRoot) QuestReset(box->transform(), widgetItemRoot->transform());
-    box->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(box);
     if (progressBar) {
       const float x = progressBar->GetPositionByValue(static_cast<float>(row->POINT) / denominator);
       const auto p = box->transform()->localPosition();
@@ -417,7 +418,7 @@ void Quests::Refresh() {
     auto line = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     if (widgetParking) line->transform()->SetParent(widgetParking->transform(), false);
     _poolItems.push_back(line);
   }
@@ -452,7 +453,7 @@ void Quests::Refresh() {
     if (!line) continue;
     _visibleItems.push_back(line);
     if (table) QuestReset(line->transform(), table->transform());
-    line->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(line);
     line->Set(mission)->SetOnClickReward([self](int32_t id) { if (self) self->OnClickMissionReward(id); });
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPanelDepth(transform());

@@ -37,6 +37,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_label.h"
 #include "screens/rewards/ui_frame_horizontal_attendance.h"
 #include "screens/rewards/ui_reward_popups.h"
@@ -193,7 +194,7 @@ CalendarCells::UiCalendarCells(const UiCalendarCells& other)
 void CalendarCells::BeginFill() {
   _index = 0;
   _focus = {};
-  for (auto& cell : itembox_list) CalendarShow(cell, false);
+  for (auto& cell : itembox_list) DevKit_::UI_::ParkOwnClone(cell);
 }
 
 Engine::Ref<CalendarCell> CalendarCells::NextCell(const Engine::Ref<Engine::Transform>& parent) {
@@ -210,7 +211,7 @@ Engine::Ref<CalendarCell> CalendarCells::NextCell(const Engine::Ref<Engine::Tran
     itembox_list.push_back(cell);
   }
   ++_index;
-  if (cell) cell->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(cell);
   return cell;
 }
 

@@ -30,6 +30,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
 
@@ -272,7 +273,7 @@ void Comeback::OnChangeAttendance(const std::shared_ptr<T::AttendanceInfo>& info
 
 void Comeback::SetItems(WeekType weekType) {
   for (const auto& item : _itemList) {
-    if (item) item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
   }
   _itemList.clear();
   const bool first = weekType == WeekType::FirstWeek;
@@ -301,7 +302,7 @@ void Comeback::SetItems(WeekType weekType) {
       _item.push_back(day);
     }
     if (!day) continue;
-    day->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(day);
     day->transform()->SetAsLastSibling();
     day->Set(_eventId, cumulative, received, (*rewards)[i]);
     _itemList.push_back(day);

@@ -31,6 +31,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
@@ -288,7 +289,7 @@ void InviteFrame::OnWakeUp() {
 }
 
 void InviteFrame::OnUpdateFriendInviteInfoData(const std::shared_ptr<T::FriendInviteInfo>& info) {
-  for (auto& slot : _friendSlots) InviteShow(slot, false);
+  for (auto& slot : _friendSlots) DevKit_::UI_::ParkOwnClone(slot);
   _visibleFriendSlotIndex = 0;
   if (!info) return;
   for (size_t i = 0; i < _friendTableItems.size(); ++i) {
@@ -302,7 +303,7 @@ void InviteFrame::OnUpdateFriendInviteInfoData(const std::shared_ptr<T::FriendIn
     }
     ++_visibleFriendSlotIndex;
     if (!slot) continue;
-    slot->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(slot);
     slot->SetInviteCode(info->InvitationCode).SetIconNew(false);
     if (i < info->InvitationList.size()) {
       const auto& friendInfo = info->InvitationList[i];

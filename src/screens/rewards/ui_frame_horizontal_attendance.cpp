@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_label.h"
 #include "screens/rewards/ui_reward_popups.h"
 #include "ui/framework/ui_send.h"
@@ -237,7 +238,7 @@ void RowFrame::SetItems(const std::string& eventid, int32_t AttendanceDay, const
                         const std::vector<P::AttendanceReward>& dayInfoList, bool lockButton) {
   _index = 0;
   _focus = {};
-  for (auto& slot : slotlists) RowShow(slot, false);
+  for (auto& slot : slotlists) DevKit_::UI_::ParkOwnClone(slot);
   for (const auto& reward : dayInfoList) {
     if (sample && sample->sceneObject()->activeSelf()) RowShow(sample, false);
     Engine::Ref<RowSlot> slot;
@@ -254,8 +255,8 @@ void RowFrame::SetItems(const std::string& eventid, int32_t AttendanceDay, const
     }
     ++_index;
     if (!slot) continue;
+    DevKit_::UI_::HandOutOwnClone(slot);
     const RowState state = slot->Set(eventid, AttendanceDay, reward_index_list, reward, lockButton);
-    RowShow(slot, true);
     if (!_focus && state == RowState::Enable) _focus = slot;
   }
   if (!_focus) {

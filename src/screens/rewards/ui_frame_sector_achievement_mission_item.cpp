@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::SectorAchievement {
@@ -164,7 +165,7 @@ bool MissionRow::IsCountingDown() const { return _counting; }
 void MissionRow::ReturnRewardItems() {
   for (auto& cell : _visibleRewardItems) {
     if (!cell) continue;
-    RowShow(cell, false);
+    DevKit_::UI_::ParkOwnClone(cell);
     if (_widget) cell->transform()->SetParent(_widget->transform(), false);
     _poolRewardItems.push_back(cell);
   }
@@ -201,7 +202,7 @@ MissionRow& MissionRow::SetMissionId(const Zov::Table::mission_sector_achievemen
       cell->transform()->localPosition(Engine::Vector3{0, 0, 0});
       cell->transform()->localScale(Engine::Vector3{1, 1, 1});
     }
-    RowShow(cell, true);
+    DevKit_::UI_::HandOutOwnClone(cell);
     cell->SetItem(reward.Id, "X " + X::ToNumberWithComma(reward.Count));
     _visibleRewardItems.push_back(cell);
   }

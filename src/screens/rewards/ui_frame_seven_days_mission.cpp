@@ -25,6 +25,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "screens/rewards/ui_frame_day_item.h"
 #include "screens/rewards/ui_frame_seven_days_mission_list.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
 
@@ -280,7 +281,7 @@ void SevenBase::AllPushCategoryItem() {
     auto tab = _visibleCategory.front();
     _visibleCategory.erase(_visibleCategory.begin());
     if (!tab) continue;
-    tab->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(tab);
     if (categoryTemplate) tab->transform()->SetParent(categoryTemplate->transform()->parent(), false);
     _poolCategory.push_back(tab);
   }
@@ -306,7 +307,7 @@ void SevenBase::CreateCategoryTab() {
     if (togglegroupCategory) tab->transform()->SetParent(togglegroupCategory->transform(), false);
     tab->transform()->localPosition(Engine::Vector3{0, 0, 0});
     tab->transform()->localScale(Engine::Vector3{1, 1, 1});
-    tab->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(tab);
     tab->SetMissionType(title);
   }
   if (togglegroupCategory) {

@@ -34,6 +34,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
@@ -242,7 +243,7 @@ void SevenList::AllPush() {
     auto line = visibleItem.front();
     visibleItem.erase(visibleItem.begin());
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     line->transform()->SetParent(transform(), false);
     poolItem.push_back(line);
   }
@@ -290,7 +291,7 @@ void SevenList::Refresh(bool locked, int32_t day, int32_t missionType, MissionKi
       if (!line) continue;
       visibleItem.push_back(line);
       if (table) SevenPlace(line, table->transform());
-      line->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(line);
       line->SetData(row, kind);
     }
   }
@@ -389,7 +390,7 @@ void SevenBar::AllPush() {
     auto box = _visibleRewardBox.front();
     _visibleRewardBox.erase(_visibleRewardBox.begin());
     if (!box) continue;
-    box->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(box);
     _poolRewardBox.push_back(box);
   }
 }
@@ -437,7 +438,7 @@ void SevenBar::Refresh(bool animate, MissionKind kind) {
         const auto p = box->transform()->localPosition();
         box->transform()->localPosition(Engine::Vector3{x, p.y, p.z});
       }
-      box->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(box);
     }
     if (!box) continue;
     const BoxState state = rewardInfo && rewardInfo->IsGetPointReward(row->KEY) ? BoxState::Empty

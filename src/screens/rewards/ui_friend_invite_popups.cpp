@@ -30,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/framework/ui_send.h"
@@ -219,7 +220,7 @@ void FriendPopup::OnClose() {
 }
 
 void FriendPopup::PushAll() {
-  for (auto& slot : _slots) FriendShow(slot, false);
+  for (auto& slot : _slots) DevKit_::UI_::ParkOwnClone(slot);
   _visibleSlotIndex = 0;
 }
 
@@ -262,7 +263,7 @@ void FriendPopup::OnUpdateMissions() {
       }
       ++_visibleSlotIndex;
       if (!slot) continue;
-      slot->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(slot);
       slot->Set(*_friendInfo, mission);
     }
   }

@@ -22,6 +22,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter::PopUp {
 
@@ -108,7 +109,7 @@ void QuestInfo::SetDailyMission(std::shared_ptr<Zov::Data::Target::DailyMission>
     auto line = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     if (widgetParking) line->transform()->SetParent(widgetParking->transform(), false);
     _poolItems.push_back(line);
   }
@@ -148,7 +149,7 @@ void QuestInfo::SetDailyMission(std::shared_ptr<Zov::Data::Target::DailyMission>
       line->transform()->localPosition(Engine::Vector3{0, 0, 0});
       line->transform()->localScale(Engine::Vector3{1, 1, 1});
     }
-    line->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(line);
     line->SetResource(type, X::ToResourceText(static_cast<int32_t>(type)), X::ToNumberWithComma(amount));
     _visibleItems.push_back(line);
   }

@@ -23,6 +23,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
@@ -161,7 +162,7 @@ void RewardRows::Show(const Engine::Ref<Row>& sample, const Engine::Ref<Widgets:
                       const Engine::Ref<Widgets::ScrollView>& scrollView) {
   if (sample && sample->sceneObject()->activeSelf()) sample->sceneObject()->SetActive(false);
   for (const auto& row : _items) {
-    if (row) row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
   }
   for (size_t i = 0; i < EquipData.size(); ++i) {
     if (i >= _items.size()) {
@@ -171,7 +172,7 @@ void RewardRows::Show(const Engine::Ref<Row>& sample, const Engine::Ref<Widgets:
       _items.push_back(object->GetComponent<Row>());
     }
     if (const auto& row = _items[i]) {
-      row->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(row);
       row->Set(EquipData[i]);
     }
   }

@@ -42,6 +42,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::Module::SectorAchievement {
@@ -221,7 +222,7 @@ void UiSectorAchievement::OnLogs(const Zov::Data::Target::TargetSectorAchievemen
   RefreshMissionBadge();
   for (auto& cell : _visibleItems) {
     if (!cell) continue;
-    cell->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(cell);
     if (widgetLogs) cell->transform()->SetParent(widgetLogs->transform(), false);
     _poolItems.push_back(cell);
   }
@@ -249,7 +250,7 @@ void UiSectorAchievement::OnLogs(const Zov::Data::Target::TargetSectorAchievemen
       cell->transform()->localPosition(Engine::Vector3{0, 0, 0});
       cell->transform()->localScale(Engine::Vector3{1, 1, 1});
     }
-    cell->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(cell);
     cell->SetLog(*log);
   }
   if (tableLogs) tableLogs->Reposition();

@@ -34,6 +34,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/kit/element_toggle_group.h"
 #include "screens/rewards/ui_frame_sector_achievement_mission_item.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::SectorAchievement {
 
@@ -211,7 +212,7 @@ void MissionsPage::DisposeTimer() {
 void MissionsPage::ReturnMissionItems() {
   for (auto& cell : _visibleMissionItems) {
     if (!cell) continue;
-    PageShow(cell, false);
+    DevKit_::UI_::ParkOwnClone(cell);
     PagePlace(cell, widgetMissions);
     _poolMissionItems.push_back(cell);
   }
@@ -221,7 +222,7 @@ void MissionsPage::ReturnMissionItems() {
 void MissionsPage::ReturnSubGroupItems() {
   for (auto& tab : _visibleSubGroupItems) {
     if (!tab) continue;
-    PageShow(tab, false);
+    DevKit_::UI_::ParkOwnClone(tab);
     PagePlace(tab, widgetSubMenuList);
     _poolSubGroupItems.push_back(tab);
   }
@@ -278,7 +279,7 @@ void MissionsPage::OnChangeGroup(int32_t mainGroup, int32_t subGroup) {
     }
     if (!tab) continue;
     PagePlace(tab, togglegroupSubMenuList);
-    PageShow(tab, true);
+    DevKit_::UI_::HandOutOwnClone(tab);
     tab->SetSubGroup(group);
     _visibleSubGroupItems.push_back(tab);
   }
@@ -327,7 +328,7 @@ void MissionsPage::RefreshMissions(bool isScrollViewResetPosition) {
     }
     if (!cell) continue;
     PagePlace(cell, tableMissions);
-    PageShow(cell, true);
+    DevKit_::UI_::HandOutOwnClone(cell);
     cell->SetMissionId(row);
     _visibleMissionItems.push_back(cell);
     if (focus != 0 && row->KEY == focus) focused = cell;

@@ -2,7 +2,8 @@
 // ones first, points counted once a mission is claimed, the point bar's boxes
 // at and between their thresholds (a claimed grade empty even below its
 // points), a box claim that opens again after a refusal, a locked box's
-// preview, one mission claim at a time, and the countdown with no timer.
+// preview, one mission claim at a time, the countdown with no timer, and a
+// line handed out again for another mission.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -247,6 +248,78 @@ TEST_F(DailyquestFixture, TheReopenedDescriptionOfAMissionWithoutItsRowShowsNoth
   }
   EXPECT_TRUE(again->VisibleItems().empty());
   EXPECT_EQ(again->labelMove->text(), "OK");
+}
+
+// A mission line the list takes back and hands out for the next day's
+// mission shows that mission only: nothing of the last one's texts, icon,
+// marks or claim button when the new one has no row, and its taps act for
+// the new mission.
+TEST_F(DailyquestFixture, ALineHandedOutForAnotherMissionShowsAndSendsForThatMissionOnly) {
+  struct Case {
+    const char* what;
+    std::tuple<int, int, int> next;
+    const char* count;  // null: the line's own made texts and marks
+    int receive;  // whether the claim button shows; -1: as the line was made
+    const char* claimed;  // the mission a tap on the claim button sends for, or null
+    const char* described;  // the progress a tap on the line describes, or null
+  };
+  const Case cases[] = {
+      {"a mission without its table row", {99, 3, 1}, nullptr, -1, nullptr, nullptr},
+      {"a mission in progress", {4, 2, 1}, "2/10", 0, nullptr, "2/10"},
+      {"another claimable mission", {4, 10, 2}, "10/10", 1, R"("mission_id":"4")", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // First a claimable mission, complete with its claim button.
+    answers[kMissionList] = MissionList({{3, 10, 2}}, "");
+    auto quests = OpenQuests();
+    ASSERT_TRUE(quests);
+    ASSERT_EQ(quests->VisibleItems().size(), 1u);
+    const auto first = quests->VisibleItems()[0];
+    ASSERT_TRUE(first->buttonReceive->sceneObject()->activeSelf());
+    quests->Close();
+    StepFrames(3);
+
+    answers[kMissionList] = MissionList({c.next}, "");
+    quests = OpenQuests();
+    ASSERT_TRUE(quests);
+    ASSERT_EQ(quests->VisibleItems().size(), 1u);
+    const auto line = quests->VisibleItems()[0];
+    ASSERT_EQ(line.InstanceId(), first.InstanceId()) << "the same line, handed out again";
+    const auto& made = quests->itemTemplate;
+    if (c.count) {
+      EXPECT_EQ(line->labelCount->text(), c.count);
+    } else {
+      using Line = RC::SlotItem::UiDailyquestSlotItem;
+      for (auto label : {&Line::labelName, &Line::labelCount, &Line::labelPoint, &Line::labelGauge}) {
+        EXPECT_EQ((line.Get()->*label)->text(), (made.Get()->*label)->text());
+      }
+      EXPECT_EQ(line->spriteIcon->spriteName, made->spriteIcon->spriteName);
+      EXPECT_EQ(line->spriteComplete->sceneObject()->activeSelf(), made->spriteComplete->sceneObject()->activeSelf());
+    }
+    const bool receive = c.receive < 0 ? made->buttonReceive->sceneObject()->activeSelf() : c.receive == 1;
+    EXPECT_EQ(line->buttonReceive->sceneObject()->activeSelf(), receive) << "the last mission's claim button";
+    TakeCalls();
+    if (c.claimed) {
+      answers[kMissionReward] = R"({"status":1105})";
+      Tap(line->buttonReceive);
+      Settle();
+      EXPECT_EQ(TakeCalls(), V{kMissionReward});
+      EXPECT_NE(bodies.back().find(c.claimed), std::string::npos) << bodies.back();
+    }
+    if (c.described) {
+      Tap(line);
+      StepFrames(25);
+      auto popup = Zov::UI_::GetPopUp<RC::PopUp::UiPopupDailyQuestItemInfo>();
+      ASSERT_TRUE(popup);
+      EXPECT_EQ(popup->labelProgressValue->text(), c.described);
+      popup->Close();
+      StepFrames(25);
+    }
+    EXPECT_TRUE(TakeCalls().empty());
+    quests->Close();
+    StepFrames(3);
+  }
 }
 
 }  // namespace

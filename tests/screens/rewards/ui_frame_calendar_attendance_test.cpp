@@ -1,7 +1,8 @@
 // The calendar attendance of the reward centre: the main grid's states, focus
 // and title (a countdown once today's reward is taken), the bonus block by
 // days in total (cells along the bar, the bar's value) or by the longest run
-// (its title, day count and arrows), and the reward type each claim sends.
+// (its title, day count and arrows), the reward type each claim sends, and a
+// cell handed out again for another reward.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +182,56 @@ TEST_F(CalendarAttendanceFixture, TheRunBlockCountsTheLongestRunAndItsCellsClaim
   Settle();
   EXPECT_TRUE(Sent(R"("reward_type":"2")"));
   EXPECT_TRUE(Sent(R"("reward_day":3)"));
+}
+
+// The grid's cells are taken back and handed out again at each fill: a day
+// whose reward changed shows the new reward only, nothing of the last (its
+// icon, grade and count stay as the cell was made when the new item has no
+// row and no amount), and its claim is the new state's.
+TEST_F(CalendarAttendanceFixture, ACellHandedOutForAnotherRewardShowsThatRewardOnly) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010002,"_NAME":100195,"GRADE":2}])", true));
+  struct Case {
+    const char* what;
+    const char* reward;  // day 6's reward in the second fill
+    const char* count;   // its count, or null: the cell's own made look
+    const char* grade;
+  };
+  const Case cases[] = {
+      {"an item without its row and no amount", R"({"id":99,"amount":0,"day_count":6)", nullptr, nullptr},
+      {"another item", R"({"id":11010002,"amount":50,"day_count":6)", "50", "Bg_icontier_02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    answers[kCheck] = CalendarJson(5, "1,2,3,4", 1, "3,7", 1, 3);
+    auto frame = OpenFrame();
+    ASSERT_TRUE(frame);
+    const auto first = frame->_Calendar->ShownCells().at(5);
+    ASSERT_EQ(first->labelItemcount->text(), "600");
+
+    // Day 6 reached and its reward replaced.
+    std::string next = CalendarJson(6, "1,2,3,4,5", 1, "3,7", 1, 3);
+    const std::string old = R"({"id":11010001,"amount":600,"day_count":6)";
+    ASSERT_NE(next.find(old), std::string::npos);
+    next.replace(next.find(old), old.size(), c.reward);
+    answers[kCheck] = next;
+    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::RewardCustomAttendanceCheck>("ev3"));
+    Settle();
+    const auto cell = frame->_Calendar->ShownCells().at(5);
+    ASSERT_EQ(cell.InstanceId(), first.InstanceId()) << "the same cell, handed out again";
+    const auto& made = frame->_Calendar->sample;
+    EXPECT_EQ(cell->labelItemcount->text(), c.count ? c.count : made->labelItemcount->text());
+    EXPECT_EQ(cell->spriteGradebg->spriteName, c.grade ? c.grade : made->spriteGradebg->spriteName);
+    if (!c.count) {
+      EXPECT_EQ(cell->spriteItemIcon->spriteName, made->spriteItemIcon->spriteName);
+    }
+    EXPECT_EQ(cell->CurrentState(), RC::SlotItem::UiCalendarAttendanceItem::State::Enable);
+    TakeCalls();
+    Tap(cell->button);
+    Settle();
+    EXPECT_TRUE(Sent(R"("reward_type":"1")")) << "day 6 claims, as the new state has it";
+    frame->Close();
+    StepFrames(3);
+  }
 }
 
 }  // namespace

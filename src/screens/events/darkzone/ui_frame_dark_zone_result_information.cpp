@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -323,7 +324,7 @@ Info& Info::UseTriggerSkill(Location side, const std::string& captainId, int32_t
 Info& Info::AllPush() {
   for (const auto& item : _visibleItems) {
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     if (widgetRewards) item->sceneObject()->transform()->SetParent(widgetRewards->sceneObject()->transform(), false);
     _poolItems.push(item);
   }
@@ -357,7 +358,7 @@ Info& Info::SetDarkZoneRewardData(const Zov::X::OrderedMap<std::string, int32_t>
     t->localPosition(Engine::Vector3(0, 0, 0));
     t->localRotation(Engine::Quaternion::identity());
     t->localScale(Engine::Vector3(1, 1, 1));
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->SetCount(id, count);
     ExtensionUIItem::AttachTooltip(item, id);
     _visibleItems.push_back(item);

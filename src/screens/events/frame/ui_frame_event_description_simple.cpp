@@ -7,6 +7,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "screens/events/slot/ui_event_description_icon.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -81,7 +82,7 @@ UiFrameEventDescriptionSimple& UiFrameEventDescriptionSimple::AddIcon(const std:
     if (auto copy = Engine::Instantiate(iconTemplate->sceneObject(), parent, false)) icon = copy->GetComponent<Icon>();
   }
   if (!icon) return *this;
-  icon->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(icon);
   if (gridIcon) icon->transform()->SetParent(gridIcon->transform(), false);
   icon->transform()->localPosition(Engine::Vector3{0, 0, 0});
   icon->transform()->localScale(Engine::Vector3{1, 1, 1});
@@ -96,7 +97,7 @@ void UiFrameEventDescriptionSimple::PushAll() {
     auto icon = ActiveIconList.front();
     ActiveIconList.erase(ActiveIconList.begin());
     if (!icon) continue;
-    icon->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(icon);
     _pooledIcons.push_back(icon);
   }
 }

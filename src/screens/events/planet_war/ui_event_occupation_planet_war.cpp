@@ -36,6 +36,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/framework/ui_send.h"
 
@@ -168,7 +169,7 @@ void PointPage::AllPush() {
     auto row = _rows.front();
     _rows.erase(_rows.begin());
     if (!row) continue;
-    WarShow(row, false);
+    DevKit_::UI_::ParkOwnClone(row);
     WarReset(row->transform(), pool);
     _spare.push_back(row);
   }
@@ -190,8 +191,8 @@ Engine::Ref<PointPage> PointPage::Set(const std::string& title, const std::strin
     if (!row && itemTemplate) row = Engine::Instantiate(itemTemplate, parent);
     if (!row) continue;
     _rows.push_back(row);
+    DevKit_::UI_::HandOutOwnClone(row);
     WarReset(row->transform(), parent);
-    WarShow(row, true);
     row->Set(data.Name, data.Point);
   }
   if (!desc.empty() && labelDesc) {

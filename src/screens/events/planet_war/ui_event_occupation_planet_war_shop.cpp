@@ -36,6 +36,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -252,8 +253,8 @@ void ShopPage::OnUpdateEventOccupationPlanet(const WarData& data) {
     if (!item && itemTemplate) item = Engine::Instantiate(itemTemplate, parent);
     if (!item) continue;
     _items.push_back(item);
+    DevKit_::UI_::HandOutOwnClone(item);
     ShopReset(item->transform(), parent);
-    ShopShow(item, true);
     item->Set(*row);
   }
   if (tableItems) tableItems->Reposition();
@@ -268,7 +269,7 @@ void ShopPage::AllPush() {
     auto item = _items.front();
     _items.erase(_items.begin());
     if (!item) continue;
-    ShopShow(item, false);
+    DevKit_::UI_::ParkOwnClone(item);
     if (pool) item->transform()->SetParent(pool, false);
     _spare.push_back(item);
   }

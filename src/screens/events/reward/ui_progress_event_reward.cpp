@@ -14,6 +14,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -131,7 +132,7 @@ void UiProgressEventReward::ReturnAll() {
   const Engine::Ref<Engine::Transform> parent = progressPoint ? progressPoint->transform()->parent() : transform();
   for (auto& box : RewardItemList) {
     if (!box) continue;
-    box->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(box);
     box->transform()->SetParent(parent, false);
     poolRewardItem.push_back(box);
   }
@@ -183,7 +184,7 @@ UiProgressEventReward& UiProgressEventReward::Set(const PointList& rewardPoints)
     box->transform()->localPosition(Engine::Vector3{0, 0, 0});
     box->transform()->localRotation(Engine::Quaternion::identity());
     box->transform()->localScale(Engine::Vector3{1, 1, 1});
-    box->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(box);
     // A reused box starts as a new one does; its page sets its state.
     box->SetState(RewardState::Disable);
     box->SetLabelPoint(points);

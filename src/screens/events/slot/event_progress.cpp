@@ -11,6 +11,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "screens/events/slot/event_reward_item.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Event::Slot::Items {
 
@@ -59,7 +60,7 @@ void EventProgress::Set(int32_t eventCode, int64_t myPoints, int64_t, const std:
     }
     if (i >= _items.size() || !_items[i]) continue;
     auto& item = _items[i];
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     if (progressbarQuestProgress && most > 0) {
       Engine::Vector3 p = item->transform()->localPosition();
       p.x = progressbarQuestProgress->GetPositionByValue(static_cast<float>(rows[i]->POINT1) / static_cast<float>(most));

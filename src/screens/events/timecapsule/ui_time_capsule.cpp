@@ -20,6 +20,7 @@
 #include "screens/events/slot/ui_time_capsule_slot.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Event::TimeCapsule {
 
@@ -119,7 +120,6 @@ void UiTimeCapsule::OnTimeBoxListData(const std::shared_ptr<TimeBoxListData>& da
   for (const auto& box : boxes) {
     auto item = GetItem();
     if (!item) break;
-    item->sceneObject()->SetActive(true);
     item->Set(box, number++);
   }
   if (grid) grid->Reposition();
@@ -131,7 +131,7 @@ void UiTimeCapsule::AllPush() {
   for (const auto& item : item_list) {
     if (!item) continue;
     item->Release();
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
   }
 }
 
@@ -147,7 +147,9 @@ Engine::Ref<UiTimeCapsuleSlot> UiTimeCapsule::GetItem() {
     if (!item) return item;
     item_list.push_back(item);
   }
-  if (item) ++_index;
+  if (!item) return item;
+  ++_index;
+  DevKit_::UI_::HandOutOwnClone(item);
   return item;
 }
 

@@ -50,6 +50,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_input.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/framework/ui_send.h"
 
@@ -360,7 +361,7 @@ void UiEventUnidentifiedSignal::AllPush() {
       auto item = visible.front();
       visible.erase(visible.begin());
       if (!item) continue;
-      item->sceneObject()->SetActive(false);
+      DevKit_::UI_::ParkOwnClone(item);
       if (widgetRewardList) item->transform()->SetParent(widgetRewardList->transform(), false);
       _poolRewardItems[t].push_back(item);
     }
@@ -399,7 +400,7 @@ void UiEventUnidentifiedSignal::OnUpdateByEventStructureForUnidentifiedSignalDat
     item->transform()->SetParent(parent, false);
     item->transform()->localPosition(Engine::Vector3{0, 0, 0});
     item->transform()->localScale(Engine::Vector3{1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->Set(rows[n]);
   }
   if (tableReward) tableReward->Reposition();

@@ -30,6 +30,7 @@
 #include "ui/content/commander/ui_frame_item_boost_or_return.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_progress.h"
 #include "ui/widgets/payment.h"
 #include "ui/framework/ui_send.h"
@@ -231,7 +232,7 @@ void Self::UpdateBoostInfo(const Engine::DateTime& startTime, const Engine::Date
 void Self::AllPush() {
   for (const auto& row : visibleItems) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     pooledItems.push_back(row);
   }
   visibleItems.clear();
@@ -290,7 +291,7 @@ void Self::UpdateItemList(const std::shared_ptr<Data::Target::Inventory>& /*inve
     item->transform()->SetParent(TableItemList ? TableItemList->transform() : transform());
     item->transform()->localPosition(Engine::Vector3{0, 0, 0});
     item->transform()->localScale(Engine::Vector3{1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->SetItem(id, entity, use_type == Type::Boost);
     item->Refresh();
   }

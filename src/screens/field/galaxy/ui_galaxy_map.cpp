@@ -36,6 +36,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Field::GalaxyMap {
 
@@ -190,7 +191,7 @@ void UiGalaxyMap::InitializePage() {
       Engine::Ref<UiFrame>(this),
       [this](const std::shared_ptr<Data::Target::OnServerInfos>&) {
         for (auto& tile : _activatedSectors) {
-          SetShown(tile, false);
+          DevKit_::UI_::ParkOwnClone(tile);
           _sectorPool.push_back(tile);
         }
         _activatedSectors.clear();
@@ -262,7 +263,7 @@ void UiGalaxyMap::BuildGrid() {
                                                     static_cast<float>(height) * _gridDirY);
   // A new build replaces the lines and markers of the last one.
   for (auto& line : _activatedGrids) {
-    SetShown(line, false);
+    DevKit_::UI_::ParkOwnClone(line);
     _gridPool.push_back(line);
   }
   _activatedGrids.clear();
@@ -287,8 +288,8 @@ Engine::Ref<Engine::Transform> UiGalaxyMap::TakeLine() {
     if (object) line = object->transform();
   }
   if (!line) return {};
+  DevKit_::UI_::HandOutOwnClone(line);
   line->SetParent(transformGridRoot, false);
-  line->sceneObject()->SetActive(true);
   line->localScale(Engine::Vector3(1, 1, 1));
   _activatedGrids.push_back(line);
   return line;
@@ -349,8 +350,8 @@ Engine::Ref<UiSector> UiGalaxyMap::TakeSector() {
     tile = Engine::Instantiate(uiframeSectorSample, transformSectorRoot);
   }
   if (!tile) return {};
+  DevKit_::UI_::HandOutOwnClone(tile);
   tile->transform()->SetParent(transformSectorRoot, false);
-  tile->sceneObject()->SetActive(true);
   tile->transform()->localScale(Engine::Vector3(1, 1, 1));
   _activatedSectors.push_back(tile);
   return tile;
@@ -378,12 +379,12 @@ void UiGalaxyMap::BuildSector() {
 
 void UiGalaxyMap::ReleaseAll() {
   for (auto& line : _activatedGrids) {
-    SetShown(line, false);
+    DevKit_::UI_::ParkOwnClone(line);
     _gridPool.push_back(line);
   }
   _activatedGrids.clear();
   for (auto& tile : _activatedSectors) {
-    SetShown(tile, false);
+    DevKit_::UI_::ParkOwnClone(tile);
     _sectorPool.push_back(tile);
   }
   _activatedSectors.clear();

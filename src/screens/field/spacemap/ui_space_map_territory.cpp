@@ -23,6 +23,7 @@
 #include "screens/field/spacemap/ui_space_map.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Field::SpaceMap {
 
@@ -154,7 +155,7 @@ Engine::Ref<Widgets::Widget> UiSpaceMap::GetAreaLine(TerritoryLine lineType) {
     if (!piece) return {};
     piece->transform()->localScale(Engine::Vector3(1, 1, 1));
   }
-  piece->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(piece);
   piece->transform()->SetAsLastSibling();
   _territoryLines.emplace_back(lineType, piece);
   return piece;
@@ -163,7 +164,7 @@ Engine::Ref<Widgets::Widget> UiSpaceMap::GetAreaLine(TerritoryLine lineType) {
 void UiSpaceMap::UpdateTerritoryLine() {
   for (auto& [kind, piece] : _territoryLines) {
     if (!piece) continue;
-    piece->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(piece);
     _territoryLinePool[kind].push_back(piece);
   }
   _territoryLines.clear();

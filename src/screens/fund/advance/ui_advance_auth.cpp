@@ -35,6 +35,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/fund/reward/ui_popup_reward_subtitle_group_info.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_label.h"
 #include "screens/rewards/ui_reward_popups.h"
 #include "screens/store/purchase/store_purchase.h"
@@ -113,16 +114,22 @@ void AuthShow(const Engine::Ref<W_>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
-// Makes or reuses the next cell of a frame's list, under its grid.
+// Makes or reuses the next cell of a frame's list, under its grid, handed
+// out as made and shown.
 template <class TCell>
 Engine::Ref<TCell> AuthNextCell(std::vector<Engine::Ref<TCell>>& cells, size_t& next, const Engine::Ref<TCell>& tmpl,
                                 const Engine::Ref<Widgets::Grid>& grid) {
-  if (next < cells.size()) return cells[next++];
-  if (!tmpl) return {};
-  auto cell = Engine::Instantiate(tmpl, grid ? grid->transform() : tmpl->transform()->parent()).template As<TCell>();
-  if (!cell) return {};
-  cells.push_back(cell);
+  Engine::Ref<TCell> cell;
+  if (next < cells.size()) {
+    cell = cells[next];
+  } else {
+    if (!tmpl) return {};
+    cell = Engine::Instantiate(tmpl, grid ? grid->transform() : tmpl->transform()->parent()).template As<TCell>();
+    if (!cell) return {};
+    cells.push_back(cell);
+  }
   ++next;
+  DevKit_::UI_::HandOutOwnClone(cell);
   return cell;
 }
 
@@ -301,11 +308,10 @@ std::vector<Engine::Ref<UiAdvanceItemSlotItem>> AuthItems::Items() const {
 void AuthItems::SetContent(const AdvanceProduct& info) {
   AuthShow(uiframeItem, false);
   _next = 0;
-  for (auto& cell : _items) AuthShow(cell, false);
+  for (auto& cell : _items) DevKit_::UI_::ParkOwnClone(cell);
   for (const auto& reward : Zov::Table::Manager::item_group_reward.GetRewardItems(info.ITEM)) {
     auto cell = GetItem();
     if (!cell) break;
-    AuthShow(cell, true);
     cell->Set(reward.Id, static_cast<int32_t>(reward.Count));
   }
   if (grid) grid->Reposition();
@@ -363,11 +369,10 @@ std::vector<Engine::Ref<UiAdvanceListSlotItem>> AuthList::Rows() const {
 void AuthList::SetContent(const AdvanceProduct&) {
   AuthShow(uiframeItem, false);
   _next = 0;
-  for (auto& row : _items) AuthShow(row, false);
+  for (auto& row : _items) DevKit_::UI_::ParkOwnClone(row);
   for (const auto& data : _rows) {
     auto row = GetItem();
     if (!row) break;
-    AuthShow(row, true);
     row->Set(data.title, data.spritname, data.desc, data.help);
   }
   if (grid) grid->Reposition();

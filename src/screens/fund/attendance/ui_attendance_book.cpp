@@ -39,6 +39,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
@@ -141,6 +142,11 @@ BookSlot::UiAttendanceBookSlotItem(const UiAttendanceBookSlotItem& other)
     : UiFrame(other), item(other.item), labelDay(other.labelDay), widgetDisable(other.widgetDisable),
       widgetAvailable(other.widgetAvailable), widgetComplete(other.widgetComplete) {}
 BookSlot::~UiAttendanceBookSlotItem() = default;
+
+void BookSlot::Awake() {
+  UiFrame::Awake();
+  SetUp();
+}
 
 void BookSlot::SetUp() {
   if (_setUp) return;
@@ -347,7 +353,7 @@ void BookPage::OnTab(int index) {
 void BookPage::AllPush() {
   for (auto& slot : _visible) {
     if (!slot) continue;
-    BookShow(slot, false);
+    DevKit_::UI_::ParkOwnClone(slot);
     slot->transform()->SetParent(scrollviewItem ? scrollviewItem->transform() : transform(), false);
     _pool.push_back(slot);
   }
@@ -404,13 +410,13 @@ void BookPage::SetAttendanceBookPage(int32_t productId) {
     if (!slot && uiframeSlotItem) slot = Engine::Instantiate(uiframeSlotItem, parent).As<BookSlot>();
     if (!slot) continue;
     _visible.push_back(slot);
+    DevKit_::UI_::HandOutOwnClone(slot);
     auto t = slot->transform();
     t->SetParent(parent, false);
     t->localPosition(Engine::Vector3::zero());
     t->localRotation(Engine::Quaternion::identity());
     t->localScale(Engine::Vector3::one());
     t->SetAsLastSibling();
-    BookShow(slot, true);
     slot->Set(_eventId, book.ID, day);
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<UiFrame>(this));

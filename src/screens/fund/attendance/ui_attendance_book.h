@@ -61,6 +61,11 @@ class UiAttendanceBookSlotItem : public Vantel::Framework::UI::UiFrame {
   AttendanceProduct::State State() const { return _currentState; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  // Set up as it wakes, before its list records what it shows as made, so
+  // that its captions and taps are part of that record.
+  void Awake() override;
+
  private:
   void SetUp();
   void OnClick();

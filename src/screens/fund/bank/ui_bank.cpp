@@ -40,6 +40,7 @@
 #include "ui/kit/element_button.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::Bank {
 
@@ -274,7 +275,7 @@ void BankPage::ReleaseSlots() {
   for (auto& slot : _activatedBankSlots) {
     if (!slot) continue;
     slot->Release();
-    slot->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(slot);
     _bankSlotPool.push_back(slot);
   }
   _activatedBankSlots.clear();
@@ -296,8 +297,8 @@ void BankPage::Draw() {
       if (slot) slot->transform()->localScale(Engine::Vector3(1, 1, 1));
     }
     if (!slot) continue;
+    DevKit_::UI_::HandOutOwnClone(slot);
     slot->transform()->SetAsLastSibling();
-    slot->sceneObject()->SetActive(true);
     slot->Set(_eventId, funding, product);
     _activatedBankSlots.push_back(slot);
   }

@@ -38,6 +38,7 @@
 #include "ui/framework/ui_extension_widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/payment.h"
@@ -329,7 +330,7 @@ Engine::Ref<Widgets::ScrollView> UiFrameScrollViewSellItems::ScrollView() {
 void UiFrameScrollViewSellItems::Set(const std::vector<SellItem>& items) {
   for (auto& shown : _visible) {
     if (!shown) continue;
-    BmShow(shown, false);
+    DevKit_::UI_::ParkOwnClone(shown);
     _hidden.push_back(shown);
   }
   _visible.clear();
@@ -346,7 +347,7 @@ void UiFrameScrollViewSellItems::Set(const std::vector<SellItem>& items) {
     frame->transform()->localPosition(Engine::Vector3::zero());
     frame->transform()->localRotation(Engine::Quaternion::identity());
     frame->transform()->localScale(Engine::Vector3::one());
-    BmShow(frame, true);
+    DevKit_::UI_::HandOutOwnClone(frame);
     frame->Set(item);
     _visible.push_back(frame);
   }

@@ -40,6 +40,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
 
@@ -192,7 +193,7 @@ void BuildSlot::Set(int32_t productId, int32_t eventId, const ConstructionMissio
   SetUp();
   if (again) Widgets::TemplateStateHolder::Restore(sceneObject());
   X::SetText(labelTitle, std::string());
-  for (auto& item : _items) BuildShow(item, false);
+  for (auto& item : _items) DevKit_::UI_::ParkOwnClone(item);
   _next = 0;
   _productId = productId;
   _eventId = eventId;
@@ -234,7 +235,7 @@ void BuildSlot::Set(int32_t productId, int32_t eventId, const ConstructionMissio
       }
     }
     if (!cell) break;
-    BuildShow(cell, true);
+    DevKit_::UI_::HandOutOwnClone(cell);
     cell->Set(reward.Id, reward.Count);
   }
   if (gridItems) gridItems->Reposition();
@@ -365,7 +366,7 @@ void BuildPage::SetContent(int32_t eventId) {
 
 void BuildPage::Draw() {
   BuildShow(widgetRoot, true);
-  for (auto& slot : _slots) BuildShow(slot, false);
+  for (auto& slot : _slots) DevKit_::UI_::ParkOwnClone(slot);
   _next = 0;
   auto list = Zov::Data::Manager::FundCenter::BuildingList();
   if (list && !list->Products().empty()) {
@@ -385,7 +386,7 @@ void BuildPage::Draw() {
         }
       }
       if (!slot) break;
-      BuildShow(slot, true);
+      DevKit_::UI_::HandOutOwnClone(slot);
       slot->transform()->SetAsLastSibling();
       slot->Set(product.ID, _eventId, mission);
     }

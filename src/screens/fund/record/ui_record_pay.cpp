@@ -37,6 +37,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "screens/rewards/ui_reward_popups.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
 
@@ -125,7 +126,8 @@ void RecordShow(const Engine::Ref<C>& c, bool shown) {
 int64_t RecordNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 // Pops a free object or makes one from the template, under `parent` with a
-// default local transform, shown, and kept in the list in use.
+// default local transform, handed out as made and shown, and kept in the
+// list in use.
 template <class T>
 Engine::Ref<T> RecordTake(std::vector<Engine::Ref<T>>& inUse, std::vector<Engine::Ref<T>>& free,
                           const Engine::Ref<T>& tmpl, const Engine::Ref<Engine::Transform>& parent) {
@@ -144,7 +146,7 @@ Engine::Ref<T> RecordTake(std::vector<Engine::Ref<T>>& inUse, std::vector<Engine
   t->localPosition({0, 0, 0});
   t->localRotation(Engine::Quaternion::identity());
   t->localScale({1, 1, 1});
-  taken->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(taken);
   inUse.push_back(taken);
   return taken;
 }
@@ -155,7 +157,7 @@ void RecordPushAll(std::vector<Engine::Ref<T>>& inUse, std::vector<Engine::Ref<T
                    const Engine::Ref<Engine::Transform>& parking) {
   for (auto& used : inUse) {
     if (!used) continue;
-    used->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(used);
     if (parking) used->transform()->SetParent(parking, false);
     free.push_back(used);
   }
@@ -247,8 +249,13 @@ RecordSlot::UiRecordPayProductSlot(const UiRecordPayProductSlot& other)
   (void)kRecordPayTypes;
 }
 
-// A slot sets itself up when it is first drawn: the template is hidden, its
-// own height kept, its captions and buttons set.
+// A slot sets itself up as it wakes: the template is hidden, its own height
+// kept, its captions and buttons set.
+void RecordSlot::Awake() {
+  UiFrame::Awake();
+  SetUp();
+}
+
 void RecordSlot::SetUp() {
   if (_setUp) return;
   _setUp = true;
@@ -316,6 +323,11 @@ RecordBox::UiRecordPayTopSlotRewardBoxItem(const UiRecordPayTopSlotRewardBoxItem
       widgetFxBoxOpen(other.widgetFxBoxOpen), widgetBoxEmpty(other.widgetBoxEmpty), widgetBoxLock(other.widgetBoxLock),
       widgetBoxOpen(other.widgetBoxOpen) {
   (void)kRecordPayTypes;
+}
+
+void RecordBox::Awake() {
+  UiFrame::Awake();
+  SetUp();
 }
 
 void RecordBox::SetUp() {

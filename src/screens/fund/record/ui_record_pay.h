@@ -79,6 +79,11 @@ class UiRecordPayProductSlot : public Vantel::Framework::UI::UiFrame {
   const std::vector<Engine::Ref<UiRecordPayProductSlotRewardItem>>& Rewards() const { return _visibleItems; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  // Set up as it wakes, before its list records what it shows as made, so
+  // that its captions and taps are part of that record.
+  void Awake() override;
+
  private:
   void SetUp();
 
@@ -104,6 +109,11 @@ class UiRecordPayTopSlotRewardBoxItem : public Vantel::Framework::UI::UiFrame {
   void SetPositionX(float x);
   Engine::Ref<DevKit_::Button_::ElementButton> RewardButton() const { return _rewardButton; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  // Set up as it wakes, before its list records what it shows as made, so
+  // that its captions and taps are part of that record.
+  void Awake() override;
 
  private:
   void SetUp();

@@ -40,6 +40,7 @@
 #include "ui/kit/element_button.h"
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
 
@@ -160,6 +161,11 @@ TermSlot::UiTermBonusSlot(const UiTermBonusSlot& other)
       spriteTagBigSale(other.spriteTagBigSale), widgetDaily(other.widgetDaily), gridDaily(other.gridDaily),
       widgetCell(other.widgetCell), itemCell(other.itemCell), labelCellName(other.labelCellName) {}
 TermSlot::~UiTermBonusSlot() { Release(); }
+
+void TermSlot::Awake() {
+  UiFrame::Awake();
+  SetUp();
+}
 
 void TermSlot::SetUp() {
   if (_setUp) return;
@@ -394,12 +400,17 @@ void TermPage::SetContent(int32_t eventId) {
 }
 
 Engine::Ref<UiTermBonusSlot> TermPage::GetItem() {
-  if (_next < _slots.size()) return _slots[_next++];
-  if (!uiframeSlot) return {};
-  auto slot = Engine::Instantiate(uiframeSlot, table ? table->transform() : transform()).As<UiTermBonusSlot>();
-  if (!slot) return {};
-  _slots.push_back(slot);
+  Engine::Ref<UiTermBonusSlot> slot;
+  if (_next < _slots.size()) {
+    slot = _slots[_next];
+  } else {
+    if (!uiframeSlot) return {};
+    slot = Engine::Instantiate(uiframeSlot, table ? table->transform() : transform()).As<UiTermBonusSlot>();
+    if (!slot) return {};
+    _slots.push_back(slot);
+  }
   ++_next;
+  DevKit_::UI_::HandOutOwnClone(slot);
   return slot;
 }
 
@@ -409,14 +420,13 @@ void TermPage::Draw() {
   for (auto& slot : _slots) {
     if (!slot) continue;
     slot->Release();
-    TermShow(slot, false);
+    DevKit_::UI_::ParkOwnClone(slot);
   }
   auto list = Zov::Data::Manager::FundCenter::DateBonusList();
   if (list) {
     for (const auto& product : TermBonusListOrder(list->Products())) {
       auto slot = GetItem();
       if (!slot) break;
-      TermShow(slot, true);
       slot->transform()->SetAsLastSibling();
       slot->Set(product, _eventId);
     }

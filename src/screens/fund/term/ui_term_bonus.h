@@ -70,6 +70,11 @@ class UiTermBonusSlot : public Vantel::Framework::UI::UiFrame {
   const TermProduct& Info() const { return _info; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  // Set up as it wakes, before its list records what it shows as made, so
+  // that its captions and taps are part of that record.
+  void Awake() override;
+
  private:
   void SetUp();
   void SetRewards();

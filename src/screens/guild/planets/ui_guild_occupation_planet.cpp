@@ -41,6 +41,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_resource.h"
 #include "ui/framework/ui_send.h"
 
@@ -181,7 +182,7 @@ void PlanetGroup::PushAll() {
     auto row = _items.front();
     _items.erase(_items.begin());
     if (!row) continue;
-    PlanetShow(row, false);
+    DevKit_::UI_::ParkOwnClone(row);
     _pool.push_back(row);
   }
 }
@@ -193,8 +194,8 @@ Engine::Ref<PlanetGroup> PlanetGroup::AddPlanet(const std::string& planetKey,
       if (table) row->transform()->SetParent(table->transform(), false);
       row->transform()->localPosition(Engine::Vector3(0, 0, 0));
       row->transform()->localScale(Engine::Vector3(1, 1, 1));
+      DevKit_::UI_::HandOutOwnClone(row);
       row->SetContents(planet, std::move(discard));
-      PlanetShow(row, true);
       _items.push_back(row);
     }
   }

@@ -33,6 +33,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -274,7 +275,7 @@ void StatusPage::OnTab(int index) {
 void StatusPage::AllPush() {
   for (const auto& row : _rows) {
     if (!row) continue;
-    StatusShow(row, false);
+    DevKit_::UI_::ParkOwnClone(row);
     if (widgetPool) row->transform()->SetParent(widgetPool->transform(), false);
     _spare.push_back(row);
   }
@@ -319,7 +320,7 @@ void StatusPage::OnUpdateOccupationPlanetStatus(const Zov::Data::Target::Occupat
     row->transform()->localPosition(Engine::Vector3(0, 0, 0));
     row->transform()->localRotation(Engine::Quaternion::identity());
     row->transform()->localScale(Engine::Vector3(1, 1, 1));
-    StatusShow(row, true);
+    DevKit_::UI_::HandOutOwnClone(row);
     row->Set(*planet);
   }
   if (table) table->Reposition();

@@ -52,7 +52,7 @@ class GuildPlanetStatusListTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiOccupationPlanetStatusList"});
     std::string rows;
     for (const char* key : {"p_07", "p_12", "p_03", "p_21", "p_30", "q_01"}) {
-      rows += std::string(rows.empty() ? "" : ",") + R"({"KEY":")" + key + R"(","_NAME":101661,"GRADE":3,"X":4,"Y":5})";
+      rows += std::string(rows.empty() ? "" : ",") + R"({"KEY":")" + key + R"(","_NAME":101661,"GRADE":3,"X":4,"Y":5,"ICON":"icon_planet_a"})";
     }
     ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable("[" + rows + "]", false));
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
@@ -125,7 +125,8 @@ TEST_F(GuildPlanetStatusListTest, TheGuildsOwnPlanetsComeFirstThenOwnedOccupiedA
 }
 
 // Rows handed out again for planets without their planet_etc rows show no
-// name or place of the planets they showed, and still the answer's state.
+// name, place or icon of the planets they showed, and still the answer's
+// state.
 TEST_F(GuildPlanetStatusListTest, ARowWhosePlanetHasNoRowShowsNothingOfItsLastPlanet) {
   answers["/api/planet/list"] =
       R"({"status":0,"occupation_planet_info":[{"grade":1,"occupation_planet_count":1,"occupant_count":0,)"
@@ -138,6 +139,8 @@ TEST_F(GuildPlanetStatusListTest, ARowWhosePlanetHasNoRowShowsNothingOfItsLastPl
   ASSERT_EQ(page->Rows().size(), 2u);
   ASSERT_EQ(page->Rows()[0]->labelPosition->text(), "X 4 : Y 5");
   ASSERT_EQ(page->Rows()[0]->labelName->text(), ToLocalize(101661));
+  const std::string madeIcon = page->itemTemplate->spriteIcon->spriteName;
+  ASSERT_NE(page->Rows()[0]->spriteIcon->spriteName, madeIcon) << "the planet's icon";
 
   Zov::Table::Manager::planet_etc.dicData.Clear();
   Tap(page->togglegroupTab->Toggles().at(2));
@@ -150,6 +153,7 @@ TEST_F(GuildPlanetStatusListTest, ARowWhosePlanetHasNoRowShowsNothingOfItsLastPl
   for (const auto& row : rows) {
     EXPECT_EQ(row->labelName->text(), "");
     EXPECT_EQ(row->labelPosition->text(), "");
+    EXPECT_EQ(row->spriteIcon->spriteName, madeIcon) << "the row's icon as made, not the last planet's";
   }
   std::vector<std::string> owners;
   for (const auto& row : rows) owners.push_back(row->labelOwner->text());

@@ -29,6 +29,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/framework/ui_send.h"
 
@@ -200,7 +201,7 @@ void QuestRow::SetData(const QuestInformation& quest) {
   }
   for (const auto& box : _used) {
     if (!box) continue;
-    box->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(box);
     _idle.push_back(box);
   }
   _used.clear();
@@ -216,6 +217,7 @@ void QuestRow::SetData(const QuestInformation& quest) {
     }
     if (!box) continue;
     _used.push_back(box);
+    DevKit_::UI_::HandOutOwnClone(box);
     if (progressBar) {
       // Along the bar: the box sits where its count lies on the foreground.
       Engine::Vector3 at = box->transform()->localPosition();
@@ -223,7 +225,6 @@ void QuestRow::SetData(const QuestInformation& quest) {
              progressBar->GetPositionByValue(static_cast<float>(reward.Count));
       box->transform()->localPosition(at);
     }
-    box->sceneObject()->SetActive(true);
     box->SetData(reward.Count, reward.rewardStateType, [metaKey, reward] { QuestOpenBox(metaKey, reward); });
   }
 }

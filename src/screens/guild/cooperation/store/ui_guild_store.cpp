@@ -37,6 +37,7 @@
 #include "screens/guild/cooperation/store/ui_popup_guild_store_item.h"
 #include "ui/kit/base_keypad_ui.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
 
@@ -356,7 +357,7 @@ void StorePage::OnClickHistory() {
 void StorePage::Refresh() {
   for (const auto& cell : _cells) {
     if (!cell) continue;
-    cell->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(cell);
     _idle.push_back(cell);
   }
   _cells.clear();
@@ -367,13 +368,13 @@ void StorePage::Refresh() {
       if (!_idle.empty()) {
         cell = _idle.back();
         _idle.pop_back();
-        cell->sceneObject()->SetActive(true);
+        DevKit_::UI_::HandOutOwnClone(cell);
         cell->transform()->SetAsLastSibling();
       } else {
         cell = Engine::Instantiate(itemTemplate, grid->transform());
         if (!cell) continue;
         cell->transform()->localScale(Engine::Vector3(1, 1, 1));
-        cell->sceneObject()->SetActive(true);
+        DevKit_::UI_::HandOutOwnClone(cell);
       }
       cell->Set(entry);
       _cells.push_back(cell);
