@@ -94,8 +94,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       // second state, delivered answers and a table row taken away: what each
       // still keeps, first difference named. The whole restore of a hand-out
       // is meant to take most of them off.
-      {"Zov::Scene::Ui::Content::Chapter::UiPopupChapterMission",
-       "found by the whole comparison, not mended yet: opened again on a second state; its widgetReward/scrollview/grid/rewardTemplate(Clone)/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
       {"Zov::Scene::Ui::Content::Commander::UiCommanderChangeAppearance",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows buttonBuy, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Commander::UiPopupCommanderActiveSkill",
@@ -178,14 +176,10 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiOptionAccountInfo(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Option::UiOptionMain",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiOptionAccountInfo(Clone) shows another size than a fresh one's"},
-      {"Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its uiframeIndicator/togglegroupIndicator/toggleItem(Clone) shows another button/color/touch than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its panel/scroll/tableStateRoot/section(Clone)/widgetItemRoot shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::UiPopupUseItem",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its gridLabelGroup/labelName shows another text than a fresh one's"},
-      {"Zov::Scene::Ui::Content::VIP::UiVIPItemBuyAndUse",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its widgetScrollview/UiFrameVIPProductList(Clone)/uiscrollview/table/uiframeProduct(Clone)/buttonItem/UiIconItem(Clone) shows another color than a fresh one's"},
   };
   return kept;
 }

@@ -21,6 +21,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/framework/ui_send.h"
 
@@ -166,7 +167,7 @@ void BlockPage::OnUpdateCommanderBlockList(const T::CommanderBlockList& blockLis
     row->transform()->localPosition(Engine::Vector3{0, 0, 0});
     row->transform()->localRotation(Engine::Quaternion::identity());
     row->transform()->localScale(Engine::Vector3{1, 1, 1});
-    row->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(row);
     row->Set(accountId);
   }
   if (tableBlockUsers) tableBlockUsers->Reposition();
@@ -177,7 +178,7 @@ void BlockPage::AllPush() {
     auto row = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     if (widgetRoot) row->transform()->SetParent(widgetRoot->transform(), false);
     _poolItems.push_back(row);
   }

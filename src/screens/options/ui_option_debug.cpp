@@ -9,6 +9,7 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Option {
 
@@ -71,8 +72,7 @@ void DebugPage::OnOpen() {
 }
 
 void DebugPage::Refresh() {
-  for (const auto& row : _debugToggles)
-    if (row) row->sceneObject()->SetActive(false);
+  for (const auto& row : _debugToggles) DevKit_::UI_::ParkOwnClone(row);
   AddDebugOption(Zov::Debug_::Localizing.PrefKey, "show string id.");
   AddDebugOption(Zov::Debug_::Field::MapGroup.PrefKey, "show field mapgroup.");
   AddDebugOption(Zov::Debug_::DisableWebView.PrefKey, "disable web view.");
@@ -94,7 +94,7 @@ void DebugPage::AddDebugOption(const std::string& prefKey, const std::string& la
     if (row) _debugToggles.push_back(row);
   }
   if (!row) return;
-  row->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(row);
   row->IsToggled(Engine::PlayerPrefs::GetInt(prefKey) > 0);
   row->OnToggleChanged = [prefKey](bool on) {
     Engine::PlayerPrefs::SetInt(prefKey, on ? 1 : 0);

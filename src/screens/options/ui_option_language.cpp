@@ -17,6 +17,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Option {
 
@@ -121,12 +122,12 @@ void LangPage::UpdateLanguageButtons() {
       button = Engine::Instantiate(LanguageButton->sceneObject(), root)->GetComponent<LangButton>();
     }
     if (!button) continue;
-    button->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(button);
     button->Language(languages[i]);
     if (languages[i] == current) button->transform()->SetAsFirstSibling();
   }
   for (int i = static_cast<int>(languages.size()); i < root->childCount(); ++i)
-    root->GetChild(i)->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(root->GetChild(i)->sceneObject());
   _languageButtons.clear();
   for (int i = 0; i < root->childCount(); ++i) {
     auto child = root->GetChild(i);

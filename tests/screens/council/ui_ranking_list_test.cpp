@@ -216,6 +216,55 @@ TEST_F(RankingListTest, ARowOfAnotherSectorAsksForThatSectorsGuildOrCommander) {
   EXPECT_NE(bodies.back().find(R"("server_id":9)"), std::string::npos) << "the ranked sector: " << bodies.back();
 }
 
+// A guild row refilled for another guild while its tap's answer is on its
+// way: the late answer opens nothing (the row stands for another guild now),
+// and the row's tap asks for the guild it shows.
+TEST_F(RankingListTest, ARowRefilledForAnotherGuildLeavesTheLastGuildsAnswerAndAsksForItsOwn) {
+  const auto post = [](int32_t id, const std::string& name) {
+    std::vector<P::RankingGuildForce> guilds(1);
+    guilds[0].rank = 1;
+    guilds[0].guild_id = id;
+    guilds[0].guild_name = name;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::RankingInfo<P::RankingGuildForce>>(9, guilds, nullptr)});
+  };
+  post(4, "Red");
+  auto page = Show(Zov::Data::Manager::Ranking::GuildForce());
+  ASSERT_TRUE(page);
+  TakeCalls();
+  unanswered.insert("/api/guild/info");
+  const auto row = page->frameRankingList->VisibleGuildItems().at(0);
+  Tap(row->buttonBg);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/info"});
+  const size_t held = http->Requests().size() - 1;
+
+  // The list shows another guild in the same row before the answer comes.
+  post(5, "Blue");
+  page->SetData(Zov::Data::Manager::Ranking::GuildForce(), "Power", "", "Attack ranking");
+  StepFrames(2);
+  ASSERT_EQ(page->frameRankingList->VisibleGuildItems().at(0), row) << "the row handed out again";
+  EXPECT_NE(row->labelNickname->text().find("Blue"), std::string::npos) << row->labelNickname->text();
+  EXPECT_EQ(row->labelNickname->text().find("Red"), std::string::npos) << row->labelNickname->text();
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(
+                          R"({"status":0,"guild":{"guild_id":4,"server_id":9,"guild_name":"Red","short_name":"RD"}})"));
+  Settle();
+  StepFrames(25);
+  auto info = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Guild::UiGuildInfo>();
+  EXPECT_FALSE(info && info->IsOpened()) << "the last guild's page opened over the list";
+
+  unanswered.clear();
+  answers["/api/guild/info"] = R"({"status":0,"guild":{"guild_id":5,"server_id":9,"guild_name":"Blue","short_name":"BL"}})";
+  Tap(row->buttonBg);
+  Settle();
+  StepFrames(25);
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/info"});
+  EXPECT_NE(bodies.back().find(R"("target_guild_id":5)"), std::string::npos) << bodies.back();
+  info = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Guild::UiGuildInfo>();
+  ASSERT_TRUE(info && info->IsOpened());
+  ASSERT_TRUE(info->Detail() && info->Detail()->GuildData());
+  EXPECT_EQ(info->Detail()->GuildData()->guild_id, 5);
+}
+
 TEST_F(RankingListTest, ASmallerListReusesTheRowsWithoutLeftovers) {
   PostUsers(3, 12, nullptr);
   auto page = Show(Zov::Data::Manager::Ranking::UserForce());

@@ -5,6 +5,7 @@
 // last one left, and the not-today check box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,52 @@ TEST_F(PromotionPopupTest, TheReusedPopupShowsOnlyTheNewPromotionWithNothingOfTh
   StepFrames(25);
   EXPECT_FALSE(again->IsOpened());
   EXPECT_EQ(TakeCalls(), V{});
+}
+
+// The indicator's dots are handed out again at each opening, in another
+// order than they were parked: a dot chosen in the last opening (which takes
+// no tap while chosen) comes back as any other, so every dot but the first
+// takes a tap and leads to its own banner.
+TEST_F(PromotionPopupTest, ADotChosenInTheLastOpeningTakesTapsForItsNewBanner) {
+  const std::vector<P::PromotionData> three{Promotion("a", 1, "banner_a"), Promotion("b", 2, "banner_b"),
+                                            Promotion("c", 3, "banner_c")};
+  const auto dots = [](const Ref<Promo::UiPopupPromotion>& popup) {
+    std::vector<Ref<DevKit_::Toggle_::ElementToggle>> shown;
+    for (const auto& t : popup->uiframeIndicator->togglegroupIndicator->GetComponentsInChildren<DevKit_::Toggle_::ElementToggle>()) {
+      if (t->sceneObject()->activeInHierarchy()) shown.push_back(t);
+    }
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+      return a->transform()->GetSiblingIndex() < b->transform()->GetSiblingIndex();
+    });
+    return shown;
+  };
+  // Chosen in the last opening: the dot of the second and of the third banner.
+  for (const int chosen : {1, 2}) {
+    SCOPED_TRACE(chosen);
+    auto popup = OpenWith(three);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(dots(popup).size(), 3u);
+    Tap(dots(popup)[static_cast<size_t>(chosen)]->button);
+    ASSERT_EQ(popup->uiframeIndicator->SelectedIndex(), chosen);
+    Tap(popup->buttonClose);
+    StepFrames(25);
+    ASSERT_FALSE(popup->IsOpened());
+
+    auto again = OpenWith(three);
+    ASSERT_EQ(again, popup) << "the pooled popup";
+    const auto shown = dots(again);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(again->uiframeIndicator->SelectedIndex(), 0);
+    for (size_t i = 1; i < shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(shown[i]->button->isEnabled()) << "a dot not chosen takes taps";
+      Tap(shown[i]->button);
+      EXPECT_EQ(again->uiframeIndicator->SelectedIndex(), static_cast<int>(i));
+      EXPECT_EQ(Counting(again), static_cast<int>(i)) << "its banner is centred";
+    }
+    Tap(again->buttonClose);
+    StepFrames(25);
+  }
 }
 
 TEST_F(PromotionPopupTest, TheCheckBoxKeepsThePopupAwayForTheDayAndShowsTickedWhenOpenedAnyway) {

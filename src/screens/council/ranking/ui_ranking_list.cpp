@@ -40,6 +40,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/framework/ui_send.h"
 
@@ -458,14 +459,14 @@ void UiFrameRankingList::Awake() {
 void UiFrameRankingList::AllPush() {
   for (const auto& row : _visibleUserItems) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     row->transform()->SetParent(transform(), false);
     _poolUserItems.push_back(row);
   }
   _visibleUserItems.clear();
   for (const auto& row : _visibleGuildItems) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     row->transform()->SetParent(transform(), false);
     _poolGuildItems.push_back(row);
   }
@@ -491,7 +492,7 @@ static Engine::Ref<Row> RankTake(std::vector<Engine::Ref<Row>>& pool, const Engi
   if (table) row->transform()->SetParent(table->transform(), false);
   row->transform()->localPosition(Engine::Vector3(0, 0, 0));
   row->transform()->localScale(Engine::Vector3(1, 1, 1));
-  row->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(row);
   return row;
 }
 

@@ -36,6 +36,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_button_grey_look.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/common/ui_user_search.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
@@ -157,7 +158,7 @@ void RewardRow::Set(const Zov::Table::council_packageTableItem& pakcageTableItem
   _items = items;
   for (const auto& icon : _itemList) {
     if (!icon) continue;
-    icon->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(icon);
     _itemPool.push_back(icon);
   }
   _itemList.clear();
@@ -170,7 +171,7 @@ void RewardRow::Set(const Zov::Table::council_packageTableItem& pakcageTableItem
       icon = RewardClone(item, grid ? grid->transform() : Engine::Ref<Engine::Transform>());
     }
     if (!icon) continue;
-    icon->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(icon);
     icon->transform()->SetAsLastSibling();
     icon->SetCount(reward.Id, reward.Count);
     Zov::Scene::Ui::ExtensionUIWidget::AttachTooltipItem(icon->GetComponent<Widgets::Widget>(), reward.Id);

@@ -30,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 #include "screens/nuclear/popup/ui_popup_battery.h"
 #include "screens/nuclear/store/ui_nuclear_resource_store.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -262,9 +263,7 @@ void BatteryMarketPage::ShowList(int32_t grade) {
   }
   for (auto& entry : list) entry.bEnable = !MarketOwned(*_nuclearData, entry.iKey);
   if (sample && sample->sceneObject()->activeSelf()) sample->sceneObject()->SetActive(false);
-  for (auto& cell : _buffListSlot) {
-    if (cell) cell->sceneObject()->SetActive(false);
-  }
+  for (auto& cell : _buffListSlot) DevKit_::UI_::ParkOwnClone(cell);
   for (size_t i = 0; i < list.size(); ++i) {
     Engine::Ref<BatteryMarketCell> cell =
         i < _buffListSlot.size() ? _buffListSlot[i] : Engine::Ref<BatteryMarketCell>();
@@ -278,8 +277,8 @@ void BatteryMarketPage::ShowList(int32_t grade) {
       _buffListSlot.push_back(cell);
     }
     if (!cell) continue;
+    DevKit_::UI_::HandOutOwnClone(cell);
     cell->Init(list[i]);
-    cell->sceneObject()->SetActive(true);
   }
   if (_UiTable) _UiTable->Reposition();
   if (_ScrollView) _ScrollView->ResetPosition();

@@ -12,6 +12,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "ui/kit/own_clones.h"
 
 namespace Widgets {
 class Label;
@@ -63,7 +64,8 @@ void NuclearShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-// Parks every visible row in order: hidden, moved under `under`, onto the pool.
+// Parks every visible row in order: hidden (its opening ended), moved under
+// `under`, onto the pool.
 template <class T>
 void NuclearParkAll(std::vector<Engine::Ref<T>>& visible, std::vector<Engine::Ref<T>>& pool,
                     const Engine::Ref<Engine::Transform>& under) {
@@ -71,7 +73,7 @@ void NuclearParkAll(std::vector<Engine::Ref<T>>& visible, std::vector<Engine::Re
     auto row = visible.front();
     visible.erase(visible.begin());
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     if (under) row->transform()->SetParent(under, false);
     pool.push_back(row);
   }
@@ -79,7 +81,8 @@ void NuclearParkAll(std::vector<Engine::Ref<T>>& visible, std::vector<Engine::Re
 
 // A row from the top of the pool, or a copy of the template when it is
 // empty; appended to `visible`, put under `parent` with a default local
-// transform and shown. None without a template.
+// transform and shown as made (nothing of its last entry), in an opening of
+// its own. None without a template.
 template <class T>
 Engine::Ref<T> NuclearTakeRow(std::vector<Engine::Ref<T>>& visible, std::vector<Engine::Ref<T>>& pool,
                               const Engine::Ref<T>& tmpl, const Engine::Ref<Engine::Transform>& parent) {
@@ -96,7 +99,7 @@ Engine::Ref<T> NuclearTakeRow(std::vector<Engine::Ref<T>>& visible, std::vector<
   row->transform()->localPosition(Engine::Vector3{0, 0, 0});
   row->transform()->localRotation(Engine::Quaternion::identity());
   row->transform()->localScale(Engine::Vector3{1, 1, 1});
-  row->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(row);
   return row;
 }
 

@@ -32,6 +32,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_button_grey_look.h"
 #include "screens/nuclear/popup/ui_popup_nuclear_resource_store.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -294,7 +295,7 @@ void UiNuclearResourceStore::RefreshList() {
     auto row = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     if (widgetMiddle) row->transform()->SetParent(widgetMiddle->transform(), false);
     _poolItems.push(row);
   }
@@ -312,7 +313,7 @@ void UiNuclearResourceStore::RefreshList() {
     row->transform()->SetParent(parent, false);
     row->transform()->localPosition(Engine::Vector3());
     row->transform()->localScale(Engine::Vector3(1, 1, 1));
-    row->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(row);
     row->Set(item);
   }
   if (tableItems) tableItems->Reposition();

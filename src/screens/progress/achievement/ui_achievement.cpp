@@ -30,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Achievement {
 
@@ -173,7 +174,7 @@ void List::AllPush() {
     auto line = _visibleAchievementItem.back();
     _visibleAchievementItem.pop_back();
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     if (scrollView) line->transform()->SetParent(scrollView->transform(), false);
     _poolAchievementItem.push_back(line);
   }
@@ -201,7 +202,7 @@ void List::Refresh() {
       line->transform()->localPosition(Engine::Vector3{0, 0, 0});
       line->transform()->localScale(Engine::Vector3{1, 1, 1});
     }
-    line->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(line);
     line->Set(achievement);
   }
   if (table) table->Reposition();

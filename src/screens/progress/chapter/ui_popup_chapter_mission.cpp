@@ -35,6 +35,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_button_grey_look.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/element_progress_bar.h"
 #include "screens/progress/chapter/ui_popup_chapter_reward.h"
@@ -367,7 +368,7 @@ void ChapterPopup::AddRewardItem(int64_t count, const std::string& key, bool isI
   if (gridReward) icon->transform()->SetParent(gridReward->transform(), false);
   icon->transform()->localPosition(Engine::Vector3{0, 0, 0});
   icon->transform()->localScale(Engine::Vector3{1, 1, 1});
-  icon->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(icon);
   auto drag = icon->sceneObject()->GetComponent<Widgets::DragScrollView>();
   if (!drag) drag = icon->sceneObject()->AddComponent<Widgets::DragScrollView>();
   if (drag) drag->scrollView = scrollviewReward;
@@ -384,7 +385,7 @@ void ChapterPopup::AddRewardItem(int64_t count, const std::string& key, bool isI
 void ChapterPopup::PushAll() {
   for (const auto& icon : visibleRewardItems) {
     if (!icon) continue;
-    icon->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(icon);
     if (widgetReward) icon->transform()->SetParent(widgetReward->transform(), false);
     _pooledRewardItems.push_back(icon);
   }

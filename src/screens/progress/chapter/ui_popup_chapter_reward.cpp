@@ -28,6 +28,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
 
@@ -300,7 +301,7 @@ void ChapterReward::AddRewardItem(int64_t count, const std::string& key, bool is
   if (tableReward) icon->transform()->SetParent(tableReward->transform(), false);
   icon->transform()->localPosition(Engine::Vector3{0, 0, 0});
   icon->transform()->localScale(Engine::Vector3{1, 1, 1});
-  icon->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(icon);
   if (isItem) {
     icon->Set(key, count);
   } else {
@@ -311,7 +312,7 @@ void ChapterReward::AddRewardItem(int64_t count, const std::string& key, bool is
 void ChapterReward::PushAll() {
   for (const auto& icon : visibleRewardItems) {
     if (!icon) continue;
-    icon->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(icon);
     _pooledRewardItems.push_back(icon);
   }
   visibleRewardItems.clear();

@@ -7,6 +7,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Focus {
 
@@ -125,7 +126,7 @@ UiFrameBackground& UiFrameBackground::SetBackground(const std::vector<RectInt>& 
     t->localPosition(Engine::Vector3{});
     t->localRotation(Engine::Quaternion::identity());
     t->localScale(Engine::Vector3{1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->Set(piece.x, piece.y, piece.width, piece.height);
   }
   return *this;
@@ -137,7 +138,7 @@ void UiFrameBackground::ClearBackground() {
     auto item = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     _poolItems.push_back(item);
   }
 }

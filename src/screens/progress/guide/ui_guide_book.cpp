@@ -29,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "screens/progress/guide/ui_guide_book_list.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 
 namespace Zov::Scene::Ui::Content::Guide {
@@ -272,7 +273,7 @@ Engine::Ref<UiGuideBook> UiGuideBook::Set(const std::shared_ptr<Zov::Data::Targe
   ReadX::SetText(labelTitle, Zov::Text::Format(ToLocalize(UiFrameBookCover::kTextTitle), book->Chapter));
   for (auto& cell : visibleItems) {
     if (!cell) continue;
-    cell->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(cell);
     pool.push_back(cell);
   }
   visibleItems.clear();
@@ -285,7 +286,7 @@ Engine::Ref<UiGuideBook> UiGuideBook::Set(const std::shared_ptr<Zov::Data::Targe
     if (!cell && uiframePage) cell = Engine::Instantiate(uiframePage->sceneObject())->GetComponent<UiFramePage>();
     if (!cell) continue;
     ReadPlace(cell->transform(), table);
-    cell->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(cell);
     visibleItems.push_back(cell);
     cell->Set(page);
   }

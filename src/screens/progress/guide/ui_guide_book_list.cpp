@@ -34,6 +34,7 @@
 #include "ui/framework/ui_small_behaviours.h"
 #include "ui/kit/element_button.h"
 #include "screens/progress/guide/ui_guide_book.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
@@ -91,7 +92,8 @@ void SortByIndex(const Engine::Ref<Widgets::Table>& table) {
   };
 }
 
-// A cell from the pool, or a new copy of the template.
+// A cell from the pool, or a new copy of the template, shown as made in an
+// opening of its own.
 template <class Cell>
 Engine::Ref<Cell> TakeCell(std::vector<Engine::Ref<Cell>>& pool, const Engine::Ref<Cell>& tmpl,
                            const Engine::Ref<Widgets::Table>& table) {
@@ -107,7 +109,7 @@ Engine::Ref<Cell> TakeCell(std::vector<Engine::Ref<Cell>>& pool, const Engine::R
     cell->transform()->localPosition(Engine::Vector3{0, 0, 0});
     cell->transform()->localScale(Engine::Vector3{1, 1, 1});
   }
-  cell->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(cell);
   return cell;
 }
 
@@ -115,7 +117,7 @@ template <class Cell>
 void ReturnCells(std::vector<Engine::Ref<Cell>>& visible, std::vector<Engine::Ref<Cell>>& pool) {
   for (auto& cell : visible) {
     if (!cell) continue;
-    cell->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(cell);
     pool.push_back(cell);
   }
   visible.clear();

@@ -22,6 +22,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::StoreBM {
 
@@ -148,7 +149,7 @@ void CreditFrame::OnOpen() {
 void CreditFrame::Refresh() {
   for (auto& slot : _creditItemPooledList) {
     if (!slot) continue;
-    slot->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(slot);
     _creditItemPool.push_back(slot);
   }
   _creditItemPooledList.clear();
@@ -163,7 +164,7 @@ void CreditFrame::Refresh() {
         slot = Engine::Instantiate(uiframeCredit, table->transform());
       }
       if (!slot) continue;
-      slot->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(slot);
       slot->transform()->SetParent(table->transform(), false);
       slot->transform()->SetAsLastSibling();
       slot->transform()->localScale(Engine::Vector3(1, 1, 1));

@@ -45,6 +45,7 @@
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/package/ui_store_package_list.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
@@ -267,7 +268,7 @@ Engine::Ref<BuyRow> BuyPopup::PopItem() {
     row = object->GetComponent<BuyRow>();
   }
   if (!row) return row;
-  row->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(row);
   row->transform()->SetAsLastSibling();
   return row;
 }
@@ -275,7 +276,7 @@ Engine::Ref<BuyRow> BuyPopup::PopItem() {
 void BuyPopup::RefreshItem(const P::PackageStoreProduct& product) {
   for (auto& row : _itemList) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     _item.push_back(row);
   }
   _itemList.clear();

@@ -26,6 +26,7 @@
 #include "ui/kit/element_toggle.h"
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/package/ui_store_package_list.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::StoreBM {
@@ -143,6 +144,9 @@ Engine::Ref<CategoryItem> CategoryStrip::TakeItem() {
   if (!item) return item;
   if (grid) item->transform()->SetParent(grid->transform(), false);
   item->transform()->localScale(Engine::Vector3(1, 1, 1));
+  // Set back as made, in an opening of its own; shown once the strip is
+  // laid out again, in the next frame.
+  DevKit_::UI_::HandOutOwnClone(item);
   item->sceneObject()->SetActive(false);
   item->transform()->SetAsLastSibling();
   return item;
@@ -153,7 +157,7 @@ void CategoryStrip::Refresh(const std::string& shortcut, int32_t productId) {
   for (auto& item : _activatedCategoryItems) {
     if (!item) continue;
     item->transform()->SetParent(transform(), false);
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     _categoryItemPool.push_back(item);
   }
   _activatedCategoryItems.clear();

@@ -18,6 +18,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
@@ -25,6 +26,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "screens/store/image/ui_package_web_image.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Popup::Promotion {
 
@@ -92,11 +94,15 @@ PromoBanner::~UiFramePromotionBanner() { _routine.Dispose(); }
 void PromoBanner::SetUp() {
   if (_setUp) return;
   _setUp = true;
+  // Set once, on the first use, and kept while the banner is handed out for
+  // other promotions: the tap acts on whatever promotion the banner holds.
   X::SetLocalized(labelMoveButton, kTextMove);
+  Widgets::TemplateState::Keep(labelMoveButton, Widgets::TemplateState::KeepText);
   Engine::Ref<PromoBanner> self(this);
   X::SetClickEvent(buttonMove, [self] {
     if (self) self->OnMove();
   });
+  Widgets::TemplateState::Keep(buttonMove, Widgets::TemplateState::KeepHandlers);
 }
 
 void PromoBanner::OnMove() {
@@ -232,7 +238,7 @@ void PromoIndicator::Set(const PromotionList& promotions) {
   SetUp();
   for (auto& toggle : _shown) {
     if (!toggle) continue;
-    PromoShow(toggle, false);
+    DevKit_::UI_::ParkOwnClone(toggle);
     PromoPlaceUnder(toggle->transform(), widgetIndicator ? widgetIndicator->transform() : transform());
     _hidden.push_back(toggle);
   }
@@ -248,7 +254,7 @@ void PromoIndicator::Set(const PromotionList& promotions) {
     }
     if (!toggle) continue;
     PromoPlaceUnder(toggle->transform(), togglegroupIndicator ? togglegroupIndicator->transform() : transform());
-    PromoShow(toggle, true);
+    DevKit_::UI_::HandOutOwnClone(toggle);
     _shown.push_back(toggle);
   }
   if (togglegroupIndicator) {
@@ -329,7 +335,7 @@ void PromoPopup::OnClose() {
 void PromoPopup::Refresh(const PromotionList* promotions) {
   for (auto& banner : _shown) {
     if (!banner) continue;
-    PromoShow(banner, false);
+    DevKit_::UI_::ParkOwnClone(banner);
     PromoPlaceUnder(banner->transform(), widgetBanners ? widgetBanners->transform() : transform());
     _hidden.push_back(banner);
   }
@@ -348,7 +354,7 @@ void PromoPopup::Refresh(const PromotionList* promotions) {
       if (!banner) continue;
       _shown.push_back(banner);
       PromoPlaceUnder(banner->transform(), table);
-      PromoShow(banner, true);
+      DevKit_::UI_::HandOutOwnClone(banner);
       banner->Set(promotion, [self](int index) {
         if (self) self->SetBanner(index + 1);
       });

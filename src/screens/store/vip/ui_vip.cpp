@@ -32,6 +32,7 @@
 #include "screens/store/vip/ui_vip_card.h"
 #include "screens/store/vip/ui_vip_item_buy_and_use.h"
 #include "screens/store/vip/ui_vip_store.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::VIP {
@@ -172,7 +173,7 @@ Engine::Ref<VipRow> VipRow::SetCount(int32_t count) {
   if (!_created) Awake();
   for (auto& card : visibleItems) {
     if (!card) continue;
-    card->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(card);
     pool.push_back(card);
   }
   visibleItems.clear();
@@ -192,7 +193,7 @@ Engine::Ref<VipRow> VipRow::SetCount(int32_t count) {
     card->transform()->localScale(Engine::Vector3(1, 1, 1));
     // The table lays the cards out by grade, ascending.
     card->transform()->SetAsLastSibling();
-    card->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(card);
     card->SetGrade(grade);
     visibleItems.push_back(card);
   }
@@ -329,7 +330,7 @@ Engine::Ref<VipIndicator> VipIndicator::SetCount(int32_t count) {
   for (auto& item : visibleItems) {
     if (!item) continue;
     item->SetSelect(false);
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     item->OnSelect = nullptr;
     pool.push_back(item);
   }
@@ -351,7 +352,7 @@ Engine::Ref<VipIndicator> VipIndicator::SetCount(int32_t count) {
     item->transform()->SetParent(transform(), false);
     item->transform()->localPosition(Engine::Vector3(0, 0, 0));
     item->transform()->localScale(Engine::Vector3(1, 1, 1));
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->SetGrade(grade);
     item->SetSelect(false);
     const int32_t span = static_cast<int32_t>(parentWidth - 20.0f - padding * static_cast<float>(count - 1));

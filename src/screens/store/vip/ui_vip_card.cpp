@@ -29,6 +29,7 @@
 #include "ui/kit/element_button.h"
 #include "screens/rewards/ui_reward_popups.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::VIP {
@@ -148,7 +149,7 @@ Engine::Ref<VipLines> VipLines::SetGrade(int32_t grade) {
   VipShow(uiframeBuff, false);
   for (auto& line : visibleItem) {
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     pool.push_back(line);
   }
   visibleItem.clear();
@@ -168,7 +169,7 @@ Engine::Ref<VipLines> VipLines::SetGrade(int32_t grade) {
         line->transform()->SetParent(gridBuffList->transform(), false);
         line->transform()->localPosition(Engine::Vector3(0, 0, 0));
         line->transform()->localScale(Engine::Vector3(1, 1, 1));
-        line->sceneObject()->SetActive(true);
+        DevKit_::UI_::HandOutOwnClone(line);
         line->SetBuff(*row);
         visibleItem.push_back(line);
       }

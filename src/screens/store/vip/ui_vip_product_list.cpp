@@ -42,6 +42,7 @@
 #include "screens/rewards/ui_reward_popups.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "screens/store/vip/ui_vip_item_buy_and_use.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/payment.h"
 
@@ -149,7 +150,7 @@ Engine::Ref<TFrame> VplTake(std::vector<Engine::Ref<TFrame>>& pool, const Engine
   frame->transform()->SetParent(table->transform(), false);
   frame->transform()->localPosition(Engine::Vector3(0, 0, 0));
   frame->transform()->localScale(Engine::Vector3(1, 1, 1));
-  frame->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(frame);
   return frame;
 }
 
@@ -157,7 +158,7 @@ template <class TFrame>
 void VplPushAll(std::vector<Engine::Ref<TFrame>>& visible, std::vector<Engine::Ref<TFrame>>& pool) {
   for (auto& frame : visible) {
     if (!frame) continue;
-    frame->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(frame);
     pool.push_back(frame);
   }
   visible.clear();

@@ -19,6 +19,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/payment.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -189,7 +190,7 @@ void UiFrameItemList::AllPush() {
     auto row = visibleItem.front();
     visibleItem.erase(visibleItem.begin());
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     poolItem.push_back(row);
   }
 }
@@ -218,7 +219,7 @@ UiFrameItemList* UiFrameItemList::SetItemList(const std::vector<int32_t>& itemId
     row->transform()->localPosition(Engine::Vector3{0, 0, 0});
     row->transform()->localRotation(Engine::Quaternion::identity());
     row->transform()->localScale(Engine::Vector3{1, 1, 1});
-    row->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(row);
     row->SetItem(id, _itemEntity);
   }
   Refresh();

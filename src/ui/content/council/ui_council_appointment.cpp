@@ -22,6 +22,7 @@
 #include "core/ui/ui_frame_extension.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
@@ -332,14 +333,19 @@ void UiCouncilAppointment::Refresh() {
       info && info->elder && Zov::Data::Source::Packet::RecordContext::IsMe(info->elder->account_id);
   if (buttonServer) buttonServer->sceneObject()->SetActive(consulIsMe);
   if (buttonReward) buttonReward->sceneObject()->SetActive(consulIsMe || elderIsMe);
-  // The offices shown are those of the player's own sector.
+  // The offices shown are those of the player's own sector; each slot shows
+  // nothing of the holder it showed last.
   for (size_t i = 0; i < _lawmakerList.size(); ++i) {
     const auto job = static_cast<int32_t>(2 + i);
-    if (_lawmakerList[i]) _lawmakerList[i]->Set(councils ? councils->GetCouncilAppointment(job, -1) : nullptr, job);
+    if (!_lawmakerList[i]) continue;
+    DevKit_::UI_::HandOutOwnClone(_lawmakerList[i]);
+    _lawmakerList[i]->Set(councils ? councils->GetCouncilAppointment(job, -1) : nullptr, job);
   }
   for (size_t i = 0; i < _wantedList.size(); ++i) {
     const auto job = static_cast<int32_t>(10 + i);
-    if (_wantedList[i]) _wantedList[i]->Set(councils ? councils->GetCouncilAppointment(job, -1) : nullptr, job);
+    if (!_wantedList[i]) continue;
+    DevKit_::UI_::HandOutOwnClone(_wantedList[i]);
+    _wantedList[i]->Set(councils ? councils->GetCouncilAppointment(job, -1) : nullptr, job);
   }
   // Back to the sections' top once the refilled slots are laid out, and the
   // scroll view's panel numbered in the page's place, above the page's own

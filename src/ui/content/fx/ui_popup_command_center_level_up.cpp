@@ -26,6 +26,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Fx::CommandCenterLevelUp {
@@ -91,7 +92,7 @@ Engine::Ref<TFrame> PopCommandCenterFrame(std::vector<Engine::Ref<TFrame>>& pool
   frame->transform()->localPosition(Engine::Vector3(0, 0, 0));
   frame->transform()->localRotation(Engine::Quaternion::identity());
   frame->transform()->localScale(Engine::Vector3(1, 1, 1));
-  frame->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(frame);
   return frame;
 }
 
@@ -102,7 +103,7 @@ void PushCommandCenterFrames(std::vector<Engine::Ref<TFrame>>& pool, std::vector
     auto frame = shown.front();
     shown.erase(shown.begin());
     if (!frame) continue;
-    frame->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(frame);
     if (parent) frame->transform()->SetParent(parent->transform(), false);
     pool.push_back(frame);
   }

@@ -21,6 +21,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
@@ -229,7 +230,7 @@ Engine::Ref<UiFrameCommanderRewardItem> UiPopupCommanderLevelUp::PopItem() {
   item->transform()->localPosition(Engine::Vector3(0, 0, 0));
   item->transform()->localRotation(Engine::Quaternion::identity());
   item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  item->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(item);
   return item;
 }
 
@@ -238,7 +239,7 @@ void UiPopupCommanderLevelUp::AllPush() {
     auto item = _visibleItem.front();
     _visibleItem.erase(_visibleItem.begin());
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     if (widgetItemList) item->transform()->SetParent(widgetItemList->transform(), false);
     _poolItem.push_back(item);
   }

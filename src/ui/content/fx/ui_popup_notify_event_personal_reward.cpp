@@ -15,6 +15,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Fx::NotifyEventPersonalReward {
 
@@ -228,7 +229,7 @@ Engine::Ref<UiFrameNotifyEventPersonalRewardBoxItem> UiPopupNotifyEventPersonalR
   item->transform()->localPosition(Engine::Vector3(0, 0, 0));
   item->transform()->localRotation(Engine::Quaternion::identity());
   item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  item->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(item);
   return item;
 }
 
@@ -239,7 +240,7 @@ void UiPopupNotifyEventPersonalReward::ResetUI() {
     auto item = _visibleItems.back();
     _visibleItems.pop_back();
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     _poolItems.push_back(item);
   }
 }

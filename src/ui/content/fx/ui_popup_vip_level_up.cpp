@@ -17,6 +17,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Fx::VIPLevelUp {
 
@@ -261,7 +262,7 @@ Engine::Ref<UiFrameVIPLevelItem> UiPopupVIPLevelUp::PopItem() {
   item->transform()->localPosition(Engine::Vector3(0, 0, 0));
   item->transform()->localRotation(Engine::Quaternion::identity());
   item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  item->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(item);
   return item;
 }
 
@@ -270,7 +271,7 @@ void UiPopupVIPLevelUp::AllPush() {
     auto item = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     if (widgetPooledParent) item->transform()->SetParent(widgetPooledParent->transform(), false);
     _poolItems.push_back(item);
   }

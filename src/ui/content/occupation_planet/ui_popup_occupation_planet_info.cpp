@@ -44,6 +44,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -320,13 +321,13 @@ void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::
 void UiPopupOccupationPlanetInfo::ClearFleetInfo() {
   SetShown(captainRow, false);
   SetShown(subCaptainRow, false);
-  for (const auto& row : _shipRows) SetShown(row, false);
+  for (const auto& row : _shipRows) DevKit_::UI_::ParkOwnClone(row);
 }
 
 Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> UiPopupOccupationPlanetInfo::GetShipInfoItem() {
   for (const auto& row : _shipRows) {
     if (row && !row->sceneObject()->activeSelf()) {
-      SetShown(row, true);
+      DevKit_::UI_::HandOutOwnClone(row);
       return row;
     }
   }
@@ -336,7 +337,7 @@ Engine::Ref<Module::ControlCenter::UiAssembleShipInfo> UiPopupOccupationPlanetIn
   row->transform()->localPosition(Engine::Vector3(0, 0, 0));
   row->transform()->localScale(Engine::Vector3(1, 1, 1));
   _shipRows.push_back(row);
-  SetShown(row, true);
+  DevKit_::UI_::HandOutOwnClone(row);
   return row;
 }
 

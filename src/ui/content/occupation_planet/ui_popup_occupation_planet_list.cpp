@@ -24,6 +24,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
@@ -89,7 +90,7 @@ void Achievement::PushAll() {
     auto item = _items.front();
     _items.erase(_items.begin());
     if (!item) continue;
-    ListShow(item, false);
+    DevKit_::UI_::ParkOwnClone(item);
     _pool.push_back(item);
   }
 }
@@ -98,10 +99,14 @@ Engine::Ref<UiItem> Achievement::GetItem() {
   while (!_pool.empty()) {
     auto item = _pool.front();
     _pool.erase(_pool.begin());
-    if (item) return item;
+    if (!item) continue;
+    DevKit_::UI_::HandOutOwnClone(item);
+    return item;
   }
   if (!itemTemplate) return {};
-  return Engine::Instantiate(itemTemplate, tableItem ? tableItem->transform() : transform());
+  auto item = Engine::Instantiate(itemTemplate, tableItem ? tableItem->transform() : transform());
+  DevKit_::UI_::HandOutOwnClone(item);
+  return item;
 }
 
 Engine::Ref<Achievement> Achievement::SetContents(const std::string& achievementKey, int32_t value, bool accomplished) {
@@ -123,7 +128,6 @@ Engine::Ref<Achievement> Achievement::SetContents(const std::string& achievement
     item->transform()->localPosition(Engine::Vector3(0, 0, 0));
     item->transform()->localScale(Engine::Vector3(1, 1, 1));
     item->Set(std::to_string(reward.Id), reward.Count);
-    ListShow(item, true);
     _items.push_back(item);
   }
   if (tableItem) tableItem->Reposition();
@@ -157,7 +161,7 @@ void ListGroup::PushAll() {
     auto row = _items.front();
     _items.erase(_items.begin());
     if (!row) continue;
-    ListShow(row, false);
+    DevKit_::UI_::ParkOwnClone(row);
     _pool.push_back(row);
   }
 }
@@ -166,10 +170,14 @@ Engine::Ref<ListGroup::Row> ListGroup::GetItem() {
   while (!_pool.empty()) {
     auto row = _pool.front();
     _pool.erase(_pool.begin());
-    if (row) return row;
+    if (!row) continue;
+    DevKit_::UI_::HandOutOwnClone(row);
+    return row;
   }
   if (!itemTemplate) return {};
-  return Engine::Instantiate(itemTemplate, table ? table->transform() : transform());
+  auto row = Engine::Instantiate(itemTemplate, table ? table->transform() : transform());
+  DevKit_::UI_::HandOutOwnClone(row);
+  return row;
 }
 
 Engine::Ref<ListGroup> ListGroup::SetContents(int32_t grade, const std::string& achievementKey, int32_t value,
@@ -191,7 +199,6 @@ Engine::Ref<ListGroup> ListGroup::SetContents(int32_t grade, const std::string& 
     row->transform()->localPosition(Engine::Vector3(0, 0, 0));
     row->transform()->localScale(Engine::Vector3(1, 1, 1));
     row->SetContents(planet, nullptr);
-    ListShow(row, true);
     _items.push_back(row);
   }
   if (table) table->Reposition();

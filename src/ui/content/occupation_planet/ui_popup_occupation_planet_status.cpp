@@ -16,6 +16,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::OccupationPlanet {
 
@@ -119,7 +120,7 @@ void ScorePopup::PushAll() {
     auto row = _items.front();
     _items.erase(_items.begin());
     if (!row) continue;
-    ScoreShow(row, false);
+    DevKit_::UI_::ParkOwnClone(row);
     _pool.push_back(row);
   }
 }
@@ -128,10 +129,14 @@ Engine::Ref<ScorePopup::Row> ScorePopup::GetItem() {
   while (!_pool.empty()) {
     auto row = _pool.front();
     _pool.erase(_pool.begin());
-    if (row) return row;
+    if (!row) continue;
+    DevKit_::UI_::HandOutOwnClone(row);
+    return row;
   }
   if (!itemTemplate) return {};
-  return Engine::Instantiate(itemTemplate, grid ? grid->transform() : transform());
+  auto row = Engine::Instantiate(itemTemplate, grid ? grid->transform() : transform());
+  DevKit_::UI_::HandOutOwnClone(row);
+  return row;
 }
 
 Engine::Ref<ScorePopup> ScorePopup::SetContents(ScoreList& scores, int32_t occupantGuildId) {
@@ -150,7 +155,6 @@ Engine::Ref<ScorePopup> ScorePopup::SetContents(ScoreList& scores, int32_t occup
     }
     auto row = GetItem();
     if (!row) continue;
-    ScoreShow(row, true);
     if (grid) row->transform()->SetParent(grid->transform(), false);
     row->transform()->localPosition(Engine::Vector3(0, 0, 0));
     row->transform()->localScale(Engine::Vector3(1, 1, 1));

@@ -30,6 +30,7 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/toast/toast_message_frame_move_on_the_curve.h"
 #include "ui/hud/toast/toast_message_frame_reward_item.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 
@@ -459,7 +460,7 @@ void ToastMessageRewardItems::StartPage() {
     item->transform()->localPosition(Engine::Vector3{0, 0, 0});
     item->transform()->localRotation(Engine::Quaternion::identity());
     item->transform()->localScale(Engine::Vector3{1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     if (const auto* resource = dynamic_cast<const RewardResource*>(_rewardItems[i].get())) {
       item->SetResource(resource->_resourceType, resource->_count, _exitResourcePivot);
     } else if (const auto* reward = dynamic_cast<const RewardItem*>(_rewardItems[i].get())) {
@@ -512,7 +513,7 @@ void ToastMessageRewardItems::ClearPage() {
     _visibleItems.erase(_visibleItems.begin());
     if (!item) continue;
     item->Kill();
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     item->transform()->SetParent(pool, false);
     _poolItems.push_back(item);
   }

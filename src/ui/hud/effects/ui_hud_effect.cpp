@@ -13,6 +13,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::HudEffect {
 
@@ -101,7 +102,7 @@ void UiHudEffect::PlayHudEffect(const Handler& effect, const Engine::Ref<Engine:
   _visibleEffectItem.push_back(item);
   if (widgetPivot) item->transform()->SetParent(widgetPivot->transform(), false);
   ResetLocal(item->transform());
-  item->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(item);
   item->StartFollowTarget(target, Engine::Vector3::zero());
   auto pivot = item->WidgetPivot();
   effect->SetParent(pivot ? pivot->transform() : item->transform(), Engine::Vector3::zero(), Engine::Quaternion::identity());
@@ -127,7 +128,7 @@ void UiHudEffect::ReleaseItems() {
     auto item = _visibleEffectItem.front();
     _visibleEffectItem.erase(_visibleEffectItem.begin());
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     _poolEffectItem.push_back(item);
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -11,12 +12,12 @@ void ShowBannerItem(const Engine::Ref<Engine::SceneObject>& item, const Engine::
   if (table) item->transform()->SetParent(table->transform(), false);
   item->transform()->localPosition(Engine::Vector3(0, 0, 0));
   item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  item->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(item);
 }
 
 void HideBannerItem(const Engine::Ref<Engine::SceneObject>& item, const Engine::Ref<Widgets::Widget>& pooledParent) {
   if (!item) return;
-  item->SetActive(false);
+  DevKit_::UI_::ParkOwnClone(item);
   if (pooledParent) item->transform()->SetParent(pooledParent->transform(), false);
 }
 

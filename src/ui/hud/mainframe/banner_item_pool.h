@@ -14,9 +14,11 @@ class Widget;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
-// Puts an item under the table at its origin, at scale one, shown.
+// Puts an item under the table at its origin, at scale one, shown as made
+// (nothing of its last banner) in an opening of its own.
 void ShowBannerItem(const Engine::Ref<Engine::SceneObject>& item, const Engine::Ref<Widgets::Table>& table);
-// Hides an item under the pool parent (where it stays when there is none).
+// Hides an item under the pool parent (where it stays when there is none),
+// its opening ended.
 void HideBannerItem(const Engine::Ref<Engine::SceneObject>& item, const Engine::Ref<Widgets::Widget>& pooledParent);
 // A clone of the sample item's object, none without a sample.
 Engine::Ref<Engine::SceneObject> CloneBannerItem(const Engine::Ref<Engine::SceneObject>& sample);

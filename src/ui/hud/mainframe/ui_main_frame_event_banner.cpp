@@ -28,6 +28,7 @@
 #include "ui/content/event/ui_web_image.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
@@ -283,7 +284,7 @@ void UiMainFrameEventBanner::OnUpdateEventInformation(const std::shared_ptr<Even
     item->transform()->localPosition(Engine::Vector3{0, 0, 0});
     item->transform()->localRotation(Engine::Quaternion::identity());
     item->transform()->localScale(Engine::Vector3{1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->Set(row, Draggable(), ShortcutKeyOf(row));
   }
   if (grid) grid->Reposition();
@@ -345,7 +346,7 @@ void UiMainFrameEventBanner::ResetBanner() {
     Engine::Ref<UiMainFrameEventBannerItem> item = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     item->Release();
     item->transform()->SetParent(pooled, false);
     _pool.push_back(item);

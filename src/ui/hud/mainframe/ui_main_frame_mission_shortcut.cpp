@@ -37,6 +37,7 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -334,9 +335,7 @@ void UiMainFrameMissionShortcut::RefreshMission() {
   auto missions = Data::Manager::Mission::Missions();
   _missions = missions ? missions->PresentMission() : std::vector<std::shared_ptr<T::Mission>>{};
   _missionsShown = true;
-  for (auto& row : _missionGOList) {
-    if (row) row->sceneObject()->SetActive(false);
-  }
+  for (auto& row : _missionGOList) DevKit_::UI_::ParkOwnClone(row);
   Engine::Ref<Self> self(this);
   auto claim = [self](const std::shared_ptr<T::Mission>& mission) {
     if (self) self->OnClickRecieveReward(mission);
@@ -345,8 +344,8 @@ void UiMainFrameMissionShortcut::RefreshMission() {
   for (size_t i = 0; i < _missions.size() && i < _missionGOList.size(); ++i) {
     auto& row = _missionGOList[i];
     if (!row || !_missions[i]) continue;
+    DevKit_::UI_::HandOutOwnClone(row);
     row->Set(_missions[i], claim);
-    row->sceneObject()->SetActive(true);
     shown += (shown.empty() ? "" : ", ") + std::to_string(_missions[i]->MissionId) + " " + FlagName(_missions[i]->Flag());
   }
   if (tableMission) tableMission->repositionNow = true;

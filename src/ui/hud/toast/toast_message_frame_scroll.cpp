@@ -14,6 +14,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::ToastMessage::Frame {
 
@@ -302,7 +303,7 @@ bool ToastMessageFrameScroll::AddData(const ToastMessageFrameScrollItemData& dat
   item->transform()->localPosition(Engine::Vector3{0, 0, 0});
   item->transform()->localRotation(Engine::Quaternion::identity());
   item->transform()->localScale(Engine::Vector3{1, 1, 1});
-  item->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(item);
 
   item->Set(_nextItemId++, data);
   Engine::Ref<ToastMessageFrameScroll> self(this);
@@ -356,7 +357,7 @@ void ToastMessageFrameScroll::OnItemClosed(int32_t id) {
   Engine::Ref<ToastMessageFrameScrollItem> line = *it;
   _visibleItems.erase(it);
   line->Reset();
-  line->sceneObject()->SetActive(false);
+  DevKit_::UI_::ParkOwnClone(line);
   line->transform()->SetParent(widgetPooled ? widgetPooled->transform() : transform(), false);
   _poolItems.push_back(line);
 }

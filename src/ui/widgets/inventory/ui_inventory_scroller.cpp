@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_frame_item_pool.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/inventory/ui_inventory_names.h"
 
@@ -273,9 +274,11 @@ void UiDescriptionItemView::SetData(const std::shared_ptr<UiScrollerItemData>& d
   for (size_t i = 0; i < _points.size(); ++i) {
     auto& point = _points[i];
     if (!point) continue;
-    const bool used = static_cast<int>(i) < _itemData->InventoryColumnCount;
-    point->sceneObject()->SetActive(used);
-    if (!used) continue;
+    if (static_cast<int>(i) >= _itemData->InventoryColumnCount) {
+      DevKit_::UI_::ParkOwnClone(point);
+      continue;
+    }
+    DevKit_::UI_::HandOutOwnClone(point);
     point->transform()->SetAsLastSibling();
     if (point->MyWidget && gridPointRoot) {
       point->MyWidget->SetDimensions(static_cast<int>(gridPointRoot->cellWidth),

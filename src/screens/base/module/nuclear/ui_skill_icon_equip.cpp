@@ -49,6 +49,12 @@ void UiSkillIconEquip::Refresh(int32_t key) {
   if (_grade) _grade->color = Extension::GetGradeColor(_gradeIndex);
 }
 
+void UiSkillIconEquip::ForgetLastUse() {
+  _id = 0;
+  _tableItem = {};
+  _gradeIndex = -1;
+}
+
 void UiSkillIconEquip::Set(int32_t key) { Refresh(key); }
 
 void UiSkillIconEquip::Set(int32_t key, int64_t count) {

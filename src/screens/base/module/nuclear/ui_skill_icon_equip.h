@@ -40,6 +40,8 @@ class UiSkillIconEquip : public Zov::Scene::Ui::UiIcon, public DevKit_::UI_::IUi
   void Empty();
 
   int32_t ShownKey() const { return _id; }
+  // Set back with the row that holds it: the next Set paints its key again.
+  void ForgetLastUse() override;
   int32_t GradeIndex() const { return _gradeIndex; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -11,6 +11,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 
@@ -42,7 +43,7 @@ void UiGuildBuildingInfoAbility::Set(const Zov::Table::skill_etcTableItem& row) 
   Ext::SetText(LabelDescription, row.DESC());
 }
 
-void UiGuildBuildingInfoAbility::OnClose() { sceneObject()->SetActive(false); }
+void UiGuildBuildingInfoAbility::OnClose() { DevKit_::UI_::ParkOwnClone(sceneObject()); }
 
 UiGuildBuildingInfo::UiGuildBuildingInfo(const UiGuildBuildingInfo& other)
     : UiPageForZov(other), LabelDescription(other.LabelDescription), Grid(other.Grid), sample(other.sample) {}
@@ -61,19 +62,23 @@ void UiGuildBuildingInfo::InitializePage() {
 Engine::Ref<UiGuildBuildingInfoAbility> UiGuildBuildingInfo::NewItem() {
   for (const auto& a : ability_list) {
     if (a && !a->sceneObject()->activeSelf()) {
-      a->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(a);
       return a;
     }
   }
   if (!sample || !Grid) return {};
   auto item = Engine::Instantiate(sample, Grid->transform());
   if (!item) return {};
-  item->sceneObject()->SetActive(true);
   ability_list.push_back(item);
+  DevKit_::UI_::HandOutOwnClone(item);
   return item;
 }
 
 void UiGuildBuildingInfo::SetContent(const Zov::Table::guild_buildingTableItem& row) {
+  // Only this building's abilities: those of content given before go back.
+  for (const auto& a : ability_list) {
+    if (a) a->OnClose();
+  }
   Ext::SetText(LabelDescription, ToLocalize(row.DESC_));
   for (const int32_t key : row.GetAbilityList()) {
     const auto* ability = Zov::Table::Manager::skill_etc.GetItem(key);

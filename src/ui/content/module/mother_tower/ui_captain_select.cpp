@@ -33,6 +33,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_extension_widget.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_captain_skill.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "data/tables/item_tables.h"
@@ -397,7 +398,7 @@ CaptainSelectPage& CaptainSelectPage::SetOnSelected(OnSelected onSelected) {
 void CaptainSelectPage::Refresh() {
   for (auto& row : _visibleItems) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     if (itemTemplate) row->transform()->SetParent(itemTemplate->transform()->parent(), false);
     _poolItems.push_back(row);
   }
@@ -431,7 +432,8 @@ void CaptainSelectPage::Refresh() {
     if (grid) row->transform()->SetParent(grid->transform(), false);
     // The grid lays its children out in sibling order: a reused row goes to the end.
     row->transform()->SetAsLastSibling();
-    row->sceneObject()->SetActive(true);
+    // Its tap, bound once when it was made, is part of what it is set back to.
+    DevKit_::UI_::HandOutOwnClone(row);
     row->Set(hero);
     row->SetCategory(static_cast<int32_t>(_currentCategory));
     _visibleItems.push_back(row);
