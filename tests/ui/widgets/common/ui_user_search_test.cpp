@@ -222,6 +222,18 @@ TEST_F(UiUserSearchTest, AReopenedPageWhoseTop100IsAskedForAgainNamesTheTop100An
   EXPECT_EQ(again->PrevSearchType(), UiUserSearch::SearchType::force);
   ChooseList(again, again->buttonGuildPriority);
   EXPECT_EQ(Names(again), (V{"Ray"}));
+
+  // Reopened once more with a refused top-100 request: no row of the last
+  // opening's guild list stays.
+  again->Close();
+  StepFrames(3);
+  StoreTop100({});
+  answers["/api/council/top100/get"] = R"({"status":1})";
+  auto third = OpenPage();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(TakeCalls(), (V{"/api/council/top100/get"}));
+  EXPECT_TRUE(Names(third).empty());
+  EXPECT_TRUE(ShownRows(third).empty());
 }
 
 TEST_F(UiUserSearchTest, TheMessageListAsksForThePartnersOfRecentRoomsWithoutTheGuildRoom) {
