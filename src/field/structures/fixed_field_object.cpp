@@ -36,6 +36,8 @@ using Zov::Extension::ToLocalize;
 using UI_ = Zov::UI_;
 
 constexpr int32_t kTextOutsideSector = 103957;
+// The dispatch page's title when it creates an assemble.
+constexpr int32_t kTextAssembleTitle = 101662;
 constexpr const char* kAddBookmarkNode = "Zov.Shortcut.Node.OpenUiPopupAddBookmark";
 constexpr const char* kCommanderOtherPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
 
@@ -373,7 +375,16 @@ void FixedFieldObjectBase::OpenScoutAs(const std::string& accountId, const std::
 
 void FixedFieldObjectBase::OpenCreateAssemble() {
   auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
-  if (popup) popup->SetContents(EntityData());
+  if (!popup) return;
+  // The popup knows the record; the dispatch page takes this object as the
+  // assemble's target, with the waiting time the player chose.
+  Engine::Ref<FieldObject> self(this);
+  popup->SetContents(EntityData(), [self](int32_t waitingTime) {
+    if (!self) return;
+    const auto& seam = StructureSeams().OpenDepartAssembleCreate;
+    if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartAssembleCreate", seam)) return;
+    seam(kTextAssembleTitle, self, waitingTime);
+  });
 }
 
 void FixedFieldObjectBase::OpenAttack(int32_t titleTextId) {

@@ -156,6 +156,10 @@ struct StructureSeamsT {
   std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target, int32_t actionType,
                      int32_t shipCountLimit)>
       OpenDepartSettingFor;
+  // Opens the dispatch page (titled by the text id) to create an assemble on
+  // the object, its members waiting the given seconds.
+  std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target, int64_t waitTime)>
+      OpenDepartAssembleCreate;
   // Opens the dispatch page (titled by the text id) for a trade with an
   // occupation planet's offer.
   std::function<void(int32_t titleTextId, const Zov::Data::Source::Packet::OccupationPlanetTradeInfo& offer)>

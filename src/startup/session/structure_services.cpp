@@ -51,6 +51,11 @@ void InstallStructureServices() {
     auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
     if (page) page->SetTarget(target, static_cast<UiDepartSetting::EActionType>(action), shipCountLimit);
   });
+  Engine::KeepOrInstall(seams.OpenDepartAssembleCreate,
+                        [](int32_t title, const Engine::Ref<Object::FieldObject>& target, int64_t waitTime) {
+                          auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
+                          if (page) page->SetAssembleCreateTarget(target, waitTime);
+                        });
   Engine::KeepOrInstall(seams.OpenDepartForFieldOccupation, [](int32_t title, Engine::Vector2Int cell) {
     auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
     if (page) page->SetTargetForFieldOccupation(cell);

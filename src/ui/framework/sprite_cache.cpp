@@ -16,7 +16,7 @@ namespace {
 
 using Kind = BundleDefine::bundleKind;
 
-std::map<std::string, SpriteCache::AtlasBulk>& AtlasBulks() {
+std::map<std::string, SpriteCache::AtlasBulk>& _atlasBulks() {
   static Engine::ResettableStatic<std::map<std::string, SpriteCache::AtlasBulk>> bulks("Zov.Scene.Ui.SpriteCache");
   return *bulks;
 }
@@ -44,7 +44,7 @@ bool ParsesAsInt32(std::string_view text) {
 }
 
 const SpriteCache::BundlePath* FindRecord(const std::string& keyword, const std::string& spriteName) {
-  const auto& bulks = AtlasBulks();
+  const auto& bulks = _atlasBulks();
   const auto bulk = bulks.find(keyword);
   return bulk == bulks.end() ? nullptr : bulk->second.Find(spriteName);
 }
@@ -99,7 +99,7 @@ void SpriteCache::Initialize() {
   ProfileScope realTime(ProfileType::RealtimeSinceStartup, "SpriteCache");
   ProfileScope systemMemory(ProfileType::SystemMemorySize, "SpriteCache");
   ProfileScope graphicMemory(ProfileType::GraphicMemorySize, "SpriteCache");
-  AtlasBulks().clear();
+  _atlasBulks().clear();
   for (int32_t i = 0; i < static_cast<int32_t>(Kind::Max); ++i) {
     const auto kind = static_cast<Kind>(i);
     const auto name = BundleDefine::BundleName(kind);
@@ -119,7 +119,7 @@ void SpriteCache::Load(Kind kind) {
 bool SpriteCache::Register(Kind kind, const Widgets::Atlas& atlas) {
   const auto keyword = ExtractKeyword(atlas.name);
   if (!keyword) return false;
-  AtlasBulks()[*keyword].Add(kind, atlas);
+  _atlasBulks()[*keyword].Add(kind, atlas);
   return true;
 }
 

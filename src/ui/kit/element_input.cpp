@@ -23,8 +23,9 @@ namespace DevKit_::Input_ {
 namespace {
 
 struct Shared {
-  Engine::Ref<ElementInput> focusInput;
-  int32_t drawStart = 0;
+  // The one focused field of the whole client, and where its one-line text is scrolled to.
+  Engine::Ref<ElementInput> _focusInput;
+  int32_t mDrawStart = 0;
 };
 Shared& S() {
   static Engine::ResettableStatic<Shared> shared("DevKit_.Input_.ElementInput");
@@ -75,10 +76,10 @@ const bool kElementInputTemplateState = Widgets::TemplateState::AddKind(typeid(E
 });
 }  // namespace
 
-Engine::Ref<ElementInput> ElementInput::FocusInput() { return S().focusInput; }
-int32_t ElementInput::DrawStart() { return S().drawStart; }
+Engine::Ref<ElementInput> ElementInput::FocusInput() { return S()._focusInput; }
+int32_t ElementInput::DrawStart() { return S().mDrawStart; }
 
-bool ElementInput::IsFocus() const { return S().focusInput.Get() == this; }
+bool ElementInput::IsFocus() const { return S()._focusInput.Get() == this; }
 
 int32_t ElementInput::Length() const { return Count(_value); }
 
@@ -169,7 +170,7 @@ void ElementInput::SelectEnd(int32_t position) {
 
 ElementInput& ElementInput::SetValue(const std::string& input_value, bool notify) {
   if (input_value == _value) return *this;
-  S().drawStart = 0;
+  S().mDrawStart = 0;
   _value = Validate().ChaeckAndParse(input_value);
   _selectStart = _selectEnd = CheckSetSelectPosition(Length());
   RefreshLabel();
@@ -364,10 +365,10 @@ void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_p
   Engine::Ref<ElementInput> self(this);
   Engine::Ref<Widgets::Label> label = Label();
   if (is_select) {
-    if (Engine::Ref<ElementInput> other = S().focusInput; other && other.Get() != this)
+    if (Engine::Ref<ElementInput> other = S()._focusInput; other && other.Get() != this)
       other->Select(false, false, false);
-    if (!S().focusInput) {
-      S().focusInput = self;
+    if (!S()._focusInput) {
+      S()._focusInput = self;
       _isCursorActive = true;
       _isSubmit = false;
       if (_isSelectAllOnFocus) {
@@ -407,7 +408,7 @@ void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_p
     RefreshView();
     return;
   }
-  S().focusInput = {};
+  S()._focusInput = {};
   label->overflowEllipsis = _overflowEllipsisCache;
   SetCursorActive(false);
   if (isActiveAndEnabled()) {
@@ -441,7 +442,7 @@ void ElementInput::RefreshLabel() {
   Engine::Ref<Widgets::Label> label = Label();
   RefreshLabelColor();
   const bool focused = IsFocus();
-  int32_t& drawStart = S().drawStart;
+  int32_t& mDrawStart = S().mDrawStart;
   std::u32string shown;
   if (_value.empty()) {
     label->alignment = _alignment;
@@ -452,25 +453,25 @@ void ElementInput::RefreshLabel() {
     if (focused && label->overflowMethod() == Widgets::Label::Overflow::ClampContent && label->maxLineCount == 1) {
       const int32_t offset = label->CalculateOffsetToFit(FromCharacters(shown));
       if (offset == 0) {
-        drawStart = 0;
+        mDrawStart = 0;
         label->alignment = _alignment;
-      } else if (split < drawStart) {
-        drawStart = split;
+      } else if (split < mDrawStart) {
+        mDrawStart = split;
         label->alignment = Widgets::Label::Alignment::Left;
-      } else if (offset < drawStart) {
-        drawStart = offset;
+      } else if (offset < mDrawStart) {
+        mDrawStart = offset;
         label->alignment = Widgets::Label::Alignment::Left;
       } else {
         const int32_t offset2 =
             label->CalculateOffsetToFit(FromCharacters(std::u32string_view(shown).substr(0, split)));
-        if (offset2 > drawStart) {
-          drawStart = offset2;
+        if (offset2 > mDrawStart) {
+          mDrawStart = offset2;
           label->alignment = Widgets::Label::Alignment::Right;
         }
       }
-      if (drawStart != 0) shown.erase(0, std::min<size_t>(drawStart, shown.size()));
+      if (mDrawStart != 0) shown.erase(0, std::min<size_t>(mDrawStart, shown.size()));
     } else {
-      drawStart = 0;
+      mDrawStart = 0;
       label->alignment = _alignment;
     }
   }
@@ -478,14 +479,14 @@ void ElementInput::RefreshLabel() {
   if (!focused) return;
   EnsureOverlay();
   if (_selectStart == _selectEnd) {
-    const Widgets::LabelOverlay overlay = label->PrintOverlay(_selectStart - drawStart, _selectStart - drawStart);
+    const Widgets::LabelOverlay overlay = label->PrintOverlay(_selectStart - mDrawStart, _selectStart - mDrawStart);
     _textureCaret->pivot(label->pivot());
     _textureCaret->vertices = Widgets::LabelOverlay::Quads({overlay.caret});
     _textureCaret->enabled(true);
     _textureHighlight->vertices.clear();
     _textureHighlight->enabled(false);
   } else {
-    const Widgets::LabelOverlay overlay = label->PrintOverlay(_selectStart - drawStart, _selectEnd - drawStart);
+    const Widgets::LabelOverlay overlay = label->PrintOverlay(_selectStart - mDrawStart, _selectEnd - mDrawStart);
     _textureHighlight->pivot(label->pivot());
     _textureCaret->vertices = Widgets::LabelOverlay::Quads({overlay.caret});
     _textureHighlight->vertices = Widgets::LabelOverlay::Quads(overlay.selection);
@@ -534,14 +535,14 @@ bool ElementInput::ProcessEvent(Engine::KeyCode key) {
     case KeyCode::UpArrow: {
       if (_value.empty()) return true;
       int32_t target = label->GetCharacterIndex(_selectEnd, KeyCode::UpArrow);
-      if (target != 0) target += S().drawStart;
+      if (target != 0) target += S().mDrawStart;
       return moveTo(target);
     }
     case KeyCode::DownArrow: {
       if (_value.empty()) return true;
       int32_t target = label->GetCharacterIndex(_selectEnd, KeyCode::DownArrow);
       if (target == Count(label->processedText())) target = length;
-      else target += S().drawStart;
+      else target += S().mDrawStart;
       return moveTo(target);
     }
     case KeyCode::Home:
@@ -586,7 +587,7 @@ int32_t ElementInput::GetCharUnderMouse() {
   const Engine::Ray ray = Widgets::UiCamera::currentRay();
   float distance = 0;
   if (!plane.Raycast(ray, distance)) return 0;
-  return S().drawStart + label->GetCharacterIndexAtPosition(ray.GetPoint(distance), false);
+  return S().mDrawStart + label->GetCharacterIndexAtPosition(ray.GetPoint(distance), false);
 }
 
 void ElementInput::OnPress(bool isPressed) {

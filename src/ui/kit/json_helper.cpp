@@ -14,8 +14,8 @@ namespace Util_::JsonHelper_ {
 namespace {
 
 struct Documents {
-  std::map<std::string, std::shared_ptr<Zov::X::XObject>> data;
-  std::map<std::string, bool> isDataLoad;
+  std::map<std::string, std::shared_ptr<Zov::X::XObject>> _data;
+  std::map<std::string, bool> _isDataLoad;
   std::string lastPath;
 };
 Documents& D() {
@@ -123,14 +123,14 @@ std::string JsonHelper::DefaultPath(std::string_view fullName) {
 }
 
 std::shared_ptr<Zov::X::XObject>& JsonHelper::Cached(const std::string& path, Factory make) {
-  D().isDataLoad.try_emplace(path, false);
-  auto [it, added] = D().data.try_emplace(path);
+  D()._isDataLoad.try_emplace(path, false);
+  auto [it, added] = D()._data.try_emplace(path);
   if (added) it->second = make();
   return it->second;
 }
 
-bool JsonHelper::IsLoaded(const std::string& path) { return D().isDataLoad[path]; }
-void JsonHelper::MarkLoaded(const std::string& path) { D().isDataLoad[path] = true; }
+bool JsonHelper::IsLoaded(const std::string& path) { return D()._isDataLoad[path]; }
+void JsonHelper::MarkLoaded(const std::string& path) { D()._isDataLoad[path] = true; }
 
 bool JsonHelper::FileExists(const std::string& path) { return std::filesystem::is_regular_file(path); }
 

@@ -13,7 +13,7 @@ namespace DevKit_::UI_::UISound_ {
 
 namespace {
 
-UISoundEvent::delegatePlayAudio& FunctionPlayAudio() {
+UISoundEvent::delegatePlayAudio& _functionPlayAudio() {
   static Engine::ResettableStatic<UISoundEvent::delegatePlayAudio> function("DevKit_.UI_.UISound_.UISoundEvent");
   return *function;
 }
@@ -36,11 +36,11 @@ UISoundEvent::UISoundEvent(const UISoundEvent& other)
 
 void UISoundEvent::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(_cachedTargetUIButton); }
 
-void UISoundEvent::SetFunctionPlayAudio(delegatePlayAudio function) { FunctionPlayAudio() = std::move(function); }
+void UISoundEvent::SetFunctionPlayAudio(delegatePlayAudio function) { _functionPlayAudio() = std::move(function); }
 
 void UISoundEvent::PlayAudio() {
   // A copy: the function may install another while it runs.
-  delegatePlayAudio play = FunctionPlayAudio();
+  delegatePlayAudio play = _functionPlayAudio();
   if (play) play(*this, audioKey);
 }
 

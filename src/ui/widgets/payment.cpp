@@ -213,9 +213,10 @@ void PaymentAd::OnTryToPayment(int64_t, OnResult on_result) const {
 
 std::shared_ptr<IPaymentItem> Payment::GetOrMake(std::type_index type,
                                                  const std::function<std::shared_ptr<IPaymentItem>()>& make) {
-  static Engine::ResettableStatic<std::map<std::string, std::shared_ptr<IPaymentItem>>> items(
+  // One instance per kind, by full type name, made on first request; it only grows.
+  static Engine::ResettableStatic<std::map<std::string, std::shared_ptr<IPaymentItem>>> Payments(
       "Zov.Scene.Ui.Payment");
-  auto [entry, added] = items->try_emplace(Engine::TypeFullName(type));
+  auto [entry, added] = Payments->try_emplace(Engine::TypeFullName(type));
   if (added && make) entry->second = make();
   return entry->second;
 }

@@ -27,6 +27,13 @@
 #include "platform/widgets/player_text.h"
 #include "data/state/progress/mission_targets.h"
 #include "structures_fixture.h"
+#include "data/records/fleet_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/tables/game_config_table.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_tab_group.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
 
 namespace StructuresTest {
 namespace {
@@ -166,6 +173,44 @@ TEST_F(StationTest, GuildMateCommands) {
   StepFrames(2);
   TapButton(Kind::join_assemble);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.Guild.OpenUiGuildBattle mate 1"});
+}
+
+// The assemble popup of another player's station hands the station and the
+// chosen waiting time to the dispatch page, which creates the assemble.
+class StationAssembleTest : public StationTest {
+ protected:
+  std::vector<std::string> ExtraFrames() const override { return {"UiPopupCreateAssemble"}; }
+  void SetUp() override {
+    StationTest::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"5"}])",
+                                                           false));
+    Me("me", 1, 7, 1);
+    auto center = std::make_shared<P::controlcenter_module>();
+    center->module_id = "cc";
+    center->module_type = "controlcenter";
+    center->level = 1;
+    Zov::Data::Manager::Module::Resister(center);
+    Zov::Data::Manager::UpdateSourceData(
+        {center, std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{})});
+  }
+  void TearDown() override {
+    Zov::Table::Manager::game_config.dicData.Clear();
+    StationTest::TearDown();
+  }
+};
+
+TEST_F(StationAssembleTest, TheAssemblePopupHandsTheStationAndTheWaitingTimeToTheDispatchPage) {
+  auto other = Show<Station>(StationOf("x-1", 1, Person("x-1", "Rival", 9)));
+  other->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::gather_attack);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
+  ASSERT_TRUE(popup && popup->IsOpened()) << "the assemble popup opens for the station";
+  Tap(popup->tab_time->tab_list[2]);
+  Tap(popup->btn_assemble->button);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(opened, std::vector<std::string>{"assemble 101662 x-1 wait 1800"});
 }
 
 // The skin page lives above the field; this stand-in under its class name

@@ -70,6 +70,10 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
       opened.push_back("depart " + std::to_string(title) + " " + (target ? target->Id : std::string("-")) +
                        " action " + std::to_string(action) + " limit " + std::to_string(limit));
     };
+    seams.OpenDepartAssembleCreate = [this](int32_t title, const Ref<Object::FieldObject>& target, int64_t wait) {
+      opened.push_back("assemble " + std::to_string(title) + " " + (target ? target->Id : std::string("-")) +
+                       " wait " + std::to_string(wait));
+    };
     seams.OpenDepartForFieldOccupation = [this](int32_t title, Engine::Vector2Int cell) {
       opened.push_back("depart " + std::to_string(title) + " cell " + std::to_string(cell.x) + ":" +
                        std::to_string(cell.y));

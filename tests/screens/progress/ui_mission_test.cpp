@@ -33,6 +33,8 @@
 #include "ui/kit/element_scroll_view.h"
 #include "screens/progress/mission/ui_mission.h"
 #include "screens/progress/mission/ui_popup_mission_reward_general.h"
+#include "core/ui/template_file.h"
+#include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace MissionPageTest {
@@ -241,6 +243,25 @@ TEST_F(MissionPageFixture, TheListShowsEveryReadyMissionThenTheFiveOpenOnesOfLow
   EXPECT_TRUE(Shown(lines[0]->buttonRecieve));
   EXPECT_TRUE(Shown(lines[3]->buttonMove));
   EXPECT_EQ(lines[3]->labelProgress->text(), "1/5");
+}
+
+// The bottom bar's mission banner opens the page filled, as the main
+// frame's banner does: the list is there before any mission changes.
+TEST_F(MissionPageFixture, TheBottomBannersMissionButtonOpensTheListFilled) {
+  Post({{20, 5, 2}, {10, 1, 1}});
+  const auto tmpl = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/UiBottomMissionShortcut");
+  ASSERT_TRUE(tmpl);
+  auto object = Engine::ObjectOps::Instantiate(tmpl->Prototype(), Zov::UI_::Controllable()->transform());
+  object->SetActive(true);
+  auto shortcut = object->GetComponent<Zov::Scene::Ui::Content::UiBottomMissionShortcut>();
+  ASSERT_TRUE(shortcut);
+  RunFor(1);  // unfolded, its animation over
+  Tap(shortcut->buttonInnerMission);
+  StepFrames(2);
+  auto page = Zov::UI_::GetTopContent<M::UiMission>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Ids(page), (V{"20", "10"}));
+  EXPECT_EQ(page->scrollView->ItemCount(), 2);
 }
 
 TEST_F(MissionPageFixture, AClaimSendsOnceUntilItsAnswerAndWorksAgainAfterARefusal) {

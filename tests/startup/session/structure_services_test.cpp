@@ -15,6 +15,7 @@
 #include "field/structures/structures_fixture.h"
 #include "platform/widgets/player_text.h"
 #include "startup/session/structure_services.h"
+#include "screens/field/dispatch/ui_depart_setting.h"
 #include "screens/field/fleets/ui_popup_depart_scout.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
@@ -89,6 +90,37 @@ TEST_F(StructureServicesTest, AScoutWithItsTargetGivenOutrightShowsThatNameAndCe
   Tap(popup->BtnScout->button);
   Settle();
   EXPECT_EQ(scouts, 1);
+}
+
+// The assemble popup's hand-over, as the started client installs it: the
+// dispatch page opens titled for the assemble, with the object as its target
+// and the chosen waiting time.
+class AssembleServiceTest : public StructureServicesTest {
+ protected:
+  std::vector<std::string> ExtraFrames() const override {
+    return {"UiPopupDepartScout", "UiDepartSetting", "UiPopupDepartPowerUp", "UiDepartSettingSortSelect",
+            "UiPopupDepartSettingSortSelect", "UiFrameDepartSelectedCaptainItem", "UiDepartSettingDepartInfo",
+            "UiDepartSettingTargetInfo", "UiCaptainSelect", "UiFrameItemList"};
+  }
+  void SetUp() override {
+    Object::StructureSeams().OpenDepartAssembleCreate = nullptr;
+    StructureServicesTest::SetUp();
+    Object::StructureSeams().OpenDepartAssembleCreate = nullptr;
+    Zov::Startup::InstallStructureServices();
+  }
+};
+
+TEST_F(AssembleServiceTest, TheHandOverOpensTheDispatchPageOnTheTargetWithTheWaitingTime) {
+  auto e = Entity<P::station_MapEntity>("station", "x-1", 1, 120, 340);
+  e->owner = Person("x-1", "Rival", 9);
+  auto station = Show<Object::Station>(e);
+  ASSERT_TRUE(station);
+  ASSERT_TRUE(Object::StructureSeams().OpenDepartAssembleCreate);
+  Object::StructureSeams().OpenDepartAssembleCreate(101662, station, 1800);
+  StepFrames(3);
+  auto page = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting>();
+  ASSERT_TRUE(page) << "the dispatch page opens as a content page";
+  EXPECT_EQ(page->assemble_wait_time, 1800);
 }
 
 }  // namespace

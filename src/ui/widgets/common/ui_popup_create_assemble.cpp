@@ -1,6 +1,7 @@
 #include "ui/widgets/common/ui_popup_create_assemble.h"
 
 #include <string>
+#include <utility>
 
 #include "core/number/number.h"
 #include "core/ui/ui_seam.h"
@@ -160,7 +161,10 @@ bool UiPopupCreateAssemble::CheckEnable(const Data::Source::Packet::MapEntity& t
   return true;
 }
 
-void UiPopupCreateAssemble::SetContents(const std::shared_ptr<Data::Source::Packet::MapEntity>& mapObject) {
+void UiPopupCreateAssemble::SetContents(const std::shared_ptr<Data::Source::Packet::MapEntity>& mapObject,
+                                        OnAssemble onAssemble) {
+  // Each opening hands over to its own opener only.
+  _onAssemble = std::move(onAssemble);
   if (!mapObject || !CheckEnable(*mapObject)) {
     Close();
     return;
@@ -203,11 +207,13 @@ int32_t UiPopupCreateAssemble::SelectedWaitingTime() const {
 
 void UiPopupCreateAssemble::OnClickAssemble() {
   const int32_t waitingTime = SelectedWaitingTime();
-  // The dispatch page is opened by its class name: until it is built the
-  // facade says so once and nothing opens, so nothing takes the target and
-  // the waiting time yet (`SetAssembleCreateTarget`).
-  (void)waitingTime;
-  if (auto page = UI_::FrameClassByName(kDepartSetting)) {
+  // One hand-over per opening.
+  const OnAssemble handOver = std::exchange(_onAssemble, nullptr);
+  if (handOver) {
+    // The dispatch page, for the target and with the waiting time.
+    handOver(waitingTime);
+  } else if (auto page = UI_::FrameClassByName(kDepartSetting)) {
+    // No opener to name the target: the page opens on its own.
     UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kTextAssemble)));
   }
   Close();

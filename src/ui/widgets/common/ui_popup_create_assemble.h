@@ -11,6 +11,7 @@
 // cell, protection, a pirate base's name card) is its entity's.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,7 +69,10 @@ class UiPopupCreateAssemble : public PopupContent {
 
   std::shared_ptr<Data::Source::Packet::MapEntity> assemble_target;
 
-  void SetContents(const std::shared_ptr<Data::Source::Packet::MapEntity>& mapObject);
+  // Hands the chosen waiting time to the dispatch page for the target: the
+  // map object that opened the popup gives the page itself as the target.
+  using OnAssemble = std::function<void(int32_t waitingTime)>;
+  void SetContents(const std::shared_ptr<Data::Source::Packet::MapEntity>& mapObject, OnAssemble onAssemble = nullptr);
   // The permission test; a refusal tells the player why.
   static bool CheckEnable(const Data::Source::Packet::MapEntity& target);
   void OnClickAssemble();
@@ -77,6 +81,9 @@ class UiPopupCreateAssemble : public PopupContent {
 
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  OnAssemble _onAssemble;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Popup

@@ -200,6 +200,12 @@ void UiUserSearch::SetContent(std::function<void(const AccountSummary&)> OnClick
     SelectUserList(SearchType::force);
     return;
   }
+  // The top 100 is what this opening shows: a pooled page must not go on
+  // naming or showing the list of its last opening, whose button would then
+  // do nothing. Until the answer the list is empty, as on a new page.
+  _prevSearchType = SearchType::force;
+  SetText(labelPriority, ToLocalize(kTextForce));
+  Show({});
   Engine::Ref<UiUserSearch> self(this);
   Zov::Scene::Ui::SendFor(*this, std::make_shared<Protocol::CouncilTop100Get>(), nullptr,
                           [self](Protocol::CouncilTop100Get&) {

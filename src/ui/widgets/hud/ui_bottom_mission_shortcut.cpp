@@ -110,7 +110,10 @@ void UiBottomMissionShortcut::Awake() {
   if (widgetUnfoldAnim) _unfoldAnimator = widgetUnfoldAnim->sceneObject()->GetComponent<Engine::Animator>();
   Extension::SetClickEvent(buttonInnerMission, [] {
     auto type = UI_::FrameClassByName(kMissionPage);
-    if (type) UI_::OpenContent(*type, UI_::ContentDataOf(::Zov::Extension::ToLocalize(kTextMissions)));
+    if (!type) return;
+    // The page fills its list when it is given its content, not as it opens.
+    auto page = UI_::OpenContent(*type, UI_::ContentDataOf(::Zov::Extension::ToLocalize(kTextMissions)));
+    if (page) page->SetContent(nullptr);
   });
   Shared().isFold = Data::SystemData::MissionFold() == 1;
   Engine::Ref<Self> self(this);

@@ -143,17 +143,17 @@ void UiFrameProfileButton::Awake() {
   const Engine::Ref<UiFrame> frame(this);
   using Ext = EventHandlerExtensions;
   constexpr auto mode = EventBind::WakeUpAndSleep;
-  auto reddot = [self](const auto&) {
-    if (self) self->RefreshReddot();
-  };
   Ext::BindEvent<T::CommanderInformation>(frame, [self](const auto& v) { if (self) self->UpdateCommander(v); }, mode);
   Ext::BindEvent<T::CommanderActionPoint>(
       frame, [self](const auto& v) { if (self) self->UpdateCommanderActionPoint(v); }, mode);
-  Ext::BindEvent<T::CommanderEquipment>(frame, reddot, mode);
-  Ext::BindEvent<T::CommanderSkillList>(frame, reddot, mode);
-  Ext::BindEvent<T::AchievementList>(frame, reddot, mode);
-  Ext::BindEvent<T::HeroInventory>(frame, reddot, mode);
-  Ext::BindEvent<T::ConditionalUI::TargetUnlockedUI>(frame, reddot, mode);
+  Ext::BindEvent<T::CommanderEquipment>(
+      frame, [self](const auto& v) { if (self) self->UpdateCommanderEquipment(v); }, mode);
+  Ext::BindEvent<T::CommanderSkillList>(
+      frame, [self](const auto& v) { if (self) self->UpdateCommanderSkillList(v); }, mode);
+  Ext::BindEvent<T::AchievementList>(frame, [self](const auto& v) { if (self) self->UpdateAchievement(v); }, mode);
+  Ext::BindEvent<T::HeroInventory>(frame, [self](const auto& v) { if (self) self->UpdateHeroInventory(v); }, mode);
+  Ext::BindEvent<T::ConditionalUI::TargetUnlockedUI>(
+      frame, [self](const auto& v) { if (self) self->UpdateUnlockedUI(v); }, mode);
   Ext::BindEvent<T::ForceValue>(frame, [self](const auto& v) { if (self) self->UpdateForceValue(v); }, mode);
   Ext::BindEvent<T::Skin::TargetSkinMine>(frame, [self](const auto& v) { if (self) self->UpdateSkinMine(v); }, mode);
   Ext::BindEvent<T::AccountProfile>(frame, [self](const auto& v) { if (self) self->UpdateAccountProfile(v); }, mode);
@@ -196,6 +196,15 @@ void UiFrameProfileButton::SetForceValue(int64_t forceValue, bool isImmediately)
   const int64_t old = _currentForceValue;
   _currentForceValue = forceValue;
   RefreshChangeForceValueAnimation(old, forceValue, isImmediately);
+}
+
+// Each of these can light or clear the new mark; the data is read afresh.
+void UiFrameProfileButton::UpdateAchievement(const std::shared_ptr<T::AchievementList>&) { RefreshReddot(); }
+void UiFrameProfileButton::UpdateCommanderEquipment(const std::shared_ptr<T::CommanderEquipment>&) { RefreshReddot(); }
+void UiFrameProfileButton::UpdateCommanderSkillList(const std::shared_ptr<T::CommanderSkillList>&) { RefreshReddot(); }
+void UiFrameProfileButton::UpdateHeroInventory(const std::shared_ptr<T::HeroInventory>&) { RefreshReddot(); }
+void UiFrameProfileButton::UpdateUnlockedUI(const std::shared_ptr<T::ConditionalUI::TargetUnlockedUI>&) {
+  RefreshReddot();
 }
 
 void UiFrameProfileButton::UpdateSkinMine(const std::shared_ptr<T::Skin::TargetSkinMine>&) { RefreshProfile(); }

@@ -28,8 +28,15 @@ class CommanderActionPoint;
 class ForceValue;
 class AccountProfile;
 class OnResponseModuleUpgradeComplete;
+class AchievementList;
+class CommanderEquipment;
+class CommanderSkillList;
+class HeroInventory;
 namespace Skin {
 class TargetSkinMine;
+}
+namespace ConditionalUI {
+class TargetUnlockedUI;
 }
 }  // namespace Zov::Data::Target
 namespace Zov::Scene::Ui {
@@ -74,6 +81,11 @@ class UiFrameProfileButton : public Vantel::Framework::UI::UiFrame {
   void UpdateCommanderActionPoint(const std::shared_ptr<Data::Target::CommanderActionPoint>& action_point);
   void UpdateForceValue(const std::shared_ptr<Data::Target::ForceValue>& forceValue);
   void SetForceValue(int64_t forceValue, bool isImmediately);
+  void UpdateAchievement(const std::shared_ptr<Data::Target::AchievementList>& achievements);
+  void UpdateCommanderEquipment(const std::shared_ptr<Data::Target::CommanderEquipment>& equipment);
+  void UpdateCommanderSkillList(const std::shared_ptr<Data::Target::CommanderSkillList>& skills);
+  void UpdateHeroInventory(const std::shared_ptr<Data::Target::HeroInventory>& heroInventory);
+  void UpdateUnlockedUI(const std::shared_ptr<Data::Target::ConditionalUI::TargetUnlockedUI>& unlocked);
   void UpdateSkinMine(const std::shared_ptr<Data::Target::Skin::TargetSkinMine>& skinMine);
   void UpdateAccountProfile(const std::shared_ptr<Data::Target::AccountProfile>& accountProfile);
   void RefreshProfile();

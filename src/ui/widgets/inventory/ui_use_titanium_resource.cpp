@@ -204,9 +204,10 @@ void UiUseTitaniumResource::Subscribe() {
   Unsubscribe();
   Engine::Ref<UiUseTitaniumResource> self(this);
   _binding = std::make_shared<Binding>();
-  _binding->onInventory = Data::MakeCallback<Data::Target::Inventory>([self](const std::shared_ptr<Data::Target::Inventory>&) {
-    if (self) self->Refresh();
-  });
+  _binding->onInventory = Data::MakeCallback<Data::Target::Inventory>(
+      [self](const std::shared_ptr<Data::Target::Inventory>& inventory) {
+        if (self) self->OnInventoryCallback(inventory);
+      });
   Data::Manager::AddOnChangeTargetDataCallback<Data::Target::Inventory>(_binding->onInventory);
 }
 
@@ -215,6 +216,8 @@ void UiUseTitaniumResource::Unsubscribe() {
   Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::Inventory>(_binding->onInventory);
   _binding.reset();
 }
+
+void UiUseTitaniumResource::OnInventoryCallback(const std::shared_ptr<Data::Target::Inventory>&) { Refresh(); }
 
 void UiUseTitaniumResource::SetContent() {
   _currentItemCode = CodeType::ResourceTitanium;

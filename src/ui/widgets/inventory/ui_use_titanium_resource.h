@@ -88,6 +88,8 @@ class UiUseTitaniumResource : public UiPageForZov, public DevKit_::ScrollView_::
   // Titanium items and titanium, then a refresh.
   void SetContent();
   void Refresh();
+  // The inventory changed while the page is open: the list is built again.
+  void OnInventoryCallback(const std::shared_ptr<Data::Target::Inventory>& inventory);
   static CodeType GetResoucetypeToCode(Data::EResourceType type);
   const std::vector<std::shared_ptr<Data::Target::Item>>& Items() const { return _items; }
   // What the use-all confirmation offers: the sum of count × item_use VALUE.

@@ -280,6 +280,27 @@ TEST_F(UiPopupCreateAssembleTest, TheAssembleButtonTakesTheSelectedWaitingTimeAn
   EXPECT_TRUE(log_->Contains("Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting is not built yet"));
 }
 
+// The map object that opens the popup names the assemble's target: the
+// popup hands it the waiting time chosen, once per opening.
+TEST_F(UiPopupCreateAssembleTest, TheAssembleButtonHandsTheWaitingTimeToItsOpenerOncePerOpening) {
+  Player(true, 1);
+  std::vector<int32_t> handed;
+  auto popup = OpenPopup<UiPopupCreateAssemble>();
+  ASSERT_TRUE(popup);
+  popup->SetContents(Monster("m-1", 5, 5), [&handed](int32_t wait) { handed.push_back(wait); });
+  StepFrames(2);
+  Tap(popup->tab_time->tab_list[3]);
+  Tap(popup->btn_assemble->button);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(handed, std::vector<int32_t>{3600});
+
+  // Opened again without an opener's hand-over, the last one is not called.
+  auto again = OpenFor(Monster("m-2", 6, 6));
+  ASSERT_TRUE(again && again->IsOpened());
+  Tap(again->btn_assemble->button);
+  EXPECT_EQ(handed, std::vector<int32_t>{3600});
+}
+
 TEST_F(UiPopupCreateAssembleTest, TheCancelButtonClosesWithoutHandingOver) {
   Player(true, 1);
   auto popup = OpenFor(Monster("m-1", 5, 5));

@@ -199,6 +199,43 @@ TEST_F(UiUserSearchTest, TheGuildListIsSortedByPowerKeepingTheOrderOfEqualsAndAs
   EXPECT_TRUE(TakeCalls().empty());
 }
 
+// Reopened after its guild list was shown, with the top 100 to be asked for
+// again (a new session emptied it): the page names the top 100 it shows, and
+// the guild button shows the guild again instead of doing nothing.
+TEST_F(UiUserSearchTest, AReopenedPageWhoseTop100IsAskedForAgainNamesTheTop100AndItsGuildButtonWorks) {
+  StoreTop100({User("a", "Vega", 900)});
+  StoreGuild({User("g1", "Ray", 300)});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ChooseList(page, page->buttonGuildPriority);
+  ASSERT_EQ(Names(page), (V{"Ray"}));
+  page->Close();
+  StepFrames(3);
+
+  StoreTop100({});
+  answers["/api/council/top100/get"] = R"({"status":0,"user_list":)" + JsonList({User("b", "Altair", 1200)}) + "}";
+  auto again = OpenPage();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(TakeCalls(), (V{"/api/council/top100/get"}));
+  EXPECT_EQ(Names(again), (V{"Altair"}));
+  EXPECT_EQ(again->labelPriority->text(), ToLocalize(101925));
+  EXPECT_EQ(again->PrevSearchType(), UiUserSearch::SearchType::force);
+  ChooseList(again, again->buttonGuildPriority);
+  EXPECT_EQ(Names(again), (V{"Ray"}));
+
+  // Reopened once more with a refused top-100 request: no row of the last
+  // opening's guild list stays.
+  again->Close();
+  StepFrames(3);
+  StoreTop100({});
+  answers["/api/council/top100/get"] = R"({"status":1})";
+  auto third = OpenPage();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(TakeCalls(), (V{"/api/council/top100/get"}));
+  EXPECT_TRUE(Names(third).empty());
+  EXPECT_TRUE(ShownRows(third).empty());
+}
+
 TEST_F(UiUserSearchTest, TheMessageListAsksForThePartnersOfRecentRoomsWithoutTheGuildRoom) {
   StoreTop100({User("a", "Vega", 900)});
   auto page = OpenPage();
