@@ -212,7 +212,12 @@ TEST_F(CaptainMountTest, ARowReusedForAPieceNotHeldShowsNoPiece) {
   EXPECT_EQ(weaponKey("bo"), 160103);
   auto dee = RowOf(popup, "dee");
   EXPECT_TRUE(Shown(dee->uiframeWeapon->widgetLevel)) << "worn: the level is shown";
+  // The rows came back from the pool in reverse: bo's row showed dee before.
+  // Its tap, bound once, chooses the captain it shows now.
+  Tap(RowOf(popup, "bo")->buttonSelect);
+  EXPECT_EQ(popup->SelectedHeroListKey(), "bo");
 }
+
 
 TEST_F(CaptainMountTest, TheLockersMountOpensThePopupOnItsPiece) {
   using Locker = Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;
