@@ -362,6 +362,10 @@ void Mount::Refresh() {
       if (!row) {
         row = Engine::Instantiate(uiframeCaptain, table ? table->transform() : transform());
         if (!row) continue;
+        // Its cells take their slot codes and silhouettes once: part of the
+        // row as made, so before it is first handed out.
+        row->Slots();
+
         row->SetOnSelectEquipSlot([self](const std::string& key) {
           if (self) self->OnSelectEquipSlot(key);
         });
