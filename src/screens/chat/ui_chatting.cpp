@@ -49,6 +49,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Chatting {
 
@@ -250,7 +251,7 @@ void Page::InitializePage() {
 void Page::TabClear() {
   for (const auto& tab : visibleTabItem) {
     if (!tab) continue;
-    tab->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(tab);
     poolTabItem.push_back(tab);
   }
   visibleTabItem.clear();
@@ -293,8 +294,9 @@ void Page::OnWakeUp() {
     }
     if (!tab) continue;
     tab->transform()->localPosition(Engine::Vector3(0, 0, 0));
-    tab->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(tab);
     tab->SetWidth(_tapWidthMax / columns);
+
     tab->SetMessages(group);
     visibleTabItem.push_back(tab);
   }

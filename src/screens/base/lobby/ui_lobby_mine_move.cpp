@@ -31,6 +31,7 @@
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/element_button.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Lobby {
 
@@ -233,7 +234,7 @@ void UiLobbyMineMove::Unbind() {
 void UiLobbyMineMove::AllPush() {
   for (const auto& hud : _huds) {
     if (!hud) continue;
-    MineMoveShow(hud, false);
+    DevKit_::UI_::ParkOwnClone(hud);
     _pool.push_back(hud);
   }
   _huds.clear();
@@ -262,7 +263,7 @@ void UiLobbyMineMove::SetModuleId(const std::string& moduleId) {
     _huds.push_back(hud);
     hud->transform()->SetParent(parent, false);
     hud->transform()->localPosition(Engine::Vector3(0, 0, 0));
-    MineMoveShow(hud, true);
+    DevKit_::UI_::HandOutOwnClone(hud);
     const auto data = module->moduleData();
     const std::string id = data ? data->ModuleId() : std::string();
     hud->SetContent(id, module->HudPivot(), MineMoveSelectable(id, _targetModuleId, data),

@@ -24,6 +24,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -129,7 +130,7 @@ Engine::Ref<UiModuleFeatureLineType> UiModuleFeature::GetCommonFeatureItem() {
     line = copy ? copy->GetComponent<UiModuleFeatureLineType>() : Engine::Ref<UiModuleFeatureLineType>();
   }
   if (!line) return {};
-  line->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(line);
   line->transform()->SetAsLastSibling();
   _activatedCommonFeatures.push_back(line);
   return line;
@@ -142,8 +143,9 @@ void UiModuleFeature::Release() {
   }
   for (const auto& line : _activatedCommonFeatures) {
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     _commonFeaturePool.push_back(line);
+
   }
   _activatedCommonFeatures.clear();
   if (uiframeFeatureLine) uiframeFeatureLine->sceneObject()->SetActive(false);

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
 
 namespace Zov::Scene::Ui::Content::Popup::TaskState {
@@ -340,6 +341,11 @@ Engine::Ref<UiTaskStateTitle> UiTaskStateTitle::SetContent(const std::string& ti
     tableItemRoot->onReposition.RemoveAllListeners();
     if (_onReposition) tableItemRoot->onReposition.AddListener(_onReposition);
   }
+  // New rows are copies of the template row, which is the first row and may
+  // show an earlier entry: set back first, they copy it as made.
+  if (_items.size() < items.size() && uiframeTaskstateitem && tableItemRoot) {
+    DevKit_::UI_::HandOutOwnClone(uiframeTaskstateitem);
+  }
   while (_items.size() < items.size() && uiframeTaskstateitem && tableItemRoot) {
     auto object = Engine::Instantiate(uiframeTaskstateitem->sceneObject(), tableItemRoot->transform(), false);
     auto row = object ? object->GetComponent<UiTaskStateItem>() : Engine::Ref<UiTaskStateItem>();
@@ -353,11 +359,14 @@ Engine::Ref<UiTaskStateTitle> UiTaskStateTitle::SetContent(const std::string& ti
   for (size_t i = 0; i < _items.size(); ++i) {
     if (!_items[i]) continue;
     if (i < _activeCount) {
+      DevKit_::UI_::HandOutOwnClone(_items[i]);
       _items[i]->IsActivate(true);
       _items[i]->SetContent(items[i]);
     } else {
       _items[i]->IsActivate(false);
+      DevKit_::UI_::ParkOwnClone(_items[i]);
     }
+
   }
   OnToggleChange(toggleFlipItems ? toggleFlipItems->IsToggle() : true);
   return Engine::Ref<UiTaskStateTitle>(this);

@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
@@ -261,7 +262,7 @@ void SetPopup::InitializePage() {
 SetPopup& SetPopup::SetHero(const Hero& hero) {
   for (auto& frame : _visible) {
     if (!frame) continue;
-    frame->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(frame);
     if (widgetPool) frame->transform()->SetParent(widgetPool->transform(), false);
     _pooled.push_back(frame);
   }
@@ -279,8 +280,9 @@ SetPopup& SetPopup::SetHero(const Hero& hero) {
     frame->transform()->SetParent(table ? table->transform() : transform(), false);
     frame->transform()->localPosition({0, 0, 0});
     frame->transform()->localScale({1, 1, 1});
-    frame->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(frame);
     frame->Set(*row, count);
+
     _visible.push_back(frame);
   }
   if (table) table->Reposition();

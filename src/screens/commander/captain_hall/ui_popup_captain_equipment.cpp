@@ -34,6 +34,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/framework/ui_send.h"
 
@@ -172,7 +173,7 @@ std::string EquipRow::EquipId() const { return _equipItem ? _equipItem->id : std
 void EquipRow::AllPush() {
   for (auto& line : _visibleEffects) {
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     line->transform()->SetParent(widgetEffectPool ? widgetEffectPool->transform() : transform(), false);
     _poolEffects.push_back(line);
   }
@@ -211,7 +212,7 @@ EquipRow& EquipRow::Set(const std::string& heroListKey, const std::string& equip
       line->transform()->SetParent(parent, false);
       line->transform()->localPosition({0, 0, 0});
       line->transform()->localScale({1, 1, 1});
-      line->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(line);
       _visibleEffects.push_back(line);
       line->Set(skill, grade);
     }
@@ -405,7 +406,7 @@ EquipPopup& EquipPopup::SetContent(const Hero& hero, int32_t equipType) {
 void EquipPopup::AllPush() {
   for (auto& row : _visibleItems) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     row->transform()->SetParent(widgetPool ? widgetPool->transform() : transform(), false);
     _poolItems.push_back(row);
   }
@@ -452,8 +453,9 @@ void EquipPopup::Refresh() {
       row->transform()->SetParent(parent, false);
       row->transform()->localPosition({0, 0, 0});
       row->transform()->localScale({1, 1, 1});
-      row->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(row);
       _visibleItems.push_back(row);
+
       row->Set(_heroListKey, entry.equip->id);
     }
   }

@@ -24,6 +24,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 #include "screens/commander/captain_hall/captain_hall_order.h"
 #include "ui/framework/event_handler.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -229,6 +231,8 @@ Engine::Ref<Row> Row::Set(const std::shared_ptr<Hero>& hero, const std::string& 
     MountText::SetClickEvent(buttonSelect, [self] {
       if (self && self->_hero && self->_onSelectHero) self->_onSelectHero(self->HeroListKey());
     });
+    // Bound once: the tap acts on whatever hero the row shows when it comes.
+    Widgets::TemplateState::Keep(buttonSelect, Widgets::TemplateState::KeepHandlers);
   }
   if (!hero) return Engine::Ref<Row>(this);
   // A custom name is typed by the player.
@@ -328,7 +332,7 @@ void Mount::AllPush() {
   for (auto& row : _visibleItems) {
     if (!row) continue;
     row->UnSelect();
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     row->transform()->SetParent(widgetPool ? widgetPool->transform() : transform(), false);
     _poolItems.push_back(row);
   }
@@ -358,6 +362,10 @@ void Mount::Refresh() {
       if (!row) {
         row = Engine::Instantiate(uiframeCaptain, table ? table->transform() : transform());
         if (!row) continue;
+        // Its cells take their slot codes and silhouettes once: part of the
+        // row as made, so before it is first handed out.
+        row->Slots();
+
         row->SetOnSelectEquipSlot([self](const std::string& key) {
           if (self) self->OnSelectEquipSlot(key);
         });
@@ -365,9 +373,10 @@ void Mount::Refresh() {
       row->transform()->SetParent(table ? table->transform() : transform(), false);
       row->transform()->localPosition({0, 0, 0});
       row->transform()->localScale({1, 1, 1});
-      row->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(row);
       row->transform()->SetAsLastSibling();
       row->Set(hero, _equipId);
+
       row->UnSelect();
       _visibleItems.push_back(row);
     }

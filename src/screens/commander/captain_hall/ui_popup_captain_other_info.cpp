@@ -25,6 +25,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_captain_skill.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -243,6 +244,7 @@ Engine::Ref<TFrame> OtherPopup::Take(std::vector<Engine::Ref<TFrame>>& pool, std
   if (!frame && source) frame = Engine::Instantiate(source, table ? table->transform() : transform());
   if (!frame) return {};
   OtherPlace(frame.template As<Engine::Component>(), table ? table->transform() : transform());
+  DevKit_::UI_::HandOutOwnClone(frame);
   visible.push_back(frame);
   return frame;
 }
@@ -257,9 +259,10 @@ void OtherPopup::AllPush() {
   auto park = [&parking](auto& visible, auto& pool) {
     for (auto& frame : visible) {
       if (!frame) continue;
-      frame->sceneObject()->SetActive(false);
+      DevKit_::UI_::ParkOwnClone(frame);
       frame->transform()->SetParent(parking, false);
       pool.push_back(frame);
+
     }
     visible.clear();
   };

@@ -45,6 +45,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "screens/commander/captain_hall/ui_popup_captain_acquirable_alarm.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
@@ -561,7 +562,7 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
   const auto listParent = widgetItemList ? widgetItemList->transform() : transform();
   for (const auto& item : _visibleItems) {
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     item->transform()->SetParent(listParent, false);
     _poolItems.push_back(item);
   }
@@ -592,8 +593,9 @@ Engine::Routine RecruitResult::PlayEffect(bool isNormal, std::vector<Data::Sourc
     item->transform()->localPosition({0, 0, 0});
     item->transform()->localRotation(Engine::Quaternion::identity());
     item->transform()->localScale({1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->Set(result);
+
     ++inRow;
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPanelDepth(transform());

@@ -26,6 +26,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_captain.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
@@ -163,8 +164,9 @@ void SelectPosition::OnUpdateHeroData() {
 void SelectPosition::AllPush() {
   for (auto& row : visibleItems) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
-    row->transform()->SetParent(widgetList ? widgetList->transform() : transform(), false);
+    DevKit_::UI_::ParkOwnClone(row);
+    row->transform()->SetParent(widgetList
+ ? widgetList->transform() : transform(), false);
     poolItems.push_back(row);
   }
   visibleItems.clear();
@@ -206,8 +208,9 @@ void SelectPosition::Refresh(const std::string& firstSelectHeroListKey) {
     row->transform()->SetParent(parent, false);
     row->transform()->localPosition({0, 0, 0});
     row->transform()->localScale({1, 1, 1});
-    row->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(row);
     visibleItems.push_back(row);
+
     row->Set(*hero, hero->Position() == skillJobGroup);
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(Engine::Ref<UiFrame>(this));

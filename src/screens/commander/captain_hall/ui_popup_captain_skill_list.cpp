@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_captain_skill.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
@@ -178,7 +179,7 @@ void SkillList::Awake() {
 void SkillList::Set(std::shared_ptr<Data::Target::DataHero::Hero> heroInformation, bool isResetScroll) {
   for (const auto& row : _visibleSkills) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     row->transform()->SetParent(transform(), false);
     _poolSkills.push_back(row);
   }
@@ -209,8 +210,9 @@ void SkillList::Set(std::shared_ptr<Data::Target::DataHero::Hero> heroInformatio
     row->transform()->localPosition({0, 0, 0});
     row->transform()->localRotation(Engine::Quaternion::identity());
     row->transform()->localScale({1, 1, 1});
-    row->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(row);
     row->Set(heroKey, skillKey, star, level, has, _heroInformation->IsUpgradableSkill(skillKey));
+
   }
   if (table) {
     table->Reposition();

@@ -34,6 +34,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting {
@@ -164,7 +165,7 @@ Engine::Ref<Cell> TakeCell(std::vector<Engine::Ref<Cell>>& pool, const Engine::R
   cell->transform()->SetParent(parent, false);
   cell->transform()->localPosition({0, 0, 0});
   cell->transform()->localScale({1, 1, 1});
-  cell->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(cell);
   return cell;
 }
 
@@ -173,8 +174,9 @@ void PushCells(std::vector<Engine::Ref<Cell>>& visible, std::vector<Engine::Ref<
                const Engine::Ref<Engine::Transform>& holder) {
   for (auto& cell : visible) {
     if (!cell) continue;
-    cell->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(cell);
     cell->transform()->SetParent(holder, false);
+
     pool.push_back(cell);
   }
   visible.clear();

@@ -33,6 +33,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting {
 
@@ -258,7 +259,7 @@ void EquipCategory::Refresh() {
     item->transform()->SetParent(tableEquips ? tableEquips->transform() : transform(), false);
     item->transform()->localPosition({0, 0, 0});
     item->transform()->localScale({1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->SetEquipItem(row, shouldCrafting);
   }
   if (tableEquips) tableEquips->Reposition();
@@ -269,8 +270,9 @@ void EquipCategory::AllPush() {
     auto item = _visibleEquips.front();
     _visibleEquips.erase(_visibleEquips.begin());
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
-    item->transform()->SetParent(widgetEquips ? widgetEquips->transform() : transform(), false);
+    DevKit_::UI_::ParkOwnClone(item);
+    item->transform()->SetParent(widgetEquips
+ ? widgetEquips->transform() : transform(), false);
     _poolEquips.push_back(item);
   }
 }

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -408,7 +409,7 @@ void PickMaterial::SetContent(float offset, int32_t combineCode, int32_t index, 
                               const CraftingMaterialList& items, PickCallback callback) {
   for (auto& row : _visibleItems) {
     if (!row) continue;
-    row->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(row);
     row->transform()->SetParent(widgetMaterials ? widgetMaterials->transform() : transform(), false);
     _poolItems.push_back(row);
   }
@@ -435,7 +436,7 @@ void PickMaterial::SetContent(float offset, int32_t combineCode, int32_t index, 
     frame->transform()->SetParent(parent, false);
     frame->transform()->localPosition({0, 0, 0});
     frame->transform()->localScale({1, 1, 1});
-    frame->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(frame);
     frame->SetOnSelect([self](int32_t key) { if (self) self->OnSelectMaterial(key); })
         .SetOnMove([self](int32_t key) { if (self) self->OnMoveShortCutAccquire(key); })
         .SetItemKey(row->KEY, count);
@@ -513,7 +514,7 @@ void PickEquip::SetContent(int32_t level, int32_t nextLevel, const std::string& 
   CombineText::SetText(labelNeedDesc, Zov::Text::Format(ToLocalize(kTextNeed), level, nextLevel));
   for (auto& icon : _itemList) {
     if (!icon) continue;
-    icon->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(icon);
     _item.push_back(icon);
   }
   _itemList.clear();
@@ -553,8 +554,9 @@ void PickEquip::SetContent(int32_t level, int32_t nextLevel, const std::string& 
       }
     }
     if (!icon) continue;
-    icon->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(icon);
     icon->transform()->SetAsLastSibling();
+
     icon->SetEquipment(candidate.id);
     if (auto button = icon->GetComponent<Widgets::Button>()) {
       const std::string id = candidate.id;

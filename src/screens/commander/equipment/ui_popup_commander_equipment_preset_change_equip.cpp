@@ -36,6 +36,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
 
@@ -434,7 +435,7 @@ void ChangeEquipChooser::AllPush() {
   // Front first, so the first entry is taken back last.
   for (const auto& entry : _visibleItems) {
     if (!entry) continue;
-    entry->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(entry);
     if (widgetItems) entry->transform()->SetParent(widgetItems->transform(), false);
     _poolItems.push(entry);
   }
@@ -466,8 +467,9 @@ Engine::Ref<ChangeEquipEntry> ChangeEquipChooser::TakeItem() {
   if (_gridItems) entry->transform()->SetParent(_gridItems->transform(), false);
   entry->transform()->localPosition(Engine::Vector3());
   entry->transform()->localScale(Engine::Vector3(1, 1, 1));
-  entry->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(entry);
   return entry;
+
 }
 
 void ChangeEquipChooser::LayOut() {

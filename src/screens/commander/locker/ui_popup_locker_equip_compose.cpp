@@ -32,6 +32,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/ui_popup_share.h"
@@ -238,7 +239,7 @@ void Pick::SetContent(int32_t level, int32_t grade, int32_t kind, const std::vec
   }
   for (auto& card : _itemList) {
     if (!card) continue;
-    card->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(card);
     _item.push_back(card);
   }
   _itemList.clear();
@@ -272,8 +273,9 @@ void Pick::SetContent(int32_t level, int32_t grade, int32_t kind, const std::vec
       card->transform()->localScale({1, 1, 1});
     }
     if (!card) continue;
-    card->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(card);
     card->transform()->SetAsLastSibling();
+
     card->SetEquipment(piece->id);
     if (auto button = card->sceneObject()->GetComponent<Widgets::Button>()) {
       const std::string id = piece->id;

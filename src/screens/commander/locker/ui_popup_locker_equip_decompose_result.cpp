@@ -9,6 +9,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/table.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Locker::Popup {
@@ -54,7 +55,7 @@ void DecomposeResult::SetContent(const std::vector<std::pair<std::string, int32_
   if (item) item->sceneObject()->SetActive(false);
   for (auto& card : _itemList) {
     if (!card) continue;
-    card->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(card);
     _item.push_back(card);
   }
   _itemList.clear();
@@ -70,8 +71,9 @@ void DecomposeResult::SetContent(const std::vector<std::pair<std::string, int32_
       card->transform()->localScale({1, 1, 1});
     }
     if (!card) continue;
-    card->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(card);
     card->transform()->SetAsLastSibling();
+
     card->SetCount(static_cast<int32_t>(std::strtol(key.c_str(), nullptr, 10)), count);
     _itemList.push_back(card);
   }

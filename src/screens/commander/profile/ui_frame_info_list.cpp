@@ -33,6 +33,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -97,7 +98,7 @@ Engine::Ref<TFrame> InfoListTake(std::vector<Engine::Ref<TFrame>>& pool, const E
   item->transform()->localPosition(Engine::Vector3(0, 0, 0));
   item->transform()->localRotation(Engine::Quaternion::identity());
   item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  item->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(item);
   return item;
 }
 
@@ -106,8 +107,9 @@ void InfoListPushAll(std::vector<Engine::Ref<TFrame>>& shown, std::vector<Engine
                      const Engine::Ref<Engine::Transform>& home) {
   for (auto& item : shown) {
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     if (home) item->transform()->SetParent(home, false);
+
     pool.push_back(item);
   }
   shown.clear();

@@ -20,6 +20,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
 
@@ -139,7 +140,7 @@ void LevelUp::OnClickBg() {
 void LevelUp::ShowRewards(int32_t rewardKey) {
   for (auto& cell : visibleItem) {
     if (!cell) continue;
-    cell->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(cell);
     poolItem.push_back(cell);
   }
   visibleItem.clear();
@@ -160,8 +161,9 @@ void LevelUp::ShowRewards(int32_t rewardKey) {
     cell->transform()->localPosition({0, 0, 0});
     cell->transform()->localRotation(Engine::Quaternion::identity());
     cell->transform()->localScale({1, 1, 1});
-    cell->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(cell);
     cell->SetItem(row->ITEM, row->NUM);
+
   }
 }
 

@@ -22,6 +22,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_commander_skill.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -66,8 +67,9 @@ Engine::Ref<TFrame> TreeTake(std::vector<Engine::Ref<TFrame>>& pool, const Engin
   frame->transform()->localPosition(Engine::Vector3(0, 0, 0));
   frame->transform()->localRotation(Engine::Quaternion::identity());
   frame->transform()->localScale(Engine::Vector3(1, 1, 1));
-  frame->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(frame);
   return frame;
+
 }
 
 }  // namespace
@@ -211,14 +213,15 @@ void Tree::OnDestroy() {
 void Tree::AllPush() {
   while (!_visibleSkillTreeIcon.empty()) {
     auto icon = _visibleSkillTreeIcon.front();
-    if (icon) icon->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(icon);
     _poolSkillTreeIcon.push_back(icon);
     _visibleSkillTreeIcon.erase(_visibleSkillTreeIcon.begin());
   }
   while (!_visibleSkillTreeBranch.empty()) {
     auto branch = _visibleSkillTreeBranch.front();
-    if (branch) branch->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(branch);
     _poolSkillTreeBranch.push_back(branch);
+
     _visibleSkillTreeBranch.erase(_visibleSkillTreeBranch.begin());
   }
 }

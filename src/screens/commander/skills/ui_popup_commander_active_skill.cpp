@@ -31,6 +31,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/ui_sound_event.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_icon_commander_skill.h"
@@ -299,7 +300,7 @@ void ActiveList::AllPush() {
     auto item = _visibleActiveSkill.front();
     _visibleActiveSkill.erase(_visibleActiveSkill.begin());
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     item->Release();
     if (uiscrollviewActiveSkillList) item->transform()->SetParent(uiscrollviewActiveSkillList->transform(), false);
     _poolActiveSkill.push(item);
@@ -323,8 +324,9 @@ void ActiveList::Set(const std::string& presetKey, bool isResetScrollView) {
       item->transform()->SetParent(parent, false);
       item->transform()->localPosition(Engine::Vector3());
       item->transform()->localScale(Engine::Vector3(1, 1, 1));
-      item->sceneObject()->SetActive(true);
+      DevKit_::UI_::HandOutOwnClone(item);
       item->Set(presetKey, skill);
+
     }
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());

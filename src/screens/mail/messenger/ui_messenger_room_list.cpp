@@ -28,6 +28,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "screens/mail/messenger/ui_popup_send_messenger_message.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Mail::MessengerRoomList {
@@ -276,7 +277,7 @@ void UiMessengerRoomList::AllPush() {
   for (const auto& item : _items) {
     if (!item) continue;
     item->SetOnSelectChange(nullptr);
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     _spare.push_back(item);
   }
   _items.clear();
@@ -314,8 +315,9 @@ void UiMessengerRoomList::RefreshMessenger(
     item->transform()->SetAsLastSibling();
     item->transform()->localPosition(Engine::Vector3{0, 0, 0});
     item->transform()->localScale(Engine::Vector3{1, 1, 1});
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     item->SetData(room->Id);
+
     item->SetOnSelectChange([self] {
       if (self) self->OnSelectChange();
     });

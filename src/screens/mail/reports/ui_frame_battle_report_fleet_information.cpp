@@ -30,6 +30,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
@@ -575,6 +576,8 @@ UiframeBattleReportFleetInformation& UiframeBattleReportFleetInformation::SetFle
       const auto it = ships.find(kind);
       return it == ships.end() ? nullptr : &it->second;
     };
+    // Its kind stays; what the last report filled in is set back.
+    DevKit_::UI_::HandOutOwnClone(_shipItems[i]);
     _shipItems[i]->SetMailId(_mailId).SetShipInformation(find(leftShips), FleetInfoKindAbility(leftAbility, kind),
                                                          find(rightShips), FleetInfoKindAbility(rightAbility, kind));
   }

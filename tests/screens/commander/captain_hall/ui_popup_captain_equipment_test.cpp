@@ -275,5 +275,51 @@ TEST_F(CaptainEquipmentPopupTest, TheReleaseCallTakesTheWornPieceOffAndAnEmptySl
   EXPECT_EQ(ui->allPopupsClosed, closedBefore + 1);
 }
 
+// The list is rebuilt from the pool when the inventory changes: the row that
+// showed the piece tapped before shows the new piece alone, and the answer to
+// that tap, come after, is not the row's business any more (it neither closes
+// the popups nor toasts); the row's button now puts the new piece on.
+TEST_F(CaptainEquipmentPopupTest, ARowHandedOutForAnotherPieceDropsTheLastPiecesAnswerAndSendsTheNewOne) {
+  const std::string path = "/api/user/account/hero/equip";
+  Post({{"high", 160120, 2, ""}});
+  auto popup = OpenFor("cy");
+  ASSERT_TRUE(popup);
+  auto row = Row(popup, "high");
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(Grey(row->buttonEquip));
+
+  Post({{"first", 160101, 3, ""}});
+  ASSERT_EQ(Row(popup, "first"), row) << "the one row is handed out again";
+  EXPECT_FALSE(Grey(row->buttonEquip)) << "nothing of the too high piece";
+  unanswered.insert(path);
+  TakeCalls();
+  Tap(row->buttonEquip);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{path});
+  const size_t held = http->Requests().size() - 1;
+
+  Post({{"second", 160105, 1, ""}});
+  ASSERT_EQ(Row(popup, "second"), row);
+  const int closed = ui->allPopupsClosed;
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  Settle();
+
+  EXPECT_EQ(ui->allPopupsClosed, closed) << "the first piece's answer closed the popups";
+  EXPECT_TRUE(ui->toasts.empty()) << ui->toasts.front();
+
+  unanswered.erase(path);
+  answers[path] =
+      R"({"status":0,"hero":{"hero_id":"cy_2","hero_name":"cy","level":10,"equips":{"1601":"second"}},
+          "equip":{"id":"second","item_key":160105,"grade":1,"equip_hero_id":"cy"}})";
+  ASSERT_TRUE(Row(popup, "second"));
+  Tap(Row(popup, "second")->buttonEquip);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{path});
+  EXPECT_NE(bodies.back().find(R"("item_id":"second")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->allPopupsClosed, closed + 1);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(100637), ToLocalize(100201))});
+}
+
 }  // namespace
 }  // namespace CaptainEquipmentPopupTest
+

@@ -212,7 +212,17 @@ TEST_F(CaptainMountTest, ARowReusedForAPieceNotHeldShowsNoPiece) {
   EXPECT_EQ(weaponKey("bo"), 160103);
   auto dee = RowOf(popup, "dee");
   EXPECT_TRUE(Shown(dee->uiframeWeapon->widgetLevel)) << "worn: the level is shown";
+  // The rows came back from the pool in reverse: bo's row showed dee before.
+  // Its slots keep the silhouettes they took when made, and its tap, bound
+  // once, chooses the captain it shows now.
+  for (const auto& cell : RowOf(popup, "bo")->Slots()) {
+    EXPECT_FALSE(cell->spriteSilhouette->spriteName.empty()) << cell->EquipCode;
+  }
+  Tap(RowOf(popup, "bo")->buttonSelect);
+
+  EXPECT_EQ(popup->SelectedHeroListKey(), "bo");
 }
+
 
 TEST_F(CaptainMountTest, TheLockersMountOpensThePopupOnItsPiece) {
   using Locker = Zov::Scene::Ui::Content::Locker::Popup::UiPopupLockerEquipCaptain;

@@ -19,6 +19,7 @@
 #include "screens/base/module/information/structure_building_information.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_frame_item_pool.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::Information {
 
@@ -219,7 +220,7 @@ Engine::Ref<TCell> UiFrameScrollViewCells<TCell>::TakeCell() {
   t->localPosition({0, 0, 0});
   t->localRotation(Engine::Quaternion::identity());
   t->localScale({1, 1, 1});
-  cell->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(cell);
   return cell;
 }
 
@@ -237,7 +238,7 @@ void UiFrameScrollViewCells<TCell>::OnDisable() {
     auto cell = visibleItem.front();
     visibleItem.erase(visibleItem.begin());
     if (!cell) continue;
-    cell->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(cell);
     pool.push_back(cell);
   }
   UiFrame::OnDisable();

@@ -27,6 +27,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "data/records/commander_records.h"
 #include "data/state/commander/common_targets.h"
@@ -249,7 +250,7 @@ void UiLockerEquipsCaptain::Rebuild() {
     auto card = _visibleItems.front();
     _visibleItems.erase(_visibleItems.begin());
     if (!card) continue;
-    card->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(card);
     if (widgetEquips) card->transform()->SetParent(widgetEquips->transform(), false);
     _poolItems.push_back(card);
   }
@@ -271,8 +272,9 @@ void UiLockerEquipsCaptain::Rebuild() {
     t->localPosition({0, 0, 0});
     t->localRotation(Engine::Quaternion::identity());
     t->localScale({1, 1, 1});
-    card->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(card);
     card->SetEquipWithMountCheckIcon(equip);
+
     card->SetClickAction([self](const std::string& id, int32_t key, int32_t grade) {
       if (self) self->OnClickEquipCaptainItem(id, key, grade);
     });

@@ -57,6 +57,7 @@
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/framework/ui_send.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::Manufacture {
 
@@ -305,7 +306,7 @@ Engine::Ref<UiReserveManufactureItem> Self::TakeReserve() {
   auto t = slot->transform();
   t->SetParent(grid->transform(), false);
   t->localScale({1, 1, 1});
-  slot->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(slot);
   t->SetAsLastSibling();
   return slot;
 }
@@ -335,8 +336,9 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int
   _moduleData = std::dynamic_pointer_cast<Data::Target::ManufactureData>(data);
   for (const auto& slot : _pooledReserveIconItem) {
     if (!slot) continue;
-    slot->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(slot);
     _reserveIconPool.push_back(slot);
+
   }
   _pooledReserveIconItem.clear();
   auto self = Engine::Ref<Self>(this);
@@ -414,7 +416,7 @@ Engine::Ref<UiManufactureDragDropItem> Self::TakePart() {
 void Self::SetManufactureGrade(EManufactureMode mode) {
   for (const auto& item : _pooledManufactureItem) {
     if (!item) continue;
-    item->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(item);
     _manufacturePool.push_back(item);
   }
   _pooledManufactureItem.clear();
@@ -427,8 +429,9 @@ void Self::SetManufactureGrade(EManufactureMode mode) {
     if (a >= list.size() || !widgetManufactureItem[a]) break;
     auto item = TakePart();
     if (!item) break;
-    item->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(item);
     auto t = item->transform();
+
     t->SetParent(widgetManufactureItem[a]->transform(), false);
     t->localScale({1, 1, 1});
     t->localPosition({0, 0, 0});

@@ -19,6 +19,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
@@ -141,7 +142,7 @@ void NuclearCard::AllPush() {
     auto line = _visibleEffectItems.front();
     _visibleEffectItems.erase(_visibleEffectItems.begin());
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     if (widgetAbilities) line->transform()->SetParent(widgetAbilities->transform(), false);
     _poolEffectItems.push_back(line);
   }
@@ -174,8 +175,9 @@ Engine::Ref<NuclearCard> NuclearCard::Set(int32_t convergenceKey, bool isActiveV
     line->transform()->localPosition(Engine::Vector3{0, 0, 0});
     line->transform()->localRotation(Engine::Quaternion::identity());
     line->transform()->localScale(Engine::Vector3{1, 1, 1});
-    line->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(line);
     line->Set(row);
+
   }
   if (gridAbilities) gridAbilities->Reposition();
   const bool active = convergence->State == T::nuclearData::ConvergenceState::Activation;

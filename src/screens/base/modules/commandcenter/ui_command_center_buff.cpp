@@ -42,6 +42,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/framework/ui_send.h"
@@ -109,7 +110,7 @@ bool BuffParseId(const std::string& id, int32_t& out) {
 }
 
 // A pooled row: taken off the stack or cloned from the hidden template, then
-// put under the table, its local placement reset and shown.
+// put under the table, its local placement reset, and handed out as made.
 template <class Row>
 Engine::Ref<Row> BuffTakeRow(std::vector<Engine::Ref<Row>>& pool, const Engine::Ref<Row>& sample,
                              const Engine::Ref<Widgets::Table>& table) {
@@ -124,7 +125,7 @@ Engine::Ref<Row> BuffTakeRow(std::vector<Engine::Ref<Row>>& pool, const Engine::
   if (table) t->SetParent(table->transform(), false);
   t->localPosition(Engine::Vector3(0, 0, 0));
   t->localScale(Engine::Vector3(1, 1, 1));
-  row->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(row);
   return row;
 }
 
@@ -133,8 +134,9 @@ template <class Row>
 void BuffParkRow(std::vector<Engine::Ref<Row>>& pool, const Engine::Ref<Row>& row,
                  const Engine::Ref<Widgets::Widget>& parking) {
   if (!row) return;
-  row->sceneObject()->SetActive(false);
+  DevKit_::UI_::ParkOwnClone(row);
   if (parking) row->transform()->SetParent(parking->transform(), false);
+
   pool.push_back(row);
 }
 

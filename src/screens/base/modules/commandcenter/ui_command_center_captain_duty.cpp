@@ -36,6 +36,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/framework/ui_send.h"
 
@@ -187,7 +188,7 @@ Engine::Ref<Item> Item::Set(const Zov::Table::skill_job_listTableItem* row) {
   Wake();
   for (auto& line : _visibleEffectItems) {
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     if (widgetEffectList) line->transform()->SetParent(widgetEffectList->transform(), false);
     _poolEffectItems.push_back(line);
   }
@@ -208,8 +209,9 @@ Engine::Ref<Item> Item::Set(const Zov::Table::skill_job_listTableItem* row) {
     }
     if (!line) continue;
     if (tableEffectList) line->transform()->SetParent(tableEffectList->transform(), false);
-    line->sceneObject()->SetActive(true);
-    std::string value = effect->VALUE != 0.0f ? PlainNumber(effect->VALUE) : std::string();
+    DevKit_::UI_::HandOutOwnClone(line);
+    std::string value
+ = effect->VALUE != 0.0f ? PlainNumber(effect->VALUE) : std::string();
     if (effect->DESC2_ != 0) value += ToLocalize(effect->DESC2_);
     line->Set(ToLocalize(effect->DESC1_), value);
     _visibleEffectItems.push_back(line);

@@ -36,6 +36,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_progress.h"
@@ -300,12 +301,13 @@ Engine::Ref<UiAssembleShipInfo> Item::NewShipItem() {
     line->transform()->localScale({1, 1, 1});
     _pooledshipList.push_back(line);
   }
-  line->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(line);
   return line;
 }
 
 void Item::ClearShipList() {
-  for (const auto& line : _pooledshipList) AssembleStatusSetShown(line, false);
+  for (const auto& line : _pooledshipList) DevKit_::UI_::ParkOwnClone(line);
+
 }
 
 void Item::RefreshWidgetHeight() {

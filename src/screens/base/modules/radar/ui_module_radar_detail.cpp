@@ -33,6 +33,7 @@
 #include "screens/base/modules/radar/ui_module_radar.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_component.h"
 #include "ui/kit/x/xui_label.h"
@@ -257,7 +258,7 @@ Engine::Ref<UiAssembleCaptainInfo> Fleet::AddCaptain(const std::string& captainK
     if (!piece) return {};
     captain_list.push_back(piece);
   }
-  piece->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(piece);
   // Captains of a hostile fleet stay covered until the radar shows them.
   piece->Set(captainKey, level, !UiModuleRadar::IsShowCaptainDetail(situationType));
   return piece;
@@ -278,7 +279,7 @@ Engine::Ref<UiAssembleShipInfo> Fleet::AddShip(const std::string& shipKey, int32
   }
   piece->transform()->localPosition({0, 0, 0});
   piece->transform()->localScale({1, 1, 1});
-  piece->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(piece);
   int32_t shipId = 0;
   try {
     shipId = std::stoi(shipKey);
@@ -290,8 +291,8 @@ Engine::Ref<UiAssembleShipInfo> Fleet::AddShip(const std::string& shipKey, int32
 }
 
 void Fleet::Close() {
-  for (const auto& p : captain_list) ModuleRadarDetailShowW(p, false);
-  for (const auto& p : ship_list) ModuleRadarDetailShowW(p, false);
+  for (const auto& p : captain_list) DevKit_::UI_::ParkOwnClone(p);
+  for (const auto& p : ship_list) DevKit_::UI_::ParkOwnClone(p);
   sceneObject()->SetActive(false);
 }
 
@@ -398,7 +399,7 @@ void Assemble::Close() {
     Engine::ObjectOps::Destroy(FleetInfo->sceneObject());
   }
   FleetInfo = {};
-  sceneObject()->SetActive(false);
+  DevKit_::UI_::ParkOwnClone(sceneObject());
 }
 
 void Assemble::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -494,12 +495,12 @@ Engine::Ref<TechInfo> Research::AddTech() {
     if (!row) return {};
     tech_list.push_back(row);
   }
-  row->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(row);
   return row;
 }
 
 void Research::Close() {
-  for (const auto& row : tech_list) ModuleRadarDetailShowW(row, false);
+  for (const auto& row : tech_list) DevKit_::UI_::ParkOwnClone(row);
   if (GridTech) GridTech->Reposition();
   sceneObject()->SetActive(false);
 }
@@ -642,8 +643,9 @@ void Base::FillAssembleRows(const std::vector<P::FleetInfo>& fleets, Type type) 
   for (const auto& fleet : fleets) {
     auto row = GetListItem();
     if (!row) break;
-    row->sceneObject()->SetActive(true);
+    DevKit_::UI_::HandOutOwnClone(row);
     row->Set(fleet, type);
+
     row->SetChangeSizeEvent([self] {
       if (self) self->Reposition();
     });

@@ -392,7 +392,44 @@ TEST_F(RadarDetailTest, AScoutShowsNoTroopsAndAMonsterRallyItsMonstersName) {
   EXPECT_EQ(page->assemble_fleet_list[0]->SpriteProfile->spriteName, "monster_face");
 }
 
+// The rally rows are handed out again for the next page's fleets: a row that
+// showed a monster's face shows nothing of it for a player's fleet, and its
+// tap unfolds the fleet it shows now.
+TEST_F(RadarDetailTest, ARallyRowHandedOutForAPlayersFleetKeepsNothingOfTheMonsterItShowed) {
+  RadarLevel(13);
+  auto monsters = Fleets(2);
+  for (auto& f : monsters) {
+    f.name = "100017";
+    f.profile_image = "monster_face";
+  }
+  auto page = OpenDetail<R::UiModuleRadarDetailAttack>(Make(842, 2, 0), monsters);
+  ASSERT_TRUE(page && page->SampleAssemble && page->SampleAssemble->SpriteProfile);
+  const std::string made = page->SampleAssemble->SpriteProfile->spriteName;
+  ASSERT_NE(made, "monster_face");
+  ASSERT_EQ(ActiveRows(page), 2);
+  const auto rows = page->assemble_fleet_list;
+  for (const auto& row : rows) ASSERT_EQ(row->SpriteProfile->spriteName, "monster_face");
+  page->Close();
+  StepFrames(3);
+
+  auto players = Fleets(2);
+  players[1].name = "Second";
+  page = OpenDetail<R::UiModuleRadarDetailAttack>(Make(301, 2), players);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(ActiveRows(page), 2);
+  ASSERT_EQ(page->assemble_fleet_list, rows) << "the rows are handed out again";
+  for (const auto& row : rows) {
+    EXPECT_EQ(row->SpriteProfile->spriteName, made) << "the monster's face stays";
+  }
+  EXPECT_NE(rows[1]->LabelName->label->text().find("Second"), std::string::npos);
+
+  Tap(rows[1]);
+  ASSERT_TRUE(rows[1]->FleetInfo);
+  ASSERT_EQ(rows[1]->FleetInfo->captain_list.size(), 1u);
+}
+
 TEST_F(RadarDetailTest, ATransportShowsItsFourAmountsCutToWholeUnits) {
+
   RadarLevel(1);
   auto fleets = Fleets(1);
   fleets[0].transport_resources.insert_or_assign("mineral", 2.9);

@@ -23,6 +23,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear::PopUp {
 
@@ -142,7 +143,7 @@ void BatteryInfo::AddEffect(const std::string& title, const std::string& value) 
   line->transform()->SetParent(parent, false);
   line->transform()->localPosition(Engine::Vector3());
   line->transform()->localScale(Engine::Vector3(1, 1, 1));
-  line->sceneObject()->SetActive(true);
+  DevKit_::UI_::HandOutOwnClone(line);
   line->Set(title, value);
 }
 
@@ -156,8 +157,9 @@ void BatteryInfo::SetContents(eType type, int32_t key, const std::string& okText
     auto line = _visibleEffectItems.front();
     _visibleEffectItems.erase(_visibleEffectItems.begin());
     if (!line) continue;
-    line->sceneObject()->SetActive(false);
+    DevKit_::UI_::ParkOwnClone(line);
     if (widgetMiddle) line->transform()->SetParent(widgetMiddle->transform(), false);
+
     _poolEffectItems.push(line);
   }
   if (type == eType::battery) {
