@@ -628,6 +628,10 @@ void ChangeValue(const X::TypeOps& type, void* value, std::string_view name, int
       for (size_t i = 0; i < type.size(value); ++i) {
         ChangeValue(*type.inner, const_cast<void*>(type.at(value, i)), name, depth + 1, seen);
       }
+      // A list of records loses its last entry, so a list shows one row less.
+      if (!kept && type.size(value) >= 2 && (type.inner->kind == K::Record || type.inner->kind == K::RecordPtr)) {
+        type.pop_back(value);
+      }
       break;
     case K::Map: {
       struct Visit {
