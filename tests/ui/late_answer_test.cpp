@@ -308,6 +308,7 @@ class LateAnswerTest : public WidgetsFixture {
     // none did would mean the answers were never held back.
     if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_LATE_ANSWER_ONLY")) {
       EXPECT_GT(framesThatSent, 0u);
+      EXPECT_GT(framesOnADifferentState, 0u) << "no frame showed its second state differently";
     }
     std::cout << framesThatSent << " frames sent, " << framesWhoseTapsSent << " of them from taps (" << buttonsThatSent
               << " buttons), " << framesReopened << " handed out again; " << framesOnADifferentState

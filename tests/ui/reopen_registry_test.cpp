@@ -207,6 +207,14 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the changed second state, not mended yet: opened again on a second state; it shows an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot/UiIconItem(Clone), which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStarUp",
        "found by the changed second state, not mended yet: opened again on a second state; it shows captain/iconRoot/UiIconCaptain(Clone) and lacks buttonObtain and buttonStarUp, which a fresh one shows"},
+      {"Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus",
+       "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
+       "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "
+       "on a loaded machine"},
+      {"Zov::Scene::Ui::Content::Module::Radar::UiModuleRadarDetailAttack",
+       "not a restore fault: its drawing dates the march by the wall clock and its arrival bar runs on the clock too, "
+       "so the bar moves by a step or two (100 then 102 of 1000) when the two openings lie further apart on a "
+       "loaded machine"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticDetailInfo",
        "found by the changed second state, not mended yet: opened again on a second state; its widgetItemUnlock/gridCatalysts/need(Clone)/widgetMoney/price/widgetBronze shows another color (the price as affordable) than a fresh one's"},
   };
@@ -414,6 +422,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_REOPEN_ONLY")) {
       EXPECT_GT(secondDrawings, 0u);
       EXPECT_GT(rowsTaken, 0u);
+      // Nor any frame that shows its second state differently: the store's
+      // or the tables' watch no longer changed what the drawing set up.
+      EXPECT_GT(different, 0u);
     }
     RecordProperty("framesCompared", static_cast<int>(compared));
     RecordProperty("framesOnADifferentSecondState", static_cast<int>(different));
