@@ -196,11 +196,11 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       // every record and table row it reads changed (SecondState): what each
       // still keeps, first difference named.
       {"Zov::Scene::Ui::Content::Module::UiModuleUpgrade",
-       "found by the changed second state, not mended yet: opened again on a second state; its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not"},
+       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
       {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction",
-       "found by the changed second state, not mended yet: opened again on a second state; its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not"},
+       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
       {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade",
-       "found by the changed second state, not mended yet: opened again on a second state; it lacks uiframeShipUpgrade/buttonInfo, labelShipName and spriteTier, which a fresh one shows, and its UiTopResource(Clone) shows a resource change a fresh one does not"},
+       "found by the changed second state, not mended yet: opened again on a second state; it lacks uiframeShipUpgrade/buttonInfo, labelShipName and spriteTier, which a fresh one shows, and its UiTopResource(Clone) shows a resource change a fresh one does not (see UiModuleUpgrade)"},
       {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainInfo",
        "found by the changed second state, not mended yet: opened again on a second state; it shows widgetCaptain/uiframeCaptainSkill/buttonInformation/reddot/UiIconReddot(Clone) and an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo",
