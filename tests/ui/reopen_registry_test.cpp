@@ -205,8 +205,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the changed second state, not mended yet: opened again on a second state; it shows widgetCaptain/uiframeCaptainSkill/buttonInformation/reddot/UiIconReddot(Clone) and an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo",
        "found by the changed second state, not mended yet: opened again on a second state; it shows an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot/UiIconItem(Clone), which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::Module::MotherTower::Popup::UiPopupCaptainStarUp",
-       "found by the changed second state, not mended yet: opened again on a second state; it shows captain/iconRoot/UiIconCaptain(Clone) and lacks buttonObtain and buttonStarUp, which a fresh one shows"},
       {"Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus",
        "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
        "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "
