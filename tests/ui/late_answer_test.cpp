@@ -160,10 +160,15 @@ class LateAnswerTest : public WidgetsFixture {
       Zov::Net::Web::Manager::IsEnable(true);
       Zov::Net::Web::Manager::Clear();
 
+      std::optional<RowsFound> rows(std::in_place);
       const OpenedLook opened = OpenLook(type, first);
       ASSERT_TRUE(opened.frame) << "the frame did not open";
       first.fill(opened.frame);
       StepFrames(3);
+      // The tables the frame read, which the second state changes, and what it showed.
+      const ReadOnFirstState firstRead = rows->Read();
+      rows.reset();
+      const auto shownFirst = ShownTree(opened.frame->sceneObject());
       const size_t calledOpening = CallsSoFar(*http);
       // Every shown button tapped, what it sends held with the rest.
       size_t sent = 0;
@@ -182,16 +187,25 @@ class LateAnswerTest : public WidgetsFixture {
       if (held > calledOpening) ++framesWhoseTapsSent;
       ASSERT_FALSE(opened.frame && opened.frame->IsOpened()) << "the frame is still open";
 
-      // Opened again on the second state; its own calls queue behind the held ones.
+      // Opened again on the second state (every record and table row the
+      // drawing sets up changed but for its keys, over the second player's
+      // state); its own calls queue behind the held ones.
+      SecondState changed(firstRead);
       BeforeLook(second);
       SecondSampleState();
       const OpenedLook again = OpenLook(type, second);
       ASSERT_TRUE(again.frame) << "the frame did not open again";
       second.fill(again.frame);
       StepFrames(3);
+      changed.Settled();
       if (again.frame == opened.frame) ++framesReopened;
       // What there is to compare with once the answers are in.
       const auto tree = ShownTree(again.frame->sceneObject());
+      if (tree != shownFirst) {
+        ++framesOnADifferentState;
+      } else {
+        sameOnBoth.push_back(frameName);
+      }
       const auto framesBefore = LateOpenFrames();
       const auto toastsBefore = LateToasts();
       std::shared_ptr<ZovTest::RecordingUi> ui;
@@ -260,6 +274,9 @@ class LateAnswerTest : public WidgetsFixture {
   // The frames of a run that sent something as they opened or were tapped,
   // those whose taps sent, those handed out again, and the buttons that sent.
   size_t framesThatSent = 0, framesWhoseTapsSent = 0, framesReopened = 0, buttonsThatSent = 0;
+  // The frames reopened on a second state that shows differently, and those on one that shows the same.
+  size_t framesOnADifferentState = 0;
+  std::vector<std::string> sameOnBoth;
 
   // Each frame is run once in a run (one kind of answer).
   void LateAnswersOfList(const std::string& listResource, size_t chunk, size_t chunks, const LateAnswerKind& answer) {
@@ -291,12 +308,19 @@ class LateAnswerTest : public WidgetsFixture {
     // none did would mean the answers were never held back.
     if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_LATE_ANSWER_ONLY")) {
       EXPECT_GT(framesThatSent, 0u);
+      EXPECT_GT(framesOnADifferentState, 0u) << "no frame showed its second state differently";
     }
     std::cout << framesThatSent << " frames sent, " << framesWhoseTapsSent << " of them from taps (" << buttonsThatSent
-              << " buttons), " << framesReopened << " handed out again\n";
+              << " buttons), " << framesReopened << " handed out again; " << framesOnADifferentState
+              << " reopened on a second state that shows differently, " << sameOnBoth.size()
+              << " on one that shows the same\n";
+    if (std::getenv("ZOV_REOPEN_ALL")) {
+      for (const auto& name : sameOnBoth) std::cout << "  the same on the second state: " << name << "\n";
+    }
     RecordProperty("framesThatSent", static_cast<int>(framesThatSent));
     RecordProperty("framesWhoseTapsSent", static_cast<int>(framesWhoseTapsSent));
     RecordProperty("framesReopened", static_cast<int>(framesReopened));
+    RecordProperty("framesOnADifferentSecondState", static_cast<int>(framesOnADifferentState));
     RecordProperty("buttonsThatSent", static_cast<int>(buttonsThatSent));
   }
 };

@@ -1,6 +1,9 @@
 #include "registry_support.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
+#include <set>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,6 +11,7 @@
 #include <typeinfo>
 
 #include "core/time/timer.h"
+#include "core/x/record.h"
 #include "core/ui/ui_page.h"
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
@@ -17,6 +21,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
+#include "data/store/store_watch.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/table_watch.h"
 #include "data/tables/x_json_table.h"
@@ -260,6 +265,11 @@ std::string SourceDir() {
 
 }  // namespace
 
+namespace {
+bool SecondStateChangingNow();
+void ChangeAnswer(nlohmann::ordered_json& answer);
+}  // namespace
+
 Engine::Net::HttpResponse SampleAnswer(const Engine::Net::HttpRequest& request) {
   using Json = nlohmann::ordered_json;
   std::string path = request.url;
@@ -291,6 +301,7 @@ Engine::Net::HttpResponse SampleAnswer(const Engine::Net::HttpRequest& request) 
     for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
   }
   Zov::DevServer::ResolveSampleTimes(out, now);
+  if (SecondStateChangingNow()) ChangeAnswer(out);
   return ZovTest::FakeHttpClient::Ok(out.dump());
 }
 
@@ -350,9 +361,12 @@ std::string TableNameOf(const Zov::Table::ITable* table) {
 struct TakenAway {
   Zov::Table::ITable* table = nullptr;
   std::string key;
-  bool busy = false;
 };
 TakenAway takenAway;
+
+// Set while a table is loaded again by the watch itself, whose own loads it
+// does not hear.
+bool tableBusy = false;
 
 // Whether a row object of a table file has `key` as its key (number keys
 // compare as their text): its "KEY" column, or for a table keyed by another
@@ -372,7 +386,7 @@ bool HasKey(const nlohmann::ordered_json& row, const std::string& key) {
 // The taken row out of its table: the table loaded again without it.
 void TakeAwayNow() {
   using Json = nlohmann::ordered_json;
-  if (!takenAway.table || takenAway.busy) return;
+  if (!takenAway.table || tableBusy) return;
   Json rows = Json::parse(takenAway.table->ExportJson(), nullptr, false);
   if (!rows.is_array()) return;
   const size_t before = rows.size();
@@ -387,14 +401,22 @@ void TakeAwayNow() {
     kept.push_back(std::move(row));
   }
   if (kept.size() == before) return;
-  takenAway.busy = true;
+  tableBusy = true;
   takenAway.table->ResetTable();
   const std::string text = kept.dump();
   if (!kept.empty()) takenAway.table->LoadTable(text, false);
-  takenAway.busy = false;
+  tableBusy = false;
 }
 
+// While a second state is set up, every record posted and table loaded is changed.
+bool secondStateChanging = false;
+void ChangeTableNow(Zov::Table::ITable& table);
+
+// A load seen: the second state's change of its rows first (it keeps their
+// keys), then the taken row out again.
 void OnLoaded(Zov::Table::ITable& table) {
+  if (tableBusy) return;
+  if (secondStateChanging) ChangeTableNow(table);
   if (&table == takenAway.table) TakeAwayNow();
 }
 
@@ -433,21 +455,408 @@ std::optional<RowsFound::Row> RowsFound::Shown() const {
   return Row{best, TableNameOf(best), keys[best].front()};
 }
 
+ReadOnFirstState RowsFound::Read() const {
+  ReadOnFirstState read;
+  if (!foundRows) return read;
+  for (const auto& found : *foundRows) {
+    if (std::find(read.tables.begin(), read.tables.end(), found.table) == read.tables.end()) read.tables.push_back(found.table);
+    read.keys.insert(found.key);
+  }
+  return read;
+}
+
 RowTakenAway::RowTakenAway(const RowsFound::Row& row) {
   if (!row.table) return;
   saved_ = row.table->ExportJson();
-  takenAway = TakenAway{row.table, row.key, false};
+  takenAway = TakenAway{row.table, row.key};
   Zov::Table::tableWatch.loaded = &OnLoaded;
   TakeAwayNow();
 }
 
 RowTakenAway::~RowTakenAway() {
-  Zov::Table::tableWatch.loaded = nullptr;
+  if (!secondStateChanging) Zov::Table::tableWatch.loaded = nullptr;
   if (takenAway.table) {
     takenAway.table->ResetTable();
     takenAway.table->LoadTable(saved_, false);
   }
   takenAway = TakenAway{};
 }
+
+// ---- the second state ----
+
+namespace {
+
+namespace X = Zov::X;
+using Json = nlohmann::ordered_json;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Whether a field of this name links its record to others or names a
+// resource, and so keeps its value: ids, keys, types, kinds, codes, groups,
+// indices, states (a code of a list the frame looks up), a table's text ids
+// ("_NAME") and the names of sprites, prefabs, colours, addresses.
+bool LinksOrNames(std::string_view name) {
+  if (!name.empty() && name.front() == '_') return true;
+  const std::string n = Lower(name);
+  for (const char* end : {"id", "ids", "key", "keys", "type", "types", "kind", "code", "codes", "idx", "index", "no",
+                          "category", "group", "state", "status", "result", "mode", "slot", "tab", "sort", "order"}) {
+    if (EndsWith(n, end)) return true;
+  }
+  for (const char* part : {"icon", "image", "sprite", "url", "path", "prefab", "resource", "color", "colour", "emblem",
+                           "flag", "lang", "sound", "spine", "texture", "atlas", "bundle", "token", "platform", "uri",
+                           "link", "target", "next", "prev", "parent", "server", "version", "format", "name_key"}) {
+    if (n.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A time in seconds or milliseconds since the epoch, shifted by an hour and
+// a minute; none for a number that is no time.
+std::optional<int64_t> ShiftedTime(int64_t value) {
+  constexpr int64_t kShift = 3661;
+  if (value >= 1'000'000'000 && value <= 4'000'000'000) return value + kShift;
+  if (value >= 1'000'000'000'000 && value <= 4'000'000'000'000) return value + kShift * 1000;
+  return std::nullopt;
+}
+
+// An integer moved within the range it most likely has: a time shifted; 0
+// (none) and negatives (unset) kept; 1 to 2 and any other one down by one,
+// so that a count, a level or a grade stays between its first value and
+// the highest the first state had; a number from `keptFrom` on names a row.
+int64_t MovedInteger(int64_t value, int64_t keptFrom) {
+  if (const auto time = ShiftedTime(value)) return *time;
+  if (value <= 0 || value >= keptFrom) return value;
+  return value == 1 ? 2 : value - 1;
+}
+
+double MovedReal(double value) {
+  if (value == 0 || value != value) return value;
+  if (const auto time = ShiftedTime(static_cast<int64_t>(value)); time && value == static_cast<double>(static_cast<int64_t>(value))) {
+    return static_cast<double>(*time);
+  }
+  return value / 2;
+}
+
+// A player's or the server's text changed; a text that names something (no
+// space and a separator: a key, a sprite, a path), a number, a JSON text or
+// an empty one kept.
+std::optional<std::string> ChangedText(std::string_view text) {
+  if (text.empty() || text.front() == '{' || text.front() == '[') return std::nullopt;
+  bool letter = false, space = false, separator = false;
+  for (const char c : text) {
+    letter = letter || std::isalpha(static_cast<unsigned char>(c));
+    space = space || c == ' ';
+    separator = separator || c == '_' || c == '.' || c == '/' || c == ':' || c == '#';
+  }
+  if (!letter || (separator && !space)) return std::nullopt;
+  return std::string(text) + " II";
+}
+
+// The keys the frame looked up on its first state: a value equal to one
+// links to that row wherever it stands, and is kept.
+const std::set<std::string>* keysRead = nullptr;
+bool IsKeyRead(const std::string& text) { return keysRead && keysRead->count(text); }
+
+// The records' change: a number from here on names a row or a record.
+constexpr int64_t kRecordKeptFrom = 100'000;
+// The tables' change: their large numbers name other tables' rows.
+constexpr int64_t kRowKeptFrom = 10'000;
+
+template <typename T>
+void MoveNumber(void* value) {
+  T& number = *static_cast<T*>(value);
+  if constexpr (std::is_floating_point_v<T>) {
+    number = static_cast<T>(MovedReal(number));
+  } else {
+    if (IsKeyRead(std::to_string(number))) return;
+    const int64_t moved = MovedInteger(static_cast<int64_t>(number), kRecordKeptFrom);
+    if (moved >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+        static_cast<uint64_t>(moved) <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+      number = static_cast<T>(moved);
+    }
+  }
+}
+
+void ChangeRecord(X::XObject& object, int depth, std::set<const X::XObject*>& seen);
+
+void ChangeValue(const X::TypeOps& type, void* value, std::string_view name, int depth,
+                 std::set<const X::XObject*>& seen) {
+  using K = X::TypeKind;
+  if (depth > 12) return;
+  const bool kept = LinksOrNames(name);
+  switch (type.kind) {
+    case K::Bool:
+      if (!kept) *static_cast<bool*>(value) = !*static_cast<bool*>(value);
+      break;
+    case K::Int8: if (!kept) MoveNumber<int8_t>(value); break;
+    case K::UInt8: if (!kept) MoveNumber<uint8_t>(value); break;
+    case K::Int16: if (!kept) MoveNumber<int16_t>(value); break;
+    case K::UInt16: if (!kept) MoveNumber<uint16_t>(value); break;
+    case K::Int32: if (!kept) MoveNumber<int32_t>(value); break;
+    case K::UInt32: if (!kept) MoveNumber<uint32_t>(value); break;
+    case K::Int64: if (!kept) MoveNumber<int64_t>(value); break;
+    case K::UInt64: if (!kept) MoveNumber<uint64_t>(value); break;
+    case K::Float: if (!kept) MoveNumber<float>(value); break;
+    case K::Double: if (!kept) MoveNumber<double>(value); break;
+    case K::String:
+      if (!kept && !IsKeyRead(*static_cast<std::string*>(value))) {
+        if (auto text = ChangedText(*static_cast<std::string*>(value))) *static_cast<std::string*>(value) = *text;
+      }
+      break;
+    case K::Text:
+      if (!kept) {
+        if (auto text = ChangedText(type.text_view(value))) type.text_assign(value, *text);
+      }
+      break;
+    case K::Enum:
+      break;  // a type: the frame picks what it shows by it
+    case K::Record:
+      if (auto* object = type.as_object(value)) ChangeRecord(*object, depth + 1, seen);
+      break;
+    case K::RecordPtr:
+      if (auto* object = type.ptr_get(value)) ChangeRecord(*object, depth + 1, seen);
+      break;
+    case K::List:
+      for (size_t i = 0; i < type.size(value); ++i) {
+        ChangeValue(*type.inner, const_cast<void*>(type.at(value, i)), name, depth + 1, seen);
+      }
+      // A list of records loses its last entry, so a list shows one row less.
+      if (!kept && type.size(value) >= 2 && (type.inner->kind == K::Record || type.inner->kind == K::RecordPtr)) {
+        type.pop_back(value);
+      }
+      break;
+    case K::Map: {
+      struct Visit {
+        const X::TypeOps* inner;
+        std::string_view name;
+        int depth;
+        std::set<const X::XObject*>* seen;
+      } visit{type.inner, name, depth + 1, &seen};
+      type.for_each(value, [](const void*, const void* entry, void* ctx) {
+        auto* v = static_cast<Visit*>(ctx);
+        ChangeValue(*v->inner, const_cast<void*>(entry), v->name, v->depth, *v->seen);
+      }, &visit);
+      break;
+    }
+    case K::Optional:
+      if (type.has_value(value)) ChangeValue(*type.inner, const_cast<void*>(type.value(value)), name, depth + 1, seen);
+      break;
+  }
+}
+
+void ChangeRecord(X::XObject& object, int depth, std::set<const X::XObject*>& seen) {
+  if (!seen.insert(&object).second) return;
+  for (const auto& field : object.GetRecordInfo().Fields()) {
+    ChangeValue(field.Type(), field.Get(object), field.Name(), depth, seen);
+  }
+}
+
+// Every record changed so far, so that one posted again is not changed twice
+// (a drawing may post one it keeps); dead ones are dropped as states end.
+std::map<const void*, std::weak_ptr<Zov::Data::ISourceData>>& ChangedRecords() {
+  static std::map<const void*, std::weak_ptr<Zov::Data::ISourceData>> changed;
+  return changed;
+}
+size_t recordsChanged = 0, rowsChanged = 0;
+
+void OnPosting(const std::shared_ptr<Zov::Data::ISourceData>& record) {
+  if (!secondStateChanging || !record) return;
+  auto& changed = ChangedRecords();
+  if (auto it = changed.find(record.get()); it != changed.end() && !it->second.expired()) return;
+  changed[record.get()] = record;
+  auto* object = dynamic_cast<X::XObject*>(record.get());
+  if (!object) return;
+  std::set<const X::XObject*> seen;
+  ChangeRecord(*object, 0, seen);
+  ++recordsChanged;
+}
+
+// A flag, number or (with `texts`) text of a JSON document moved as a
+// record's field is; true when it changed. A number stays within 32 bits
+// (a table's columns).
+bool MoveScalar(Json& value, int64_t keptFrom, bool texts) {
+  if (value.is_boolean()) {
+    value = !value.get<bool>();
+    return true;
+  }
+  if (value.is_number_integer()) {
+    const int64_t was = value.get<int64_t>(), moved = MovedInteger(was, keptFrom);
+    if (IsKeyRead(std::to_string(was))) return false;
+    if (moved == was || (was <= std::numeric_limits<int32_t>::max() && moved > std::numeric_limits<int32_t>::max())) {
+      return false;
+    }
+    value = moved;
+    return true;
+  }
+  if (value.is_number_float()) {
+    const double was = value.get<double>();
+    value = MovedReal(was);
+    return was != 0;
+  }
+  if (texts && value.is_string() && !IsKeyRead(value.get<std::string>())) {
+    auto text = ChangedText(value.get<std::string>());
+    if (text) value = *text;
+    return text.has_value();
+  }
+  return false;
+}
+
+// One row of a table file changed as a record's fields are, by the row
+// class's field description: enums and texts (keys, text ids, sprite names)
+// kept, and a large number kept as it names a row of another table.
+bool ChangeRow(Json& row, const X::RecordInfo& info) {
+  bool changed = false;
+  for (auto it = row.begin(); it != row.end(); ++it) {
+    const std::string& column = it.key();
+    if (LinksOrNames(column)) continue;
+    const X::FieldInfo* field = nullptr;
+    for (const auto& f : info.Fields()) {
+      if (f.Name() == column) field = &f;
+    }
+    if (field && (field->Type().kind == X::TypeKind::Enum || field->Type().kind == X::TypeKind::String ||
+                  field->Type().kind == X::TypeKind::Text)) {
+      continue;
+    }
+    if (it.value().is_array()) {
+      for (auto& element : it.value()) changed = MoveScalar(element, kRowKeptFrom, false) || changed;
+    } else {
+      changed = MoveScalar(it.value(), kRowKeptFrom, false) || changed;
+    }
+  }
+  return changed;
+}
+
+// A value of an answer changed as a record's field of its name is.
+void ChangeJson(Json& value, std::string_view name, int depth) {
+  if (depth > 16 || LinksOrNames(name)) return;
+  if (value.is_object()) {
+    for (auto it = value.begin(); it != value.end(); ++it) ChangeJson(it.value(), it.key(), depth + 1);
+  } else if (value.is_array()) {
+    for (auto& element : value) ChangeJson(element, name, depth + 1);
+  } else {
+    MoveScalar(value, kRecordKeptFrom, true);
+  }
+}
+
+bool SecondStateChangingNow() { return secondStateChanging; }
+
+// The call's own fields of an answer changed; its envelope kept.
+void ChangeAnswer(Json& answer) {
+  if (!answer.is_object()) return;
+  for (auto it = answer.begin(); it != answer.end(); ++it) {
+    if (it.key() == "message" || it.key() == "extra") continue;
+    ChangeJson(it.value(), it.key(), 0);
+  }
+}
+
+// A table the second state changed: each changed row by its key, as it was
+// and as the table then wrote it, so that a row loaded again (a drawing's
+// own reload) is changed again and put back as the drawing loaded it.
+struct ChangedTable {
+  Zov::Table::ITable* table = nullptr;
+  std::map<std::string, std::pair<std::string, std::string>> rows;  // key: (as it was, as changed)
+};
+std::vector<ChangedTable> changedTables;
+
+// What names a row through its change: its key, or for a table keyed by
+// another column, every column the change keeps.
+std::string RowKey(const Json& row, const X::RecordInfo& info) {
+  if (const auto it = row.find("KEY"); it != row.end()) return it->dump();
+  Json kept = row;
+  if (!ChangeRow(kept, info)) return row.dump();
+  Json key = Json::object();
+  for (auto it = row.begin(); it != row.end(); ++it) {
+    if (kept[it.key()] == it.value()) key[it.key()] = it.value();
+  }
+  return key.dump();
+}
+
+void LoadRows(Zov::Table::ITable& table, const Json& rows) {
+  tableBusy = true;
+  table.ResetTable();
+  if (!rows.empty()) table.LoadTable(rows.dump(), false);
+  tableBusy = false;
+}
+
+void ChangeTableNow(Zov::Table::ITable& table) {
+  if (TableNameOf(&table).find("string") != std::string::npos) return;  // texts: a frame shows them whatever it reads
+  Json rows = Json::parse(table.ExportJson(), nullptr, false);
+  if (!rows.is_array()) return;
+  auto entry = std::find_if(changedTables.begin(), changedTables.end(), [&](const auto& t) { return t.table == &table; });
+  if (entry == changedTables.end()) entry = changedTables.insert(changedTables.end(), ChangedTable{&table, {}});
+  const X::RecordInfo& info = table.RowInfo();
+  std::set<std::string> fresh;
+  for (auto& row : rows) {
+    if (!row.is_object()) continue;
+    const std::string key = RowKey(row, info);
+    std::string was = row.dump();
+    if (auto it = entry->rows.find(key); it != entry->rows.end() && it->second.second == was) continue;  // changed already
+    if (!ChangeRow(row, info)) continue;
+    entry->rows[key] = {std::move(was), std::string()};
+    fresh.insert(key);
+  }
+  if (fresh.empty()) return;
+  LoadRows(table, rows);
+  rowsChanged += fresh.size();
+  const Json loaded = Json::parse(table.ExportJson(), nullptr, false);
+  if (!loaded.is_array()) return;
+  for (const auto& row : loaded) {
+    if (const std::string key = RowKey(row, info); fresh.count(key)) entry->rows[key].second = row.dump();
+  }
+}
+
+// Every changed row back as it was, unless it was loaded again since.
+void PutBackTables() {
+  for (auto& entry : changedTables) {
+    Json rows = Json::parse(entry.table->ExportJson(), nullptr, false);
+    if (!rows.is_array()) continue;
+    bool any = false;
+    for (auto& row : rows) {
+      const auto it = entry.rows.find(RowKey(row, entry.table->RowInfo()));
+      if (it == entry.rows.end() || it->second.second != row.dump()) continue;
+      row = Json::parse(it->second.first);
+      any = true;
+    }
+    if (any) LoadRows(*entry.table, rows);
+  }
+  changedTables.clear();
+}
+
+}  // namespace
+
+SecondState::SecondState(const ReadOnFirstState& read) {
+  secondStateChanging = true;
+  keysRead = &read.keys;
+  Zov::Data::storeWatch.posting = &OnPosting;
+  Zov::Table::tableWatch.loaded = &OnLoaded;
+  for (auto* table : read.tables) {
+    if (!table) continue;
+    ChangeTableNow(*table);
+    if (table == takenAway.table) TakeAwayNow();
+  }
+}
+
+SecondState::~SecondState() {
+  secondStateChanging = false;
+  keysRead = nullptr;
+  Zov::Data::storeWatch.posting = nullptr;
+  if (!takenAway.table) Zov::Table::tableWatch.loaded = nullptr;
+  PutBackTables();
+  auto& changed = ChangedRecords();
+  std::erase_if(changed, [](const auto& entry) { return entry.second.expired(); });
+}
+
+void SecondState::Settled() { secondStateChanging = false; }
+
+size_t SecondState::RecordsChanged() { return recordsChanged; }
+size_t SecondState::RowsChanged() { return rowsChanged; }
 
 }  // namespace UiWidgetsTest

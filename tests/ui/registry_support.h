@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,36 @@ using FrameStepper = std::function<void(int)>;
 // (its commander, gold and guild), that guild, a personal event, two mails
 // and an inventory, posted over what the drawing set up before it opens.
 void SecondSampleState();
+
+// A second state made of the drawing's own, for as long as it lives: every
+// record posted to the store (by the drawing, by SecondSampleState, by the
+// answers delivered) is changed in place in every field that does not link
+// it to other records or rows (ids, keys, types, kinds, codes, enums,
+// resource names stay): numbers moved within their range, texts and flags
+// changed, times shifted. So is every row of the tables in `read` (those the
+// frame read on its first state) and of every table loaded meanwhile (a
+// drawing's own rows), its key and its links kept, so that the frame still
+// finds what it reads but shows another value of everything it reads (a
+// value that was a key the frame looked up on its first state is kept
+// wherever it stands: it links to that row). The rows are put back as they
+// were after; a record is changed once, also when it is posted again. The
+// same history gives the same second state, so a reopened and a fresh
+// instance meet the same one.
+struct ReadOnFirstState;
+class SecondState {
+ public:
+  explicit SecondState(const ReadOnFirstState& read);
+  ~SecondState();
+  SecondState(const SecondState&) = delete;
+  SecondState& operator=(const SecondState&) = delete;
+  // The state is set up: what is posted or loaded from now on (a player's
+  // taps, the frame's own reactions) stays as it comes; the rows changed so
+  // far stay changed while the state lives.
+  void Settled();
+  // The records and table rows changed so far.
+  static size_t RecordsChanged();
+  static size_t RowsChanged();
+};
 
 // One line per shown object of `root` (ShownLine), sorted: rows handed out
 // again keep their place among their siblings, so what is shown is compared,
@@ -97,6 +128,14 @@ class RowsFound {
     std::string key;  // as the table file writes it
   };
   std::optional<Row> Shown() const;
+  // Every table a row was found in, in the order first found, and every key found.
+  ReadOnFirstState Read() const;
+};
+
+// What a frame read of the tables on its first state.
+struct ReadOnFirstState {
+  std::vector<Zov::Table::ITable*> tables;
+  std::set<std::string> keys;  // as the table file writes them
 };
 
 // A table row taken away while it lives: at once, and from every load of its

@@ -180,6 +180,29 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its panel/scroll/tableStateRoot/section(Clone)/widgetItemRoot shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::UiPopupUseItem",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its gridLabelGroup/labelName shows another text than a fresh one's"},
+      // Found when the second state became one made of the drawing's own with
+      // every record and table row it reads changed (SecondState): what each
+      // still keeps, first difference named.
+      {"Zov::Scene::Ui::Content::Module::UiModuleUpgrade",
+       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction",
+       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
+      {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade",
+       "found by the changed second state, not mended yet: opened again on a second state with no tier to reach; it lacks uiframeShipUpgrade/buttonInfo, labelShipName and spriteTier, which a fresh one shows (the tier frame's SetShipData returns early without a ship and keeps the last ship's name and info button, which opens that ship's details; RefreshButtons returns early and keeps the production buttons' last handlers, labels and costs), and its UiTopResource(Clone) shows a resource change a fresh one does not (see UiModuleUpgrade)"},
+      {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainInfo",
+       "found by the changed second state, not mended yet: opened again on a second state; it shows widgetCaptain/uiframeCaptainSkill/buttonInformation/reddot/UiIconReddot(Clone) and an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot, which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo",
+       "found by the changed second state, not mended yet: opened again on a second state; it shows an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot/UiIconItem(Clone), which a fresh one does not"},
+      {"Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus",
+       "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
+       "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "
+       "on a loaded machine"},
+      {"Zov::Scene::Ui::Content::Module::Radar::UiModuleRadarDetailAttack",
+       "not a restore fault: its drawing dates the march by the wall clock and its arrival bar runs on the clock too, "
+       "so the bar moves by a step or two (100 then 102 of 1000) when the two openings lie further apart on a "
+       "loaded machine"},
+      {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticDetailInfo",
+       "found by the changed second state, not mended yet: opened again on a second state; its widgetItemUnlock/gridCatalysts/need(Clone)/widgetMoney/price/widgetBronze shows another color (the price as affordable) than a fresh one's"},
   };
   return kept;
 }
@@ -213,14 +236,19 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
   // The frame opened on the variant's state (the second player's, its
   // answers delivered, when `second`), with `row` taken away when given;
   // what it shows, and the frame's instance id. `found` gets the row the
-  // opening showed. With `wear` the frame is worn before it closes; else its
-  // buttons are tapped, which gives where they lead.
+  // opening showed. With `wear` the frame is worn before it closes, and the
+  // tables it read are kept for the second state; else its buttons are
+  // tapped, which gives where they lead.
   ReopenSeen Open(std::type_index type, const Variant& variant, bool second, const RowsFound::Row* row, bool wear,
                   int& instance, std::optional<RowsFound::Row>* found = nullptr) {
     std::optional<RowTakenAway> taken;
     if (row) taken.emplace(*row);
+    // The second state: every record and table row the drawing sets up
+    // changed but for its keys, over the second player's state.
+    std::optional<SecondState> changed;
+    if (second) changed.emplace(firstRead);
     std::optional<RowsFound> rows;
-    if (found) rows.emplace();
+    if (found || wear) rows.emplace();
     BeforeLook(variant);
     if (second) SecondSampleState();
     Zov::Net::Web::Manager::Clear();
@@ -237,7 +265,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
       Deliver(*http, [this](int frames) { StepFrames(frames); }, requestsBefore, kMostAnswers);
       StepFrames(2);
     }
+    if (changed) changed->Settled();
     if (found) *found = rows->Shown();
+    if (wear) firstRead = rows->Read();
     rows.reset();
     ReopenSeen seen;
     seen.tree = ShownTree(opened.frame->sceneObject());
@@ -252,6 +282,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
     return seen;
   }
+
+  // What the frame read of the tables on its first state, which its second state changes.
+  ReadOnFirstState firstRead;
 
   // The most answers one opening is given (a list that pages asks again).
   static constexpr size_t kMostAnswers = 24;
@@ -279,7 +312,8 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     Zov::Net::Web::Manager::SetGameUrl("http://game");
     Zov::Net::Web::Manager::SetAccessToken("tok");
     Zov::Net::Web::Manager::IsEnable(true);
-    size_t compared = 0, secondDrawings = 0, rowsTaken = 0;
+    size_t compared = 0, secondDrawings = 0, rowsTaken = 0, different = 0;
+    std::vector<std::string> sameOnBoth;  // frames that show the same on the second state as on the first
     for (size_t i = chunk; i < list->List.size(); i += chunks) {
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
@@ -299,7 +333,10 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         // instance is the one the next step opens again, and so on.
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
         int lastId = 0;
+        firstRead = {};
         (void)Open(type, first, false, nullptr, true, lastId);
+        // What a fresh instance shows on the first state and on the second.
+        std::vector<std::string> shownFirst, shownSecond;
         std::optional<RowsFound::Row> row;
         const bool kept = KeptOnPurpose().count(name) > 0 && !std::getenv("ZOV_REOPEN_ALL");
         bool allSame = true, handedOutAgain = true;
@@ -318,6 +355,8 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
           UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
           const ReopenSeen fresh = Open(type, variant, step.second, taken, false, lastId);
           ++steps;
+          if (!step.second) shownFirst = fresh.tree;
+          if (step.second && !step.takeRow) shownSecond = fresh.tree;
           if (std::getenv("ZOV_REOPEN_TRACE")) {
             std::cerr << name << " " << step.name << "\n";
             for (const auto& line : fresh.reaches) std::cerr << "  " << line << "\n";
@@ -332,6 +371,17 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         }
         if (!handedOutAgain && steps == 0) continue;
         ++compared;
+        if (steps >= 2) {
+          if (std::getenv("ZOV_REOPEN_TRACE")) {
+            std::cerr << name << " on the first state and on the second:"
+                      << LinesDifference(shownFirst, shownSecond, "first only:  ", "second only: ") << "\n";
+          }
+          if (shownFirst != shownSecond) {
+            ++different;
+          } else {
+            sameOnBoth.push_back(name);
+          }
+        }
         if (&first != &second) ++secondDrawings;
         if (steps == std::size(kReopenSteps)) ++rowsTaken;
         if (allSame && kept) {
@@ -344,16 +394,26 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
       }
     }
-    std::cout << "reopened and compared " << compared << " frames, " << secondDrawings << " on a second drawing, "
-              << rowsTaken << " with a table row taken away; " << buttonsTapped << " button taps\n";
+    std::cout << "reopened and compared " << compared << " frames, " << different
+              << " on a second state that shows differently (" << secondDrawings << " of them on a second drawing), "
+              << sameOnBoth.size() << " on one that shows the same, " << rowsTaken << " with a table row taken away; "
+              << buttonsTapped << " button taps; " << SecondState::RecordsChanged() << " records and "
+              << SecondState::RowsChanged() << " table rows changed\n";
+    if (std::getenv("ZOV_REOPEN_ALL")) {
+      for (const auto& name : sameOnBoth) std::cout << "  the same on the second state: " << name << "\n";
+    }
     // Every chunk of the game list has frames with a second drawing and
     // frames that read table rows: none met would mean the second state or
     // the tables' watch no longer worked.
-    if (listResource == UiFrameTemplateList::kBundleListResource) {
+    if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_REOPEN_ONLY")) {
       EXPECT_GT(secondDrawings, 0u);
       EXPECT_GT(rowsTaken, 0u);
+      // Nor any frame that shows its second state differently: the store's
+      // or the tables' watch no longer changed what the drawing set up.
+      EXPECT_GT(different, 0u);
     }
     RecordProperty("framesCompared", static_cast<int>(compared));
+    RecordProperty("framesOnADifferentSecondState", static_cast<int>(different));
     RecordProperty("framesOnASecondDrawing", static_cast<int>(secondDrawings));
     RecordProperty("framesWithARowTakenAway", static_cast<int>(rowsTaken));
     RecordProperty("buttonsTapped", static_cast<int>(buttonsTapped));

@@ -11,9 +11,12 @@
 #include "data/state/progress/mission_targets.h"
 #include "data/store/categories/categories.h"
 #include "data/store/store_hooks.h"
+#include "data/store/store_watch.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data {
+
+StoreWatch storeWatch;
 
 namespace {
 
@@ -111,6 +114,7 @@ void Manager::UpdateSourceData(const SourceDatas& records) {
   } done{changed, keys};
   for (const SourceDataPtr& record : records) {
     if (!record) continue;
+    if (storeWatch.posting) storeWatch.posting(record);
     record->WriteDataKeys(keys);
     // One bad record (a time beyond the calendar, a value a target cannot
     // take) is logged and skipped; the rest of the batch still applies and

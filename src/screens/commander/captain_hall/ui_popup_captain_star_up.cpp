@@ -215,11 +215,16 @@ void StarUp::SetContent(const std::string& heroListKey) {
       alpha->transform()->localScale({1, 1, 1});
       alpha->alpha = 1.0f;
     }
+    ShowStarUpPart(captain, true);
     if (captain) {
       captain->SetMyCaptain(_heroBaseItem, true, false);
       // The stars above the card tell the star; the card shows neither it nor the level.
       if (auto icon = captain->IconCaptain()) icon->SetOptionShowLevel(false)->SetOptionShowStar(false);
     }
+  } else {
+    // No star to come (an unknown captain, or one at its last star): the
+    // last captain's card does not stay.
+    ShowStarUpPart(captain, false);
   }
   const auto* list = hero ? hero->ListItem() : nullptr;
   const int32_t common = list ? list->COMMON_ITEM : 0;
@@ -229,7 +234,17 @@ void StarUp::SetContent(const std::string& heroListKey) {
 }
 
 void StarUp::RefreshNeedItem() {
-  if (!_nextHeroBaseItem) return;
+  if (!_nextHeroBaseItem) {
+    // Nothing to collect nor to press, and nothing of the last captain's
+    // need stays.
+    _currentItemCount = 0;
+    StarUpText::SetText(labelCount, std::string());
+    if (spriteItem) spriteItem->spriteName = std::string();
+    ShowStarUpPart(buttonMove, false);
+    ShowStarUpPart(buttonObtain, false);
+    ShowStarUpPart(buttonStarUp, false);
+    return;
+  }
   auto inventory = Data::Manager::Common::Inventory();
   _currentItemCount = inventory ? inventory->GetItemCount(_nextHeroBaseItem->NEED_ITEM) : 0;
   const int32_t need = _nextHeroBaseItem->NEED_NUM;

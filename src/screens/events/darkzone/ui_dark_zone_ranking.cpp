@@ -334,7 +334,9 @@ void UiFrameDarkZoneMyUserRanking::Set(const RP::BaseRankingDarkZone* entry) {
     text(labelRankSuffix, "th");
     medal(false);
   } else {
+    // A medal stands for the place: no number, so no suffix either.
     RankingShow(labelRank, false);
+    text(labelRankSuffix, "");
     medal(true);
     Zov::Scene::Ui::Extension::SetIconRankIcon(spriteMedalIcon, entry->rank);
   }
