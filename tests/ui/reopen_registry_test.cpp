@@ -98,8 +98,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows buttonBuy, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Commander::UiPopupCommanderActiveSkill",
        "found by the whole comparison, not mended yet: opened again on a second state; its buttonApply shows another button/color/touch than a fresh one's"},
-      {"Zov::Scene::Ui::Content::Event::Center::UiFrameBannerTop",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scroll/tableBanner/uiframeBannerItem(Clone)/widgetTime/labelTime shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiEventCollectLegacy",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiFrameCollectRewardList",
@@ -166,8 +164,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiNuclearCatalyticInfo(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticMarket",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear; it shows purchase/widgetNotice, which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::Module::RewardCenter::UiDailyattendance",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its root/slots/day7/slot(Clone)/labelItemCount shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::Shelter::UiShelter",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiShelterHouse(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret",
@@ -201,8 +197,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "not a restore fault: its drawing dates the march by the wall clock and its arrival bar runs on the clock too, "
        "so the bar moves by a step or two (100 then 102 of 1000) when the two openings lie further apart on a "
        "loaded machine"},
-      {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticDetailInfo",
-       "found by the changed second state, not mended yet: opened again on a second state; its widgetItemUnlock/gridCatalysts/need(Clone)/widgetMoney/price/widgetBronze shows another color (the price as affordable) than a fresh one's"},
   };
   return kept;
 }
