@@ -78,9 +78,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Guild::GuildUpgrade::UiPopupGuildBuildingContributeRecord",
        "kept on purpose: its list of placeholder rows is built once, at set-up, so it stays where the last "
        "opening scrolled it (no screen opens this popup yet)"},
-      {"Zov::Scene::Ui::Content::StoreBM::UiStorePackage",
-       "kept on purpose: the strip returns to the category the player last looked at (the list scrolled to its "
-       "end centres the last one, which lists no package in this drawing)"},
       {"Zov::Scene::Ui::Content::Option::UiOptionLanguage",
        "the same buttons in the same order, but the current language's button is moved first, so which object "
        "(the template row, used as a button, or its clone) holds which language follows the last opening's order"},

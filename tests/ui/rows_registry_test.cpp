@@ -112,8 +112,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "its rows' arrival bars follow the game clock, which moves between the reused and the fresh opening "
        "(102 then 100 thousandths in one run of the sharded suite): not a row kept"},
       // Found when the rows without an opening of their own were compared too.
-      {"UiTaskStatePopup",
-       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: its panel/scroll/tableStateRoot/section(Clone)/widgetItemRoot shows another size than a fresh row's"},
       {"UiCommandCenterCaptainDuty",
        "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows widgetDutyList/uiscrollviewDutyList/tableDutyList/uiframeDuty(Clone), which a fresh row does not"},
       {"UiModuleManufactureProduction",

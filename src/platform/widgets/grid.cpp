@@ -21,25 +21,42 @@ const bool kFields = [] {
 }();
 }  // namespace
 
-std::vector<Engine::Ref<Engine::Transform>> Grid::GetChildList() const {
-  std::vector<Engine::Ref<Engine::Transform>> out;
-  Engine::Ref<Engine::Transform> t = transform();
-  if (!t) return out;
+namespace {
+// The grid's children that take cells, in layout order, written into `out`.
+void FillGridChildList(const Grid& grid, std::vector<Engine::Ref<Engine::Transform>>& out) {
+  out.clear();
+  Engine::Ref<Engine::Transform> t = grid.transform();
+  if (!t) return;
   for (int i = 0; i < t->childCount(); ++i) {
     Engine::Ref<Engine::Transform> c = t->GetChild(i);
     if (!c) continue;
-    if (hideInactive && !c->sceneObject()->activeSelf()) continue;
+    if (grid.hideInactive && !c->sceneObject()->activeSelf()) continue;
     out.push_back(c);
   }
-  if (sorting == Sorting::Alphabetic) {
+  if (grid.sorting == Grid::Sorting::Alphabetic) {
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a->sceneObject()->name() < b->sceneObject()->name(); });
   }
+}
+}  // namespace
+
+std::vector<Engine::Ref<Engine::Transform>> Grid::GetChildList() const {
+  std::vector<Engine::Ref<Engine::Transform>> out;
+  FillGridChildList(*this, out);
   return out;
 }
 
+void Grid::Update() {
+  if (repositionNow) Reposition();
+}
+
 void Grid::Reposition() {
-  std::vector<Engine::Ref<Engine::Transform>> children = GetChildList();
+  repositionNow = false;
+  // Kept between layouts: a row handed out again lays its grids out again,
+  // and a scrolled list hands out rows in every frame. Nothing the loop
+  // below calls lays out another grid; the listeners run after it.
+  thread_local std::vector<Engine::Ref<Engine::Transform>> children;
+  FillGridChildList(*this, children);
   if (children.empty()) {
     onReposition.Invoke();
     return;
@@ -61,6 +78,7 @@ void Grid::Reposition() {
     children[static_cast<size_t>(i)]->localPosition(
         {static_cast<float>(col) * cellWidth - shiftX, -static_cast<float>(row) * cellHeight + shiftY, p.z});
   }
+  children.clear();
   onReposition.Invoke();
 }
 

@@ -29,6 +29,8 @@ class Grid : public Engine::Component {
   float cellHeight = 200.0f;
   // Leave inactive children out of the layout.
   bool hideInactive = true;
+  // Lay out again on the next update (set by whoever changed the children).
+  bool repositionNow = false;
 
   // The children that take cells, in layout order.
   std::vector<Engine::Ref<Engine::Transform>> GetChildList() const;
@@ -38,6 +40,7 @@ class Grid : public Engine::Component {
 
  protected:
   void Start() override { Reposition(); }
+  void Update() override;
 };
 
 }  // namespace Widgets

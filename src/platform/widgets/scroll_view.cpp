@@ -151,6 +151,20 @@ void ScrollView::ResetPosition() {
   UpdateScrollbars();
 }
 
+void ScrollView::PlaceAt(Engine::Vector3 panelPosition, Engine::Vector2 clipOffset) {
+  pressed_ = false;
+  dragging_ = false;
+  gliding_ = false;
+  momentum_ = {};
+  springTarget_.reset();
+  SpringPanel::Stop(sceneObject());
+  Engine::Ref<Panel> p = panel();
+  if (!p) return;
+  transform()->localPosition(panelPosition);
+  p->clipOffset(clipOffset);
+  if (horizontalScrollBar || verticalScrollBar) UpdateScrollbars();
+}
+
 void ScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
   Engine::Ref<Panel> p = panel();
   if (!p) return;

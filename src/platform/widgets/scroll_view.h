@@ -127,6 +127,10 @@ class ScrollView : public Engine::Component {
   void Pan(Engine::Vector2 screenDelta);
 
   void ResetPosition();
+  // Puts the content at a place (the panel's place with its clip offset),
+  // at once: a drag, glide or spring under way ends where it stands, and
+  // no clip move is told (the place is set, not scrolled to).
+  void PlaceAt(Engine::Vector3 panelPosition, Engine::Vector2 clipOffset);
   void SetDragAmount(float x, float y, bool updateScrollbars);
   // Moves the content by `relative` (panel-local units).
   void MoveRelative(Engine::Vector3 relative);

@@ -8,11 +8,14 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
 
@@ -62,6 +65,34 @@ void CollectTree(const Engine::Ref<Engine::Transform>& t, std::vector<Engine::Re
 
 }  // namespace
 
+void TemplateState::PutBack(Engine::Transform& t, const PlaceState& s) {
+  if (t.localPosition() != s.position) t.localPosition(s.position);
+  if (t.localScale() != s.scale) t.localScale(s.scale);
+}
+
+void TemplateState::PlaceIsMade(const Engine::Ref<Engine::Transform>& transform) {
+  for (Engine::Ref<Engine::Transform> t = transform; t; t = t->parent()) {
+    const auto holder = t->sceneObject()->GetComponent<TemplateStateHolder>();
+    if (holder && holder->state.captured()) holder->state.TakePlaceAsMade(transform);
+  }
+}
+
+void TemplateState::TakePlaceAsMade(const Engine::Ref<Engine::Transform>& transform) {
+  for (auto& s : places_) {
+    if (s.transform != transform) continue;
+    s.position = transform->localPosition();
+    s.scale = transform->localScale();
+    return;
+  }
+  for (auto& s : scrollPlaces_) {
+    if (!s.panel || s.panel->transform() != transform) continue;
+    s.place.position = transform->localPosition();
+    s.place.scale = transform->localScale();
+    s.clipOffset = s.panel->clipOffset();
+    return;
+  }
+}
+
 void TemplateState::Keep(const Engine::Component& component, uint8_t what) {
   KeptMap()[component.GetInstanceID()] |= what;
 }
@@ -107,6 +138,18 @@ void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root, Scope 
       for (const auto& bar : o->GetComponents<ProgressBar>()) progress_.push_back({bar, bar->value()});
       for (const auto& button : o->GetComponents<Button>()) clicks_.push_back({button, button->onClick});
       for (const auto& collider : o->GetComponents<BoxCollider>()) enabled_.push_back({collider, collider->enabled()});
+      // The root's place is its holder's, and a scroll view's place is its
+      // panel's place with its clip offset, kept as one.
+      if (o != root) {
+        const Engine::Ref<Engine::Transform> t = o->transform();
+        const PlaceState place{t, t->localPosition(), t->localScale()};
+        const auto view = o->GetComponent<ScrollView>();
+        const auto panel = view ? view->panel() : Engine::Ref<Panel>();
+        if (panel) scrollPlaces_.push_back({view, panel, place, panel->clipOffset()});
+        else places_.push_back(place);
+      }
+      for (const auto& table : o->GetComponents<Table>()) tables_.push_back(table);
+      for (const auto& grid : o->GetComponents<Grid>()) grids_.push_back(grid);
     }
     for (const auto& label : o->GetComponents<Label>()) enabled_.push_back({label, label->enabled()});
     for (const auto& sprite : o->GetComponents<Sprite>()) {
@@ -173,6 +216,28 @@ void TemplateState::Restore() const {
         !IsKept(s.widget, KeepGeometry)) {
       s.widget->SetDimensions(s.width, s.height);
     }
+  }
+  for (const auto& s : places_) {
+    if (s.transform && !IsKept(s.transform, KeepPlace)) PutBack(*s.transform.Get(), s);
+  }
+  for (const auto& s : scrollPlaces_) {
+    if (!s.view || !s.panel || IsKept(s.view, KeepPlace)) continue;
+    Engine::Transform& t = *s.panel->transform().Get();
+    if (IsKept(t, KeepPlace)) continue;
+    if (t.localScale() != s.place.scale) t.localScale(s.place.scale);
+    if (t.localPosition() != s.place.position || s.panel->clipOffset() != s.clipOffset || s.view->isMoving() ||
+        s.view->isDragging()) {
+      s.view->PlaceAt(s.place.position, s.clipOffset);
+    }
+  }
+  // Children put back at their made places are laid out again when their
+  // table or grid next updates, as a fresh one lays them out as it starts:
+  // after the use's fill, with what that fill shows.
+  for (const auto& table : tables_) {
+    if (table) table->repositionNow = true;
+  }
+  for (const auto& grid : grids_) {
+    if (grid) grid->repositionNow = true;
   }
   for (const auto& s : panels_) {
     if (!s.panel) continue;

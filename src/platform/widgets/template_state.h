@@ -4,20 +4,35 @@
 // whole before it is handed out again, so that nothing of an earlier use
 // shows or answers a tap in the next: shown flags, enabled flags, texts,
 // sprites and their fill, textures, colours and alpha, widget sizes,
-// colliders, button states and click handlers, toggles, inputs,
-// progress bars and sliders, panels' alpha, and the state of the kinds a
-// higher layer registers. Objects' places and scales, and so scroll places
-// (a scroll view moves its panel's place and clip offset together), are left
-// as they stand: tables and grids lay their children out as they start,
-// after the record, a screen places what it moves at each fill, and a list
-// sets its own scroll place as it is built. What a use sets once and
-// keeps for the next (a row that binds its taps on its first fill because
-// they act on whatever the row shows when they come) is named where the
-// widget is set, with `TemplateState::Keep`: that state of that component is
-// then left as it stands at every restore. Objects added to the tree after
-// the capture (rows) are left to whoever added them, and so is the active
-// flag of an object that serves as the original of clones (a template row),
-// which its pool keeps hidden.
+// objects' places and scales, scroll places, colliders, button states and
+// click handlers, toggles, inputs, progress bars and sliders, panels'
+// alpha, and the state of the kinds a higher layer registers.
+//
+// Places follow the tree's own layout rather than undo it. The root's place,
+// scale and size are its holder's (a row placed by its list, an icon fitted
+// to its slot) and are not recorded. A scroll view's place is its panel's
+// place with its clip offset, put back together, and a drag, glide or spring
+// of the last use ends there. Tables and grids lay their children out as
+// they start, which comes after the record and after the first fill: a
+// restore puts their children back at their made places and has each table
+// and grid of the record lay them out again at its next update, as a fresh
+// one does at its start, after the fill and with what the fill shows. A
+// component that places its object once as it starts (a list shifting its
+// content to its first row) makes that place the made one (`PlaceIsMade`),
+// and a list that sets its own scroll place as it is built still does, after
+// the restore.
+//
+// What a use sets once and keeps for the next (a row that binds its taps on
+// its first fill because they act on whatever the row shows when they come)
+// is named where the widget is set, with `TemplateState::Keep`: that state
+// of that component is then left as it stands at every restore (a place is
+// kept on the object's transform, a scroll place on its scroll view).
+// Objects added to the tree after the capture (rows) are left to whoever
+// added them, and so is the active flag of an object that serves as the
+// original of clones (a template row), which its pool keeps hidden. A part
+// hidden as the record is taken has not woken: what it sets up as it first
+// wakes is its own, so only its shown and enabled flags, sprites, textures,
+// toggles and inputs are recorded.
 //
 // A part with a record of its own (Scope::Own: an icon of the shared icon
 // pool) is often added to a row or a frame after their capture (a slot takes
@@ -26,8 +41,9 @@
 // part its owner keeps across uses starts each use as made too.
 //
 // A restore writes only what differs from the record, and writes texts and
-// handler lists into the room they already have, so a row handed out again
-// and again (a list scrolled by a finger) asks the heap for nothing.
+// handler lists into the room they already have, and tables and grids lay
+// out in lists they keep, so a row handed out again and again (a list
+// scrolled by a finger) asks the heap for nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,11 +66,14 @@ namespace Widgets {
 
 class Atlas;
 class Button;
+class Grid;
 class InputField;
 class Label;
 class Panel;
 class ProgressBar;
+class ScrollView;
 class Sprite;
+class Table;
 class TextureWidget;
 class Toggle;
 class Widget;
@@ -82,6 +101,7 @@ class TemplateState {
     KeepColour = 4,     // a widget's colour and alpha
     KeepValue = 8,      // a progress bar's or slider's value, a toggle's, an input's
     KeepGeometry = 16,  // a widget's size
+    KeepPlace = 32,     // an object's place and scale (on its transform), a scroll view's place
     KeepAll = 0xff,
   };
   static void Keep(const Engine::Component& component, uint8_t what);
@@ -91,6 +111,13 @@ class TemplateState {
     if (component) Keep(*component.Get(), what);
   }
   static uint8_t KeptOf(const Engine::Component& component);
+
+  // A component that places its object once as it starts (a list that
+  // shifts its content to its first row, a part that undoes its parents'
+  // scale) makes that place the made one: every record that holds the
+  // object, its own tree's and those above, takes the place as it stands
+  // now (with the panel's clip offset for a scroll view's object).
+  static void PlaceIsMade(const Engine::Ref<Engine::Transform>& transform);
 
   // A component class of a higher layer that keeps shown state of its own
   // (a kit's input, toggle or slider): `capture` reads it and answers what
@@ -165,6 +192,20 @@ class TemplateState {
     Engine::Ref<Button> button;
     EventDelegateList handlers;
   };
+  struct PlaceState {
+    Engine::Ref<Engine::Transform> transform;
+    Engine::Vector3 position;
+    Engine::Vector3 scale;
+  };
+  // A scroll view's place: its panel's place and clip offset move together.
+  struct ScrollPlaceState {
+    Engine::Ref<ScrollView> view;
+    Engine::Ref<Panel> panel;
+    PlaceState place;
+    Engine::Vector2 clipOffset;
+  };
+  static void PutBack(Engine::Transform& t, const PlaceState& s);
+  void TakePlaceAsMade(const Engine::Ref<Engine::Transform>& transform);
   void RestoreOwnRecordsBelow(const Engine::Ref<Engine::Transform>& t) const;
 
   bool captured_ = false;
@@ -184,6 +225,11 @@ class TemplateState {
   std::vector<PanelState> panels_;
   std::vector<ProgressState> progress_;
   std::vector<ClickState> clicks_;
+  std::vector<PlaceState> places_;
+  std::vector<ScrollPlaceState> scrollPlaces_;
+  // Laid out again after a restore, as at their start.
+  std::vector<Engine::Ref<Table>> tables_;
+  std::vector<Engine::Ref<Grid>> grids_;
   // The registered kinds' own restorers, with the component each belongs to.
   std::vector<std::pair<Engine::Ref<Engine::Component>, Restorer>> kinds_;
 };

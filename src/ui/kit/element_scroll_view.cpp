@@ -181,6 +181,9 @@ void ElementScrollView::Start() {
     }
     t->localPosition(pos);
     panel->clipOffset(co);
+    // That is the list's place as made: a hand-out of the tree it is in
+    // puts it back there, not where the list stood before it started.
+    Widgets::TemplateState::PlaceIsMade(t);
   }
   _frontClipOffset = CurrentClipOffset();
   _isStarted = true;

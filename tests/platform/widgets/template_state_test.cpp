@@ -1,8 +1,9 @@
 // A widget tree put back to what it was made with: everything a use may
-// change (shown flags, texts, colours, sizes, taps, bars, panels' alpha,
-// toggles, inputs) comes back, except what the use named as kept; a
-// part with a record of its own comes back with its holder; and a tree put
-// back that its use left unchanged asks the heap for nothing.
+// change (shown flags, texts, colours, sizes, places and scales, scroll
+// places, taps, bars, panels' alpha, toggles, inputs) comes back, except
+// what the use named as kept; tables and grids lay out again what came back;
+// a part with a record of its own comes back with its holder; and a tree put
+// back asks the heap for nothing.
 #include "platform/widgets/template_state.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,26 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
 #include "support/allocation_count.h"
+#include "support/loop_fixture.h"
 
 namespace TemplateStateTest {
 namespace {
 
 using Engine::Ref;
 using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
 using Widgets::TemplateState;
 using Widgets::TemplateStateHolder;
 
@@ -143,6 +152,8 @@ TEST(TemplateStateTest, PuttingBackATreeItsUseLeftAsMadeAsksTheHeapForNothing) {
     row.label->text("Kestrel");
     row.sprite->spriteName = "badge";
     row.progress->Set(0.5f, false);
+    row.name->transform()->localPosition({40, -12, 0});
+    row.badge->transform()->localScale({2, 2, 1});
     TemplateStateHolder::Restore(row.root);
     asked = count.Count();
   }
@@ -150,6 +161,131 @@ TEST(TemplateStateTest, PuttingBackATreeItsUseLeftAsMadeAsksTheHeapForNothing) {
     EXPECT_EQ(asked, 0u);
   }
   EXPECT_EQ(row.label->text(), "made");
+  EXPECT_EQ(row.name->transform()->localPosition(), (Vector3{0, 0, 0}));
+  EXPECT_EQ(row.badge->transform()->localScale(), (Vector3{1, 1, 1}));
+}
+
+// A row as a list holds it: a scrolled list of cells in a table, a grid of
+// badges, a part the row moves and scales, all under a root its holder places.
+class TemplatePlaceTest : public ZovTest::LoopFixture {
+ protected:
+  Ref<SceneObject> root, mover;
+  Ref<Widgets::ScrollView> scroll;
+  Ref<Widgets::Table> table;
+  Ref<Widgets::Grid> grid;
+  std::vector<Ref<Widgets::Widget>> cells, badges;
+
+  void SetUp() override {
+    LoopFixture::SetUp();
+    root = SceneObject::Create("Row");
+    mover = Child(root, "Mover");
+    mover->transform()->localPosition({10, 20, 0});
+    auto list = Child(root, "List");
+    auto panel = list->AddComponent<Widgets::Panel>();
+    panel->clipping = Widgets::Clipping::SoftClip;
+    panel->baseClipRegion({0, 0, 200, 100});
+    scroll = list->AddComponent<Widgets::ScrollView>();
+    scroll->movement = Widgets::ScrollView::Movement::Vertical;
+    table = Child(list, "Table")->AddComponent<Widgets::Table>();
+    table->columns = 1;
+    for (int i = 0; i < 6; ++i) cells.push_back(Cell(table->sceneObject(), 40 + 10 * i));
+    grid = Child(root, "Grid")->AddComponent<Widgets::Grid>();
+    grid->cellWidth = 30;
+    for (int i = 0; i < 3; ++i) badges.push_back(Cell(grid->sceneObject(), 20));
+  }
+
+  static Ref<Widgets::Widget> Cell(const Ref<SceneObject>& parent, int height) {
+    auto cell = Widgets::WidgetTools::AddWidget<Widgets::Widget>(parent);
+    cell->SetDimensions(100, height);
+    return cell;
+  }
+  std::vector<Vector3> Places(const std::vector<Ref<Widgets::Widget>>& widgets) const {
+    std::vector<Vector3> out;
+    for (const auto& w : widgets) out.push_back(w->transform()->localPosition());
+    return out;
+  }
+};
+
+TEST_F(TemplatePlaceTest, PlacesScalesAndTheScrollPlaceComeBackAndARowsTableLaysOutAgain) {
+  // Recorded woken, before the table and the grid start, as a pool does.
+  TemplateStateHolder::Capture(root);
+  StepFrame();
+  const auto laidOut = Places(cells);
+  const auto laidOutBadges = Places(badges);
+  const Vector3 listPlace = scroll->transform()->localPosition();
+  const Vector2 listClip = scroll->panel()->clipOffset();
+  ASSERT_NE(laidOut[1], laidOut[0]) << "the table laid its cells out as it started";
+
+  // One use: the row is placed by its holder, its part moved and scaled,
+  // its list scrolled past its end and springing back, one cell hidden and the
+  // table and the grid laid out again without it.
+  root->transform()->localPosition({0, -300, 0});
+  mover->transform()->localPosition({90, 0, 0});
+  mover->transform()->localScale({0.5f, 0.5f, 1});
+  scroll->MoveRelative({0, 1000, 0});
+  ASSERT_TRUE(scroll->RestrictWithinBounds(false));
+  cells[0]->sceneObject()->SetActive(false);
+  badges[0]->sceneObject()->SetActive(false);
+  table->Reposition();
+  grid->Reposition();
+
+  TemplateStateHolder::Restore(root);
+  EXPECT_EQ(root->transform()->localPosition(), (Vector3{0, -300, 0})) << "the root's place is its holder's";
+  EXPECT_EQ(mover->transform()->localPosition(), (Vector3{10, 20, 0}));
+  EXPECT_EQ(mover->transform()->localScale(), (Vector3{1, 1, 1}));
+  EXPECT_EQ(scroll->transform()->localPosition(), listPlace);
+  EXPECT_EQ(scroll->panel()->clipOffset(), listClip);
+  StepFrames(3);
+  EXPECT_EQ(scroll->transform()->localPosition(), listPlace) << "the last use's spring ended with it";
+  EXPECT_EQ(Places(cells), laidOut) << "the table laid its cells out again, the hidden one back among them";
+  EXPECT_EQ(Places(badges), laidOutBadges);
+
+  // A place a use names as kept stays where it left it, and so does a
+  // scroll place.
+  TemplateState::Keep(mover->transform(), TemplateState::KeepPlace);
+  TemplateState::Keep(scroll, TemplateState::KeepPlace);
+  mover->transform()->localPosition({90, 0, 0});
+  scroll->MoveRelative({0, 50, 0});
+  TemplateStateHolder::Restore(root);
+  EXPECT_EQ(mover->transform()->localPosition(), (Vector3{90, 0, 0}));
+  EXPECT_EQ(scroll->panel()->clipOffset(), (Vector2{listClip.x, listClip.y - 50}));
+}
+
+TEST_F(TemplatePlaceTest, APlaceSetAsAPartStartsIsTheOneAHandOutPutsBack) {
+  TemplateStateHolder::Capture(root);
+  // A list that shifts its content to its first row as it starts.
+  scroll->MoveRelative({0, -30, 0});
+  TemplateState::PlaceIsMade(scroll->transform());
+  mover->transform()->localScale({2, 2, 1});
+  TemplateState::PlaceIsMade(mover->transform());
+  const Vector3 started = scroll->transform()->localPosition();
+  const Vector2 startedClip = scroll->panel()->clipOffset();
+  scroll->MoveRelative({0, 200, 0});
+  mover->transform()->localScale({3, 3, 1});
+  TemplateStateHolder::Restore(root);
+  EXPECT_EQ(scroll->transform()->localPosition(), started);
+  EXPECT_EQ(scroll->panel()->clipOffset(), startedClip);
+  EXPECT_EQ(mover->transform()->localScale(), (Vector3{2, 2, 1}));
+}
+
+TEST_F(TemplatePlaceTest, LayingARowOutAgainAsksTheHeapForNothing) {
+  TemplateStateHolder::Capture(root);
+  StepFrame();
+  TemplateStateHolder::Restore(root);
+  StepFrame();
+  uint64_t asked = 0;
+  {
+    ZovTest::AllocationCount count;
+    mover->transform()->localPosition({90, 0, 0});
+    scroll->MoveRelative({0, 120, 0});
+    TemplateStateHolder::Restore(root);
+    table->Reposition();
+    grid->Reposition();
+    asked = count.Count();
+  }
+  if (ZovTest::AllocationCount::Available()) {
+    EXPECT_EQ(asked, 0u);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
@@ -425,6 +426,32 @@ TEST_F(ElementScrollViewTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
   auto shown = again->transform()->Find("mark");
   EXPECT_FALSE(shown->sceneObject()->activeSelf());
   EXPECT_EQ(shown->sceneObject()->GetComponent<Widgets::Sprite>()->spriteName, "blank");
+}
+
+// A frame holding the list is recorded woken, before the list starts and
+// shifts its content to its first row; handed out again after a use scrolled
+// it, the list stands at its first row, not where it stood before it started.
+TEST_F(ElementScrollViewTest, AFrameHandedOutAgainPutsItsListBackAtItsFirstRow) {
+  MakeList(false, 600);
+  const Ref<SceneObject> frame = list->sceneObject();
+  Widgets::TemplateStateHolder::Capture(frame);
+  Fill(RowTemplate("Row", 300, 100), 30);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
+  StepFrame();
+  const float front = ContentY();
+  const Vector2 frontClip = panel->clipOffset();
+  list->To(ElementScrollViewLocation::Back);
+  StepFrame();
+  ASSERT_NE(ContentY(), front);
+
+  Widgets::TemplateStateHolder::Restore(frame);
+  EXPECT_FLOAT_EQ(ContentY(), front);
+  EXPECT_FLOAT_EQ(panel->clipOffset().y, frontClip.y);
+  EXPECT_FLOAT_EQ(panel->clipOffset().y, list->GetClipOffset(ElementScrollViewLocation::Front));
+  list->BuildAndRefresh(ElementScrollViewLocation::None);
+  StepFrame();
+  EXPECT_TRUE(LiveRows().count(0)) << "the first row shows again";
+  ExpectLiveRowsInPlace();
 }
 
 TEST_F(ElementScrollViewTest, InsertingAtTheFrontKeepsTheVisibleRowsInView) {

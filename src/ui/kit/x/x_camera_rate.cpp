@@ -1,5 +1,7 @@
 #include "ui/kit/x/x_camera_rate.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <cmath>
 
 #include "platform/engine/camera.h"
@@ -121,7 +123,11 @@ void XWidgetCameraRate::Init3D() {
 
 void XWidgetCameraRate::VisitReferences(Engine::ReferenceVisitor& v) { v(_camera); }
 
-void XAnchor3D::Start() { UpdatePos(ScreenW(), ScreenH()); }
+void XAnchor3D::Start() {
+  UpdatePos(ScreenW(), ScreenH());
+  // The place it starts at is its made one: a hand-out of its tree keeps it.
+  Widgets::TemplateState::PlaceIsMade(transform());
+}
 
 Engine::Vector3 XAnchor3D::GetPos() const {
   const Engine::Vector3 p = transform()->localPosition();

@@ -1,5 +1,7 @@
 #include "ui/kit/x/x_widget_components.h"
 
+#include "platform/widgets/template_state.h"
+
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
@@ -173,6 +175,8 @@ void XWidgetScaleLocker::Start() {
   const Engine::Vector3 own = t->localScale();
   const Engine::Vector3 parents = parentTransform ? parentTransform->localScale() : Divide(t->lossyScale(), own);
   t->localScale(Divide(own, parents));
+  // The scale it starts with is its made one: a hand-out of its tree keeps it.
+  Widgets::TemplateState::PlaceIsMade(t);
 }
 
 void XWidgetScreenRate::Awake() {

@@ -11,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/template_state.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -153,6 +154,28 @@ TEST_F(XCameraRateTest, TheAnchorPutsItsObjectAtEachSideOfTheViewAtItsDepth) {
   lone->transform()->localPosition({3, 4, 5});
   lone->UpdatePos(1280, 720);
   EXPECT_EQ(lone->transform()->localPosition(), (Engine::Vector3{3, 4, 5}));
+}
+
+// The place it takes as it starts is its made one: a frame holding it,
+// recorded before that start and handed out again, leaves it there.
+TEST_F(XCameraRateTest, AFrameHandedOutAgainLeavesTheAnchorWhereItStarted) {
+  Engine::Screen::SetResolution(1280, 720);
+  auto camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
+  camera->fieldOfView = 60.0f;
+  camera->transform()->localPosition({1, 2, -10});
+  auto frame = Engine::SceneObject::Create("Frame");
+  auto anchored = Engine::SceneObject::Create("Anchored");
+  anchored->transform()->SetParent(frame->transform(), false);
+  auto anchor = anchored->AddComponent<XAnchor3D>();
+  anchor->targetCamera = camera;
+  anchor->side = XAnchor3D::Side::TopLeft;
+  Widgets::TemplateStateHolder::Capture(frame);
+  StepFrame();
+  const Engine::Vector3 started = anchored->transform()->localPosition();
+  ASSERT_NE(started, (Engine::Vector3{0, 0, 0}));
+  anchored->transform()->localPosition({7, 7, 0});
+  Widgets::TemplateStateHolder::Restore(frame);
+  EXPECT_EQ(anchored->transform()->localPosition(), started);
 }
 
 }  // namespace

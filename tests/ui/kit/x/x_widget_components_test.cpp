@@ -11,6 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
 
@@ -125,7 +126,12 @@ TEST_F(XComponentsTest, TheScaleLockerCancelsItsParentsScale) {
       locker->parentTransform = outer->transform();
     }
     locked->SetActive(true);
+    // Recorded woken, before the locker starts, as a frame is: the scale
+    // it starts with is the one a hand-out puts back.
+    Widgets::TemplateStateHolder::Capture(outer);
     StepFrame();
+    locked->transform()->localScale({9, 9, 1});
+    Widgets::TemplateStateHolder::Restore(outer);
     const Engine::Vector3 s = locked->transform()->localScale();
     EXPECT_FLOAT_EQ(s.x, c.expected.x);
     EXPECT_FLOAT_EQ(s.y, c.expected.y);
