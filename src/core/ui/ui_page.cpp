@@ -56,6 +56,11 @@ const bool kFields = [] {
 
 UiPage::UiFrameForm::UiFrameForm(std::type_index frameClass, const Engine::Ref<UiPage>& parentPage,
                                  const Engine::Ref<Engine::Transform>& parentTransform)
+    : UiFrameForm(frameClass, parentPage, parentTransform, nullptr) {}
+
+UiPage::UiFrameForm::UiFrameForm(std::type_index frameClass, const Engine::Ref<UiPage>& parentPage,
+                                 const Engine::Ref<Engine::Transform>& parentTransform,
+                                 const std::function<void(const Engine::Ref<UI::UiFrame>&)>& place)
     : _parentTransform(parentTransform), _uiFrameType(frameClass) {
   _uiFrameObject = UiFramePool::GetUiFrameFromPool(frameClass, parentTransform);
   Engine::Ref<UI::UiFrame> frame = _uiFrameObject ? _uiFrameObject->Target() : Engine::Ref<UI::UiFrame>();
@@ -77,6 +82,7 @@ UiPage::UiFrameForm::UiFrameForm(std::type_index frameClass, const Engine::Ref<U
   const bool handedOutBefore = Widgets::TemplateStateHolder::Restore(o);
   o->SetActive(true);
   if (!handedOutBefore) Widgets::TemplateStateHolder::Capture(o);
+  if (place) place(frame);
   frame->OnOpen();
 }
 

@@ -18,6 +18,7 @@
 // page's OnChildrenClose(B), B deactivated, asleep, closed, its id freed, back
 // to the pool, its last history entry removed; then A is shown again the
 // same way (content re-delivered, OnTop, OnWakeUp).
+#include <functional>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -78,6 +79,13 @@ class UiPage : public UiFrame {
     void ReleaseUiFrameObject();
 
    protected:
+    // As above, with `place` run on the frame once it is active and before it
+    // opens: what the frame opens under it (its own frames) then meets the
+    // size and place its holder gives it.
+    UiFrameForm(std::type_index frameClass, const Engine::Ref<UiPage>& parentPage,
+                const Engine::Ref<Engine::Transform>& parentTransform,
+                const std::function<void(const Engine::Ref<UI::UiFrame>&)>& place);
+
     std::shared_ptr<PooledObject<UI::UiFrame>> _uiFrameObject;
     Engine::Ref<Engine::Transform> _parentTransform;
     std::type_index _uiFrameType;

@@ -13,16 +13,18 @@ const bool kFields = [] {
 }();
 }  // namespace
 
+// The frame fills its holder's content root, anchored before it opens: the
+// frames it opens under itself then fit the size it has there, not the one
+// it was made at.
 UiPageForWidget::UiFrameFormForWidget::UiFrameFormForWidget(std::type_index frameClass,
                                                             const Engine::Ref<UiPage>& parentPage,
                                                             const Engine::Ref<Engine::Transform>& parentTransform)
-    : UiFrameForm(frameClass, parentPage, parentTransform) {
-  Engine::Ref<UI::UiFrame> frame = UiFrame();
-  if (!frame || !parentTransform) return;
-  Engine::Ref<Widgets::UiRect> rect = frame->sceneObject()->GetComponent<Widgets::UiRect>();
-  if (!rect || !parentTransform->GetComponent<Widgets::UiRect>()) return;
-  rect->SetAnchor(parentTransform->sceneObject(), 0, 0, 0, 0);
-}
+    : UiFrameForm(frameClass, parentPage, parentTransform, [parentTransform](const Engine::Ref<UI::UiFrame>& frame) {
+        if (!frame || !parentTransform) return;
+        Engine::Ref<Widgets::UiRect> rect = frame->sceneObject()->GetComponent<Widgets::UiRect>();
+        if (!rect || !parentTransform->GetComponent<Widgets::UiRect>()) return;
+        rect->SetAnchor(parentTransform->sceneObject(), 0, 0, 0, 0);
+      }) {}
 
 void UiPageForWidget::InitializePage() {
   MyPannel = GetComponent<Widgets::Panel>();

@@ -31,6 +31,14 @@ class WidgetRoot : public LoggedPage<UiPageRootForWidget<WidgetRoot>> {};
 class Shell : public LoggedPage<UiShellPage> {};
 class WidgetShell : public LoggedPage<UiShellPageForWidget> {};
 class WidgetPage : public LoggedPage<UiPageForWidget> {};
+// A page that opens a frame of its own as it opens, as shells do.
+class OpensAAsItOpens : public LoggedPage<UiPageForWidget> {
+ public:
+  void OnOpen() override {
+    LoggedPage<UiPageForWidget>::OnOpen();
+    OpenUiFrame<FrameA>();
+  }
+};
 
 // An effect page whose camera is the child object "EffectCamera".
 template <class Base>
@@ -51,6 +59,7 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<Shell>("UiTest.Shell").Inherits<UiPage>();
   Engine::TemplateTypes::Register<WidgetShell>("UiTest.WidgetShell").Inherits<UiPage>();
   Engine::TemplateTypes::Register<WidgetPage>("UiTest.WidgetPage").Inherits<UiPage>();
+  Engine::TemplateTypes::Register<OpensAAsItOpens>("UiTest.OpensAAsItOpens").Inherits<UiPage>();
   // The page-effect frame class the pages look up by name.
   Engine::TemplateTypes::Register<Effect>(UiPage::EFFECT_UI_FRAME_TYPE).Inherits<UiEffectPage>();
   Engine::TemplateTypes::Register<WidgetEffect>("UiTest.WidgetEffect").Inherits<UiEffectPage>();
@@ -248,7 +257,12 @@ class WidgetPageTest : public PageFixture {
              Engine::TemplateBuilder("B").Active(false).Add<FrameB>().Add<Widgets::Panel>().Make(),
              Engine::TemplateBuilder("C").Active(false).Add<FrameC>().Add<Widgets::Panel>().Make(),
              FrameTemplate<NoBackFrame>("N"),
-             Engine::TemplateBuilder("S").Active(false).Add<WidgetShell>().Add<Widgets::Widget>().Make()});
+             Engine::TemplateBuilder("S").Active(false).Add<WidgetShell>().Add<Widgets::Widget>().Make(),
+             Engine::TemplateBuilder("O")
+                 .Active(false)
+                 .Add<OpensAAsItOpens>()
+                 .Add<Widgets::Widget>({{"width", 100}, {"height", 50}})
+                 .Make()});
   }
 };
 
@@ -276,6 +290,28 @@ TEST_F(WidgetPageTest, PagesTakeTheirPanelAndStretchTheirFrames) {
   // No rectangle on the parent: not anchored either.
   auto inBare = bare->OpenUiFrame<FrameA>();
   EXPECT_FALSE(inBare->GetComponent<Widgets::Widget>()->leftAnchor.target);
+}
+
+TEST_F(WidgetPageTest, APageFitsItsHolderBeforeItOpensItsOwnFrames) {
+  auto o = Engine::SceneObject::Create("Page");
+  auto panel = o->AddComponent<Widgets::Panel>();
+  panel->baseClipRegion({0, 0, 400, 300});
+  auto host = o->AddComponent<WidgetPage>();
+  host->OnOpen();
+  // Made at 100x50, the page is given its holder's 400x300 before its own
+  // frame opens, so that frame fits 400x300 too, the first time and when
+  // the page is handed out again.
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    auto page = host->OpenUiFrame<OpensAAsItOpens>();
+    ASSERT_TRUE(page);
+    auto inner = page->OpenUiFrame<FrameA>();
+    ASSERT_TRUE(inner);
+    auto w = inner->GetComponent<Widgets::Widget>();
+    EXPECT_EQ(w->width(), 400);
+    EXPECT_EQ(w->height(), 300);
+    host->CloseUiFrame(page);
+  }
 }
 
 TEST_F(WidgetPageTest, TheNewTopFramesPanelsDrawAboveItsSiblings) {
