@@ -124,7 +124,7 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameMissionShortcut",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it lacks widgetRoot/widgetUnfoldAnim/buttonInnerMission ->, which a fresh one shows"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows widgetDutyList/uiscrollviewDutyList/tableDutyList/uiframeDuty(Clone), which a fresh one does not"},
+       "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",
        "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its WidgetRepair/LabelHp shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree",
@@ -146,7 +146,7 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelBuff shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its panel/scroll/tableStateRoot/section(Clone)/widgetItemRoot shows another size than a fresh one's"},
+       "kept on purpose: each section's holder stretches to the last row it made, shown or hidden, so its size follows the longest list it held"},
       {"Zov::Scene::Ui::Content::Popup::UiPopupUseItem",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its gridLabelGroup/labelName shows another text than a fresh one's"},
       // Found when the second state became one made of the drawing's own with
