@@ -97,12 +97,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "page, opened after that rebuild, finds no category: the store's history, not a row kept"},
       // Found when the rows were compared by their sizes and colours too, and
       // filled again with a table row taken away; not mended yet.
-      {"UiMailContentGuildDeport",
-       "its main text piece, taken from the pool straight, keeps the size the last mail laid it out at (300x200 "
-       "where a fresh one has 500x40): pool pieces are not set back"},
-      {"UiMailContentBeaconScout",
-       "its banner piece, taken from the pool straight, keeps the size of the last mail's (300x200 where a fresh "
-       "one has 500x110): pool pieces are not set back"},
       {"UiMailContentStopWreckedShipRescue",
        "its reward item cells keep the width the last mail's reward table gave them (308 where a fresh one has "
        "341)"},

@@ -1,7 +1,10 @@
 #include "core/ui/ui_page_for_widget.h"
 
 #include "core/ui/ui_frame_extension.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/ui_rect.h"
 
 namespace Vantel::Framework::UI::Widget {
@@ -11,6 +14,19 @@ const bool kFields = [] {
   Engine::TemplateTypes::Register<UiPageForWidget>().Inherits<UiPage>();
   return true;
 }();
+}  // namespace
+
+namespace {
+void AnchorBelow(const Engine::Ref<Engine::Transform>& t) {
+  for (int i = 0; i < t->childCount(); ++i) {
+    const Engine::Ref<Engine::Transform> child = t->GetChild(i);
+    if (!child || !child->sceneObject()->activeSelf()) continue;
+    for (const auto& r : child->sceneObject()->GetComponents<Widgets::UiRect>()) {
+      if (r->isAnchored()) r->UpdateAnchors();
+    }
+    AnchorBelow(child);
+  }
+}
 }  // namespace
 
 // The frame fills its holder's content root, anchored before it opens: the
@@ -24,7 +40,20 @@ UiPageForWidget::UiFrameFormForWidget::UiFrameFormForWidget(std::type_index fram
         Engine::Ref<Widgets::UiRect> rect = frame->sceneObject()->GetComponent<Widgets::UiRect>();
         if (!rect || !parentTransform->GetComponent<Widgets::UiRect>()) return;
         rect->SetAnchor(parentTransform->sceneObject(), 0, 0, 0, 0);
+        // What is anchored inside it took its sides as it was enabled, from
+        // the size it had then: they follow the new one, parents first.
+        AnchorBelow(frame->transform());
       }) {}
+
+void UiPageForWidget::UiFrameFormForWidget::OnPopFromStack() {
+  const Engine::Ref<UI::UiFrame> frame = UiFrame();
+  UiFrameForm::OnPopFromStack();
+  if (!frame || !_parentTransform) return;
+  Engine::Ref<Widgets::UiRect> rect = frame->sceneObject()->GetComponent<Widgets::UiRect>();
+  if (!rect || rect->leftAnchor.target != _parentTransform) return;
+  rect->SetAnchor(Engine::Ref<Engine::Transform>(), 0, 0, 0, 0);
+  Widgets::TemplateStateHolder::RestoreRootSize(frame->sceneObject());
+}
 
 void UiPageForWidget::InitializePage() {
   MyPannel = GetComponent<Widgets::Panel>();

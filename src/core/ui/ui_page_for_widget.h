@@ -17,6 +17,10 @@ class UiPageForWidget : public UiPage {
    public:
     UiFrameFormForWidget(std::type_index frameClass, const Engine::Ref<UiPage>& parentPage,
                          const Engine::Ref<Engine::Transform>& parentTransform);
+    // The frame goes back to the pool free of this holder: its anchor to the
+    // content root is taken away and its own made size put back, so that its
+    // next use (a piece in a list, another holder) does not take this one's.
+    void OnPopFromStack() override;
   };
 
   UiPageForWidget() = default;

@@ -302,6 +302,20 @@ void TemplateStateHolder::Capture(const Engine::Ref<Engine::SceneObject>& root, 
   holder->state.Capture(root, scope);
 }
 
+void TemplateState::RestoreRootSize() const {
+  for (const auto& s : colours_) {
+    if (s.sized || !s.widget) continue;
+    if (s.widget->width() != s.width || s.widget->height() != s.height) s.widget->SetDimensions(s.width, s.height);
+  }
+}
+
+bool TemplateStateHolder::RestoreRootSize(const Engine::Ref<Engine::SceneObject>& root) {
+  auto holder = root ? root->GetComponent<TemplateStateHolder>() : Engine::Ref<TemplateStateHolder>();
+  if (!holder || !holder->state.captured()) return false;
+  holder->state.RestoreRootSize();
+  return true;
+}
+
 bool TemplateStateHolder::Restore(const Engine::Ref<Engine::SceneObject>& root) {
   auto holder = root ? root->GetComponent<TemplateStateHolder>() : Engine::Ref<TemplateStateHolder>();
   if (!holder || !holder->state.captured()) return false;

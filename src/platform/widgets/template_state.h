@@ -133,6 +133,8 @@ class TemplateState {
   // Puts back what was recorded, on the objects that still exist, then the
   // whole records of the tree's parts added since.
   void Restore() const;
+  // Puts back only the root's own size, which Restore leaves to its holder.
+  void RestoreRootSize() const;
   bool captured() const { return captured_; }
   Scope scope() const { return scope_; }
 
@@ -252,6 +254,9 @@ class TemplateStateHolder : public Engine::Component {
                       TemplateState::Scope scope = TemplateState::Scope::Shown);
   // Puts the root's record back; false when it has none (never captured).
   static bool Restore(const Engine::Ref<Engine::SceneObject>& root);
+  // Gives the root its own recorded size back (a holder that fitted it lets
+  // it go); false when it has no record.
+  static bool RestoreRootSize(const Engine::Ref<Engine::SceneObject>& root);
 };
 
 }  // namespace Widgets

@@ -311,6 +311,12 @@ TEST_F(WidgetPageTest, APageFitsItsHolderBeforeItOpensItsOwnFrames) {
     EXPECT_EQ(w->width(), 400);
     EXPECT_EQ(w->height(), 300);
     host->CloseUiFrame(page);
+    // Back in the pool it holds nothing of this holder: a piece taken from
+    // the pool next is not stretched to it.
+    auto rect = page->GetComponent<Widgets::Widget>();
+    EXPECT_FALSE(rect->isAnchored());
+    EXPECT_EQ(rect->width(), 100);
+    EXPECT_EQ(rect->height(), 50);
   }
 }
 
