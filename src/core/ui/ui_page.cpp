@@ -137,10 +137,37 @@ void UiPage::UiFrameForm::ReleaseUiFrameObject() {
 
 // ---------------------------------------------------------------- page
 
-void HandOutAgain(const Engine::Ref<UiFrame>& frame) {
-  if (!frame || !frame->sceneObject()) return;
+namespace {
+
+// Set back whole to what the frame showed as made, in a new opening; the
+// caller shows it (and so wakes it) next.
+void SetBackAsMade(const Engine::Ref<UiFrame>& frame) {
   Widgets::TemplateStateHolder::Restore(frame->sceneObject());
   Opening::Begin(frame->sceneObject());
+}
+
+// A page that holds open frames of its own keeps them, and its opening, when
+// it is opened again: it is a place for them, not content of its own.
+bool HoldsFrames(const Engine::Ref<UiFrame>& frame) {
+  auto page = frame.As<UiPage>();
+  return page && page->OpenedUiFrames().Count() > 0;
+}
+
+}  // namespace
+
+void HandOutAgain(const Engine::Ref<UiFrame>& frame) {
+  if (!frame || !frame->sceneObject()) return;
+  Engine::Ref<Engine::SceneObject> o = frame->sceneObject();
+  // Asleep first, as at a close: what its last use still waits for (a
+  // popup's answer) goes away unanswered, and the wake-up below starts the
+  // new use as a new frame starts its first.
+  const bool shown = o->activeSelf();
+  o->SetActive(false);
+  frame->OnSleep();
+  SetBackAsMade(frame);
+  if (!shown) return;
+  o->SetActive(true);
+  frame->OnWakeUp();
 }
 
 UiPage::UiPage(const UiPage& other)
@@ -239,8 +266,18 @@ Engine::Ref<UiFrame> UiPage::Show(const std::shared_ptr<IUiFrameForm>& form, boo
     }
   }
   if (reuse) {
-    const std::shared_ptr<HistoryItem>& top = CurrentTopPage().Value();
-    if (top && top->Form == form) return frame;
+    const std::shared_ptr<HistoryItem> top = CurrentTopPage().Value();
+    if (top && top->Form == form) {
+      // Content given to the top frame is its content from now on, also
+      // when the back key shows it again.
+      if (content) top->Content = content;
+      if (!HoldsFrames(frame)) {
+        SetTopUiFrameForm(top);
+      } else if (content) {
+        form->UpdateContent(content);
+      }
+      return frame;
+    }
   }
   auto entry = std::make_shared<HistoryItem>(form, content);
   if (frame->IsEnableBackAction()) PageHistory().Add(entry);
@@ -251,8 +288,18 @@ Engine::Ref<UiFrame> UiPage::Show(const std::shared_ptr<IUiFrameForm>& form, boo
 Engine::Ref<UiFrame> UiPage::OpenUiFrameInteranl(std::type_index frameClass, bool isExclusive,
                                                  const std::shared_ptr<IUiFrameContent>& content) {
   std::shared_ptr<IUiFrameForm> form = GetOpenedUiFrameFormByType(frameClass);
-  if (!form) form = AddNewForm(frameClass);
-  if (!form) return {};
+  if (!form) {
+    form = AddNewForm(frameClass);
+    if (!form) return {};
+    return Show(form, isExclusive, content, false);
+  }
+  // Opened again while open: a frame is handed out again for what its
+  // caller fills in next, as a new one would be (asleep, set back whole, a
+  // new opening, then shown and woken); a page that holds frames keeps them.
+  if (Engine::Ref<UI::UiFrame> frame = form->UiFrame(); frame && !HoldsFrames(frame)) {
+    form->OnHidden();
+    SetBackAsMade(frame);
+  }
   return Show(form, isExclusive, content, true);
 }
 
