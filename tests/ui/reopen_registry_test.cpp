@@ -180,8 +180,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelBuff shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::OccupationPlanet::UiOccupationPlanetStatusList",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollView/table/itemTemplate(Clone)/spriteIcon shows another sprite than a fresh one's"},
-      {"Zov::Scene::Ui::Content::Option::UiOptionAccount",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiOptionAccountInfo(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Option::UiOptionMain",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiOptionAccountInfo(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion",
