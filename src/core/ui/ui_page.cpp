@@ -139,13 +139,6 @@ void UiPage::UiFrameForm::ReleaseUiFrameObject() {
 
 namespace {
 
-// Set back whole to what the frame showed as made, in a new opening; the
-// caller shows it (and so wakes it) next.
-void SetBackAsMade(const Engine::Ref<UiFrame>& frame) {
-  Widgets::TemplateStateHolder::Restore(frame->sceneObject());
-  Opening::Begin(frame->sceneObject());
-}
-
 // A page that holds open frames of its own keeps them, and its opening, when
 // it is opened again: it is a place for them, not content of its own.
 bool HoldsFrames(const Engine::Ref<UiFrame>& frame) {
@@ -153,20 +146,28 @@ bool HoldsFrames(const Engine::Ref<UiFrame>& frame) {
   return page && page->OpenedUiFrames().Count() > 0;
 }
 
+// An open frame handed out again goes through what a frame does between two
+// openings: asleep (what its last use still waits for, a popup's answer,
+// goes away unanswered) and closed (its per-opening state and bindings end),
+// set back whole to what it showed as made, in a new opening, and opened
+// again; its page or opener then shows and wakes it.
+void CloseAndOpenAgain(const Engine::Ref<UiFrame>& frame) {
+  Engine::Ref<Engine::SceneObject> o = frame->sceneObject();
+  o->SetActive(false);
+  frame->OnSleep();
+  Opening::End(o);
+  frame->OnClose();
+  Widgets::TemplateStateHolder::Restore(o);
+  Opening::Begin(o);
+  o->SetActive(true);
+  frame->OnOpen();
+}
+
 }  // namespace
 
 void HandOutAgain(const Engine::Ref<UiFrame>& frame) {
   if (!frame || !frame->sceneObject()) return;
-  Engine::Ref<Engine::SceneObject> o = frame->sceneObject();
-  // Asleep first, as at a close: what its last use still waits for (a
-  // popup's answer) goes away unanswered, and the wake-up below starts the
-  // new use as a new frame starts its first.
-  const bool shown = o->activeSelf();
-  o->SetActive(false);
-  frame->OnSleep();
-  SetBackAsMade(frame);
-  if (!shown) return;
-  o->SetActive(true);
+  CloseAndOpenAgain(frame);
   frame->OnWakeUp();
 }
 
@@ -296,9 +297,8 @@ Engine::Ref<UiFrame> UiPage::OpenUiFrameInteranl(std::type_index frameClass, boo
   // Opened again while open: a frame is handed out again for what its
   // caller fills in next, as a new one would be (asleep, set back whole, a
   // new opening, then shown and woken); a page that holds frames keeps them.
-  if (Engine::Ref<UI::UiFrame> frame = form->UiFrame(); frame && !HoldsFrames(frame)) {
-    form->OnHidden();
-    SetBackAsMade(frame);
+  if (Engine::Ref<UI::UiFrame> frame = form->UiFrame(); frame && frame->sceneObject() && !HoldsFrames(frame)) {
+    CloseAndOpenAgain(frame);
   }
   return Show(form, isExclusive, content, true);
 }

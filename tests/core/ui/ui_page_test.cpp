@@ -101,16 +101,20 @@ TEST_F(UiPageTest, ReopeningTheTopHandsItOutAgainAndOpeningAnotherAddsAHistoryEn
   auto a = host->OpenUiFrame<FrameA>();
   auto b = host->OpenUiFrame<FrameB>();
   Take();
-  // The top opened again: asleep, given the new content, woken; no new entry.
+  // The top opened again: asleep, closed, opened, given the new content and
+  // woken, as a new one would be; no new entry.
   EXPECT_EQ(host->OpenUiFrame<FrameB>(true, std::make_shared<Content>("new")), b);
-  EXPECT_EQ(Take(), (V{"B inactive", "B sleep", "B content new", "B active", "B top", "B wake", "H settop B"}));
+  EXPECT_EQ(Take(), (V{"B inactive", "B sleep", "B close", "B active", "B open", "B content new", "B top", "B wake",
+                       "H settop B"}));
   EXPECT_EQ(host->PageHistory().Count(), 2u);
   // The new content is what the back key shows it with later.
   EXPECT_EQ(host->PageHistory()[1]->Content, host->CurrentTopPage().Value()->Content);
 
-  // A back-enabled frame that is open but not the top: a second entry, shown.
+  // A back-enabled frame that is open but not the top: handed out again the
+  // same way, a second entry.
   EXPECT_EQ(host->OpenUiFrame<FrameA>(true, std::make_shared<Content>("again")), a);
-  EXPECT_EQ(Take(), (V{"B inactive", "B sleep", "A content again", "A active", "A top", "A wake", "H settop A"}));
+  EXPECT_EQ(Take(), (V{"A close", "A active", "A open", "B inactive", "B sleep", "A content again", "A top", "A wake",
+                       "H settop A"}));
   EXPECT_EQ(host->PageHistory().Count(), 3u);
   EXPECT_EQ(host->OpenedUiFrames().Count(), 2u);
 
@@ -142,7 +146,7 @@ TEST_F(UiPageTest, AFrameWithoutBackBecomesTheTopButNeverEntersTheHistory) {
   // Opening it again while it is the top hands it out again, still outside the history.
   Take();
   host->OpenUiFrame<NoBackFrame>();
-  EXPECT_EQ(Take(), (V{"N inactive", "N sleep", "N active", "N top", "N wake", "H settop N"}));
+  EXPECT_EQ(Take(), (V{"N inactive", "N sleep", "N close", "N active", "N open", "N top", "N wake", "H settop N"}));
   EXPECT_EQ(host->PageHistory().Count(), 1u);
 }
 

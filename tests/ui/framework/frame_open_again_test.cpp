@@ -197,7 +197,7 @@ TEST_F(FrameOpenAgainTest, APopupTakenForANewCallerAnswersOnlyTheNewOne) {
   Take();
   auto again = Zov::UI_::GetOrOpenPopUp<PopupB>();
   ASSERT_EQ(again, b);
-  EXPECT_EQ(Take(), (V{"first answer 0"}));
+  EXPECT_EQ(Take(), (V{"first answer 0", "sound 301004"})) << "the last caller told, then opened as a new one";
   again->Follow("second");
   again->Answer(Result::Yes);
   EXPECT_EQ(Take(), (V{"sound 301003", "trigger Popup Close", "second answer 2"}));
