@@ -62,10 +62,6 @@ using Vantel::Framework::UI::UiFrameTemplateList;
 // template name, each with its reason.
 const std::map<std::string, std::string>& LateAnswerExceptions() {
   static const std::map<std::string, std::string> exceptions = {
-      // Not an answer: the mission shortcut's fold animation runs on its own
-      // timer from the opening and ends after the close, and the fold state is
-      // kept across openings on purpose (one for every HUD).
-      {"UiBottomShortcut", "its fold animation finishes on its own timer after the close"},
       // Not an answer: what the clock moves while the answers are given.
       {"UiCommandCenterRepair",
        "its hull points and the price of an immediate repair follow the game clock (3,100 then 3,099), which "
@@ -90,12 +86,6 @@ const std::map<std::string, std::string>& LateAnswerExceptions() {
        "a purchase check answered without its result tells the client that its package list is out of date, and "
        "the check call itself asks for the list again (the net layer's own processing, whatever is open); the "
        "screen's toast follows the opening that bought"},
-      {"UiMailList",
-       "an empty page of mails makes the mailbox's own paging (the data store's category, whatever is open) ask "
-       "for the next page; the screen's callbacks add nothing"},
-      {"UiMailWarList",
-       "an empty page of mails makes the mailbox's own paging (the data store's category, whatever is open) ask "
-       "for the next page; the screen's callbacks add nothing"},
   };
   return exceptions;
 }
