@@ -5,16 +5,20 @@
 // held back; it is closed and opened again on a second state (its second
 // drawing where its look has one, over a second player's state), and only
 // then do the held answers arrive, each a success without fields in one run
-// and an error code in another. The first opening's callbacks
-// belong to an opening that has ended, also when the pool handed the same
-// frame out again (a frame that asks only whether it is open passes that):
-// no page, popup, box or toast opens, no further call goes out, and the
-// reopened frame and every open frame show what they showed before the
-// error answers came (ShownLine: texts, sprites, colours, sizes, progress
-// values, shown, enabled and touchable flags, toggles, inputs). What the
-// calls' own processing posts to the data store still happens, and the open
-// frames rightly show it, so after a success only what opens, closes, shows
-// or is sent is compared; only the screens' callbacks are dropped.
+// and an error code in another. Each frame is run a second way too: not
+// closed, but opened again while it is open, as its opener gives it new
+// content (its page opens it again, an open popup is taken for another
+// caller), on the second state, before the held answers arrive. Either way
+// the first opening's callbacks belong to an opening that has ended, also
+// when the pool handed the same frame out again or it never closed (a frame
+// that asks only whether it is open passes that): no page, popup, box or
+// toast opens, no further call goes out, and the reopened frame and every
+// open frame show what they showed before the error answers came
+// (ShownLine: texts, sprites, colours, sizes, progress values, shown,
+// enabled and touchable flags, toggles, inputs). What the calls' own
+// processing posts to the data store still happens, and the open frames
+// rightly show it, so after a success only what opens, closes, shows or is
+// sent is compared; only the screens' callbacks are dropped.
 //
 // A frame that must act on an answer after it closed goes on the exception
 // list below with its reason; the list only shrinks.
@@ -31,6 +35,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame_template_list.h"
+#include "core/ui/ui_page.h"
 #include "data/store/local/toast_message.h"
 #include "net/web_manager.h"
 #include "net/web_manager_queue.h"
@@ -57,10 +62,6 @@ using Vantel::Framework::UI::UiFrameTemplateList;
 // template name, each with its reason.
 const std::map<std::string, std::string>& LateAnswerExceptions() {
   static const std::map<std::string, std::string> exceptions = {
-      // Not an answer: the mission shortcut's fold animation runs on its own
-      // timer from the opening and ends after the close, and the fold state is
-      // kept across openings on purpose (one for every HUD).
-      {"UiBottomShortcut", "its fold animation finishes on its own timer after the close"},
       // Not an answer: what the clock moves while the answers are given.
       {"UiCommandCenterRepair",
        "its hull points and the price of an immediate repair follow the game clock (3,100 then 3,099), which "
@@ -85,12 +86,6 @@ const std::map<std::string, std::string>& LateAnswerExceptions() {
        "a purchase check answered without its result tells the client that its package list is out of date, and "
        "the check call itself asks for the list again (the net layer's own processing, whatever is open); the "
        "screen's toast follows the opening that bought"},
-      {"UiMailList",
-       "an empty page of mails makes the mailbox's own paging (the data store's category, whatever is open) ask "
-       "for the next page; the screen's callbacks add nothing"},
-      {"UiMailWarList",
-       "an empty page of mails makes the mailbox's own paging (the data store's category, whatever is open) ask "
-       "for the next page; the screen's callbacks add nothing"},
   };
   return exceptions;
 }
@@ -144,10 +139,22 @@ class LateAnswerTest : public WidgetsFixture {
     WidgetsFixture::TearDown();
   }
 
-  // One frame, one kind of answer.
+  // The open frame opened again as its opener gives it new content: a popup
+  // taken for another caller, a page's frame opened again on its page.
+  Ref<UiFrame> OpenAgainWhileOpen(std::type_index type, const OpenedLook& opened, const Variant& variant) {
+    if (opened.frame.As<Zov::Scene::Ui::PopupContent>()) {
+      Zov::UI_::HandOutAgain(opened.frame);
+      return opened.frame;
+    }
+    if (variant.where == Where::InMenu) return Zov::UI_::Controllable()->OpenUiFrame(type, false);
+    return OpenLook(type, variant).frame;
+  }
+
+  // One frame, one kind of answer; with `whileOpen` the frame is opened
+  // again without a close.
   void LateAnswers(std::type_index type, const std::string& frameName, const Variant& first, const Variant& second,
-                   const LateAnswerKind& answer) {
-    SCOPED_TRACE(frameName + " answered late with " + answer.name);
+                   const LateAnswerKind& answer, bool whileOpen) {
+    SCOPED_TRACE(frameName + " answered late with " + answer.name + (whileOpen ? ", opened again while open" : ""));
     if (std::getenv("ZOV_LATE_ANSWER_TRACE")) std::cerr << frameName << " " << answer.name << std::endl;
     const FrameStepper step = [this](int frames) { StepFrames(frames); };
     try {
@@ -174,8 +181,22 @@ class LateAnswerTest : public WidgetsFixture {
       size_t sent = 0;
       if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true, &sent);
       buttonsThatSent += sent;
-      PutAwayLook(opened, first, step);
-      StepFrames(2);
+      const auto page = opened.frame.As<Vantel::Framework::UI::UiPage>();
+      const bool holdsFrames = page && page->OpenedUiFrames().Count() > 0;
+      if (whileOpen && (!opened.frame->IsOpened() || holdsFrames)) {
+        // A tap closed it, so there is no open frame to give new content; or
+        // it holds frames of its own, and opened again it keeps them and its
+        // opening, so what it sent is still its business.
+        if (holdsFrames && opened.frame->IsOpened()) ++framesKeptWhileOpen;
+        Zov::Net::Web::Manager::Clear();
+        PutAwayLook(opened, first, step);
+        StepFrames(2);
+        return;
+      }
+      if (!whileOpen) {
+        PutAwayLook(opened, first, step);
+        StepFrames(2);
+      }
       // What the opening and its taps sent, up to and with its close (a page
       // may report what was read as it goes to sleep).
       const size_t held = CallsSoFar(*http);
@@ -185,7 +206,9 @@ class LateAnswerTest : public WidgetsFixture {
       }
       ++framesThatSent;
       if (held > calledOpening) ++framesWhoseTapsSent;
-      ASSERT_FALSE(opened.frame && opened.frame->IsOpened()) << "the frame is still open";
+      if (!whileOpen) {
+        ASSERT_FALSE(opened.frame && opened.frame->IsOpened()) << "the frame is still open";
+      }
 
       // Opened again on the second state (every record and table row the
       // drawing sets up changed but for its keys, over the second player's
@@ -193,7 +216,14 @@ class LateAnswerTest : public WidgetsFixture {
       SecondState changed(firstRead);
       BeforeLook(second);
       SecondSampleState();
-      const OpenedLook again = OpenLook(type, second);
+      OpenedLook again;
+      if (whileOpen) {
+        again = opened;
+        again.frame = OpenAgainWhileOpen(type, opened, second);
+        ASSERT_EQ(again.frame, opened.frame) << "the open frame was not opened again";
+      } else {
+        again = OpenLook(type, second);
+      }
       ASSERT_TRUE(again.frame) << "the frame did not open again";
       second.fill(again.frame);
       StepFrames(3);
@@ -225,6 +255,14 @@ class LateAnswerTest : public WidgetsFixture {
       // store and may ask for it again: the calls the reopening sent itself.
       std::set<std::string> ownPaths;
       for (size_t i = held; i < callsBefore && i < http->Requests().size(); ++i) ownPaths.insert(http->Requests()[i].request.url);
+      // A frame opened again while open asks for nothing as it is shown
+      // again (what it reads as it opens it read in its first opening), so
+      // what its first opening asked for counts as its own.
+      if (whileOpen) {
+        for (size_t i = 0; i < calledOpening && i < http->Requests().size(); ++i) {
+          ownPaths.insert(http->Requests()[i].request.url);
+        }
+      }
       std::string paths;
       bool further = !answer.postsToStore && CallsSoFar(*http) > callsBefore;
       for (size_t i = callsBefore; i < http->Requests().size(); ++i) {
@@ -277,9 +315,12 @@ class LateAnswerTest : public WidgetsFixture {
   // The frames reopened on a second state that shows differently, and those on one that shows the same.
   size_t framesOnADifferentState = 0;
   std::vector<std::string> sameOnBoth;
+  // Opened again while open, the pages that hold frames and so keep them.
+  size_t framesKeptWhileOpen = 0;
 
   // Each frame is run once in a run (one kind of answer).
-  void LateAnswersOfList(const std::string& listResource, size_t chunk, size_t chunks, const LateAnswerKind& answer) {
+  void LateAnswersOfList(const std::string& listResource, size_t chunk, size_t chunks, const LateAnswerKind& answer,
+                         bool whileOpen) {
     ASSERT_TRUE(Zov::UI_::Initialize(listResource)) << listResource;
     const auto list = Zov::UI_::UiFrameTemplateList();
     ASSERT_TRUE(list && !list->List.empty()) << listResource;
@@ -301,8 +342,9 @@ class LateAnswerTest : public WidgetsFixture {
       const std::string frameName = prototype->sceneObject()->name();
       if (LateAnswerNotRun().count(frameName)) continue;
       if (const char* only = std::getenv("ZOV_LATE_ANSWER_ONLY"); only && frameName.find(only) == std::string::npos) continue;
+      if (whileOpen && !PoolHandsOut(it->second.front())) continue;  // the roots, the lock and the pad stay open
       LateAnswers(type, frameName, it->second.front(), PoolHandsOut(it->second.back()) ? it->second.back() : it->second.front(),
-                  answer);
+                  answer, whileOpen);
     }
     // The game list's frames read the server as they open: a chunk where
     // none did would mean the answers were never held back.
@@ -311,9 +353,11 @@ class LateAnswerTest : public WidgetsFixture {
       EXPECT_GT(framesOnADifferentState, 0u) << "no frame showed its second state differently";
     }
     std::cout << framesThatSent << " frames sent, " << framesWhoseTapsSent << " of them from taps (" << buttonsThatSent
-              << " buttons), " << framesReopened << " handed out again; " << framesOnADifferentState
-              << " reopened on a second state that shows differently, " << sameOnBoth.size()
-              << " on one that shows the same\n";
+              << " buttons), " << framesReopened << " handed out again"
+              << (whileOpen ? " while open, " + std::to_string(framesKeptWhileOpen) + " kept as pages that hold frames"
+                            : std::string())
+              << "; " << framesOnADifferentState << " reopened on a second state that shows differently, "
+              << sameOnBoth.size() << " on one that shows the same\n";
     if (std::getenv("ZOV_REOPEN_ALL")) {
       for (const auto& name : sameOnBoth) std::cout << "  the same on the second state: " << name << "\n";
     }
@@ -322,6 +366,7 @@ class LateAnswerTest : public WidgetsFixture {
     RecordProperty("framesReopened", static_cast<int>(framesReopened));
     RecordProperty("framesOnADifferentSecondState", static_cast<int>(framesOnADifferentState));
     RecordProperty("buttonsThatSent", static_cast<int>(buttonsThatSent));
+    if (whileOpen) RecordProperty("framesKeptWhileOpen", static_cast<int>(framesKeptWhileOpen));
   }
 };
 
@@ -330,21 +375,26 @@ struct LateRun {
   const char* listResource;
   size_t chunk, chunks;
   size_t answer;  // into kLateAnswerKinds
+  bool whileOpen;  // opened again without a close
 };
 
 void PrintTo(const LateRun& run, std::ostream* os) {
   *os << run.listResource << ", chunk " << run.chunk + 1 << " of " << run.chunks << ", "
-      << kLateAnswerKinds[run.answer].name;
+      << kLateAnswerKinds[run.answer].name << (run.whileOpen ? ", opened again while open" : "");
 }
 
 constexpr size_t kLateAnswerChunks = 8;
 
 std::vector<LateRun> LateRuns() {
   std::vector<LateRun> runs;
-  for (size_t answer = 0; answer < std::size(kLateAnswerKinds); ++answer) {
-    runs.push_back({"Intro", UiFrameTemplateList::kIntroListResource, 0, 1, answer});
-    for (size_t chunk = 0; chunk < kLateAnswerChunks; ++chunk) {
-      runs.push_back({"Game", UiFrameTemplateList::kBundleListResource, chunk, kLateAnswerChunks, answer});
+  for (const bool whileOpen : {false, true}) {
+    for (size_t answer = 0; answer < std::size(kLateAnswerKinds); ++answer) {
+      runs.push_back({whileOpen ? "IntroWhileOpen" : "Intro", UiFrameTemplateList::kIntroListResource, 0, 1, answer,
+                      whileOpen});
+      for (size_t chunk = 0; chunk < kLateAnswerChunks; ++chunk) {
+        runs.push_back({whileOpen ? "GameWhileOpen" : "Game", UiFrameTemplateList::kBundleListResource, chunk,
+                        kLateAnswerChunks, answer, whileOpen});
+      }
     }
   }
   return runs;
@@ -353,7 +403,8 @@ std::vector<LateRun> LateRuns() {
 class LateAnswersOfEveryFrame : public LateAnswerTest, public ::testing::WithParamInterface<LateRun> {};
 
 TEST_P(LateAnswersOfEveryFrame, ChangeNothing) {
-  LateAnswersOfList(GetParam().listResource, GetParam().chunk, GetParam().chunks, kLateAnswerKinds[GetParam().answer]);
+  LateAnswersOfList(GetParam().listResource, GetParam().chunk, GetParam().chunks, kLateAnswerKinds[GetParam().answer],
+                    GetParam().whileOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, LateAnswersOfEveryFrame, ::testing::ValuesIn(LateRuns()),

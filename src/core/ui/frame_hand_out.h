@@ -1,11 +1,17 @@
 #pragma once
-// An open popup taken open by its opener to be set for something else
-// (`GetOrOpenPopUp`) is handed out again: set back whole to what it showed as
-// made, in a new opening, so that nothing it showed or asked for before
-// stays. (A frame opened again while open with `OpenUiFrame` is reused as it
-// stands: the pages that hold other frames, the popup page and the shells,
-// are opened that way for each frame they hold; other content given with it
-// begins a new opening, `UiFrameForm::UpdateContent`.)
+// A frame that is open and is given new content is handed out again, as a
+// new one would be: asleep (so what its last use still waits for, a popup's
+// answer, goes away unanswered), closed (its per-opening state, bindings and
+// what waits for its close end), set back whole to what it showed as made,
+// in a new opening, opened again, then woken, before its caller fills it.
+// Both ways a caller gives an open frame new content go through this: an
+// open popup taken for something else (`GetOrOpenPopUp`, HandOutAgain
+// below), and a frame opened again with `OpenUiFrame` while it is open, with
+// or without a content object (the page's own open path, which then shows
+// it with the content). A page that holds open frames of its own (the popup
+// page, the content root and its shells, the HUD's pages) is their place
+// rather than content: opened again, it keeps them, its own state and its
+// opening.
 #include "platform/engine/object.h"
 
 namespace Engine {

@@ -143,10 +143,38 @@ void UiPage::UiFrameForm::ReleaseUiFrameObject() {
 
 // ---------------------------------------------------------------- page
 
+namespace {
+
+// A page that holds open frames of its own keeps them, and its opening, when
+// it is opened again: it is a place for them, not content of its own.
+bool HoldsFrames(const Engine::Ref<UiFrame>& frame) {
+  auto page = frame.As<UiPage>();
+  return page && page->OpenedUiFrames().Count() > 0;
+}
+
+// An open frame handed out again goes through what a frame does between two
+// openings: asleep (what its last use still waits for, a popup's answer,
+// goes away unanswered) and closed (its per-opening state and bindings end),
+// set back whole to what it showed as made, in a new opening, and opened
+// again; its page or opener then shows and wakes it.
+void CloseAndOpenAgain(const Engine::Ref<UiFrame>& frame) {
+  Engine::Ref<Engine::SceneObject> o = frame->sceneObject();
+  o->SetActive(false);
+  frame->OnSleep();
+  Opening::End(o);
+  frame->OnClose();
+  Widgets::TemplateStateHolder::Restore(o);
+  Opening::Begin(o);
+  o->SetActive(true);
+  frame->OnOpen();
+}
+
+}  // namespace
+
 void HandOutAgain(const Engine::Ref<UiFrame>& frame) {
   if (!frame || !frame->sceneObject()) return;
-  Widgets::TemplateStateHolder::Restore(frame->sceneObject());
-  Opening::Begin(frame->sceneObject());
+  CloseAndOpenAgain(frame);
+  frame->OnWakeUp();
 }
 
 UiPage::UiPage(const UiPage& other)
@@ -245,8 +273,18 @@ Engine::Ref<UiFrame> UiPage::Show(const std::shared_ptr<IUiFrameForm>& form, boo
     }
   }
   if (reuse) {
-    const std::shared_ptr<HistoryItem>& top = CurrentTopPage().Value();
-    if (top && top->Form == form) return frame;
+    const std::shared_ptr<HistoryItem> top = CurrentTopPage().Value();
+    if (top && top->Form == form) {
+      // Content given to the top frame is its content from now on, also
+      // when the back key shows it again.
+      if (content) top->Content = content;
+      if (!HoldsFrames(frame)) {
+        SetTopUiFrameForm(top);
+      } else if (content) {
+        form->UpdateContent(content);
+      }
+      return frame;
+    }
   }
   auto entry = std::make_shared<HistoryItem>(form, content);
   if (frame->IsEnableBackAction()) PageHistory().Add(entry);
@@ -257,8 +295,17 @@ Engine::Ref<UiFrame> UiPage::Show(const std::shared_ptr<IUiFrameForm>& form, boo
 Engine::Ref<UiFrame> UiPage::OpenUiFrameInteranl(std::type_index frameClass, bool isExclusive,
                                                  const std::shared_ptr<IUiFrameContent>& content) {
   std::shared_ptr<IUiFrameForm> form = GetOpenedUiFrameFormByType(frameClass);
-  if (!form) form = AddNewForm(frameClass);
-  if (!form) return {};
+  if (!form) {
+    form = AddNewForm(frameClass);
+    if (!form) return {};
+    return Show(form, isExclusive, content, false);
+  }
+  // Opened again while open: a frame is handed out again for what its
+  // caller fills in next, as a new one would be (asleep, set back whole, a
+  // new opening, then shown and woken); a page that holds frames keeps them.
+  if (Engine::Ref<UI::UiFrame> frame = form->UiFrame(); frame && frame->sceneObject() && !HoldsFrames(frame)) {
+    CloseAndOpenAgain(frame);
+  }
   return Show(form, isExclusive, content, true);
 }
 

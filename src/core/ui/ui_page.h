@@ -119,7 +119,12 @@ class UiPage : public UiFrame {
 
   // ---- opening ----
   // Reuses an opened frame of exactly that class; the typed forms give none
-  // when the frame is not a TUiFrame.
+  // when the frame is not a TUiFrame. A reused frame is given new content:
+  // it is handed out again (asleep and closed, set back whole, a new
+  // opening, opened; see core/ui/frame_hand_out.h) and shown and woken as a
+  // new one, with the content given, if any, which the page's top keeps as
+  // its entry's; a reused page that holds open frames keeps them, and
+  // itself, as it stands.
   template <class TUiFrame>
   Engine::Ref<TUiFrame> OpenUiFrame(bool isExclusive = true, const std::shared_ptr<IUiFrameContent>& content = nullptr) {
     return OpenUiFrameInteranl(std::type_index(typeid(TUiFrame)), isExclusive, content).template As<TUiFrame>();

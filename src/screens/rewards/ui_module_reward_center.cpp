@@ -168,6 +168,7 @@ void Page::OnOpen() {
 
 void Page::OnClose() {
   _onOpenEventIdTab.clear();
+  _shownEventIdTab.clear();
   UiShellPageForZov::OnClose();
 }
 
@@ -296,6 +297,12 @@ void Page::ShowTab(int index) {
                                                     false, ExtensionUIScrollView::Location::Center);
   }
   ReportTriggerSelect("RewardCenter:" + std::to_string(item.EventType));
+  // The menu read again (after a claim) selects the tab that shows already:
+  // it stays as it stands and follows its own state, rather than being
+  // handed out again and reading it once more.
+  const std::shared_ptr<HistoryItem> top = CurrentTopPage().Value();
+  if (item.EventId == _shownEventIdTab && top && top->Form && top->Form->IsOpened()) return;
+  _shownEventIdTab = item.EventId;
   ClearUiFormHistory();
   if (item.EventType == static_cast<int32_t>(Code::Attendance) ||
       item.EventType == static_cast<int32_t>(Code::Welcome)) {

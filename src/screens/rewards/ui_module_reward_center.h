@@ -89,6 +89,8 @@ class UiModuleRewardCenter
 
   std::vector<MenuItem> _tabMenuItems;
   std::string _onOpenEventIdTab;
+  // The event whose tab shows now, empty before the first.
+  std::string _shownEventIdTab;
   bool _built = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_opening.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -96,17 +97,24 @@ TEST_F(UiPageTest, FrameIdsAreSharedAndFreedIdsComeBackFirst) {
   EXPECT_EQ(host->OpenNewUiFrame<FrameA>()->Id(), 6);
 }
 
-TEST_F(UiPageTest, ReopeningTheTopMakesNoCallsAndOpeningAnotherAddsAHistoryEntry) {
+TEST_F(UiPageTest, ReopeningTheTopHandsItOutAgainAndOpeningAnotherAddsAHistoryEntry) {
   auto a = host->OpenUiFrame<FrameA>();
   auto b = host->OpenUiFrame<FrameB>();
   Take();
-  EXPECT_EQ(host->OpenUiFrame<FrameB>(true, std::make_shared<Content>("lost")), b);
-  EXPECT_TRUE(Take().empty());
+  // The top opened again: asleep, closed, opened, given the new content and
+  // woken, as a new one would be; no new entry.
+  EXPECT_EQ(host->OpenUiFrame<FrameB>(true, std::make_shared<Content>("new")), b);
+  EXPECT_EQ(Take(), (V{"B inactive", "B sleep", "B close", "B active", "B open", "B content new", "B top", "B wake",
+                       "H settop B"}));
   EXPECT_EQ(host->PageHistory().Count(), 2u);
+  // The new content is what the back key shows it with later.
+  EXPECT_EQ(host->PageHistory()[1]->Content, host->CurrentTopPage().Value()->Content);
 
-  // A back-enabled frame that is open but not the top: a second entry, shown.
+  // A back-enabled frame that is open but not the top: handed out again the
+  // same way, a second entry.
   EXPECT_EQ(host->OpenUiFrame<FrameA>(true, std::make_shared<Content>("again")), a);
-  EXPECT_EQ(Take(), (V{"B inactive", "B sleep", "A content again", "A active", "A top", "A wake", "H settop A"}));
+  EXPECT_EQ(Take(), (V{"A close", "A active", "A open", "B inactive", "B sleep", "A content again", "A top", "A wake",
+                       "H settop A"}));
   EXPECT_EQ(host->PageHistory().Count(), 3u);
   EXPECT_EQ(host->OpenedUiFrames().Count(), 2u);
 
@@ -135,10 +143,11 @@ TEST_F(UiPageTest, AFrameWithoutBackBecomesTheTopButNeverEntersTheHistory) {
   // Back finds no open back-enabled entry (A is hidden) and closes nothing.
   EXPECT_FALSE(host->Back());
   EXPECT_TRUE(n->IsOpened());
-  // Opening it again while it is the top makes no calls.
+  // Opening it again while it is the top hands it out again, still outside the history.
   Take();
   host->OpenUiFrame<NoBackFrame>();
-  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Take(), (V{"N inactive", "N sleep", "N close", "N active", "N open", "N top", "N wake", "H settop N"}));
+  EXPECT_EQ(host->PageHistory().Count(), 1u);
 }
 
 TEST_F(UiPageTest, BackOnTheOnlyDecliningFrameClosesItAndThenHasNothingToClose) {
@@ -313,6 +322,64 @@ TEST_F(UiPageTest, AFrameHandedOutAgainShowsNothingOfItsLastOpening) {
   EXPECT_EQ(sprite->spriteName, "");
   EXPECT_TRUE(sprite->sceneObject()->activeSelf());
   EXPECT_TRUE(button->isEnabled());
+}
+
+// A frame opened again while it is open is given new content: it is set
+// back whole and begins a new opening before it is filled, whether or not a
+// content object comes with it, and whether or not it is the top.
+TEST_F(UiPageTest, AFrameOpenedAgainWhileOpenShowsNothingOfItsLastContent) {
+  Engine::TemplateBuilder frame("C");
+  frame.Active(false).Add<FrameC>().Add<Tracker>();
+  Engine::TemplateBuilder title("Title");
+  title.Add<Widgets::Label>();
+  Engine::TemplateBuilder action("Action");
+  action.Add<Widgets::Button>();
+  frame.Child(title).Child(action);
+  Install({FrameTemplate<FrameA>("A"), frame.Make()});
+  struct Case {
+    const char* name;
+    bool withContent;
+    bool coveredFirst;  // another frame is the top when it is opened again
+  };
+  for (const Case& c : {Case{"the top, no content", false, false}, Case{"the top, content", true, false},
+                        Case{"beneath, no content", false, true}, Case{"beneath, content", true, true}}) {
+    SCOPED_TRACE(c.name);
+    auto first = host->OpenUiFrame<FrameC>(true, std::make_shared<Content>("first"));
+    ASSERT_TRUE(first);
+    auto label = first->sceneObject()->GetComponentInChildren<Widgets::Label>(true);
+    auto button = first->sceneObject()->GetComponentInChildren<Widgets::Button>(true);
+    label->text("Quest A");
+    int tapsForA = 0;
+    button->onClick.Add([&tapsForA] { ++tapsForA; });
+    const auto opening = Vantel::Framework::UI::Opening::Of(first.As<Engine::Component>());
+    if (c.coveredFirst) host->OpenUiFrame<FrameA>();
+
+    auto again = host->OpenUiFrame<FrameC>(true, c.withContent ? std::make_shared<Content>("second") : nullptr);
+    ASSERT_EQ(again, first) << "the open frame, handed out again";
+    EXPECT_EQ(label->text(), "");
+    button->onClick.Execute();
+    EXPECT_EQ(tapsForA, 0) << "the last content's handler still answers a tap";
+    EXPECT_FALSE(opening.IsCurrent()) << "an answer sent for the last content would still reach it";
+    EXPECT_TRUE(Vantel::Framework::UI::Opening::Of(again.As<Engine::Component>()).IsCurrent());
+    EXPECT_TRUE(again->IsOpened());
+    host->CloseAllUiFrameForms();
+  }
+}
+
+// A page that holds open frames of its own is their place: opened again, it
+// keeps them, and their openings, as they stand.
+TEST_F(UiPageTest, APageHoldingFramesOpenedAgainKeepsThem) {
+  auto p = host->OpenUiFrame<ChildPage>();
+  auto c = p->OpenUiFrame<FrameC>();
+  auto a = p->OpenUiFrame<FrameA>(false);
+  const auto opening = Vantel::Framework::UI::Opening::Of(c.As<Engine::Component>());
+  Take();
+  EXPECT_EQ(host->OpenUiFrame<ChildPage>(), p);
+  EXPECT_EQ(Take(), V{});
+  EXPECT_TRUE(c->IsOpened() && a->IsOpened());
+  EXPECT_EQ(p->OpenedUiFrames().Count(), 2u);
+  EXPECT_EQ(p->PageHistory().Count(), 2u);
+  EXPECT_TRUE(opening.IsCurrent());
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
     answers[kStatus] = status;
     auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
     Settle();
-    return page ? page->OpenUiFrame<M::UiGuildMissionAccept>(true) : Ref<M::UiGuildMissionAccept>();
+    return page ? page->GetOpened<M::UiGuildMissionAccept>() : Ref<M::UiGuildMissionAccept>();
   }
   static std::vector<Ref<M::UiGuildMissionAcceptItem>> Cells(const Ref<M::UiGuildMissionAccept>& tab) {
     std::vector<Ref<M::UiGuildMissionAcceptItem>> cells;
@@ -290,7 +290,7 @@ class GuildMissionProgressTest : public GuildMissionTest {
     if (!page) return {};
     Tap(page->tabGroup->Toggles()[1]->button);
     Settle();
-    return page->OpenUiFrame<M::UiGuildMissionProgress>(true);
+    return page->GetOpened<M::UiGuildMissionProgress>();
   }
   static std::vector<Ref<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>> Rows(
       const Ref<M::UiGuildMissionProgress>& tab) {
@@ -371,7 +371,7 @@ class GuildMissionCooperationTest : public GuildMissionTest {
     if (!page) return {};
     Tap(page->tabGroup->Toggles()[2]->button);
     Settle();
-    return page->OpenUiFrame<M::UiGuildMissionCooperation>(true);
+    return page->GetOpened<M::UiGuildMissionCooperation>();
   }
   // Taps the cooperated mission's instant finish (the first of two rows): the
   // gold box it opens.
