@@ -113,7 +113,7 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       {"UiOptionLanguage",
        "the same buttons in the same order, but the current language's button is moved first, so which object (the template row, used as a button, or its clone) holds which language follows the last fill's order"},
       {"UiNuclearCatalyticMarket",
-       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows purchase/scroll/table/row(Clone), which a fresh row does not"},
+       "kept on purpose: the catalysts on sale and their rows are read once in the purchase page's life and later activations keep them, so emptying the tables changes nothing it shows"},
       {"UiCountryFlagChange",
        "kept on purpose: its flag toggles are built once, when the page is made, and an opening only moves the selection; they are not rows handed out again"},
       {"UiCommander",

@@ -199,6 +199,10 @@ void BatteryEquipPage::Refresh() {
     BatteryEquipX::SetText(labelItemName, std::string());
     if (spriteCenterIcon) spriteCenterIcon->spriteName = kEmptyIcon;
     BatteryEquipX::SetLocalized(labelWarning, kTextWarning);
+    // The hidden panel lists nothing, so the grid's section below takes its
+    // whole room rather than the room of the last battery's lines.
+    _abilityDatas.clear();
+    if (_Abilities) _Abilities->Set(_abilityDatas);
   }
   if (_Abilities) {
     _Abilities->sceneObject()->SetActive(row != nullptr);

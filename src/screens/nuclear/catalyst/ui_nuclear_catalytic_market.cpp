@@ -189,6 +189,9 @@ void PurchasePage::Awake() {
 
 void PurchasePage::OnEnable() {
   UiFrame::OnEnable();
+  // The notice is never shown; a restore of the tab puts back the flag it had
+  // before this page first woke, so it is hidden again at every activation.
+  NuclearShow(widgetNotice, false);
   // The catalysts on sale and their prices are read once in the frame's life.
   if (_purchaseItemList) return;
   std::vector<const Zov::Table::store_partsTableItem*> onSale;
