@@ -113,7 +113,7 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       {"UiOptionLanguage",
        "the same buttons in the same order, but the current language's button is moved first, so which object (the template row, used as a button, or its clone) holds which language follows the last fill's order"},
       {"UiNuclearCatalyticMarket",
-       "kept on purpose: the catalysts on sale and their rows are read once in the purchase page's life and later activations keep them, so emptying the tables changes nothing it shows"},
+       "kept on purpose: the purchase page reads the catalysts on sale and makes their rows once in its life and later activations keep them, so a reused page still shows its first fill's rows where a fresh one reads the emptied tables"},
       {"UiCountryFlagChange",
        "kept on purpose: its flag toggles are built once, when the page is made, and an opening only moves the selection; they are not rows handed out again"},
       {"UiCommander",
