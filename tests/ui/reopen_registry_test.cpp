@@ -121,8 +121,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",
        "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its WidgetRepair/LabelHp shows another text than a fresh one's"},
-      {"Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state; its uiscrollviewTree/UiIconTech(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows ScrollView/Content/GoPivotOne, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureProcess",
