@@ -103,8 +103,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on a second state; it shows listView/grid/row(Clone), which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollview/itemTemplate(Clone)/labelTime shows another text than a fresh one's"},
-      {"Zov::Scene::Ui::Content::Guild::GuildVote::UiGuildVote",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear; its frameStart/scrollMain/tableForm/rowDuration/toggleGroupDuration/labelDuration2Toggle shows another button/color/touch than a fresh one's"},
       {"Zov::Scene::Ui::Content::Inventory::UiInventory",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, with a table row it read taken away; it shows gridArea/widgetInventory/Scroll/[scroll rect]/[content rect]/InventoryRowItemTemplate(Clone)/gridRoot/ItemIconTemplate(Clone)/IconRoot/UiIconItem(Clone)/widgetIconNew, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Locker::UiLockerMaterials",
