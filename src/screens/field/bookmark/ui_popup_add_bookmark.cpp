@@ -269,12 +269,6 @@ void UiPopupAddBookmarkAlliance::InitializePage() {
       TabSelect->ToggleGroup->SetOnToggleChangeToTrue([this](int index) { OnChangeTabSelect(index); });
     }
   }
-  const Engine::Ref<Widgets::Label> flagLabels[] = {LabelAttack, LabelDefense, LabelSupport, LabelMove,
-                                                    LabelSun,    LabelMoon,    LabelStar,    LabelHeart};
-  for (int32_t kind = 1; kind <= kFlagKinds; ++kind) {
-    const auto* row = Table::Manager::alliance_bookmark.GetItem(kind);
-    SetText(flagLabels[kind - 1], row ? ToLocalize(row->NAME_) : std::string());
-  }
   SetText(LabelImportant, ToLocalize(UiPopupAddBookmark::kTextImportant));
   SetText(LabelFriendly, ToLocalize(UiPopupAddBookmark::kTextFriendly));
   SetText(LabelHostile, ToLocalize(UiPopupAddBookmark::kTextHostile));
@@ -293,6 +287,14 @@ Engine::Ref<UiPopupAddBookmarkAlliance> UiPopupAddBookmarkAlliance::Init(int32_t
   _posX = posX;
   _posY = posY;
   SetText(LabelCoordinates, CellText(posX, posY));
+  // The flag names follow the table as it stands at each opening: a hand-out
+  // puts back the made texts, so a name set once would not come back.
+  const Engine::Ref<Widgets::Label> flagLabels[] = {LabelAttack, LabelDefense, LabelSupport, LabelMove,
+                                                    LabelSun,    LabelMoon,    LabelStar,    LabelHeart};
+  for (int32_t kind = 1; kind <= kFlagKinds; ++kind) {
+    const auto* row = Table::Manager::alliance_bookmark.GetItem(kind);
+    SetText(flagLabels[kind - 1], row ? ToLocalize(row->NAME_) : std::string());
+  }
   if (InputName) InputName->SetValue(name, true);
   if (TabSelect && TabSelect->ToggleGroup) TabSelect->ToggleGroup->Select(0, false);
   OnChangeTabSelect(0);

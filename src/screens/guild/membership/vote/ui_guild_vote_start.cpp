@@ -141,8 +141,11 @@ int StartSelected(const Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup>& 
   return group ? group->SelectIndex() : -1;
 }
 
+// The form is enabled before its groups wake, and a group knows its toggles
+// only once awake: it finds them first, so that the default choice shows (and
+// is the one sent) from the first opening on.
 void StartSelect(const Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup>& group, int index) {
-  if (group) group->Select(index, false);
+  if (group) group->Refresh().Select(index, false);
 }
 
 // The height of one member row (two members a row) and of one choice.

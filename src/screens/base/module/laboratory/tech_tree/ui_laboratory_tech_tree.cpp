@@ -24,6 +24,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -465,6 +466,9 @@ void Tree::CreateIcons() {
       _iconHandles.push_back(handle);
       _pooledIcons.push_back(icon);
       Utility::Extensions::ReleaseAnchors(icon.As<Engine::Component>());
+      // An icon a popup last fitted to its slot comes back at that slot's
+      // size; the tree lays its icons out at their own.
+      Widgets::TemplateStateHolder::RestoreRootSize(icon->sceneObject());
       Zov::Extension::SetParentWithReset(icon->transform(), _pivotTree);
       icon->transform()->localPosition({x, y, 0});
       icon->sceneObject()->SetActive(true);
