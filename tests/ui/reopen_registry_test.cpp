@@ -141,8 +141,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelBuff shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
        "kept on purpose: each section's holder stretches to the last row it made, shown or hidden, so its size follows the longest list it held"},
-      {"Zov::Scene::Ui::Content::Popup::UiPopupUseItem",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its gridLabelGroup/labelName shows another text than a fresh one's"},
       // Found when the second state became one made of the drawing's own with
       // every record and table row it reads changed (SecondState): what each
       // still keeps, first difference named.
