@@ -109,8 +109,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the same state after a wear; its frameStart/scrollMain/tableForm/rowDuration/toggleGroupDuration/labelDuration2Toggle shows another button/color/touch than a fresh one's"},
       {"Zov::Scene::Ui::Content::Inventory::UiInventory",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, with a table row it read taken away; it shows gridArea/widgetInventory/Scroll/[scroll rect]/[content rect]/InventoryRowItemTemplate(Clone)/gridRoot/ItemIconTemplate(Clone)/IconRoot/UiIconItem(Clone)/widgetIconNew, which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::Locker::UiLockerMaterials",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its uiscrollview/table/item(Clone)/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
       {"Zov::Scene::Ui::Content::Mail::Mail::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scroll/tableContent/UiMailReportItemGather(Clone)/widgetRewardItems/tableReward/widgetItemRoot/tableItem/sampleTableItem(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Mail::Mail::War::UiMailContentWar",
