@@ -91,8 +91,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       // second state, delivered answers and a table row taken away: what each
       // still keeps, first difference named. The whole restore of a hand-out
       // is meant to take most of them off.
-      {"Zov::Scene::Ui::Content::Commander::UiCommanderChangeAppearance",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows buttonBuy, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Commander::UiPopupCommanderActiveSkill",
        "found by the whole comparison, not mended yet: opened again on a second state; its buttonApply shows another button/color/touch than a fresh one's"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiEventCollectLegacy",
