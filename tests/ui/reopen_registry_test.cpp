@@ -92,7 +92,7 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       // still keeps, first difference named. The whole restore of a hand-out
       // is meant to take most of them off.
       {"Zov::Scene::Ui::Content::Commander::UiPopupCommanderActiveSkill",
-       "found by the whole comparison, not mended yet: opened again on a second state; its buttonApply shows another button/color/touch than a fresh one's"},
+       "kept on purpose: its chosen skill set starts as the active set when the popup is first set up and stays what the player last chose across openings, so its apply button and selected slot follow that choice"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiEventCollectLegacy",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiFrameCollectRewardList",
