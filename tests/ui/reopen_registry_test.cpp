@@ -91,10 +91,8 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       // second state, delivered answers and a table row taken away: what each
       // still keeps, first difference named. The whole restore of a hand-out
       // is meant to take most of them off.
-      {"Zov::Scene::Ui::Content::Commander::UiCommanderChangeAppearance",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows buttonBuy, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Commander::UiPopupCommanderActiveSkill",
-       "found by the whole comparison, not mended yet: opened again on a second state; its buttonApply shows another button/color/touch than a fresh one's"},
+       "kept on purpose: its chosen skill set starts as the active set when the popup is first set up and stays what the player last chose across openings, so its apply button and selected slot follow that choice"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiEventCollectLegacy",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiFrameCollectRewardList",
@@ -105,8 +103,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollview/itemTemplate(Clone)/labelTime shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Inventory::UiInventory",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, with a table row it read taken away; it shows gridArea/widgetInventory/Scroll/[scroll rect]/[content rect]/InventoryRowItemTemplate(Clone)/gridRoot/ItemIconTemplate(Clone)/IconRoot/UiIconItem(Clone)/widgetIconNew, which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::Locker::UiLockerMaterials",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its uiscrollview/table/item(Clone)/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
       {"Zov::Scene::Ui::Content::Mail::Mail::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scroll/tableContent/UiMailReportItemGather(Clone)/widgetRewardItems/tableReward/widgetItemRoot/tableItem/sampleTableItem(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Mail::Mail::War::UiMailContentWar",
@@ -126,15 +122,13 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its grid/uiframeReserveItem(Clone)/put shows another color than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its UiFrameCaptainRecruitEffect(Clone) shows another size than a fresh one's"},
+       "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear; it shows scroll/table/category(Clone)/on, which a fresh one does not"},
+       "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
       {"Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelBuff shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
        "kept on purpose: each section's holder stretches to the last row it made, shown or hidden, so its size follows the longest list it held"},
-      {"Zov::Scene::Ui::Content::Popup::UiPopupUseItem",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its gridLabelGroup/labelName shows another text than a fresh one's"},
       // Found when the second state became one made of the drawing's own with
       // every record and table row it reads changed (SecondState): what each
       // still keeps, first difference named.
@@ -144,10 +138,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
       {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade",
        "found by the changed second state, not mended yet: opened again on a second state with no tier to reach; it lacks uiframeShipUpgrade/buttonInfo, labelShipName and spriteTier, which a fresh one shows (the tier frame's SetShipData returns early without a ship and keeps the last ship's name and info button, which opens that ship's details; RefreshButtons returns early and keeps the production buttons' last handlers, labels and costs), and its UiTopResource(Clone) shows a resource change a fresh one does not (see UiModuleUpgrade)"},
-      {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainInfo",
-       "found by the changed second state, not mended yet: opened again on a second state; it shows widgetCaptain/uiframeCaptainSkill/buttonInformation/reddot/UiIconReddot(Clone) and an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot, which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo",
-       "found by the changed second state, not mended yet: opened again on a second state; it shows an item icon in uiframeEquipmentSlots/uiframeAccesory/itemSlot/iconRoot/UiIconItem(Clone), which a fresh one does not"},
       {"Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus",
        "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
        "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "

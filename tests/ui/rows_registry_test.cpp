@@ -116,8 +116,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: the purchase page reads the catalysts on sale and makes their rows once in its life and later activations keep them, so a reused page still shows its first fill's rows where a fresh one reads the emptied tables"},
       {"UiCountryFlagChange",
        "kept on purpose: its flag toggles are built once, when the page is made, and an opening only moves the selection; they are not rows handed out again"},
-      {"UiCommander",
-       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied: it shows UiFrameCommanderEquipSlot(Clone)/buttonEquip/item/iconRoot/UiIconItem(Clone), which a fresh row does not"},
       {"UiFrameCollectRewardList",
        "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row event_collect_level 12102 went: its scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh row's"},
       {"UiFieldSearch",

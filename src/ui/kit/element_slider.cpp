@@ -75,7 +75,9 @@ void ElementSlider::PutBack(int64_t min, int64_t max, int64_t value) {
   _min = min;
   _max = max;
   _value = value;
-  UpdateProgressBar();
+  // The bar's touch flag is the hand-out's to put back as made (an unset
+  // slider is touchable as made, whatever its made range).
+  PlaceProgressBar();
   ShowInInput(false);
 }
 
@@ -221,6 +223,11 @@ ElementSlider& ElementSlider::UpdateProgressBar() {
   if (!_progressBar) return *this;
   if (auto collider = _progressBar->sceneObject()->GetComponent<Widgets::BoxCollider>())
     collider->enabled(_min != _max);
+  return PlaceProgressBar();
+}
+
+ElementSlider& ElementSlider::PlaceProgressBar() {
+  if (!_progressBar) return *this;
   // An empty range sits at the start, never a division by zero.
   const float p = _max == _min ? 0.0f
                                : (static_cast<float>(_value) - static_cast<float>(_min)) /

@@ -71,6 +71,8 @@ class ElementSlider : public Engine::Component {
   // The collider takes touches only over a real range; the bar shows the
   // value's place (0 for an empty range) without its own notice.
   ElementSlider& UpdateProgressBar();
+  // The bar's place only, its touch flag left as it is.
+  ElementSlider& PlaceProgressBar();
 
   // The range and value as made, shown in the bar and the field, no one told
   // (a hand-out's restore).

@@ -30,6 +30,7 @@
 #include "screens/commander/captain_hall/ui_frame_captain_info.h"
 #include "screens/commander/captain_hall/ui_popup_captain_status.h"
 #include "screens/commander/captain_hall/ui_popup_captain_skill_list.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "display/effect/effect_frame.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -316,7 +317,13 @@ Info& Info::SetHeroListKey(const std::string& listKey) {
 
 void Info::RefreshHeroData() {
   auto hero = InfoHero(_heroListKey);
-  if (!hero) return;
+  if (!hero) {
+    // The slots' and the skill badge's icons are pooled pieces, not part of
+    // the made page: give them back so that nothing of the last captain shows.
+    if (uiframeEquipmentSlots) uiframeEquipmentSlots->UnsetEquipSlots();
+    if (uiframeCaptainSkill && uiframeCaptainSkill->uiReddot) uiframeCaptainSkill->uiReddot->ReleaseIcon();
+    return;
+  }
   auto heroes = Data::Manager::Common::HeroList();
   const auto group = hero->IsAccquired() ? Order::SortedAccquired(*heroes) : Order::SortedNotAccquired(*heroes);
   _heroListKeyList.clear();

@@ -139,6 +139,12 @@ void SlotBlock::ActiveEquipSlots(const Hero& hero) {
 
 void SlotBlock::InActiveEquipSlots() { sceneObject()->SetActive(false); }
 
+void SlotBlock::UnsetEquipSlots() {
+  for (const auto& [code, slot] : slots()) {
+    if (slot) slot->Unset();
+  }
+}
+
 // ---- one set of the popup ----
 
 void SetLine::VisitReferences(Engine::ReferenceVisitor& v) {

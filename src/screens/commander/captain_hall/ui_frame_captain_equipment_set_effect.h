@@ -46,6 +46,8 @@ class UiFrameCaptainEquipmentSlots : public Vantel::Framework::UI::UiFrame {
   // Shows the block and sets every slot for the captain.
   void ActiveEquipSlots(const Data::Target::DataHero::Hero& hero);
   void InActiveEquipSlots();
+  // Every slot without its captain (see UiFrameCaptainEquipmentSlot::Unset).
+  void UnsetEquipSlots();
   // Code to slot, built on first use: weapon, helmet, armour, gloves, pants, accessory.
   const std::vector<std::pair<int32_t, Engine::Ref<UiFrameCaptainEquipmentSlot>>>& slots();
 

@@ -112,14 +112,26 @@ void EquipSlot::Refresh() {
     if (item) item->SetGrade(row ? row->KEY : piece->item_key, piece->grade);
     Extension::SetText(labelLevel, Extension::ToLevel(row ? row->LEVEL : 0));
     EquipSlotShow(widgetLevel, true);
-    if (reddot) reddot->Set(std::string("0"));
+    // No badge: the slot holds no badge icon, as it is made.
+    if (reddot) {
+      reddot->Set(std::string("0"));
+      reddot->ReleaseIcon();
+    }
     return;
   }
   const bool canWear = heroes && _code != CodeType::None &&
                        heroes->IsHaveCommanderEquip(static_cast<int32_t>(_code), Data::Manager::Commander::Level(), false);
-  if (item) item->Clear();
+  // An empty slot holds no icon, as it is made.
+  if (item) item->ReleaseIcon();
   EquipSlotShow(widgetLevel, false);
-  if (reddot) reddot->Set(std::string(canWear ? "dot" : "0"));
+  if (reddot) {
+    if (canWear) {
+      reddot->Set(std::string("dot"));
+    } else {
+      reddot->Set(std::string("0"));
+      reddot->ReleaseIcon();
+    }
+  }
 }
 
 void EquipSlot::UpdateByCommanderInformation(const std::shared_ptr<T::CommanderInformation>&) { Refresh(); }

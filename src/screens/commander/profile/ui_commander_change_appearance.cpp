@@ -166,8 +166,9 @@ void AppearancePage::LoadKeys() {
 }
 
 void AppearancePage::Refresh() {
-  // A page made before the tables were read takes the characters now.
-  if (_keys.empty()) LoadKeys();
+  // The characters are read at each refresh: a page made before the tables
+  // were read, or kept across their reload, offers only the rows there are.
+  LoadKeys();
   const std::string character = Data::Manager::Commander::Character();
   const auto found = std::find(_keys.begin(), _keys.end(), character);
   _currentIndex = found != _keys.end() ? static_cast<int>(found - _keys.begin()) : 0;

@@ -199,7 +199,13 @@ void SkillButton::Awake() {
 void SkillButton::RefreshReddot() {
   if (!reddotSkill) return;
   const auto preset = Data::Manager::Commander::ActivatedSkillPreset();
-  reddotSkill->Set(std::string(preset && preset->RemainSkillPoint > 0 ? "dot" : "0"));
+  if (preset && preset->RemainSkillPoint > 0) {
+    reddotSkill->Set(std::string("dot"));
+  } else {
+    // No badge: no badge icon, as the button is made.
+    reddotSkill->Set(std::string("0"));
+    reddotSkill->ReleaseIcon();
+  }
 }
 
 // ---- skins ----

@@ -301,6 +301,12 @@ void CaptainInfoSlots::SetHero(const HeroRef& hero) {
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
 }
 
+void CaptainInfoSlots::Unset() {
+  for (const auto& [code, slot] : slots()) {
+    if (slot) slot->Unset();
+  }
+}
+
 // ---- equipment sets ----
 
 void CaptainInfoSets::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -387,7 +393,12 @@ void CaptainInfoPopup::SetContent(const std::string& heroKey) {
 void CaptainInfoPopup::Refresh() {
   const auto heroes = Data::Manager::Common::HeroList();
   const auto hero = heroes ? heroes->GetHeroByHeroBaseKey(_heroKey) : nullptr;
-  if (!hero) return;
+  if (!hero) {
+    // The slots' icons are pooled pieces, not part of the made popup: give
+    // them back so that no item of the last captain is shown.
+    if (uiframeEquipmentSlots) uiframeEquipmentSlots->Unset();
+    return;
+  }
   if (uiframeStats) uiframeStats->SetHero(*hero);
   if (uiframeStarup) uiframeStarup->SetHero(*hero);
   if (uiframeSkill) uiframeSkill->SetHero(*hero);

@@ -167,6 +167,8 @@ class UiPopupCaptainInfoEquipmentSlots : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Slot> uiframeAccesory;
 
   void SetHero(const HeroRef& hero);
+  // Every slot without its captain (see UiFrameCaptainEquipmentSlot::Unset).
+  void Unset();
   // Equipment code to slot, built on first use.
   const std::vector<std::pair<int32_t, Engine::Ref<Slot>>>& slots();
 

@@ -71,6 +71,8 @@ Engine::Ref<UiIconReddot> UiReddot::IconReddot() {
   _pooledIconItem = UiIconReddot::Get();
   _iconReddot = _pooledIconItem ? _pooledIconItem->Target() : Engine::Ref<UiIconReddot>();
   if (!_iconReddot) return {};
+  // An icon given back earlier comes out of the pool deactivated.
+  _iconReddot->sceneObject()->SetActive(true);
   Utility::Extensions::SetParentFit(_iconReddot, IconRoot ? IconRoot : transform());
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
   return _iconReddot;
@@ -120,6 +122,14 @@ void UiReddot::Set(const std::string& text) {
     Debug::LogError("UiReddot.Set(string) - the value given is wrong: " + text);
   }
   if (icon) icon->SetCount(count);
+}
+
+void UiReddot::ReleaseIcon() {
+  if (!_pooledIconItem) return;
+  auto handle = std::move(_pooledIconItem);
+  _pooledIconItem = nullptr;
+  _iconReddot = {};
+  handle->RestoreToPool();
 }
 
 void UiReddot::VisitReferences(Engine::ReferenceVisitor& v) {

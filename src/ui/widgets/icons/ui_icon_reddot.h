@@ -38,7 +38,7 @@ class UiIconReddot : public UiIcon {
 namespace Content {
 
 // The badge slot of a layout. It takes one red-dot icon on first use and
-// keeps it for its whole life.
+// keeps it until ReleaseIcon.
 class UiReddot : public Engine::Component {
  public:
   enum class State : int32_t { None = 0, Dot = 1, New = 2, Count = 3 };
@@ -63,6 +63,9 @@ class UiReddot : public Engine::Component {
   // draw those, any other text is a count ("0" keeps the slot active and
   // shows nothing). A text that is no number is logged and drawn as 0.
   void Set(const std::string& text);
+  // Gives the pooled icon back, so that the slot looks as made (no icon)
+  // until it is set again; a copy's inherited icon stays.
+  void ReleaseIcon();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

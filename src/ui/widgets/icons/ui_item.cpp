@@ -109,6 +109,17 @@ void UiItem::Clear() {
   if (auto icon = IconItem()) icon->Init();
 }
 
+void UiItem::ReleaseIcon() {
+  if (!_pooledIconItem) {
+    if (_iconitem) _iconitem->Init();
+    return;
+  }
+  auto handle = std::move(_pooledIconItem);
+  _pooledIconItem = nullptr;
+  _iconitem = {};
+  handle->RestoreToPool();
+}
+
 void UiItem::Lock(bool isLock) {
   if (auto icon = IconItem()) icon->SetLock(isLock);
 }

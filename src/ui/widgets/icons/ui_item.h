@@ -50,6 +50,9 @@ class UiItem : public Engine::Component {
   void SetResource(const std::string& resourceTypeName, int64_t count);
   void Empty();
   void Clear();
+  // Gives the slot's pooled icon back, so that the slot looks as made (no
+  // icon) until it is set again; a copy's inherited icon is only cleared.
+  void ReleaseIcon();
   void Lock(bool isLock);
   // Replaces the click handlers of the slot's button (when it has one) by
   // one that gives the key of the item shown at the click (0 while none is).

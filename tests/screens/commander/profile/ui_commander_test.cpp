@@ -184,7 +184,10 @@ class CommanderPageTest : public CommonWidgetsTest::CommonFixture {
     return shell && shell->labelTitle ? shell->labelTitle->text() : std::string("(no shell)");
   }
   static bool Dot(const Ref<Zov::Scene::Ui::Content::UiReddot>& reddot) {
-    auto icon = reddot ? reddot->IconReddot() : Ref<Zov::Scene::Ui::UiIconReddot>();
+    // The icon the badge holds, if any (taking one here would show a dot
+    // that the page never asked for).
+    auto icon = reddot ? reddot->sceneObject()->GetComponentInChildren<Zov::Scene::Ui::UiIconReddot>()
+                       : Ref<Zov::Scene::Ui::UiIconReddot>();
     return icon && icon->spriteReddot && icon->spriteReddot->sceneObject()->activeInHierarchy() &&
            reddot->sceneObject()->activeInHierarchy();
   }

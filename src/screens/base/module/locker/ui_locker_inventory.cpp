@@ -346,6 +346,7 @@ void LockerMaterials::SetContent(LockerInventorySort sort) {
 
 void LockerMaterials::Rebuild() {
   for (const auto& card : _itemList) {
+    DevKit_::UI_::ParkOwnClone(card);
     if (card && _item) _item->RestoreToPool(card);
   }
   _itemList.clear();
@@ -357,7 +358,9 @@ void LockerMaterials::Rebuild() {
       card->transform()->SetParent(tableTrans, false);
       card->transform()->localScale({1, 1, 1});
     }
-    card->sceneObject()->SetActive(true);
+    // A card (and the icon it keeps) shows nothing of the material it last
+    // stood for, such as the look an item whose row is gone does not set.
+    DevKit_::UI_::HandOutOwnClone(card);
     card->transform()->SetAsLastSibling();
     card->SetCount(row->KEY, count);
     card->OnClickAction([](int32_t key) { OnClickMaterial(key); });

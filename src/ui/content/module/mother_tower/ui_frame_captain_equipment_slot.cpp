@@ -122,6 +122,13 @@ void CaptainEquipSlotFrame::Set(const Hero& hero, int32_t equipCode) {
   if (reddot) reddot->Set(std::string());
 }
 
+void CaptainEquipSlotFrame::Unset() {
+  _hero.reset();
+  _equipCode = 0;
+  if (itemSlot) itemSlot->ReleaseIcon();
+  if (reddot) reddot->ReleaseIcon();
+}
+
 void CaptainEquipSlotFrame::OnClickSlot() {
   if (!_hero) return;
   if (_hero->IsDeparted()) {

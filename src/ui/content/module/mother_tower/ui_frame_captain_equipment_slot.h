@@ -56,6 +56,9 @@ class UiFrameCaptainEquipmentSlot : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Label> labelLevel;
 
   void Set(const Data::Target::DataHero::Hero& hero, int32_t equipCode);
+  // Forgets the captain and gives the item and badge icons back: a screen
+  // with no captain to show leaves nothing of the last one in the slot.
+  void Unset();
   // The touch: nothing without a captain; a departed captain's toast; the
   // equipment popup for an open slot; the opening level's toast otherwise.
   void OnClickSlot();
