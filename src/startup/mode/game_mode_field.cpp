@@ -122,8 +122,11 @@ Engine::Routine GameModeField::OnBeginMode() {
   std::shared_ptr<bool> galaxyDone;
   if (Zov::Data::Manager::Field::ServerInfos()->empty()) {
     galaxyDone = std::make_shared<bool>(false);
-    Net::Web::Manager::Send(
-        std::make_shared<Net::Web::Protocol::GalaxyInfoList>(),
+    // The mode's start waits below for this answer (a failed one too), so it
+    // is sent for no frame: an opening that ended must not leave the start
+    // waiting for ever.
+    Zov::Scene::Ui::SendFor(
+        Vantel::Framework::UI::Opening::None(), std::make_shared<Net::Web::Protocol::GalaxyInfoList>(),
         [galaxyDone](Net::Web::Protocol::GalaxyInfoList&) { *galaxyDone = true; }, nullptr, nullptr,
         LockType::Delayed);
   }
