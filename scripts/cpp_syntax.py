@@ -436,8 +436,12 @@ class _Walk:
                     member = None
                 self.expr(child, rel, (c.spelling, params), [])
         if body is not None:
+            # A member of a class template's instantiation is declared in the
+            # header but its body may stand in a source: what the body holds
+            # is named at the body's own file.
+            rel = self.rel_of(body) or rel
             if coroutine:
-                self.add(rel, ("coroutine", c.location.line, c.spelling))
+                self.add(rel, ("coroutine", body.extent.start.line, c.spelling))
                 self.suspended(c, body, rel)
             self.expr(body, rel, (c.spelling, params), [])
 

@@ -43,6 +43,7 @@
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_send.h"
 #include "data/state/base/radar_data.h"
 
 namespace Zov::Scene::Mode {
