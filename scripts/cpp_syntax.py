@@ -595,11 +595,15 @@ class _Walk:
             self.add(rel, ("round-call", line, c.location.column, name))
         if name == "operator=" and len(args) == 2:
             self.opening_set(rel, line, self.kept_opening(args[0]), args[1])
-        elif ref is not None and ref.kind in (K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE):
+        elif ref is not None and ref.kind in (K.FUNCTION_DECL, K.CXX_METHOD):
             # A kept Opening handed to a non-const reference (a swap) may be set there.
-            params = [a.type for a in ref.get_arguments()] if ref.kind != K.FUNCTION_TEMPLATE else []
+            params = None
             for i, a in enumerate(args):
-                t = params[i].get_canonical() if i < len(params) else None
+                if not self.is_opening(a.type):
+                    continue
+                if params is None:
+                    params = [p.type.get_canonical() for p in ref.get_arguments()]
+                t = params[i] if i < len(params) else None
                 if t is not None and t.kind == self.T.LVALUEREFERENCE and \
                         not t.get_pointee().is_const_qualified():
                     self.opening_set(rel, line, self.kept_opening(a), None)
