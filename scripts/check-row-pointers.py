@@ -116,7 +116,7 @@ def main():
     if messages or stale:
         return 1
     print(f"check-row-pointers: no new kept row pointer ({len(lists[0])} listed), record pointer "
-          f"({len(lists[1])} listed) nor row pointer kept by a callback ({len(lists[2])} listed)")
+          f"({len(lists[1])} listed) nor row pointer kept by a callback or across a wait ({len(lists[2])} listed)")
     return 0
 
 
