@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Refuses a bare conversion of a float to an integer in src/: a cast of any
 form (static_cast, a C-style or a functional cast), an implicit conversion
-(an initialiser, an argument, a return), whatever the float comes from (a
-plain value, std::floor, std::max of one), and every call of std::lround and
-its kin (lrint, llround, llrint). Such a conversion is undefined (or the
-call's result unspecified) when the number is NaN or past the integer's
-range, which a number from outside (a server answer, a table, a stored
-setting) can be: src/core/number/number.h converts with both defined.
+(an initialiser, an argument, a return), a compound assignment of a float
+into an integer (`count += 0.5`, whose sum is made in the float and
+converted back), in every function body, a coroutine's too, whatever the
+float comes from (a plain value, std::floor, std::max of one), and every
+call of std::lround and its kin (lrint, llround, llrint). Such a conversion
+is undefined (or the call's result unspecified) when the number is NaN or
+past the integer's range, which a number from outside (a server answer, a
+table, a stored setting) can be: src/core/number/number.h converts with both
+defined.
 
 It reads the code's syntax (scripts/cpp_syntax.py), so spacing, wrapping
 calls and the cast's spelling are the same to it. Files that may keep their

@@ -29,8 +29,18 @@ A callback is a keeper too: a lambda that keeps a row by its pointer (a local,
 a parameter, a range-for's variable or a structured binding of the function
 that makes it, captured by name, by a default capture or by an initialiser),
 or a row reference captured by reference, may run after the tables were
-loaded again. Lambdas handed to a standard algorithm, which runs them before
-it returns, are passed over; the captures that are sound as they stand are
+loaded again; so is the callable std::bind makes of a row's pointer (or a
+std::ref of one). Lambdas handed to a standard algorithm, which runs them
+before it returns, are passed over. A row is kept by a pointer also through
+a view: a std::reference_wrapper, a std::span or a std::initializer_list of
+rows.
+
+A coroutine keeps its locals and parameters while it waits: a row held by a
+pointer (or a reference, or a view) taken before a co_await (or co_yield) and
+read after it, or read in a loop that waits, may have been freed by a load
+during the wait. The row is looked up again after the wait.
+
+The captures and rows held across a wait that are sound as they stand are
 listed in scripts/row-capture-exceptions.txt."""
 import pathlib
 import sys
@@ -48,6 +58,7 @@ ROW_ADVICE = ("keep a Table::RowRef, Table::ModuleRowRef or Table::RowRefList (d
               "or look the row up where it is used")
 RECORD_ADVICE = "keep its shared pointer, or its key and look it up where it is used"
 CAPTURE_ADVICE = ("capture its key (or a Table::RowRef) and look the row up when the callback runs")
+SUSPENDED_ADVICE = "keep its key and look the row up again after the wait"
 
 
 def read_exceptions(path):
@@ -82,6 +93,12 @@ def refusals(facts, rows_allowed, records_allowed, captures_allowed, record_keep
                 if (rel, name) not in captures_allowed:
                     messages.append(f"{rel}:{line}: a callback keeps the table row `{name}` by its pointer; "
                                     + CAPTURE_ADVICE)
+            elif f[0] == "suspended":
+                _, line, name, wait = f
+                seen["capture"].add((rel, name))
+                if (rel, name) not in captures_allowed:
+                    messages.append(f"{rel}:{line}: the table row `{name}` is read after the wait at line {wait}, "
+                                    "during which the tables may be loaded again; " + SUSPENDED_ADVICE)
     stale = []
     for what, allowed, path in (("row", rows_allowed, EXCEPTIONS), ("record", records_allowed, RECORD_EXCEPTIONS),
                                 ("capture", captures_allowed, CAPTURE_EXCEPTIONS)):
@@ -99,7 +116,7 @@ def main():
     if messages or stale:
         return 1
     print(f"check-row-pointers: no new kept row pointer ({len(lists[0])} listed), record pointer "
-          f"({len(lists[1])} listed) nor row pointer kept by a callback ({len(lists[2])} listed)")
+          f"({len(lists[1])} listed) nor row pointer kept by a callback or across a wait ({len(lists[2])} listed)")
     return 0
 
 

@@ -11,8 +11,11 @@ Refused:
     with the call and a lock type, or with only empty callbacks: nullptr, {}
     or an OnComplete made of nothing, has nothing to drop and passes);
   - a call's own PrepareSend with arguments (callbacks put in by hand);
-  - SendFor for no opening (Opening::None(), a default-made Opening, or a
-    local made of one); also through a helper that takes the opening as a
+  - SendFor for no opening (Opening::None(), a default-made Opening, a
+    local made of one, a conditional expression either of whose branches is
+    one, or a member or namespace-scope Opening that no source under src/
+    gives anything but none: not its initialiser, a constructor's, an
+    assignment nor a non-const reference); also through a helper that takes the opening as a
     parameter and sends for it (passes it on as SendFor's opening, or to
     another such helper): a call of the helper with no opening counts as a
     send for no opening where the call stands.
@@ -64,6 +67,8 @@ def refusals(facts, listed):
     """(path, line, text) of each refused send, and the listed files that
     need their entry."""
     helpers = sending_helpers(facts)
+    # Kept Openings some source gives a value that may be an opening.
+    set_somewhere = {f[2] for v in facts.values() for f in v if f[0] == "opening-set"}
     found, used = [], set()
     for rel, items in sorted(facts.items()):
         if rel in HELPER:
@@ -75,8 +80,11 @@ def refusals(facts, listed):
                         "(Zov::Scene::Ui::SendFor, ui/framework/ui_send.h)")
             elif kind == "prepare":
                 text = "callbacks put into a call by hand"
-            elif kind == "no-opening" and f[3] in helpers.get(f[2], ()):
+            elif kind in ("no-opening", "no-opening-held") and f[3] in helpers.get(f[2], ()):
+                if kind == "no-opening-held" and f[4] in set_somewhere:
+                    continue
                 text = ("a call sent for no opening" + ("" if f[2] == "SendFor" else f" through {f[2]}") +
+                        (f" (`{f[5]}`, which no source gives an opening)" if kind == "no-opening-held" else "") +
                         "; list the file with its reason in scripts/screen-send-exceptions.txt if it truly "
                         "belongs to no frame")
             else:

@@ -27,6 +27,12 @@ A fact is a tuple whose first item is its kind and second its line:
   ("send", line)                         Net::Web::Manager::Send given a callback
   ("prepare", line)                      a call's PrepareSend given callbacks by hand
   ("no-opening", line, callee, index)    a call whose argument `index` is no opening
+  ("no-opening-held", line, callee, index, usr, name)
+                                         a call whose argument `index` is the member
+                                         or namespace-scope Opening `usr`, which is
+                                         no opening unless an "opening-set" names it
+  ("opening-set", line, usr)             the kept Opening `usr` is given a value
+                                         that may be an opening
   ("passes", line, function, param, callee, index)
                                          `function` gives its Opening parameter
                                          `param` on to `callee` as argument `index`
@@ -34,10 +40,16 @@ A fact is a tuple whose first item is its kind and second its line:
                                          variable that reaches a table row
                                          (what = "row") or a store record
                                          ("record") through a pointer or reference
-  ("capture", line, name)                a callback that may outlive its call keeps
-                                         a table row by its pointer (or reference)
+  ("capture", line, name)                a callback that may outlive its call (a
+                                         lambda, std::bind's result) keeps a table row
+                                         by its pointer (or reference, or a view)
+  ("suspended", line, name, wait)        a coroutine reads at `line` the row that
+                                         `name` holds by a pointer, taken before the
+                                         suspension at line `wait`
+  ("coroutine", line, name)              a coroutine whose body was read
   ("float-int", line, column, how)       a float converted to an integer
-                                         (how: the cast's form, or "implicit")
+                                         (how: the cast's form, "implicit", or
+                                         "compound assignment" for `count += 0.5`)
   ("round-call", line, column, name)           std::lround and its kin, whose result is
                                          unspecified past the range of long
 """
@@ -68,6 +80,10 @@ RUNS_AT_ONCE = {"erase_if", "sort", "find_if", "any_of", "all_of", "none_of", "c
                 "for_each", "transform", "stable_sort", "max_element", "min_element", "partition"}
 ROUND_CALLS = {"lround", "llround", "lrint", "llrint", "lroundf", "llroundf", "lrintf", "llrintf", "lroundl",
                "llroundl", "lrintl", "llrintl"}
+# Standard types that refer to their elements the way a pointer does.
+VIEWS = {"reference_wrapper", "span", "initializer_list"}
+# Standard calls that keep copies of their arguments in what they return.
+BINDS = {"bind", "bind_front", "bind_back"}
 OPENING = "Vantel::Framework::UI::Opening"
 MANAGER_SEND = "Zov::Net::Web::Manager::Send"
 
@@ -164,15 +180,19 @@ class _Walk:
         elif k in (T.CONSTANTARRAY, T.INCOMPLETEARRAY):
             yield from self._classes_through_pointer(t.element_type, through, depth + 1)
         elif k == T.RECORD:
+            decl = t.get_declaration()
             if through:
-                yield t.get_declaration()
+                yield decl
             # A container of row pointers keeps rows; a pointer to a
-            # container (or to a shared pointer) of them does not.
+            # container (or to a shared pointer) of them does not. A view
+            # (std::reference_wrapper, std::span, std::initializer_list)
+            # refers to its elements as a pointer does.
+            view = decl.spelling in VIEWS and self.qualified(decl).startswith("std::")
             n = t.get_num_template_arguments()
             for i in range(max(n, 0)):
                 a = t.get_template_argument_type(i)
                 if a.kind != T.INVALID:
-                    yield from self._classes_through_pointer(a, False, depth + 1)
+                    yield from self._classes_through_pointer(a, view, depth + 1)
 
     def kept_kind(self, t):
         """"row", "record" or None: what a variable of type `t` keeps by a pointer."""
@@ -191,7 +211,12 @@ class _Walk:
         return what
 
     def row_pointer_kind(self, t):
-        """"pointer" or "reference" when `t` is a table row's, else None."""
+        """"pointer" or "reference" when `t` is a table row's pointer or
+        reference, "holder" when it is a value that refers to rows (a
+        std::reference_wrapper or std::span of rows, a list of row pointers),
+        else None. A copy of a pointer or a holder still points into the
+        table; a reference to a holder counts as a pointer (it may be the
+        table's own list)."""
         T = self.T
         c = t.get_canonical()
         if c.kind == T.POINTER:
@@ -199,10 +224,12 @@ class _Walk:
         elif c.kind in (T.LVALUEREFERENCE, T.RVALUEREFERENCE):
             kind = "reference"
         else:
-            return None
+            return "holder" if c.kind == T.RECORD and self.kept_kind(c) == "row" else None
         pointee = c.get_pointee().get_canonical()
         if pointee.kind == T.RECORD and pointee.get_declaration().spelling.endswith("TableItem"):
             return kind
+        if kind == "reference" and pointee.kind == T.RECORD and self.kept_kind(pointee) == "row":
+            return "pointer"
         return None
 
     def is_opening(self, t):
@@ -252,7 +279,11 @@ class _Walk:
 
     def no_opening(self, c, depth=0):
         """True when the expression `c` is an Opening that belongs to no frame:
-        Opening::None(), a default-made Opening, or a local made of one."""
+        Opening::None(), a default-made Opening, a local made of one, or a
+        conditional expression either of whose branches is one. An Opening
+        kept in a member or at namespace scope answers ("held", usr, name):
+        it holds none unless some source sets it (an "opening-set" fact), which
+        the check decides over the whole tree. Else False."""
         K = self.K
         if depth > 4:
             return False
@@ -269,15 +300,46 @@ class _Walk:
         if c.kind in (K.INIT_LIST_EXPR, K.UNEXPOSED_EXPR, K.CXX_FUNCTIONAL_CAST_EXPR) and \
                 self.is_opening(c.type) and not self.expr_children(c):
             return True
-        if c.kind == K.DECL_REF_EXPR:
+        if c.kind == K.CONDITIONAL_OPERATOR:
+            kids = self.expr_children(c)
+            held = False
+            for branch in kids[1:]:
+                got = self.no_opening(branch, depth + 1)
+                if got is True:
+                    return True
+                held = held or got
+            return held
+        if c.kind in (K.DECL_REF_EXPR, K.MEMBER_REF_EXPR):
             ref = c.referenced
-            if ref is not None and ref.kind == K.VAR_DECL and self.is_opening(ref.type) and \
-                    ref.semantic_parent is not None and ref.semantic_parent.kind in self.FUNCS:
+            if ref is None or not self.is_opening(ref.type):
+                return False
+            if ref.kind == K.VAR_DECL and ref.semantic_parent is not None and ref.semantic_parent.kind in self.FUNCS:
                 inits = self.expr_children(ref)
                 if not inits:
                     return True
                 return self.no_opening(inits[-1], depth + 1)
+            if ref.kind in (K.FIELD_DECL, K.VAR_DECL):
+                return ("held", ref.get_usr(), ref.spelling)
         return False
+
+    def kept_opening(self, c):
+        """The usr of the member or namespace-scope Opening the expression
+        `c` names, else None."""
+        K = self.K
+        c = self.strip(c)
+        if c.kind in (K.DECL_REF_EXPR, K.MEMBER_REF_EXPR):
+            ref = c.referenced
+            if ref is not None and ref.kind in (K.FIELD_DECL, K.VAR_DECL) and self.is_opening(ref.type) and \
+                    not (ref.semantic_parent is not None and ref.semantic_parent.kind in self.FUNCS and
+                         ref.storage_class != self.ci.StorageClass.STATIC):
+                return ref.get_usr()
+        return None
+
+    def opening_set(self, rel, line, usr, value):
+        """Records that the kept Opening `usr` is given `value` (None: a
+        value the walk cannot see, taken as an opening)."""
+        if usr and (value is None or self.no_opening(value) is not True):
+            self.add(rel, ("opening-set", line, usr))
 
     # the walk itself
 
@@ -307,9 +369,13 @@ class _Walk:
             return
         if kind in (K.FIELD_DECL, K.VAR_DECL):
             self.storage(c, rel, in_function)
+            inits = []
             for child in c.get_children():
                 if child.kind.is_expression():
+                    inits.append(child)
                     self.expr(child, rel, None, [])
+            if inits and self.is_opening(c.type):
+                self.opening_set(rel, c.location.line, c.get_usr(), inits[-1])
             return
 
     def storage(self, c, rel, in_function):
@@ -327,23 +393,135 @@ class _Walk:
             if what:
                 self.add(rel, ("kept", c.location.line, c.spelling, what))
 
+    def body_of(self, x):
+        """(the statements a function's body holds, whether it is a
+        coroutine's) when `x`, a child of a function or a lambda, is its
+        body, else (None, False). A coroutine's body (CoroutineBodyStmt,
+        unexposed) holds the function's own compound statement first, then
+        what the compiler adds (the promise, the initial and final
+        suspensions); a function-try-block's, the try statement."""
+        K = self.K
+        if x.kind in (K.COMPOUND_STMT, K.CXX_TRY_STMT):
+            return x, False
+        if x.kind == K.UNEXPOSED_STMT:
+            first = next(iter(x.get_children()), None)
+            if first is not None and first.kind == K.COMPOUND_STMT:
+                return first, True
+        return None, False
+
     def function(self, c, rel):
         K = self.K
         body = None
+        coroutine = False
         params = {}
         index = 0
+        member = None  # the Opening member a constructor initialiser names
         for child in c.get_children():
             if child.kind == K.PARM_DECL:
                 if self.is_opening(child.type):
                     params[child.hash] = index
                 index += 1
-            elif child.kind == K.COMPOUND_STMT:
-                body = child
+                continue
+            found, is_coroutine = self.body_of(child)
+            if found is not None:
+                body, coroutine = found, is_coroutine
             elif child.kind.is_expression() or child.kind == K.MEMBER_REF:
-                # constructor initialisers
+                # constructor initialisers: a member's name, then its value
+                if child.kind == K.MEMBER_REF:
+                    ref = child.referenced
+                    member = ref if ref is not None and self.is_opening(ref.type) else None
+                else:
+                    if member is not None:
+                        self.opening_set(rel, child.location.line, member.get_usr(), child)
+                    member = None
                 self.expr(child, rel, (c.spelling, params), [])
         if body is not None:
+            # A member of a class template's instantiation is declared in the
+            # header but its body may stand in a source: what the body holds
+            # is named at the body's own file.
+            rel = self.rel_of(body) or rel
+            if coroutine:
+                self.add(rel, ("coroutine", body.extent.start.line, c.spelling))
+                self.suspended(c, body, rel)
             self.expr(body, rel, (c.spelling, params), [])
+
+    # what a coroutine keeps across a suspension
+
+    def suspended(self, fn, body, rel):
+        """A table row held by a pointer or reference (or a view of rows) in a
+        coroutine's parameter or local, and read after a co_await or co_yield
+        that came after it was taken: the tables may be loaded again while the
+        coroutine waits, which frees the row. Also a read inside a loop that
+        suspends, of a row taken before the loop. A row taken again after the
+        wait (`row = Find(...)`) is a fresh one."""
+        K = self.K
+        holders = {}  # hash -> (cursor, offset from which it holds)
+        for x in fn.get_children():
+            if x.kind == K.PARM_DECL and self.row_pointer_kind(x.type):
+                holders[x.hash] = (x, x.extent.end.offset)
+        waits, loops, uses, sets = [], [], [], []
+        LOOPS = {K.FOR_STMT, K.WHILE_STMT, K.DO_STMT, K.CXX_FOR_RANGE_STMT}
+
+        def visit(x, in_lambda):
+            kind = x.kind
+            if kind in self.CLASSES:
+                return
+            if kind == K.LAMBDA_EXPR:
+                in_lambda = True
+            elif not in_lambda:
+                if kind == K.VAR_DECL and self.row_pointer_kind(x.type):
+                    holders[x.hash] = (x, x.extent.end.offset)
+                elif kind in LOOPS:
+                    loops.append((x.extent.start.offset, x.extent.end.offset))
+                elif kind == K.UNEXPOSED_EXPR and self.is_suspension(x):
+                    waits.append((x.extent.start.offset, x.extent.end.offset, x.location.line))
+                elif kind == K.BINARY_OPERATOR:
+                    kids = self.expr_children(x)
+                    if len(kids) == 2 and self.is_assignment(x, kids[0]):
+                        lhs = self.strip(kids[0])
+                        if lhs.kind == K.DECL_REF_EXPR and lhs.referenced is not None:
+                            sets.append((lhs.referenced.hash, x.extent.end.offset, lhs.extent.start.offset))
+            if kind == K.DECL_REF_EXPR and x.referenced is not None:
+                uses.append((x.referenced.hash, x.extent.start.offset, x.location.line))
+            for k in x.get_children():
+                visit(k, in_lambda)
+
+        visit(body, False)
+        if not holders or not waits:
+            return
+        lhs_offsets = {(h, at) for h, _, at in sets}
+        for h, at, line in sorted(uses, key=lambda u: u[1]):
+            if h not in holders or (h, at) in lhs_offsets:
+                continue
+            v, since = holders[h]
+            fault = None
+            for start, end, wait_line in waits:
+                after = since <= start and end <= at and \
+                    not any(sh == h and end <= set_at <= at for sh, set_at, _ in sets)
+                again = any(ls <= start and end <= le and ls <= at <= le and not ls <= since <= le
+                            for ls, le in loops)
+                if after or again:
+                    fault = wait_line
+                    break
+            if fault is not None:
+                self.add(rel, ("suspended", line, v.spelling, fault))
+                del holders[h]
+
+    def is_suspension(self, x):
+        """A co_await or co_yield: an expression whose parts are the awaiter's
+        await_ready, await_suspend and await_resume."""
+        K = self.K
+        kids = self.expr_children(x)
+        return len(kids) >= 3 and kids[-1].kind == K.CALL_EXPR and kids[-1].spelling == "await_resume"
+
+    def is_assignment(self, x, lhs):
+        """Whether the binary operator `x` is a plain `=` (the token after its
+        left-hand side)."""
+        end = lhs.extent.end.offset
+        for t in x.get_tokens():
+            if t.extent.start.offset >= end:
+                return t.spelling == "="
+        return False
 
     def expr(self, c, rel, fn, stack):
         """Statements and expressions inside a function."""
@@ -352,7 +530,7 @@ class _Walk:
         if kind == K.LAMBDA_EXPR:
             self.lambda_(c, rel, fn, stack)
         elif kind == K.CALL_EXPR:
-            self.call(c, rel, fn)
+            self.call(c, rel, fn, stack)
         elif kind in self.CASTS:
             kids = self.expr_children(c)
             if kids and self.is_int(c.type) and self.is_float(kids[-1].type):
@@ -365,6 +543,20 @@ class _Walk:
                 how = self.CASTS.get(parent.kind, "implicit") if parent is not None else "implicit"
                 at = parent if how != "implicit" else c
                 self.add(rel, ("float-int", at.location.line, at.location.column, how))
+        elif kind == K.COMPOUND_ASSIGNMENT_OPERATOR:
+            # `count += 0.5`: the sum is made in the float and converted back
+            # to the integer with no conversion node of its own.
+            kids = self.expr_children(c)
+            if len(kids) == 2 and self.is_int(kids[0].type) and self.is_float(kids[1].type):
+                self.add(rel, ("float-int", c.location.line, c.location.column, "compound assignment"))
+        elif kind == K.INIT_LIST_EXPR:
+            # An aggregate's Opening members given in braces.
+            t = c.type.get_canonical()
+            if t.kind == self.T.RECORD:
+                fields = [f for f in t.get_declaration().get_children() if f.kind == K.FIELD_DECL]
+                for field, value in zip(fields, self.expr_children(c)):
+                    if self.is_opening(field.type):
+                        self.opening_set(rel, c.location.line, field.get_usr(), value)
         elif kind in (K.VAR_DECL,):
             self.storage(c, rel, True)
         elif kind in self.CLASSES:
@@ -382,7 +574,7 @@ class _Walk:
     def is_float(self, t):
         return t.get_canonical().kind in self.FLOATS
 
-    def call(self, c, rel, fn):
+    def call(self, c, rel, fn, stack=()):
         K = self.K
         ref = c.referenced
         if ref is None:
@@ -401,6 +593,28 @@ class _Walk:
                    start <= a.extent.start.offset <= end and a.extent.start.file.name == c.extent.start.file.name]
         if name in ROUND_CALLS:
             self.add(rel, ("round-call", line, c.location.column, name))
+        if name == "operator=" and len(args) == 2:
+            self.opening_set(rel, line, self.kept_opening(args[0]), args[1])
+        elif ref is not None and ref.kind in (K.FUNCTION_DECL, K.CXX_METHOD):
+            # A kept Opening handed to a non-const reference (a swap) may be set there.
+            params = None
+            for i, a in enumerate(args):
+                if not self.is_opening(a.type):
+                    continue
+                if params is None:
+                    params = [p.type.get_canonical() for p in ref.get_arguments()]
+                t = params[i] if i < len(params) else None
+                if t is not None and t.kind == self.T.LVALUEREFERENCE and \
+                        not t.get_pointee().is_const_qualified():
+                    self.opening_set(rel, line, self.kept_opening(a), None)
+        if name in BINDS and ref is not None and self.qualified(ref).startswith("std::") and \
+                not self.runs_at_once(list(stack)):
+            # What std::bind is given it keeps, as a lambda's copy capture does.
+            for a in args[1:]:
+                if self.row_pointer_kind(a.type) in ("pointer", "holder"):
+                    named = next((x.spelling for x in a.walk_preorder() if x.kind == K.DECL_REF_EXPR and
+                                  self.row_pointer_kind(x.type)), None) or a.spelling or "an argument"
+                    self.add(rel, ("capture", line, named))
         if name == "Send" and ref is not None:
             qualified = self.qualified(ref)
             if qualified == MANAGER_SEND:
@@ -414,8 +628,11 @@ class _Walk:
                 continue
             if name in ("move", "forward"):
                 continue
-            if self.no_opening(a):
+            got = self.no_opening(a)
+            if got is True:
                 self.add(rel, ("no-opening", line, name, i))
+            elif got:
+                self.add(rel, ("no-opening-held", line, name, i, got[1], got[2]))
             elif fn is not None and fn[1]:
                 s = self.strip(a)
                 if s.kind == K.DECL_REF_EXPR and s.referenced is not None and s.referenced.hash in fn[1]:
@@ -450,7 +667,14 @@ class _Walk:
         at_once = self.runs_at_once(stack)
         start, end = c.extent.start.offset, c.extent.end.offset
         children = list(c.get_children())
-        body = next((x for x in children if x.kind == K.COMPOUND_STMT), None)
+        body, coroutine, holder = None, False, None
+        for x in children:
+            found, is_coroutine = self.body_of(x)
+            if found is not None:
+                body, coroutine, holder = found, is_coroutine, x
+        if coroutine:
+            self.add(rel, ("coroutine", c.location.line, "lambda"))
+            self.suspended(c, body, rel)
         if not at_once:
             default, modes = self.capture_modes(c)
             body_start = body.extent.start.offset if body is not None else end
@@ -484,13 +708,15 @@ class _Walk:
                     mode = modes.get(v.spelling, default)
                     if mode is None:
                         continue
-                    if p == "pointer" or mode == "ref":
+                    if p == "pointer" or (p == "holder") == (mode == "copy"):
                         found.setdefault(v.spelling, c.location.line)
             for name, _ in found.items():
                 self.add(rel, ("capture", c.location.line, name))
         stack.append(c)
         for x in children:
-            if x.kind == K.COMPOUND_STMT or x.kind.is_expression():
+            if x is holder:
+                self.expr(body, rel, fn, stack)
+            elif x.kind.is_expression():
                 self.expr(x, rel, fn, stack)
         stack.pop()
 

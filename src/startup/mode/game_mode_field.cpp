@@ -43,6 +43,7 @@
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_send.h"
 #include "data/state/base/radar_data.h"
 
 namespace Zov::Scene::Mode {
@@ -122,8 +123,11 @@ Engine::Routine GameModeField::OnBeginMode() {
   std::shared_ptr<bool> galaxyDone;
   if (Zov::Data::Manager::Field::ServerInfos()->empty()) {
     galaxyDone = std::make_shared<bool>(false);
-    Net::Web::Manager::Send(
-        std::make_shared<Net::Web::Protocol::GalaxyInfoList>(),
+    // The mode's start waits below for this answer (a failed one too), so it
+    // is sent for no frame: an opening that ended must not leave the start
+    // waiting for ever.
+    Zov::Scene::Ui::SendFor(
+        Vantel::Framework::UI::Opening::None(), std::make_shared<Net::Web::Protocol::GalaxyInfoList>(),
         [galaxyDone](Net::Web::Protocol::GalaxyInfoList&) { *galaxyDone = true; }, nullptr, nullptr,
         LockType::Delayed);
   }

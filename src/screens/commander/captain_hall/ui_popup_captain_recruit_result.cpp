@@ -649,7 +649,10 @@ Engine::Routine RecruitResult::PlayRewardItemEffect() {
     const auto& item = shown[i];
     if (!item) continue;
     item->PlayAnimation();
-    const auto* row = Table::Manager::item_gacha.GetItem(item->GachaKey());
+    // The row is looked up again after each wait: the tables may be loaded
+    // again (a new session) while the routine waits, which frees the rows.
+    const int32_t gachaKey = item->GachaKey();
+    const auto* row = Table::Manager::item_gacha.GetItem(gachaKey);
     if (row && !row->OPEN_EFX.empty() && row->OPEN_EFX != "0" && widgetAppearEffects) {
       auto effect =
           Effect::EffectFrame::EffectPool::Get<Effect::EffectFrame::Frames::EffectParticle::PlayData>(row->OPEN_EFX,
@@ -667,6 +670,7 @@ Engine::Routine RecruitResult::PlayRewardItemEffect() {
     } else if (shown.size() > 1) {
       PlaySoundUI(kSoundManyItems);
     }
+    row = Table::Manager::item_gacha.GetItem(gachaKey);
     if (row && row->OPEN_EFX_DEALY == 1) co_await Engine::WaitForSeconds(_visibleItemExtraDelay);
   }
   if (!_newHeroListKeys.empty()) co_await Engine::WaitForSeconds(_delayOpenCaptainAcquirableAlarm);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
 #include "data/state/commander/common_targets.h"
@@ -416,7 +417,7 @@ Engine::Routine StarUpResult::PlayLoadingProgress(float delay, float duration) {
   while (elapsed < duration) {
     co_await Engine::WaitForNextFrame();
     elapsed += Engine::FrameLoop::Main().Time().deltaTime;
-    const int32_t p = duration > 0 ? static_cast<int32_t>(std::min(elapsed / duration, 1.0) * 100.0) : 100;
+    const int32_t p = duration > 0 ? Zov::Number::TruncToInt32(std::min(elapsed / duration, 1.0) * 100.0) : 100;
     if (p != shown) {
       shown = p;
       Extension::SetText(labelLoading, Zov::Text::Format("{0}%", p));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/number/number.h"
 #include "core/util/text/text_parser.h"
 #include "data/state/commander/store_targets.h"
 #include "data/store/categories/store.h"
@@ -185,7 +186,7 @@ Engine::Routine CategoryStrip::FinishRebuild(uint64_t rebuild, std::string short
   co_await Engine::WaitForNextFrame{};
   if (rebuild != _rebuild || !grid) co_return;
   _wrapContent = grid->sceneObject()->AddComponent<Widgets::WrapContent>();
-  _wrapContent->itemSize = static_cast<int>(grid->cellWidth);
+  _wrapContent->itemSize = Zov::Number::TruncToInt32(grid->cellWidth);
   Engine::Ref<CategoryStrip> self(this);
   _wrapContent->onInitializeItem = [self](const Engine::Ref<Engine::SceneObject>& item, int wrapIndex, int realIndex) {
     if (self) self->OnInitializeItem(item, wrapIndex, realIndex);

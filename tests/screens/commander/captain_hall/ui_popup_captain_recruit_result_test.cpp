@@ -203,6 +203,27 @@ TEST_F(CaptainRecruitResultTest, ARecruitmentByTapsPlaysTheDeductionTheSceneAndT
   EXPECT_EQ(Scene::CurrentState(), Scene::kStateIdle);
 }
 
+// The tables are loaded again (a new session) while the items appear: the
+// routine that shows them reads each item's row again after its wait, from
+// the new load, never the row the load freed.
+TEST_F(CaptainRecruitResultTest, ATableLoadWhileTheItemsAppearIsReadAfterTheWait) {
+  auto popup = PullFive();
+  ASSERT_TRUE(popup);
+  Wait(1.0 + 3.0 + 1.0 + 0.4);
+  ASSERT_EQ(Seen(popup), (std::vector<bool>{true, false}));
+  // The first item's row now asks for the extra pause after it.
+  ASSERT_TRUE(T::Manager::item_gacha.LoadTable(
+      R"([{"KEY":9001,"CODE":10,"ITEM":41000001,"NUM":2,"OPEN_EFX":"0","OPEN_EFX_DEALY":1},
+          {"KEY":9002,"CODE":10,"ITEM":41000002,"NUM":1,"OPEN_EFX":"","OPEN_EFX_DEALY":1}])",
+      false));
+  Wait(1.5);
+  EXPECT_EQ(Seen(popup), (std::vector<bool>{true, false})) << "the new row's pause follows the interval";
+  Wait(1.0);
+  EXPECT_EQ(Seen(popup), (std::vector<bool>{true, true}));
+  Wait(1.0);
+  EXPECT_EQ(popup->EffectState(), Result::State::CompleteAnimation);
+}
+
 TEST_F(CaptainRecruitResultTest, SkipEndsTheSceneAtOnceAndTheItemsStillAppearOneByOne) {
   auto popup = PullFive();
   ASSERT_TRUE(popup);
