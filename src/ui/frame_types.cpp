@@ -23,6 +23,7 @@
 #include "platform/engine/template.h"
 #include "ui/content/intro/ui_intro.h"
 #include "ui/content/intro/ui_patch_skip.h"
+#include "ui/content/intro/ui_popup_patch.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
@@ -125,7 +126,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupSystemNotification), &typeid(UiPopupSceneLoading), &typeid(UiPopupSceneUnloading),
       &typeid(UiPopupShare),
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
-      &typeid(Content::Intro::UiPopupTerms), &typeid(Content::Intro::UiPatchSkip),
+      &typeid(Content::Intro::UiPopupTerms), &typeid(Content::Intro::UiPopupPatch), &typeid(Content::Intro::UiPatchSkip),
       &typeid(Content::Intro::UiIntro), &typeid(Content::Intro::UiIntroProgress),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),

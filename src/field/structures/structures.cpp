@@ -524,9 +524,12 @@ std::string FieldOccupation::BattleLimitTableKey() const {
   return key;
 }
 std::string FieldOccupation::NameCard() const {
+  // The guild id decides the tag: an occupant without a guild keeps no short
+  // name of a guild it left.
+  const std::string tag = GuildId() >= 1 ? GuildShortName() : std::string();
   const auto relation = RelationOf(AccountId(), GuildId());
-  if (relation == Relation::own) return NameCardOf(NameColor::own, GuildShortName(), "") + ToLocalize(kStructuresTextMyStation);
-  return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, GuildShortName(), Name());
+  if (relation == Relation::own) return NameCardOf(NameColor::own, tag, "") + ToLocalize(kStructuresTextMyStation);
+  return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, tag, Name());
 }
 
 bool FieldOccupation::OnSetEntity(bool isActivated) {

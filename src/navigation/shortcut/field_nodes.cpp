@@ -85,7 +85,10 @@ void SearchFieldObject::SetSearchInfo(const std::string& mainType, const std::st
 }
 
 void SearchFieldObject::Process() {
-  Scene::Ui::Helper_::ActivateLock(Scene::Ui::LockType::Delayed, kSearchLockDelay);
+  // The field mode keeps one pending callback: a later request replaces this
+  // one's and the mode's end drops it. The lock rides with the callback, so
+  // it comes down when the callback runs or when it is dropped uncalled.
+  auto lock = std::make_shared<Scene::Ui::Helper_::Lock>(Scene::Ui::LockType::Delayed, kSearchLockDelay);
   std::string mainType = _mainType;
   std::string subType = _subType;
   if (const auto* row = Table::Manager::field_search.GetItem(GetValue<int32_t>(0))) {
@@ -96,13 +99,13 @@ void SearchFieldObject::Process() {
   if (level == 0) level = 1;
   const auto& send = ShortcutSeamsOf().SendSearch;
   if (!Engine::SeamInstalled("Zov::Shortcut::ShortcutSeamsOf().SendSearch", send)) {
-    Scene::Ui::Helper_::DeactivateLock();
+    lock->Release();
     EndProcess(ResultEndProcess::Fail);
     return;
   }
   auto end = EndLater();
-  send(mainType, level, subType, [end] {
-    Scene::Ui::Helper_::DeactivateLock();
+  send(mainType, level, subType, [end, lock] {
+    lock->Release();
     end(ResultEndProcess::Success);
   });
 }

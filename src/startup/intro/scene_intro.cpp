@@ -31,7 +31,7 @@
 #include "core/util/game/bundle_define.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
-#include "startup/intro/intro_popups.h"
+#include "ui/content/intro/ui_popup_patch.h"
 #include "startup/intro/intro_ui.h"
 #include "startup/platform/platform.h"
 #include "ui/content/intro/ui_popup_terms.h"
@@ -395,10 +395,23 @@ void SceneIntro::CheckPatch() {
     return;
   }
   if (!resources->GetDownloadList().empty() || !resources->HasTutorialVideo()) {
+    using Ui::Content::Intro::UiPopupPatch;
     Engine::Ref<SceneIntro> self(this);
-    Ui::Content::Intro::UiPopupPatch::Open([self](bool confirmed) {
+    auto answer = [self](bool confirmed) {
       if (self) self->OnPatchCallback(confirmed);
-    });
+    };
+    // Through the UI seam, so that the headless answer policy sees the
+    // popup; it opens with the background hidden and no closing on a
+    // background tap, and answers only through its OK button.
+    Zov::UI::OpenPopup(UiPopupPatch::FullName, Zov::Extension::ToLocalize(UiPopupPatch::kTextTitle), nullptr);
+    if (auto popup = Zov::UI_::GetPopUp<UiPopupPatch>()) {
+      popup->SetContent(answer);
+      return;
+    }
+    // A UI without the popup's frame cannot ask: going on downloads what is
+    // missing, where waiting would leave the intro stuck for good.
+    Debug::LogError("SceneIntro: the patch popup could not open; the patch goes on unasked");
+    answer(true);
     return;
   }
   GoToPatchScene();

@@ -5,6 +5,7 @@
 #include "sound/audio_handler.h"
 #include "sound/sound_helper.h"
 #include "sound/sound_seams.h"
+#include "startup/intro/intro_popups.h"
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/local_notification_manager.h"
 
@@ -451,6 +452,8 @@ void InstallClientServices() {
   InstallCommanderServices();
   InstallStoreScreenServices();
   InstallOptionScreenServices();
+  // The intro's patch question measures the download through the patching.
+  Scene::Intro::InstallIntroPopupServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   Scene::Ui::Content::Field::LinkFieldFrameTypes();

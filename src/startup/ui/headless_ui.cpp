@@ -15,6 +15,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/ui_camera.h"
 #include "startup/client/run_report.h"
+#include "platform/widgets/label.h"
+#include "ui/content/intro/ui_popup_patch.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -28,15 +30,21 @@ HeadlessUi::HeadlessUi(Scene::Ui::Result yesNoAnswer, std::FILE* out, bool agree
 // The text ids stand after the texts. The start-up's boxes take a data
 // folder that cannot be written for a server that cannot be reached: a box
 // line then gives that cause first, before the box's own words.
-void HeadlessUi::Print(const char* kind, const std::string& title, const std::string& message) {
+namespace {
+void PrintLine(std::FILE* out, const char* kind, const std::string& title, const std::string& message) {
   std::string line = RunReport::TextIdsApart(title.empty() ? message : title + ": " + message);
   if (std::string_view(kind).starts_with("box")) {
     if (const std::string problem = RunReport::DataFolderProblem(); !problem.empty()) {
       line = problem + ", so the box says: " + line;
     }
   }
-  std::fprintf(out_, "zov-client: %s: %s\n", kind, line.c_str());
-  std::fflush(out_);
+  std::fprintf(out, "zov-client: %s: %s\n", kind, line.c_str());
+  std::fflush(out);
+}
+}  // namespace
+
+void HeadlessUi::Print(const char* kind, const std::string& title, const std::string& message) {
+  PrintLine(out_, kind, title, message);
 }
 
 void HeadlessUi::Answer(Scene::Ui::ResultCallback callback, Scene::Ui::Result result) {
@@ -112,6 +120,20 @@ void Tap(const Engine::Ref<Widgets::Button>& button, int framesLeft = 3600, std:
   });
 }
 
+// The patch question's OK, tapped in the first frame it shows (the size
+// comes from the patching, perhaps from the server); the line names what the
+// popup asked. Nothing when the popup closes without asking.
+void TapPatchOkWhenShown(const Engine::Ref<Scene::Ui::Content::Intro::UiPopupPatch>& popup, std::FILE* out) {
+  Engine::FrameLoop::Main().Post(Engine::Phase::Update, [popup, out] {
+    if (!popup || !popup->IsOpened()) return;
+    if (!Tappable(popup->buttonOk)) return TapPatchOkWhenShown(popup, out);
+    const auto text = [](const Engine::Ref<Widgets::Label>& label) { return label ? label->text() : std::string(); };
+    PrintLine(out, "popup patch (answered ok)", text(popup->labelTitle),
+              text(popup->labelDesc) + " " + text(popup->labelData));
+    Tap(popup->buttonOk);
+  });
+}
+
 }  // namespace
 
 void HeadlessUi::OpenMessageBoxOk(const std::string& title, const std::string& message,
@@ -159,10 +181,12 @@ void HeadlessUi::OpenMessageboxUseGold(const std::string& message, int64_t gold,
 }
 
 bool HeadlessUi::OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
-  if (popupClass == "Zov.Scene.Ui.Content.Intro.UiPopupPatch") {
-    // The download is confirmed, as a player starting the game would.
-    Print("popup patch (answered ok)", "", content);
-    Answer(std::move(onClosed), Scene::Ui::Result::Ok);
+  using Scene::Ui::Content::Intro::UiPopupPatch;
+  if (popupClass == UiPopupPatch::FullName) {
+    if (!UiFacadeSeam::OpenPopup(popupClass, content, std::move(onClosed))) return false;
+    // The download is confirmed, as a player starting the game would: its OK
+    // button shows once the size is known.
+    if (auto popup = UI_::GetPopUp<UiPopupPatch>()) TapPatchOkWhenShown(popup, out_);
     return true;
   }
   using Scene::Ui::Content::Intro::UiPopupTerms;

@@ -41,7 +41,8 @@ class HeadlessUi final : public UiFacadeSeam {
   void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
                              bool isHideBackground, bool isCloseOnBgClick, const std::string& use) override;
   // The start-up's popups: the terms popup (answered Ok, all agreed, one
-  // frame later when the policy agrees; else left open). Others open as the
+  // frame later when the policy agrees; else left open) and the patch
+  // question (its OK tapped once it shows the size). Others open as the
   // facade opens them.
   bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) override;
 

@@ -12,6 +12,7 @@
 
 #include "core/ui/ui_page.h"
 #include "platform/engine/messages.h"
+#include "ui/content/intro/ui_popup_patch.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/option/ui_popup_option_select_login_platform.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
@@ -185,10 +186,13 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
     if (onClosed) UiFacadeSeamCallOnceOnClose(screen, std::move(onClosed));
     return true;
   }
-  // The review question waits for one of its own buttons: a stray tap beside
-  // it does not count as an answer.
-  const bool closeOnBackground = *type != std::type_index(typeid(Scene::Ui::Content::Popup::UiPopupReview));
-  auto popup = UI_::OpenPopUp(*type, false, closeOnBackground);
+  // The review and the patch questions wait for one of their own buttons: a
+  // stray tap beside them does not count as an answer. The patch question
+  // also hides what is under it.
+  const bool isPatch = *type == std::type_index(typeid(Scene::Ui::Content::Intro::UiPopupPatch));
+  const bool closeOnBackground =
+      !isPatch && *type != std::type_index(typeid(Scene::Ui::Content::Popup::UiPopupReview));
+  auto popup = UI_::OpenPopUp(*type, isPatch, closeOnBackground);
   if (!popup) return false;
   // The ordered popup queue hands a mail's compensation over as text; the
   // other popups that take a content are filled by their own callers.

@@ -398,6 +398,32 @@ TEST_F(KindsTest, FieldOccupationByOccupant) {
   }
 }
 
+// The guild id decides whether the card carries a guild tag: a short name
+// left on an occupant without a guild shows no tag.
+TEST_F(KindsTest, TheOccupationsNameCardTagsByGuildId) {
+  using Zov::Extension::ToLocalize;
+  Me("me", 1, 7, 3);
+  struct Case {
+    const char* name;
+    std::shared_ptr<P::Person> occupant;
+    std::string card;
+  };
+  const std::string mine = ToLocalize(103052);
+  const Case cases[] = {
+      {"mine in a guild", Person("me", "Me", 7, "OWN"), "[FFBA00][[]OWN]" + mine},
+      {"mine without a guild, an old tag left", Person("me", "Me", 0, "OLD"), "[FFBA00]" + mine},
+      {"a guild mate", Person("m", "Mate", 7, "OWN"), "[89D8FF][[]OWN]Mate"},
+      {"another guild", Person("x", "Rival", 9, "ZZ"), "[FFFFFF][[]ZZ]Rival"},
+      {"no guild, an old tag left", Person("x", "Lone", 0, "OLD"), "[FFFFFF]Lone"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::field_occupation_MapEntity>("field_occupation", std::string("fo-card-") + c.name, 1, 9, 8);
+    e->occupant = c.occupant;
+    EXPECT_EQ(Show<FieldOccupation>(e)->NameCard(), c.card);
+  }
+}
+
 TEST_F(KindsTest, TheOwnTradePortRunsItsGaugeWhileTheRingIsOpen) {
   Me("me", 1, 7, 3);
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{8000}));

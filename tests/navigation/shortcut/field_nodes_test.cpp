@@ -117,6 +117,34 @@ TEST_F(FieldNodesTest, ASearchTakesItsKindFromTheTableOrItsOwnTextsAndHoldsTheLo
   }
 }
 
+// The field mode keeps one pending callback: a later request takes its
+// place and the mode's end forgets it. The search's lock comes down either way.
+TEST_F(FieldNodesTest, ASearchWhoseCallbackIsDroppedStillLowersTheLock) {
+  struct Case {
+    const char* name;
+    bool jumpNext;  // else the field mode forgets the callback
+  };
+  const Case cases[] = {{"a jump asked next takes the callback's place", true},
+                        {"the field mode ends and forgets the callback", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto node = Shortcut::Create<Node::SearchFieldObject>();
+    ASSERT_TRUE(node);
+    node->SetSearchInfo("resource_planet", "metal", 1);
+    Run(node);
+    ASSERT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), 1);
+    if (c.jumpNext) {
+      auto jump = Shortcut::Create<Node::SelectFieldPosition>();
+      jump->SetLocation(12, 34, "e-1");
+      Run(jump);
+    } else {
+      pending = nullptr;
+    }
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), 0) << "touches would stay blocked";
+    pending = nullptr;
+  }
+}
+
 TEST_F(FieldNodesTest, AJumpWaitsForTheCameraAndAFocusEndsAtOnce) {
   auto jump = Shortcut::Create<Node::SelectFieldPosition>();
   jump->SetLocation(12, 34, "e-1");

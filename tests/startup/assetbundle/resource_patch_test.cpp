@@ -27,6 +27,7 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/resources.h"
 #include "startup/intro/intro_popups.h"
+#include "ui/content/intro/ui_popup_patch.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -266,15 +267,11 @@ TEST_F(ResourcePatchTest, SizesListedAtTheEndOfTheirRangeAddUpToTheLargestSizeAn
     if (request.method == Engine::Net::HttpMethod::Head) ok.headers.push_back({"Content-Length", std::to_string(kMost)});
     return ok;
   });
-  auto ui = ZovTest::RecordingUi::Install();
-  std::vector<bool> answers;
-  auto popup = Zov::Scene::Ui::Content::Intro::UiPopupPatch::Open([&answers](bool ok) { answers.push_back(ok); });
+  int64_t measured = 0;
+  Engine::Routines::Start(Zov::Scene::Intro::MeasurePatchDownload([&measured](int64_t bytes) { measured = bytes; }));
   StepFrames(5);
-  EXPECT_TRUE(popup->buttonOk) << "the popup asks";
-  EXPECT_TRUE(answers.empty()) << "nothing is confirmed without the player";
-  ASSERT_EQ(ui->popups.size(), 1u);
-  EXPECT_NE(ui->popups[0].content.find(Zov::Scene::Ui::Content::Intro::UiPopupPatch::getSize(kMost, 2)), std::string::npos)
-      << ui->popups[0].content;
+  EXPECT_EQ(measured, kMost) << "the video's size is added at the end of the range, never wrapped";
+  EXPECT_TRUE(Zov::Scene::Ui::Content::Intro::UiPopupPatch::AsksFor(measured)) << "the popup asks";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The intro scene's connection check and the intro popups' rules, on the
-// loop's fake clock with the recording UI.
+// loop's fake clock with the recording UI (the patch question has its own
+// tests, tests/ui/content/intro/ui_popup_patch_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +14,10 @@
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/scene_object.h"
-#include "startup/intro/intro_popups.h"
 #include "ui/content/intro/ui_popup_webview.h"
 #include "startup/intro/scene_intro.h"
 #include "startup/intro/intro_ui.h"
 #include "startup/client/run_report.h"
-#include "support/http_pump.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 
@@ -89,80 +87,6 @@ TEST_F(SceneIntroTest, TheThirdRetryWhileOfflineShowsTheQuitAlertWithoutAnotherC
   ui_->CloseLast(Result::Ok);
   EXPECT_TRUE(Engine::Application::isQuitRequested());
   EXPECT_EQ(intro->retryCount, 3);
-}
-
-TEST(UiPopupPatchTest, SizesAreWrittenWithTheirUnit) {
-  using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
-  struct Case {
-    int64_t bytes;
-    int decimals;
-    const char* text;
-  };
-  const std::vector<Case> cases = {
-      {1024, 2, "1024Byte"},  {1025, 2, "1.00KB"},          {1536, 2, "1.50KB"}, {5242880, 2, "5.00MB"},
-      {-1, 2, "-1Byte"},      {1536, 1, "1.5KB"},           {1536, 3, "1.500KB"}, {1536, 0, "2KB"},
-      {int64_t{3} << 40, 2, "3.00TB"}, {int64_t{2} << 50, 2, "2.00Byte"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(UiPopupPatch::getSize(c.bytes, c.decimals), c.text) << c.bytes;
-  EXPECT_FALSE(UiPopupPatch::AsksFor(0));
-  EXPECT_FALSE(UiPopupPatch::AsksFor(-1));
-  EXPECT_TRUE(UiPopupPatch::AsksFor(1));
-}
-
-// The patch popup asks only for a size above 0: a missing video whose size
-// request fails (-1) closes it without a question and goes on (true); a size
-// opens it, and OK answers true once.
-TEST_F(SceneIntroTest, ThePatchPopupAsksOnlyForASizeAboveZeroAndAnswersOnce) {
-  using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
-  const std::string folder = ::testing::TempDir() + "intro-patch-popup";
-  std::filesystem::create_directories(folder);
-  Engine::Application::SetPersistentDataPath(folder);
-  std::vector<bool> answers;
-  auto popup = UiPopupPatch::Open([&answers](bool confirmed) { answers.push_back(confirmed); });
-  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&popup] { return !popup->open; }));
-  EXPECT_FALSE(popup->_needQuit);
-  EXPECT_EQ(answers, std::vector<bool>{true});
-  EXPECT_TRUE(ui_->popups.empty());
-
-  answers.clear();
-  popup->open = true;
-  popup->UpdateDataSize(1536);
-  ASSERT_EQ(ui_->popups.size(), 1u);
-  EXPECT_EQ(ui_->popups[0].popupClass, UiPopupPatch::FullName);
-  EXPECT_NE(ui_->popups[0].content.find("1.50KB"), std::string::npos) << ui_->popups[0].content;
-  EXPECT_TRUE(popup->buttonOk);
-  ui_->ClosePopup(0, Result::Ok);
-  popup->OnOK();
-  EXPECT_EQ(answers, std::vector<bool>{true});
-  std::filesystem::remove_all(folder);
-}
-
-// Where the popup cannot open, the question comes as a Yes/No box rather
-// than never: Yes confirms the download, No refuses it (the intro quits on
-// a refusal); either answers once.
-TEST_F(SceneIntroTest, APatchPopupThatCannotOpenAsksInABoxInstead) {
-  using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
-  const std::string folder = ::testing::TempDir() + "intro-patch-box";
-  std::filesystem::create_directories(folder);
-  Engine::Application::SetPersistentDataPath(folder);
-  ui_->failOpen = true;
-  for (const Result answer : {Result::Yes, Result::No}) {
-    SCOPED_TRACE(static_cast<int>(answer));
-    std::vector<bool> answers;
-    auto popup = UiPopupPatch::Open([&answers](bool confirmed) { answers.push_back(confirmed); });
-    ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&popup] { return !popup->open; }));
-    answers.clear();
-    popup->open = true;
-    const size_t boxes = ui_->boxes.size();
-    popup->UpdateDataSize(5242880);
-    ASSERT_EQ(ui_->boxes.size(), boxes + 1);
-    EXPECT_TRUE(ui_->boxes.back().yesNo);
-    EXPECT_NE(ui_->boxes.back().message.find("5.00MB"), std::string::npos) << ui_->boxes.back().message;
-    ui_->CloseLast(answer);
-    popup->OnOK();  // a late second answer changes nothing
-    EXPECT_EQ(answers, std::vector<bool>{answer == Result::Yes});
-  }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

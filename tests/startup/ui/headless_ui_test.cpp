@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "core/ui/template_file.h"
 #include "core/ui/ui_frame_pool.h"
@@ -15,6 +18,8 @@
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "support/loop_fixture.h"
+#include "platform/engine/routine.h"
+#include "ui/content/intro/ui_popup_patch.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
@@ -44,7 +49,7 @@ class HeadlessUiTest : public ZovTest::LoopFixture {
   static void InstallFrames() {
     std::vector<std::shared_ptr<Engine::Template>> templates;
     for (const char* name : {"ui_frame/UiRoot", "ui_frame/UiRootSystem", "ui_frame/UiPopupPage", "ui_frame/MessageBox",
-                             "ui_frame/UiPopupTerms"}) {
+                             "ui_frame/UiPopupTerms", "ui_frame/UiPopupPatch"}) {
       templates.push_back(Vantel::Framework::TemplateFile::LoadTemplate(name));
     }
     ASSERT_TRUE(Zov::UI_::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(templates), true));
@@ -136,6 +141,40 @@ TEST_F(HeadlessUiTest, TheTermsFrameIsAnsweredByAllAgreeThenStartOnlyWhenThePoli
   }
   EXPECT_NE(Printed().find("popup terms (left open)"), std::string::npos);
   EXPECT_NE(Printed().find("popup terms (answered all agree)"), std::string::npos);
+}
+
+// A measuring that waits for the test to hand the size over.
+Engine::Routine MeasuredLater(std::shared_ptr<std::function<void(int64_t)>> measured,
+                              std::function<void(int64_t)> onSize) {
+  *measured = std::move(onSize);
+  std::function<bool()> handedOver = [measured] { return !*measured; };
+  co_await Engine::WaitUntil(std::move(handedOver));
+}
+
+// The patch question's OK shows once the size is measured, a few frames
+// after the popup opened: the policy taps it then, as a player would.
+TEST_F(HeadlessUiTest, ThePatchQuestionsOkIsTappedOnceItShowsTheSize) {
+  using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
+  InstallFrames();
+  Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(Result::No, out));
+  auto measured = std::make_shared<std::function<void(int64_t)>>();
+  Zov::Scene::Ui::Content::Intro::IntroPopupSeamsOf().MeasurePatchDownload =
+      [measured](std::function<void(int64_t)> onSize) { return MeasuredLater(measured, std::move(onSize)); };
+  std::vector<bool> answers;
+  ASSERT_TRUE(Zov::UI::OpenPopup(UiPopupPatch::FullName, "", nullptr));
+  auto popup = Zov::UI_::GetPopUp<UiPopupPatch>();
+  ASSERT_TRUE(popup) << "the popup opened as a frame";
+  popup->SetContent([&answers](bool confirmed) { answers.push_back(confirmed); });
+  StepFrames(20);
+  EXPECT_TRUE(answers.empty()) << "nothing to tap before the size";
+  ASSERT_TRUE(*measured);
+  std::exchange(*measured, nullptr)(5242880);
+  StepFrames(8);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_NE(Printed().find("popup patch (answered ok)"), std::string::npos) << Printed();
+  EXPECT_NE(Printed().find("5.00MB"), std::string::npos) << Printed();
+  Zov::Scene::Ui::Content::Intro::IntroPopupSeamsOf().MeasurePatchDownload = nullptr;
 }
 
 }  // namespace

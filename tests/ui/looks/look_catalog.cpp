@@ -52,6 +52,7 @@
 #include "ui/content/intro/ui_intro_direct_background.h"
 #include "ui/content/intro/ui_patch_skip.h"
 #include "ui/content/intro/ui_popup_intro_alert.h"
+#include "ui/content/intro/ui_popup_patch.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/intro/ui_popup_webview.h"
 #include "ui/content/field/ui_game.h"
@@ -375,6 +376,10 @@ Looks AllLooks() {
            if (locale == std::string("ko_KR")) terms->OnClickAllAgree();
          }});
   }
+  // The patch question once the download's size is known.
+  looks[typeid(Intro::UiPopupPatch)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Intro::UiPopupPatch>()->UpdateDataSize(5242880); }},
+  };
   // The web page popup with a long title (the view itself is native, over the page area).
   looks[typeid(Intro::UiPopupWebview)] = {
       {"", [](const Ref<UiFrame>& f) {

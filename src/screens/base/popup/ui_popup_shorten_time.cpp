@@ -158,7 +158,9 @@ void UiShortenTimeItem::Set(int32_t key, int32_t count, int32_t index, bool sele
           Zov::Text::Format("{0}/{1}", views, limit));
     }
   } else {
-    if (const auto* row = Zov::Table::Manager::item_base.GetItem(key)) SetText(labelName, row->NAME());
+    // A reused row shows nothing of its last item, also when this one has no row.
+    const auto* row = Zov::Table::Manager::item_base.GetItem(key);
+    SetText(labelName, row ? row->NAME() : std::string());
     if (itemIcon) itemIcon->SetCount(key, count);
   }
   if (itemIcon) {

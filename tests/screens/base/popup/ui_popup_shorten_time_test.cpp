@@ -148,6 +148,34 @@ TEST_F(UiPopupShortenTimeTest, ListsTheItemsThatFitAndPicksTheHighestCodeThatDoe
   EXPECT_EQ(popup->slider->value(), 5);
 }
 
+// A row filled again for an item whose table row went away (the tables are
+// loaded again at each session start) shows no name, not the name it had.
+TEST_F(UiPopupShortenTimeTest, ARowRefilledForAnItemWithoutARowShowsNoName) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  using Row = Zov::Scene::Ui::Content::Popup::ShortenTime::UiShortenTimeItem;
+  const auto nameOf = [&popup](int32_t id) {
+    for (const auto& row : popup->scrollview->sceneObject()->GetComponentsInChildren<Row>(false)) {
+      const int32_t index = row->Index();
+      if (index >= 0 && index < static_cast<int32_t>(popup->AccItems().size()) &&
+          popup->AccItems()[static_cast<size_t>(index)].Id == id) {
+        return std::optional<std::string>(row->labelName->text());
+      }
+    }
+    return std::optional<std::string>();
+  };
+  const std::string shown = Zov::Table::Manager::item_base.GetItem(kBuild3600)->NAME();
+  ASSERT_FALSE(shown.empty());
+  ASSERT_EQ(nameOf(kBuild3600), shown);
+  // The 3600 s item's row goes; the list still holds the item it was built with.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":12010001,"KIND":12,"CODE":1201,"_NAME":500002},{"KEY":12020001,"KIND":12,"CODE":1202,"_NAME":500002},
+          {"KEY":12030001,"KIND":12,"CODE":1203,"_NAME":500002}])",
+      false));
+  Tap(popup->buttonItemNext);
+  EXPECT_EQ(nameOf(kBuild3600), std::optional<std::string>(""));
+}
+
 // A task the server says ends past the 32-bit count of seconds: every item
 // fits the time left, so the pick is the highest code's largest item and as
 // many of it as are held, not the smallest item as if nothing fitted.

@@ -69,13 +69,10 @@ using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 
 const bool kShipFactoryTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
-      .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("uiframeShipInfo", &Self::uiframeShipInfo)
-      .Field("indicatorTier", &Self::indicatorTier)
-      .Field("buttonLeft", &Self::buttonLeft)
-      .Field("buttonRight", &Self::buttonRight)
-      .Field("labelShipName", &Self::labelShipName)
+  auto fields = Engine::TemplateTypes::Register<Self>(Self::FullName);
+  fields.Inherits<Zov::Scene::Ui::UiPageForZov>();
+  ShipTierCarousel::BindCarouselFields(fields);
+  fields.Field("labelShipName", &Self::labelShipName)
       .Field("widgetResourceCondition", &Self::widgetResourceCondition)
       .Field("slider", &Self::slider)
       .Field("labelCondition", &Self::labelCondition)
@@ -96,10 +93,6 @@ const bool kShipFactoryTypes = [] {
       .Field("widgetButtonDisable", &Self::widgetButtonDisable)
       .Field("labelDisableProduction", &Self::labelDisableProduction)
       .Field("labelDisableProductionGold", &Self::labelDisableProductionGold)
-      .Field("uitextureShipIlust", &Self::uitextureShipIlust)
-      .Field("widgetSwipe", &Self::widgetSwipe)
-      .Field("grid", &Self::grid)
-      .Field("shipViewData", &Self::shipViewData)
       .Field("widgetTierUpgradeGuide", &Self::widgetTierUpgradeGuide)
       .Field("widgetTierUpgradeGuideBubbleLeft", &Self::widgetTierUpgradeGuideBubbleLeft)
       .Field("widgetTierUpgradeGuideBubbleRight", &Self::widgetTierUpgradeGuideBubbleRight)
@@ -148,8 +141,6 @@ void UiIndicaterItemTierup::VisitReferences(Engine::ReferenceVisitor& v) {
 Self::UiModuleShipFactoryProduction(const UiModuleShipFactoryProduction& other) = default;
 
 Self::~UiModuleShipFactoryProduction() {
-  // A page destroyed while open still gives its render back.
-  if (_shipIlustModel && !UiModel::IsDestroyed()) UiModel::ReleaseTexture(_shipIlustModel);
   if (_disposableTierUpgradeGuide) _disposableTierUpgradeGuide->Dispose();
 }
 
@@ -175,32 +166,16 @@ void Self::InitializePage() {
   for (const auto& label : labelTierUpgradeGuide) X::SetLocalized(label, kTextTierUpgradeGuide);
   // The carousel's cells, one per possible tier, made once; the grid's
   // centring tells the page which tier the player swiped to.
-  if (grid) {
-    if (auto centring = grid->sceneObject()->GetComponent<Widgets::CenterOnChild>()) {
-      centring->onCenter.AddListener([self](Engine::Ref<Engine::SceneObject> centred) {
+  InitializeCarousel(
+      [self](const Engine::Ref<Engine::SceneObject>& centred) {
         if (self) self->OnCenterCallback(centred);
+      },
+      [self](int32_t step) {
+        if (self) self->SetCenter(self->_currentSelectIndex + step);
       });
-    }
-    if (widgetSwipe) {
-      for (int i = 0; i < MAX_SHIP_COUNT; ++i) {
-        auto cell = Engine::Instantiate(widgetSwipe, grid->transform());
-        if (!cell) continue;
-        cell->sceneObject()->name("cell" + std::to_string(i));
-        cell->sceneObject()->SetActive(true);
-        _swipeList.push_back(cell);
-      }
-      grid->Reposition();
-    }
-  }
   if (widgetTierUpgradeGuide) {
     _tweenAlphaTierUpgradeGuide = widgetTierUpgradeGuide->sceneObject()->GetComponent<Widgets::TweenAlpha>();
   }
-  if (buttonLeft) X::SetClickEvent(buttonLeft, [self] {
-      if (self) self->SetCenter(self->_currentSelectIndex - 1);
-    });
-  if (buttonRight) X::SetClickEvent(buttonRight, [self] {
-      if (self) self->SetCenter(self->_currentSelectIndex + 1);
-    });
   auto frame = Engine::Ref<UiFrame>(this);
   auto refresh = [self](const auto&) {
     if (self) self->Refresh();
@@ -287,21 +262,14 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int
 void Self::OnClickIndicater(int32_t index) { SetCenter(index); }
 
 void Self::SetCenter(int32_t index) {
-  if (index < 0 || index > static_cast<int32_t>(_swipeList.size()) - 1) return;
-  auto cell = _swipeList[static_cast<size_t>(index)];
-  auto centring = grid ? grid->sceneObject()->GetComponent<Widgets::CenterOnChild>() : Engine::Ref<Widgets::CenterOnChild>();
-  if (centring && cell) {
-    centring->CenterOn(cell->transform());
-  } else {
-    OnCenterCallback(cell ? cell->sceneObject() : Engine::Ref<Engine::SceneObject>());
-  }
+  auto self = Engine::Ref<Self>(this);
+  CenterCell(index, [self](const Engine::Ref<Engine::SceneObject>& centred) {
+    if (self) self->OnCenterCallback(centred);
+  });
 }
 
 void Self::OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred) {
-  int32_t index = 0;
-  for (size_t i = 0; i < _swipeList.size(); ++i) {
-    if (_swipeList[i] && centred && _swipeList[i]->sceneObject() == centred) index = static_cast<int32_t>(i);
-  }
+  const int32_t index = CellIndex(centred);
   if (indicatorTier) indicatorTier->SetOn(index);
   if (index == _currentSelectIndex) {
     RefreshIndicater();
@@ -332,17 +300,9 @@ void Self::Refresh() {
   RefreshIndicater();
 }
 
-void Self::ReleaseShipIlust() {
-  if (_shipIlustModel && !UiModel::IsDestroyed()) UiModel::ReleaseTexture(_shipIlustModel);
-  _shipIlustModel = {};
-}
+void Self::ReleaseShipIlust() { ReleaseCarouselIlust(); }
 
-void Self::ShipModelRefresh() {
-  ReleaseShipIlust();
-  if (const auto* ship = GetCurrentSelectShipItem()) {
-    _shipIlustModel = ShowShipIlust(*ship, uitextureShipIlust, shipViewData);
-  }
-}
+void Self::ShipModelRefresh() { ShowCarouselShip(GetCurrentSelectShipItem()); }
 
 // Marks every tier whose waiting ships the factory could upgrade; the guide
 // points at the first of them.
@@ -621,10 +581,7 @@ Engine::Ref<Engine::SceneObject> Self::FindSceneObject(const std::string& /*type
 
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
-  v(uiframeShipInfo);
-  v(indicatorTier);
-  v(buttonLeft);
-  v(buttonRight);
+  VisitCarouselReferences(v);
   v(labelShipName);
   v(widgetResourceCondition);
   v(slider);
@@ -643,16 +600,10 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetButtonDisable);
   v(labelDisableProduction);
   v(labelDisableProductionGold);
-  v(uitextureShipIlust);
-  v(widgetSwipe);
-  v(grid);
-  v(shipViewData);
   v(widgetTierUpgradeGuide);
   v(widgetTierUpgradeGuideBubbleLeft);
   v(widgetTierUpgradeGuideBubbleRight);
   for (auto& label : labelTierUpgradeGuide) v(label);
-  for (auto& cell : _swipeList) v(cell);
-  v(_shipIlustModel);
   v(_tweenAlphaTierUpgradeGuide);
   v(_sliderGrayscaler);
 }

@@ -19,6 +19,7 @@
 #include "data/tables/row_ref.h"
 #include "data/tables/module_row_ref.h"
 #include "ui/framework/outstanding_call.h"
+#include "screens/base/module/ship_factory/ui_ship_tier_carousel.h"
 
 namespace Widgets {
 class Button;
@@ -81,10 +82,10 @@ class UiIndicaterItemTierup : public Zov::Scene::Ui::Utility::UiIndicaterItem {
 
 class UiModuleShipFactoryProduction
     : public Zov::Scene::Ui::UiPageForZov,
-      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::SelectShipTier> {
+      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::SelectShipTier>,
+      public ShipTierCarousel {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiModuleShipFactoryProduction";
-  static constexpr int MAX_SHIP_COUNT = 10;
   static constexpr int32_t kTextGold = 100288;
   static constexpr int32_t kTextProduction = 100103;
   static constexpr int32_t kTextCondition = 101664;
@@ -99,19 +100,10 @@ class UiModuleShipFactoryProduction
   UiModuleShipFactoryProduction(const UiModuleShipFactoryProduction& other);
   ~UiModuleShipFactoryProduction() override;
 
-  // The carousel: one cell per tier under the grid, which centres the cell
-  // the player swipes to; the selected ship's render over it.
-  Engine::Ref<Widgets::TextureWidget> uitextureShipIlust;
-  Engine::Ref<Widgets::Widget> widgetSwipe;
-  Engine::Ref<Widgets::Grid> grid;
-  Engine::Ref<ShipViewAsset> shipViewData;
   // The bubble that points at a tier whose waiting ships can be upgraded.
   Engine::Ref<Widgets::Widget> widgetTierUpgradeGuide, widgetTierUpgradeGuideBubbleLeft,
       widgetTierUpgradeGuideBubbleRight;
   std::vector<Engine::Ref<Widgets::Label>> labelTierUpgradeGuide;
-  Engine::Ref<UiShipInfo> uiframeShipInfo;
-  Engine::Ref<Utility::UiIndicater> indicatorTier;
-  Engine::Ref<Widgets::Button> buttonLeft, buttonRight;
   Engine::Ref<Widgets::Label> labelShipName;
   Engine::Ref<Widgets::Widget> widgetResourceCondition;
   Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
@@ -135,7 +127,6 @@ class UiModuleShipFactoryProduction
   // The carousel centred a cell (none: the first tier).
   void OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred);
   void Refresh();
-  const std::vector<Engine::Ref<Widgets::Widget>>& SwipeCells() const { return _swipeList; }
   // Whether the tier-upgrade guide is waiting, showing or fading.
   bool IsTierUpgradeGuideRunning() const { return _disposableTierUpgradeGuide.has_value(); }
   const Table::unit_shipTableItem* GetCurrentSelectShipItem() const;
@@ -179,8 +170,6 @@ class UiModuleShipFactoryProduction
   Zov::Scene::Ui::OutstandingCall _cashProduct;
   std::string _triggerActivateTarget;
   int32_t _sliderListener = -1;
-  std::vector<Engine::Ref<Widgets::Widget>> _swipeList;
-  Engine::Ref<UIModelItem> _shipIlustModel;
   // Kept once ended, until the page closes: one guide per opening.
   std::optional<Rx::Disposable> _disposableTierUpgradeGuide;
   Engine::Ref<Widgets::TweenAlpha> _tweenAlphaTierUpgradeGuide;

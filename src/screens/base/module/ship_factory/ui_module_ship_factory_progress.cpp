@@ -1,7 +1,7 @@
-// The ship factory's progress page: the factory's running ship task, its
-// countdown and bar, and the speed-up and gold finish buttons. The bar runs
-// from the task's start to its end before any speed-up, so a task already
-// brought forward shows that much further on.
+// The ship factory's progress page: the tier carousel, the factory's running
+// ship task, its countdown and bar, and the speed-up and gold finish buttons.
+// The bar runs from the task's start to its end before any speed-up, so a
+// task already brought forward shows that much further on.
 #include "screens/base/module/ship_factory/ui_module_ship_factory_progress.h"
 
 #include "core/data/module_type.h"
@@ -29,6 +29,11 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "screens/base/module/module_page_seams.h"
+#include "screens/base/module/ship_factory/ui_ship_info.h"
+#include "screens/base/module/ship_factory/ui_ship_tier_info.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/texture_widget.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
@@ -50,13 +55,10 @@ using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 
 const bool kProgressTypes = [] {
-  Engine::TemplateTypes::Register<ModuleShipFactoryProgressSelf>(ModuleShipFactoryProgressSelf::FullName)
-      .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("indicatorTier", &ModuleShipFactoryProgressSelf::indicatorTier)
-      .Field("buttonLeft", &ModuleShipFactoryProgressSelf::buttonLeft)
-      .Field("buttonRight", &ModuleShipFactoryProgressSelf::buttonRight)
-      .Field("labelTierShipName", &ModuleShipFactoryProgressSelf::labelTierShipName)
-      .Field("ship", &ModuleShipFactoryProgressSelf::ship)
+  auto fields = Engine::TemplateTypes::Register<ModuleShipFactoryProgressSelf>(ModuleShipFactoryProgressSelf::FullName);
+  fields.Inherits<Zov::Scene::Ui::UiPageForZov>();
+  ShipTierCarousel::BindCarouselFields(fields);
+  fields.Field("ship", &ModuleShipFactoryProgressSelf::ship)
       .Field("labelShipname", &ModuleShipFactoryProgressSelf::labelShipname)
       .Field("labelValue", &ModuleShipFactoryProgressSelf::labelValue)
       .Field("labelInproduction", &ModuleShipFactoryProgressSelf::labelInproduction)
@@ -97,10 +99,7 @@ ModuleShipFactoryProgressSelf::UiModuleShipFactoryProgress()
       _cancelableEnd(std::make_shared<Rx::CompositeDisposable>()) {}
 ModuleShipFactoryProgressSelf::UiModuleShipFactoryProgress(const UiModuleShipFactoryProgress& other)
     : UiPageForZov(other),
-      indicatorTier(other.indicatorTier),
-      buttonLeft(other.buttonLeft),
-      buttonRight(other.buttonRight),
-      labelTierShipName(other.labelTierShipName),
+      ShipTierCarousel(other),
       ship(other.ship),
       labelShipname(other.labelShipname),
       labelValue(other.labelValue),
@@ -127,12 +126,15 @@ void ModuleShipFactoryProgressSelf::InitializePage() {
   X::SetLocalized(labelDisableProductionGold, kTextGold);
   X::SetLocalized(labelInproduction, kTextInProduction);
   auto self = Engine::Ref<ModuleShipFactoryProgressSelf>(this);
-  X::SetClickEvent(buttonLeft, [self] {
-    if (self) self->SetCenter(self->_currentSelectIndex - 1);
-  });
-  X::SetClickEvent(buttonRight, [self] {
-    if (self) self->SetCenter(self->_currentSelectIndex + 1);
-  });
+  // The same carousel as the production page: the grid's centring tells the
+  // page which tier the player swiped to, the arrows step one tier.
+  InitializeCarousel(
+      [self](const Engine::Ref<Engine::SceneObject>& centred) {
+        if (self) self->OnCenterCallback(centred);
+      },
+      [self](int32_t step) {
+        if (self) self->SetCenter(self->_currentSelectIndex + step);
+      });
   X::SetLocalized(labelProduction, kTextSpeedUp);
   X::SetLocalized(labelProductionGold, kTextGold);
   auto frame = Engine::Ref<UiFrame>(this);
@@ -151,6 +153,7 @@ void ModuleShipFactoryProgressSelf::OnOpen() {
 }
 
 void ModuleShipFactoryProgressSelf::OnClose() {
+  ReleaseShipIlust();
   _cancelableUpdate->Clear();
   _cancelableEnd->Clear();
   ReleaseTaskCallback();
@@ -179,6 +182,7 @@ void ModuleShipFactoryProgressSelf::SetContent(const std::shared_ptr<Data::Targe
   if (auto ships = Table::Helper::GetShipList(type)) {
     for (const auto* s : *ships) _shipTableItemList.push_back(s);
   }
+  if (uiframeShipInfo) uiframeShipInfo->SetShipData(_moduleData, GetCurrentSelectShipItem());
   ReleaseTaskCallback();
   _shipTask = IsShipFactory(type) ? Data::Manager::Task::GetMain(type) : nullptr;
   _shipTaskTimer = _shipTask ? _shipTask->TaskTimer() : nullptr;
@@ -220,16 +224,25 @@ void ModuleShipFactoryProgressSelf::SetContent(const std::shared_ptr<Data::Targe
 }
 
 void ModuleShipFactoryProgressSelf::SetCenter(int32_t index) {
-  if (index < 0 || index > MAX_SHIP_COUNT - 1) return;
-  OnCenterCallback(index);
+  auto self = Engine::Ref<ModuleShipFactoryProgressSelf>(this);
+  CenterCell(index, [self](const Engine::Ref<Engine::SceneObject>& centred) {
+    if (self) self->OnCenterCallback(centred);
+  });
 }
 
-void ModuleShipFactoryProgressSelf::OnCenterCallback(int32_t index) {
+// A new tier changes the render and the statistics, never the running order.
+void ModuleShipFactoryProgressSelf::OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred) {
+  const int32_t index = CellIndex(centred);
   if (indicatorTier) indicatorTier->SetOn(index);
   if (index == _currentSelectIndex) return;
   _currentSelectIndex = index;
+  if (uiframeShipInfo && _moduleData) uiframeShipInfo->SetShipData(_moduleData, GetCurrentSelectShipItem());
   Refresh();
 }
+
+void ModuleShipFactoryProgressSelf::ShipModelRefresh() { ShowCarouselShip(GetCurrentSelectShipItem()); }
+
+void ModuleShipFactoryProgressSelf::ReleaseShipIlust() { ReleaseCarouselIlust(); }
 
 const Table::unit_shipTableItem* ModuleShipFactoryProgressSelf::GetCurrentSelectShipItem() const {
   if (_currentSelectIndex < 0 || _currentSelectIndex >= static_cast<int32_t>(_shipTableItemList.size())) return nullptr;
@@ -240,8 +253,13 @@ bool ModuleShipFactoryProgressSelf::tryProductionShip(const Table::unit_shipTabl
   return s && _shipFactoryData && _shipFactoryData->GRADE_() >= s->GRADE;
 }
 
+// The callback hears every task of the shown task's type, those of the other
+// ship factories too: only a record of the shown task, or a task of the shown
+// factory, becomes the page's task; another factory's build leaves the bar and
+// the gold finish alone.
 void ModuleShipFactoryProgressSelf::OnUpdateTaskData(const std::shared_ptr<Data::Target::DataTask>& task) {
-  if (!task) return;
+  if (!task || !_shipTask) return;
+  if (task->TaskId() != _shipTask->TaskId() && task->BindModuleId() != _shipTask->BindModuleId()) return;
   _shipTask = task;
   Refresh();
 }
@@ -253,8 +271,7 @@ int32_t ModuleShipFactoryProgressSelf::NeedGold() const {
 
 void ModuleShipFactoryProgressSelf::Refresh() {
   if (!_moduleData) return;
-  const auto* selected = GetCurrentSelectShipItem();
-  X::SetText(labelTierShipName, selected ? selected->NAME() : std::string());
+  ShipModelRefresh();
   _cancelableUpdate->Clear();
   _cancelableEnd->Clear();
   if (!_shipTask || !_shipTaskTimer) return;
@@ -313,14 +330,12 @@ void ModuleShipFactoryProgressSelf::onClickProductionGold() {
 
 void ModuleShipFactoryProgressSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
-  v(indicatorTier);
-  v(buttonLeft);
-  v(buttonRight);
+  VisitCarouselReferences(v);
   v(ship);
   v(progressbar);
   v(buttonProduction);
   v(buttonProductionGold);
-  for (auto* r : {&labelTierShipName, &labelShipname, &labelValue, &labelInproduction, &labelTimer, &labelProduction,
+  for (auto* r : {&labelShipname, &labelValue, &labelInproduction, &labelTimer, &labelProduction,
                   &labelProductionTime, &labelProductionGold, &labelProductionGoldNeed, &labelDisableProductionGold}) {
     v(*r);
   }

@@ -1,10 +1,12 @@
 #pragma once
 // The page of a ship factory busy with a ship build or a tier upgrade: the
-// factory's tiers as dots (locked above its grade, centred on the tier being
-// made), the running order (ship, name, count), its countdown with a bar that
-// counts a speed-up already applied, a speed-up button and a gold finish
-// (after the gold box). The page closes when the countdown ends or the gold
-// finish succeeds. Open it as content with the factory's data.
+// factory's tiers in the carousel the production page shows (the rendered
+// ship and its statistics, the dots locked above the factory's grade,
+// centred on the tier being made), the running order (ship, name, count),
+// its countdown with a bar that counts a speed-up already applied, a
+// speed-up button and a gold finish (after the gold box). Only the shown
+// factory's task drives the page. The page closes when the countdown ends or
+// the gold finish succeeds. Open it as content with the factory's data.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +15,11 @@
 #include "ui/framework/ui_page_for_zov.h"
 #include "data/tables/row_ref.h"
 #include "data/tables/module_row_ref.h"
+#include "screens/base/module/ship_factory/ui_ship_tier_carousel.h"
 
+namespace Engine {
+class SceneObject;
+}
 namespace Widgets {
 class Button;
 class Label;
@@ -35,19 +41,15 @@ namespace Zov::Table {
 class IModuleShipFactoryTableItem;
 struct unit_shipTableItem;
 }  // namespace Zov::Table
-namespace Zov::Scene::Ui::Utility {
-class UiIndicater;
-}
 namespace Zov::Scene::Ui::Content {
 class UiShip;
 }
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
-class UiModuleShipFactoryProgress : public Zov::Scene::Ui::UiPageForZov {
+class UiModuleShipFactoryProgress : public Zov::Scene::Ui::UiPageForZov, public ShipTierCarousel {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiModuleShipFactoryProgress";
-  static constexpr int MAX_SHIP_COUNT = 10;
   static constexpr int32_t kTextGold = 100288;
   static constexpr int32_t kTextInProduction = 100484;
   static constexpr int32_t kTextSpeedUp = 100037;
@@ -57,9 +59,6 @@ class UiModuleShipFactoryProgress : public Zov::Scene::Ui::UiPageForZov {
   UiModuleShipFactoryProgress(const UiModuleShipFactoryProgress& other);
   ~UiModuleShipFactoryProgress() override;
 
-  Engine::Ref<Utility::UiIndicater> indicatorTier;
-  Engine::Ref<Widgets::Button> buttonLeft, buttonRight;
-  Engine::Ref<Widgets::Label> labelTierShipName;
   Engine::Ref<UiShip> ship;
   Engine::Ref<Widgets::Label> labelShipname, labelValue;
   Engine::Ref<Widgets::Label> labelInproduction, labelTimer;
@@ -88,7 +87,9 @@ class UiModuleShipFactoryProgress : public Zov::Scene::Ui::UiPageForZov {
   void OnClose() override;
 
  private:
-  void OnCenterCallback(int32_t index);
+  void OnCenterCallback(const Engine::Ref<Engine::SceneObject>& centred);
+  void ShipModelRefresh();
+  void ReleaseShipIlust();
   void OnUpdateTaskData(const std::shared_ptr<Data::Target::DataTask>& task);
   void ReleaseTaskCallback();
   int32_t NeedGold() const;

@@ -38,6 +38,7 @@
 #include "screens/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "screens/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
 #include "screens/base/module/ship_factory/ui_ship_info.h"
+#include "screens/base/module/ship_factory/carousel_swipe.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_button.h"
@@ -116,19 +117,7 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
   }
   // A finger dragged across the middle of the carousel by dx units of the page.
   void SwipeCarousel(const Ref<UiModuleShipFactoryProduction>& page, float dx) {
-    const auto camera = Zov::UI_::Root()->UiCamera;
-    const Engine::Vector3 middle(0, 300, 0);
-    const Engine::Vector3 at = camera->WorldToScreenPoint(page->transform()->TransformPoint(middle));
-    const Engine::Vector3 edge =
-        camera->WorldToScreenPoint(page->transform()->TransformPoint(middle + Engine::Vector3(dx, 0, 0)));
-    Engine::Input::BeginTouch(0, Engine::Vector2(at.x, at.y));
-    StepFrame(0.02);
-    for (int i = 1; i <= 8; ++i) {
-      Engine::Input::MoveTouch(0, Engine::Vector2(at.x + (edge.x - at.x) * i / 8.0f, at.y));
-      StepFrame(0.02);
-    }
-    Engine::Input::EndTouch(0, Engine::Vector2(edge.x, at.y));
-    StepFrames(60);
+    ShipFactoryTestSupport::SwipeCarousel(page->transform(), dx, [this](double dt) { StepFrame(dt); });
   }
   Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
     return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();

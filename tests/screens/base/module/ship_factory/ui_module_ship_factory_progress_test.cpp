@@ -1,10 +1,12 @@
 // The ship factory's progress page opened from its template on a factory
 // whose build or tier upgrade runs: the running order and the tier it centres,
-// the bar of a task already brought forward, the page closing when the
-// countdown ends, and the gold finish sent only after the box (and closing
-// the page only when it succeeds).
+// the tier carousel with its render and statistics, the bar of a task already
+// brought forward, the page closing when the countdown ends, the gold finish
+// sent only after the box (and closing the page only when it succeeds), and
+// another factory's task leaving the page alone.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "core/time/timer.h"
@@ -24,6 +26,13 @@
 #include "platform/widgets/label.h"
 #include "screens/base/module/module_page_seams.h"
 #include "screens/base/module/ship_factory/ui_module_ship_factory_progress.h"
+#include "screens/base/module/ship_factory/ui_ship_info.h"
+#include "screens/base/module/ship_factory/carousel_swipe.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/widgets/world/ui_model_item.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_indicater.h"
@@ -53,9 +62,11 @@ class ShipFactoryProgressTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1}])", false));
     ASSERT_TRUE(T::Manager::module_shipfactory_1.LoadTable(R"([{"KEY":"shipfactory_1_05","GRADE":4}])", false));
     ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
-        R"([{"KEY":101,"GRADE":1,"KIND":1,"_NAME":300001},{"KEY":102,"GRADE":2,"KIND":1,"_NAME":300002},
-            {"KEY":103,"GRADE":3,"KIND":1,"_NAME":300003},{"KEY":104,"GRADE":4,"KIND":1,"_NAME":300004},
-            {"KEY":105,"GRADE":5,"KIND":1,"_NAME":300005}])",
+        R"([{"KEY":101,"GRADE":1,"KIND":1,"_NAME":300001,"PREFAB":"ship_101"},
+            {"KEY":102,"GRADE":2,"KIND":1,"_NAME":300002,"PREFAB":"ship_102"},
+            {"KEY":103,"GRADE":3,"KIND":1,"_NAME":300003,"PREFAB":"ship_103"},
+            {"KEY":104,"GRADE":4,"KIND":1,"_NAME":300004,"PREFAB":"ship_104"},
+            {"KEY":105,"GRADE":5,"KIND":1,"_NAME":300005,"PREFAB":"ship_105"}])",
         false));
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.1"}])", false));
     auto factory = std::make_shared<P::shipfactory_1_module>();
@@ -276,6 +287,126 @@ TEST_F(ShipFactoryProgressTest, TheGoldFinishIsSentAfterYesAndClosesOnlyOnSucces
     if (page->IsOpened()) page->Close();
     StepFrames(3);
   }
+}
+
+// The carousel of the production page: the tier being made centred with its
+// render and statistics; the arrows and a swipe move along the tiers, the
+// render, the statistics and the dots follow, the running order stays.
+TEST_F(ShipFactoryProgressTest, TheTierCarouselShowsTheRenderAndStatisticsAndFollowsTheArrowsAndTheSwipe) {
+  std::map<std::string, Ref<Engine::SceneObject>> models;
+  for (const char* name : {"ship_101", "ship_102", "ship_103", "ship_104", "ship_105"}) {
+    auto model = Engine::SceneObject::Create(name);
+    model->SetActive(false);
+    models[name] = model;
+  }
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&models](BundleDefine::bundleKind, const std::string& name) {
+    auto found = models.find(name);
+    return found == models.end() ? Ref<Engine::SceneObject>() : found->second;
+  };
+  auto task = Task<P::build_shipTaskNet>("build_ship", 60, 600, 0);
+  task->unit_key = 103;
+  task->unit_count = 25;
+  Run(task);
+  auto page = OpenProgress();
+  ASSERT_TRUE(page && page->IsOpened() && page->uiframeShipInfo && page->uitextureShipIlust);
+  EXPECT_EQ(page->SwipeCells().size(), static_cast<size_t>(UiModuleShipFactoryProgress::MAX_SHIP_COUNT));
+  // What the page shows of the selected tier: its index, its statistics, its
+  // render on the texture and its dot.
+  const auto expectTier = [&page](int32_t index, const char* tier) {
+    EXPECT_EQ(page->CurrentSelectIndex(), index);
+    EXPECT_EQ(page->uiframeShipInfo->labelTier->text(), tier);
+    auto model = page->ShipIlustModel();
+    ASSERT_TRUE(model) << "a render of the selected ship";
+    EXPECT_EQ(page->uitextureShipIlust->mainTexture(), model->TargetTexture());
+    for (int i = 0; i < 5; ++i) {
+      const auto dot = page->indicatorTier->GetItem(i);
+      const auto shown = [](const Ref<Widgets::Sprite>& s) { return s && s->sceneObject()->activeSelf(); };
+      EXPECT_EQ(shown(dot->Select) || shown(dot->LockSelect), i == index) << "dot " << i;
+    }
+    EXPECT_EQ(page->labelValue->text(), "X 25") << "the running order stays";
+    EXPECT_EQ(page->labelShipname->text(), T::Manager::unit_ship.GetItem(103)->NAME());
+  };
+  {
+    SCOPED_TRACE("opened on the tier being made");
+    expectTier(2, "T3");
+  }
+  const auto first = page->ShipIlustModel();
+  Tap(page->buttonRight);
+  {
+    SCOPED_TRACE("the right arrow");
+    expectTier(3, "T4");
+    EXPECT_NE(page->ShipIlustModel(), first) << "the render follows the tier";
+  }
+  StepFrames(60);  // the carousel glides to the cell
+  ShipFactoryTestSupport::SwipeCarousel(page->transform(), 300, [this](double dt) { StepFrame(dt); });
+  {
+    SCOPED_TRACE("a swipe to the right brings the tier before");
+    expectTier(2, "T3");
+  }
+  Tap(page->buttonLeft);
+  Tap(page->buttonLeft);
+  Tap(page->buttonLeft);
+  {
+    SCOPED_TRACE("the left arrow stops at the first tier");
+    expectTier(0, "T1");
+  }
+  page->Close();
+  StepFrames(2);
+  EXPECT_FALSE(page->ShipIlustModel()) << "the close gives the render back";
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+}
+
+// Every ship factory's tasks of one type report to the page: a change of
+// another factory's build leaves the shown task's bar and gold finish alone.
+TEST_F(ShipFactoryProgressTest, AnotherFactorysTaskChangeLeavesTheBarAndTheGoldFinishAlone) {
+  Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
+  ASSERT_TRUE(T::Manager::module_shipfactory_2.LoadTable(R"([{"KEY":"shipfactory_2_05","GRADE":4}])", false));
+  auto second = std::make_shared<P::shipfactory_2_module>();
+  second->module_id = "f2";
+  second->module_type = "shipfactory_2";
+  second->level = 5;
+  Zov::Data::Manager::Module::Resister(second);
+  Post({second});
+  auto shown = Task<P::build_shipTaskNet>("build_ship", 60, 600, 0);
+  shown->unit_key = 103;
+  shown->unit_count = 5;
+  Run(shown);
+  // The second factory's build, running when the page opens.
+  const auto other = [](int64_t left) {
+    auto task = Task<P::build_shipTaskNet>("build_ship", 30, left, 0);
+    task->task_id = "other-task";
+    task->owner_module_id = "f2";
+    task->unit_key = 101;
+    task->unit_count = 50;
+    return task;
+  };
+  Run(other(6000));
+  auto page = OpenProgress();
+  ASSERT_TRUE(page && page->IsOpened());
+  const int64_t min = page->progressbar->min(), max = page->progressbar->max();
+  const std::string gold = page->labelProductionGoldNeed->text();
+
+  // It is sped up: its record changes.
+  Post({other(3000)});
+  StepFrames(2);
+  EXPECT_EQ(page->progressbar->min(), min);
+  EXPECT_EQ(page->progressbar->max(), max);
+  EXPECT_EQ(page->labelProductionGoldNeed->text(), gold);
+  EXPECT_EQ(page->ShipTask()->TaskId(), "ship-task");
+
+  answers[kCompletePath] = R"({"status":0,"task":{"task_id":"ship-task","task_type":"build_ship"}})";
+  TakeCalls();
+  Tap(page->buttonProductionGold);
+  Settle();
+  auto box = TopBox();
+  ASSERT_TRUE(box);
+  Tap(box->buttonGold);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kCompletePath});
+  ASSERT_FALSE(bodies.empty());
+  EXPECT_NE(bodies.back().find("ship-task"), std::string::npos) << bodies.back();
+  EXPECT_EQ(bodies.back().find("other-task"), std::string::npos) << bodies.back();
+  T::Manager::module_shipfactory_2.dicData.Clear();
 }
 
 }  // namespace
