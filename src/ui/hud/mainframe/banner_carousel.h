@@ -1,0 +1,63 @@
+#pragma once
+// The turning of a HUD banner's entries (the fund banner's offers, the
+// package banner's products): which entry sits in the middle, and a turn to
+// the next one every period, read anew on each turn, on the game clock. One
+// frame subscription serves turn after turn, so a turning banner asks
+// nothing of the heap: a turn is due once the period has run (none: the next
+// frame), and never in the frame that started the wait. Each entry of a list
+// is reported once, at its first showing, not once every period.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/rx/disposable.h"
+
+namespace Zov::Scene::Ui::Content::MainFrame {
+
+class BannerCarousel {
+ public:
+  // `centerOn` puts entry i in the middle; `period` gives the seconds to
+  // the next turn. Both are kept for the carousel's life.
+  BannerCarousel(std::function<void(int index)> centerOn, std::function<double()> period);
+  ~BannerCarousel();
+  BannerCarousel(const BannerCarousel&) = delete;
+  BannerCarousel& operator=(const BannerCarousel&) = delete;
+
+  // A new list of `count` entries: nothing turning, the index kept within
+  // the list, every entry's first showing still to report.
+  void Reset(int count);
+  int Count() const { return count_; }
+  int Index() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+  // True once per entry of the list: its first showing, to report.
+  bool FirstShowing(int index);
+
+  // Centres the entry at Index() now and turns on from there, every period.
+  void Turn();
+  // No more turns (also from inside a turn).
+  void Stop();
+  bool IsTurning() const { return turning_; }
+  // Turns taken since the carousel was made.
+  int64_t Turns() const { return turns_; }
+
+ private:
+  void Tick();
+  void Unsubscribe();
+
+  std::function<void(int)> centerOn_;
+  std::function<double()> period_;
+  int count_ = 0;
+  int index_ = 0;
+  std::vector<bool> reported_;
+  bool turning_ = false;
+  bool inTick_ = false;
+  double due_ = 0.0;
+  int64_t startFrame_ = 0;
+  int64_t turns_ = 0;
+  Rx::Disposable tick_;
+  // False once the carousel is gone: a tick already under way stops there.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Zov::Scene::Ui::Content::MainFrame
