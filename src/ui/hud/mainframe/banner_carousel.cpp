@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/rx/frame_sources.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
-BannerCarousel::BannerCarousel(std::function<void(int index)> centerOn, std::function<double()> period)
-    : centerOn_(std::move(centerOn)), period_(std::move(period)) {}
+BannerCarousel::BannerCarousel(std::function<void(int index)> centerOn, const char* periodKey)
+    : centerOn_(std::move(centerOn)), periodKey_(periodKey) {}
 
 BannerCarousel::~BannerCarousel() {
   *alive_ = false;
@@ -38,7 +40,9 @@ void BannerCarousel::Turn() {
   if (count_ < 1) return;
   if (centerOn_) centerOn_(index_);
   const auto& time = Engine::FrameLoop::Main().Time();
-  due_ = time.time + std::max(0.0, period_ ? period_() : 0.0);
+  // A missing setting reads 0: the next frame.
+  const double period = static_cast<double>(Table::Manager::game_config.GetFloat(periodKey_));
+  due_ = time.time + std::max(0.0, period);
   startFrame_ = time.frameCount;
   turning_ = true;
   if (tick_) return;

@@ -11,15 +11,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/scene_object.h"
 #include "platform/rx/disposable.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
 class BannerCarousel {
  public:
-  // `centerOn` puts entry i in the middle; `period` gives the seconds to
-  // the next turn. Both are kept for the carousel's life.
-  BannerCarousel(std::function<void(int index)> centerOn, std::function<double()> period);
+  // `centerOn` puts entry i in the middle; the game setting `periodKey` (a
+  // float) gives the seconds to the next turn, read on every turn.
+  BannerCarousel(std::function<void(int index)> centerOn, const char* periodKey);
   ~BannerCarousel();
   BannerCarousel(const BannerCarousel&) = delete;
   BannerCarousel& operator=(const BannerCarousel&) = delete;
@@ -46,7 +47,7 @@ class BannerCarousel {
   void Unsubscribe();
 
   std::function<void(int)> centerOn_;
-  std::function<double()> period_;
+  const char* periodKey_;
   int count_ = 0;
   int index_ = 0;
   std::vector<bool> reported_;
@@ -59,5 +60,21 @@ class BannerCarousel {
   // False once the carousel is gone: a tick already under way stops there.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// The carousel `held` of `banner`, made on first use: it centres through the
+// banner's `centerOn` while the banner lives.
+template <class TBanner>
+BannerCarousel& BannerCarouselOf(std::unique_ptr<BannerCarousel>& held, TBanner* banner,
+                                 void (TBanner::*centerOn)(int), const char* periodKey) {
+  if (!held) {
+    Engine::Ref<TBanner> self(banner);
+    held = std::make_unique<BannerCarousel>(
+        [self, centerOn](int index) {
+          if (self) (self.Get()->*centerOn)(index);
+        },
+        periodKey);
+  }
+  return *held;
+}
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

@@ -199,15 +199,7 @@ UiMainFrameFundBanner::~UiMainFrameFundBanner() {
 }
 
 BannerCarousel& UiMainFrameFundBanner::Carousel() {
-  if (!_carousel) {
-    Engine::Ref<UiMainFrameFundBanner> self(this);
-    _carousel = std::make_unique<BannerCarousel>(
-        [self](int index) {
-          if (self) self->CenterOn(index);
-        },
-        [] { return static_cast<double>(Table::Manager::game_config.GetFloat(kPeriodKey)); });
-  }
-  return *_carousel;
+  return BannerCarouselOf(_carousel, this, &UiMainFrameFundBanner::CenterOn, kPeriodKey);
 }
 
 int UiMainFrameFundBanner::RotateIndex() const { return _carousel ? _carousel->Index() : 0; }

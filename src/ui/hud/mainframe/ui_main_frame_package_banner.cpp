@@ -179,15 +179,7 @@ UiMainFramePackageBanner::~UiMainFramePackageBanner() {
 }
 
 BannerCarousel& UiMainFramePackageBanner::Carousel() {
-  if (!_carousel) {
-    Engine::Ref<UiMainFramePackageBanner> self(this);
-    _carousel = std::make_unique<BannerCarousel>(
-        [self](int index) {
-          if (self) self->CenterOn(index);
-        },
-        [] { return static_cast<double>(Table::Manager::game_config.GetFloat(kPeriodKey)); });
-  }
-  return *_carousel;
+  return BannerCarouselOf(_carousel, this, &UiMainFramePackageBanner::CenterOn, kPeriodKey);
 }
 
 int UiMainFramePackageBanner::RotateIndex() const { return _carousel ? _carousel->Index() : 0; }
