@@ -10,8 +10,28 @@
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
-BannerCarousel::BannerCarousel(std::function<void(int index)> centerOn, const char* periodKey)
-    : centerOn_(std::move(centerOn)), periodKey_(periodKey) {}
+namespace {
+std::vector<const CarouselTurns*>& LiveCarousels() {
+  static std::vector<const CarouselTurns*> live;
+  return live;
+}
+}  // namespace
+
+CarouselTurns::CarouselTurns(const char* name, const int64_t* turns, const bool* turning,
+                             std::function<int()> entries)
+    : name_(name), turns_(turns), turning_(turning), entries_(std::move(entries)) {
+  LiveCarousels().push_back(this);
+}
+
+CarouselTurns::~CarouselTurns() {
+  auto& live = LiveCarousels();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+const std::vector<const CarouselTurns*>& CarouselTurns::Live() { return LiveCarousels(); }
+
+BannerCarousel::BannerCarousel(const char* name, std::function<void(int index)> centerOn, const char* periodKey)
+    : centerOn_(std::move(centerOn)), periodKey_(periodKey), listed_(name, &turns_, &turning_, [this] { return count_; }) {}
 
 BannerCarousel::~BannerCarousel() {
   *alive_ = false;

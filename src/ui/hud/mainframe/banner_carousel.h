@@ -16,11 +16,37 @@
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
+// A HUD carousel as the benchmark reads it: its name, the turns it has taken,
+// whether it is turning and how many entries it turns through, read from its
+// owner. Every live one is
+// listed (registered while it lives), so the home base's frames can be
+// checked to have seen each turning carousel turn.
+class CarouselTurns {
+ public:
+  CarouselTurns(const char* name, const int64_t* turns, const bool* turning, std::function<int()> entries);
+  ~CarouselTurns();
+  CarouselTurns(const CarouselTurns&) = delete;
+  CarouselTurns& operator=(const CarouselTurns&) = delete;
+
+  const char* Name() const { return name_; }
+  int64_t Turns() const { return *turns_; }
+  bool Turning() const { return *turning_; }
+  int Entries() const { return entries_ ? entries_() : 0; }
+  static const std::vector<const CarouselTurns*>& Live();
+
+ private:
+  const char* name_;
+  const int64_t* turns_;
+  const bool* turning_;
+  std::function<int()> entries_;
+};
+
 class BannerCarousel {
  public:
   // `centerOn` puts entry i in the middle; the game setting `periodKey` (a
-  // float) gives the seconds to the next turn, read on every turn.
-  BannerCarousel(std::function<void(int index)> centerOn, const char* periodKey);
+  // float) gives the seconds to the next turn, read on every turn. `name`
+  // (a text that lives on) is the banner's.
+  BannerCarousel(const char* name, std::function<void(int index)> centerOn, const char* periodKey);
   ~BannerCarousel();
   BannerCarousel(const BannerCarousel&) = delete;
   BannerCarousel& operator=(const BannerCarousel&) = delete;
@@ -59,6 +85,7 @@ class BannerCarousel {
   Rx::Disposable tick_;
   // False once the carousel is gone: a tick already under way stops there.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  CarouselTurns listed_;
 };
 
 // The carousel `held` of `banner`, made on first use: it centres through the
@@ -69,6 +96,7 @@ BannerCarousel& BannerCarouselOf(std::unique_ptr<BannerCarousel>& held, TBanner*
   if (!held) {
     Engine::Ref<TBanner> self(banner);
     held = std::make_unique<BannerCarousel>(
+        TBanner::FullName,
         [self, centerOn](int index) {
           if (self) (self.Get()->*centerOn)(index);
         },
