@@ -12,7 +12,9 @@
 //
 // With --lobby --frames N it goes on to time N frames of the home base as the
 // client shows it after LoadEnd (the sample account's modules, the roaming
-// ships and the HUD), each frame's time and heap allocations; with --field
+// ships and the HUD), each frame's time and heap allocations (at least the
+// frames in which every carousel of the HUD turns once, and each that turns
+// must have turned, or the run fails); with --field
 // too, it then goes on to the galaxy map as `zov-client --field` does (the
 // map button, the map's LoadEnd, the zones in view loaded, a fleet followed)
 // over a galaxy of about 20,000 entities (the development server's most),
@@ -43,6 +45,7 @@
 #include "bench_errors.h"
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -50,6 +53,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -83,6 +87,8 @@
 #include "startup/session/session_services.h"
 #include "screens/store/promotion/ui_popup_promotion.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
+#include "ui/hud/mainframe/banner_carousel.h"
+#include "data/tables/game_config_table.h"
 
 namespace {
 
@@ -186,7 +192,8 @@ double ThreadCpuSeconds() {
 // allocations a frame. A frame in which the socket handed a packet over (a
 // server notice, the keep-alive's answer) has something changing: its
 // allocations are the packet's (its inflating, its record, what the record
-// changes) and are counted apart. In a still world the other frames should
+// changes) and are counted apart, as are the frames with a web transfer
+// under way (a picture downloaded and saved). In a still world the other frames should
 // allocate nothing: the count of those that did is returned. The server in
 // this process answers on the loop's frames too, as it does for the start-up.
 int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
@@ -211,8 +218,8 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   };
   std::vector<FrameFacts> facts;
   if (slow) facts.reserve(static_cast<size_t>(count));
-  int allocating = 0;    // frames without a socket packet that allocated
-  int socketFrames = 0;  // frames that handled a socket packet
+  int allocating = 0;    // frames without a socket packet or web transfer that allocated
+  int socketFrames = 0;  // frames that handled a socket packet or had a web transfer under way
   uint64_t socketAllocations = 0;
   const auto& socket = Zov::Net::Socket::Manager::Transport();
   for (int i = 0; i < count; ++i) {
@@ -222,13 +229,16 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
     clock.Advance(1.0 / 30.0);
     const uint64_t allocationsAt = ZovBench::Allocations();
     const uint64_t packetsAt = socket.HandedOverCount();
+    // A web transfer under way (an event picture the banner shows for the
+    // first time, downloaded and saved) is something changing too.
+    const bool transferAt = Engine::Net::Http::ActiveCount() > 0;
     const uint64_t structureAt = Engine::SceneObject::structureVersion();
     const double cpuAt = slow ? ThreadCpuSeconds() : 0.0;
     const Clock::time_point start = Clock::now();
     Engine::FrameLoop::Main().Step();
     times.push_back(Seconds(Clock::now() - start));
     const uint64_t made = ZovBench::Allocations() - allocationsAt;
-    if (socket.HandedOverCount() != packetsAt) {
+    if (socket.HandedOverCount() != packetsAt || transferAt || Engine::Net::Http::ActiveCount() > 0) {
       ++socketFrames;
       socketAllocations += made;
     } else if (made != 0) {
@@ -270,9 +280,10 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   const int stillFrames = count - socketFrames;
   std::printf(
       "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, 95th percentile %.3f ms, slowest %.3f ms, "
-      "%.1f allocations a frame without a socket packet (%d of %d such frames allocating; %.1f a frame with the "
-      "server's threads), "
-      "%d frames handling a socket packet (%llu allocations in all), %.1f structure changes a frame\n",
+      "%.1f allocations a frame without a socket packet or web transfer (%d of %d such frames allocating; %.1f a "
+      "frame with the server's threads), "
+      "%d frames handling a socket packet or a web transfer (%llu allocations in all), %.1f structure changes a "
+      "frame\n",
       what, count, at(0.5) * 1e3, at(0.9) * 1e3, at(0.95) * 1e3, times.back() * 1e3,
       stillFrames > 0 ? static_cast<double>(allocations - socketAllocations) / static_cast<double>(stillFrames) : 0.0,
       allocating, stillFrames, static_cast<double>(allocationsAll) / static_cast<double>(count), socketFrames,
@@ -285,7 +296,8 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
 // nothing changes: what changes now and then on its own (a roaming ship sent
 // on a new path, the promotions' carousel moving on, the keep-alive going
 // out) reuses what it holds. One still frame that allocates fails the run;
-// the frames that handled a socket packet are counted apart.
+// the frames that handled a socket packet or had a web transfer under way
+// (the first showing of an event picture downloads it) are counted apart.
 bool StillFramesAllocateNothing(const char* what, int allocating, int frames) {
   if (allocating == 0) return true;
   std::fprintf(stderr,
@@ -293,6 +305,73 @@ bool StillFramesAllocateNothing(const char* what, int allocating, int frames) {
                "where\n",
                what, allocating, frames);
   return false;
+}
+
+// The HUD's carousels as they stand: each one's turns so far, and whether it
+// turns at all (more than one entry, not held on one).
+struct Carousel {
+  std::string name;
+  int64_t turns;
+  bool turning;
+};
+std::vector<Carousel> HudCarousels() {
+  std::vector<Carousel> out;
+  for (const auto* c : Zov::Scene::Ui::Content::MainFrame::CarouselTurns::Live()) {
+    out.push_back({c->Name(), c->Turns(), c->Turning()});
+  }
+  return out;
+}
+
+// Untimed frames until each turning carousel of the HUD has shown every
+// entry once (at most two minutes of the game clock): the first showing of
+// an entry loads what it shows (an event picture downloaded, saved and
+// decoded), which is a change, not a still frame's work. Answers the seconds.
+double ShowEveryEntryOnce(Engine::FakeClock& clock) {
+  const std::vector<Carousel> start = HudCarousels();
+  auto shownAll = [&start] {
+    for (const auto* c : Zov::Scene::Ui::Content::MainFrame::CarouselTurns::Live()) {
+      const auto was = std::find_if(start.begin(), start.end(), [&](const Carousel& s) { return s.name == c->Name(); });
+      if (c->Turning() && c->Turns() - (was != start.end() ? was->turns : 0) < c->Entries()) return false;
+    }
+    return true;
+  };
+  int frames = 0;
+  for (; frames < 120 * 30 && !shownAll(); ++frames) {
+    clock.Advance(1.0 / 30.0);
+    Engine::FrameLoop::Main().Step();
+    LetTheServerRun();
+  }
+  return frames / 30.0;
+}
+
+// Frames enough for the HUD's slowest carousel to turn once, with a second
+// to spare: fewer would time a home base whose banners never moved.
+int FramesForEveryTurn(int frames) {
+  const auto& config = Zov::Table::Manager::game_config;
+  double longest = 0.0;
+  for (const char* key : {"POPUP_ICON_CHANGE_TIME", "FINANCE_CENTER_BANNER_CHANGE_TIME",
+                          "PROMOTION_POPUP_ICON_CHANGE_TIME", "EVENT_CENTER_BANNER_CHANGE_TIME"}) {
+    longest = std::max(longest, static_cast<double>(config.GetFloat(key)));
+  }
+  return std::max(frames, static_cast<int>(std::ceil((longest + 1.0) * 30.0)));
+}
+
+// Each carousel of the HUD that turns took a turn in the frames just timed
+// (`before` was taken at their start): what a turn does was measured.
+bool EveryCarouselTurned(const char* what, const std::vector<Carousel>& before) {
+  const std::vector<Carousel> after = HudCarousels();
+  bool all = true;
+  for (const Carousel& now : after) {
+    const auto was = std::find_if(before.begin(), before.end(), [&](const Carousel& c) { return c.name == now.name; });
+    const int64_t turns = now.turns - (was != before.end() ? was->turns : 0);
+    std::printf("  %s: %lld turns%s\n", now.name.c_str(), static_cast<long long>(turns),
+                now.turning ? "" : " (holds still)");
+    if (now.turning && turns < 1) {
+      std::fprintf(stderr, "startup_bench: %s: %s did not turn within the frames\n", what, now.name.c_str());
+      all = false;
+    }
+  }
+  return all;
 }
 
 // The real start-up to the home base's LoadEnd; the tables are timed from the
@@ -356,10 +435,13 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       Engine::FrameLoop::Main().Step();
     }
     if (after.settle > 0) StepUntimed(after.settle, *fast);
-    if (!StillFramesAllocateNothing("the home base's frames", TimeFrames("home base frames", after.frames, *fast),
-                                    after.frames)) {
-      result = 1;
-    }
+    std::printf("  every HUD carousel's entries shown once, untimed: %.1f s of the game clock\n",
+                ShowEveryEntryOnce(*fast));
+    const int homeFrames = FramesForEveryTurn(after.frames);
+    const std::vector<Carousel> carousels = HudCarousels();
+    const bool still = StillFramesAllocateNothing(
+        "the home base's frames", TimeFrames("home base frames", homeFrames, *fast), homeFrames);
+    if (!EveryCarouselTurned("the home base's frames", carousels) || !still) result = 1;
     // The briefing closed as its close button does: the home base's queue
     // of notices opens the promotions' popup next, whose carousel fills
     // its bar every frame.
@@ -369,8 +451,11 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
       const bool promotions =
           static_cast<bool>(Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion>());
       std::printf("home base, the briefing closed%s:\n", promotions ? ", the promotions' popup open" : "");
-      if (!StillFramesAllocateNothing("the home base's frames with the promotions' popup",
-                                      TimeFrames("home base frames, promotions", after.frames, *fast), after.frames)) {
+      const std::vector<Carousel> underPopup = HudCarousels();
+      const bool stillUnderPopup =
+          StillFramesAllocateNothing("the home base's frames with the promotions' popup",
+                                     TimeFrames("home base frames, promotions", homeFrames, *fast), homeFrames);
+      if (!EveryCarouselTurned("the home base's frames with the promotions' popup", underPopup) || !stillUnderPopup) {
         result = 1;
       }
     }

@@ -12,7 +12,8 @@
 #   3. the README's command of a scripted run, `bash scripts/run.sh --fast
 #      --script FILE`, passes for the scripts whose header gives the client
 #      (store.txt) or the development server (tutorial.txt) arguments of
-#      their own, so that run.sh honours a script's header as CI does;
+#      their own, so that run.sh honours a script's header as CI does; each
+#      scripted run ends holding the development account's resources and gold;
 #   4. every other command the README gives: --field, --field --dispatch
 #      (its departure and arrival), --new-account, --data DIR
 #      twice (the second downloads nothing), the developer tools' build and
@@ -186,6 +187,9 @@ fi
 # products, a new account). One after the other: each run.sh configures and
 # checks the build first.
 through_run_sh=(assets/scripts/store.txt assets/scripts/tutorial.txt)
+# Every scripted run ends holding the development account's resources and
+# gold, as tests/app/script_run_test.sh checks for the others.
+holds="script: the player holds $(python3 tests/app/sample_holdings.py)"
 for script in "${through_run_sh[@]}"; do
   start=$(date +%s)
   set +e
@@ -194,6 +198,11 @@ for script in "${through_run_sh[@]}"; do
   set -e
   if [ "$status" -ne 0 ]; then
     echo "release: scripts/run.sh --fast --script $script failed (exit $status); its last lines:" >&2
+    tail -n 30 "$work/run-script.out" >&2
+    exit 1
+  fi
+  if ! grep -qF -- "$holds" "$work/run-script.out"; then
+    echo "release: scripts/run.sh --fast --script $script did not end with '$holds'; its last lines:" >&2
     tail -n 30 "$work/run-script.out" >&2
     exit 1
   fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The dev build and every test (a step of the test command, .ci/run): installs what is missing, configures the `dev` preset
 # (debug with AddressSanitizer and UndefinedBehaviorSanitizer), builds and runs
-# every test with CTest. Fails when the build printed a warning or no test ran.
+# every test with CTest. Fails when the build printed a warning or no test ran,
+# or when the sample-table generator would change the committed tables.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,6 +17,8 @@ if grep -q 'warning:' build/dev/build-output.txt; then
   grep 'warning:' build/dev/build-output.txt >&2
   exit 1
 fi
+# The README's sample-table command changes nothing in the checkout.
+bash scripts/check-sample-tables.sh build/dev/tools/tables/zov-table-schema
 ctest --preset dev
 # CTest counts its tests: a shard of a program's cases is one
 # (cmake/ZovLibrary.cmake, ZOV_TEST_SHARDS). The cases the shards ran, from

@@ -3,7 +3,8 @@
 # print the usage and what the program and each of its options do on standard
 # output, nothing on standard error, and exit 0; every option the usage names
 # has a line of its own in the help; an unknown argument still exits 2; the
-# client's --dispatch tells a cell beyond the map from a wrongly written one.
+# client's --dispatch tells a cell beyond the map from a wrongly written one,
+# and a gateway that does not answer is named with the connection's error.
 #
 # Usage: client_help_test.sh ZOV_CLIENT [PROGRAM...]. Given the client alone,
 # the other programs are taken from the same build folder (zov-tools beside
@@ -50,4 +51,16 @@ code=$?
   { echo "zov-client --dispatch 12345678:5 exited $code and said:"; cat "$err"; exit 1; }
 "$client" --field --dispatch 105-100 >/dev/null 2>"$err"
 grep -q "^zov-client: --dispatch takes a cell as X:Y$" "$err" || { echo "zov-client --dispatch 105-100 said:"; cat "$err"; exit 1; }
+# A gateway that does not answer: the connection's error is printed before
+# the box that takes it for a server that cannot be reached, and the run quits.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+data=$(mktemp -d "${TMPDIR:-/tmp}/zov_help_data.XXXXXX")
+"$client" --gateway http://127.0.0.1:1 --data "$data" --resources "$source_dir/assets/resources" \
+  --streaming-assets "$source_dir/assets" --agree-terms --fast --timeout 30 >"$out" 2>/dev/null
+code=$?
+rm -rf "$data"
+cause=$(grep -n "^zov-client: web GatewayServerStatus got no answer: .*127.0.0.1" "$out" | head -n 1 | cut -d: -f1)
+box=$(grep -n "^zov-client: box ok: " "$out" | head -n 1 | cut -d: -f1)
+[ "$code" -eq 3 ] && [ -n "$cause" ] && [ -n "$box" ] && [ "$cause" -lt "$box" ] ||
+  { echo "zov-client against a gateway that does not answer exited $code and printed:"; cat "$out"; exit 1; }
 exit 0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A scripted run end to end: the development server and zov-client --script
 # with a sample script of assets/scripts/; the client's exit code is the
-# script's verdict (0 when every step passed).
+# script's verdict (0 when every step passed), and the run ends holding the
+# resources and gold of the development account.
 # A script's "# client-args: ..." line gives the client further arguments
 # (--sdk FILE for a run that buys through the stand-in store).
 #
@@ -46,5 +47,13 @@ if [ "$status" -ne 0 ]; then
   echo "script test: zov-client exited with $status; the last lines it printed:"
   tail -n 30 "$work/client.out"
   grep -v '^\[Log\]' "$work/client.log" | tail -n 20
+  exit "$status"
 fi
-exit "$status"
+# The samples answer every call with the account's resources and gold, so
+# the player ends holding them; less means an answer was read as nothing.
+holds="script: the player holds $(python3 tests/app/sample_holdings.py)"
+if ! grep -qF -- "$holds" "$work/client.out"; then
+  echo "script test: the run did not end with '$holds'"
+  exit 1
+fi
+exit 0

@@ -44,6 +44,20 @@ HAND_MADE = {
     # The main missions the development server's account holds, each with
     # a mission code and a description text, so the missions page names them.
     "mission_main",
+    # Sample rows that the screens, the scripted runs and the development
+    # server's answers read beyond one generated row: the event, mission,
+    # store and skin pages' entries, the tutorial's and guides' steps, the
+    # roaming ships' paths, the opened features.
+    "action_sub", "action_trigger", "commander_list", "council_hall", "country", "event_collect_level",
+    "event_collect_mission", "event_get_point", "event_guide", "event_guide_contents", "event_mission_group",
+    "event_mission_stage", "event_new_sector", "event_online_reward", "event_personal", "event_reward_point",
+    "event_reward_ui", "event_sector_defense", "event_sns_link", "event_ui_rescueprisoner", "item_gacha",
+    "item_timebox", "item_use", "map_area", "mission_daily", "mission_daily_reward", "mission_main_extra",
+    "mission_voyagelog", "mission_voyagelog_reward", "object_focus", "planet_etc", "planet_trade",
+    "roamer_list", "roamer_path", "roamer_string_group", "shortcut_group", "skill_commander",
+    "skill_lab_preview", "skill_planet", "skin_ability", "skin_base", "skin_category", "skin_group",
+    "skin_kind", "store_buff", "store_consume", "store_event_store", "store_inapp", "store_planet_war",
+    "tutorial_scene", "tutorial_sub", "tutorial_trigger", "ui_open",
 }
 
 # Rows of the hand-made set that generated rows point at.
@@ -157,23 +171,6 @@ def skill_vip(rows):
     return [dict(rows[0], KEY=g, GROUP=g, SORT=g, ACTIVE=1) for g in range(1, 4)]
 
 
-def skin_base(rows):
-    # A skin of group 1 (skin_group), category 1 (skin_category), kind 1 (skin_kind).
-    return [dict(rows[0], CATEGORY=1, GROUP=1, KIND=1, SET_NUM=1, CHECK_ITEM=0, ABILITY=1)]
-
-
-def skin_group(rows):
-    return [dict(rows[0], CATEGORY=1, KIND=1, SET_NUM=1, ABILITY=1)]
-
-
-def skin_kind(rows):
-    return [dict(rows[0], CATEGORY=1)]
-
-
-def skin_ability(rows):
-    return [dict(rows[0], GROUP=1)]
-
-
 def skill_job_list(rows):
     # Positions 1 and 2, each with the job skills of its group (skill_job.GROUP).
     return [dict(rows[0], KEY=p, GROUP=p, SORT=p) for p in (1, 2)]
@@ -226,10 +223,6 @@ def map_planet_area(rows):
     return out
 
 
-def map_area(rows):
-    return [dict(rows[0], ATTACHED_AREA="")]
-
-
 def team_autoset(rows):
     # One default rule per target, each ability key once (AbilityPoints).
     out = []
@@ -247,10 +240,6 @@ def team_autoset(rows):
 
 def station_base_prefab(rows):
     return [dict(rows[0], KEY=level, PREFAB="station_base_%02d" % level) for level in range(1, 4)]
-
-
-def mission_voyagelog_reward(rows):
-    return [dict(rows[0], KEY=level, GROUP=1, LEVEL=level, EXP=100 * level) for level in range(1, 4)]
 
 
 def skill_buffsp_list(rows):
@@ -286,11 +275,6 @@ def no_chain(rows):
     return [dict(r, NEXT=0) for r in rows]
 
 
-def item_use(rows):
-    # The use of item_base's first item.
-    return [dict(rows[0], KEY=ITEM)]
-
-
 def item_ship(rows):
     return [dict(rows[0], KEY=ITEM)]
 
@@ -304,10 +288,6 @@ OVERRIDES = {
     "council_job": council_job,
     "skill_vip_list": skill_vip_list,
     "skill_vip": skill_vip,
-    "skin_base": skin_base,
-    "skin_group": skin_group,
-    "skin_kind": skin_kind,
-    "skin_ability": skin_ability,
     "skill_job_list": skill_job_list,
     "skill_job": skill_job,
     "item_captain_equip_info": item_captain_equip_info,
@@ -319,21 +299,16 @@ OVERRIDES = {
     "enemy_group_dialogue": enemy_group_dialogue,
     "enemy_group_dialogue_group": enemy_group_dialogue_group,
     "map_planet_area": map_planet_area,
-    "map_area": map_area,
     "team_autoset": team_autoset,
     "station_base_prefab": station_base_prefab,
-    "mission_voyagelog_reward": mission_voyagelog_reward,
     "skill_buffsp_list": skill_buffsp_list,
     "skill_buffsp2_list": skill_buffsp2_list,
-    "item_use": item_use,
     "item_ship": item_ship,
     "item_megaphone": item_megaphone,
 }
-for grouped in ("tutorial_sub", "tutorial_trigger", "tutorial_action", "tutorial_exception", "action_sub",
-                "action_trigger", "scenario_sub", "scenario_trigger", "shortcut_group"):
+for grouped in ("tutorial_action", "tutorial_exception", "scenario_sub", "scenario_trigger"):
     OVERRIDES[grouped] = group_one
-for chained in ("mission_main", "mission_achievement", "mission_etc", "mission_friend", "quest",
-                "event_collect_mission"):
+for chained in ("mission_achievement", "mission_etc", "mission_friend", "quest"):
     OVERRIDES.setdefault(chained, no_chain)
 
 

@@ -303,6 +303,22 @@ void Select(Zov::Net::Web::Utility::DevSelectNetwork& screen, const Options& opt
   }
 }
 
+// What the client does, call by call: the path and the outcome only. A call
+// that got no answer says why first, as the connection told it, before the
+// box its failure opens takes it for a server that cannot be reached.
+void ReportWebCalls() {
+  Zov::Net::Web::Manager::OnReceivedProtocol().Add([](Zov::Net::Web::IProtocol& call) {
+    if (call.State() != Zov::Net::Web::ProtocolState::ErrorNetwork) return;
+    std::string error = call.ResponseMessage();
+    if (const size_t text = error.find("Text:"); text != std::string::npos) error.erase(0, text + 5);
+    std::printf("zov-client: web %s got no answer: %s\n", call.Name().c_str(),
+                error.empty() ? "the connection failed" : error.c_str());
+  });
+  Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
+    std::printf("zov-client: web %s %s\n", call.Name().c_str(), Zov::Net::Web::ProtocolStateName(call.State()));
+  });
+}
+
 // The game's start-up; the session lives on for --seconds after it reached the game.
 int RunStartUp(const Options& options) {
   Zov::Startup::ClientSetup setup;
@@ -321,9 +337,7 @@ int RunStartUp(const Options& options) {
   // its text; a player in the window reads the texts alone.
   Zov::Table::TableServices().isLocalizing = [] { return !g_window; };
   if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
-  Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
-    std::printf("zov-client: web %s %s\n", call.Name().c_str(), Zov::Net::Web::ProtocolStateName(call.State()));
-  });
+  ReportWebCalls();
   // The fast clock runs ahead of the servers' time, so the time-outs count
   // real seconds then; else the loop's clock is real time already.
   const Zov::Startup::RunClock deadlineClock =
@@ -387,10 +401,7 @@ int Run(const Options& options) {
   Zov::Table::TableServices().isLocalizing = [] { return !g_window; };
   if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
 
-  // What the client does, call by call: the path and the outcome only.
-  Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
-    std::printf("zov-client: web %s %s\n", call.Name().c_str(), Zov::Net::Web::ProtocolStateName(call.State()));
-  });
+  ReportWebCalls();
 
   auto object = Engine::SceneObject::Create("DevAuth");
   auto dev = object->AddComponent<DevAuth>();

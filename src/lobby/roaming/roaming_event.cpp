@@ -168,6 +168,9 @@ void Event::OnEnter() {
     slot->_roamerData = data;
     state.roamerEvents.push_back(std::move(slot));
   }
+  // Room for every slot flying at once: a ship sent off later (a respawn)
+  // never grows the list in a frame of the home base.
+  state.activated.reserve(state.roamerEvents.size());
   event->_activated = true;
   event->ActivateRoamers();
   event->SubscribeDaySignals();

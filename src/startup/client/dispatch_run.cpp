@@ -14,6 +14,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "startup/client/player_tap.h"
 #include "startup/client/run_report.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
@@ -21,6 +22,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_label.h"
 
 namespace Zov::Startup {
 
@@ -144,8 +146,11 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
       return code;
     }
   }
+  // The battle power as the page shows it for the ships chosen.
+  const auto& power = page->LabelBattlepowerMine;
   RunReport::Step("dispatch: " + std::to_string(page->CurrentShipCount()) + " of " +
-                  std::to_string(page->MaxShipCount()) + " ships chosen for " + where);
+                  std::to_string(page->MaxShipCount()) + " ships chosen for " + where + ", battle power " +
+                  (power && power->label ? power->label->text() : std::string("not shown")));
   if (const int code = TapButton(page->ButtonDepart, "the depart button", until, frame, stop)) return code;
   std::shared_ptr<Zov::Data::Target::Fleet> fleet;
   if (!WaitFor([&] { return (fleet = FleetTo(cell, before)) != nullptr; }, until, frame, stop, "the new fleet")) {

@@ -6,6 +6,8 @@
 #include "core/data/module_type.h"
 #include "core/util/scene/find_scene_object.h"
 #include "data/state/signal_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "field/objects/field_object.h"
 #include "field/objects/field_object_manager.h"
@@ -348,6 +350,13 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptRunOptions& opti
     if (!ok) return kFailed;
   }
   RunReport::Step("script: all " + std::to_string(steps.size()) + " steps passed");
+  // What the player holds after the steps, so a run can be checked against
+  // what the account and the answers gave (an answer read wrongly empties it).
+  const auto resources = Zov::Data::Manager::Common::Resources();
+  const auto cash = Zov::Data::Manager::Common::Cash();
+  RunReport::Step("script: the player holds mineral " + std::to_string(resources->mineral.Quantity()) + ", metal " +
+                  std::to_string(resources->metal.Quantity()) + ", gas " + std::to_string(resources->gas.Quantity()) +
+                  ", silver " + std::to_string(resources->silver.Quantity()) + ", gold " + std::to_string(cash->gold));
   return 0;
 }
 

@@ -51,12 +51,23 @@ void TypedUUID::Apply(const std::string& uuid) {
 
 void TypedUUID::Allow() { Typed().allowed = true; }
 
-bool TypedUUID::MayLogin() {
+std::string TypedUUID::RefusalOf(bool typed, bool allowed, bool debugBuild) {
+  if (!typed || (allowed && debugBuild)) return {};
+  if (!allowed) return "a typed UUID needs the development sequence (--dev)";
+  return "a typed UUID is refused by a release build: only a debug build's client (the dev preset's) sends one";
+}
+
+std::string TypedUUID::Refusal() {
   const TypedState& s = Typed();
   const bool typed = !s.typed.empty() && Zov::Net::Auth::AuthCertification::UUID() == s.typed;
-  if (!typed || (s.allowed && Debug::isDebugBuild())) return true;
+  return RefusalOf(typed, s.allowed, Debug::isDebugBuild());
+}
+
+bool TypedUUID::MayLogin() {
+  const std::string refusal = Refusal();
+  if (refusal.empty()) return true;
   // The UUID itself is not logged: it is an account's key.
-  Debug::LogError("the device login refused a typed UUID: only the development sequence of a development build sends one");
+  Debug::LogError("the device login refused a typed UUID: " + refusal);
   return false;
 }
 
@@ -111,10 +122,7 @@ void DefaultPlatform::Initialize(const Receive& callback) { Succeed(callback); }
 void DefaultPlatform::SendGateway(const Receive& callback) {
   namespace Protocol = Zov::Net::Web::Protocol;
   if (!TypedUUID::MayLogin()) {
-    if (callback) {
-      callback(false, std::make_shared<ErrorCode>("a typed UUID needs the development sequence",
-                                                  ErrorCode::ErrorTypeEnum::UNKNOWN));
-    }
+    if (callback) callback(false, std::make_shared<ErrorCode>(TypedUUID::Refusal(), ErrorCode::ErrorTypeEnum::UNKNOWN));
     return;
   }
   // The pipeline sends no call without a token.

@@ -24,6 +24,12 @@ class TypedUUID {
   // False (with one error line) when the held UUID was typed and typing was
   // not allowed, or the build is not a development build.
   static bool MayLogin();
+  // Why a typed UUID may not log in, the cause first; empty when it may (not
+  // typed, or typed in the development sequence of a debug build).
+  static std::string Refusal();
+  // The same for the given facts: a UUID typed, the development sequence
+  // allowing it, a debug build.
+  static std::string RefusalOf(bool typed, bool allowed, bool debugBuild);
 };
 
 }  // namespace Zov::Platform

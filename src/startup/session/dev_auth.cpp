@@ -177,7 +177,7 @@ void DevAuth::OnSelectNetwork_End(bool) { SetNextState(); }
 
 void DevAuth::OnServerAuth() {
   if (!Zov::Platform::TypedUUID::MayLogin()) {
-    lastFailure_ = "ServerAuth failed: a typed UUID needs the development sequence";
+    lastFailure_ = "ServerAuth failed: " + Zov::Platform::TypedUUID::Refusal();
     return;
   }
   Protocol::EnsurePresetAccessToken();

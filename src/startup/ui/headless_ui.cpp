@@ -1,5 +1,6 @@
 #include "startup/ui/headless_ui.h"
 
+#include <cctype>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -134,6 +135,16 @@ void TapPatchOkWhenShown(const Engine::Ref<Scene::Ui::Content::Intro::UiPopupPat
   });
 }
 
+// The words a box shows: a data folder that cannot be written is named
+// first, since the start-up's boxes take it for a server that cannot be
+// reached and the player could not tell otherwise.
+std::string BoxMessage(const std::string& message) {
+  std::string problem = RunReport::DataFolderProblem();
+  if (problem.empty()) return message;
+  problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+  return problem + ".\n\n" + message;
+}
+
 }  // namespace
 
 void HeadlessUi::OpenMessageBoxOk(const std::string& title, const std::string& message,
@@ -141,7 +152,7 @@ void HeadlessUi::OpenMessageBoxOk(const std::string& title, const std::string& m
                                   const std::string& ok) {
   Print("box ok", title, message);
   auto answer = Once(std::move(callback));
-  auto box = UI_::OpenMessageBoxOk(title, message, answer, isHideBackground, isCloseOnBgClick, ok, 0);
+  auto box = UI_::OpenMessageBoxOk(title, BoxMessage(message), answer, isHideBackground, isCloseOnBgClick, ok, 0);
   if (box && Tappable(box->buttonOk)) return Tap(box->buttonOk);
   if (box) box->Close();
   Answer(answer, Scene::Ui::Result::Ok);
@@ -154,8 +165,8 @@ void HeadlessUi::OpenMessageBoxYesNo(const std::string& title, const std::string
   Print(yesNoAnswer_ == Scene::Ui::Result::Yes ? "box yes/no (answered yes)" : "box yes/no (answered no)", title,
         message);
   auto answer = Once(std::move(callback));
-  auto box = UI_::OpenMessageBoxYesNo(title, message, answer, ok, cancel, isHideBackground, isCloseOnBgClick,
-                                      okAudioKey, cancelAudioKey);
+  auto box = UI_::OpenMessageBoxYesNo(title, BoxMessage(message), answer, ok, cancel, isHideBackground,
+                                      isCloseOnBgClick, okAudioKey, cancelAudioKey);
   if (box) {
     Engine::Ref<Widgets::Button> button = box->buttonCancel;
     if (yesNoAnswer_ == Scene::Ui::Result::Yes) button = box->buttonOk;

@@ -398,37 +398,7 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(web)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     ++samples;
-    std::string path = "/" + entry.path().lexically_relative(web).replace_extension().generic_string();
-    // The sample of a path that names the user stands for every user.
-    const std::string userSegment = "/api/user/user_id/";
-    if (path.rfind(userSegment, 0) == 0) path.replace(0, userSegment.size(), "/api/user/" + accountUserId_ + "/");
-    // One store's product list (named by its store type) answers the store list call.
-    const std::string storeLists = "/api/user/account/store/product/list/";
-    if (path.rfind(storeLists, 0) == 0) path = storeLists.substr(0, storeLists.size() - 1);
-    // One fund event's offers (named by its event id) answer the fund list call.
-    const std::string fundLists = "/api/user/account/fund/list/";
-    if (path.rfind(fundLists, 0) == 0) path = fundLists.substr(0, fundLists.size() - 1);
-    // One paid store's product list (named by its store type) answers the paid stores' list call.
-    const std::string paidStoreLists = "/api/user/account/store/bm/product/list/";
-    if (path.rfind(paidStoreLists, 0) == 0) path = paidStoreLists.substr(0, paidStoreLists.size() - 1);
-    // One paid store's product bought (named by its store type) completes the purchase call's answer.
-    const std::string paidStoreBuys = "/api/user/account/store/bm/product/buy/";
-    if (path.rfind(paidStoreBuys, 0) == 0) path = paidStoreBuys.substr(0, paidStoreBuys.size() - 1);
-    // One module type's record (named by its type) answers the module refresh call.
-    const std::string moduleRefreshes = "/api/user/account/refresh/module/";
-    if (path.rfind(moduleRefreshes, 0) == 0) path = moduleRefreshes.substr(0, moduleRefreshes.size() - 1);
-    // One mail category's first page (named by its category) answers the mail list call.
-    const std::string mailPages = "/api/user/account/message/get_messages/";
-    if (path.rfind(mailPages, 0) == 0) path = mailPages.substr(0, mailPages.size() - 1);
-    // One report category's first page (named by its category) answers the report list call.
-    const std::string reportPages = "/api/user/account/message/get_reports/";
-    if (path.rfind(reportPages, 0) == 0) path = reportPages.substr(0, reportPages.size() - 1);
-    // One mail's own contents (named by its id) answer the mail read call.
-    const std::string mailReads = "/api/user/account/message/read_message/";
-    if (path.rfind(mailReads, 0) == 0) path = mailReads.substr(0, mailReads.size() - 1);
-    // One conversation's messages (named by the partner's account id) answer the message list call.
-    const std::string conversations = "/api/user/account/private_message/get_list/";
-    if (path.rfind(conversations, 0) == 0) path = conversations.substr(0, conversations.size() - 1);
+    const std::string path = ZovTest::SampleCallPath(entry.path().lexically_relative(web), accountUserId_);
     EXPECT_TRUE(paths.count(path)) << entry.path().generic_string() << " answers no registered call";
   }
   EXPECT_GT(samples, 0u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,30 @@ namespace ZovTest {
 inline std::string DevServerDataDir() {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
   return std::string(source ? source : ".") + "/assets/devserver";
+}
+
+// The path of the call a sample answers, from the sample's file name under
+// web/ ("api/user/auth_select.json" answers "/api/user/auth_select").
+inline std::string SampleCallPath(const std::filesystem::path& relative, const std::string& user) {
+  std::string path = "/" + std::filesystem::path(relative).replace_extension().generic_string();
+  // The sample of a path that names the user stands for every user.
+  const std::string userSegment = "/api/user/user_id/";
+  if (path.rfind(userSegment, 0) == 0) path.replace(0, userSegment.size(), "/api/user/" + user + "/");
+  // Folders whose files each answer one case of a single call, named by its
+  // argument: a store's product list (by store type), a fund event's offers
+  // (by event id), a paid store's list and purchase (by store type), a module
+  // type's refresh, a mail category's first page and a report category's, a
+  // mail's own contents (by id), a conversation (by the partner's account id).
+  for (const char* folder :
+       {"/api/user/account/store/product/list/", "/api/user/account/fund/list/",
+        "/api/user/account/store/bm/product/list/", "/api/user/account/store/bm/product/buy/",
+        "/api/user/account/refresh/module/", "/api/user/account/message/get_messages/",
+        "/api/user/account/message/get_reports/", "/api/user/account/message/read_message/",
+        "/api/user/account/private_message/get_list/"}) {
+    const std::string prefix(folder);
+    if (path.rfind(prefix, 0) == 0) return prefix.substr(0, prefix.size() - 1);
+  }
+  return path;
 }
 
 class DevServerFixture : public CatalogueFixture {

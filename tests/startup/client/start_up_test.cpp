@@ -88,6 +88,7 @@
 #include "ui/framework/ui_lock.h"
 #include "lobby/cinematic/ui_tutorial_cinematic.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_wait.h"
 #include "screens/progress/focus/ui_focus.h"
 #include "core/util/scene/find.h"
@@ -847,17 +848,26 @@ TEST_F(StartUpTest, InPatchModeAFailedBundleListEndsInTheAlertBox) {
 }
 
 // A data folder the client cannot write fails the bundle preparation, whose
-// box says the server cannot be reached: the box's line and the runner's last
-// line say why.
+// box says the server cannot be reached: the box the player sees, its line
+// and the runner's last line say why, the cause first.
 TEST_F(StartUpTest, InPatchModeADataFolderThatCannotBeWrittenIsNamedInTheBoxAndTheLastLine) {
   const std::filesystem::path file = data_ / "a-file";
   { std::ofstream(file) << "not a folder"; }
   RunOptions run;
   run.patchMode = true;
   run.afterInstall = [&file] { Engine::Application::SetPersistentDataPath((file / "data").string()); };
+  std::string shown;
+  run.eachFrame = [&shown] {
+    auto box = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>();
+    if (shown.empty() && box && box->sceneObject()->activeInHierarchy()) shown = box->labelMessage->text();
+  };
   EXPECT_EQ(Run(run), 2) << Output();
   const std::string out = Output();
   const std::string cause = "the data folder " + (file / "data").string() + " cannot be made (Not a directory)";
+  EXPECT_EQ(shown.rfind("The data folder " + (file / "data").string() + " cannot be made (Not a directory).\n\n", 0),
+            0u)
+      << shown;
+  EXPECT_NE(shown.find("<1000007>"), std::string::npos) << shown;
   // The cause first, then what the box and the run took it for.
   EXPECT_NE(out.find("zov-client: box ok: " + cause +
                      ", so the box says: The server cannot be reached. Please restart the game. (text 1000007)\n"),
@@ -1233,6 +1243,10 @@ TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
   EXPECT_NE(out.find("dispatch: the popup UiPopupPromotion(Clone) came over the first preset; closed with its buttonClose"),
             std::string::npos)
       << out;
+  // The page's battle power is the chosen ships': the preset's ten of ship
+  // 1101, each of attack 20, defence 1.5 and hull 300 in the sample tables,
+  // at the sample settings' weights of 1.
+  EXPECT_NE(out.find("dispatch: 10 of 20 ships chosen for 105:100, battle power 3,215\n"), std::string::npos) << out;
   EXPECT_NE(out.find("left for 105:100, arriving in 10 s"), std::string::npos) << out;
   EXPECT_NE(out.find("arrived at 105:100"), std::string::npos) << out;
 }

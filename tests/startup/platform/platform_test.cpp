@@ -287,6 +287,27 @@ TEST_F(PlatformTest, ATypedUUIDLogsInOnlyWhenTheDevelopmentSequenceAllowedIt) {
   }
 }
 
+// A refused typed UUID says what refused it: the development sequence that
+// was not asked for, or the release build that was (--dev given).
+TEST_F(PlatformTest, ATypedUUIDsRefusalNamesWhatRefusedIt) {
+  struct Case {
+    bool typed, allowed, debugBuild;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {false, false, false, ""},
+      {true, true, true, ""},
+      {true, false, true, "a typed UUID needs the development sequence (--dev)"},
+      {true, false, false, "a typed UUID needs the development sequence (--dev)"},
+      {true, true, false,
+       "a typed UUID is refused by a release build: only a debug build's client (the dev preset's) sends one"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Zov::Platform::TypedUUID::RefusalOf(c.typed, c.allowed, c.debugBuild), c.refusal)
+        << c.typed << c.allowed << c.debugBuild;
+  }
+}
+
 TEST_F(PlatformTest, TheDeviceGatewayLoginSucceedsOnlyWhenTheAnswerSignedThePlayerIn) {
   struct Case {
     const char* name;

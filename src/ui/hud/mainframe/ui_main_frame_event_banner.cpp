@@ -28,6 +28,7 @@
 #include "ui/content/event/ui_web_image.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/banner_carousel.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
@@ -175,6 +176,10 @@ void UiMainFrameEventBanner::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiMainFrameEventBanner::Awake() {
   UiFrame::Awake();
+  if (!_listed) {
+    _listed = std::make_unique<CarouselTurns>(FullName, &_turns, &_turning,
+                                              [this] { return static_cast<int>(_eventBaseItems.size()); });
+  }
   if (uiframeBannerItem) uiframeBannerItem->sceneObject()->SetActive(false);
   if (widgetNextTarget) widgetNextTarget->sceneObject()->SetActive(false);
   if (grid) {
@@ -386,6 +391,7 @@ void UiMainFrameEventBanner::MoveNextBannerRoutine(const Engine::Ref<Engine::Sce
     banner._turnElapsed += time.deltaTime;
     if (banner._turnElapsed + 1e-6 < banner._turnWait) return;
     banner._inTurnTick = true;
+    ++banner._turns;
     banner.StopMoveNextBannerRoutine();
     // The centring reports the target, which starts the next turn.
     if (banner._centerOnChild && banner.widgetNextTarget) {

@@ -39,6 +39,8 @@ class UiWebImage;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
+class CarouselTurns;
+
 class UiMainFrameEventBannerItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFrameEventBannerItem";
@@ -125,6 +127,9 @@ class UiMainFrameEventBanner : public Vantel::Framework::UI::UiFrame, public Dev
   Rx::Disposable _rotateBanner;
   bool _turning = false;
   bool _inTurnTick = false;
+  // Its turns, listed for the benchmark while it lives.
+  int64_t _turns = 0;
+  std::unique_ptr<CarouselTurns> _listed;
   double _turnWait = 0.0;
   double _turnElapsed = 0.0;
   // A turn started during the update phase counts from the next frame's.

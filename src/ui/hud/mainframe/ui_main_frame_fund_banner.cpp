@@ -30,6 +30,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/banner_carousel.h"
 #include "ui/hud/mainframe/banner_item_pool.h"
 #include "ui/framework/ui_send.h"
 
@@ -193,10 +194,17 @@ UiMainFrameFundBanner::UiMainFrameFundBanner(const UiMainFrameFundBanner& other)
 
 UiMainFrameFundBanner::~UiMainFrameFundBanner() {
   StopBannerCenterOn();
-  StopBannerRoutine();
   DisposeFundTimers();
   DisposeBankTimer();
 }
+
+BannerCarousel& UiMainFrameFundBanner::Carousel() {
+  return BannerCarouselOf(_carousel, this, &UiMainFrameFundBanner::CenterOn, kPeriodKey);
+}
+
+int UiMainFrameFundBanner::RotateIndex() const { return _carousel ? _carousel->Index() : 0; }
+
+bool UiMainFrameFundBanner::IsRotating() const { return _carousel && _carousel->IsTurning(); }
 
 void UiMainFrameFundBanner::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
@@ -251,9 +259,8 @@ void UiMainFrameFundBanner::OnWake() {
 }
 
 void UiMainFrameFundBanner::OnSleepBanner() {
-  _rotateCount = 0;
+  Carousel().Reset(0);
   StopBannerCenterOn();
-  StopBannerRoutine();
   AllPush();
   DisposeFundTimers();
   DisposeBankTimer();
@@ -363,7 +370,7 @@ void UiMainFrameFundBanner::CreateBanners() {
     }
     if (auto item = PopItem()) item->Set(row)->SetNewIcon(IsNew(row->KEY));
   }
-  _rotateCount = static_cast<int>(_visibleItems.size());
+  Carousel().Reset(static_cast<int>(_visibleItems.size()));
   if (table) {
     table->Reposition();
     table->repositionNow = true;
@@ -379,6 +386,8 @@ void UiMainFrameFundBanner::RefreshBanners() {
     item->Set(row);
     item->SetNewIcon(row != nullptr && IsNew(row->KEY));
   }
+  // The offers' texts and marks may have changed: each is reported again.
+  Carousel().Reset(static_cast<int>(_visibleItems.size()));
   RefreshReddot();
   CenterOnStart();
 }
@@ -396,10 +405,7 @@ void UiMainFrameFundBanner::StopBannerCenterOn() {
   _centerOnBanner.reset();
 }
 
-void UiMainFrameFundBanner::StopBannerRoutine() {
-  if (_rotateBanner) _rotateBanner->Dispose();
-  _rotateBanner.reset();
-}
+void UiMainFrameFundBanner::StopBannerRoutine() { Carousel().Stop(); }
 
 void UiMainFrameFundBanner::CenterOnStart() {
   StopBannerCenterOn();
@@ -408,7 +414,8 @@ void UiMainFrameFundBanner::CenterOnStart() {
 }
 
 void UiMainFrameFundBanner::BannerCenterOn() {
-  if (_rotateCount <= 0) {
+  BannerCarousel& carousel = Carousel();
+  if (carousel.Count() <= 0) {
     ReportHudFrame("UiMainFrameFundBanner", "no offers");
     return;
   }
@@ -436,7 +443,7 @@ void UiMainFrameFundBanner::BannerCenterOn() {
   Engine::Ref<UiMainFrameFundBanner> self(this);
   _centerOnBanner = std::make_shared<Rx::Disposable>();
   if (candidates.empty()) {
-    _rotateIndex = std::min(_rotateCount - 1, _rotateIndex);
+    carousel.SetIndex(std::min(carousel.Count() - 1, carousel.Index()));
     *_centerOnBanner = Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
       if (self) self->BannerRoutine();
     });
@@ -446,12 +453,12 @@ void UiMainFrameFundBanner::BannerCenterOn() {
   for (size_t i = 0; i < _visibleItems.size(); ++i) {
     const EventRow* row = _visibleItems[i] ? _visibleItems[i]->EventBaseItem() : nullptr;
     if (row != nullptr && row->KEY == key) {
-      _rotateIndex = static_cast<int>(i);
+      carousel.SetIndex(static_cast<int>(i));
       break;
     }
   }
   *_centerOnBanner = Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
-    if (self) self->CenterOn(self->_rotateIndex);
+    if (self) self->CenterOn(self->Carousel().Index());
   });
 }
 
@@ -459,33 +466,16 @@ void UiMainFrameFundBanner::CenterOn(int index) {
   if (index < 0 || index >= static_cast<int>(_visibleItems.size())) return;
   _centered = _visibleItems[static_cast<size_t>(index)];
   if (!_centered) return;
-  ReportHudFrame("UiMainFrameFundBanner", "shows " + _centered->ShownText() + " (" + std::to_string(index + 1) +
-                                              " of " + std::to_string(_visibleItems.size()) + ")" +
-                                              (_centered->IsNew() ? ", new" : ""));
+  if (Carousel().FirstShowing(index)) {
+    ReportHudFrame("UiMainFrameFundBanner", "shows " + _centered->ShownText() + " (" + std::to_string(index + 1) +
+                                                " of " + std::to_string(_visibleItems.size()) + ")" +
+                                                (_centered->IsNew() ? ", new" : ""));
+  }
   if (!table) return;
   if (!_centerOnChild) _centerOnChild = table->sceneObject()->GetComponent<Widgets::CenterOnChild>();
   if (_centerOnChild) _centerOnChild->CenterOn(_centered->transform());
 }
 
-void UiMainFrameFundBanner::BannerRoutine() {
-  StopBannerRoutine();
-  if (_rotateCount < 1) return;
-  CenterOn(_rotateIndex);
-  const double period = Table::Manager::game_config.GetFloat(kPeriodKey);
-  Engine::Ref<UiMainFrameFundBanner> self(this);
-  _rotateBanner = std::make_shared<Rx::Disposable>();
-  // A period of 0 (missing key) steps on the next frame.
-  auto next = [self](auto&&) {
-    if (!self) return;
-    self->_rotateIndex += 1;
-    if (self->_rotateIndex >= self->_rotateCount) self->_rotateIndex = 0;
-    self->BannerRoutine();
-  };
-  if (period > 0) {
-    *_rotateBanner = Rx::Timer(period).Subscribe([next](const int64_t& v) { next(v); });
-  } else {
-    *_rotateBanner = Rx::NextFrame().Subscribe([next](const Rx::Unit& u) { next(u); });
-  }
-}
+void UiMainFrameFundBanner::BannerRoutine() { Carousel().Turn(); }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

@@ -35,6 +35,8 @@ struct event_baseTableItem;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
+class BannerCarousel;
+
 class UiMainFrameFundBannerItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFrameFundBannerItem";
@@ -106,11 +108,11 @@ class UiMainFrameFundBanner : public Vantel::Framework::UI::UiFrame, public IUiM
   void RefreshReddot();
 
   const std::vector<Engine::Ref<UiMainFrameFundBannerItem>>& VisibleItems() const { return _visibleItems; }
-  int RotateIndex() const { return _rotateIndex; }
+  int RotateIndex() const;
   // The offer in the middle now; none before the first centring.
   Engine::Ref<UiMainFrameFundBannerItem> CenteredItem() const { return _centered; }
   // Whether the carousel is turning (not held on one offer).
-  bool IsRotating() const { return _rotateBanner != nullptr; }
+  bool IsRotating() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -128,12 +130,13 @@ class UiMainFrameFundBanner : public Vantel::Framework::UI::UiFrame, public IUiM
   void DisposeFundTimers();
   void DisposeBankTimer();
   Engine::Ref<UiMainFrameFundBannerItem> PopItem();
+  BannerCarousel& Carousel();
 
   Engine::Ref<Widgets::CenterOnChild> _centerOnChild;
-  std::shared_ptr<Rx::Disposable> _rotateBanner;
   std::shared_ptr<Rx::Disposable> _centerOnBanner;
-  int _rotateCount = 0;
-  int _rotateIndex = 0;
+  // The rotation: the offer in the middle (the count and index of the
+  // offers taking part) and its turn every period.
+  std::unique_ptr<BannerCarousel> _carousel;
   std::vector<Engine::Ref<UiMainFrameFundBannerItem>> _visibleItems;
   std::vector<Engine::Ref<UiMainFrameFundBannerItem>> _pool;
   Zov::Table::RowRefList<Zov::Table::event_baseTableItem> _fundMenuDataList;

@@ -28,6 +28,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/banner_carousel.h"
 #include "ui/hud/mainframe/banner_item_pool.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
@@ -174,12 +175,14 @@ UiMainFramePackageBanner::UiMainFramePackageBanner(const UiMainFramePackageBanne
 
 UiMainFramePackageBanner::~UiMainFramePackageBanner() {
   StopBannerCenterOn();
-  // Gone for good, even from inside its own turn.
-  _turning = false;
-  if (_rotateBanner) _rotateBanner->Dispose();
-  _rotateBanner.reset();
   _disposables->Dispose();
 }
+
+BannerCarousel& UiMainFramePackageBanner::Carousel() {
+  return BannerCarouselOf(_carousel, this, &UiMainFramePackageBanner::CenterOn, kPeriodKey);
+}
+
+int UiMainFramePackageBanner::RotateIndex() const { return _carousel ? _carousel->Index() : 0; }
 
 void UiMainFramePackageBanner::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
@@ -225,9 +228,8 @@ void UiMainFramePackageBanner::OnWake() {
 }
 
 void UiMainFramePackageBanner::OnSleepBanner() {
-  _rotateCount = 0;
+  Carousel().Reset(0);
   StopBannerCenterOn();
-  StopBannerRoutine();
   AllPush();
   _disposables->Clear();
   if (!_bindings) return;
@@ -287,8 +289,7 @@ void UiMainFramePackageBanner::RefreshBanners() {
     }));
     _disposables->Add(Rx::Disposable(timer));
   }
-  _rotateCount = static_cast<int>(_visibleItems.size());
-  _reportedTurns.assign(_visibleItems.size(), false);
+  Carousel().Reset(static_cast<int>(_visibleItems.size()));
   if (table) {
     table->Reposition();
     table->repositionNow = true;
@@ -301,26 +302,16 @@ void UiMainFramePackageBanner::StopBannerCenterOn() {
   _centerOnBanner.reset();
 }
 
-void UiMainFramePackageBanner::StopBannerRoutine() {
-  _turning = false;
-  // A turn of the routine's own tick keeps the subscription for the next turn;
-  // the tick lets it go when no new turn was started.
-  if (_inTurnTick) return;
-  if (_rotateBanner) _rotateBanner->Dispose();
-  _rotateBanner.reset();
-}
+void UiMainFramePackageBanner::StopBannerRoutine() { Carousel().Stop(); }
 
 void UiMainFramePackageBanner::CenterOnStart() {
   StopBannerCenterOn();
   StopBannerRoutine();
-  if (_rotateCount <= 0) return;
+  BannerCarousel& carousel = Carousel();
+  if (carousel.Count() <= 0) return;
   Engine::Ref<UiMainFramePackageBanner> self(this);
   const bool single = _visibleItems.size() == 1;
-  if (single) {
-    _rotateIndex = 0;
-  } else {
-    _rotateIndex = std::min(_rotateCount - 1, _rotateIndex);
-  }
+  carousel.SetIndex(single ? 0 : std::min(carousel.Count() - 1, carousel.Index()));
   _centerOnBanner = std::make_shared<Rx::Disposable>();
   *_centerOnBanner = Rx::NextFrame().Subscribe([self, single](const Rx::Unit&) {
     if (!self) return;
@@ -336,8 +327,7 @@ void UiMainFramePackageBanner::CenterOn(int index) {
   if (index < 0 || index >= static_cast<int>(_visibleItems.size())) return;
   _centered = _visibleItems[static_cast<size_t>(index)];
   if (!_centered) return;
-  if (static_cast<size_t>(index) >= _reportedTurns.size() || !_reportedTurns[static_cast<size_t>(index)]) {
-    if (static_cast<size_t>(index) < _reportedTurns.size()) _reportedTurns[static_cast<size_t>(index)] = true;
+  if (Carousel().FirstShowing(index)) {
     ReportHudFrame("UiMainFramePackageBanner", "shows " + _centered->ShownText() + " (" + std::to_string(index + 1) +
                                                    " of " + std::to_string(_visibleItems.size()) + ")");
   }
@@ -346,36 +336,6 @@ void UiMainFramePackageBanner::CenterOn(int index) {
   if (_centerOnChild) _centerOnChild->CenterOn(_centered->transform());
 }
 
-void UiMainFramePackageBanner::BannerRoutine() {
-  StopBannerRoutine();
-  if (_rotateCount < 1) return;
-  CenterOn(_rotateIndex);
-  // The period is read on every turn. One frame subscription serves turn after
-  // turn, so a turning banner asks nothing of the heap: a turn is due once the
-  // game clock has run the period (none: the next frame), and never in the
-  // frame that started it, as a timer started now would be.
-  const double period = Table::Manager::game_config.GetFloat(kPeriodKey);
-  const auto& time = Engine::FrameLoop::Main().Time();
-  _turnDue = time.time + std::max(0.0, period);
-  _turnStartFrame = time.frameCount;
-  _turning = true;
-  if (_rotateBanner) return;
-  Engine::Ref<UiMainFramePackageBanner> self(this);
-  _rotateBanner = std::make_shared<Rx::Disposable>();
-  *_rotateBanner = Rx::EveryUpdate().Subscribe([self](const int64_t&) {
-    if (!self) return;
-    UiMainFramePackageBanner& banner = *self.Get();
-    const auto& now = Engine::FrameLoop::Main().Time();
-    if (!banner._turning || now.frameCount <= banner._turnStartFrame) return;
-    if (now.time < banner._turnDue - 1e-6) return;
-    banner._rotateIndex += 1;
-    if (banner._rotateIndex >= banner._rotateCount) banner._rotateIndex = 0;
-    banner._inTurnTick = true;
-    banner.BannerRoutine();
-    if (!self) return;
-    banner._inTurnTick = false;
-    if (!banner._turning) banner.StopBannerRoutine();
-  });
-}
+void UiMainFramePackageBanner::BannerRoutine() { Carousel().Turn(); }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

@@ -32,6 +32,8 @@ struct PackageStoreProduct;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
+class BannerCarousel;
+
 class UiMainFramePackageBannerItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFramePackageBannerItem";
@@ -94,7 +96,7 @@ class UiMainFramePackageBanner : public Vantel::Framework::UI::UiFrame, public I
   void StopBannerRoutine();
 
   const std::vector<Engine::Ref<UiMainFramePackageBannerItem>>& VisibleItems() const { return _visibleItems; }
-  int RotateIndex() const { return _rotateIndex; }
+  int RotateIndex() const;
   // The entry in the middle now; none before the first centring.
   Engine::Ref<UiMainFramePackageBannerItem> CenteredItem() const { return _centered; }
 
@@ -111,21 +113,13 @@ class UiMainFramePackageBanner : public Vantel::Framework::UI::UiFrame, public I
   void CenterOn(int index);
   void BannerRoutine();
   Engine::Ref<UiMainFramePackageBannerItem> PopItem();
+  BannerCarousel& Carousel();
 
   Engine::Ref<Widgets::CenterOnChild> _centerOnChild;
   std::shared_ptr<Rx::Disposable> _centerOnBanner;
-  std::shared_ptr<Rx::Disposable> _rotateBanner;
-  // The rotation's next turn: due on the game clock, after the frame that
-  // started the wait; `_inTurnTick` while a turn runs from the routine's tick.
-  bool _turning = false;
-  bool _inTurnTick = false;
-  double _turnDue = 0.0;
-  int64_t _turnStartFrame = 0;
-  int _rotateCount = 0;
-  int _rotateIndex = 0;
-  // The entries of the current list whose turn the running client's report
-  // has printed: each once, not once every period for as long as it runs.
-  std::vector<bool> _reportedTurns;
+  // The rotation: the entry in the middle (the count and index of the
+  // entries taking part) and its turn every period.
+  std::unique_ptr<BannerCarousel> _carousel;
   std::shared_ptr<Rx::CompositeDisposable> _disposables = std::make_shared<Rx::CompositeDisposable>();
   std::vector<Engine::Ref<UiMainFramePackageBannerItem>> _visibleItems;
   std::vector<Engine::Ref<UiMainFramePackageBannerItem>> _poolItems;

@@ -26,6 +26,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/banner_carousel.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -69,8 +70,8 @@ UiSupplyShipBannerFrame::UiSupplyShipBannerFrame(const UiSupplyShipBannerFrame& 
       labelPromotionName(other.labelPromotionName) {}
 
 UiSupplyShipBannerFrame::~UiSupplyShipBannerFrame() {
+  // The carousel stops with it.
   StopBannerCenterOn();
-  StopBannerRoutine();
   _cancelableCheckSupplyShip->Dispose();
 }
 
@@ -214,9 +215,16 @@ void UiSupplyShipBannerFrame::StopBannerCenterOn() {
   _centerOnBanner.reset();
 }
 
-void UiSupplyShipBannerFrame::StopBannerRoutine() {
-  if (_rotateBanner) _rotateBanner->Dispose();
-  _rotateBanner.reset();
+void UiSupplyShipBannerFrame::StopBannerRoutine() { Carousel().Stop(); }
+
+bool UiSupplyShipBannerFrame::IsRotating() const { return _carousel && _carousel->IsTurning(); }
+
+BannerCarousel& UiSupplyShipBannerFrame::Carousel() {
+  return BannerCarouselOf(_carousel, this, &UiSupplyShipBannerFrame::CenterOnButton, kPeriodKey);
+}
+
+void UiSupplyShipBannerFrame::CenterOnButton(int index) {
+  if (table && index >= 0 && index < RotateCount()) CenterOn(table->transform()->GetChild(index));
 }
 
 void UiSupplyShipBannerFrame::CenterOnStart(const Engine::Ref<Engine::Transform>& target) {
@@ -229,7 +237,7 @@ void UiSupplyShipBannerFrame::BannerCenterOn(const Engine::Ref<Engine::Transform
   Engine::Ref<UiSupplyShipBannerFrame> self(this);
   _centerOnBanner = std::make_shared<Rx::Disposable>();
   if (!target) {
-    _rotateIndex = std::min(RotateCount() - 1, _rotateIndex);
+    Carousel().SetIndex(std::min(RotateCount() - 1, Carousel().Index()));
     *_centerOnBanner = Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
       if (!self) return;
       self->BannerRoutine();
@@ -251,27 +259,13 @@ void UiSupplyShipBannerFrame::CenterOn(const Engine::Ref<Engine::Transform>& tar
 }
 
 void UiSupplyShipBannerFrame::BannerRoutine() {
-  StopBannerRoutine();
-  const int count = RotateCount();
-  if (count < 1) return;
-  // An index left negative by an empty table starts from the first button.
-  _rotateIndex = std::clamp(_rotateIndex, 0, count - 1);
-  CenterOn(table->transform()->GetChild(_rotateIndex));
-  const double period = Table::Manager::game_config.GetFloat(kPeriodKey);
-  Engine::Ref<UiSupplyShipBannerFrame> self(this);
-  _rotateBanner = std::make_shared<Rx::Disposable>();
-  // A period of 0 (missing key) steps on the next frame.
-  auto next = [self](auto&&) {
-    if (!self) return;
-    self->_rotateIndex += 1;
-    if (self->_rotateIndex >= self->RotateCount()) self->_rotateIndex = 0;
-    self->BannerRoutine();
-  };
-  if (period > 0) {
-    *_rotateBanner = Rx::Timer(period).Subscribe([next](const int64_t& v) { next(v); });
-  } else {
-    *_rotateBanner = Rx::NextFrame().Subscribe([next](const Rx::Unit& u) { next(u); });
-  }
+  BannerCarousel& carousel = Carousel();
+  // The buttons shown now; an index left negative by an empty table starts
+  // from the first button.
+  const int index = carousel.Index();
+  carousel.Reset(RotateCount());
+  carousel.SetIndex(std::clamp(index, 0, std::max(0, carousel.Count() - 1)));
+  carousel.Turn();
 }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

@@ -31,6 +31,8 @@ class ModuleData;
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
+class BannerCarousel;
+
 class UiSupplyShipBannerFrame : public Vantel::Framework::UI::UiFrame, public IUiMainFrameTableItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiSupplyShipBannerFrame";
@@ -69,7 +71,7 @@ class UiSupplyShipBannerFrame : public Vantel::Framework::UI::UiFrame, public IU
 
   // The button in the middle now; none before the first centring.
   Engine::Ref<Engine::Transform> CenteredButton() const { return _centered; }
-  bool IsRotating() const { return _rotateBanner != nullptr; }
+  bool IsRotating() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -84,14 +86,16 @@ class UiSupplyShipBannerFrame : public Vantel::Framework::UI::UiFrame, public IU
   void BannerCenterOn(const Engine::Ref<Engine::Transform>& target);
   void BannerRoutine();
   void CenterOn(const Engine::Ref<Engine::Transform>& target);
+  void CenterOnButton(int index);
   int RotateCount() const;
+  BannerCarousel& Carousel();
 
   std::shared_ptr<Zov::Data::Target::SupplyShipData> _supplyShipData;
   std::shared_ptr<Rx::CompositeDisposable> _cancelableCheckSupplyShip = std::make_shared<Rx::CompositeDisposable>();
   Engine::Ref<Widgets::CenterOnChild> _centerOnChild;
-  std::shared_ptr<Rx::Disposable> _rotateBanner;
   std::shared_ptr<Rx::Disposable> _centerOnBanner;
-  int _rotateIndex = 0;
+  // The turning between the buttons (the index of the centred one).
+  std::unique_ptr<BannerCarousel> _carousel;
   Engine::Ref<Engine::Transform> _centered;
   std::unique_ptr<Binding> _binding;
 };

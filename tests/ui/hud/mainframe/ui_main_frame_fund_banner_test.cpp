@@ -183,6 +183,27 @@ TEST_F(FundBannerTest, OffersComeFromTheFundCentreInFundOrderAndTurnOnTheGameClo
   EXPECT_EQ(Entries()[0], "icon_20 " + name);
 }
 
+// The turning is the package banner's: one frame subscription for turn after
+// turn, and each offer of the list reported at its first showing only, not
+// once every period for as long as the banner turns.
+TEST_F(FundBannerTest, TurnsReportEachOfferOnceOnOneFrameSubscription) {
+  menuAnswer = MenuAnswer({10, 20, 30}, {}, {});
+  ASSERT_TRUE(OpenMenu());
+  ASSERT_TRUE(banner);
+  const std::string name = Zov::Extension::ToLocalize(109103);
+  RunFor(3.0);
+  auto& loop = Engine::FrameLoop::Main();
+  const size_t callbacks = loop.CallbackCount(Engine::Phase::Update);
+  TakeHudLines();
+  for (int turn = 0; turn < 6; ++turn) {
+    RunFor(3.0);
+    EXPECT_EQ(loop.CallbackCount(Engine::Phase::Update), callbacks) << "no subscription added for turn " << turn;
+  }
+  EXPECT_EQ(Centered(), "icon_30") << "seven turns on from icon_20";
+  EXPECT_EQ(TakeHudLines(), V{"UiMainFrameFundBanner: shows " + name + " (3 of 3)"})
+      << "only the offer not shown before is reported";
+}
+
 TEST_F(FundBannerTest, AnOfferWithARewardOrAPushedOfferIsCentredAndHeld) {
   ASSERT_TRUE(OpenMenu());
   const struct {
