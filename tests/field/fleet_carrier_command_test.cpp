@@ -463,6 +463,34 @@ TEST_F(FleetCarrierCommandTest, TheDefendersAndTheAttackersCardsShowTheFightUnti
 // A talking defender: its start line once, the half-health line when it
 // falls to half, a line per skill, and its win line when the fight ends
 // while it stands.
+// A defender whose fleet has no name of its own shows its object's name,
+// here its owner's: shown as the player typed it, never read as markup.
+TEST_F(FleetCarrierCommandTest, ADefenderWithoutAFleetNameShowsItsOwnersNameAsTyped) {
+  namespace S = Zov::Net::Socket::Protocol;
+  using BattleMgr = Zov::Scene::Field::Battle::Manager;
+  BattleMgr::OnEnterGameModeField();
+  auto station = Entity<P::station_MapEntity>("station", "rival", 1, 8, 8);
+  station->owner = Person("rival", "[FF0000]Rival[-]");
+  auto defender = ShowCarrier<Object::Station>(station);
+  ASSERT_TRUE(defender);
+  auto b = std::make_shared<P::battle_in_MapEntity>();
+  b->id = "b1";
+  b->type = "battle_in";
+  b->server_id = 1;
+  b->location = {8, 8};
+  b->defender_object_id = "rival";
+  b->event_command = static_cast<int32_t>(Command::STATION_BATTLE_IN);
+  b->defender_fleet_summaries.resize(1);
+  auto n = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+  n->entities = {b};
+  Zov::Data::Manager::UpdateSourceData({n});
+  StepFrames(3);
+  auto hud = defender->CurrentHud();
+  ASSERT_TRUE(hud && hud->uiframeBattleContent);
+  EXPECT_EQ(hud->uiframeBattleContent->labelName.front()->text(), "[[]FF0000]Rival[[]-]");
+  BattleMgr::OnLeaveGameModeField();
+}
+
 TEST_F(FleetCarrierCommandTest, ATalkingDefenderSpeaksAtTheStartAtHalfHealthOnSkillsAndWhenItWins) {
   namespace S = Zov::Net::Socket::Protocol;
   using BattleMgr = Zov::Scene::Field::Battle::Manager;
