@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,12 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/mail/frames/ui_frame_captain.h"
 #include "screens/mail/frames/ui_frame_resource.h"
+#include "core/ui/template_file.h"
+#include "platform/engine/template.h"
 #include "screens/mail/mail_fixture.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_item.h"
 
 namespace MailReportFramesTest {
 namespace {
@@ -26,6 +33,21 @@ namespace M = Zov::Scene::Ui::Content::Mail::Mail;
 
 class MailReportFramesTest : public MailTest::MailFixture {
  protected:
+  std::vector<std::string> MoreFrameNames() const override { return {"UiIconItem"}; }
+  void SetUp() override {
+    MailFixture::SetUp();
+    // The icon pool loads its template as start-up wires it.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Engine::Ref<Engine::SceneObject>();
+      auto& t = iconTemplates[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Engine::Ref<Engine::SceneObject>();
+    };
+  }
+  void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+    MailFixture::TearDown();
+  }
   template <class T>
   Ref<T> Frame() {
     auto frame = Zov::UI_::Controllable()->OpenUiFrame<T>(false);
@@ -38,6 +60,7 @@ class MailReportFramesTest : public MailTest::MailFixture {
     for (const auto& row : frame->Rows()) out.push_back(row->labelTitle->text());
     return out;
   }
+  std::map<std::string, std::shared_ptr<Engine::Template>> iconTemplates;
 };
 
 TEST_F(MailReportFramesTest, AResourceBarIsTheAmountsShareOfItsTotalAndEmptyWithoutATotal) {
@@ -102,6 +125,9 @@ TEST_F(MailReportFramesTest, AnItemCountNamesItsItemAndAResourceKeyOnlyCounts) {
   frame->Set("11010001", 9'876'543'210);
   EXPECT_EQ(frame->labelName->text(), Zov::Extension::ToLocalize(row->NAME_));
   EXPECT_EQ(frame->labelCount->text(), "9,876,543,210");
+  ASSERT_TRUE(frame->uiItem && frame->uiItem->IconItem());
+  const auto badge = frame->uiItem->IconItem()->widgetCountRoot;
+  EXPECT_FALSE(badge && badge->sceneObject()->activeInHierarchy()) << "the count shows once, in the frame's label";
   frame->labelName->text("before");
   frame->Set("mineral", 0);
   EXPECT_EQ(frame->labelName->text(), "before") << "a resource key is no item";
