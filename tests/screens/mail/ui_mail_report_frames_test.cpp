@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +16,8 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/mail/frames/ui_frame_captain.h"
 #include "screens/mail/frames/ui_frame_resource.h"
-#include "core/ui/template_file.h"
-#include "platform/engine/template.h"
 #include "screens/mail/mail_fixture.h"
-#include "ui/framework/sprite_cache.h"
+#include "ui/widgets/common/icon_templates.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -36,17 +32,7 @@ class MailReportFramesTest : public MailTest::MailFixture {
   std::vector<std::string> MoreFrameNames() const override { return {"UiIconItem"}; }
   void SetUp() override {
     MailFixture::SetUp();
-    // The icon pool loads its template as start-up wires it.
-    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
-      if (kind != BundleDefine::bundleKind::ui_frame) return Engine::Ref<Engine::SceneObject>();
-      auto& t = iconTemplates[name];
-      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-      return t ? t->Prototype() : Engine::Ref<Engine::SceneObject>();
-    };
-  }
-  void TearDown() override {
-    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
-    MailFixture::TearDown();
+    icons.Install();
   }
   template <class T>
   Ref<T> Frame() {
@@ -60,7 +46,7 @@ class MailReportFramesTest : public MailTest::MailFixture {
     for (const auto& row : frame->Rows()) out.push_back(row->labelTitle->text());
     return out;
   }
-  std::map<std::string, std::shared_ptr<Engine::Template>> iconTemplates;
+  CommonWidgetsTest::IconTemplates icons;
 };
 
 TEST_F(MailReportFramesTest, AResourceBarIsTheAmountsShareOfItsTotalAndEmptyWithoutATotal) {
