@@ -89,7 +89,8 @@ TEST_F(BattleManagerTest, RecordsOfOneDefenderFormOneBattleAndItsDamageShowsOnce
   EXPECT_EQ(battles[0].second, (std::vector<std::string>{"bi-a", "bi-b"}));
   EXPECT_TRUE(BattleMgr::IsInBattle("bi-b"));
   EXPECT_TRUE(BattleMgr::IsInBattle("planet-1"));
-  EXPECT_TRUE(defender->IsInBattleState());
+  EXPECT_TRUE(a->IsInBattleState()) << "a battle-in object hears that its fight began";
+  EXPECT_FALSE(defender->IsInBattleState()) << "a station plays no part of its own in a fight";
   EXPECT_TRUE(battles[1].second.empty()) << "a defender not on screen keeps its battle waiting, with nothing kept";
 
   Notify(true, {BattleIn("bi-a", "planet-1", 7, 30)});  // a known id again: its turn is buffered
@@ -112,6 +113,23 @@ TEST_F(BattleManagerTest, RecordsOfOneDefenderFormOneBattleAndItsDamageShowsOnce
   EXPECT_FALSE(BattleMgr::IsInBattle("planet-1"));
   EXPECT_FALSE(defender->IsInBattleState());
   (void)other;
+}
+
+// The battle's events go only to the kinds they are for: an object of
+// another kind loaded under a battle-in record's id is not told the fight
+// began or ended and shows no damage of the fleet's.
+TEST_F(BattleManagerTest, AnObjectOfAnotherKindUnderABattleInIdTakesNoPartInTheFight) {
+  auto defender = Loaded(Station("planet-1", 50, 50));
+  auto stranger = Loaded(Station("bi-a", 60, 60));
+  ASSERT_TRUE(defender && stranger);
+  Notify(true, {BattleIn("bi-a", "planet-1", 5, 10)});
+  EXPECT_FALSE(stranger->IsInBattleState());
+  RunFor(2.1);
+  EXPECT_EQ(defender->ShownTexts(), std::vector<std::string>{"-10"});
+  EXPECT_TRUE(stranger->ShownTexts().empty()) << "the fleet's damage shows over no station";
+  Notify(false, {BattleIn("bi-a", "planet-1", 0, 0)});
+  EXPECT_FALSE(stranger->IsInBattleState());
+  EXPECT_TRUE(BattleMgr::Battles().empty());
 }
 
 TEST_F(BattleManagerTest, TheHomeBaseOnlyForwardsTheBattleInRecords) {

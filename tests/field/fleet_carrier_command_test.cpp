@@ -167,6 +167,25 @@ class FleetCarrierCommandTest : public StructuresFixture {
     return hud ? hud->CurrentHudContent() : Ref<Hud::UiFleetHudContent>();
   }
   static bool Shown(const Ref<Engine::Component>& part) { return part && part->sceneObject()->activeSelf(); }
+  // One turn of the battle-in "b1" against `defender`, as the sector server
+  // sends it: one defending summary without a name, the defender at `hp` of
+  // 100 (with one skill when asked).
+  static void DefenderTurn(const std::string& defender, int32_t hp, bool skill) {
+    auto b = std::make_shared<P::battle_in_MapEntity>();
+    b->id = "b1";
+    b->type = "battle_in";
+    b->server_id = 1;
+    b->location = {8, 8};
+    b->defender_object_id = defender;
+    b->event_command = static_cast<int32_t>(Command::STATION_BATTLE_IN);
+    b->defender_fleet_summaries.resize(1);
+    b->extra_data.defender.hp = hp;
+    b->extra_data.defender.max_hp = 100;
+    if (skill) b->extra_data.defender.trigger_list.resize(1);
+    auto n = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    n->entities = {b};
+    Zov::Data::Manager::UpdateSourceData({n});
+  }
 
   Ref<Zov::Scene::Ui::Content::Field::UiFieldFleetHudRoot> fleetRoot;
   ZovTest::FakeWorldObjectPool pool_;
@@ -460,6 +479,23 @@ TEST_F(FleetCarrierCommandTest, TheDefendersAndTheAttackersCardsShowTheFightUnti
   BattleMgr::OnLeaveGameModeField();
 }
 
+// A defender whose fleet has no name of its own shows its object's name,
+// here its owner's: shown as the player typed it, never read as markup.
+TEST_F(FleetCarrierCommandTest, ADefenderWithoutAFleetNameShowsItsOwnersNameAsTyped) {
+  using BattleMgr = Zov::Scene::Field::Battle::Manager;
+  BattleMgr::OnEnterGameModeField();
+  auto station = Entity<P::station_MapEntity>("station", "rival", 1, 8, 8);
+  station->owner = Person("rival", "[FF0000]Rival[-]");
+  auto defender = ShowCarrier<Object::Station>(station);
+  ASSERT_TRUE(defender);
+  DefenderTurn("rival", 90, false);
+  StepFrames(3);
+  auto hud = defender->CurrentHud();
+  ASSERT_TRUE(hud && hud->uiframeBattleContent);
+  EXPECT_EQ(hud->uiframeBattleContent->labelName.front()->text(), "[[]FF0000]Rival[[]-]");
+  BattleMgr::OnLeaveGameModeField();
+}
+
 // A talking defender: its start line once, the half-health line when it
 // falls to half, a line per skill, and its win line when the fight ends
 // while it stands.
@@ -472,22 +508,7 @@ TEST_F(FleetCarrierCommandTest, ATalkingDefenderSpeaksAtTheStartAtHalfHealthOnSk
   station->owner = Person("npc", "Keeper");
   auto defender = ShowCarrier<FleetCarrierCommandTestSpeaker>(station);
   ASSERT_TRUE(defender);
-  const auto turn = [](int32_t hp, bool skill) {
-    auto b = std::make_shared<P::battle_in_MapEntity>();
-    b->id = "b1";
-    b->type = "battle_in";
-    b->server_id = 1;
-    b->location = {8, 8};
-    b->defender_object_id = "npc";
-    b->event_command = static_cast<int32_t>(Command::STATION_BATTLE_IN);
-    b->defender_fleet_summaries.resize(1);
-    b->extra_data.defender.hp = hp;
-    b->extra_data.defender.max_hp = 100;
-    if (skill) b->extra_data.defender.trigger_list.resize(1);
-    auto n = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
-    n->entities = {b};
-    Zov::Data::Manager::UpdateSourceData({n});
-  };
+  const auto turn = [](int32_t hp, bool skill) { DefenderTurn("npc", hp, skill); };
   const auto said = [&]() -> std::string {
     auto hud = defender->CurrentHud();
     auto card = hud ? hud->uiframeBattleContent : Ref<Hud::UiFleetHudContent>();

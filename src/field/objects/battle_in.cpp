@@ -155,12 +155,12 @@ void BattleIn::ReleaseFleet(float delay) {
 }
 
 void BattleIn::OnStartBattle() {
-  FieldObject::OnStartBattle();
+  SetInBattleState(true);
   if (_fleet) _fleet->IsPlayFireEffect(true);
 }
 
 void BattleIn::OnEndBattle() {
-  FieldObject::OnEndBattle();
+  SetInBattleState(false);
   if (_fleet) _fleet->IsPlayFireEffect(false);
 }
 

@@ -19,7 +19,7 @@ struct battle_in_MapEntity;
 
 namespace Zov::Scene::Field::Object {
 
-class BattleIn : public FleetCarrier<Zov::Data::Source::Packet::battle_in_MapEntity> {
+class BattleIn : public FleetCarrier<Zov::Data::Source::Packet::battle_in_MapEntity>, public IFieldObjectBattle {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.BattleIn";
   BattleIn();

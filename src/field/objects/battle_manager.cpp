@@ -41,6 +41,22 @@ Engine::Ref<Object::FieldObject> LoadedFieldObject(const std::string& id) {
   return Object::Manager::Find(id).As<Object::FieldObject>();
 }
 
+Engine::Ref<Object::BattleIn> LoadedBattleIn(const std::string& id) {
+  return Object::Manager::Find(id).As<Object::BattleIn>();
+}
+
+// A fight began or ended over the object: only the kinds that play a part
+// of their own in it hear of it (a station's state stays its own).
+void TellBattle(const Engine::Ref<Object::FieldObject>& object, bool started) {
+  auto* kind = dynamic_cast<Object::IFieldObjectBattle*>(object.Get());
+  if (!kind) return;
+  if (started) {
+    kind->OnStartBattle();
+  } else {
+    kind->OnEndBattle();
+  }
+}
+
 // The signed angle in degrees about the vertical axis from `from` to `to`
 // (positive the way a positive turn about the vertical axis goes).
 float SignedAngleAboutUp(Engine::Vector3 from, Engine::Vector3 to) {
@@ -70,10 +86,16 @@ bool IsSelfFx(SkillFx::Type type) {
          type == SkillFx::Type::EVADE_SKILL || type == SkillFx::Type::ETC;
 }
 
-// The name and the guild tag a defender shows on its battle card.
+// The name and the guild tag a defender shows on its battle card. The name
+// is an owner's or a guild's as often as a table's: escaped, it shows as
+// it stands and never reads as markup.
 std::string BattleDefenderName(const Object::FieldObject& defender) {
-  if (auto* fixed = dynamic_cast<const Object::FixedFieldObjectBase*>(&defender)) return fixed->Name();
-  if (auto* carrier = dynamic_cast<const Object::FleetCarrierBase*>(&defender)) return carrier->Name();
+  if (auto* fixed = dynamic_cast<const Object::FixedFieldObjectBase*>(&defender)) {
+    return Widgets::EscapeMarkup(fixed->Name());
+  }
+  if (auto* carrier = dynamic_cast<const Object::FleetCarrierBase*>(&defender)) {
+    return Widgets::EscapeMarkup(carrier->Name());
+  }
   return std::string();
 }
 std::string BattleDefenderGuildTag(const Object::FieldObject& defender) {
@@ -132,7 +154,7 @@ class Manager::Battle {
   }
 
   void OnRemoveBattleIn(const std::string& id) {
-    if (auto object = LoadedFieldObject(id)) object->OnEndBattle();
+    TellBattle(LoadedFieldObject(id), false);
     Manager::RemoveBattleEffects(id);
   }
 
@@ -153,11 +175,10 @@ class Manager::Battle {
         if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
       }
       for (const auto& id : order) {
-        auto fleet = LoadedFieldObject(id);
+        // Only a battle-in object shows what its fleet took.
+        auto fleet = LoadedBattleIn(id);
         if (!fleet) continue;
-        if (auto battleIn = fleet.As<Object::BattleIn>()) {
-          if (auto ships = battleIn->GetFleet()) ships->IsPlayFireEffect(true);
-        }
+        if (auto ships = fleet->GetFleet()) ships->IsPlayFireEffect(true);
         int64_t damage = 0;
         for (const auto& [turnId, turn] : _battleTurnBuffer) {
           if (turnId == id) damage += turn.attacker.damage;
@@ -322,12 +343,12 @@ class Manager::Battle {
   void OnDefender(const Engine::Ref<Object::FieldObject>& defender, const BattleInPtr& record, bool isNew) {
     StartDamageProcess();
     if (!record->defender_fleet_summaries.empty()) ShowDefender(defender, *record);
-    if (OnBattleIn(LoadedFieldObject(record->id), record, isNew)) return;
+    if (OnBattleIn(LoadedBattleIn(record->id), record, isNew)) return;
     if (!_cancelables) _cancelables = std::make_shared<Rx::CompositeDisposable>();
     const std::string id = record->id;
     _cancelables->Add(Object::Manager::ObservableFind(id).Subscribe(
         [this, record, isNew](const Engine::Ref<Engine::Component>& found) {
-          OnBattleIn(found.As<Object::FieldObject>(), record, isNew);
+          OnBattleIn(found.As<Object::BattleIn>(), record, isNew);
         }));
   }
 
@@ -335,7 +356,7 @@ class Manager::Battle {
   // name, its HP and marks, the hit, and a speaking defender's lines; then
   // its captains' skills.
   void ShowDefender(const Engine::Ref<Object::FieldObject>& defender, const P::battle_in_MapEntity& record) {
-    defender->OnStartBattle();
+    TellBattle(defender, true);
     const auto& main = record.defender_fleet_summaries.front();
     const auto& fighter = record.extra_data.defender;
     std::string name = main.user_name.empty()
@@ -395,16 +416,14 @@ class Manager::Battle {
     }
   }
 
-  bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, const BattleInPtr& record, bool isNew) {
+  bool OnBattleIn(const Engine::Ref<Object::BattleIn>& fleet, const BattleInPtr& record, bool isNew) {
     if (!fleet) return false;
     fleet->OnStartBattle();
     const auto& attacker = record->extra_data.attacker;
     for (const auto& trigger : attacker.trigger_list) {
       UseTriggerSkill(trigger, fleet, DefenderEntityId);
     }
-    if (auto carrier = fleet.As<Object::FleetCarrierBase>()) {
-      if (auto content = carrier->FleetHudContent()) ShowAttacker(*content.Get(), *record);
-    }
+    if (auto content = fleet->FleetHudContent()) ShowAttacker(*content.Get(), *record);
     if (isNew) OnNewBattleIn();
     return true;
   }
@@ -721,7 +740,7 @@ bool FieldObjectExtension::IsInBattle(const IFieldObjectIdentifier& identifier) 
 void FieldObjectExtension::EndBattle(const Engine::Ref<FieldObject>& fieldObject) {
   if (!fieldObject) return;
   fieldObject->OpenHudDefault();
-  fieldObject->OnEndBattle();
+  Battle::TellBattle(fieldObject, false);
   Battle::Manager::RemoveBattleEffects(fieldObject->Id);
 }
 

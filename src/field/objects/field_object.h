@@ -115,6 +115,16 @@ class IFieldObjectHp {
   virtual ~IFieldObjectHp() = default;
 };
 
+// The kinds that play their own part when a fight over them is on screen
+// (the battle-in object, the event camp): the battle display tells only
+// these when it begins and ends, and only these keep the fight's state.
+class IFieldObjectBattle {
+ public:
+  virtual ~IFieldObjectBattle() = default;
+  virtual void OnStartBattle() = 0;
+  virtual void OnEndBattle() = 0;
+};
+
 // Objects that talk while they fight: the battle display shows their lines
 // on their battle card.
 class IFieldObjectSpeechable {
@@ -231,12 +241,11 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   void TextEffect(const std::string& text, int32_t fontSize, Engine::Color color,
                   std::optional<Engine::Vector2> moveTo = std::nullopt);
   const std::vector<std::string>& ShownTexts() const { return _shownTexts; }
-  // In a battle on screen (between the battle display's start and end).
-  virtual void OnStartBattle() { _inBattle = true; }
   // A new rendering instance was placed under the object (not when the same
   // one is reused).
   virtual void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>&) {}
-  virtual void OnEndBattle() { _inBattle = false; }
+  // In a battle on screen, between the battle display's start and end; only
+  // a kind of IFieldObjectBattle is told of them.
   bool IsInBattleState() const { return _inBattle; }
 
   // What draws the object: a pooled template of the bundle "fieldobjects"
@@ -321,6 +330,8 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   void VisitReferences(Engine::ReferenceVisitor& visitor) override;
 
  protected:
+  // What a kind of IFieldObjectBattle records as it is told.
+  void SetInBattleState(bool inBattle) { _inBattle = inBattle; }
   virtual bool OnSetEntity(bool isActivated);
   // After OnSetEntity, when the record is not equal to the one held before
   // (a new entity, or one whose shown values changed): the kind places

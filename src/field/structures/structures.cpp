@@ -2931,14 +2931,14 @@ void EventCamp::OnCloseCommand(bool isOnCloseRestoreHud) {
 }
 
 void EventCamp::OnStartBattle() {
-  HostileCamp::OnStartBattle();
+  SetInBattleState(true);
   for (auto& ship : _ships) {
     if (ship) ship->PlayFireEffect();
   }
 }
 
 void EventCamp::OnEndBattle() {
-  HostileCamp::OnEndBattle();
+  SetInBattleState(false);
   for (auto& ship : _ships) {
     if (ship) ship->StopFireEffect();
   }

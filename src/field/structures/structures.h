@@ -637,7 +637,7 @@ class FreeCamp : public HostileCamp, public EnemySpeech {
   bool OnClickAttack();
 };
 
-class EventCamp : public HostileCamp {
+class EventCamp : public HostileCamp, public IFieldObjectBattle {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.EventCamp";
   EventCamp() = default;

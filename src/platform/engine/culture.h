@@ -1,6 +1,6 @@
 #pragma once
 // A small culture model: the number symbols that culture-aware formatting and
-// parsing read. The current culture starts as the invariant culture and can be
+// parsing read, and the date patterns of its general date form. The current culture starts as the invariant culture and can be
 // replaced (tests do); a reset through Engine::StaticReset restores it.
 // Digits are grouped in threes in every culture.
 #include <string>
@@ -17,6 +17,10 @@ struct CultureInfo {
   std::string nanSymbol = "NaN";
   std::string positiveInfinitySymbol = "Infinity";
   std::string negativeInfinitySymbol = "-Infinity";
+  // The general date form ("G"): the short date, a blank, the long time, in
+  // the pattern language of the date texts (core/util/text/date_text.h).
+  std::string shortDatePattern = "MM/dd/yyyy";
+  std::string longTimePattern = "HH:mm:ss";
 
   static const CultureInfo& InvariantCulture();
   static const CultureInfo& CurrentCulture();

@@ -120,6 +120,10 @@ List::MessagePtr List::At(int index) const {
   return (*_messages)[static_cast<size_t>(index)];
 }
 
+List::ItemRef List::RowTemplate(const MessagePtr& message) const {
+  return message ? GetItem(*message) : scrollviewitemSpeechBubble;
+}
+
 int List::IndexOf(const std::string& id) const {
   if (!_messages) return -1;
   for (size_t i = 0; i < _messages->size(); ++i) {
@@ -152,6 +156,9 @@ void List::ReserveTextRoomInRows() {
 }
 
 void List::Set(const std::shared_ptr<DC::MessageGroup>& messages) {
+  // Another channel: its bubbles take the room of its own lines, not of the
+  // longest line any channel ever showed.
+  if (messages != _messages) _textRoom = 0;
   _messages = messages;
   if (auto sv = ScrollView()) sv->BuildAndRefresh(Location::Back);
   onUpdateNotice.Invoke();
@@ -208,9 +215,8 @@ void List::InsertRange(const std::vector<MessagePtr>& messages) {
   std::vector<ItemRef> templates;
   bool longer = false;
   for (const auto& m : messages) {
-    if (!m) continue;
-    templates.push_back(GetItem(*m));
-    longer = NoteLine(templates.back(), *m) || longer;
+    templates.push_back(RowTemplate(m));
+    if (m) longer = NoteLine(templates.back(), *m) || longer;
   }
   if (longer) ReserveTextRoomInRows();
   sv->InsertItems(0, templates, true, Location::None);
@@ -266,31 +272,35 @@ void List::OnBuildScrollViewData(std::vector<ItemRef>& buildMeta) {
   if (!_messages) return;
   bool longer = false;
   for (const auto& m : *_messages) {
-    if (!m) continue;
-    buildMeta.push_back(GetItem(*m));
-    longer = NoteLine(buildMeta.back(), *m) || longer;
+    buildMeta.push_back(RowTemplate(m));
+    if (m) longer = NoteLine(buildMeta.back(), *m) || longer;
   }
   if (longer) ReserveTextRoomInRows();
 }
 
 int List::GetItemSize(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItemSize>& item) {
   if (!item) return 0;
-  if (auto m = At(index)) {
-    if (auto b = item.As<UiFrameSpeechBubble>()) {
-      b->ReserveTextRoom(_textRoom);
-      b->CalcBubbleSize(*m);
-    } else if (auto t = item.As<UiFrameSpeechBubbleTranslate>()) {
-      t->CalcBubbleSize(*m);
-    } else if (auto vote = item.As<UiFrameSpeechBubbleMessengerVote>()) {
-      vote->CalcBubbleSize(*m);
-    }
+  auto m = At(index);
+  if (!m) return 0;
+  if (auto b = item.As<UiFrameSpeechBubble>()) {
+    b->ReserveTextRoom(_textRoom);
+    b->CalcBubbleSize(*m);
+  } else if (auto t = item.As<UiFrameSpeechBubbleTranslate>()) {
+    t->CalcBubbleSize(*m);
+  } else if (auto vote = item.As<UiFrameSpeechBubbleMessengerVote>()) {
+    vote->CalcBubbleSize(*m);
   }
   return item->Size();
 }
 
 void List::OnUpdateScrollViewInstance(int index, const ItemRef& item) {
+  if (!item || !_messages || index < 0 || static_cast<size_t>(index) >= _messages->size()) return;
   auto m = At(index);
-  if (!m || !item) return;
+  if (!m) {
+    // A null element's row shows nothing until the row is handed out again.
+    item->sceneObject()->SetActive(false);
+    return;
+  }
   Engine::Ref<List> self(this);
   auto changeTranslate = [self](const std::string& id) {
     if (self) self->OnChangeMessageTranslateState(id);

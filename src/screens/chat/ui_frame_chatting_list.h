@@ -67,6 +67,8 @@ class UiFrameChattingList : public Vantel::Framework::UI::UiFrame,
 
   // The template a message is drawn with.
   ItemRef GetItem(const Zov::Data::Target::DataChat::Message& message) const;
+  // The text room the bubbles are given now (see NoteLine).
+  size_t TextRoom() const { return _textRoom; }
   const std::shared_ptr<Zov::Data::Target::DataChat::MessageGroup>& Messages() const { return _messages; }
   Engine::Ref<DevKit_::ScrollView_::ElementScrollView> ScrollView();
 
@@ -81,11 +83,16 @@ class UiFrameChattingList : public Vantel::Framework::UI::UiFrame,
 
  private:
   MessagePtr At(int index) const;
+  // Row i shows element i of the group: a null element keeps its row, of no
+  // height and showing nothing, so that every index the store gives (the
+  // cancelled, the own echoes) names the row of its message.
+  ItemRef RowTemplate(const MessagePtr& message) const;
   // Every bubble template, set or not.
   std::array<ItemRef*, 12> Templates();
   int IndexOf(const std::string& id) const;
   // The text room of the bubbles: the longest line a plain bubble shows of
-  // those the list was given. Noting a line says whether it was longer; the
+  // those the list was given since it was given its channel (a new channel
+  // starts it again from its own lines). Noting a line says whether it was longer; the
   // bubbles the view has made then take the new room at once, and those it
   // makes later as they are filled, so no row grows its text as it scrolls.
   bool NoteLine(const ItemRef& item, const Zov::Data::Target::DataChat::Message& message);

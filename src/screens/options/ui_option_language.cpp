@@ -50,7 +50,8 @@ std::string LanguageTrim(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// The setting's comma-separated codes, each trimmed; the string table's
+// The setting's comma-separated codes, each trimmed; an empty entry (a
+// stray comma) names no language and makes no button. The string table's
 // languages when the setting is empty.
 std::vector<std::string> OfferedLanguages() {
   std::vector<std::string> languages;
@@ -59,7 +60,8 @@ std::vector<std::string> OfferedLanguages() {
     size_t start = 0;
     while (start <= setting.size()) {
       const size_t comma = setting.find(',', start);
-      languages.push_back(LanguageTrim(setting.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+      auto code = LanguageTrim(setting.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      if (!code.empty()) languages.push_back(std::move(code));
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
@@ -136,6 +138,10 @@ void LangPage::UpdateLanguageButtons() {
   }
   if (togglegroupLanguageRoot) togglegroupLanguageRoot->Refresh().Select(0, true);
   gridLanguageButtonRoot->Reposition();
+  // The group's own selection raises no change event: the page raises it, so
+  // that a first button that is not the current language (the current one
+  // is not offered) asks at once whether to switch to it.
+  if (togglegroupLanguageRoot) togglegroupLanguageRoot->ExecuteOnToggleChangeOfSelectToggle();
 }
 
 void LangPage::OnSelectLanguage(int index) {
@@ -152,6 +158,8 @@ void LangPage::OnSelectLanguage(int index) {
           Zov::Data::SystemData::SetSystemLanguage(language);
           return;
         }
+        // Back to the first button without its event: with the current
+        // language not on offer it would only ask the same again.
         if (self && self->togglegroupLanguageRoot) self->togglegroupLanguageRoot->Select(0, true);
       },
       ToLocalize(101656, language), ToLocalize(101654, language), false, true);

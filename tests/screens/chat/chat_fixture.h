@@ -154,13 +154,15 @@ class ChatFixture : public CommonWidgetsTest::CommonFixture {
     StepFrames(3);
     return page;
   }
-  // The live rows of the list, in row order, as the player reads them.
+  // The live rows of the list that show, in row order, as the player reads them.
   static std::vector<Ref<DevKit_::ScrollView_::IScrollViewItem>> Rows(const Ref<Ch::UiChatting>& page) {
     std::vector<Ref<DevKit_::ScrollView_::IScrollViewItem>> rows;
     auto sv = page->chattingList->ScrollView();
     auto items = sv->ActivateItems();
     std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.Index < b.Index; });
-    for (const auto& item : items) rows.push_back(item.Instance);
+    for (const auto& item : items) {
+      if (item.Instance && item.Instance->sceneObject()->activeInHierarchy()) rows.push_back(item.Instance);
+    }
     return rows;
   }
   static std::string Plain(const Ref<Widgets::Label>& label) {

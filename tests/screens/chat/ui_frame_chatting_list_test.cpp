@@ -304,11 +304,11 @@ TEST_F(ChatListTest, AFingerDraggedOnAnyPartOfARowScrollsTheList) {
 
 // Older lines are longer here, so each stroke back through the channel hands
 // rows lines longer than any they showed before. Every line still shows
-// whole, and once the rows in view are made a row filled again keeps its
-// text where it was: the room was taken for the longest line when the list
-// was filled, so no text grows into new memory as the list scrolls (the
-// text library's layouts of a new line are its own and not counted here).
-// A line longer than any the list held shows whole too.
+// whole, and every row the view made holds room for the channel's longest
+// line: the room was taken for it when the list was filled, so no text
+// grows into new memory as the list scrolls (the text library's layouts of
+// a new line are its own and not counted here). A line longer than any the
+// list held shows whole too.
 TEST_F(ChatListTest, RowsFilledAgainByAFingerShowEachLineWholeAndGrowNoText) {
   auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
   constexpr int kLines = 300;
@@ -361,8 +361,6 @@ TEST_F(ChatListTest, RowsFilledAgainByAFingerShowEachLineWholeAndGrowNoText) {
           << "row " << item.Index << " " << when;
     }
   };
-  // Where each row's text lives, for every row the view has made.
-  std::map<const Widgets::Label*, const char*> textAt;
   const auto live = [&] {
     std::vector<Ref<Ch::UiFrameSpeechBubble>> bubbles;
     for (const auto& item : list->ActivateItems()) {
@@ -370,30 +368,32 @@ TEST_F(ChatListTest, RowsFilledAgainByAFingerShowEachLineWholeAndGrowNoText) {
     }
     return bubbles;
   };
+  // The longest line of the channel: every row the view has made holds room
+  // for it, so a row filled again never grows its text into new memory.
+  size_t longestLine = 0;
+  for (const auto& m : *group) longestLine = std::max(longestLine, m->content.size());
+  const auto roomShort = [&] {
+    int rows = 0;
+    for (const auto& b : live()) rows += b->labelContents->text().capacity() < longestLine;
+    for (const auto& free : list->Pool("speech")->FreeInstances()) {
+      if (auto b = free.As<Ch::UiFrameSpeechBubble>()) rows += b->labelContents->text().capacity() < longestLine;
+    }
+    return rows;
+  };
   // The first strokes make the rows a screen needs.
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(stroke());
   const int before = list->FirstViewIndex();
   const auto* pool = list->Pool("speech");
   ASSERT_TRUE(pool);
   const int made = pool->CreatedCount();
-  for (const auto& b : live()) textAt[b->labelContents.Get()] = b->labelContents->text().data();
-  for (const auto& free : pool->FreeInstances()) {
-    if (auto b = free.As<Ch::UiFrameSpeechBubble>()) textAt[b->labelContents.Get()] = b->labelContents->text().data();
-  }
-  int moved = 0;
+  EXPECT_EQ(roomShort(), 0) << "rows made with less room than the channel's longest line";
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(stroke());
     expectWhole("while scrolling");
-    for (const auto& b : live()) {
-      const auto at = textAt.find(b->labelContents.Get());
-      ASSERT_NE(at, textAt.end()) << "a row made while scrolling";
-      if (at->second != b->labelContents->text().data()) ++moved;
-      at->second = b->labelContents->text().data();
-    }
+    EXPECT_EQ(roomShort(), 0) << "a row filled again with less room than the channel's longest line";
   }
   EXPECT_LT(list->FirstViewIndex(), before - 10) << "the finger pulled older, longer lines into view";
   EXPECT_EQ(pool->CreatedCount(), made) << "no row made while scrolling";
-  EXPECT_EQ(moved, 0) << "rows filled again moved their text into new memory";
 
   const std::string longest = lineOf(kLines, 2 * kLines);
   Say("longest", 0, longest, "Bo");
@@ -402,6 +402,41 @@ TEST_F(ChatListTest, RowsFilledAgainByAFingerShowEachLineWholeAndGrowNoText) {
   StepFrames(30);
   EXPECT_EQ(Plain(LastBubble(page)->labelContents), longest) << "a line longer than the room shows whole";
   expectWhole("at the newest");
+}
+
+// The room is the shown channel's: after a channel of one very long line, a
+// channel of short lines gives its bubbles the room of its own lines, and
+// going back takes the long line's room again.
+TEST_F(ChatListTest, TheTextRoomIsTheShownChannelsOwn) {
+  JoinGuild(true);
+  const std::string longLine(3000, 'x');
+  Say("long", 0, longLine, "Ann");
+  Say("g1", 1000, "salut", "Bo");
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  EXPECT_GE(page->chattingList->TextRoom(), longLine.size());
+  Tap(page->VisibleTabs()[1]->Toggle()->button);
+  ASSERT_EQ(Texts(page), V{"salut"});
+  EXPECT_LT(page->chattingList->TextRoom(), 100u) << "the guild channel's lines are short";
+  Tap(page->VisibleTabs()[0]->Toggle()->button);
+  EXPECT_GE(page->chattingList->TextRoom(), longLine.size());
+}
+
+// Row i shows message i of the channel: a message the store holds as none
+// keeps its row, of no height, and every row after it shows its own line.
+TEST_F(ChatListTest, ANullMessageKeepsItsRowSoEveryLaterRowShowsItsOwnMessage) {
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*Notice("a", 0, "first", "Ann")));
+  group->push_back(nullptr);
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*Notice("c", 0, "third", "Ann")));
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto sv = page->chattingList->ScrollView();
+  ASSERT_EQ(sv->ViewData().size(), 3u);
+  EXPECT_EQ(Texts(page), (V{"first", "third"}));
+  Say("d", 0, "fourth", "Bo");
+  StepFrames(2);
+  EXPECT_EQ(Texts(page), (V{"first", "third", "fourth"}));
 }
 
 }  // namespace

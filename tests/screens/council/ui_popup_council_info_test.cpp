@@ -4,6 +4,8 @@
 // the holder area.
 #include <gtest/gtest.h>
 
+#include "platform/engine/culture.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -179,9 +181,33 @@ TEST_F(CouncilInfoPopupTest, TheRecordAsksForTheStructuresLogAndShowsItsRowsOrTh
   auto rows = Rows<F::UiFrameCouncilRecordItem>(popup->Record);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->LabelRecord->processedText(), "[b]Ann took the seat") << "a name in the log stays text";
-  EXPECT_EQ(rows[0]->LabelTime->text(), "UTC 1/2/1970 12:00:00 AM");
+  EXPECT_EQ(rows[0]->LabelTime->text(), "UTC 01/02/1970 00:00:00") << "the invariant culture's general form";
   EXPECT_EQ(rows[1]->LabelRecord->text(), "Quiet");
-  EXPECT_EQ(rows[1]->LabelTime->text(), "UTC 1/2/1970 1:01:01 AM");
+  EXPECT_EQ(rows[1]->LabelTime->text(), "UTC 01/02/1970 01:01:01");
+  // The dates follow the culture: each writes its own general form.
+  struct Culture {
+    const char* shortDate;
+    const char* longTime;
+    const char* first;
+    const char* second;
+  };
+  for (const Culture& c : {Culture{"M/d/yyyy", "h:mm:ss tt", "UTC 1/2/1970 12:00:00 AM", "UTC 1/2/1970 1:01:01 AM"},
+                           Culture{"dd.MM.yyyy", "HH:mm:ss", "UTC 02.01.1970 00:00:00", "UTC 02.01.1970 01:01:01"}}) {
+    SCOPED_TRACE(c.shortDate);
+    Engine::CultureInfo culture;
+    culture.name = c.shortDate;
+    culture.shortDatePattern = c.shortDate;
+    culture.longTimePattern = c.longTime;
+    Engine::CultureInfo::SetCurrentCulture(culture);
+    Tap(popup->BtnRecord);
+    Settle();
+    StepFrames(3);
+    rows = Rows<F::UiFrameCouncilRecordItem>(popup->Record);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->LabelTime->text(), c.first);
+    EXPECT_EQ(rows[1]->LabelTime->text(), c.second);
+  }
+  Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::InvariantCulture());
 
   // The hall replaces the record; a failed record call shows the empty notice.
   answers["/api/council/detail_log"] = R"({"status":5})";
@@ -227,7 +253,7 @@ TEST_F(CouncilInfoPopupTest, TheHallListsPastConsulsAndMarksTheFirstOnlyWhileItS
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->LabelUsernickname->text(), "[ABC] Ann");
     EXPECT_EQ(rows[0]->LabelMaster->text(), "Consul no. 3");
-    EXPECT_EQ(rows[0]->LabelTime->text(), "UTC 1/1/1970 12:00:00 AM");
+    EXPECT_EQ(rows[0]->LabelTime->text(), "UTC 01/01/1970 00:00:00");
     EXPECT_EQ(rows[0]->LabelNow->text(), "Now");
     EXPECT_EQ(Shown(rows[0]->spriteNow), c.now);
     EXPECT_EQ(rows[1]->LabelUsernickname->text(), "Bo") << "no guild: the name alone";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "platform/widgets/scroll_view.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "screens/mail/lists/ui_frame_mail_list.h"
 #include "screens/mail/mail_fixture.h"
 #include "screens/mail/reports/ui_frame_mail_war_list.h"
+#include "screens/mail/contents/ui_mail_content_report.h"
+#include "screens/mail/reports/ui_frame_report_list.h"
 
 namespace MailListPagingTest {
 namespace {
@@ -95,6 +98,51 @@ TEST_F(MailListPagingTest, BothListsLoadTheNextPageOnlyWhenPulledPastTheirEnd) {
   }
 }
 
+
+// The category holds one completion for its page loads. One already waited
+// on when the player pulls a list past its end (a shortcut that opens the
+// list once its page is in, an earlier drag) still runs, once, with the
+// list's own refresh after it.
+TEST_F(MailListPagingTest, ACompletionAlreadyWaitedOnStillRunsWhenADragAsksForTheNextPage) {
+  auto page = OpenList<ML::UiMailList>("system");
+  ASSERT_TRUE(page);
+  auto category = Zov::Data::Manager::Mail::GetCategoryByCategoryId("system");
+  ASSERT_TRUE(category);
+  int waited = 0;
+  category->OnGetPageProcessEnd = Zov::Data::Target::DataMail::TargetCategory::Information::Callback(
+      [&waited](const auto&) { ++waited; });
+  Drag(page->uiframeList->transform(), 300.0f);
+  ASSERT_EQ(PagesAsked().size(), 1u);
+  EXPECT_EQ(waited, 1) << "the completion waited on before the drag";
+  Drag(page->uiframeList->transform(), 300.0f);
+  EXPECT_EQ(waited, 1) << "and only once";
+}
+
+// The report cards ask for their next page with nothing of their own to
+// run after it: the report page reads the list again when the category's
+// mails change, once per loaded page, and a completion the category waited
+// on is left in place.
+TEST_F(MailListPagingTest, TheReportListPagesWithoutACompletionOfItsOwn) {
+  namespace MR = Zov::Scene::Ui::Content::Mail::Mail;
+  answers[kBadges] = R"({"status":0,"badge_list":{"3":{"unread":0,"total":50}}})";
+  answers["/api/user/account/message/get_reports"] = Sample("get_reports/report.json");
+  LoadCategory("report");
+  auto page = Zov::UI_::OpenContent<MR::Reprot::UiMailContentReport>();
+  ASSERT_TRUE(page);
+  page->SetData("report");
+  StepFrames(3);
+  TakeCalls();
+  auto category = Zov::Data::Manager::Mail::GetCategoryByCategoryId("report");
+  ASSERT_TRUE(category && page->uiframeList);
+  int waited = 0;
+  category->OnGetPageProcessEnd = Zov::Data::Target::DataMail::TargetCategory::Information::Callback(
+      [&waited](const auto&) { ++waited; });
+  const int refreshes = page->uiframeList->RefreshCount();
+  Drag(page->uiframeList->uiScrollView->transform(), 900.0f);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/message/get_reports"});
+  EXPECT_EQ(waited, 1);
+  EXPECT_EQ(page->uiframeList->RefreshCount(), refreshes + 1) << "one refresh for the one page loaded";
+}
 
 TEST_F(MailListPagingTest, BothListsReadTheirCategoryAgainOnEveryChangeNewestFirst) {
   namespace P = Zov::Data::Source::Packet;

@@ -17,6 +17,9 @@
 #include "screens/mail/frames/ui_frame_captain.h"
 #include "screens/mail/frames/ui_frame_resource.h"
 #include "screens/mail/mail_fixture.h"
+#include "ui/widgets/common/icon_templates.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_item.h"
 
 namespace MailReportFramesTest {
 namespace {
@@ -26,6 +29,11 @@ namespace M = Zov::Scene::Ui::Content::Mail::Mail;
 
 class MailReportFramesTest : public MailTest::MailFixture {
  protected:
+  std::vector<std::string> MoreFrameNames() const override { return {"UiIconItem"}; }
+  void SetUp() override {
+    MailFixture::SetUp();
+    icons.Install();
+  }
   template <class T>
   Ref<T> Frame() {
     auto frame = Zov::UI_::Controllable()->OpenUiFrame<T>(false);
@@ -38,6 +46,7 @@ class MailReportFramesTest : public MailTest::MailFixture {
     for (const auto& row : frame->Rows()) out.push_back(row->labelTitle->text());
     return out;
   }
+  CommonWidgetsTest::IconTemplates icons;
 };
 
 TEST_F(MailReportFramesTest, AResourceBarIsTheAmountsShareOfItsTotalAndEmptyWithoutATotal) {
@@ -102,6 +111,9 @@ TEST_F(MailReportFramesTest, AnItemCountNamesItsItemAndAResourceKeyOnlyCounts) {
   frame->Set("11010001", 9'876'543'210);
   EXPECT_EQ(frame->labelName->text(), Zov::Extension::ToLocalize(row->NAME_));
   EXPECT_EQ(frame->labelCount->text(), "9,876,543,210");
+  ASSERT_TRUE(frame->uiItem && frame->uiItem->IconItem());
+  const auto badge = frame->uiItem->IconItem()->widgetCountRoot;
+  EXPECT_FALSE(badge && badge->sceneObject()->activeInHierarchy()) << "the count shows once, in the frame's label";
   frame->labelName->text("before");
   frame->Set("mineral", 0);
   EXPECT_EQ(frame->labelName->text(), "before") << "a resource key is no item";

@@ -75,6 +75,28 @@ TEST_F(OptionLanguageFixture, TheSettingsLanguagesAreTrimmedWithTheCurrentFirstA
   EXPECT_EQ(Codes(page), (V{"ENG", "KOR"})) << "the surplus button is hidden";
 }
 
+// The current language is not offered: the first offered one is selected on
+// opening, which asks at once whether to switch to it, at every opening.
+// Empty entries of the setting (stray commas) give no nameless buttons.
+TEST_F(OptionLanguageFixture, WithoutTheCurrentLanguageOnOfferTheFirstIsAskedForOnEveryOpening) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_LANGUAGE_ABLE","VALUE":",KOR,, JPN ,"}])", false));
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Codes(page), (V{"KOR", "JPN"}));
+    ASSERT_EQ(ui->boxes.size(), 1u) << "asked on opening";
+    EXPECT_EQ(ui->boxes.back().title, ToLocalize(101671, "KOR"));
+    ui->boxes.back().callback(Result::No);
+    StepFrames(2);
+    EXPECT_EQ(Zov::Data::SystemData::SystemLanguage(), "ENG");
+    EXPECT_EQ(ui->boxes.size(), 1u) << "a no asks nothing again";
+    ui->boxes.clear();
+    page->Close();
+    Settle();
+  }
+}
+
 TEST_F(OptionLanguageFixture, ANoTakesTheSelectionBackAndAYesSwitchesTheTextsAndLogsInAgain) {
   auto page = OpenPage();
   ASSERT_TRUE(page);

@@ -291,6 +291,31 @@ TEST_F(ResourceStoreTest, UsingAllSafetyItemsSendsEveryOwnedItemWithItsCount) {
   }
 }
 
+// Owned items the command centre is not yet high enough to use: the popup
+// shows a total of none and its button sends no empty request.
+TEST_F(ResourceStoreTest, UsingAllWithNoItemTheCommandCentreAllowsSendsNothing) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":1101001,"KIND":11,"CODE":1101,"INVEN_BTN":1,"SORT":1,"_THAN":"MORE","LEVEL":99,"_NAME":100194},)"
+      R"({"KEY":1101002,"KIND":11,"CODE":1101,"INVEN_BTN":1,"SORT":2,"_THAN":"MORE","LEVEL":99,"_NAME":100195},)"
+      R"({"KEY":1101003,"KIND":11,"CODE":1101,"INVEN_BTN":1,"SORT":3,"_THAN":"MORE","LEVEL":0,"_NAME":100196}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+      R"([{"KEY":1101001,"KIND":2,"VALUE":1000},{"KEY":1101002,"KIND":2,"VALUE":500}])", false));
+  SetInventory({{1101001, 2}, {1101002, 3}});
+  auto page = OpenStore(EResourceType::mineral);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->buttonUseAllSaftyResource->isEnabled()) << "items are owned";
+  TakeCalls();
+  Tap(page->buttonUseAllSaftyResource);
+  Run(0.5);
+  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelAmount->text(), "0");
+  Tap(popup->buttonUse);
+  Run(0.5);
+  EXPECT_EQ(TakeCalls(), V{}) << "nothing to use, nothing sent";
+}
+
 // Three piles of the most an inventory record holds, each giving the most
 // an item gives: the total shown is held at the end of the 64-bit range.
 TEST_F(ResourceStoreTest, UsingAllOfExtremePilesShowsTheTotalHeldAtTheEndOfTheRange) {

@@ -28,6 +28,7 @@
 #include "platform/engine/template.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/common/icon_templates.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 
 namespace VipItemSliderCountTest {
@@ -44,21 +45,14 @@ class VipItemSliderCountTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiPopupVIPItemSliderCount", "UiIconItem"});
     ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
         R"([{"KEY":11010001,"_NAME":101939},{"KEY":11010002,"_NAME":100333}])", false));
-    // The icon pool loads its template as start-up wires it.
-    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
-      if (kind != BundleDefine::bundleKind::ui_frame) return Engine::Ref<Engine::SceneObject>();
-      auto& t = iconTemplates[name];
-      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-      return t ? t->Prototype() : Engine::Ref<Engine::SceneObject>();
-    };
+    icons.Install();
   }
   void TearDown() override {
-    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Table::Manager::item_base.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
-  std::map<std::string, std::shared_ptr<Engine::Template>> iconTemplates;
+  CommonWidgetsTest::IconTemplates icons;
 };
 
 TEST_F(VipItemSliderCountTest, TheButtonsHandOnTheSlidersCountAndTheNextOpeningStartsClean) {

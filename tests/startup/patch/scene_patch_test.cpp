@@ -257,7 +257,7 @@ TEST_F(ScenePatchTest, TheBanBoxsProviderChoiceOpensAsAPopupAndTheTappedButtonDe
     ASSERT_TRUE(popup) << "the device's provider choice is on top";
     const std::string button = c.button;
     Engine::Ref<DevKit_::Button_::ElementButton> target = popup->buttonClose;
-    if (button == "facebook") target = popup->buttonFacebook;
+    if (button == "facebook") target = popup->buttonSocial;
     if (button == "apple") target = popup.As<Option::UiPopupOptionSelectLoginPlatformIOS>()->buttonApple;
     tap(target);
     StepFrames(3);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/culture.h"
+
 namespace Zov::Utility::String {
 
 namespace {
@@ -59,10 +61,20 @@ void WriteDateTime(std::string& out, const Engine::DateTime& date, std::string_v
     } else if (rest.starts_with("tt")) {
       out += date.Hour() < 12 ? "AM" : "PM";
       at += 2;
+    } else if (rest[0] == 'M' || rest[0] == 'd' || rest[0] == 'H' || rest[0] == 'h') {
+      const int hour12 = date.Hour() % 12 == 0 ? 12 : date.Hour() % 12;
+      const char c = rest[0];
+      Digits(out, c == 'M' ? date.Month() : c == 'd' ? date.Day() : c == 'H' ? date.Hour() : hour12, 1);
+      ++at;
     } else {
       out += pattern[at++];
     }
   }
+}
+
+std::string GeneralDateText(const Engine::DateTime& date) {
+  const Engine::CultureInfo& culture = Engine::CultureInfo::CurrentCulture();
+  return FormatDateTime(date, culture.shortDatePattern + " " + culture.longTimePattern);
 }
 
 Engine::DateTime ToDeviceLocalTime(const Engine::DateTime& utc) {

@@ -1,8 +1,9 @@
 #pragma once
 // Dates as display texts, written from a small pattern: "yyyy" (year, four
 // digits), "MM", "dd", "HH" (24-hour), "hh" (12-hour), "mm", "ss" (two digits
-// each) and "tt" (AM or PM); any other character stands as it is. The texts
-// every page shows ("yyyy/MM/dd tt hh:mm:ss", local or universal) build on it.
+// each), "M", "d", "H", "h" (the same without a leading zero) and "tt" (AM or
+// PM); any other character stands as it is. The texts every page shows
+// ("yyyy/MM/dd tt hh:mm:ss", local or universal) build on it.
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@
 namespace Zov::Utility::String {
 
 std::string FormatDateTime(const Engine::DateTime& date, std::string_view pattern);
+// The general form of the current culture (Engine::CultureInfo): its short
+// date and long time patterns, a blank between.
+std::string GeneralDateText(const Engine::DateTime& date);
 // The same written over `out`, into the storage it already has (a list row
 // fills its date again as it scrolls into view without allocating).
 void WriteDateTime(std::string& out, const Engine::DateTime& date, std::string_view pattern);

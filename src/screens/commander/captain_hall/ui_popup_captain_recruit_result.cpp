@@ -8,6 +8,7 @@
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
 #include "data/records/commander_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/commander/common_targets.h"
@@ -244,6 +245,7 @@ void ResultItemFrame::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 ResultItemFrame& ResultItemFrame::Set(const Data::Source::Packet::ResultItem& item) {
+  StopGradeEffect();
   if (_appear.IsValid()) StopCoroutine(_appear);
   _appear = {};
   if (widgetAnimationRoot) widgetAnimationRoot->alpha(0.0f);
@@ -267,12 +269,14 @@ ResultItemFrame& ResultItemFrame::Set(const Data::Source::Packet::ResultItem& it
 }
 
 void ResultItemFrame::PlayAnimation() {
+  StopGradeEffect();
   if (_grade >= kGradeEffectFrom && widgetPivotGrade) {
     auto effect = Effect::EffectFrame::EffectPool::Get<Effect::EffectFrame::Frames::EffectAnimation::PlayData>(
-        Zov::Text::Format(kGradeEffect, _grade), true);
+        Zov::Text::FormatValues(kGradeEffect, _grade), true);
     if (effect && effect->IsValid()) {
       effect->SetParent(widgetPivotGrade->transform());
       effect->Play();
+      _gradeEffect = effect;
     }
   }
   if (_appear.IsValid()) StopCoroutine(_appear);
@@ -288,6 +292,14 @@ Engine::Routine ResultItemFrame::Appear() {
   }
   if (widgetAnimationRoot) widgetAnimationRoot->alpha(1.0f);
   _appear = {};
+}
+
+// The glow plays until it is stopped, and the frame is handed the next
+// pull's item: it goes back to its pool with the item it lit. One that
+// already went (it ended, or its frame was put away) is only forgotten.
+void ResultItemFrame::StopGradeEffect() {
+  if (auto effect = std::move(_gradeEffect)) effect->Kill();
+  _gradeEffect.reset();
 }
 
 bool ResultItemFrame::isPlaying() const { return _appear.IsValid(); }

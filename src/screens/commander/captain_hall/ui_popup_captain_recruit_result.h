@@ -33,6 +33,9 @@ class Inventory;
 namespace Zov::Scene::Ui::Content {
 class UiItem;
 }
+namespace Zov::Effect::EffectFrame {
+class EffectHandlerCore;
+}
 namespace Zov::Effect::EffectFrame::Frames {
 class EffectAnimation;
 }
@@ -105,9 +108,11 @@ class UiFrameCaptainRecruitResultItem : public Vantel::Framework::UI::UiFrame, p
 
  private:
   Engine::Routine Appear();
+  void StopGradeEffect();
   int32_t _gachaKey = 0;
   int32_t _grade = 0;
   Engine::RoutineHandle _appear;
+  std::shared_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> _gradeEffect;
 };
 
 // The spent tickets flying off the pressed button.

@@ -217,7 +217,8 @@ UiFrameResourceCount& UiFrameResourceCount::Set(const std::string& itemKey, int6
   int32_t id = 0;
   const auto [ptr, ec] = std::from_chars(itemKey.data(), itemKey.data() + itemKey.size(), id);
   if (!itemKey.empty() && ec == std::errc() && ptr == itemKey.data() + itemKey.size()) {
-    if (uiItem) uiItem->Set(itemKey, 0);
+    // The count is the frame's own label: the icon shows no badge of it.
+    if (uiItem) uiItem->Set(itemKey);
     const auto* row = Table::Manager::item_base.GetItem(id);
     Extension::SetText(labelName, row ? Zov::Extension::ToLocalize(row->NAME_) : std::string());
   }

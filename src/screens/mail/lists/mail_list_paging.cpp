@@ -37,9 +37,19 @@ bool MailListPageOnDragEnd(const Widgets::ScrollView& scrollView, const std::str
   const auto category = Data::Manager::Mail::GetCategoryByCategoryId(categoryId);
   if (!category || category->CacheCount() >= category->TotalCount) return false;
   using Category = Data::Target::DataMail::TargetCategory::Information;
-  category->GetNextPage(Category::Callback([loaded = std::move(loaded)](const std::shared_ptr<Category>&) {
-    if (loaded) loaded();
-  }));
+  if (!loaded) {
+    category->GetNextPage(false);
+    return true;
+  }
+  // The category keeps one completion for its page loads: one already
+  // waited on (a shortcut opening the list, an earlier drag) still runs,
+  // before this list's own.
+  auto pending = std::move(category->OnGetPageProcessEnd);
+  category->GetNextPage(Category::Callback(
+      [pending = std::move(pending), loaded = std::move(loaded)](const std::shared_ptr<Category>& done) {
+        if (pending) pending(done);
+        loaded();
+      }));
   return true;
 }
 

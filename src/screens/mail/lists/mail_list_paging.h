@@ -23,7 +23,9 @@ constexpr float kMailListNextPageOvershoot = -5.0f;
 std::optional<float> MailListOvershoot(const Widgets::ScrollView& scrollView);
 
 // On a drag end: the next page when the overshoot asks for it and mails are
-// missing; `loaded` runs once it has been stored. True when it was asked for.
+// missing; `loaded` runs once it has been stored, after any completion the
+// category already waited on (none: the page step alone, unforced). True
+// when it was asked for.
 bool MailListPageOnDragEnd(const Widgets::ScrollView& scrollView, const std::string& categoryId,
                            std::function<void()> loaded);
 

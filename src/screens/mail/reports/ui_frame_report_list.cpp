@@ -91,9 +91,9 @@ void UiFrameReportList::Awake() {
     const Engine::Ref<UiFrameReportList> self(this);
     uiScrollView->onDragFinished.AddListener([self] {
       if (!self || !self->uiScrollView) return;
-      MailList::MailListPageOnDragEnd(*self->uiScrollView.Get(), self->_categoryId, [self] {
-        if (self) self->Refresh(Location::None);
-      });
+      // The page refreshes the list whenever its category's mails change, a
+      // loaded page's among them: the list waits on nothing of its own.
+      MailList::MailListPageOnDragEnd(*self->uiScrollView.Get(), self->_categoryId, nullptr);
     });
   }
 }
@@ -119,6 +119,7 @@ UiFrameReportList::Kind UiFrameReportList::KindOf(const Zov::Data::Source::Packe
 
 UiFrameReportList& UiFrameReportList::Refresh(Location location) {
   EnsureInitialized();
+  ++_refreshCount;
   _cards->list.clear();
   for (const auto& mail : Data::Manager::Mail::GetMailByCategoryId(_categoryId)) {
     if (!mail) continue;

@@ -64,6 +64,8 @@ class UiFrameReportList : public Vantel::Framework::UI::UiFrame,
 
   UiFrameReportList& Set(const std::string& categoryId);
   UiFrameReportList& Refresh(Location location);
+  // How many times the list was read and built again (each Refresh).
+  int RefreshCount() const { return _refreshCount; }
   const std::string& CategoryId() const { return _categoryId; }
   // The card kind of a mail's extra data: a hunt first, then a gathering,
   // then a defence; none without extra data.
@@ -90,6 +92,7 @@ class UiFrameReportList : public Vantel::Framework::UI::UiFrame,
   Engine::Ref<DevKit_::ScrollView_::IScrollViewItem> TemplateOf(Kind kind);
   void Fill(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item);
   std::string _categoryId;
+  int _refreshCount = 0;
   std::unique_ptr<Cards> _cards;
   Engine::Ref<UiMailReportItemKill> _killTemplate;
   Engine::Ref<UiMailReportItemGather> _gatherTemplate;

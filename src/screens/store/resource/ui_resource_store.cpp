@@ -496,6 +496,9 @@ void RsPage::UseAllSafetyResources() {
   const std::string icon = spriteIcon ? spriteIcon->spriteName : std::string();
   popup->SetContent(ToLocalize(101671), ToLocalize(103244), icon, X::ToNumberWithComma(sum), ToLocalize(101668),
                     [items] {
+                      // No owned item the command centre's level allows: the
+                      // popup shows the total of none, and there is nothing to use.
+                      if (items.empty()) return;
                       Zov::Net::Web::Manager::Send(std::make_shared<RsW::InventoryResourceUseMany>(items),
                                                    Zov::Scene::Ui::LockType::Delayed);
                     });

@@ -335,7 +335,9 @@ Engine::Ref<VipIndicator> VipIndicator::SetCount(int32_t count) {
     pool.push_back(item);
   }
   visibleItems.clear();
-  count = std::min(count, VipData::MaxGrade() - VipData::MinGrade());
+  // One item per grade from the lowest to the top one, as the cards: the top
+  // grade has its own item to light.
+  count = std::min(count, VipData::MaxGrade() - VipData::MinGrade() + 1);
   const int32_t first = VipData::MinGrade();
   const float parentWidth = _parentWidget ? static_cast<float>(_parentWidget->width()) : 0.0f;
   const float padding = _table ? _table->padding.x : 0.0f;
@@ -368,8 +370,7 @@ Engine::Ref<VipIndicator> VipIndicator::SetCount(int32_t count) {
 }
 
 Engine::Ref<VipIndicator> VipIndicator::SetSelect(int32_t grade) {
-  if (grade >= VipData::MaxGrade()) grade = VipData::MaxGrade() - 1;
-  if (grade < VipData::MinGrade()) grade = VipData::MinGrade();
+  grade = std::clamp(grade, VipData::MinGrade(), std::max(VipData::MinGrade(), VipData::MaxGrade()));
   // A copy: a change of one item may select through the event again.
   const auto items = visibleItems;
   for (const auto& item : items) {

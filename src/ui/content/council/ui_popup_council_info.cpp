@@ -1,9 +1,9 @@
 #include "ui/content/council/ui_popup_council_info.h"
 
-#include <cstdio>
 #include <memory>
 #include <utility>
 
+#include "core/util/text/date_text.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/text_parser.h"
 #include "core/x/x_date_time.h"
@@ -83,12 +83,7 @@ std::string InfoObjectTypeName(InfoP::MapEntity::Type type) {
 }  // namespace
 
 std::string CouncilDateText(int64_t epochSeconds) {
-  const Engine::DateTime date = XDateTime::EpochToDateTime(epochSeconds);
-  const int hour12 = date.Hour() % 12 == 0 ? 12 : date.Hour() % 12;
-  char text[64];
-  std::snprintf(text, sizeof text, "UTC %d/%d/%04d %d:%02d:%02d %s", date.Month(), date.Day(), date.Year(), hour12,
-                date.Minute(), date.Second(), date.Hour() < 12 ? "AM" : "PM");
-  return text;
+  return "UTC " + Zov::Utility::String::GeneralDateText(XDateTime::EpochToDateTime(epochSeconds));
 }
 
 // ---- battle record ----

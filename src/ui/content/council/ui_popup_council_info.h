@@ -32,8 +32,8 @@ class UiIconProfile;
 
 namespace Zov::Scene::Ui::Content::Field::Popup {
 
-// "UTC " and the universal date in the general pattern (month/day/year and
-// the 12-hour time with seconds) of both lists.
+// "UTC " and the universal date in the current culture's general form
+// (its short date and long time) of both lists.
 std::string CouncilDateText(int64_t epochSeconds);
 
 // One battle log entry: the portrait it names, its text and its time.

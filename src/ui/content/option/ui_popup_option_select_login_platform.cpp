@@ -19,27 +19,27 @@ const bool kSelectLoginPlatformTypes = [] {
       .Inherits<Zov::Scene::Ui::PopupContent>()
       .Field("buttonClose", &Base::buttonClose)
       .Field("buttonGoogle", &Base::buttonGoogle)
-      .Field("buttonFacebook", &Base::buttonFacebook)
+      .Field("buttonSocial", &Base::buttonSocial)
       .Field("labelTitle", &Base::labelTitle)
       .Field("labelDesc", &Base::labelDesc)
       .Field("labelGoogle", &Base::labelGoogle)
-      .Field("labelFacebook", &Base::labelFacebook);
+      .Field("labelSocial", &Base::labelSocial);
   Engine::TemplateTypes::Register<UiPopupOptionSelectLoginPlatformIOS>(UiPopupOptionSelectLoginPlatformIOS::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
       .Field("buttonClose", &Base::buttonClose)
       .Field("buttonGoogle", &Base::buttonGoogle)
-      .Field("buttonFacebook", &Base::buttonFacebook)
+      .Field("buttonSocial", &Base::buttonSocial)
       .Field("labelTitle", &Base::labelTitle)
       .Field("labelDesc", &Base::labelDesc)
       .Field("labelGoogle", &Base::labelGoogle)
-      .Field("labelFacebook", &Base::labelFacebook)
+      .Field("labelSocial", &Base::labelSocial)
       .Field("buttonApple", &UiPopupOptionSelectLoginPlatformIOS::buttonApple)
       .Field("labelApple", &UiPopupOptionSelectLoginPlatformIOS::labelApple);
   return true;
 }();
 }  // namespace
 
-void UiPopupOptionSelectLoginPlatform::SetContent(ProviderCallback callback) { onSelectProvider = std::move(callback); }
+void UiPopupOptionSelectLoginPlatform::SetContent(ProviderCallback callback) { _onLoginClickEvent = std::move(callback); }
 
 void UiPopupOptionSelectLoginPlatform::BindProvider(const Engine::Ref<DevKit_::Button_::ElementButton>& button,
                                                     const std::string& provider) {
@@ -48,8 +48,8 @@ void UiPopupOptionSelectLoginPlatform::BindProvider(const Engine::Ref<DevKit_::B
     if (!self) return;
     // The callback may open other popups or leave the scene: it runs after
     // this one has closed, once.
-    auto callback = std::move(self->onSelectProvider);
-    self->onSelectProvider = nullptr;
+    auto callback = std::move(self->_onLoginClickEvent);
+    self->_onLoginClickEvent = nullptr;
     self->Close();
     if (callback) callback(provider);
   });
@@ -63,18 +63,18 @@ void UiPopupOptionSelectLoginPlatform::InitializePage() {
     if (self) self->Close();
   });
   BindProvider(buttonGoogle, "google");
-  BindProvider(buttonFacebook, "facebook");
+  BindProvider(buttonSocial, "facebook");
   namespace X = Zov::Scene::Ui::Extension;
   X::SetLocalized(labelTitle, 100663);
   X::SetLocalized(labelDesc, 100591);
   X::SetText(labelGoogle, Zov::Text::Format(Zov::Extension::ToLocalize(103402), "GOOGLE"));
-  X::SetText(labelFacebook, Zov::Text::Format(Zov::Extension::ToLocalize(103402), "FACEBOOK"));
+  X::SetText(labelSocial, Zov::Text::Format(Zov::Extension::ToLocalize(103402), "FACEBOOK"));
 }
 
 void UiPopupOptionSelectLoginPlatform::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
-  v(buttonClose), v(buttonGoogle), v(buttonFacebook);
-  v(labelTitle), v(labelDesc), v(labelGoogle), v(labelFacebook);
+  v(buttonClose), v(buttonGoogle), v(buttonSocial);
+  v(labelTitle), v(labelDesc), v(labelGoogle), v(labelSocial);
 }
 
 void UiPopupOptionSelectLoginPlatformIOS::InitializePage() {

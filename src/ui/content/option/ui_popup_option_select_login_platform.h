@@ -26,13 +26,13 @@ class UiPopupOptionSelectLoginPlatform : public Zov::Scene::Ui::PopupContent {
 
   Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
   Engine::Ref<DevKit_::Button_::ElementButton> buttonGoogle;
-  Engine::Ref<DevKit_::Button_::ElementButton> buttonFacebook;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonSocial;
   // The title, the question and each provider button's "sign in with" text.
-  Engine::Ref<Widgets::Label> labelTitle, labelDesc, labelGoogle, labelFacebook;
+  Engine::Ref<Widgets::Label> labelTitle, labelDesc, labelGoogle, labelSocial;
 
   // The callback that hears the chosen provider.
-  void SetContent(ProviderCallback onSelectProvider);
-  ProviderCallback onSelectProvider;
+  void SetContent(ProviderCallback onLoginClickEvent);
+  ProviderCallback _onLoginClickEvent;
 
   // The providers this popup offers, in button order.
   virtual std::vector<std::string> Providers() const = 0;

@@ -25,6 +25,9 @@ TEST(DateTextTest, PatternsWriteEachFieldAndKeepOtherCharacters) {
       {DateTime(2026, 12, 31, 13, 5, 0), "hh:mm tt", "01:05 PM"},
       {DateTime(5, 1, 2, 3, 4, 5), "yyyy-MM-dd", "0005-01-02"},
       {DateTime(2026, 1, 1), "[y] at HH", "[y] at 00"},  // a lone letter is no field
+      // The short fields drop the leading zero (the patterns of a culture's general form).
+      {DateTime(2026, 1, 2, 0, 4, 5), "M/d/yyyy h:mm:ss tt", "1/2/2026 12:04:05 AM"},
+      {DateTime(2026, 11, 12, 15, 4, 5), "d.M.yyyy H:mm", "12.11.2026 15:04"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.date, c.pattern), c.text) << c.pattern;
 }

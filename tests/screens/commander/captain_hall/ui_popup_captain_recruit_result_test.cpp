@@ -132,16 +132,26 @@ class CaptainRecruitResultTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& item : popup->VisibleItems()) seen.push_back(item && item->Alpha() > 0.0f);
     return seen;
   }
-  // The popup after a multi pull of five normal tickets, the answer in.
-  Ref<Result> PullFive() {
+  // The popup after a multi pull with `held` normal tickets held, the
+  // answer in: one call, spending every ticket held.
+  Ref<Result> PullMulti(int32_t held) {
     FreePulls(0);
-    Hold(kNormal, 5);
+    Hold(kNormal, held);
     TakeCalls();
     Tap(Normal()->buttonMulti);
     Settle();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
-    EXPECT_NE(bodies.back().find(R"("use_count":5)"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find("\"use_count\":" + std::to_string(held)), std::string::npos) << bodies.back();
     return Zov::UI_::GetPopUp<Result>();
+  }
+  Ref<Result> PullFive() { return PullMulti(5); }
+  // The popup after a multi pull with eight normal tickets held, answered
+  // with `answer`, its show run to the end.
+  Ref<Result> PullOfEightShown(const std::string& answer) {
+    answers[kGachaPath] = answer;
+    auto popup = PullMulti(8);
+    if (popup) Wait(1.0 + 3.0 + 1.0 + 0.2);
+    return popup;
   }
 
   std::map<std::string, std::shared_ptr<Engine::Template>> effects;
@@ -280,18 +290,10 @@ TEST_F(CaptainRecruitResultTest, AFreePullStartsTheSceneAtOnceAndRecruitingAgain
 
 TEST_F(CaptainRecruitResultTest, RecruitingAgainShowsTheNewResultInTheSamePopup) {
   // Eight held, five spent: three are left for the next multi pull.
-  answers[kGachaPath] =
+  auto popup = PullOfEightShown(
       R"({"status":0,"item_info":{"item_id":"31010001","amount":3},
-          "result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":2}]})";
-  FreePulls(0);
-  Hold(kNormal, 8);
-  TakeCalls();
-  Tap(Normal()->buttonMulti);
-  Settle();
-  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
-  auto popup = Zov::UI_::GetPopUp<Result>();
+          "result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":2}]})");
   ASSERT_TRUE(popup);
-  Wait(1.0 + 3.0 + 1.0 + 0.2);
   ASSERT_EQ(popup->EffectState(), Result::State::CompleteAnimation);
   ASSERT_TRUE(Shown(popup->buttonUseItem));
   EXPECT_EQ(popup->labelUseItemCount->text(), "3");
@@ -307,18 +309,10 @@ TEST_F(CaptainRecruitResultTest, RecruitingAgainShowsTheNewResultInTheSamePopup)
 }
 
 TEST_F(CaptainRecruitResultTest, AResultItemTakenBackFromThePoolShowsTheNextPullsItemUnseenUntilItsTurn) {
-  answers[kGachaPath] =
+  auto popup = PullOfEightShown(
       R"({"status":0,"item_info":{"item_id":"31010001","amount":3},
-          "result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":2}]})";
-  FreePulls(0);
-  Hold(kNormal, 8);
-  TakeCalls();
-  Tap(Normal()->buttonMulti);
-  Settle();
-  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
-  auto popup = Zov::UI_::GetPopUp<Result>();
+          "result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":2}]})");
   ASSERT_TRUE(popup);
-  Wait(1.0 + 3.0 + 1.0 + 0.2);
   ASSERT_EQ(popup->EffectState(), Result::State::CompleteAnimation);
   ASSERT_EQ(popup->VisibleItems().size(), 1u);
   const Ref<MT::Popup::UiFrameCaptainRecruitResultItem> first = popup->VisibleItems()[0];
@@ -344,6 +338,47 @@ TEST_F(CaptainRecruitResultTest, AResultItemTakenBackFromThePoolShowsTheNextPull
   Tap(popup->buttonSkip);
   Wait(1.0 + 0.4);
   EXPECT_GT(reused->Alpha(), 0.0f);
+}
+
+// A high-grade item glows from its turn on; the frame that shows it is
+// taken back for the next pull's lower-grade item, which must not glow with
+// the last one's light.
+TEST_F(CaptainRecruitResultTest, TheGradeGlowOfAnItemGoesWithItAndARecruitAgainShowsNoneOnAReusedFrame) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(
+      R"([{"KEY":31010001,"KIND":31,"CODE":3101,"_NAME":100200},
+          {"KEY":41000001,"KIND":41,"CODE":4101,"GRADE":2,"_NAME":102409},
+          {"KEY":41000004,"KIND":41,"CODE":4101,"GRADE":4,"_NAME":102410}])",
+      false));
+  // A glow that plays until it is stopped.
+  auto glow = Vantel::Framework::TemplateFile::Read(
+      R"({"name":"fx_ui_item_recruitment_grad_04","layer":5,"active":false,
+          "components":[{"type":"Widgets.Widget","fields":{"width":80,"height":80}},
+                        {"type":"Zov.Effect.EffectFrame.Frames.EffectAnimation"}]})",
+      "glow");
+  ASSERT_TRUE(glow);
+  effects["fx_ui_item_recruitment_grad_04"] = std::make_shared<Engine::Template>(std::move(*glow));
+  const auto glowing = [](const Ref<MT::Popup::UiFrameCaptainRecruitResultItem>& item) {
+    int count = 0;
+    const auto pivot = item->widgetPivotGrade->transform();
+    for (int i = 0; i < pivot->childCount(); ++i) count += pivot->GetChild(i)->sceneObject()->activeInHierarchy();
+    return count;
+  };
+  auto popup = PullOfEightShown(R"({"status":0,"result_item":[{"KEY":"9001","ITEM":"41000004","NUM":"1","amount":1}]})");
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->VisibleItems().size(), 1u);
+  const Ref<MT::Popup::UiFrameCaptainRecruitResultItem> item = popup->VisibleItems()[0];
+  ASSERT_TRUE(item->widgetPivotGrade);
+  EXPECT_EQ(glowing(item), 1) << "grade 4 glows once revealed";
+
+  answers[kGachaPath] = R"({"status":0,"result_item":[{"KEY":"9001","ITEM":"41000001","NUM":"2","amount":2}]})";
+  Tap(popup->buttonUseItem);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kGachaPath});
+  Wait(1.0 + 3.0 + 1.0 + 0.2);
+  ASSERT_EQ(popup->VisibleItems().size(), 1u);
+  ASSERT_EQ(popup->VisibleItems()[0].Get(), item.Get()) << "the same frame, taken back from the pool";
+  EXPECT_EQ(item->labelName->text(), ToLocalize(102409));
+  EXPECT_EQ(glowing(item), 0) << "a grade-2 item shows no glow of the last one";
 }
 
 TEST_F(CaptainRecruitResultTest, AResultThatMakesCaptainsRecruitableOpensTheAlarmWithThemAfterTheReveal) {

@@ -121,10 +121,27 @@ TEST_F(JourneyWarPageTest, OpeningAsksForTheEventAndFillsTheGradeMissionsAndRewa
   EXPECT_FALSE(Shown(reached->widgetEmpty.As<Engine::Component>()));
   EXPECT_EQ(page->uiframeReward[4]->labelNum[0]->text(), "10,000");
 
-  // Closed, the top bar goes; opened again, the last data shows at once.
+  // Closed, the top bar goes; opened again, the last data shows at once,
+  // before the fresh answer comes, and the fresh answer then replaces it.
   page->Close();
   Settle();
   EXPECT_FALSE(page->widgetTopInfo->sceneObject()->activeSelf());
+  unanswered.insert(kGet);
+  TakeCalls();
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kGet}) << "every opening asks again";
+  EXPECT_TRUE(Shown(page->widgetTopInfo.As<Engine::Component>())) << "the last data, with no answer yet";
+  EXPECT_EQ(page->labelPoint->text(), "2,350");
+  EXPECT_EQ(page->MissionRows().size(), 3u);
+  page->Close();
+  // The held call runs out its time before the next opening asks again.
+  RunFor(20.0, 0.25);
+  unanswered.erase(kGet);
+  answers[kGet] = JourneyAnswer("point", "4000");
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->labelPoint->text(), "4,000") << "the fresh answer";
 }
 
 TEST_F(JourneyWarPageTest, TheGradeRankReadsAsTheEventScreensWriteRanks) {

@@ -73,18 +73,22 @@ TEST_F(VipIndicatorTest, TheIndicatorFollowsTheCardsBothWays) {
   EXPECT_EQ(Lit(indicator), std::vector<int32_t>{1}) << "nothing below the lowest grade";
 }
 
-TEST_F(VipIndicatorTest, FromGradeTenTheIndicatorStopsOneShortOfTheTopGrade) {
+TEST_F(VipIndicatorTest, FromGradeTenTheIndicatorHasEveryGradeUpToTheTopAndLightsTheTopOne) {
   Player(10, 0, kVipNow + 3600);
   auto page = OpenVip();
   ASSERT_TRUE(page);
   auto indicator = page->uiframeIndicator;
   EXPECT_EQ(page->uiframeScrollviewHorizontal->Cards().size(), 12u);
-  ASSERT_EQ(indicator->Items().size(), 11u) << "capped at the top grade less the lowest";
+  ASSERT_EQ(indicator->Items().size(), 12u) << "one item per card, the top grade's included";
   EXPECT_EQ(Lit(indicator), std::vector<int32_t>{10});
   Tap(page->buttonRight);
   Tap(page->buttonRight);
   EXPECT_EQ(page->uiframeScrollviewHorizontal->ViewGrade(), 12);
-  EXPECT_EQ(Lit(indicator), std::vector<int32_t>{11}) << "the top grade lights the one below it";
+  EXPECT_EQ(Lit(indicator), std::vector<int32_t>{12}) << "the top grade lights its own item";
+  Tap(ItemOf(indicator, 11));
+  EXPECT_EQ(page->uiframeScrollviewHorizontal->ViewGrade(), 11);
+  Tap(ItemOf(indicator, 12));
+  EXPECT_EQ(page->uiframeScrollviewHorizontal->ViewGrade(), 12) << "the top grade's item brings its card";
 
   // A rebuild for a new grade (every change of the VIP data) keeps one light.
   Player(3, 0, kVipNow + 3600);

@@ -430,7 +430,7 @@ TEST_F(CinematicPagesTest, TheLoginButtonOffersTheDevicesProvidersAndLogsInWithT
     EXPECT_EQ(popup->Providers().size(), c.iphone ? 3u : 2u);
     const std::string provider = c.provider;
     Ref<DevKit_::Button_::ElementButton> button = popup->buttonGoogle;
-    if (provider == "facebook") button = popup->buttonFacebook;
+    if (provider == "facebook") button = popup->buttonSocial;
     if (provider == "appleid") button = popup.As<Option::UiPopupOptionSelectLoginPlatformIOS>()->buttonApple;
     Tap(button);
     EXPECT_FALSE(popup && popup->IsOpened());

@@ -30,6 +30,8 @@
 #include "screens/field/countryflag/ui_country_flag_change.h"
 #include "screens/guild/membership/settings/ui_guild_setting.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
+#include "platform/widgets/button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -50,7 +52,7 @@ class GuildSettingTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGuildManagement", "UiGuildSetting", "UiCountryFlagChange"});
+    Open({"UiGuildManagement", "UiGuildSetting", "UiCountryFlagChange", "MessageBox"});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"GUILD_RANK_NAME_LEN_MIN","VALUE":"2"},{"KEY":"GUILD_RANK_NAME_LEN_MAX","VALUE":"12"},)"
         R"({"KEY":"GUILD_INFO_TEXT_LIMIT","VALUE":"100"}])",
@@ -286,12 +288,25 @@ TEST_F(GuildSettingTest, AShortNameLosesItsSpacesAndIsCheckedForCharactersBefore
     EXPECT_EQ(TakeCalls(), V{});
     EXPECT_EQ(ui->toasts.back(), ToLocalize(toast));
   }
-  // Too little gold: the gold store, whatever was typed.
+  // Too little gold: the gold store and nothing else, for a short name the
+  // local checks would pass as for one they would refuse.
   cash->gold = 10;
-  Type(section->input, "!");
-  Tap(section->buttonChange);
-  Settle();
-  EXPECT_EQ(TakeCalls(), V{});
+  for (const char* typed : {"XYZ", "!"}) {
+    SCOPED_TRACE(typed);
+    Type(section->input, typed);
+    TakeCalls();
+    const size_t toasts = ui->toasts.size();
+    Tap(section->buttonChange);
+    Settle();
+    EXPECT_EQ(TakeCalls(), V{});
+    auto store = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+    ASSERT_TRUE(store) << "the go-to-gold-store box";
+    EXPECT_EQ(store->labelMessage->text(), ToLocalize(101493));
+    EXPECT_EQ(ui->toasts.size(), toasts) << "no refusal of the text";
+    Tap(store->buttonCancel);
+    StepFrames(25);
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>());
+  }
 }
 
 TEST_F(GuildSettingTest, TheFlagSectionChangesTheNationThroughTheCountryPicker) {
