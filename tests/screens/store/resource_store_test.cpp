@@ -359,13 +359,7 @@ TEST_F(ResourceStoreTest, ASupportRequestAnsweredAfterThePageClosedIsCountedAllT
   GuildMemberWithExchange();
   auto page = OpenStore(EResourceType::metal);
   ASSERT_TRUE(page && Shown(page->buttonRequestSupport) && page->buttonRequestSupport->isEnabled());
-  http->SetResponder([this, kSupport](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
-    const std::string path = r.url.substr(r.url.find("/api"));
-    calls.push_back(path);
-    if (path == kSupport) return std::nullopt;
-    if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);
-    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
-  });
+  unanswered.insert(kSupport);
   TakeCalls();
   Tap(page->buttonRequestSupport);
   auto ask = Zov::UI_::GetTopPopup<Box>();
@@ -373,8 +367,8 @@ TEST_F(ResourceStoreTest, ASupportRequestAnsweredAfterThePageClosedIsCountedAllT
   Tap(ask->buttonOk);
   Run(0.5);
   ASSERT_EQ(TakeCalls(), V{kSupport});
-  const size_t held = http->Requests().size() - 1;
-  ASSERT_TRUE(http->Requests()[held].open);
+  const size_t held = HeldRequest(kSupport);
+  ASSERT_LT(held, http->Requests().size());
   Zov::UI_::ContentRoot()->CloseAllUiFrame();
   Run(0.5);
   ASSERT_FALSE(page->IsOpened());
