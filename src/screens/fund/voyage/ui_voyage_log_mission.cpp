@@ -296,7 +296,8 @@ void FrameVoyageLogMission::Refresh() {
 void FrameVoyageLogMission::OnRecieveMission(int32_t missionId) {
   const int32_t eventId = _eventId;
   // The log and the marks are read again after a claim whatever is open:
-  // at once, or after the question the open frame asks first.
+  // at once, or, when the open frame first asks whether to collect every
+  // reward, after the player's answer.
   Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<MissionW::FundcenterVoyageLogMissionReceive>(missionId),
       std::function<void(MissionW::FundcenterVoyageLogMissionReceive&, const Vantel::Framework::UI::Opening&)>(
