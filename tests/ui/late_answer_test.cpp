@@ -44,6 +44,8 @@
 #include "data/store/local/toast_message.h"
 #include "data/records/source_data.h"
 #include "data/store/store_watch.h"
+#include "net/web_follow_up.h"
+#include "net/web_protocol.h"
 #include "net/web_manager.h"
 #include "net/web_manager_queue.h"
 #include "platform/engine/scene_object.h"
@@ -89,6 +91,13 @@ const std::map<std::string, std::string>& LateAnswerExceptions() {
        "the popup closes as its invitation goes out, and the answer is sent for the invite list beneath it: the "
        "toast that the invitation was sent and the list of recommended players read again belong to that "
        "list, which opening the popup again for another player leaves open"},
+      {"UiMailList",
+       "a late success, with its full sample, posts the mail categories, which the list opened again follows: it "
+       "reads its category's first page again (the open list's own reaction to the store, not the answer's "
+       "callback)"},
+      {"UiMailWarList",
+       "the same as the mail list: the list opened again reads its category's first page again when a late "
+       "success posts the categories"},
       {"UiStorePackage",
        "a purchase check answered without its result tells the client that its package list is out of date, and "
        "the check call itself asks for the list again (the net layer's own processing, whatever is open); the "
@@ -258,6 +267,13 @@ class LateAnswerTest : public WidgetsFixture {
       if (!Zov::UI::Seam()) ui = ZovTest::RecordingUi::Install();
       const size_t callsBefore = CallsSoFar(*http);
 
+      // What the data layer sends next whatever is open (the calls' own
+      // handling and the follow-ups of their answers): not a screen's.
+      std::set<std::string> dataLayerPaths;
+      const auto watch = Zov::Net::Web::Manager::OnPreProtocol().Add([&dataLayerPaths](Zov::Net::Web::IProtocol& call) {
+        auto* core = dynamic_cast<Zov::Net::Web::ProtocolCore*>(&call);
+        if (core && Zov::Net::Web::IsSentAsFollowUp(call)) dataLayerPaths.insert(core->Url());
+      });
       // The held answers, in the order the calls went out; each answer lets
       // the next queued call go on the wire.
       size_t firstOpen = 0;
@@ -279,12 +295,19 @@ class LateAnswerTest : public WidgetsFixture {
           ownPaths.insert(http->Requests()[i].request.url);
         }
       }
+      Zov::Net::Web::Manager::OnPreProtocol().Remove(watch);
+      const auto byDataLayer = [&dataLayerPaths](const std::string& url) {
+        return std::any_of(dataLayerPaths.begin(), dataLayerPaths.end(), [&url](const std::string& path) {
+          return !path.empty() && url.size() >= path.size() && url.compare(url.size() - path.size(), path.size(), path) == 0;
+        });
+      };
       std::string paths;
-      bool further = !answer.postsToStore && CallsSoFar(*http) > callsBefore;
+      bool further = false;
       for (size_t i = callsBefore; i < http->Requests().size(); ++i) {
         const std::string& url = http->Requests()[i].request.url;
+        if (byDataLayer(url)) continue;
         paths += " " + url;
-        further = further || !ownPaths.count(url);
+        further = further || !answer.postsToStore || !ownPaths.count(url);
       }
       if (further) faults.push_back("a further call went out:" + paths);
       const auto framesAfter = LateOpenFrames();
@@ -334,9 +357,11 @@ class LateAnswerTest : public WidgetsFixture {
   // Opened again while open, the pages that hold frames and so keep them.
   size_t framesKeptWhileOpen = 0;
 
-  // Each frame is run once in a run (one kind of answer).
-  void LateAnswersOfList(const std::string& listResource, size_t chunk, size_t chunks, const LateAnswerKind& answer,
-                         bool whileOpen) {
+  // Each frame of the list's chunk that the runs take, with its first drawing
+  // and the last one the pool hands out (else the first again); with
+  // `handedOutOnly`, none of the roots, the lock and the pad, which stay open.
+  void FramesOfChunk(const std::string& listResource, size_t chunk, size_t chunks, bool handedOutOnly,
+                     const std::function<void(std::type_index, const std::string&, const Variant&, const Variant&)>& visit) {
     ASSERT_TRUE(Zov::UI_::Initialize(listResource)) << listResource;
     const auto list = Zov::UI_::UiFrameTemplateList();
     ASSERT_TRUE(list && !list->List.empty()) << listResource;
@@ -358,10 +383,18 @@ class LateAnswerTest : public WidgetsFixture {
       const std::string frameName = prototype->sceneObject()->name();
       if (LateAnswerNotRun().count(frameName)) continue;
       if (const char* only = std::getenv("ZOV_LATE_ANSWER_ONLY"); only && frameName.find(only) == std::string::npos) continue;
-      if (whileOpen && !PoolHandsOut(it->second.front())) continue;  // the roots, the lock and the pad stay open
-      LateAnswers(type, frameName, it->second.front(), PoolHandsOut(it->second.back()) ? it->second.back() : it->second.front(),
-                  answer, whileOpen);
+      if (handedOutOnly && !PoolHandsOut(it->second.front())) continue;
+      visit(type, frameName, it->second.front(), PoolHandsOut(it->second.back()) ? it->second.back() : it->second.front());
     }
+  }
+
+  // Each frame is run once in a run (one kind of answer).
+  void LateAnswersOfList(const std::string& listResource, size_t chunk, size_t chunks, const LateAnswerKind& answer,
+                         bool whileOpen) {
+    FramesOfChunk(listResource, chunk, chunks, whileOpen,
+                  [&](std::type_index type, const std::string& frameName, const Variant& first, const Variant& last) {
+                    LateAnswers(type, frameName, first, last, answer, whileOpen);
+                  });
     // The game list's frames read the server as they open: a chunk where
     // none did would mean the answers were never held back.
     if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_LATE_ANSWER_ONLY")) {
@@ -593,27 +626,9 @@ class StoreEndsTheSameTest : public LateAnswerTest {
   }
 
   void StoreOfList(const std::string& listResource, size_t chunk, size_t chunks) {
-    ASSERT_TRUE(Zov::UI_::Initialize(listResource)) << listResource;
-    const auto list = Zov::UI_::UiFrameTemplateList();
-    ASSERT_TRUE(list && !list->List.empty()) << listResource;
-    LookScene();
-    const auto looks = AllLooks();
-    (void)Zov::UI_::Root();
-    (void)Zov::UI_::Root3d();
-    (void)Zov::UI_::RootSystem();
-    StepFrame();
     size_t framesCompared = 0, recordsCompared = 0, followUps = 0, sentOnlyWhileOpen = 0;
-    for (size_t i = chunk; i < list->List.size(); i += chunks) {
-      const auto& prototype = list->List[i];
-      const std::type_index type(typeid(*prototype.Get()));
-      auto it = looks.find(type);
-      if (it == looks.end() || it->second.empty()) continue;
-      const std::string frameName = prototype->sceneObject()->name();
-      if (LateAnswerNotRun().count(frameName)) continue;
-      if (const char* only = std::getenv("ZOV_LATE_ANSWER_ONLY"); only && frameName.find(only) == std::string::npos) continue;
-      if (!PoolHandsOut(it->second.front())) continue;  // the roots, the lock and the pad stay open
-      const Variant& first = it->second.front();
-      const Variant& last = PoolHandsOut(it->second.back()) ? it->second.back() : first;
+    FramesOfChunk(listResource, chunk, chunks, true,
+                  [&](std::type_index type, const std::string& frameName, const Variant& first, const Variant& last) {
       SCOPED_TRACE(frameName);
       try {
         std::map<AnsweredWhen, StoreEnd> ends;
@@ -621,7 +636,7 @@ class StoreEndsTheSameTest : public LateAnswerTest {
           ends[when] = Answered(type, first, last, when);
           if (!ends[when].sent) break;
         }
-        if (ends.size() < 3) continue;
+        if (ends.size() < 3) return;
         ++framesCompared;
         recordsCompared += ends[AnsweredWhen::AfterClose].posted.size();
         followUps += ends[AnsweredWhen::AfterClose].next.size();
@@ -649,12 +664,12 @@ class StoreEndsTheSameTest : public LateAnswerTest {
             if (!closed.next.count(path)) std::cout << "  " << frameName << ": the open page sends " << path << "\n";
           }
         }
-        if (StoreExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) continue;
+        if (StoreExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) return;
         for (const auto& fault : faults) ADD_FAILURE() << fault;
       } catch (...) {
         ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
       }
-    }
+    });
     std::cout << framesCompared << " frames whose taps send compared three ways, " << recordsCompared
               << " records posted after the close, " << followUps << " calls the answers send after the close, "
               << sentOnlyWhileOpen << " sent only by the open page\n";

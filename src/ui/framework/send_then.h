@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "net/web_follow_up.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui {
@@ -42,12 +43,18 @@ std::shared_ptr<TProtocol> SendThen(const Vantel::Framework::UI::Opening& openin
   std::weak_ptr<TProtocol> weak = call;
   auto once = std::make_shared<std::function<void(TProtocol&, const Vantel::Framework::UI::Opening&)>>(std::move(followUp));
   auto admitted = [once, opening, onComplete = std::move(onComplete)](TProtocol& done) {
-    if (auto step = std::exchange(*once, nullptr)) step(done, opening);
+    if (auto step = std::exchange(*once, nullptr)) {
+      Net::Web::FollowUpScope scope;
+      step(done, opening);
+    }
     if (onComplete) onComplete(done);
   };
   auto dropped = [weak, once, opening] {
     auto done = weak.lock();
-    if (auto step = std::exchange(*once, nullptr); step && done) step(*done, opening);
+    if (auto step = std::exchange(*once, nullptr); step && done) {
+      Net::Web::FollowUpScope scope;
+      step(*done, opening);
+    }
   };
   return SendFor(opening, std::move(call), typename TProtocol::OnComplete(std::move(admitted)), std::move(onSuccess),
                  std::move(onFail), lockType, std::move(dropped));
