@@ -32,8 +32,11 @@ std::shared_ptr<TProtocol> SendForStep(std::function<void(ResultEndProcess)> end
     if (!onComplete) onComplete = [](TProtocol&) {};
     dropped = [end = std::move(end)] { end(ResultEndProcess::Fail); };
   }
+  // An origin that has ended as the call goes (a run that has left its mode
+  // for another) gives way to the HUD that is up now.
   const Vantel::Framework::UI::Opening* current = StepOrigin::Current();
-  const Vantel::Framework::UI::Opening origin = current ? *current : Scene::Ui::OpeningOfMode();
+  const Vantel::Framework::UI::Opening origin =
+      current && current->IsCurrent() ? *current : Scene::Ui::OpeningOfMode();
   auto within = [&origin](typename TProtocol::OnComplete callback) -> typename TProtocol::OnComplete {
     if (!callback) return nullptr;
     return [origin, callback = std::move(callback)](TProtocol& done) {
