@@ -164,6 +164,17 @@ class LateAnswerTest : public WidgetsFixture {
     WidgetsFixture::TearDown();
   }
 
+  // A transport whose server holds every answer back until the test gives it.
+  static std::shared_ptr<ZovTest::FakeHttpClient> HoldEveryAnswer() {
+    auto http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+    Zov::Net::Web::Manager::Clear();
+    return http;
+  }
+
   // The open frame opened again as its opener gives it new content: a popup
   // taken for another caller, a page's frame opened again on its page.
   Ref<UiFrame> OpenAgainWhileOpen(std::type_index type, const OpenedLook& opened, const Variant& variant) {
@@ -185,12 +196,7 @@ class LateAnswerTest : public WidgetsFixture {
     try {
       BeforeLook(first);
       // The server holds every answer back until the test gives it.
-      auto http = ZovTest::FakeHttpClient::Install();
-      http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
-      Zov::Net::Web::Manager::SetGameUrl("http://game");
-      Zov::Net::Web::Manager::SetAccessToken("tok");
-      Zov::Net::Web::Manager::IsEnable(true);
-      Zov::Net::Web::Manager::Clear();
+      auto http = HoldEveryAnswer();
 
       std::optional<RowsFound> rows(std::in_place);
       const OpenedLook opened = OpenLook(type, first);
@@ -565,12 +571,7 @@ class StoreEndsTheSameTest : public LateAnswerTest {
     StoreEnd end;
     const FrameStepper step = [this](int frames) { StepFrames(frames); };
     BeforeLook(first);
-    auto http = ZovTest::FakeHttpClient::Install();
-    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
-    Zov::Net::Web::Manager::SetGameUrl("http://game");
-    Zov::Net::Web::Manager::SetAccessToken("tok");
-    Zov::Net::Web::Manager::IsEnable(true);
-    Zov::Net::Web::Manager::Clear();
+    auto http = HoldEveryAnswer();
     const OpenedLook opened = OpenLook(type, first);
     if (!opened.frame) {
       ADD_FAILURE() << "the frame did not open";
