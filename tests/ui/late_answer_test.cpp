@@ -478,8 +478,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, LateAnswersOfEveryFrame, ::testing::ValuesIn(Lat
 // (with the times in them masked: each way answers a few frames later) must
 // be the same all three ways, and whatever the answers send next whatever is
 // open (the data layer's follow-ups, seen after the close) must go out in the
-// other two ways as well. Only the page's own look, and the calls its open
-// page sends for it, differ.
+// other two ways as well; a call sent only while the frame is open is a read
+// for its look, listed with its reason. Only the page's own look differs.
 
 // Frames whose answers' records may differ between the three ways, with the reason.
 const std::map<std::string, std::string>& StoreExceptions() {
@@ -502,6 +502,22 @@ const std::map<std::string, std::string>& StoreExceptions() {
        "and an item are posted, which answered after the close or a hand-out they are not"},
   };
   return exceptions;
+}
+
+// What an open page's callbacks send for its own look when the taps' answers
+// come, by frame and path, each with its reason: any other call that goes out
+// only while the frame is open is a follow-up the player's state needs, which
+// belongs to the data layer.
+const std::map<std::pair<std::string, std::string>, std::string>& OpenPageReads() {
+  static const std::map<std::pair<std::string, std::string>, std::string> reads = {
+      {{"UiDarkZone", "/api/user/account/message/get_badges"},
+       "the zone page reads the mail badges it shows after its answer"},
+      {{"UiGuildMain", "/api/council/occupy_info"},
+       "the guild page reads the occupation it shows after its answer"},
+      {{"UiGuildMember", "/api/guild/request/list"},
+       "the members page reads the join requests it shows after its answer"},
+  };
+  return reads;
 }
 
 enum class AnsweredWhen { WhileOpen, AfterClose, AfterHandOut };
@@ -658,11 +674,12 @@ class StoreEndsTheSameTest : public LateAnswerTest {
           }
         }
         for (const auto& path : ends[AnsweredWhen::WhileOpen].next) {
-          if (!closed.next.count(path)) ++sentOnlyWhileOpen;
-        }
-        if (std::getenv("ZOV_STORE_TRACE")) {
-          for (const auto& path : ends[AnsweredWhen::WhileOpen].next) {
-            if (!closed.next.count(path)) std::cout << "  " << frameName << ": the open page sends " << path << "\n";
+          if (closed.next.count(path)) continue;
+          ++sentOnlyWhileOpen;
+          if (std::getenv("ZOV_STORE_TRACE")) std::cout << "  " << frameName << ": the open page sends " << path << "\n";
+          if (!OpenPageReads().count({frameName, path})) {
+            faults.push_back("answered while open, the page's callbacks send " + path +
+                             ", which the answers do not send after the close");
           }
         }
         if (StoreExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) return;
@@ -719,6 +736,7 @@ TEST_F(LateAnswerTest, TheExceptionsNameFramesOfTheLists) {
   auto both = LateAnswerExceptions();
   both.insert(LateAnswerNotRun().begin(), LateAnswerNotRun().end());
   both.insert(StoreExceptions().begin(), StoreExceptions().end());
+  for (const auto& [read, reason] : OpenPageReads()) both[read.first] = reason;
   for (const auto& [name, reason] : both) {
     EXPECT_TRUE(names.count(name)) << name << " (" << reason << ") is no frame of the lists";
     EXPECT_FALSE(reason.empty()) << name;
