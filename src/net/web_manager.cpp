@@ -1,4 +1,6 @@
 #include "net/web_manager.h"
+
+#include "net/web_follow_up.h"
 #include "net/web_manager_queue.h"
 
 #include <deque>
@@ -186,6 +188,7 @@ bool Manager::IsSessionValid() {
 }
 
 void Manager::Enqueue(const std::shared_ptr<IProtocol>& call, bool prepared) {
+  if (prepared) MarkWhenFollowUp(call);
   if (prepared) State().protocols.push_back(call);
   FlushQueue();
 }

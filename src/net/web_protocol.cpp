@@ -1,5 +1,7 @@
 #include "net/web_protocol.h"
 
+#include "net/web_follow_up.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -115,8 +117,13 @@ void ProtocolCore::CancelRequest() {
 
 void ProtocolCore::Process() {
   if (!IsDone()) return;
+  // What a follow-up's answer sends next is the data layer's too.
+  std::optional<FollowUpScope> followUp;
+  if (IsSentAsFollowUp(*this)) followUp.emplace();
   Manager::InvokeReceivedProtocol(*this);
   try {
+    // What the call's own handling sends next is the data layer's.
+    FollowUpScope ownHandling;
     if (IsSuccess()) {
       const ResponseBase* answer = ReceiveBase();
       std::optional<UnansweredRecords> unanswered;

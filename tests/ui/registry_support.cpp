@@ -214,7 +214,8 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
     const size_t callsBefore = CallsSoFar(*http);
     const auto framesBefore = OpenFramesNow();
     const int toastsBefore = ToastCountNow();
-    button->onClick.Execute();
+    // As a tap gives it: the button's click, which the framework sees running.
+    button->OnClick();
     stepFrames(2);
     std::string line = path + " ->";
     if (http->Requests().size() > requestsBefore) {

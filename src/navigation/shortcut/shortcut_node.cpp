@@ -9,6 +9,7 @@
 
 #include "core/util/debug/debug.h"
 #include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/step_origin.h"
 
 namespace Zov::Shortcut {
 
@@ -70,6 +71,7 @@ const std::string& BaseShortcutNode::ValueText(int index) const {
 
 BaseShortcutNode& BaseShortcutNode::Execute() {
   isTargetNode = true;
+  _origin = StepOrigin::ForNewRun();
   std::string baseKey;
   for (const std::string& value : _values) {
     if (value.rfind(kBaseKeyPrefix, 0) == 0) {
@@ -139,7 +141,9 @@ void BaseShortcutNode::InspectSelf() {
 // From the target upward: the first node whose screen is in place refreshes,
 // else the first top node or start-from-this node runs; every node below it
 // runs its step when its parent has ended, whatever the parent's result.
+// Every step of the run runs in the run's origin (step_origin.h).
 void BaseShortcutNode::RunSteps() {
+  StepOrigin scope(_origin);
   BaseShortcutNode* node = this;
   while (true) {
     if (node->CheckRefresh()) {
@@ -153,7 +157,8 @@ void BaseShortcutNode::RunSteps() {
     }
     // The parent may end later, after its owner let the chain go.
     std::weak_ptr<BaseShortcutNode> child = node->weak_from_this();
-    parent->_onEndProcess.emplace_back([child](ResultEndProcess) {
+    parent->_onEndProcess.emplace_back([child, origin = _origin](ResultEndProcess) {
+      StepOrigin within(origin);
       if (auto held = child.lock()) held->Process();
     });
     node = parent;

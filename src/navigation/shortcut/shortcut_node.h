@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/ui/result_end_process.h"
+#include "core/ui/ui_opening.h"
 
 namespace Zov::Shortcut {
 
@@ -130,6 +131,8 @@ class BaseShortcutNode : public IShortcutNodeHandle, public std::enable_shared_f
   size_t _processEndAt = static_cast<size_t>(-1);
   std::function<bool()> _onInspectProcess;
   std::vector<std::function<void()>> _onInspectPass;
+  // What the run this node started acts over (step_origin.h), taken as it starts.
+  Vantel::Framework::UI::Opening _origin;
   std::string _targetType;
   std::string _targetBaseKey;
   // The target of the last run, seen from an ancestor.

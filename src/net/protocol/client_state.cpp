@@ -21,6 +21,7 @@
 #include "data/store/categories/mission.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/store/signal_targets.h"
 
 namespace Zov::Net::Web::Protocol::ClientState {
 
@@ -61,6 +62,12 @@ std::shared_ptr<Zov::Data::Source::Packet::GuildMissionInfo> GuildMissionCopy() 
   const auto target = Zov::Data::Manager::Guild::GuildMission();
   if (target && target->Source) return std::make_shared<Zov::Data::Source::Packet::GuildMissionInfo>(*target->Source);
   return std::make_shared<Zov::Data::Source::Packet::GuildMissionInfo>();
+}
+
+std::shared_ptr<Zov::Data::Source::Packet::AccountExtraInfo> AccountExtraInfoCopy() {
+  const auto target = Zov::Data::Manager::Common::AccountExtraInfo();
+  if (!target || !target->Source) return nullptr;
+  return std::make_shared<Zov::Data::Source::Packet::AccountExtraInfo>(*target->Source);
 }
 
 bool SetTaskSupportId(const std::string& taskId, int64_t supportId) {

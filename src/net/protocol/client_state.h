@@ -19,6 +19,9 @@
 namespace Zov::Data::Target {
 enum class GuildPermission : int32_t;
 }  // namespace Zov::Data::Target
+namespace Zov::Data::Source::Packet {
+struct AccountExtraInfo;
+}  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Net::Web::Protocol::ClientState {
 
@@ -50,6 +53,10 @@ void ClearAllGuildFlags();
 // ExtensionGuildMission.ToSourceGuildInfo of Zov.Data.Manager.Guild.GuildMission:
 // a new record with the quest state the client holds.
 std::shared_ptr<Zov::Data::Source::Packet::GuildMissionInfo> GuildMissionCopy();
+
+// Zov.Data.Manager.Common.AccountExtraInfo: a new record with the values the
+// client holds; null when none is held.
+std::shared_ptr<Zov::Data::Source::Packet::AccountExtraInfo> AccountExtraInfoCopy();
 
 // Zov.Data.Manager.Task: sets the guild support id of a held task; false when
 // the task is not held.

@@ -55,12 +55,21 @@ std::function<void(TArgs...)> WhileOpen(Vantel::Framework::UI::Opening opening,
   };
 }
 
-// The opening of the mode page that is up (the HUD over the home base or the
-// field), for what acts over the screens with no frame of its own: a
-// runner's step, a tap on an object of the worlds. It ends when the mode page
-// closes, also when the same mode opens again; none while no mode is up (the
-// start-up), which never ends.
+// The opening of the HUD that is up (the mode page over the home base or the
+// field, with the main page it shows), for what acts over the screens with no
+// frame of its own: a runner's step, a tap on an object of the worlds. It
+// ends when the mode page closes, also when the same mode opens again, and
+// when the mode closes its main page and opens it again (the way back to the
+// HUD); none while no mode is up (the start-up), which never ends.
 Vantel::Framework::UI::Opening OpeningOfMode();
+
+// What a run of shortcut steps started now acts over: while a tap on a HUD's
+// button runs, the opening of that button's frames (a HUD page, a banner, a
+// menu of it, and the mode above them), so that the answers to taps of a HUD
+// closed and opened again drop; else OpeningOfMode(). A tap in a popup or a
+// content screen is not the HUD's: those close as they lead elsewhere, and
+// their runs act over the HUD beneath them.
+Vantel::Framework::UI::Opening OpeningOfRun();
 
 // What the three callbacks of one call share: the opening and whether the
 // drop has been logged.

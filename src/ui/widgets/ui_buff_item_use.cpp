@@ -20,6 +20,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content {
@@ -148,11 +149,21 @@ void UiBuffItemUse::OnClickUse(int32_t itemId) {
       static_cast<int32_t>(Data::Source::Packet::EStoreType::Buff), std::to_string(row->KEY), itemId, 1,
       int64_t{row->CASH});
   // Only a purchase that went through is used: a failed one has no item to
-  // use, and its error is shown by the web pipeline.
+  // use, and its error is shown by the web pipeline. The use is what the
+  // player paid for, so it goes also when the page has closed meanwhile; the
+  // toast that tells of it is the open page's.
   Engine::Ref<UiBuffItemUse> self(this);
-  Zov::Scene::Ui::SendFor(*this, call, nullptr, [self, itemId](Net::Web::Protocol::StoreProductBuy&) {
-    self->OnRecvSuccessStoreProductBuy(itemId);
-  }, nullptr, LockType::Delayed);
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), call,
+      std::function<void(Net::Web::Protocol::StoreProductBuy&, const Vantel::Framework::UI::Opening&)>(
+          [self, itemId](Net::Web::Protocol::StoreProductBuy& bought, const Vantel::Framework::UI::Opening& opening) {
+            if (!bought.IsSuccess()) return;
+            if (self && opening.IsCurrent()) {
+              self->OnRecvSuccessStoreProductBuy(itemId);
+            } else {
+              UI_::ProcessOnUseItem(itemId, 1);
+            }
+          }),
+      nullptr, nullptr, nullptr, LockType::Delayed);
 }
 
 void UiBuffItemUse::OnRecvSuccessStoreProductBuy(int32_t itemId) { UseOne(itemId); }

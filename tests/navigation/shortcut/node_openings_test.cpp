@@ -4,6 +4,7 @@
 // a page a step opened and fills later is filled only while it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_send.h"
+#include "ui/hud/mainframe/ui_hud_status_frames.h"
+#include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
+#include "data/store/local/local_seams.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace NodeOpeningsTest {
@@ -53,12 +57,15 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     (void)kTypes;
     CommonFixture::SetUp();
-    Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox"},
+    Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox", "UiSupplyShipBannerFrame", "UiStationBuffFrame"},
          {UiFacadeTest::Frame<PromotionStandIn>("UiPopupPromotion")});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
   }
   void TearDown() override {
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNode = nullptr;
+    local.RunShortcutNodeSetValues = nullptr;
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
@@ -88,6 +95,42 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(again->OpenUiFrame<CommonWidgetsTest::TestMain>(true));
     mode = again;
     StepFrames(3);
+  }
+
+  // The HUD as the client has it: the mode's main page with a frame of the
+  // HUD in it, whose buttons run their nodes as the client's seams do.
+  template <class TFrame>
+  Engine::Ref<TFrame> OpenHudFrame() {
+    auto main = mode->OpenUiFrame<CommonWidgetsTest::TestMain>(true);
+    if (!main) return {};
+    mode->Main(main);
+    auto frame = main->OpenUiFrame<TFrame>(false);
+    StepFrames(3);
+    return frame;
+  }
+  void InstallNodeSeams() {
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNode = [this](const std::string& name, bool forceOpen, std::function<void()>) {
+      auto found = Shortcut::GetByFullName(name);
+      ASSERT_TRUE(found) << name;
+      if (forceOpen) found->SetValues({"True"});
+      found->AddOnEndProcess([this](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); });
+      found->Execute();
+    };
+    local.RunShortcutNodeSetValues = [this](const std::string& name, const std::vector<std::string>& values) {
+      auto found = Shortcut::GetByFullName(name);
+      ASSERT_TRUE(found) << name;
+      found->SetValues(values);
+      found->AddOnEndProcess([this](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); });
+      found->Execute();
+    };
+  }
+  // The way back to the HUD: the mode closes its main page and opens it again.
+  template <class TFrame>
+  Engine::Ref<TFrame> BackToTheHud() {
+    Zov::UI_::OpenMainPage();
+    StepFrames(3);
+    return OpenHudFrame<TFrame>();
   }
 
   V ends;
@@ -154,6 +197,71 @@ TEST_F(NodeOpeningsTest, TheHarbourIsFilledByItsPresetsOnlyWhileItShows) {
   http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
   Settle();
   EXPECT_EQ(page->labelWaiting->text(), before) << "a closed page is not filled";
+}
+
+// By taps on the HUD: a run a HUD button started acts over that HUD only.
+// Its answer after the player went back to the HUD (the mode closed its main
+// page and opened it again) opens nothing over the new one and ends the run;
+// on the same HUD it goes on as before. The store keeps the answer either way.
+TEST_F(NodeOpeningsTest, ARunTappedOnTheHudOpensNothingOverTheHudOpenedAgain) {
+  using Banner = Zov::Scene::Ui::Content::MainFrame::UiSupplyShipBannerFrame;
+  using StationBuff = Zov::Scene::Ui::Content::MainFrame::UiStationBuffFrame;
+  InstallNodeSeams();
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "the HUD opened again" : "the same HUD");
+    // The promotion banner's button: the promotions popup.
+    ends.clear();
+    auto banner = OpenHudFrame<Banner>();
+    ASSERT_TRUE(banner && banner->buttonBtnPromotion);
+    unanswered.insert(kPromotion);
+    Tap(banner->buttonBtnPromotion);
+    size_t held = Held(kPromotion);
+    ASSERT_LT(held, http->Requests().size());
+    if (reopened) {
+      ASSERT_TRUE(BackToTheHud<Banner>());
+    }
+    unanswered.erase(kPromotion);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(
+                            R"({"status":0,"promotion":[{"KEY":"p1","SORT":1,"BANNER":"b1"}]})"));
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(Zov::UI_::IsOpenedPopup(), !reopened) << "the promotions popup";
+    EXPECT_TRUE(Zov::Data::Manager::Common::Promotion()) << "the banners are stored all the same";
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(3);
+    EXPECT_EQ(ends, V{reopened ? "fail" : "ok"});
+
+    // The station buff button: the flags, the store's list, then the page.
+    ends.clear();
+    auto buffs = BackToTheHud<StationBuff>();
+    ASSERT_TRUE(buffs && buffs->buttonStationBuff);
+    unanswered.insert(kRefresh);
+    TakeCalls();
+    Tap(buffs->buttonStationBuff);
+    held = Held(kRefresh);
+    ASSERT_LT(held, http->Requests().size());
+    if (reopened) {
+      ASSERT_TRUE(BackToTheHud<StationBuff>());
+    }
+    TakeCalls();
+    unanswered.erase(kRefresh);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+    Settle();
+    StepFrames(25);
+    const V after = TakeCalls();
+    if (reopened) {
+      EXPECT_EQ(after, V{}) << "neither the store's list nor anything after it is asked for";
+      EXPECT_EQ(ends, V{"fail"});
+    } else {
+      EXPECT_NE(std::find(after.begin(), after.end(), std::string(kStoreList)), after.end()) << "the store's list";
+    }
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff>()),
+              !reopened);
+    if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+    StepFrames(3);
+    Zov::UI_::OpenMainPage();
+    StepFrames(3);
+  }
 }
 
 }  // namespace

@@ -336,7 +336,8 @@ TEST_F(ResourceStoreTest, UsingAllOfExtremePilesShowsTheTotalHeldAtTheEndOfTheRa
 // A guild member with a built exchange module asks the guild once: the
 // request names the tab's resource, the guild chat opens, and the store's
 // button is disabled from the next tab opening on.
-TEST_F(ResourceStoreTest, AGuildMemberAsksForSupportOnceAndTheChatOpens) {
+// A guild member with a built exchange module who has not asked yet.
+void GuildMemberWithExchange() {
   auto exchange = std::make_shared<Zov::Data::Source::Packet::exchange_module>();
   exchange->module_id = "exchange-1";
   exchange->module_type = "exchange";
@@ -345,6 +346,10 @@ TEST_F(ResourceStoreTest, AGuildMemberAsksForSupportOnceAndTheChatOpens) {
   auto extra = std::make_shared<Zov::Data::Source::Packet::AccountExtraInfo>();
   extra->resource_help_request_count = 0;
   Zov::Data::Manager::UpdateSourceData({exchange, std::make_shared<Zov::Data::Source::Packet::MyGuild>(7, 1), extra});
+}
+
+TEST_F(ResourceStoreTest, AGuildMemberAsksForSupportOnceAndTheChatOpens) {
+  GuildMemberWithExchange();
   auto page = OpenStore(EResourceType::metal);
   ASSERT_TRUE(page);
   ASSERT_TRUE(Shown(page->buttonRequestSupport));
@@ -369,6 +374,38 @@ TEST_F(ResourceStoreTest, AGuildMemberAsksForSupportOnceAndTheChatOpens) {
   Run(0.2);
   EXPECT_TRUE(Shown(page->buttonRequestSupport));
   EXPECT_FALSE(page->buttonRequestSupport->isEnabled()) << "asked once already";
+}
+
+// The server holds the request once it has answered, whatever the client
+// shows: a page closed before the answer opens no chat, but the request is
+// counted, and the page opened again offers it no more.
+TEST_F(ResourceStoreTest, ASupportRequestAnsweredAfterThePageClosedIsCountedAllTheSame) {
+  constexpr const char* kSupport = "/api/guild/action/resource_support";
+  GuildMemberWithExchange();
+  auto page = OpenStore(EResourceType::metal);
+  ASSERT_TRUE(page && Shown(page->buttonRequestSupport) && page->buttonRequestSupport->isEnabled());
+  unanswered.insert(kSupport);
+  TakeCalls();
+  Tap(page->buttonRequestSupport);
+  auto ask = Zov::UI_::GetTopPopup<Box>();
+  ASSERT_TRUE(ask);
+  Tap(ask->buttonOk);
+  Run(0.5);
+  ASSERT_EQ(TakeCalls(), V{kSupport});
+  const size_t held = HeldRequest(kSupport);
+  ASSERT_LT(held, http->Requests().size());
+  Zov::UI_::ContentRoot()->CloseAllUiFrame();
+  Run(0.5);
+  ASSERT_FALSE(page->IsOpened());
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"pr_count":1})"));
+  Run(0.5);
+  EXPECT_TRUE(shortcuts.empty()) << "no chat opens for a page that has closed";
+  auto counted = Zov::Data::Manager::Common::AccountExtraInfo();
+  ASSERT_TRUE(counted && counted->Source);
+  EXPECT_EQ(counted->Source->resource_help_request_count, 1);
+  auto again = OpenStore(EResourceType::metal);
+  ASSERT_TRUE(again && Shown(again->buttonRequestSupport));
+  EXPECT_FALSE(again->buttonRequestSupport->isEnabled()) << "asked once already";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "net/protocol/guild/guild_cooperation_calls.h"
 
+#include "core/number/number.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 #include "net/protocol/guild/guild_membership_calls.h"
@@ -95,6 +96,15 @@ void GuildActionCallSupport::OnSuccess() {
 
 GuildRequestResourceSupport::GuildRequestResourceSupport(::Zov::Data::EResourceType resource_type) {
   Send.resource_type = std::string(::Zov::Data::ResourceTypeName(resource_type));
+}
+
+void GuildRequestResourceSupport::OnSuccess() {
+  // An account whose extra information the client does not hold has nothing to count in.
+  if (auto extra = ClientState::AccountExtraInfoCopy()) {
+    extra->resource_help_request_count =
+        Zov::Number::ClampTo<int32_t>(Zov::Number::Add(extra->resource_help_request_count, 1));
+    Post({extra});
+  }
 }
 
 }  // namespace Zov::Net::Web::Protocol

@@ -142,13 +142,16 @@ ZOV_WEB_CALL(GuildActionCallSupport, Normal, "/api/guild/action/call_support",
              (task_id),
              ZOV_CUSTOM)
 
-// The resource store screen reads `pr_count`.
+// The resource store screen reads `pr_count`. A success counts the request
+// in the account's extra information, whatever screen is open: the server
+// holds it, so the client must not offer the request again.
 ZOV_WEB_CALL_OPEN(GuildRequestResourceSupport, Normal, "/api/guild/action/resource_support",
                   (RequestBase, (Str, resource_type)),
                   (ResponseBase, (int32_t, pr_count)),
                   (resource_type))
   // The resource's name as the enumeration spells it ("mineral", "gold" ...).
   explicit GuildRequestResourceSupport(::Zov::Data::EResourceType resource_type);
+  ZOV_CUSTOM
 };
 
 // ---- kickback ---------------------------------------------------------------

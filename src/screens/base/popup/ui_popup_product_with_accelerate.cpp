@@ -36,6 +36,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/inventory/ui_inventory.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Popup::ShortenTime {
@@ -296,17 +297,12 @@ void UiPopupProductWithAccelerate::ProcessImmediateAcc() {
   _sending = true;
   Engine::Ref<UiPopupProductWithAccelerate> self(this);
   std::vector<std::pair<int32_t, int32_t>> items = _list;
-  Zov::Scene::Ui::SendFor(*this,
+  // The items the player chose go to the ordered production whatever is
+  // open: the order is placed, and the items were confirmed for it.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<Protocol::ShipBuild>(_shipKey, _moduleId, _productCount, false),
-      [self, items](Protocol::ShipBuild& call) {
-        // A failed order leaves the same offer open; the request pipeline reports why.
-        if (!call.IsSuccess()) {
-          self->_sending = false;
-          return;
-        }
-        // The production is ordered: the offer is spent even when the answer
-        // lacks the task the items would go to, or a second Confirm would
-        // order it again.
+      std::function<void(Protocol::ShipBuild&, const Vantel::Framework::UI::Opening&)>([items](Protocol::ShipBuild& call, const Vantel::Framework::UI::Opening&) {
+        if (!call.IsSuccess()) return;
         if (call.Receive && call.Receive->task) {
           Zov::X::Dict<int32_t> use;
           for (const auto& [key, count] : items) use[std::to_string(key)] = count;
@@ -315,6 +311,16 @@ void UiPopupProductWithAccelerate::ProcessImmediateAcc() {
         } else {
           Debug::LogError("[UiPopupProductWithAccelerate]The ship build answer has no task: no items are used.");
         }
+      }),
+      [self](Protocol::ShipBuild& call) {
+        // A failed order leaves the same offer open; the request pipeline reports why.
+        if (!call.IsSuccess()) {
+          self->_sending = false;
+          return;
+        }
+        // The production is ordered: the offer is spent even when the answer
+        // lacks the task the items would go to, or a second Confirm would
+        // order it again.
         Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
           if (self) self->Close();
         });

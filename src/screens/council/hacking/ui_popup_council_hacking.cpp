@@ -35,6 +35,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
@@ -352,9 +353,17 @@ void TheftPopup::OnClickConfirm() {
   }
   Engine::Ref<TheftPopup> self(this);
   const int32_t server = _serverId;
-  Zov::Scene::Ui::SendFor(*this,
+  // A caught theft is written to the assembly's log, which is read again
+  // from its start whatever is open; the toasts are the popup's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<HackPopW::CouncilHackingSteal>(_serverId, _perCost),
-      [self, server](HackPopW::CouncilHackingSteal& call) {
+      std::function<void(HackPopW::CouncilHackingSteal&, const Vantel::Framework::UI::Opening&)>(
+          [server](HackPopW::CouncilHackingSteal& call, const Vantel::Framework::UI::Opening&) {
+            if (!call.IsSuccess() || !call.Receive || call.Receive->result != 3) return;
+            Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilActivityLog>(0, server), nullptr, nullptr,
+                                    nullptr, LockType::Delayed);
+          }),
+      [self](HackPopW::CouncilHackingSteal& call) {
         // A refused theft changes nothing: the popup stays for another try.
         if (!call.IsSuccess() || !call.Receive) return;
         switch (call.Receive->result) {
@@ -367,9 +376,6 @@ void TheftPopup::OnClickConfirm() {
             break;
           case 3:
             Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kHackPopTextTheftCaught));
-            // The capture is written to the assembly's log: read from its start.
-            Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilActivityLog>(0, server), nullptr, nullptr,
-                                         nullptr, LockType::Delayed);
             break;
           default:
             break;

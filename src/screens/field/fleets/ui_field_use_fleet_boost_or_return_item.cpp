@@ -34,6 +34,7 @@
 #include "ui/kit/x/xui_progress.h"
 #include "ui/widgets/payment.h"
 #include "ui/framework/ui_send.h"
+#include "ui/framework/send_then.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -77,6 +78,20 @@ bool RowFirst(const Engine::Ref<Engine::Transform>& a, const Engine::Ref<Engine:
   const auto* cb = rb ? Self::GetConsumeItem(rb->ItemId()) : nullptr;
   if (!cb || !ca) return false;
   return ca->SORT < cb->SORT;
+}
+
+// The use of a bought item for a popup that has closed: the request the form
+// sends, with no screen to tell of its answer.
+void SendFleetItemUse(const std::string& entityId, int32_t itemId, bool isReturn) {
+  if (isReturn) {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::ReturnFleet>(entityId, std::to_string(itemId)));
+    return;
+  }
+  W::AccelerateFleet::Request request;
+  request.path_entity_id = entityId;
+  request.item_id = std::to_string(itemId);
+  request.ad = false;
+  Zov::Net::Web::Manager::Send(std::make_shared<W::AccelerateFleet>(std::move(request)));
 }
 
 }  // namespace
@@ -326,11 +341,19 @@ void Self::OnClickBuyOrUse(int32_t itemId) {
       [self, key, itemId, cash](Result result) {
         if (result != Result::Yes || !self) return;
         auto buy = std::make_shared<W::StoreProductBuy>(kStoreTypeConsume, std::to_string(key), itemId, 1, cash);
-        Zov::Scene::Ui::SendFor(self, buy, std::function<void(W::StoreProductBuy&)>([self, itemId](W::StoreProductBuy&) {
-                                       // Used whatever the purchase's outcome: the server
-                                       // refuses a use it cannot cover.
-                                       self->OnRecvSuccessStoreProductBuy(itemId);
-                                     }));
+        // Used whatever the purchase's outcome (the server refuses a use it
+        // cannot cover), also when the popup has closed meanwhile: the player
+        // has paid for the use. The open popup sends it with its own wait.
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()), buy,
+            std::function<void(W::StoreProductBuy&, const Vantel::Framework::UI::Opening&)>(
+                [self, itemId, entity = self->entity_id, type = self->use_type](
+                    W::StoreProductBuy&, const Vantel::Framework::UI::Opening& opening) {
+                  if (self && opening.IsCurrent()) {
+                    self->OnRecvSuccessStoreProductBuy(itemId);
+                  } else {
+                    SendFleetItemUse(entity, itemId, type == Type::Return);
+                  }
+                }));
         self->SetUseButtonsEnabled(false);
         self->_waitServerRespose = true;
       },

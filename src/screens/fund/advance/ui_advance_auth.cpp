@@ -40,6 +40,7 @@
 #include "screens/rewards/ui_reward_popups.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::AdvanceAuth {
@@ -220,19 +221,22 @@ void AuthBanner::setButtons() {
 void AuthBanner::Receive() {
   if (!_hasInfo) return;
   const int32_t eventId = _eventId;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<AuthW::FundcenterAuthReceive>(_info.ID), nullptr,
-      [eventId](AuthW::FundcenterAuthReceive&) {
-        Zov::UI::ShowToastMessage(ToLocalize(101980));
-        // A refresh chain of the data store (the pass, then the fund centre's
-        // marks): it finishes whatever the player opens or closes meanwhile.
-        Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
-            std::make_shared<AuthW::FundCenterAdvancedAuthList>(eventId), nullptr,
-            [](AuthW::FundCenterAdvancedAuthList&) {
-              Zov::Net::Web::Manager::Send(std::make_shared<AuthW::FundCenterReward>(), AuthLock::None);
-            },
-            nullptr, AuthLock::Delayed);
-      },
+  // A refresh chain of the data store after a receipt (the pass, then the
+  // fund centre's marks): it starts and finishes whatever the player opens or
+  // closes meanwhile; the toast is the open page's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<AuthW::FundcenterAuthReceive>(_info.ID),
+      std::function<void(AuthW::FundcenterAuthReceive&, const Vantel::Framework::UI::Opening&)>(
+          [eventId](AuthW::FundcenterAuthReceive& done, const Vantel::Framework::UI::Opening&) {
+            if (!done.IsSuccess()) return;
+            Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
+                std::make_shared<AuthW::FundCenterAdvancedAuthList>(eventId), nullptr,
+                [](AuthW::FundCenterAdvancedAuthList&) {
+                  Zov::Net::Web::Manager::Send(std::make_shared<AuthW::FundCenterReward>(), AuthLock::None);
+                },
+                nullptr, AuthLock::Delayed);
+          }),
+      nullptr, [](AuthW::FundcenterAuthReceive&) { Zov::UI::ShowToastMessage(ToLocalize(101980)); },
       nullptr, AuthLock::Delayed);
 }
 

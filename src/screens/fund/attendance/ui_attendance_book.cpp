@@ -42,6 +42,7 @@
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook {
@@ -182,12 +183,15 @@ void BookSlot::OnClick() {
     return;
   }
   const int32_t eventId = _eventId;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<BookW::FundcenterAttendanceBookReceive>(_productId, std::to_string(_day)), nullptr,
-      [eventId](BookW::FundcenterAttendanceBookReceive&) {
-        Zov::UI::ShowToastMessage(ToLocalize(101928));
-        BookRelist(eventId);
-      },
+  // The books and the marks are read again after a reward whatever is open;
+  // the toast is the open page's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<BookW::FundcenterAttendanceBookReceive>(_productId, std::to_string(_day)),
+      std::function<void(BookW::FundcenterAttendanceBookReceive&, const Vantel::Framework::UI::Opening&)>(
+          [eventId](BookW::FundcenterAttendanceBookReceive& done, const Vantel::Framework::UI::Opening&) {
+            if (done.IsSuccess()) BookRelist(eventId);
+          }),
+      nullptr, [](BookW::FundcenterAttendanceBookReceive&) { Zov::UI::ShowToastMessage(ToLocalize(101928)); },
       nullptr, BookLock::Delayed);
 }
 

@@ -31,6 +31,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_slider.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::Bank {
@@ -256,12 +257,14 @@ void InvestPopup::Invest() {
   if (amount < min_credit || amount > max_credit) return;
   Engine::Ref<InvestPopup> self(this);
   const int32_t eventId = _eventId;
-  Zov::Scene::Ui::SendFor(*this,
+  // The bank's list and the resources are read again after an investment
+  // whatever is open; only the close is the popup's (InvestReloadAndClose).
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::FundCenterBuy>(_fundProduct.KEY, static_cast<int32_t>(amount)),
-      [self, eventId](W::FundCenterBuy& call) {
+      std::function<void(W::FundCenterBuy&, const Vantel::Framework::UI::Opening&)>([self, eventId](W::FundCenterBuy& call, const Vantel::Framework::UI::Opening&) {
         if (call.IsSuccess()) InvestReloadAndClose(self, eventId);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      }),
+      nullptr, nullptr, nullptr, LockType::Delayed);
 }
 
 void InvestPopup::CancelDeposit() {
@@ -272,12 +275,13 @@ void InvestPopup::CancelDeposit() {
       ToLocalize(kInvestTextNotice), ToLocalize(102359),
       [self, eventId, key](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
-        Zov::Scene::Ui::SendFor(self,
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
             std::make_shared<W::FundCenterBankWithdraw>(key),
-            [self, eventId](W::FundCenterBankWithdraw& call) {
-              if (call.IsSuccess()) InvestReloadAndClose(self, eventId);
-            },
-            nullptr, nullptr, LockType::Delayed);
+            std::function<void(W::FundCenterBankWithdraw&, const Vantel::Framework::UI::Opening&)>(
+                [self, eventId](W::FundCenterBankWithdraw& call, const Vantel::Framework::UI::Opening&) {
+                  if (call.IsSuccess()) InvestReloadAndClose(self, eventId);
+                }),
+            nullptr, nullptr, nullptr, LockType::Delayed);
       },
       ToLocalize(100902), ToLocalize(101654), true, true);
 }

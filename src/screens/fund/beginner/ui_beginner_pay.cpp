@@ -31,6 +31,7 @@
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::BeginnerPay {
@@ -263,13 +264,19 @@ void BeginnerPage::OnClickRecieve() {
   }
   if (!_hasProduct) return;
   const std::string name = BeginnerParsed(_beginnerPay.NAME);
-  Zov::Scene::Ui::SendFor(*this,
+  // The fund centre's menu is read again after the reward whatever is open;
+  // the way back to the HUD and the popup of what was given are the page's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::FundcenterBeginnerReceive>(_beginnerPay.ID),
+      std::function<void(W::FundcenterBeginnerReceive&, const Vantel::Framework::UI::Opening&)>(
+          [](W::FundcenterBeginnerReceive& call, const Vantel::Framework::UI::Opening&) {
+            if (!call.IsSuccess() || !call.Receive) return;
+            Net::Web::Manager::Send(std::make_shared<W::FundCenterMenuAndReward>(), LockType::None);
+          }),
       [name](W::FundcenterBeginnerReceive& call) {
         if (!call.IsSuccess() || !call.Receive) return;
         const auto items = call.Receive->item;
         UI_::OpenMainPage();
-        Net::Web::Manager::Send(std::make_shared<W::FundCenterMenuAndReward>(), LockType::None);
         if (auto popup = UI_::OpenPopUp<BeginnerDone>()) popup->SetContent(name, items);
       },
       nullptr, nullptr, LockType::Delayed);

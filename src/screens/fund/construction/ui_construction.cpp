@@ -42,6 +42,7 @@
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::Construction {
@@ -248,12 +249,15 @@ std::vector<Engine::Ref<UiConstructionSlotItem>> BuildSlot::Items() const {
 void BuildSlot::Receive() {
   if (_mission.flags != 2) return;
   const int32_t eventId = _eventId;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<BuildW::FundcenterBuiildingReceive>(_productId, std::to_string(_missionId)), nullptr,
-      [eventId](BuildW::FundcenterBuiildingReceive&) {
-        Zov::UI::ShowToastMessage(ToLocalize(101919));
-        BuildRelist(eventId);
-      },
+  // The list and the marks are read again after a reward whatever is open;
+  // the toast is the open page's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<BuildW::FundcenterBuiildingReceive>(_productId, std::to_string(_missionId)),
+      std::function<void(BuildW::FundcenterBuiildingReceive&, const Vantel::Framework::UI::Opening&)>(
+          [eventId](BuildW::FundcenterBuiildingReceive& done, const Vantel::Framework::UI::Opening&) {
+            if (done.IsSuccess()) BuildRelist(eventId);
+          }),
+      nullptr, [](BuildW::FundcenterBuiildingReceive&) { Zov::UI::ShowToastMessage(ToLocalize(101919)); },
       nullptr, BuildLock::Delayed);
 }
 

@@ -42,6 +42,7 @@
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::TermBonus {
@@ -322,12 +323,15 @@ void TermSlot::Release() {
 void TermSlot::Receive() {
   if (!_hasInfo) return;
   const int32_t eventId = _eventId;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<TermW::FundcenterdatebonusReceive>(_info.ID), nullptr,
-      [eventId](TermW::FundcenterdatebonusReceive&) {
-        Zov::UI::ShowToastMessage(ToLocalize(101919));
-        TermRelist(eventId);
-      },
+  // The list and the marks are read again after a reward whatever is open;
+  // the toast is the open page's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<TermW::FundcenterdatebonusReceive>(_info.ID),
+      std::function<void(TermW::FundcenterdatebonusReceive&, const Vantel::Framework::UI::Opening&)>(
+          [eventId](TermW::FundcenterdatebonusReceive& done, const Vantel::Framework::UI::Opening&) {
+            if (done.IsSuccess()) TermRelist(eventId);
+          }),
+      nullptr, [](TermW::FundcenterdatebonusReceive&) { Zov::UI::ShowToastMessage(ToLocalize(101919)); },
       nullptr, TermLock::Delayed);
 }
 

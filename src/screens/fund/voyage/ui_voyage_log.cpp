@@ -44,6 +44,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "screens/store/purchase/store_purchase.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog {
@@ -465,17 +466,24 @@ void UiVoyageLog::StopTimer() {
 void UiVoyageLog::SetContent(int32_t eventId) {
   _eventId = eventId;
   Engine::Ref<UiVoyageLog> self(this);
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<VoyageW::FundCenterVoyageLogList>(eventId), nullptr,
-      [self, eventId](VoyageW::FundCenterVoyageLogList&) {
+  // The fund centre's menu follows the log of its default event whatever is
+  // open; the tab is the open page's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<VoyageW::FundCenterVoyageLogList>(eventId),
+      std::function<void(VoyageW::FundCenterVoyageLogList&, const Vantel::Framework::UI::Opening&)>(
+          [eventId](VoyageW::FundCenterVoyageLogList& call, const Vantel::Framework::UI::Opening&) {
+            if (!call.IsSuccess()) return;
+            auto menu = Zov::Data::Manager::FundCenter::Menu();
+            if (menu && menu->DefaultShowEventId == eventId) {
+              Zov::Net::Web::Manager::Send(std::make_shared<VoyageW::FundCenterMenuAndReward>(), VoyageLock::None);
+            }
+          }),
+      nullptr,
+      [self](VoyageW::FundCenterVoyageLogList&) {
         // The handler runs even when the tab was on already: the reward
         // frame opens for this event either way.
         if (self->toggleGroupTab) self->toggleGroupTab->Select(0, false);
         self->OnTab(0, true);
-        auto menu = Zov::Data::Manager::FundCenter::Menu();
-        if (menu && menu->DefaultShowEventId == eventId) {
-          Zov::Net::Web::Manager::Send(std::make_shared<VoyageW::FundCenterMenuAndReward>(), VoyageLock::None);
-        }
       },
       nullptr, VoyageLock::Delayed);
 }

@@ -33,6 +33,7 @@
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog {
@@ -294,13 +295,19 @@ void FrameVoyageLogMission::Refresh() {
 
 void FrameVoyageLogMission::OnRecieveMission(int32_t missionId) {
   const int32_t eventId = _eventId;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<MissionW::FundcenterVoyageLogMissionReceive>(missionId), nullptr,
+  // The log and the marks are read again after a claim whatever is open:
+  // at once, or, when the open frame first asks whether to collect every
+  // reward, after the player's answer.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<MissionW::FundcenterVoyageLogMissionReceive>(missionId),
+      std::function<void(MissionW::FundcenterVoyageLogMissionReceive&, const Vantel::Framework::UI::Opening&)>(
+          [eventId](MissionW::FundcenterVoyageLogMissionReceive& call, const Vantel::Framework::UI::Opening& opening) {
+            const bool asks = call.IsSuccess() && call.Receive && call.Receive->result;
+            if (call.IsSuccess() && (!asks || !opening.IsCurrent())) MissionRelist(eventId);
+          }),
+      nullptr,
       [eventId](MissionW::FundcenterVoyageLogMissionReceive& call) {
-        if (!call.Receive || !call.Receive->result) {
-          MissionRelist(eventId);
-          return;
-        }
+        if (!call.Receive || !call.Receive->result) return;
         Zov::UI_::OpenMessageBoxYesNo(
             ToLocalize(101671), ToLocalize(104449),
             [eventId](Zov::Scene::Ui::Result result) {

@@ -35,6 +35,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog {
@@ -248,15 +249,18 @@ void UiPopupVoyageBuy::Buy() {
       [self, target, eventId](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
         // The server takes the level to reach, not the number of levels.
-        Zov::Scene::Ui::SendFor(self,
-            std::make_shared<PopupW::FundcenterVoyageLogLevelBuy>(target), nullptr,
-            [self, eventId](PopupW::FundcenterVoyageLogLevelBuy& call) {
-              self->Close();
-              if (!call.Receive || !call.Receive->result) return;
-              Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterVoyageLogList>(eventId), PopupLock::Delayed);
-              Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterReward>(), PopupLock::None);
-            },
-            nullptr, PopupLock::Delayed);
+        // The levels bought are read back (the log, then the marks) whatever
+        // is open; the close is the popup's.
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
+            std::make_shared<PopupW::FundcenterVoyageLogLevelBuy>(target),
+            std::function<void(PopupW::FundcenterVoyageLogLevelBuy&, const Vantel::Framework::UI::Opening&)>(
+                [eventId](PopupW::FundcenterVoyageLogLevelBuy& call, const Vantel::Framework::UI::Opening&) {
+                  if (!call.IsSuccess() || !call.Receive || !call.Receive->result) return;
+                  Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterVoyageLogList>(eventId),
+                                               PopupLock::Delayed);
+                  Zov::Net::Web::Manager::Send(std::make_shared<PopupW::FundCenterReward>(), PopupLock::None);
+                }),
+            nullptr, [self](PopupW::FundcenterVoyageLogLevelBuy&) { self->Close(); }, nullptr, PopupLock::Delayed);
       },
       ToLocalize(103016), true, true);
 }

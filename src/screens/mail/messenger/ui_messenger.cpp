@@ -31,6 +31,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/input_keyboard_height_tracer.h"
 #include "screens/mail/messenger/ui_popup_select_guild_rank.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Messenger {
@@ -220,13 +221,15 @@ void MessengerSelf::SendMessenger(const std::string& text) {
 
 void MessengerSelf::SendGuild(const std::string& text, const std::vector<int32_t>& ranks) {
   if (!StartSendRestrict()) return;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::MessengerSendMessageGuild>(ranks, text), W::MessengerSendMessageGuild::OnComplete{},
-                          W::MessengerSendMessageGuild::OnComplete([](W::MessengerSendMessageGuild&) {
-                            // The first guild message makes the room: the rooms are fetched so that it is listed.
-                            if (!Data::Manager::Messenger::ExistRoomById(kGuildRoomId)) {
-                              Net::Web::Manager::Send(std::make_shared<W::MessengerGetRooms>());
-                            }
-                          }));
+  // The first guild message makes the room: the rooms are fetched so that it
+  // is listed, whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), std::make_shared<W::MessengerSendMessageGuild>(ranks, text),
+      std::function<void(W::MessengerSendMessageGuild&, const Vantel::Framework::UI::Opening&)>(
+          [](W::MessengerSendMessageGuild& call, const Vantel::Framework::UI::Opening&) {
+            if (call.IsSuccess() && !Data::Manager::Messenger::ExistRoomById(kGuildRoomId)) {
+              Net::Web::Manager::Send(std::make_shared<W::MessengerGetRooms>());
+            }
+          }));
 }
 
 void MessengerSelf::OnToggleLock(bool isLock) {

@@ -19,6 +19,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage {
@@ -143,17 +144,20 @@ void SendMessengerSelf::SendMessageOptions(const std::string& accountId) {
     if (self) self->Close();
     ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kMessengerNode), accountId);
   };
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::MessengerSendMessage>(accountId, message), W::MessengerSendMessage::OnComplete{},
-      W::MessengerSendMessage::OnComplete([accountId, openRoom, owner = Engine::Ref<Engine::Component>(this)](W::MessengerSendMessage&) {
-        if (Data::Manager::Messenger::ExistRoomById(accountId)) {
-          openRoom();
-          return;
-        }
-        // A first message makes the room: the rooms are fetched before it opens.
-        Zov::Scene::Ui::SendFor(owner, std::make_shared<W::MessengerGetRooms>(), W::MessengerGetRooms::OnComplete{},
-                                W::MessengerGetRooms::OnComplete([openRoom](W::MessengerGetRooms&) { openRoom(); }));
-      }));
+  // A first message makes the room: the rooms are fetched whatever is open,
+  // and the room opens only for the popup that sent it.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::MessengerSendMessage>(accountId, message),
+      std::function<void(W::MessengerSendMessage&, const Vantel::Framework::UI::Opening&)>(
+          [accountId, openRoom](W::MessengerSendMessage& call, const Vantel::Framework::UI::Opening& opening) {
+            if (!call.IsSuccess()) return;
+            if (Data::Manager::Messenger::ExistRoomById(accountId)) {
+              if (opening.IsCurrent()) openRoom();
+              return;
+            }
+            Zov::Scene::Ui::SendFor(opening, std::make_shared<W::MessengerGetRooms>(), W::MessengerGetRooms::OnComplete{},
+                                    W::MessengerGetRooms::OnComplete([openRoom](W::MessengerGetRooms&) { openRoom(); }));
+          }));
 }
 
 }  // namespace Zov::Scene::Ui::Content::Mail::PopupSendMessengerMessage

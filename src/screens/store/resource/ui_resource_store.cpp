@@ -513,14 +513,10 @@ void RsPage::RequestSupport() {
         [](RsW::GuildRequestResourceSupport& call) {
           if (!call.IsSuccess()) return;
           // The chat page on its guild tab, through the chat's own node.
+          // The request is counted by the call itself (whatever is open);
+          // the chat is this page's answer.
           ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo,
                         std::string("Zov.Shortcut.Node.OpenUiChatting"), std::string("Guild"));
-          auto extra = Zov::Data::Manager::Common::AccountExtraInfo();
-          if (extra && extra->Source) {
-            auto next = std::make_shared<RsP::AccountExtraInfo>(*extra->Source);
-            next->resource_help_request_count += 1;
-            Zov::Data::Manager::UpdateSourceData({next});
-          }
         },
         nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
   }, std::string(), std::string(), false, true, 0, 0);

@@ -32,6 +32,7 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/banner_carousel.h"
 #include "ui/hud/mainframe/banner_item_pool.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
@@ -81,13 +82,16 @@ void SendFundMenuAndReward(const Engine::Component& banner, bool thenBankList) {
     Zov::Net::Web::Manager::Send(call, LockType::None);
     return;
   }
-  Zov::Scene::Ui::SendFor(banner,
-      call, nullptr,
-      [](FundCenterMenuAndReward&) {
-        Zov::Net::Web::Manager::Send(std::make_shared<FundCenterBankList>(UiMainFrameFundBanner::BANK_EVENT_ID),
-                                     LockType::Delayed);
-      },
-      nullptr, LockType::None);
+  // The bank's list follows the menu whatever the HUD does meanwhile: the
+  // store keeps both, and the banner shows them when it shows again.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(banner), call,
+      std::function<void(FundCenterMenuAndReward&, const Vantel::Framework::UI::Opening&)>(
+          [](FundCenterMenuAndReward& menu, const Vantel::Framework::UI::Opening&) {
+            if (!menu.IsSuccess()) return;
+            Zov::Net::Web::Manager::Send(std::make_shared<FundCenterBankList>(UiMainFrameFundBanner::BANK_EVENT_ID),
+                                         LockType::Delayed);
+          }),
+      nullptr, nullptr, nullptr, LockType::None);
 }
 
 }  // namespace

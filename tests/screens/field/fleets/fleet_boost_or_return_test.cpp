@@ -238,6 +238,75 @@ TEST_F(FleetBoostTest, AnItemForSaleIsBoughtAfterTheConfirmationThenUsed) {
   EXPECT_NE(bodies[bodies.size() - 2].find("\"price\":40"), std::string::npos);
 }
 
+// The use is what the player paid for: a purchase answered after the popup
+// closed (or was opened again for another fleet) still sends it, for the fleet
+// and item bought, in both forms.
+TEST_F(FleetBoostTest, AnItemBoughtIsUsedAlsoWhenThePopupClosedBeforeThePurchaseWasAnswered) {
+  constexpr const char* kBuy = "/api/user/account/store/product/buy";
+  struct Case {
+    const char* name;
+    int32_t item;
+    const char* use;
+    bool reopened;
+  } cases[] = {
+      {"speed-up, closed", 520, "/api/user/account/battle/accelerate_fleet", false},
+      {"speed-up, opened again for another fleet", 520, "/api/user/account/battle/accelerate_fleet", true},
+      {"return, closed", 540, "/api/user/account/battle/return_fleet", false},
+  };
+  auto gold = std::make_shared<P::Resource>();
+  gold->gold = 500;
+  Zov::Data::Manager::UpdateSourceData({gold});
+  MyFleets({Fleet("path-1", kNow + 60), Fleet("path-2", kNow + 90)});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto popup = OpenPopup<Popup>(true, true);
+    ASSERT_TRUE(popup);
+    if (c.item == 540) {
+      popup->SetContent("path-1");
+    } else {
+      popup->SetContent("path-1", At(kNow - 10), At(kNow + 60));
+    }
+    StepFrames(2);
+    auto row = RowOf(popup, c.item);
+    ASSERT_TRUE(row && Shown(row->ButtonBuy()));
+    unanswered.insert(kBuy);
+    Tap(row->ButtonBuy());
+    StepFrames(25);
+    auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+    ASSERT_TRUE(box);
+    Tap(box->buttonGold);
+    Settle();
+    ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kBuy}));
+    size_t held = http->Requests().size();
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      if (http->Requests()[i].open && http->Requests()[i].request.url.find(kBuy) != std::string::npos) held = i;
+    }
+    ASSERT_LT(held, http->Requests().size());
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(25);
+    ASSERT_FALSE(popup->IsOpened());
+    if (c.reopened) {
+      auto again = OpenBoost("path-2", kNow - 10, kNow + 90);
+      ASSERT_TRUE(again);
+      EXPECT_EQ(again, popup) << "the pool hands the same popup out";
+      TakeCalls();
+    }
+    unanswered.erase(kBuy);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+    Settle();
+    Settle();
+    ASSERT_EQ(TakeCalls(), (std::vector<std::string>{c.use}));
+    EXPECT_NE(bodies.back().find("\"path_entity_id\":\"path-1\""), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find("\"item_id\":\"" + std::to_string(c.item) + "\""), std::string::npos) << bodies.back();
+    if (c.reopened) {
+      EXPECT_FALSE(popup->IsWaitingServer()) << "the popup opened again for another fleet waits for nothing";
+    }
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(25);
+    TakeCalls();
+  }
+}
+
 TEST_F(FleetBoostTest, ASuccessfulReturnClosesThePopup) {
   P::Item returnItem;
   returnItem.item_id = "540";

@@ -204,6 +204,28 @@ TEST_F(FundBannerTest, TurnsReportEachOfferOnceOnOneFrameSubscription) {
       << "only the offer not shown before is reported";
 }
 
+// The bank's list follows the menu in the store whatever the HUD does: a
+// menu answered after the top-right menu closed still asks for it.
+TEST_F(FundBannerTest, TheBanksListFollowsTheMenuAlsoWhenTheBannerClosedBeforeItsAnswer) {
+  menuAnswer = MenuAnswer({10}, {}, {});
+  auto menuAnswered = answer;
+  answer = [menuAnswered](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    if (r.url.find("/fund/menu_reward") != std::string::npos) return std::nullopt;
+    return menuAnswered(r);
+  };
+  ASSERT_TRUE(OpenMenu());
+  ASSERT_TRUE(banner);
+  ASSERT_EQ(Paths(), (V{"/api/user/account/fund/menu_reward"}));
+  const size_t held = http->Requests().size() - 1;
+  ASSERT_TRUE(http->Requests()[held].open);
+  main->ControllerbleLayer->CloseAllUiFrame();
+  StepFrames(3);
+  ASSERT_FALSE(banner->IsOpened());
+  http->Respond(held, FakeHttpClient::Ok(menuAnswer));
+  StepFrames(3);
+  EXPECT_EQ(Paths(), (V{"/api/user/account/fund/menu_reward", "/api/user/account/fund/list"}));
+}
+
 TEST_F(FundBannerTest, AnOfferWithARewardOrAPushedOfferIsCentredAndHeld) {
   ASSERT_TRUE(OpenMenu());
   const struct {

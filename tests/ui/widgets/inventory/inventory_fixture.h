@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ class InventoryFixture : public UiFacadeTest::Fixture {
       const std::string data = ZovTest::WebCallData(r.body);
       calls.push_back(path + (data.find("tab_index") != std::string::npos ? " " + TabIndexOf(data) : ""));
       bodies.push_back(data);
+      if (unanswered.count(path)) return std::nullopt;
       if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);
       return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
     });
@@ -194,6 +196,16 @@ class InventoryFixture : public UiFacadeTest::Fixture {
   std::map<std::string, std::shared_ptr<Engine::Template>> icons_;
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::map<std::string, std::string> answers;
+  // Paths whose answers are held back until the test gives them (http->Respond).
+  std::set<std::string> unanswered;
+  // The index of the last request to `path` still waiting for its answer; none past the end.
+  size_t HeldRequest(const std::string& path) const {
+    size_t at = http->Requests().size();
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      if (http->Requests()[i].open && http->Requests()[i].request.url.find(path) != std::string::npos) at = i;
+    }
+    return at;
+  }
   std::vector<std::string> calls;
   std::vector<std::string> bodies;  // the request data of each call
   std::vector<std::string> shortcuts;

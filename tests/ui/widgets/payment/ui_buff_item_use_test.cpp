@@ -169,6 +169,39 @@ TEST_F(BuffItemUseTest, AnItemNotOwnedIsBoughtForGoldThenUsedAndTurnsBackIntoABu
   EXPECT_EQ(Rows(page).back(), "Command Center Buy 300 btn_small_02");
 }
 
+// The use is what the player paid for: a purchase answered after the page
+// closed still uses the item bought; only the toast that tells of it is the
+// page's. A failed purchase uses nothing either way.
+TEST_F(BuffItemUseTest, AnItemBoughtIsUsedAlsoWhenThePageClosedBeforeThePurchaseWasAnswered) {
+  constexpr const char* kBuy = "/api/user/account/store/product/buy";
+  constexpr const char* kUse = "/api/user/account/item/inventory/normal/use";
+  for (const bool bought : {true, false}) {
+    SCOPED_TRACE(bought ? "bought" : "refused");
+    SetGold(300);
+    auto page = Open({});
+    ASSERT_TRUE(page);
+    unanswered.insert(kBuy);
+    Tap(ButtonOf(page, 1801001));
+    Run(0.2);
+    ASSERT_EQ(TakeCalls(), (V{kBuy}));
+    const size_t held = HeldRequest(kBuy);
+    ASSERT_LT(held, http->Requests().size());
+    Zov::UI_::ContentRoot()->CloseAllUiFrame();
+    Run(0.2);
+    ASSERT_FALSE(page->IsOpened());
+    unanswered.erase(kBuy);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(
+                            bought ? R"({"status":0,"item_info":{"item_id":"1801001","amount":1,"expire_time":0},"cash":0})"
+                                   : R"({"status":-1})"));
+    Run(0.3);
+    Zov::UI_::CloseAllPopUp();
+    Run(0.1);
+    EXPECT_EQ(TakeCalls(), bought ? V{kUse} : V{});
+    if (bought) EXPECT_NE(bodies.back().find("1801001"), std::string::npos) << bodies.back();
+    EXPECT_TRUE(Toasts().empty()) << "the page that would tell of it has closed";
+  }
+}
+
 TEST_F(BuffItemUseTest, ShortGoldOffersTheStoreAndAFailedPurchaseUsesNothing) {
   SetGold(299);
   auto page = Open({});

@@ -56,6 +56,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 #include "ui/kit/own_clones.h"
 
@@ -682,8 +683,10 @@ void Self::UpdateTimer() {
   _cancelableUpdate->Add(_taskTimer->ObservableOnUpdate().Subscribe(show));
 }
 
-void Self::ReceiveProduction() {
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
+void Self::ReceiveProduction() { ReceiveProductionFor(Vantel::Framework::UI::Opening::Of(*this)); }
+
+void Self::ReceiveProductionFor(const Vantel::Framework::UI::Opening& opening) {
+  Zov::Scene::Ui::SendFor(opening, std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
                           std::function<void(Net::Web::Protocol::ManufactureReceive&)>(
                               [](Net::Web::Protocol::ManufactureReceive& call) {
                                 if (call.IsSuccess()) PostProductionToast(call);
@@ -706,11 +709,13 @@ void Self::OnClickProgressButton() {
                          UI_::OpenInduceGoldStorePopup(nullptr);
                          return;
                        }
-                       Zov::Scene::Ui::SendFor(self,
+                       // What was finished with gold is received whatever is
+                       // open; its toast is the open page's.
+                       Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
                            std::make_shared<Net::Web::Protocol::ManufactureComplete>(taskId, need, false),
-                           std::function<void(Net::Web::Protocol::ManufactureComplete&)>(
-                               [self](Net::Web::Protocol::ManufactureComplete& call) {
-                                 if (call.IsSuccess()) self->ReceiveProduction();
+                           std::function<void(Net::Web::Protocol::ManufactureComplete&, const Vantel::Framework::UI::Opening&)>(
+                               [](Net::Web::Protocol::ManufactureComplete& call, const Vantel::Framework::UI::Opening& opening) {
+                                 if (call.IsSuccess()) ReceiveProductionFor(opening);
                                }));
                      });
 }

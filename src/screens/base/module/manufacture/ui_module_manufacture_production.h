@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ui_opening.h"
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "data/tables/row_ref.h"
@@ -132,6 +133,8 @@ class UiModuleManufactureProduction : public Zov::Scene::Ui::UiPageForZov {
   void LoadPartLists();
   void AddFromProductionSlot(const Table::item_baseTableItem* part);
   void ReceiveProduction();
+  // The receipt of what is finished, its toast for `opening`.
+  static void ReceiveProductionFor(const Vantel::Framework::UI::Opening& opening);
   std::shared_ptr<Data::Target::manufactureTask> MainTask() const;
   Engine::Ref<UiManufactureDragDropItem> TakePart();
   Engine::Ref<UiReserveManufactureItem> TakeReserve();

@@ -56,6 +56,7 @@
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
@@ -547,19 +548,21 @@ void Self::SendProductionCash(int32_t needGold) {
         if (!ship || !self->_moduleData) return;
         self->_cashProduct.Sent(*self.Get());
         const int32_t count = self->slider ? static_cast<int32_t>(self->slider->value()) : 0;
-        Zov::Scene::Ui::SendFor(self,
+        // The production paid with gold is completed whatever is open.
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
             std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, self->_moduleData->ModuleId(), count, true),
+            std::function<void(Net::Web::Protocol::ShipBuild&, const Vantel::Framework::UI::Opening&)>(
+                [self](Net::Web::Protocol::ShipBuild& call, const Vantel::Framework::UI::Opening& opening) {
+                  const auto& task = call.Receive ? call.Receive->task : nullptr;
+                  if (!call.IsSuccess() || !task) return;
+                  Zov::Scene::Ui::SendFor(opening,
+                      std::make_shared<Net::Web::Protocol::ShipComplete>(task->task_id, false),
+                      std::function<void(Net::Web::Protocol::ShipComplete&)>([self](Net::Web::Protocol::ShipComplete&) {
+                        self->_cashProduct.Clear();
+                      }));
+                }),
             std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
-              const auto& task = call.Receive ? call.Receive->task : nullptr;
-              if (!call.IsSuccess() || !task) {
-                self->_cashProduct.Clear();
-                return;
-              }
-              Zov::Scene::Ui::SendFor(self,
-                  std::make_shared<Net::Web::Protocol::ShipComplete>(task->task_id, false),
-                  std::function<void(Net::Web::Protocol::ShipComplete&)>([self](Net::Web::Protocol::ShipComplete&) {
-                    self->_cashProduct.Clear();
-                  }));
+              if (!call.IsSuccess() || !call.Receive || !call.Receive->task) self->_cashProduct.Clear();
             }));
       },
       "", "", false, true);

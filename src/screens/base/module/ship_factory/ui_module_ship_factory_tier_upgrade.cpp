@@ -35,6 +35,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/hud/ui_top_resource.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::ShipFactory {
@@ -295,23 +296,26 @@ void TierUpgrade::SendProductionCash(int32_t needGold) {
         if (!now || !upgrade || !self->_moduleData) return;
         self->_cashProduct.Sent(*self.Get());
         const int32_t nowKey = now->KEY;
-        Zov::Scene::Ui::SendFor(self,
+        // The upgrade paid with gold is completed whatever is open; what the
+        // page shows after it is the page's.
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
             std::make_shared<Net::Web::Protocol::ShipUpgrade>(nowKey, upgrade->KEY, self->_moduleData->ModuleId(),
                                                               self->Count(), true),
-            std::function<void(Net::Web::Protocol::ShipUpgrade&)>([self, nowKey](Net::Web::Protocol::ShipUpgrade& call) {
-              const auto& task = call.Receive ? call.Receive->task : nullptr;
-              if (!call.IsSuccess() || !task) {
-                self->_cashProduct.Clear();
-                return;
-              }
-              Zov::Scene::Ui::SendFor(self,
-                  std::make_shared<Net::Web::Protocol::ShipUpgradeComplete>(task->task_id, false),
-                  std::function<void(Net::Web::Protocol::ShipUpgradeComplete&)>(
-                      [self, nowKey](Net::Web::Protocol::ShipUpgradeComplete&) {
-                        // Every waiting ship of the tier upgraded: nothing is left to show here.
-                        if (TierUpgradeWaiting(nowKey) == 0) Zov::UI::OpenMainPage();
-                        self->_cashProduct.Clear();
-                      }));
+            std::function<void(Net::Web::Protocol::ShipUpgrade&, const Vantel::Framework::UI::Opening&)>(
+                [self, nowKey](Net::Web::Protocol::ShipUpgrade& call, const Vantel::Framework::UI::Opening& opening) {
+                  const auto& task = call.Receive ? call.Receive->task : nullptr;
+                  if (!call.IsSuccess() || !task) return;
+                  Zov::Scene::Ui::SendFor(opening,
+                      std::make_shared<Net::Web::Protocol::ShipUpgradeComplete>(task->task_id, false),
+                      std::function<void(Net::Web::Protocol::ShipUpgradeComplete&)>(
+                          [self, nowKey](Net::Web::Protocol::ShipUpgradeComplete&) {
+                            // Every waiting ship of the tier upgraded: nothing is left to show here.
+                            if (TierUpgradeWaiting(nowKey) == 0) Zov::UI::OpenMainPage();
+                            self->_cashProduct.Clear();
+                          }));
+                }),
+            std::function<void(Net::Web::Protocol::ShipUpgrade&)>([self](Net::Web::Protocol::ShipUpgrade& call) {
+              if (!call.IsSuccess() || !call.Receive || !call.Receive->task) self->_cashProduct.Clear();
             }));
       },
       "", "", false, true);

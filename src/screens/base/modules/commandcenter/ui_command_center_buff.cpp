@@ -45,6 +45,7 @@
 #include "ui/kit/own_clones.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::CommandCenter {
@@ -636,15 +637,25 @@ void BuffProductRow::BuyItem() {
         namespace W = Zov::Net::Web::Protocol;
         auto call = std::make_shared<W::StoreProductBuy>(static_cast<int32_t>(Zov::Data::Source::Packet::EStoreType::Buff),
                                                          metaKey, itemId, 1, price);
-        Zov::Scene::Ui::SendFor(owner, call, nullptr, [itemId, owner](W::StoreProductBuy&) { UseItem(owner, itemId); }, nullptr,
-                                     Zov::Net::Web::Manager::LockType::Delayed);
+        // The use is what the player paid for: it goes also when the row or
+        // its page has gone meanwhile (only its toast is theirs).
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner), call,
+            std::function<void(W::StoreProductBuy&, const Vantel::Framework::UI::Opening&)>(
+                [itemId](W::StoreProductBuy& bought, const Vantel::Framework::UI::Opening& opening) {
+                  if (bought.IsSuccess()) UseItem(opening, itemId);
+                }),
+            nullptr, nullptr, nullptr, Zov::Net::Web::Manager::LockType::Delayed);
       },
       ToLocalize(kTextBuyAndUse), std::string(), false, true, false);
 }
 
 void BuffProductRow::UseItem(const Engine::Ref<Engine::Component>& owner, int32_t itemId) {
+  UseItem(Vantel::Framework::UI::Opening::Of(owner), itemId);
+}
+
+void BuffProductRow::UseItem(const Vantel::Framework::UI::Opening& opening, int32_t itemId) {
   namespace W = Zov::Net::Web::Protocol;
-  Zov::Scene::Ui::SendFor(owner,
+  Zov::Scene::Ui::SendFor(opening,
       std::make_shared<W::InventoryNormalUse>(itemId, 1), nullptr,
       [](W::InventoryNormalUse& call) {
         if (!call.Receive || !call.Receive->use_item) return;

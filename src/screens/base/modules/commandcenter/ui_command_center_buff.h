@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "core/ui/ui_opening.h"
 #include "core/util/scene/find_scene_object.h"
 #include "data/state/commander/buff_kind.h"
 #include "data/state/commander/store_targets.h"
@@ -184,7 +185,9 @@ class UiCommandCenterBuffProduct : public Vantel::Framework::UI::UiFrame, public
   void OnClickUse();
   void OnClickBuyAndUse();
   void BuyItem();
+  // The use request, its toast for the opening of `owner` (or `opening`).
   static void UseItem(const Engine::Ref<Engine::Component>& owner, int32_t itemId);
+  static void UseItem(const Vantel::Framework::UI::Opening& opening, int32_t itemId);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:

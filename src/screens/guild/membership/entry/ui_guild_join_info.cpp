@@ -46,6 +46,7 @@
 #include "screens/guild/membership/info/ui_guild_info.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -240,17 +241,22 @@ void JoinPage::SendJoin() {
 void JoinPage::OnCancel() {
   if (!_guild) return;
   Engine::Ref<JoinPage> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  // The list of guilds asked is read again after a cancel whatever is open;
+  // the toast and the redraw are the page's.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildRequestCancelJoin>(_guild->guild_id),
-      [self](W::GuildRequestCancelJoin& call) {
-        if (!call.IsSuccess()) return;
-        Zov::UI::ShowToastMessage(ToLocalize(100026));
-        Zov::Scene::Ui::SendFor(self,
-            std::make_shared<W::GuildRequestGuildList>(),
-            [self](W::GuildRequestGuildList& list) {
-              if (list.IsSuccess()) self->Refresh();
-            },
-            nullptr, nullptr, LockType::Delayed);
+      std::function<void(W::GuildRequestCancelJoin&, const Vantel::Framework::UI::Opening&)>(
+          [self](W::GuildRequestCancelJoin& call, const Vantel::Framework::UI::Opening& opening) {
+            if (!call.IsSuccess()) return;
+            Zov::Scene::Ui::SendFor(opening,
+                std::make_shared<W::GuildRequestGuildList>(),
+                [self](W::GuildRequestGuildList& list) {
+                  if (list.IsSuccess()) self->Refresh();
+                },
+                nullptr, nullptr, LockType::Delayed);
+          }),
+      [](W::GuildRequestCancelJoin& call) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(100026));
       },
       nullptr, nullptr, LockType::Delayed);
 }

@@ -26,6 +26,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
@@ -145,20 +146,22 @@ void AppointmentPage::OnClickMember(const Summary& member) {
       "", Zov::Text::Format(ToLocalize(100095), Widgets::EscapeMarkup(member.name)),
       [self, target, position](Result result) {
         if (result != Result::Yes) return;
-        Zov::Scene::Ui::SendFor(self,
+        // The applicants are read again after the appointment whatever is
+        // open; the page goes and the toast shows however the list call ends.
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
             std::make_shared<W::GuildPositionAppointment>(target, position, true),
-            [self](W::GuildPositionAppointment& call) {
-              if (!call.IsSuccess()) return;
-              // The page goes and the toast shows however the list call ends.
-              Zov::Scene::Ui::SendFor(self,
-                  std::make_shared<W::GuildPositionApplicantList>(),
-                  [self](W::GuildPositionApplicantList&) {
-                    self->Close();
-                    Zov::UI::ShowToastMessage(ToLocalize(100096));
-                  },
-                  nullptr, nullptr, LockType::Delayed);
-            },
-            nullptr, nullptr, LockType::Delayed);
+            std::function<void(W::GuildPositionAppointment&, const Vantel::Framework::UI::Opening&)>(
+                [self](W::GuildPositionAppointment& call, const Vantel::Framework::UI::Opening& opening) {
+                  if (!call.IsSuccess()) return;
+                  Zov::Scene::Ui::SendFor(opening,
+                      std::make_shared<W::GuildPositionApplicantList>(),
+                      [self](W::GuildPositionApplicantList&) {
+                        self->Close();
+                        Zov::UI::ShowToastMessage(ToLocalize(100096));
+                      },
+                      nullptr, nullptr, LockType::Delayed);
+                }),
+            nullptr, nullptr, nullptr, LockType::Delayed);
       });
 }
 

@@ -43,6 +43,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "screens/guild/membership/membership_seams.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
@@ -186,6 +187,15 @@ int32_t MpMyGuildId() {
 int32_t MpOwnGuildDataId() {
   auto guild = GuildManager::GuildData();
   return guild ? guild->guild_id : 0;
+}
+
+// The applicant joined another guild meanwhile: the server leaves the message
+// to this screen, and the member list is out of date.
+bool MpAlreadyInGuild(const W::GuildAcceptJoin& call) {
+  const auto code = static_cast<int32_t>(call.ResponseCode());
+  if (code != kCodeAlreadyInGuild) return false;
+  const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
+  return row && row->MSG_TYPE == kMessageTypeLeftToScreen;
 }
 
 }  // namespace
@@ -553,20 +563,22 @@ void Popup::OnButtonDismiss() {
   Engine::Ref<Popup> self(this);
   const Summary member = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(100088), Widgets::EscapeMarkup(member.name)), [self, member] {
-    Zov::Scene::Ui::SendFor(self,
+    // The applicants are read again after the change whatever is open; the
+    // popup goes and the toast shows however the list call ends.
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         std::make_shared<W::GuildPositionAppointment>(member.account_id, member.guild_position, false),
-        [self](W::GuildPositionAppointment& call) {
-          if (!call.IsSuccess()) return;
-          // The popup goes and the toast shows however the list call ends.
-          Zov::Scene::Ui::SendFor(self,
-              std::make_shared<W::GuildPositionApplicantList>(),
-              [self](W::GuildPositionApplicantList&) {
-                self->Close();
-                MpToast(100098);
-              },
-              nullptr, nullptr, LockType::Delayed);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        std::function<void(W::GuildPositionAppointment&, const Vantel::Framework::UI::Opening&)>(
+            [self](W::GuildPositionAppointment& call, const Vantel::Framework::UI::Opening& opening) {
+              if (!call.IsSuccess()) return;
+              Zov::Scene::Ui::SendFor(opening,
+                  std::make_shared<W::GuildPositionApplicantList>(),
+                  [self](W::GuildPositionApplicantList&) {
+                    self->Close();
+                    MpToast(100098);
+                  },
+                  nullptr, nullptr, LockType::Delayed);
+            }),
+        nullptr, nullptr, nullptr, LockType::Delayed);
   });
 }
 
@@ -574,25 +586,27 @@ void Popup::OnButtonAccept() {
   Engine::Ref<Popup> self(this);
   const Summary applicant = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(102110), Widgets::EscapeMarkup(applicant.name)), [self, applicant] {
-    Zov::Scene::Ui::SendFor(self,
+    // The members are read again after an acceptance, or when the applicant
+    // joined another guild meanwhile, whatever is open; the close and the
+    // toasts are the popup's.
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         std::make_shared<W::GuildAcceptJoin>(applicant.account_id),
+        std::function<void(W::GuildAcceptJoin&, const Vantel::Framework::UI::Opening&)>([](W::GuildAcceptJoin& call, const Vantel::Framework::UI::Opening&) {
+          if (call.IsSuccess()) {
+            Net::Web::Manager::Send(std::make_shared<W::GuildMember>(MpOwnGuildDataId()), nullptr, nullptr, nullptr,
+                                    LockType::Delayed);
+          } else if (MpAlreadyInGuild(call)) {
+            Net::Web::Manager::Send(std::make_shared<W::GuildMember>(MpMyGuildId()), nullptr, nullptr, nullptr,
+                                    LockType::Delayed);
+          }
+        }),
         [self](W::GuildAcceptJoin& call) {
           if (call.IsSuccess()) {
             self->Close();
-            Net::Web::Manager::Send(std::make_shared<W::GuildMember>(MpOwnGuildDataId()), nullptr, nullptr, nullptr,
-                                    LockType::Delayed);
             MpToast(102111);
             return;
           }
-          // The applicant joined another guild meanwhile: the server leaves
-          // the message to this screen, and the list is out of date.
-          const auto code = static_cast<int32_t>(call.ResponseCode());
-          if (code != kCodeAlreadyInGuild) return;
-          const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
-          if (!row || row->MSG_TYPE != kMessageTypeLeftToScreen) return;
-          MpToast(102113);
-          Net::Web::Manager::Send(std::make_shared<W::GuildMember>(MpMyGuildId()), nullptr, nullptr, nullptr,
-                                  LockType::Delayed);
+          if (MpAlreadyInGuild(call)) MpToast(102113);
         },
         nullptr, nullptr, LockType::Delayed);
   });
@@ -602,13 +616,17 @@ void Popup::OnButtonDeny() {
   Engine::Ref<Popup> self(this);
   const std::string target = _accountSummary->account_id;
   MpAskYes(ToLocalize(102114), [self, target] {
-    Zov::Scene::Ui::SendFor(self,
+    // The applicants are read again after a refusal whatever is open.
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         std::make_shared<W::GuildRejectJoin>(target),
+        std::function<void(W::GuildRejectJoin&, const Vantel::Framework::UI::Opening&)>([](W::GuildRejectJoin& call, const Vantel::Framework::UI::Opening&) {
+          if (!call.IsSuccess()) return;
+          Net::Web::Manager::Send(std::make_shared<W::GuildJoinUserList>(), nullptr, nullptr, nullptr,
+                                  LockType::Delayed);
+        }),
         [self](W::GuildRejectJoin& call) {
           if (!call.IsSuccess()) return;
           self->Close();
-          Net::Web::Manager::Send(std::make_shared<W::GuildJoinUserList>(), nullptr, nullptr, nullptr,
-                                  LockType::Delayed);
           MpToast(102115);
         },
         nullptr, nullptr, LockType::Delayed);

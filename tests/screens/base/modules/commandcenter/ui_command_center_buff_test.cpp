@@ -270,6 +270,39 @@ TEST_F(CommandCenterBuffTest, UseAndBuyAskFirstWhileTheKindRunsAndShortGoldOffer
   EXPECT_TRUE(TakeCalls().empty());
 }
 
+// The use is what the player paid for: a purchase answered after the page
+// closed still uses the buff bought.
+TEST_F(CommandCenterBuffTest, ABuffBoughtIsUsedAlsoWhenThePageClosedBeforeThePurchaseWasAnswered) {
+  auto page = OpenPage(StoreBuffList::Normal, 1, true, nullptr);
+  ASSERT_TRUE(page);
+  auto attack = Row(page, 1);
+  ASSERT_FALSE(attack->VisibleProducts.empty());
+  auto sold = attack->VisibleProducts.back();
+  ASSERT_EQ(sold->ProductKey(), 501);
+  TakeCalls();
+  unanswered.insert(kBuyPath);
+  Tap(sold->buttonGold);
+  StepFrames(30);
+  auto box = TopBox();
+  ASSERT_TRUE(box);
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kBuyPath}));
+  size_t held = http->Requests().size();
+  for (size_t i = 0; i < http->Requests().size(); ++i) {
+    if (http->Requests()[i].open && http->Requests()[i].request.url.find(kBuyPath) != std::string::npos) held = i;
+  }
+  ASSERT_LT(held, http->Requests().size());
+  Zov::UI_::ContentRoot()->CloseAllUiFrame();
+  StepFrames(30);
+  ASSERT_FALSE(page->IsOpened());
+  unanswered.erase(kBuyPath);
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kUsePath});
+  EXPECT_NE(bodies.back().find(R"("item_id":"9001")"), std::string::npos) << bodies.back();
+}
+
 TEST_F(CommandCenterBuffTest, ANewListFoldsEveryRowAndADiscountOnlyRedraws) {
   auto page = OpenPage(StoreBuffList::Normal, 10, true, nullptr);
   ASSERT_TRUE(page);
