@@ -73,15 +73,15 @@ class Container {
   // Adds `values` in order as Add does: a null value or a repeated key throws
   // std::invalid_argument.
   explicit Container(std::vector<Ptr> values = {}, Hash hash = Hash(), KeyEqual equal = KeyEqual())
-      : dictionary_(0, std::move(hash), std::move(equal)), read_only_(*this) {
+      : dictionary_(0, std::move(hash), std::move(equal)), _readOnlyContainer(*this) {
     for (auto& v : values) Add(std::move(v));
   }
   Container(std::initializer_list<Ptr> values) : Container(std::vector<Ptr>(values)) {}
 
   // Copies hold the same values and have a view of their own.
-  Container(const Container& other) : list_(other.list_), dictionary_(other.dictionary_), read_only_(*this) {}
+  Container(const Container& other) : list_(other.list_), dictionary_(other.dictionary_), _readOnlyContainer(*this) {}
   Container(Container&& other) noexcept
-      : list_(std::move(other.list_)), dictionary_(std::move(other.dictionary_)), read_only_(*this) {}
+      : list_(std::move(other.list_)), dictionary_(std::move(other.dictionary_)), _readOnlyContainer(*this) {}
   Container& operator=(const Container& other) {
     list_ = other.list_;
     dictionary_ = other.dictionary_;
@@ -172,7 +172,7 @@ class Container {
   }
 
   // The one view of this container (always the same object).
-  const ReadOnly& AsReadOnly() const { return read_only_; }
+  const ReadOnly& AsReadOnly() const { return _readOnlyContainer; }
   // A read-only live view of the list.
   const std::vector<Ptr>& AsReadOnlyCollection() const { return list_; }
 
@@ -182,7 +182,7 @@ class Container {
  private:
   std::vector<Ptr> list_;
   std::unordered_map<TKey, Ptr, Hash, KeyEqual> dictionary_;
-  ReadOnly read_only_;
+  ReadOnly _readOnlyContainer;
 };
 
 }  // namespace Zov

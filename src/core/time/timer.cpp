@@ -31,7 +31,7 @@ struct ClockState {
   int64_t jumpSinceStep = 0;
   int64_t jumpOfStep = 0;
   std::vector<std::weak_ptr<Timer::TimerBase>> timerRefernece;  // _timerRefernece
-  std::shared_ptr<NullTimer> nullTimer = std::make_shared<NullTimer>();
+  std::shared_ptr<NullTimer> _nullTimer = std::make_shared<NullTimer>();
 };
 
 void ResetClockState();
@@ -143,14 +143,14 @@ const Rx::Observable<int64_t>& Timer::ObservableGlobalDeletaTicks() {
 // ---- Timer objects ----
 
 ITimerPtr Timer::Create(int64_t durationTicks, int64_t delayOnStartTicks, bool isLoop) {
-  if (durationTicks <= 0) return S().nullTimer;
+  if (durationTicks <= 0) return S()._nullTimer;
   auto timer = std::make_shared<TimerBase>(durationTicks, delayOnStartTicks, isLoop);
   AddReference(timer);
   return timer;
 }
 
 ITimerPtr Timer::Create(int64_t start, int64_t end, int64_t delay) {
-  if (end <= start) return S().nullTimer;
+  if (end <= start) return S()._nullTimer;
   auto timer = std::make_shared<TimerBase>(start, end, delay);
   AddReference(timer);
   return timer;
@@ -199,7 +199,7 @@ void Timer::Release() {
 
 int64_t Timer::StepSyncJump() { return S().jumpOfStep; }
 
-const std::shared_ptr<NullTimer>& Timer::NullTimerInstance() { return S().nullTimer; }
+const std::shared_ptr<NullTimer>& Timer::NullTimerInstance() { return S()._nullTimer; }
 
 size_t Timer::LiveTimerCount() {
   auto& refs = S().timerRefernece;

@@ -25,15 +25,15 @@ bool ITriggerType::IsSameTarget(const ITriggerType& other) const {
 }
 
 void ITriggerType::Offer(const TriggerPtr& fact) {
-  if (fact && IsSameTarget(*fact)) _held = fact;
+  if (fact && IsSameTarget(*fact)) _inputData = fact;
 }
 
 bool ITriggerType::Check() const {
-  if (!_held || !IsSameTarget(*_held)) return false;
+  if (!_inputData || !IsSameTarget(*_inputData)) return false;
   // A value the fact does not have reads as an empty text, like an unset
   // table column.
   for (size_t i = 0; i < _values.size(); ++i) {
-    if (_held->Value(i) != _values[i]) return false;
+    if (_inputData->Value(i) != _values[i]) return false;
   }
   return true;
 }

@@ -49,8 +49,8 @@ class ITriggerType {
   // The held fact has the same target and every value of this trigger
   // equals the fact's value of the same index.
   virtual bool Check() const;
-  void Clear() { _held.reset(); }
-  const TriggerPtr& Held() const { return _held; }
+  void Clear() { _inputData.reset(); }
+  const TriggerPtr& Held() const { return _inputData; }
 
   static std::string ToText(bool flag) { return flag ? "True" : "False"; }
   static std::string ToText(int64_t number) { return std::to_string(number); }
@@ -86,7 +86,7 @@ class ITriggerType {
   std::vector<std::string> _values;
   // Per value: its text has logged its conversion error (cleared when it is set).
   mutable std::vector<bool> _conversionReported;
-  TriggerPtr _held;
+  TriggerPtr _inputData;
 };
 
 template <>

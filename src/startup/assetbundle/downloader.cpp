@@ -20,8 +20,8 @@ std::string Address(const std::string& url, const std::string& fileName) { retur
 }  // namespace
 
 const std::string& Downloader::TutorialVideoName() {
-  static const std::string name = "tutorial_video.mp4";
-  return name;
+  static const std::string _tutorialVideoName = "tutorial_video.mp4";
+  return _tutorialVideoName;
 }
 
 std::string Downloader::DownloadPath(const std::string& fileName) {

@@ -254,7 +254,9 @@ void SceneIntro::SetProgress(Ui::Content::Intro::UiIntroProgress::ProgressState 
                                 (message.empty() ? "" : " " + message));
 }
 
-void SceneIntro::CheckIntroBundle() {
+void SceneIntro::CheckIntroBundle() { InitializePatchInfo(); }
+
+void SceneIntro::InitializePatchInfo() {
   _introProgress = {};
   if (auto root = Zov::UI_::Root()) _introProgress = root->OpenUiFrame<Progress>(false);
   SetProgress(Progress::ProgressState::BundleInit, Alert(1000008));

@@ -70,6 +70,9 @@ class SceneIntro : public Engine::Component {
   void CheckVersion();
   void CheckServerStatus();
   void CheckIntroBundle();
+  // Opens the progress frame, then prepares the bundles (patch mode only)
+  // and loads the intro bundle.
+  void InitializePatchInfo();
   // The progress frame (when the main root could open it) and its step line.
   void SetProgress(Ui::Content::Intro::UiIntroProgress::ProgressState state, const std::string& message);
   void CheckUUID();

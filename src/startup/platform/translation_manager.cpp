@@ -76,8 +76,8 @@ void GoogleCloudTranslation::OnSuccess(const std::vector<std::string>& translati
   _open.pop_front();
   std::string raw;
   for (const auto& t : translations) raw += t;
-  if (request.callback) request.callback(Replace(raw));
-  Zov::Data::SystemData::SetTranslationCache(request.text, raw);
+  if (request._onTranslate) request._onTranslate(Replace(raw));
+  Zov::Data::SystemData::SetTranslationCache(request._startText, raw);
   Zov::Scene::Ui::Helper::DeactivateLock();
 }
 
@@ -89,7 +89,7 @@ void GoogleCloudTranslation::OnFailure(const std::string& error) {
   OpenRequest request = std::move(_open.front());
   _open.pop_front();
   Zov::Scene::Ui::Helper::DeactivateLock();
-  if (request.callback) request.callback(Replace(request.text));
+  if (request._onTranslate) request._onTranslate(Replace(request._startText));
 }
 
 TranslationManager::TranslationManager() : GCTranslationManager(std::make_shared<GoogleCloudTranslation>()) {}

@@ -50,9 +50,10 @@ class GoogleCloudTranslation : public ITranslate {
   void OnFailure(const std::string& error);
 
   // A request sent and not yet answered; it holds one input lock.
+  // Its text (the cache key) and its callback.
   struct OpenRequest {
-    std::string text;
-    std::function<void(const std::string&)> callback;
+    std::string _startText;
+    std::function<void(const std::string&)> _onTranslate;
   };
 
   TranslationServiceClient* _gcTranslation = nullptr;

@@ -17,8 +17,8 @@ const bool kRegistered = [] {
 ElementParticle::ElementParticle(const ElementParticle& other) : Widgets::Widget(other) {}
 
 const Engine::Material& ElementParticle::EmptyMaterial() {
-  static const Engine::Material empty{"Unlit/SpritesEmpty"};
-  return empty;
+  static const Engine::Material _emptyMaterial{"Unlit/SpritesEmpty"};
+  return _emptyMaterial;
 }
 
 void ElementParticle::VisitReferences(Engine::ReferenceVisitor& visitor) {

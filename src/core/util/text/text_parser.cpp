@@ -153,7 +153,7 @@ std::string_view Description(ResultType type) {
 }
 
 const std::map<std::string, std::unique_ptr<IParse>>& TextParser::parseMethods() {
-  static const auto* registry = [] {
+  static const auto* _parseMethods = [] {
     auto* r = new std::map<std::string, std::unique_ptr<IParse>>();
     Register<Parser::ClientData>(*r, {"mine"});
     Register<Parser::Color>(*r, {"color"});
@@ -168,7 +168,7 @@ const std::map<std::string, std::unique_ptr<IParse>>& TextParser::parseMethods()
     Register<Parser::URL>(*r, {"webview", "webviewui", "webviewpop"});
     return r;
   }();
-  return *registry;
+  return *_parseMethods;
 }
 
 namespace {

@@ -176,7 +176,7 @@ void OrderedToastDriver::Open() {
   if (_open) return;
   _open = true;
   auto callback = Zov::Data::MakeCallback<Zov::Data::Target::OnLoadEnd>(
-      [this](const std::shared_ptr<Zov::Data::Target::OnLoadEnd>&) { Follow(); });
+      [this](const std::shared_ptr<Zov::Data::Target::OnLoadEnd>&) { OnLoadEndMode(); });
   _loadEnd = callback;
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnLoadEnd>(callback);
 }
@@ -184,17 +184,17 @@ void OrderedToastDriver::Open() {
 // Every load end tries the queue again (a process may only become ready in
 // the next game mode, with no queue change to start it); the queue itself is
 // followed once, from the first load end to the close.
-void OrderedToastDriver::Follow() {
+void OrderedToastDriver::OnLoadEndMode() {
   if (!_open) return;
   if (!_following) {
     _following = true;
-    _onChange = Zov::Data::MakeCallback<ITargetData<>>([this](const ITargetDataPtr&) { Refresh(); });
+    _onChange = Zov::Data::MakeCallback<ITargetData<>>([this](const ITargetDataPtr&) { UpdateOrderedToast(); });
     Manager::AddOnChangeTargetDataCallback<Target::TargetOrderedToast>(_onChange);
   }
-  Refresh();
+  UpdateOrderedToast();
 }
 
-void OrderedToastDriver::Refresh() {
+void OrderedToastDriver::UpdateOrderedToast() {
   if (_pending && _pending->scheduled) return;
   _pending = std::make_shared<Pending>();
   _pending->scheduled = true;

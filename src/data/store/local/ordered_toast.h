@@ -193,8 +193,10 @@ class OrderedToastDriver {
   bool IsFollowing() const { return _following; }
 
  private:
-  void Follow();
-  void Refresh();
+  // The mode has loaded: follow the queue (once) and try it.
+  void OnLoadEndMode();
+  // One step at the end of the frame; changes within a frame merge into it.
+  void UpdateOrderedToast();
 
   struct Pending {
     bool scheduled = false;

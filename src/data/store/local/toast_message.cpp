@@ -12,9 +12,9 @@ namespace {
 
 // The views by data class. Views register once for the program, so the
 // registry is kept across resets.
-std::map<std::type_index, ToastViewTypePtr>& Views() {
-  static std::map<std::type_index, ToastViewTypePtr> views;
-  return views;
+std::map<std::type_index, ToastViewTypePtr>& ToastViewTypes() {
+  static std::map<std::type_index, ToastViewTypePtr> _toastViewTypes;
+  return _toastViewTypes;
 }
 
 void Post(const std::shared_ptr<Source::SourceToastMessage>& record) {
@@ -54,7 +54,7 @@ bool Target::TargetToastMessage::UpdateBy(const std::shared_ptr<Source::SourceTo
 
 void ToastMessage::RegisterView(std::type_index dataType, const std::string& viewName,
                                 std::optional<ToastCategory> category) {
-  auto& views = Views();
+  auto& views = ToastViewTypes();
   const auto found = views.find(dataType);
   if (found != views.end() && found->second->Name != viewName) {
     Debug::LogError("ToastMessage: a second view for one toast data class: " + viewName);
@@ -64,7 +64,7 @@ void ToastMessage::RegisterView(std::type_index dataType, const std::string& vie
 }
 
 ToastViewTypePtr ToastMessage::GetViewType(std::type_index dataType) {
-  const auto& views = Views();
+  const auto& views = ToastViewTypes();
   const auto found = views.find(dataType);
   return found == views.end() ? nullptr : found->second;
 }
