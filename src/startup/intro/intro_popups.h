@@ -46,8 +46,6 @@ class UiPopupPatch : public std::enable_shared_from_this<UiPopupPatch> {
   // "<n><unit>": divided by 1024 while above 1024 (KB, MB, GB, TB; beyond
   // that "Byte"), written with 1 to 3 decimals, or rounded for other counts.
   static std::string getSize(int64_t bytes, int decimals);
-  // Whether a download of that many bytes asks the player (0 or less: nothing to confirm).
-  static bool AsksFor(int64_t bytes) { return bytes > 0; }
 
  private:
   PatchAction _callbackOkCancel;

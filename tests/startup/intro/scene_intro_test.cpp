@@ -104,9 +104,6 @@ TEST(UiPopupPatchTest, SizesAreWrittenWithTheirUnit) {
       {int64_t{3} << 40, 2, "3.00TB"}, {int64_t{2} << 50, 2, "2.00Byte"},
   };
   for (const auto& c : cases) EXPECT_EQ(UiPopupPatch::getSize(c.bytes, c.decimals), c.text) << c.bytes;
-  EXPECT_FALSE(UiPopupPatch::AsksFor(0));
-  EXPECT_FALSE(UiPopupPatch::AsksFor(-1));
-  EXPECT_TRUE(UiPopupPatch::AsksFor(1));
 }
 
 // The patch popup asks only for a size above 0: a missing video whose size
@@ -123,6 +120,15 @@ TEST_F(SceneIntroTest, ThePatchPopupAsksOnlyForASizeAboveZeroAndAnswersOnce) {
   EXPECT_FALSE(popup->_needQuit);
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_TRUE(ui_->popups.empty());
+  // Nothing to download, or a size that could not be asked: no question.
+  for (const int64_t none : {int64_t{0}, int64_t{-1}}) {
+    answers.clear();
+    popup->open = true;
+    popup->UpdateDataSize(none);
+    EXPECT_FALSE(popup->open) << none;
+    EXPECT_EQ(answers, std::vector<bool>{true}) << none;
+    EXPECT_TRUE(ui_->popups.empty()) << none;
+  }
 
   answers.clear();
   popup->open = true;
