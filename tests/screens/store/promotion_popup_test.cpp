@@ -24,6 +24,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 #include "screens/store/image/ui_package_web_image.h"
 #include "screens/store/promotion/ui_popup_promotion.h"
 #include "support/allocation_count.h"
