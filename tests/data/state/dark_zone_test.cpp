@@ -122,6 +122,11 @@ TEST_F(DarkZoneTest, OpponentsAndScoutsAreFoundByTheExactIdAndCaptainsNeedTheirR
   const auto target = zone.GetTargetData("u7");
   const auto found = zone.GetScoutData("u7");
   const auto listed = zone.TargetBaseList();
+  auto next = std::make_shared<P::EventStructureForDarkZoneDeep>();
+  next->target_list.resize(3);
+  next->scout_list.resize(3);
+  zone.UpdateBy(next);
+  EXPECT_EQ(zone.GetTargetData("u7"), nullptr);
   zone.UpdateBy(std::make_shared<P::EventStructureForDarkZoneDeep>());
   EXPECT_FALSE(zone.IsSettingFleetDefense());
   EXPECT_EQ(zone.GetScoutData("u7"), nullptr);
