@@ -19,7 +19,13 @@ constexpr const char* kMovementError = "UiScroller: check the movement setting o
 
 UiScroller::~UiScroller() { _positionSubscription.Dispose(); }
 
-void UiScroller::LogMovement() { Debug::LogError(kMovementError); }
+// Once per scroller: the position is read every frame, and a setting that is
+// wrong stays wrong.
+void UiScroller::LogMovement() {
+  if (_movementLogged) return;
+  _movementLogged = true;
+  Debug::LogError(kMovementError);
+}
 
 void UiScroller::Awake() {
   BehaviourVantel::Awake();
@@ -219,10 +225,6 @@ void UiScroller::UpdateScroll(bool isRefreshed) {
   }
   const int end = std::min(count - 1, k + 2);
   if (!isRefreshed && start == _visibleStartItemIndex && end == _visibleEndItemIndex) return;
-  // After the data changed, a row still shown may stand for other data: each
-  // is handed out again. A scroll that only moves the window keeps the rows
-  // that stay in it as they are.
-  _handingOutAgain = isRefreshed;
   _visibleStartItemIndex = start;
   _visibleEndItemIndex = end;
 
@@ -245,17 +247,16 @@ void UiScroller::UpdateScroll(bool isRefreshed) {
     }
     r += GetItemDataSize(i);
   }
-  _handingOutAgain = false;
 }
 
 UiScroller::ItemView UiScroller::GetItemView(int dataIndex, const ItemView& itemTemplate) {
   if (!itemTemplate) return {};
   const std::string kind = itemTemplate->ItemId();
+  // A row shown in the same kind keeps its view as it is, its opening
+  // included: it is not handed out again, and the subclass's fill that called
+  // this sets what the row's new data changes.
   if (auto it = _activatedItems.find(dataIndex); it != _activatedItems.end()) {
-    if (it->second && it->second->ItemId() == kind) {
-      if (_handingOutAgain) HandOut(it->second);
-      return it->second;
-    }
+    if (it->second && it->second->ItemId() == kind) return it->second;
     ItemView other = it->second;
     _activatedItems.erase(it);
     AddToPool(other);

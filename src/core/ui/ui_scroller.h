@@ -114,7 +114,7 @@ class UiScroller : public BehaviourVantel {
   int _visibleStartItemIndex = -1;
   int _visibleEndItemIndex = -1;
   float _scrollZeroPosition = 0.0f;
-  bool _handingOutAgain = false;
+  bool _movementLogged = false;
   Rx::Disposable _positionSubscription;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,35 +62,48 @@ const Engine::SeamGroup kCommandCaseParsersGroup("Zov::Table::command_caseTableI
 }  // namespace
 
 namespace {
-// A member name through the installed parser, or a decimal number; 0 otherwise.
-int32_t ParseCommand(const std::string& text) {
+// A member name through the installed parser, or a decimal number; 0
+// otherwise. Nothing when the name can only be read by a parser that is not
+// installed yet: the row then parses again on its next read instead of
+// keeping None for good.
+std::optional<int32_t> ParseCommand(const std::string& text) {
   int32_t value = 0;
   if (command_caseTableItem::CommandParser && command_caseTableItem::CommandParser(text, value)) return value;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec == std::errc() && ptr == end && !text.empty()) return value;
+  if (!command_caseTableItem::CommandParser) return std::nullopt;
   return 0;
+}
+
+// Keeps a parsed value; 0 while the parser is missing, not kept.
+int32_t Keep(int32_t& stored, const std::optional<int32_t>& parsed) {
+  if (!parsed) return 0;
+  stored = *parsed;
+  return stored;
 }
 }  // namespace
 
 int32_t command_caseTableItem::StartCommand() {
-  if (_startCommand == kCommandNotParsed) _startCommand = ParseCommand(START_COMMAND);
-  return _startCommand;
+  if (_startCommand != kCommandNotParsed) return _startCommand;
+  return Keep(_startCommand, ParseCommand(START_COMMAND));
 }
 
 int32_t command_caseTableItem::ActionCommand() {
-  if (_actionCommand == kCommandNotParsed) _actionCommand = ParseCommand(ACTION_COMMAND);
-  return _actionCommand;
+  if (_actionCommand != kCommandNotParsed) return _actionCommand;
+  return Keep(_actionCommand, ParseCommand(ACTION_COMMAND));
 }
 
 int32_t command_caseTableItem::TargetType() {
-  if (_targetType == kTargetNotParsed) {
+  if (_targetType != kTargetNotParsed) return _targetType;
+  std::optional<int32_t> parsed;
+  if (TargetTypeParser) {
     std::string lower = BATTLE_LIMIT_KEY;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     int32_t value = 0;
-    _targetType = TargetTypeParser && TargetTypeParser(lower, value) ? value : 0;
+    parsed = TargetTypeParser(lower, value) ? value : 0;
   }
-  return _targetType;
+  return Keep(_targetType, parsed);
 }
 
 float explore_rateTable::GetRateByBattlePoint(int32_t point) const {

@@ -103,6 +103,7 @@ struct command_caseTableItem : XJsonTableItem<int32_t> {
 
   // START_COMMAND and ACTION_COMMAND as fleet commands: parsed on the first read
   // (a member name, or a decimal number) and kept; None (0) when they name none.
+  // A name read while its parser is not installed gives None without keeping it.
   int32_t StartCommand();
   int32_t ActionCommand();
   // BATTLE_LIMIT_KEY in lower case as a map-entity type, parsed on the first

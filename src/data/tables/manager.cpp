@@ -5,6 +5,7 @@
 
 #include "data/tables/helper.h"
 #include "data/tables/row_ref.h"
+#include "data/tables/table_load_counter.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/routine.h"
@@ -49,25 +50,18 @@ ITable* Manager::Find(std::string_view name) {
   return nullptr;
 }
 
-namespace {
-uint64_t& LoadCounter() {
-  static uint64_t count = 0;
-  return count;
-}
-}  // namespace
-
-uint64_t Manager::LoadCount() { return LoadCounter(); }
+uint64_t Manager::LoadCount() { return TableLoadCounter(); }
 
 void Manager::Reset() {
   for (const Entry& entry : Tables()) entry.table->ResetTable();
   Hooks() = InitTableHooks();
-  ++LoadCounter();
+  ++TableLoadCounter();
 }
 
 void Manager::LoadAllTables() {
   const auto& getTable = Hooks().getTable;
   TableLoadScope scope;
-  ++LoadCounter();
+  ++TableLoadCounter();
   for (const Entry& entry : Tables()) {
     const std::string text = getTable ? getTable(entry.name) : TableSource::GetTable(entry.name);
     entry.table->LoadTable(text, false);

@@ -76,9 +76,9 @@ class Manager {
   // hooks cleared (tests; also registered with Engine::StaticReset).
   static void Reset();
 
-  // How many times every table was loaded (LoadAllTables, each session start)
-  // or reset: a text built from the tables holds only while this stays the
-  // same (a language change reloads them with the other language's texts).
+  // Moves at every load of the tables (each session start), of one table alone
+  // (another language's strings) and at every reset: a text built from the
+  // tables holds only while this stays the same.
   static uint64_t LoadCount();
 };
 

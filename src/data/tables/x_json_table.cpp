@@ -12,6 +12,7 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
+#include "data/tables/table_load_counter.h"
 #include "data/tables/table_watch.h"
 
 namespace Zov::Table {
@@ -339,6 +340,7 @@ bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
   // leaves to a second look (see one_pass_loader.cpp) is loaded from a tree.
   const bool loaded = LoadOnePass(json_text, is_add, *TableLoadScope::CurrentReader(), lists) == OnePassResult::Loaded ||
                       LoadTree(json_text, is_add, *TableLoadScope::Current(), lists);
+  if (loaded) ++TableLoadCounter();
   if (loaded && tableWatch.loaded) tableWatch.loaded(*this);
   return loaded;
 }
@@ -434,6 +436,7 @@ bool XJsonTableBase<K>::LoadRows(std::vector<std::unique_ptr<XJsonTableItem<K>>>
     K key = row->GetKey();
     rows.Set(std::move(key), std::move(row));
   }
+  ++TableLoadCounter();
   if (tableWatch.loaded) tableWatch.loaded(*this);
   return true;
 }
@@ -449,6 +452,11 @@ std::string XJsonTableBase<K>::ExportJson() const {
   }
   out.push_back(']');
   return out;
+}
+
+uint64_t& TableLoadCounter() {
+  static uint64_t count = 0;
+  return count;
 }
 
 template class TableStore<int32_t>;

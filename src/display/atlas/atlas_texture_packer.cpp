@@ -261,10 +261,11 @@ bool AtlasTexturePacker::SearchFiles(const std::string& sourceFolder, const std:
                                      const std::array<bool, kOptionCount>& options) {
   try {
     ClearAll();
-    // Larger tiles do not fit one page: splitting would never end.
-    if (tileSize <= 0 || tileSize >= kMaxPageSide) {
+    // Larger tiles do not fit one page: the front part of a split would be
+    // empty. A tile of a whole page fills a page alone.
+    if (tileSize <= 0 || tileSize > kMaxPageSide) {
       throw std::invalid_argument("tile size " + std::to_string(tileSize) + " outside 1 to " +
-                                  std::to_string(kMaxPageSide - 1));
+                                  std::to_string(kMaxPageSide));
     }
     SearchTexture(sourceFolder, leaveOut, tileSize);
     if (lstFilesFounds[AtlasDefine::eFROMAT::ALBEDO].empty()) {

@@ -111,7 +111,7 @@ void AppendChapterRewardMissionKeys(const std::vector<int32_t>& keys) {
 }
 
 std::optional<DarkZoneEnemy> FindDarkZoneEnemy(bool deep, const std::string& accountId) {
-  const Zov::Data::Source::Packet::BaseDarkZoneTarget* enemy = nullptr;
+  Zov::Data::Target::BaseEventStructureForDarkZoneData::TargetPtr enemy;
   if (deep) {
     if (const auto zone = Zov::Data::Manager::Event::EventStructureForDarkZoneDeepData()) enemy = zone->GetTargetData(accountId);
   } else {

@@ -40,6 +40,8 @@ const bool kFields = [] {
   Engine::Messages::Register<ScrollView>("OnPress", &ScrollView::Press);
   Engine::Messages::Register<ScrollView>("OnDrag", &ScrollView::Drag);
   Engine::Messages::Register<ScrollView>("OnPan", &ScrollView::Pan);
+  Engine::Messages::Register<ScrollBar>("OnPress", &ScrollBar::OnPress);
+  Engine::Messages::Register<ScrollBar>("OnDrag", &ScrollBar::OnDrag);
   return true;
 }();
 
@@ -118,6 +120,20 @@ void ScrollBar::value(float v) {
 }
 
 void ScrollBar::barSize(float v) { barSize_ = std::clamp(v, 0.0f, 1.0f); }
+
+void ScrollBar::OnPress(bool pressed) {
+  if (pressed) {
+    dragged_ = false;
+    return;
+  }
+  if (!dragged_) return;
+  dragged_ = false;
+  onDragFinished.Invoke();
+}
+
+void ScrollBar::OnDrag(Engine::Vector2 delta) {
+  if (delta.x != 0.0f || delta.y != 0.0f) dragged_ = true;
+}
 
 void ScrollView::VisitReferences(Engine::ReferenceVisitor& v) {
   v(horizontalScrollBar);

@@ -54,10 +54,17 @@ class ScrollBar : public Engine::Component {
   void barSize(float v);
 
   Engine::EngineEvent<> onChange;
+  // A press on the bar that dragged it has ended (the touches the UI camera
+  // sends to the bar's collider: "OnPress", "OnDrag").
+  Engine::EngineEvent<> onDragFinished;
+
+  void OnPress(bool pressed);
+  void OnDrag(Engine::Vector2 delta);
 
  private:
   float value_ = 0.0f;
   float barSize_ = 1.0f;
+  bool dragged_ = false;
 };
 
 class ScrollView : public Engine::Component {

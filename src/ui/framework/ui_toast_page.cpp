@@ -1,5 +1,6 @@
 #include "ui/framework/ui_toast_page.h"
 
+#include "core/util/debug/debug.h"
 #include "data/store/local/ordered_toast.h"
 #include "platform/engine/template.h"
 #include "ui/framework/ui_roots.h"
@@ -54,12 +55,21 @@ void UiToastPage::UpdateToassMessage(const Zov::Data::Local::ITargetDataPtr& tar
   const auto data = Toast::ToastMessage::GetData(category);
   if (!data || !data->UiType) return;
   const std::optional<std::type_index> viewClass = ViewClass(data->UiType->Name);
-  if (!viewClass) return;
-  // Back on top of the layer, then the view on this page.
-  Engine::Ref<UiRoot> root = UiRoot::Instance();
-  if (root && root->UncontrollerbleLayer) root->UncontrollerbleLayer->OpenUiFrame<UiToastPage>(false);
-  Engine::Ref<Vantel::Framework::UI::UiFrame> view = OpenNewUiFrame(*viewClass, false);
-  if (view) _views[view->Id()] = data->UiType;
+  Engine::Ref<Vantel::Framework::UI::UiFrame> view;
+  if (viewClass) {
+    // Back on top of the layer, then the view on this page.
+    Engine::Ref<UiRoot> root = UiRoot::Instance();
+    if (root && root->UncontrollerbleLayer) root->UncontrollerbleLayer->OpenUiFrame<UiToastPage>(false);
+    view = OpenNewUiFrame(*viewClass, false);
+  }
+  if (view) {
+    _views[view->Id()] = data->UiType;
+    return;
+  }
+  // The toast counts as showing until its view closes, which it never will:
+  // it is dropped so that the rest of its category still shows.
+  Debug::LogErrorFormat("UiToastPage: no toast view {0} could be opened; the toast is dropped.", data->UiType->Name);
+  Toast::ToastMessage::GoToNext(category);
 }
 
 void UiToastPage::OnChildrenClose(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) {

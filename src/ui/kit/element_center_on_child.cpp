@@ -39,6 +39,14 @@ Engine::Ref<Widgets::ScrollView> ElementCenterOnChild::Bind() {
       if (view->centerOnChild == self && self->enabled()) return;
       self->Recenter();
     });
+    // A drag of a scroll bar ends with no press on the view: its own end
+    // recentres, whoever centres the view.
+    for (const Engine::Ref<Widgets::ScrollBar>& bar : {sv->horizontalScrollBar, sv->verticalScrollBar}) {
+      if (!bar) continue;
+      bar->onDragFinished.AddListener([self] {
+        if (self) self->Recenter();
+      });
+    }
   }
   return sv;
 }

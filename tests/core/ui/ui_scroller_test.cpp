@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,11 @@ class ScrollerTest : public ZovTest::LoopFixture {
     scroller->ResetScrollPosition();
     scroller->UpdateScroll(true);
   }
+  // Each template holds a shown child "Mark" that a fill may hide.
   Ref<Row> MakeTemplate(const std::string& kind) {
     auto t = SceneObject::Create(kind)->AddComponent<Row>();
     t->kind = kind;
+    SceneObject::Create("Mark")->transform()->SetParent(t->transform(), false);
     t->sceneObject()->SetActive(false);
     return t;
   }
@@ -184,6 +187,36 @@ TEST_F(ScrollerTest, OtherMovementsAreReported) {
   Build({100}, Widgets::ScrollView::Movement::Unrestricted);
   EXPECT_TRUE(log.Has("UiScroller does not support <Unrestricted> or <Custom> movement yet."));
   EXPECT_TRUE(log.Has("UiScroller: check the movement setting of the scroll view"));
+  // The position is read at every frame: the setting is named once, not each time.
+  StepFrames(5);
+  scroller->ScrollPosition(30);
+  scroller->UpdateScroll(true);
+  const auto texts = log.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "UiScroller: check the movement setting of the scroll view"), 1);
+}
+
+// A refresh keeps the rows that stay in view as their fill left them (the
+// same view, nothing set back); a row that comes into view, or changes kind,
+// is handed out as made.
+TEST_F(ScrollerTest, ARefreshLeavesTheRowsThatStayInViewUntouched) {
+  Build({100, 100, 100, 100, 100, 100, 100, 100});
+  auto Mark = [this](int i) { return scroller->GetActivatedItem(i)->transform()->Find("Mark")->sceneObject(); };
+  ASSERT_EQ(Window(), std::make_pair(0, 4));
+  for (int i = 0; i <= 4; ++i) Mark(i)->SetActive(false);  // the fill hides the mark
+  const auto kept = scroller->GetActivatedItem(1);
+  scroller->sizes[2] = 50;
+  scroller->Refresh();
+  EXPECT_EQ(scroller->GetActivatedItem(1), kept);
+  EXPECT_FALSE(Mark(1)->activeSelf()) << "a row kept in view is not handed out again";
+  EXPECT_FALSE(Mark(3)->activeSelf());
+  EXPECT_TRUE(Mark(2)->activeSelf()) << "a row of a new kind comes as made";
+
+  scroller->ScrollPosition(350);
+  StepFrame();
+  EXPECT_EQ(Window(), std::make_pair(3, 7));
+  EXPECT_FALSE(Mark(3)->activeSelf());
+  EXPECT_TRUE(Mark(6)->activeSelf()) << "a pooled view handed out again is set back";
+  EXPECT_TRUE(Mark(7)->activeSelf());
 }
 
 TEST_F(ScrollerTest, TheSamplePageFillsItsListASecondAfterItStarts) {

@@ -111,16 +111,30 @@ TEST_F(DarkZoneTest, OpponentsAndScoutsAreFoundByTheExactIdAndCaptainsNeedTheirR
   zone.UpdateBy(record);
   EXPECT_EQ(zone.GetTargetData(""), nullptr) << "even with an opponent of an empty id";
   ASSERT_NE(zone.GetTargetData("u7"), nullptr);
-  EXPECT_EQ(static_cast<const P::DarkZoneDeepTarget*>(zone.GetTargetData("u7"))->server_id, 4);
+  EXPECT_EQ(static_cast<const P::DarkZoneDeepTarget&>(*zone.GetTargetData("u7")).server_id, 4);
   EXPECT_EQ(zone.GetTargetData("U7"), nullptr);
   EXPECT_NE(zone.GetScoutData("u7"), nullptr);
   EXPECT_TRUE(zone.IsSettingFleetDefense());
   ASSERT_EQ(zone.captains().size(), 1u);
   EXPECT_TRUE(log.Contains("hero_z"));
 
+  // What was found stays whole when the next record replaces the lists.
+  const auto target = zone.GetTargetData("u7");
+  const auto found = zone.GetScoutData("u7");
+  const auto listed = zone.TargetBaseList();
+  auto next = std::make_shared<P::EventStructureForDarkZoneDeep>();
+  next->target_list.resize(3);
+  next->scout_list.resize(3);
+  zone.UpdateBy(next);
+  EXPECT_EQ(zone.GetTargetData("u7"), nullptr);
   zone.UpdateBy(std::make_shared<P::EventStructureForDarkZoneDeep>());
   EXPECT_FALSE(zone.IsSettingFleetDefense());
   EXPECT_EQ(zone.GetScoutData("u7"), nullptr);
+  EXPECT_EQ(target->account_id, "u7");
+  EXPECT_EQ(static_cast<const P::DarkZoneDeepTarget&>(*target).server_id, 4);
+  EXPECT_EQ(found->account_id, "u7");
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1]->account_id, "u7");
 }
 
 }  // namespace

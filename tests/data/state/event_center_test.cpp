@@ -230,3 +230,24 @@ TEST_F(EventCenterTest, ProgressTextRedDotAndBannerTimeReadTheirSources) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name and the description are built once and kept until the tables
+// change: a string table loaded on its own (another language) shows at once.
+TEST_F(EventCenterTest, NameAndDescriptionFollowAStringTableLoadedAlone) {
+  ASSERT_TRUE(TableMgr::event_base.LoadTable(R"([{"KEY":7,"_NAME":500,"_DESC":501}])", false));
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":500,"ENG":"Raid"},{"KEY":501,"ENG":"Hold the line"}])", false));
+  T::EveneCenter center;
+  center.UpdateBy(Lobby({Event(7, kNow - 10, kNow + 50)}));
+  const auto event = center.GetEvent(7);
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(event->Name(), "Raid");
+  EXPECT_EQ(event->Description(), "Hold the line");
+
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":500,"ENG":"Assault"},{"KEY":501,"ENG":"Break through"}])", false));
+  EXPECT_EQ(event->Name(), "Assault");
+  EXPECT_EQ(event->Description(), "Break through");
+}
+
+}  // namespace

@@ -354,6 +354,11 @@ TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesBy
       {"470 s left", 480, 60, 470, 10, 1},
       {"no step configured", 480, 0, 60, 420, 0},
       {"no step, passed", 480, 0, -5, 480, 0},
+      // The smallest int over -1 does not fit an int: held at the range's end.
+      {"smallest total over -1, passed", std::numeric_limits<int32_t>::min(), -1, -5,
+       std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
+      {"smallest total over -1, running", std::numeric_limits<int32_t>::min(), -1, 60,
+       std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -469,10 +474,19 @@ TEST_F(GuildStateTest, DonationRankingsLeaveOutZeroPointsAndBreakTiesByTheEarlie
   EXPECT_EQ(ids(info->weekly_rank), (std::vector<std::string>{"b", "a", "c", "me"}))
       << "equal points and times keep the list's order";
   EXPECT_EQ(info->GetMyDailyRank(), 0);
-  EXPECT_EQ(info->GetMyDailyRankInfo(), nullptr);
+  EXPECT_FALSE(info->GetMyDailyRankInfo());
   EXPECT_EQ(info->GetMyWeeklyRank(), 4);
   EXPECT_EQ(info->GetMyWholeRankInfo()->account_id, "me");
   EXPECT_EQ(info->next_weekly_check_time, 200);
+
+  // The player's entry read before the next record stays whole after it: the
+  // rankings it came from are rebuilt.
+  const auto mine = info->GetMyWeeklyRankInfo();
+  Post({std::make_shared<P::GuildDonateInfo>(
+      std::vector<P::GuildDonateInfoData>{entry("x", 1, 1, 1), entry("y", 2, 2, 2), entry("z", 3, 3, 3)}, 100, 200)});
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->account_id, "me");
+  EXPECT_EQ(mine->weekly_research_point, 50);
 }
 
 TEST_F(GuildStateTest, OnlyAStandingResourceBuildingOfAnotherKeyBlocksAnother) {

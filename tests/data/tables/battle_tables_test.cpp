@@ -111,3 +111,32 @@ TEST_F(BattleTablesTest, CommandCaseParsesOnceAndKeepsFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row read before start-up installs the parsers (a table loaded early) does
+// not keep None: once the parsers are there, it reads its names.
+TEST_F(BattleTablesTest, ARowReadBeforeTheParsersAreInstalledParsesLater) {
+  ASSERT_TRUE(TableMgr::command_case.LoadTable(
+      R"([{"KEY":1,"START_COMMAND":"SCOUT_DEPART","ACTION_COMMAND":"SCOUT_DEPART","BATTLE_LIMIT_KEY":"MONSTER"},
+          {"KEY":2,"START_COMMAND":"391","ACTION_COMMAND":"NO_SUCH","BATTLE_LIMIT_KEY":"nowhere"}])",
+      false));
+  auto* row = TableMgr::command_case.GetItem(1);
+  auto* number = TableMgr::command_case.GetItem(2);
+  EXPECT_EQ(row->StartCommand(), 0);
+  EXPECT_EQ(row->ActionCommand(), 0);
+  EXPECT_EQ(row->TargetType(), 0);
+  EXPECT_EQ(number->StartCommand(), 391) << "a number needs no parser";
+
+  command_caseTableItem::CommandParser = &ParseCommandName;
+  command_caseTableItem::TargetTypeParser = &ParseTargetName;
+  EXPECT_EQ(row->StartCommand(), 701);
+  EXPECT_EQ(row->ActionCommand(), 701);
+  EXPECT_EQ(row->TargetType(), 3);
+  EXPECT_EQ(number->ActionCommand(), 0);
+  parses = 0;
+  EXPECT_EQ(number->ActionCommand(), 0);
+  EXPECT_EQ(parses, 0) << "a failure with the parser installed is kept";
+}
+
+}  // namespace

@@ -156,6 +156,18 @@ TEST_F(AtlasToolTest, TheTexturesOwnPackerMakesPagesThatNeedNotBeSquare) {
   }
 }
 
+// A tile of a whole page is the largest the tool takes: one model a page.
+TEST_F(AtlasToolTest, ATileOfAWholePageTakesAPageOfItsOwn) {
+  const fs::path source = root / "Whole";
+  WriteFile(source / "m0_albedo.png", PngOf(1, 1, {}));
+  ASSERT_TRUE(AtlasTexturePacker::SearchFiles(source.string(), (root / "out").string(), {}, 2048,
+                                              Channels({AtlasTexturePacker::eAlbedo})));
+  const auto& pages = AtlasTexturePacker::_atlasTexture[AtlasDefine::eFROMAT::ALBEDO];
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0]._Texture->width(), 2048);
+  EXPECT_EQ(pages[0]._textureRectArray.size(), 1u);
+}
+
 TEST_F(AtlasToolTest, ARunThatCannotFinishIsLoggedAndAnswersFalse) {
   struct Case {
     int tile;
@@ -163,8 +175,9 @@ TEST_F(AtlasToolTest, ARunThatCannotFinishIsLoggedAndAnswersFalse) {
     const char* reason;
   } cases[] = {
       {64, false, "no albedo image under"},
-      {4096, true, "tile size 4096 outside 1 to 2047"},
-      {0, true, "tile size 0 outside 1 to 2047"},
+      {4096, true, "tile size 4096 outside 1 to 2048"},
+      {2049, true, "tile size 2049 outside 1 to 2048"},
+      {0, true, "tile size 0 outside 1 to 2048"},
   };
   for (const auto& c : cases) {
     log.Clear();

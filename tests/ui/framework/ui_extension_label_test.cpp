@@ -348,11 +348,13 @@ TEST_F(UiExtensionLabelTest, PriceLabelsAskThePaymentKindsOneInstance) {
     EXPECT_EQ(label->text(), c.text) << c.price;
     EXPECT_EQ(label->color, c.color) << c.price;
   }
-  // A type that is no payment kind leaves the label untouched.
+  // A type that is no payment kind leaves the label untouched: neither the
+  // text nor a colour that no payment kind would give.
   label->text("kept");
+  label->color = Engine::Color(0, 0, 1);
   ExtLabel::SetPriceText<NotAPayment>(ExtLabel::SetPriceTextColor<NotAPayment>(label, 5), 5);
   EXPECT_EQ(label->text(), "kept");
-  EXPECT_EQ(label->color, Engine::Color::white());
+  EXPECT_EQ(label->color, Engine::Color(0, 0, 1));
 }
 
 }  // namespace

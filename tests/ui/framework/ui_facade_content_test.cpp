@@ -219,6 +219,9 @@ TEST_F(FacadeContentTest, TheFormsFillTheContentData) {
 
 TEST_F(FacadeContentTest, AModuleNotBuiltGivesItsToastAndNoScreen) {
   ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":103186,"ENG":"Build the {0} first"}])", false));
+  // The toast views are not installed here: with the toast page closed the
+  // toast stays queued to be read (an open page drops a toast it cannot show).
+  if (auto page = UI_::Root()->UncontrollerbleLayer->GetOpened<Zov::Scene::Ui::UiToastPage>()) page->Close();
   EXPECT_FALSE(UI_::OpenModuleTypeContent<ScreenA>(Zov::Data::EModuleType::commandcenter));
   auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<
       Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>();

@@ -6,6 +6,7 @@
 #include "data/store/local/ordered_toast.h"
 #include "data/store/manager.h"
 #include "framework_fixture.h"
+#include "support/log_capture.h"
 
 namespace UiFrameworkTest {
 namespace {
@@ -20,6 +21,8 @@ struct CenterData : Toast::IToastData {
   std::string text;
 };
 struct BottomData : Toast::IToastData {};
+struct NamelessData : Toast::IToastData {};
+struct UnmadeData : Toast::IToastData {};
 
 // A toast view: shows the head of its category; the test says when it is done.
 class ToastView : public Vantel::Framework::UI::UiFrame {
@@ -35,10 +38,12 @@ class ToastView : public Vantel::Framework::UI::UiFrame {
 };
 class CenterView : public ToastView {};
 class BottomView : public ToastView {};
+class UnmadeView : public ToastView {};  // a class without a template
 
 const bool kViews = [] {
   Engine::TemplateTypes::Register<CenterView>("UiFrameworkTest.CenterView").Inherits<Vantel::Framework::UI::UiFrame>();
   Engine::TemplateTypes::Register<BottomView>("UiFrameworkTest.BottomView").Inherits<Vantel::Framework::UI::UiFrame>();
+  Engine::TemplateTypes::Register<UnmadeView>("UiFrameworkTest.UnmadeView").Inherits<Vantel::Framework::UI::UiFrame>();
   return true;
 }();
 
@@ -85,6 +90,25 @@ TEST_F(ToastPageTest, ToastsOfOneCategoryShowOneAfterAnother) {
   EXPECT_TRUE(Views<CenterView>().empty());
   EXPECT_FALSE(Toast::ToastMessage::Exist(Toast::ToastCategory::Center));
   EXPECT_FALSE(Toast::ToastMessage::GetTarget()->StateOf(Toast::ToastCategory::Center).IsOpening);
+}
+
+// A toast whose view cannot be opened (no such class, no template) is logged
+// and dropped; the toasts after it in its category still show.
+TEST_F(ToastPageTest, AToastWithoutAViewIsDroppedAndTheCategoryGoesOn) {
+  Toast::ToastMessage::RegisterView<NamelessData>("UiFrameworkTest.NoSuchView", Toast::ToastCategory::Center);
+  Toast::ToastMessage::RegisterView<UnmadeData>("UiFrameworkTest.UnmadeView", Toast::ToastCategory::Center);
+  ZovTest::LogCapture log;
+  Toast::ToastMessage::AddMessage(std::make_shared<NamelessData>());
+  Toast::ToastMessage::AddMessage(std::make_shared<UnmadeData>());
+  Toast::ToastMessage::AddMessage(std::make_shared<CenterData>("after"));
+  EXPECT_EQ(Take(), (V{"open CenterView"}));
+  ASSERT_EQ(Views<CenterView>().size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<CenterData>(Toast::ToastMessage::GetData(Toast::ToastCategory::Center)->Data)->text,
+            "after");
+  EXPECT_TRUE(log.Has("UiToastPage: no toast view UiFrameworkTest.NoSuchView could be opened; the toast is dropped."));
+  EXPECT_TRUE(log.Has("UiToastPage: no toast view UiFrameworkTest.UnmadeView could be opened; the toast is dropped."));
+  Views<CenterView>()[0]->Close();
+  EXPECT_FALSE(Toast::ToastMessage::Exist(Toast::ToastCategory::Center));
 }
 
 TEST_F(ToastPageTest, CategoriesShowSideBySide) {

@@ -44,6 +44,7 @@ class ElementCenterOnChildTest : public ZovTest::LoopFixture {
     camera->cullingMask = 1 << 5;
     camera->nearClipPlane = -1000;
     camera->farClipPlane = 1000;
+    camera_ = camera;
     camObject->AddComponent<Widgets::UiCamera>();
     root->UpdateScale();
     view = Widgets::WidgetTools::AddChild(root->sceneObject(), "View");
@@ -91,6 +92,7 @@ class ElementCenterOnChildTest : public ZovTest::LoopFixture {
     RunFor(2.0);
   }
 
+  Ref<Engine::Camera> camera_;
   Ref<SceneObject> view;
   Ref<SceneObject> cards;
   Ref<Widgets::Panel> panel;
@@ -121,6 +123,46 @@ TEST_F(ElementCenterOnChildTest, AReleasePastTheThresholdFlipsOnePageFromTheCent
   center->nextPageThreshold = 0;
   DragX({60, 60});
   EXPECT_EQ(Shown(), "Card5");
+}
+
+// The end of a drag on the strip's scroll bar recentres, as the end of a drag
+// on the strip does; a tap on the bar that does not drag leaves it alone.
+TEST_F(ElementCenterOnChildTest, TheEndOfAScrollBarDragRecentres) {
+  auto bar = Widgets::WidgetTools::AddWidget<Widgets::Widget>(view->transform()->parent()->sceneObject(), 1);
+  bar->sceneObject()->name("Bar");
+  bar->SetDimensions(300, 20);
+  bar->transform()->localPosition({0, -250, 0});
+  bar->sceneObject()->AddComponent<Widgets::BoxCollider>();
+  bar->ResizeCollider();
+  scroll->horizontalScrollBar = bar->sceneObject()->AddComponent<Widgets::ScrollBar>();
+  scroll->MoveRelative({-600, 0, 0});
+  center->Recenter();
+  RunFor(2.0);
+  ASSERT_EQ(Shown(), "Card2");
+  scroll->MoveRelative({-100, 0, 0});  // off centre, Card2 still the nearest
+  centred.clear();
+
+  const Vector3 on = camera_->WorldToScreenPoint(bar->transform()->position());
+  Vector2 at{on.x, on.y};
+  Input::BeginTouch(0, at);
+  StepFrame();
+  Input::EndTouch(0, at);
+  StepFrame();
+  RunFor(2.0);
+  EXPECT_TRUE(centred.empty()) << "a tap is no drag";
+
+  Input::BeginTouch(0, at);
+  StepFrame();
+  for (int i = 0; i < 3; ++i) {
+    at.x += 30;
+    Input::MoveTouch(0, at);
+    StepFrame();
+  }
+  Input::EndTouch(0, at);
+  StepFrame();
+  RunFor(2.0);
+  EXPECT_EQ(centred, (std::vector<std::string>{"Card2"}));
+  EXPECT_EQ(Shown(), "Card2");
 }
 
 TEST_F(ElementCenterOnChildTest, TheNearestActiveChildIsCentredAndTiesGoToTheEarlierOne) {

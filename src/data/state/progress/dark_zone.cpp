@@ -28,20 +28,21 @@ int32_t DarkZoneCountLeft(int32_t allowed, int32_t used) {
 int64_t SaturatedInt64(double value) { return Zov::Number::TruncToInt64(value); }
 
 template <class T>
-const T* FindByAccount(const std::vector<const T*>& list, const std::string& accountId) {
+std::shared_ptr<const T> FindByAccount(const std::vector<std::shared_ptr<const T>>& list, const std::string& accountId) {
   if (accountId.empty()) return nullptr;
-  for (const auto* entry : list) {
-    if (entry->account_id == accountId) return entry;
+  for (const auto& entry : list) {
+    if (entry && entry->account_id == accountId) return entry;
   }
   return nullptr;
 }
 
+// The record's entries, each held on its own (in its own kind).
 template <class TBase, class T>
-std::vector<const TBase*> View(const std::vector<T>& list) {
-  std::vector<const TBase*> view;
-  view.reserve(list.size());
-  for (const auto& entry : list) view.push_back(&entry);
-  return view;
+std::vector<std::shared_ptr<const TBase>> Held(const std::vector<T>& list) {
+  std::vector<std::shared_ptr<const TBase>> held;
+  held.reserve(list.size());
+  for (const auto& entry : list) held.push_back(std::make_shared<const T>(entry));
+  return held;
 }
 
 }  // namespace
@@ -95,45 +96,37 @@ int64_t BaseEventStructureForDarkZoneData::BuyBattleTicketConsumeGold() const {
   return price;
 }
 
-const P::BaseDarkZoneScout* BaseEventStructureForDarkZoneData::GetScoutData(const std::string& accountId) const {
+BaseEventStructureForDarkZoneData::ScoutPtr BaseEventStructureForDarkZoneData::GetScoutData(const std::string& accountId) const {
   return FindByAccount(ScoutBaseList(), accountId);
 }
 
-const P::BaseDarkZoneTarget* BaseEventStructureForDarkZoneData::GetTargetData(const std::string& accountId) const {
+BaseEventStructureForDarkZoneData::TargetPtr BaseEventStructureForDarkZoneData::GetTargetData(const std::string& accountId) const {
   return FindByAccount(TargetBaseList(), accountId);
 }
 
 bool EventStructureForDarkZoneData::UpdateBy(const std::shared_ptr<P::EventStructureForDarkZone>& source) {
   if (!source) return false;
   UpdateDarkZoneDataByInter(*source, FullName);
-  _targetBaseList = source->target_list;
-  _scoutBaseList = source->scout_list;
+  _targetBaseList = Held<P::BaseDarkZoneTarget>(source->target_list);
+  _scoutBaseList = Held<P::BaseDarkZoneScout>(source->scout_list);
   return true;
 }
 
-std::vector<const P::BaseDarkZoneTarget*> EventStructureForDarkZoneData::TargetBaseList() const {
-  return View<P::BaseDarkZoneTarget>(_targetBaseList);
-}
+std::vector<BaseEventStructureForDarkZoneData::TargetPtr> EventStructureForDarkZoneData::TargetBaseList() const { return _targetBaseList; }
 
-std::vector<const P::BaseDarkZoneScout*> EventStructureForDarkZoneData::ScoutBaseList() const {
-  return View<P::BaseDarkZoneScout>(_scoutBaseList);
-}
+std::vector<BaseEventStructureForDarkZoneData::ScoutPtr> EventStructureForDarkZoneData::ScoutBaseList() const { return _scoutBaseList; }
 
 bool EventStructureForDarkZoneDeepData::UpdateBy(const std::shared_ptr<P::EventStructureForDarkZoneDeep>& source) {
   if (!source) return false;
   UpdateDarkZoneDataByInter(*source, FullName);
-  _targetBaseList = source->target_list;
-  _scoutBaseList = source->scout_list;
+  _targetBaseList = Held<P::BaseDarkZoneTarget>(source->target_list);
+  _scoutBaseList = Held<P::BaseDarkZoneScout>(source->scout_list);
   return true;
 }
 
-std::vector<const P::BaseDarkZoneTarget*> EventStructureForDarkZoneDeepData::TargetBaseList() const {
-  return View<P::BaseDarkZoneTarget>(_targetBaseList);
-}
+std::vector<BaseEventStructureForDarkZoneData::TargetPtr> EventStructureForDarkZoneDeepData::TargetBaseList() const { return _targetBaseList; }
 
-std::vector<const P::BaseDarkZoneScout*> EventStructureForDarkZoneDeepData::ScoutBaseList() const {
-  return View<P::BaseDarkZoneScout>(_scoutBaseList);
-}
+std::vector<BaseEventStructureForDarkZoneData::ScoutPtr> EventStructureForDarkZoneDeepData::ScoutBaseList() const { return _scoutBaseList; }
 
 int32_t EventStructureForDarkZoneDeepData::NeedRankForJoin() const { return Setting("DARKZONE_DEEP_EVENT_NEED_RANK"); }
 

@@ -34,8 +34,12 @@ class BaseEventStructureForDarkZoneData : public BaseEvent {
   // a table reload).
   std::vector<const Zov::Table::hero_baseTableItem*> captains() const;
 
-  virtual std::vector<const Source::Packet::BaseDarkZoneTarget*> TargetBaseList() const = 0;
-  virtual std::vector<const Source::Packet::BaseDarkZoneScout*> ScoutBaseList() const = 0;
+  // The opponents and the scouted fleets of the last record; each entry stays
+  // whole for whoever holds it when the next record replaces the lists.
+  using TargetPtr = std::shared_ptr<const Source::Packet::BaseDarkZoneTarget>;
+  using ScoutPtr = std::shared_ptr<const Source::Packet::BaseDarkZoneScout>;
+  virtual std::vector<TargetPtr> TargetBaseList() const = 0;
+  virtual std::vector<ScoutPtr> ScoutBaseList() const = 0;
 
   int32_t RemainBattleTicketBuyCount() const;
   int32_t RemainFreeScoutCount() const;
@@ -45,8 +49,8 @@ class BaseEventStructureForDarkZoneData : public BaseEvent {
   int64_t BuyBattleTicketConsumeGold() const;
   bool IsSettingFleetDefense() const { return !TargetBaseList().empty(); }
   // The first scouted fleet or opponent with exactly that account id; none for an empty id.
-  const Source::Packet::BaseDarkZoneScout* GetScoutData(const std::string& accountId) const;
-  const Source::Packet::BaseDarkZoneTarget* GetTargetData(const std::string& accountId) const;
+  ScoutPtr GetScoutData(const std::string& accountId) const;
+  TargetPtr GetTargetData(const std::string& accountId) const;
 
  protected:
   void UpdateDarkZoneDataByInter(const Source::Packet::BaseEventStructureForDarkZone& record, const char* typeName);
@@ -60,12 +64,12 @@ class EventStructureForDarkZoneData : public BaseEventStructureForDarkZoneData,
  public:
   static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneData";
   bool UpdateBy(const std::shared_ptr<Source::Packet::EventStructureForDarkZone>& source) override;
-  std::vector<const Source::Packet::BaseDarkZoneTarget*> TargetBaseList() const override;
-  std::vector<const Source::Packet::BaseDarkZoneScout*> ScoutBaseList() const override;
+  std::vector<TargetPtr> TargetBaseList() const override;
+  std::vector<ScoutPtr> ScoutBaseList() const override;
 
  private:
-  std::vector<Source::Packet::DarkZoneTarget> _targetBaseList;
-  std::vector<Source::Packet::DarkZoneScout> _scoutBaseList;
+  std::vector<TargetPtr> _targetBaseList;
+  std::vector<ScoutPtr> _scoutBaseList;
 };
 
 class EventStructureForDarkZoneDeepData : public BaseEventStructureForDarkZoneData,
@@ -73,14 +77,14 @@ class EventStructureForDarkZoneDeepData : public BaseEventStructureForDarkZoneDa
  public:
   static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneDeepData";
   bool UpdateBy(const std::shared_ptr<Source::Packet::EventStructureForDarkZoneDeep>& source) override;
-  std::vector<const Source::Packet::BaseDarkZoneTarget*> TargetBaseList() const override;
-  std::vector<const Source::Packet::BaseDarkZoneScout*> ScoutBaseList() const override;
+  std::vector<TargetPtr> TargetBaseList() const override;
+  std::vector<ScoutPtr> ScoutBaseList() const override;
   // "DARKZONE_DEEP_EVENT_NEED_RANK" (0 when missing or not a number).
   int32_t NeedRankForJoin() const;
 
  private:
-  std::vector<Source::Packet::DarkZoneDeepTarget> _targetBaseList;
-  std::vector<Source::Packet::DarkZoneDeepScout> _scoutBaseList;
+  std::vector<TargetPtr> _targetBaseList;
+  std::vector<ScoutPtr> _scoutBaseList;
 };
 
 class OnNotifyEventDarkZoneScoutData : public TargetOf<Source::Packet::OnNotifyEventDarkZoneScout> {

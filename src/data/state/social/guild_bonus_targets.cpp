@@ -134,7 +134,8 @@ int32_t GuildResearchState::GetAbleDonateValue() const {
   const int32_t total = Table::Manager::game_config.GetInt("GUILD_DONATE_LIMIT_TOTAL_TIME");
   const int32_t step = Table::Manager::game_config.GetInt("GUILD_DONATE_LIMIT_TIME");
   if (step == 0) return 0;
-  if (P::RecordContext::IsPassed(UsedUpEnd())) return total / step;
+  // In 64 bits: the smallest int over -1 does not fit an int.
+  if (P::RecordContext::IsPassed(UsedUpEnd())) return Zov::Number::ClampTo<int32_t>(int64_t{total} / step);
   const int64_t count = (int64_t{total} - PassedDonateTime()) / step;
   return count <= 0 ? 1 : Zov::Number::ClampTo<int32_t>(count + 1);
 }
@@ -172,11 +173,11 @@ std::vector<Entry> RankBy(const std::vector<Entry>& list, int32_t Entry::*points
   return ranking;
 }
 
-const Entry* Mine(const std::vector<Entry>& ranking) {
+std::optional<Entry> Mine(const std::vector<Entry>& ranking) {
   for (const Entry& entry : ranking) {
-    if (P::RecordContext::IsMe(entry.account_id)) return &entry;
+    if (P::RecordContext::IsMe(entry.account_id)) return entry;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 int32_t MyPlace(const std::vector<Entry>& ranking) {
@@ -198,9 +199,9 @@ bool GuildDonateInfo::UpdateBy(const std::shared_ptr<P::GuildDonateInfo>& source
   return true;
 }
 
-const Entry* GuildDonateInfo::GetMyDailyRankInfo() const { return Mine(daily_rank); }
-const Entry* GuildDonateInfo::GetMyWeeklyRankInfo() const { return Mine(weekly_rank); }
-const Entry* GuildDonateInfo::GetMyWholeRankInfo() const { return Mine(whole_rank); }
+std::optional<Entry> GuildDonateInfo::GetMyDailyRankInfo() const { return Mine(daily_rank); }
+std::optional<Entry> GuildDonateInfo::GetMyWeeklyRankInfo() const { return Mine(weekly_rank); }
+std::optional<Entry> GuildDonateInfo::GetMyWholeRankInfo() const { return Mine(whole_rank); }
 int32_t GuildDonateInfo::GetMyDailyRank() const { return MyPlace(daily_rank); }
 int32_t GuildDonateInfo::GetMyWeeklyRank() const { return MyPlace(weekly_rank); }
 int32_t GuildDonateInfo::GetMyWholeRank() const { return MyPlace(whole_rank); }

@@ -556,10 +556,11 @@ class GuildDonateInfo : public TargetOf<GuildDetail::P::GuildDonateInfo> {
   int64_t next_weekly_check_time = 0;
 
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildDonateInfo>& source) override;
-  // The player's entry of that ranking, or null; the place is 1-based, 0 when absent.
-  const Entry* GetMyDailyRankInfo() const;
-  const Entry* GetMyWeeklyRankInfo() const;
-  const Entry* GetMyWholeRankInfo() const;
+  // A copy of the player's entry of that ranking, or nothing (the rankings
+  // are rebuilt by the next record); the place is 1-based, 0 when absent.
+  std::optional<Entry> GetMyDailyRankInfo() const;
+  std::optional<Entry> GetMyWeeklyRankInfo() const;
+  std::optional<Entry> GetMyWholeRankInfo() const;
   int32_t GetMyDailyRank() const;
   int32_t GetMyWeeklyRank() const;
   int32_t GetMyWholeRank() const;

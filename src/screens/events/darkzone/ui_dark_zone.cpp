@@ -471,9 +471,9 @@ void UiDarkZone::OnClickScoutButton(const std::string& accountId) {
 
 void UiDarkZone::OpenScoutInformationPopup(const std::string& accountId) {
   const auto state = _baseDarkZoneData;
-  const auto* scout = state ? state->GetScoutData(accountId) : nullptr;
+  const auto scout = state ? state->GetScoutData(accountId) : nullptr;
   if (!scout) return;
-  const auto* target = state->GetTargetData(accountId);
+  const auto target = state->GetTargetData(accountId);
   std::vector<DrakZone::UiPopupFleetInfo::HeroInfo> captains;
   for (const auto& [heroId, hero] : scout->captains) {
     const auto* row = Zov::Table::Manager::hero_base.GetItem(heroId);
@@ -486,7 +486,7 @@ void UiDarkZone::OpenScoutInformationPopup(const std::string& accountId) {
   }
   std::string name;
   if (target) name = target->guild_short_name.empty() ? target->name : "[" + target->guild_short_name + "] " + target->name;
-  const auto* deep = dynamic_cast<const RP::DarkZoneDeepScout*>(scout);
+  const auto* deep = dynamic_cast<const RP::DarkZoneDeepScout*>(scout.get());
   DrakZone::UiPopupFleetInfo::EquipItems equipment;
   for (const auto& [slot, item] : scout->equip) equipment.emplace_back(slot, std::make_shared<const RP::EquipItem>(item));
   DrakZone::UiPopupFleetInfo::Ships ships;
@@ -509,7 +509,7 @@ void UiDarkZone::OnClickChallengeButton(const std::string& accountId) {
 // The battle is sent from the fleet screens' dispatch page.
 void UiDarkZone::OpenDispatch(const std::string& accountId) {
   // The target as the state holds it now (after a ticket purchase too).
-  const auto* target = _baseDarkZoneData ? _baseDarkZoneData->GetTargetData(accountId) : nullptr;
+  const auto target = _baseDarkZoneData ? _baseDarkZoneData->GetTargetData(accountId) : nullptr;
   const std::string name = target ? target->FullNameWithServerId() : std::string();
   if (auto page = DarkZoneOpenDispatchPage()) page->SetDarkZoneBattle(accountId, name, static_cast<int32_t>(_darkZoneType));
 }

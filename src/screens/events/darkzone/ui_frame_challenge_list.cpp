@@ -188,7 +188,7 @@ UiFrameChallengeList& UiFrameChallengeList::Set(
   _baseDarkZoneData = baseDarkZoneData;
   _rows.Reset(itemTemplate);
   if (!baseDarkZoneData) return SetEmpty();
-  for (const auto* target : baseDarkZoneData->TargetBaseList()) {
+  for (const auto& target : baseDarkZoneData->TargetBaseList()) {
     if (!target) continue;
     auto row = _rows.Next(itemTemplate, table ? table->transform() : transform());
     if (row) row->SetItem(*target).SetOnClickScoutButton(onClickScoutButton).SetOnClickChallengeButton(onClickChallengeButton);

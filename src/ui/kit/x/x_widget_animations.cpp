@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine/frame_loop.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/tween/tweener.h"
@@ -53,6 +53,9 @@ void SetMainTexST(Engine::MeshRenderer& renderer, Engine::Vector2 scale, Engine:
   renderer.SetPropertyBlock(block);
 }
 
+// The engine's smoothed frame time, which every animation shares.
+float SmoothFrameTime() { return static_cast<float>(Engine::SmoothDeltaTime()); }
+
 // One step of a frame animation of `count` frames. Lists shorter than a
 // ping-pong needs stay on their first frame. Returns whether the new frame
 // is an end that pauses (the last going forwards, the first going back).
@@ -93,15 +96,6 @@ bool StepIndex(Mode mode, int count, int& index, bool& reverse, bool& playing) {
 }
 }  // namespace
 
-float XSmoothDeltaTime::Next() {
-  recent_[pos_] = Engine::FrameLoop::Main().Time().deltaTime;
-  pos_ = (pos_ + 1) % kFrames;
-  count_ = std::min(count_ + 1, kFrames);
-  double sum = 0.0;
-  for (int i = 0; i < count_; ++i) sum += recent_[i];
-  return static_cast<float>(sum / count_);
-}
-
 // ---- sprite animation ----
 
 void XWidgetSpriteAnimation::Start() {
@@ -115,7 +109,7 @@ void XWidgetSpriteAnimation::Start() {
 }
 
 void XWidgetSpriteAnimation::Update() {
-  const float dt = smooth_.Next();
+  const float dt = SmoothFrameTime();
   if (!is_play || max_count == 0) return;
   if (cur_delay_time > 0) {
     cur_delay_time -= dt;
@@ -150,7 +144,7 @@ void XTextureAnimation::Start() {
 }
 
 void XTextureAnimation::Update() {
-  const float dt = smooth_.Next();
+  const float dt = SmoothFrameTime();
   if (!is_play || max_count <= 0) return;
   cur_time += dt;
   if (cur_time < ani_time) return;
@@ -185,7 +179,7 @@ void XWidgetTweenAnimation::Play() {
 }
 
 void XWidgetTweenAnimation::Update() {
-  cur_delay -= smooth_.Next();
+  cur_delay -= SmoothFrameTime();
   if (cur_delay <= 0) Play();
 }
 

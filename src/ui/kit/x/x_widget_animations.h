@@ -7,8 +7,8 @@
 // - XWidgetTweenAnimation replays a tween after random pauses;
 // - XWidgetSpriteGauge shows the first N sprites of a list;
 // - XWidgetSpriteNumber shows the N-th sprite name of a list.
-// They run on a smoothed frame time: the mean of the last eight frames'
-// scaled times, so one slow frame does not make an animation jump.
+// They run on the engine's smoothed frame time (Engine::SmoothDeltaTime), so
+// one slow frame does not make an animation jump.
 #include <string>
 #include <vector>
 
@@ -22,19 +22,6 @@ namespace Widgets {
 class Sprite;
 class Tweener;
 }  // namespace Widgets
-
-// The smoothed frame time of one component, fed once a frame.
-class XSmoothDeltaTime {
- public:
-  // Takes this frame's scaled time; the mean of the last (up to) eight.
-  float Next();
-
- private:
-  static constexpr int kFrames = 8;
-  double recent_[kFrames] = {};
-  int count_ = 0;
-  int pos_ = 0;
-};
 
 class XWidgetSpriteAnimation : public Engine::Component {
  public:
@@ -69,7 +56,6 @@ class XWidgetSpriteAnimation : public Engine::Component {
 
  private:
   void Step();
-  XSmoothDeltaTime smooth_;
 };
 
 class XTextureAnimation : public Engine::Component {
@@ -107,7 +93,6 @@ class XTextureAnimation : public Engine::Component {
 
  private:
   void Step();
-  XSmoothDeltaTime smooth_;
 };
 
 class XWidgetTweenAnimation : public Engine::Component {
@@ -130,9 +115,6 @@ class XWidgetTweenAnimation : public Engine::Component {
  protected:
   void Start() override { ResetDelay(); }
   void Update() override;
-
- private:
-  XSmoothDeltaTime smooth_;
 };
 
 class XWidgetSpriteGauge : public Engine::Component {

@@ -316,10 +316,12 @@ Engine::Ref<UiIconCaptainCard> UiIconCaptainCard::SetWithNeedItemCount(const Tab
   int64_t needed = row->NEED_NUM;
   if (isRecruited) {
     star = row->STAR;
+    // At the top star, and below it when the tables have no next-star row,
+    // no count of pieces is enough: never "needed 0".
     needed = std::numeric_limits<int32_t>::max();
     if (row->STAR < Data::Target::DataHero::HeroList::MaxStar()) {
       const auto* next = Table::Manager::hero_base.GetItemByListKeyAndStar(row->LIST_KEY, row->STAR + 1);
-      needed = next ? next->NEED_NUM : 0;
+      if (next) needed = next->NEED_NUM;
     }
   }
   SetProfileUI(row, star, level, position, flags, name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/pool/object_pool.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -66,6 +67,11 @@ int32_t ExchangesMade(int32_t key) {
   auto found = info->ExchangeInfo->find(key);
   return found == info->ExchangeInfo->end() ? 0 : found->second;
 }
+// The limit less the server's count of exchanges made, in 64 bits (a count at
+// the end of its range does not wrap), never below 0 and held to an int.
+int32_t ExchangesLeft(int32_t limit, int32_t made) {
+  return Zov::Number::ClampTo<int32_t>(std::max<int64_t>(0, Zov::Number::Subtract(limit, made)));
+}
 }  // namespace
 
 // ---- one exchange ----
@@ -111,7 +117,7 @@ Engine::Ref<UiPopupExchangeItemElement> UiPopupExchangeItemElement::Set(
     if (labelExchanableCount) {
       labelExchanableCount->sceneObject()->SetActive(true);
       labelExchanableCount->text(
-          Text::Format(Zov::Extension::ToLocalize(kTextExchangesLeft), std::max(0, swapItem.LIMIT - made)));
+          Text::Format(Zov::Extension::ToLocalize(kTextExchangesLeft), ExchangesLeft(swapItem.LIMIT, made)));
     }
     possible = enough && made < swapItem.LIMIT;
   }

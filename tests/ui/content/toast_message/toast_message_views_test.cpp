@@ -16,6 +16,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/hud/toast/toast_message_frame_scroll.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_toast_page.h"
 #include "../../widgets/widgets_fixture.h"
 
@@ -172,11 +173,14 @@ TEST_F(ToastViewsTest, TheDataBuildersWriteTheLinesText) {
 }
 
 TEST_F(ToastViewsTest, RewardBurstsOverlapAndTheirCloseMovesOnlyTheirOwnLane) {
-  // A toast waiting in the centre lane (a view without a frame) is not moved
-  // on by a burst that closes.
+  // A toast waiting in the centre lane (posted while no toast page showed it)
+  // is not moved on by a burst that closes.
   struct Waiting : Toast::IToastData {};
   Toast::ToastMessage::RegisterView<Waiting>("ToastViewsTest.Waiting", Toast::ToastCategory::Center);
+  ASSERT_TRUE(page->Close());
   Toast::ToastMessage::AddMessage(std::make_shared<Waiting>());
+  page = UI_::Root()->UncontrollerbleLayer->OpenUiFrame<Zov::Scene::Ui::UiToastPage>(false);
+  ASSERT_TRUE(page);
   UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 1200, 0, 0, 0);
   UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 0, 0, 40, 0);
   auto bursts = page->GetOpenedAll<Views::ToastMessageRewardItems>();

@@ -51,6 +51,23 @@ TEST_F(XAnimationsTest, ALoopingSpriteAnimationPausesOnItsLastFrame) {
   EXPECT_EQ(seen, expected);
 }
 
+// An animation made after slow frames runs on the engine's smoothed time,
+// which still remembers them, not on a mean of its own first frames: two
+// short frames after 0.3 s frames count 0.244 + 0.199 s.
+TEST_F(XAnimationsTest, AnimationsRunOnTheEnginesSmoothedFrameTime) {
+  StepFrames(30, 0.3);
+  auto o = Engine::SceneObject::Create("Anim");
+  auto sprite = o->AddComponent<Widgets::Sprite>();
+  auto anim = o->AddComponent<XWidgetSpriteAnimation>();
+  anim->sprite = sprite;
+  anim->sprite_list = {"f0", "f1", "f2"};
+  anim->ani_time = 0.4f;
+  StepFrame(0.02);
+  EXPECT_EQ(sprite->spriteName, "f0");
+  StepFrame(0.02);
+  EXPECT_EQ(sprite->spriteName, "f1");
+}
+
 TEST_F(XAnimationsTest, TextureAnimationsWalkTheSheetByWrapMode) {
   struct Case {
     XTextureAnimation::EWrapMode mode;

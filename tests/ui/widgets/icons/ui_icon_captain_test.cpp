@@ -114,6 +114,8 @@ TEST_F(UiIconCaptainTest, TheSquareIconDrawsTheRowAndTheUnknownState) {
 TEST_F(UiIconCaptainTest, PiecesAgainstPiecesNeededAndTheBottomStrip) {
   auto icon = UiIconCaptain::Get()->Target();
   Hold(530001, 12);
+  icon->Set("h_kira_3", 1, 0);
+  ASSERT_FALSE(icon->labelNeedItem->enabled()) << "a Set without need";
   icon->SetWithNeedItemCount("h_kira_3", 1);
   EXPECT_TRUE(icon->labelNeedItem->enabled()) << "shown again after a Set without need";
   EXPECT_NE(icon->labelNeedItem->text().find("12[-]/30"), std::string::npos) << icon->labelNeedItem->text();
@@ -171,6 +173,13 @@ TEST_F(UiIconCaptainTest, TheCardsStarsMarksAndUpgradeHints) {
   card->SetWithNeedItemCount(kira, 5, 0, Flags::normal, "Kira", true, false, false);
   EXPECT_FALSE(Shown(card->widgetStarUp));
   EXPECT_FALSE(card->spritePosition->enabled());
+
+  // A recruited captain whose next star has no row: no count of pieces is
+  // enough, as at the top star; never "40/0".
+  Hold(530002, 40);
+  card->SetWithNeedItemCount(TTable::Manager::hero_base.GetItem("h_lone_1"), 5, 0, Flags::normal, "Lone", true, false,
+                             false);
+  EXPECT_NE(card->labelNeedItem->text().find("40[-]/2,147,483,647"), std::string::npos) << card->labelNeedItem->text();
 
   card->SetWithNeedItemCount(nullptr, 1, 0, Flags::normal, "", false, false, false);
   EXPECT_EQ(card->labelName->text(), madeName) << "no row: nothing of the last captain";

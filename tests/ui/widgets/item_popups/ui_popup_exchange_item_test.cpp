@@ -3,6 +3,8 @@
 // rebuilt from the data change of its answer alone.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <optional>
 
 #include "data/state/base/inventory_targets.h"
@@ -107,6 +109,9 @@ TEST_F(UiPopupExchangeItemTest, EachRowShowsWhatItNeedsAndWhetherItCanBeMade) {
       {5, 1, "[ffffff]5/5[-]", true, "[ffffff]5/2[-]", "Exchanges left: 1", true},
       {9, 2, "[ffffff]9/5[-]", true, "[ffffff]9/2[-]", "Exchanges left: 0", false},
       {9, 7, "[ffffff]9/5[-]", true, "[ffffff]9/2[-]", "Exchanges left: 0", false},  // never negative
+      // A count at the end of its range: counted in 64 bits, held to an int.
+      {9, std::numeric_limits<int32_t>::min(), "[ffffff]9/5[-]", true, "[ffffff]9/2[-]", "Exchanges left: 2147483647",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.owned);
@@ -129,7 +134,7 @@ TEST_F(UiPopupExchangeItemTest, EachRowShowsWhatItNeedsAndWhetherItCanBeMade) {
     EXPECT_EQ(limited->labelExchange->text(), "Exchange");
     ASSERT_TRUE(popup->Close());
   }
-  EXPECT_EQ(Lines("trigger ItemUsePopup").size(), 8u);
+  EXPECT_EQ(Lines("trigger ItemUsePopup").size(), 2 * std::size(cases));
 }
 
 TEST_F(UiPopupExchangeItemTest, AnExchangeSendsOneCallAndItsAnswerRebuildsTheRows) {

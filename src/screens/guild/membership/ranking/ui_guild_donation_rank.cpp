@@ -219,7 +219,7 @@ void Frame::SetContent(Page page) {
     RankShow(labelUpdateTitle, false);
     RankShow(labelUpdateValue, false);
     ownRank = info->GetMyWholeRank();
-    if (const auto* mine = info->GetMyWholeRankInfo()) ownPoints = mine->whole_research_point;
+    if (const auto mine = info->GetMyWholeRankInfo()) ownPoints = mine->whole_research_point;
   } else if (info) {
     RankShow(labelUpdateTitle, true);
     RankShow(labelUpdateValue, true);
@@ -237,7 +237,7 @@ void Frame::SetContent(Page page) {
       X::SetDHMSFromTicks(labelUpdateValue, _timer->RemainTicks());
     }
     ownRank = daily ? info->GetMyDailyRank() : info->GetMyWeeklyRank();
-    const auto* mine = daily ? info->GetMyDailyRankInfo() : info->GetMyWeeklyRankInfo();
+    const auto mine = daily ? info->GetMyDailyRankInfo() : info->GetMyWeeklyRankInfo();
     if (mine) ownPoints = daily ? mine->daily_research_point : mine->weekly_research_point;
   }
   if (itemMine) {
