@@ -142,6 +142,11 @@ class TemplateState {
   struct ObjectState {
     Engine::Ref<Engine::SceneObject> object;
     bool active;
+    // Its place among its siblings, under the parent it was made under: a
+    // use that moves a row first (the current choice) would leave the next
+    // use's entries on other objects than a fresh tree's.
+    Engine::Ref<Engine::Transform> parent;
+    int sibling;
   };
   struct EnabledState {
     Engine::Ref<Engine::Component> component;
@@ -207,6 +212,15 @@ class TemplateState {
     Engine::Vector2 clipOffset;
   };
   static void PutBack(Engine::Transform& t, const PlaceState& s);
+  // Records the objects of `tree`; `root` (none for a part's sample) keeps
+  // its place, flag and size to its holder. With `whole` a hidden object is
+  // recorded as a shown one is.
+  void Record(const std::vector<Engine::Ref<Engine::SceneObject>>& tree, const Engine::Ref<Engine::SceneObject>& root,
+              bool whole, bool sample);
+  // A hidden part has woken: what its waking changed (from `before` to
+  // `after`, two samples of the part) is part of the record from now on.
+  void TakeWoken(const TemplateState& before, const TemplateState& after);
+  static void OnWake(Engine::SceneObject& object, bool woken);
   void TakePlaceAsMade(const Engine::Ref<Engine::Transform>& transform);
   void RestoreOwnRecordsBelow(const Engine::Ref<Engine::Transform>& t) const;
 
@@ -234,6 +248,22 @@ class TemplateState {
   std::vector<Engine::Ref<Grid>> grids_;
   // The registered kinds' own restorers, with the component each belongs to.
   std::vector<std::pair<Engine::Ref<Engine::Component>, Restorer>> kinds_;
+  // The hidden objects whose first waking this record waits for, by id. A
+  // copy of a record waits for none; a record replaced or gone stops.
+  struct Watches {
+    Watches() = default;
+    Watches(const Watches&) {}
+    Watches& operator=(const Watches&) {
+      Forget();
+      return *this;
+    }
+    ~Watches() { Forget(); }
+    void Add(TemplateState* state, const Engine::SceneObject& object);
+    void Forget();
+    TemplateState* owner = nullptr;
+    std::vector<int64_t> ids;
+  };
+  Watches watched_;
 };
 
 // A tree's recorded state, kept on its root object (a frame or a row handed
