@@ -2,11 +2,12 @@
 // What a widget tree shows and does as made: taken once from a frame or a
 // row when it is first handed out, woken but not yet filled, and put back
 // whole before it is handed out again, so that nothing of an earlier use
-// shows or answers a tap in the next: shown flags, enabled flags, texts,
-// sprites and their fill, textures, colours and alpha, widget sizes,
-// objects' places and scales, scroll places, colliders, button states and
-// click handlers, toggles, inputs, progress bars and sliders, panels'
-// alpha, and the state of the kinds a higher layer registers.
+// shows or answers a tap in the next: shown flags, the order of siblings,
+// enabled flags, texts, sprites and their fill, textures, colours and
+// alpha, widget sizes, objects' places and scales, scroll places,
+// colliders, button states and click handlers, toggles, inputs, progress
+// bars and sliders, panels' alpha, and the state of the kinds a higher
+// layer registers (a kit toggle's value, whose look then follows it).
 //
 // Places follow the tree's own layout rather than undo it. The root's place,
 // scale and size are its holder's (a row placed by its list, an icon fitted
@@ -29,10 +30,17 @@
 // kept on the object's transform, a scroll place on its scroll view).
 // Objects added to the tree after the capture (rows) are left to whoever
 // added them, and so is the active flag of an object that serves as the
-// original of clones (a template row), which its pool keeps hidden. A part
-// hidden as the record is taken has not woken: what it sets up as it first
-// wakes is its own, so only its shown and enabled flags, sprites, textures,
-// toggles and inputs are recorded.
+// original of clones (a template row), which its pool keeps hidden; the
+// recorded siblings come back in their made order, ahead of those added
+// since (a use that moves its current choice first leaves no entry on
+// another object than a fresh tree's). A part hidden as the record is taken
+// has not woken yet: it is recorded whole as it stands then, and what it
+// sets up as it first wakes (its taps, its fixed texts, what it hides) is
+// taken into the record at that waking (Engine::WatchWake), so that a hand-
+// out puts back both that set-up and the template's values under it, and
+// what a use set in the part while it was hidden goes. A tree recorded
+// while hidden itself keeps to the flags, pictures, toggles and inputs of
+// what has not woken.
 //
 // A part with a record of its own (Scope::Own: an icon of the shared icon
 // pool) is often added to a row or a frame after their capture (a slot takes
