@@ -340,4 +340,31 @@ TEST_F(ElementToggleGroupTest, CreatedMembersAreCopiesOfTheTemplateInChildOrder)
   EXPECT_EQ(group->SelectIndex(), 1);
 }
 
+// Members the group made after the record of the frame that holds it, and
+// keeps for the frame's life, come back as made when the frame is handed out
+// again: a use's choice and its locked button do not stay for the next.
+TEST_F(ElementToggleGroupTest, MadeMembersComeBackAsMadeWithTheirHolder) {
+  Make(true, true, 0);
+  auto frame = SceneObject::Create("Frame");
+  group->transform()->SetParent(frame->transform(), false);
+  Widgets::TemplateStateHolder::Capture(frame);
+  auto holder = SceneObject::Create("Templates");
+  auto tmpl = MakeToggle(holder, "Week");
+  group->CreateAndAddToggle(tmpl, 2);
+  ASSERT_EQ(group->Toggles().size(), 2u);
+  Click(group->Toggles()[1]);
+  ASSERT_TRUE(group->Toggles()[1]->IsToggle());
+  ASSERT_FALSE(group->Toggles()[1]->button->isEnabled()) << "the chosen tab is locked";
+
+  Widgets::TemplateStateHolder::Restore(frame);
+  for (const auto& t : group->Toggles()) {
+    EXPECT_FALSE(t->IsToggle());
+    EXPECT_FALSE(t->on->activeSelf());
+    EXPECT_TRUE(t->button->isEnabled());
+  }
+  group->Select(0, false);
+  EXPECT_TRUE(group->Toggles()[0]->on->activeSelf());
+  EXPECT_FALSE(group->Toggles()[0]->button->isEnabled());
+}
+
 }  // namespace
