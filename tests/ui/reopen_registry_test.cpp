@@ -120,8 +120,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty: each offer looks its ticket up once, in its own set-up as it first wakes (which is part of what it is made with), and keeps the ticket's key for its life"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
-      {"Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelBuff shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
        "kept on purpose: each section's holder stretches to the last row it made, shown or hidden, so its size follows the longest list it held"},
       // Found when the second state became one made of the drawing's own with
