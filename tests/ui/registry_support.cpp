@@ -1,5 +1,7 @@
 #include "registry_support.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -176,6 +178,26 @@ std::vector<TappableButton> TappableButtons(const Ref<UiFrame>& frame) {
   walk(frame->transform(), frame->sceneObject()->name());
   std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
   return buttons;
+}
+
+OpenedLook OpenOnState(std::type_index type, const Variant& variant, bool second, ZovTest::FakeHttpClient& http,
+                       const FrameStepper& stepFrames, size_t mostAnswers) {
+  BeforeLook(variant);
+  if (second) SecondSampleState();
+  Zov::Net::Web::Manager::Clear();
+  const size_t requestsBefore = http.Requests().size();
+  const OpenedLook opened = OpenLook(type, variant);
+  if (!opened.frame) {
+    ADD_FAILURE() << "the frame did not open";
+    return opened;
+  }
+  variant.fill(opened.frame);
+  stepFrames(3);
+  if (second) {
+    Deliver(http, stepFrames, requestsBefore, mostAnswers);
+    stepFrames(2);
+  }
+  return opened;
 }
 
 size_t CallsSoFar(const ZovTest::FakeHttpClient& http) {

@@ -11,8 +11,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "looks/look_catalog.h"
 #include "looks/looks.h"
 #include "platform/net/http.h"
 #include "platform/widgets/button.h"
@@ -111,6 +113,15 @@ size_t CallsSoFar(const ZovTest::FakeHttpClient& http);
 // Gives the number answered.
 size_t Deliver(ZovTest::FakeHttpClient& http, const FrameStepper& stepFrames, size_t from, size_t count,
                const std::function<Engine::Net::HttpResponse(const Engine::Net::HttpRequest&)>& answer = nullptr);
+
+// A drawing's frame opened as a registry test opens it: the variant's state
+// (with `second`, the second player's over it, SecondSampleState), the frame
+// opened and filled, three frames stepped, and with `second` the answers its
+// opening asked for delivered from the development server's samples (at
+// most `mostAnswers`). The frame is empty, and a failure added, when it did
+// not open.
+OpenedLook OpenOnState(std::type_index type, const Variant& variant, bool second, ZovTest::FakeHttpClient& http,
+                       const FrameStepper& stepFrames, size_t mostAnswers);
 
 // The table rows found by key while it lives, by table, in the order first found.
 class RowsFound {

@@ -64,12 +64,10 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: its invitation message is drawn at random once per popup instance, as it is made"},
       {"Zov::Scene::Ui::Content::UiBottomShortcut",
        "kept on purpose: the HUD's fold state of the mission banner"},
-      {"Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding",
-       "kept on purpose: the fold state of each building kind"},
       {"Zov::Scene::Ui::Content::Module::Shelter::UiShelterHouse",
-       "kept on purpose: the tab last chosen"},
+       "kept on purpose: the chosen storage tab (its duration) is the page's own and stays what the player last chose; nothing sets it back when the page closes"},
       {"Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook",
-       "kept on purpose: the tab last chosen"},
+       "not mended yet: the page selects its first book again at every opening, as it should, but its tab toggles, made by the toggle group and put back as made with the page, do not show the selected tab's on child after a wear where a fresh one's do"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
        "its drawing posts the research state after the popup opened and before its research is set: a fresh "
        "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "
@@ -78,14 +76,11 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Guild::GuildUpgrade::UiPopupGuildBuildingContributeRecord",
        "kept on purpose: its list of placeholder rows is built once, at set-up, so it stays where the last "
        "opening scrolled it (no screen opens this popup yet)"},
-      {"Zov::Scene::Ui::Content::Option::UiOptionLanguage",
-       "the same buttons in the same order, but the current language's button is moved first, so which object "
-       "(the template row, used as a button, or its clone) holds which language follows the last opening's order"},
       {"Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList",
        "each refresh asks for the store's next page of recommendations: the fresh instance's tap comes after "
        "the reopened one's and asks for the page after"},
       {"Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::FrameVoyageLogMission",
-       "kept on purpose: the week last chosen"},
+       "not mended yet: the frame selects the week to open first again at every opening, as it should, but its week toggles, made by the toggle group and put back as made with the frame, are kept for its life, and after a wear the selected week's toggle does not show its on child where a fresh one's does (its button is locked as a fresh one's is)"},
       // Found when the comparison grew to what a player sees and can do (colours,
       // sizes, progress, touchable flags, where each button leads) and to a
       // second state, delivered answers and a table row taken away: what each
@@ -122,11 +117,9 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its grid/uiframeReserveItem(Clone)/put shows another color than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha",
-       "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty"},
+       "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty: each offer looks its ticket up once, in its own set-up as it first wakes (which is part of what it is made with), and keeps the ticket's key for its life"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
-      {"Zov::Scene::Ui::Content::Module::Turret::UiModuleTurret",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its labelBuff shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
        "kept on purpose: each section's holder stretches to the last row it made, shown or hidden, so its size follows the longest list it held"},
       // Found when the second state became one made of the drawing's own with
@@ -142,6 +135,10 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
        "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "
        "on a loaded machine"},
+      {"Zov::Scene::Ui::Content::Field::Main::UiFieldBookmarkButtonFrame",
+       "not a restore fault: the store reads the bookmark list from the server once, when the list is first asked "
+       "for (the bookmark popup's opening); the reopened instance's tap comes first and sends that read, the "
+       "fresh one's finds it asked already (seen where the frames run in the sharded order)"},
       {"Zov::Scene::Ui::Content::Module::Radar::UiModuleRadarDetailAttack",
        "not a restore fault: its drawing dates the march by the wall clock and its arrival bar runs on the clock too, "
        "so the bar moves by a step or two (100 then 102 of 1000) when the two openings lie further apart on a "
@@ -192,22 +189,10 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     if (second) changed.emplace(firstRead);
     std::optional<RowsFound> rows;
     if (found || wear) rows.emplace();
-    BeforeLook(variant);
-    if (second) SecondSampleState();
-    Zov::Net::Web::Manager::Clear();
-    const size_t requestsBefore = http->Requests().size();
-    const OpenedLook opened = OpenLook(type, variant);
-    if (!opened.frame) {
-      ADD_FAILURE() << "the frame did not open";
-      return {};
-    }
+    const OpenedLook opened =
+        OpenOnState(type, variant, second, *http, [this](int frames) { StepFrames(frames); }, kMostAnswers);
+    if (!opened.frame) return {};
     instance = opened.frame->GetInstanceID();
-    variant.fill(opened.frame);
-    StepFrames(3);
-    if (second) {
-      Deliver(*http, [this](int frames) { StepFrames(frames); }, requestsBefore, kMostAnswers);
-      StepFrames(2);
-    }
     if (changed) changed->Settled();
     if (found) *found = rows->Shown();
     if (wear) firstRead = rows->Read();

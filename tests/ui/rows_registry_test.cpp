@@ -21,6 +21,16 @@
 // out again must show what the rows of a fresh instance show, filled the same
 // twice with that row gone.
 //
+// And each frame is opened, worn (inputs typed into, toggles flipped, lists
+// scrolled) and closed, then opened again by the same instance on a second
+// state (the frame's second drawing where its look has one, over a second
+// player's state, every record and table row it reads changed but for its
+// keys, the answers its opening asked for delivered from the development
+// server's samples): its rows must show what a fresh instance's rows show
+// opened the same way, and each shown button in a row must lead where the
+// fresh row's button leads (the call it sends with its request, the frames,
+// boxes and toasts it opens).
+//
 // A frame whose rows still differ is listed in RowsKeepingTheirLastEntry
 // below with the reason. The list only shrinks: a listed frame whose rows
 // come out fresh is said, so it can be taken off.
@@ -47,6 +57,7 @@
 #include "core/ui/ui_opening.h"
 #include "data/tables/manager_decl.h"
 #include "looks/look_catalog.h"
+#include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
@@ -57,6 +68,7 @@
 #include "platform/widgets/texture_widget.h"
 #include "registry_support.h"
 #include "shown_lines.h"
+#include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "ui/kit/x/x_widget_smart_scroll_view.h"
 #include "ui/kit/x/xui_reuse_list_view.h"
@@ -110,8 +122,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"UiModuleManufactureProduction",
        "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row item_base 17010001 went: its grid/uiframeReserveItem(Clone)/put shows another color than a fresh row's"},
-      {"UiOptionLanguage",
-       "the same buttons in the same order, but the current language's button is moved first, so which object (the template row, used as a button, or its clone) holds which language follows the last fill's order"},
       {"UiNuclearCatalyticMarket",
        "kept on purpose: the purchase page reads the catalysts on sale and makes their rows once in its life and later activations keep them, so a reused page still shows its first fill's rows where a fresh one reads the emptied tables"},
       {"UiCountryFlagChange",
@@ -120,6 +130,22 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row event_collect_level 12102 went: its scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh row's"},
       {"UiFieldSearch",
        "kept on purpose: its lists and their items are added as they are first needed and kept across fills; they are not rows handed out again"},
+      // Found when the rows were compared on a second state too, with the
+      // answers delivered and the buttons in rows tapped.
+      {"UiDepartSetting",
+       "rows on a second state, not mended yet: opened again on a second state, its listView/grid/row(Clone) rows with their ship icons stay shown where a fresh one shows its empty notice (the same as on the reopen list)"},
+      {"UiMainFrameFundBanner",
+       "rows on a second state, not mended yet: opened again on a second state, its uiframeBannerItem(Clone) shows its name label where a fresh one shows its remaining time (the same as on the reopen list)"},
+      {"UiPopupManufactureProcess",
+       "rows on a second state, not mended yet: opened again on a second state, its result and ladder item icons stay where a fresh one shows none (the same as on the reopen list)"},
+      {"UiSkin",
+       "rows on a second state, not mended yet: its category entries are made once, on first use, and kept for the page's life (not handed out again), so the entry the last opening selected stays selected (its button off) on a second state where a fresh page selects none"},
+      {"UiNuclearCatalyticInfo",
+       "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
+      {"UiPopupGuildBuildingContributeRecord",
+       "kept on purpose: its list of placeholder rows is built once, at set-up, so it stays where the last opening scrolled it (no screen opens this popup yet)"},
+      {"UiTaskStatePopup",
+       "kept on purpose: each section's holder stretches to the last row it made, shown or hidden, so its size follows the longest list it held"},
       {"UiEventCollectLegacy",
        "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row event_collect_level 12102 went: its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh row's"},
   };
@@ -178,9 +204,10 @@ bool IsViewOfARecyclingList(const Ref<Engine::SceneObject>& o) {
 // What the rows of a frame show: one line per shown object at or under a row
 // that a list handed out, sorted, so that rows compare whatever order they
 // were made in. `rows` counts the rows met; `unseen` gets the shown views of
-// recycling lists that are no row.
+// recycling lists that are no row; `rowPaths` the paths of the rows met.
 std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& rows,
-                                  std::vector<std::string>* unseen = nullptr) {
+                                  std::vector<std::string>* unseen = nullptr,
+                                  std::vector<std::string>* rowPaths = nullptr) {
   std::vector<std::string> lines;
   std::function<void(const Ref<Engine::Transform>&, const std::string&, bool)> walk =
       [&](const Ref<Engine::Transform>& t, const std::string& path, bool inRow) {
@@ -191,6 +218,7 @@ std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& 
         if (!inRow && o != root && IsListRow(o)) {
           inRow = true;
           ++rows;
+          if (rowPaths) rowPaths->push_back(path);
         }
         if (!inRow && o != root && unseen && IsViewOfARecyclingList(o)) unseen->push_back(path);
         if (inRow) lines.push_back(ShownLine(o, path));
@@ -204,11 +232,75 @@ std::vector<std::string> RowLines(const Ref<Engine::SceneObject>& root, size_t& 
   return lines;
 }
 
+// Where the buttons in rows lead, of the lines Reaches gives: those whose
+// button lies at or under one of `rowPaths`.
+std::vector<std::string> RowReaches(const std::vector<std::string>& reaches, const std::vector<std::string>& rowPaths) {
+  std::vector<std::string> out;
+  for (const auto& line : reaches) {
+    for (const auto& row : rowPaths) {
+      if (line.compare(0, row.size(), row) == 0 && (line.size() == row.size() || line[row.size()] == '/' ||
+                                                    line[row.size()] == ' ')) {
+        out.push_back(line);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// What an opening's rows showed and where their buttons led.
+struct RowsSeen {
+  std::vector<std::string> lines, reaches;
+  bool operator==(const RowsSeen&) const = default;
+};
+
 class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std::pair<const char*, size_t>> {
  protected:
   void TearDown() override {
+    Zov::Net::Web::Manager::Clear();
     Engine::Screen::Reset();
     WidgetsFixture::TearDown();
+  }
+
+  // The transport: every answer held back until the test gives it.
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  // What the frame read of the tables on its first state.
+  ReadOnFirstState firstRead;
+  size_t rowButtonsTapped = 0;
+  // The most answers one opening is given (a list that pages asks again).
+  static constexpr size_t kMostAnswers = 24;
+
+  // The frame opened on the variant's state; with `second`, over the second
+  // player's state, every record and row it reads changed, its answers
+  // delivered. With `wear` it is worn before it closes and what it read is
+  // kept for the second state; else the buttons in its rows are tapped.
+  RowsSeen OpenRowsOnState(std::type_index type, const Variant& variant, bool second, bool wear, int& instance,
+                       size_t& rows) {
+    std::optional<SecondState> changed;
+    if (second) changed.emplace(firstRead);
+    std::optional<RowsFound> finding;
+    if (wear) finding.emplace();
+    const FrameStepper step = [this](int frames) { StepFrames(frames); };
+    const OpenedLook opened = OpenOnState(type, variant, second, *http, step, kMostAnswers);
+    if (!opened.frame) return {};
+    instance = opened.frame->GetInstanceID();
+    if (changed) changed->Settled();
+    if (wear) firstRead = finding->Read();
+    finding.reset();
+    RowsSeen seen;
+    std::vector<std::string> unseen, rowPaths;
+    seen.lines = RowLines(opened.frame->sceneObject(), rows, &unseen, &rowPaths);
+    for (const auto& path : unseen) ADD_FAILURE() << path << " is a view of a recycling list without an opening of its own";
+    if (wear) {
+      Wear(opened.frame->sceneObject());
+      StepFrames(2);
+    } else {
+      seen.reaches = RowReaches(Reaches(opened.frame, http, step), rowPaths);
+      rowButtonsTapped += seen.reaches.size();
+    }
+    Zov::Net::Web::Manager::Clear();
+    PutAwayLook(opened, variant, step);
+    return seen;
   }
 
   // The frame opened on the variant's state, the tables emptied for the
@@ -260,7 +352,12 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     (void)Zov::UI_::Root3d();
     (void)Zov::UI_::RootSystem();
     StepFrame();
-    size_t rowsCompared = 0, rowsTakenAway = 0;
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+    size_t rowsCompared = 0, rowsTakenAway = 0, rowsOnASecondState = 0;
     for (size_t i = chunk; i < list->List.size(); i += chunks) {
       const auto& prototype = list->List[i];
       const std::type_index type(typeid(*prototype.Get()));
@@ -310,6 +407,32 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
             }
           }
         }
+        // Worn on the first state, then opened again on a second state with
+        // its answers delivered; and a fresh instance opened the same way
+        // after the same history of the store.
+        if (PoolHandsOut(it->second.back())) {
+          const Variant& second = it->second.back();
+          UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+          firstRead = {};
+          size_t wornRows = 0, secondRows = 0, freshSecondRows = 0;
+          (void)OpenRowsOnState(type, variant, false, true, firstId, wornRows);
+          const RowsSeen reopened = OpenRowsOnState(type, second, true, false, againId, secondRows);
+          if (firstId == againId) {
+            UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+            const RowsSeen freshSecond = OpenRowsOnState(type, second, true, false, freshId, freshSecondRows);
+            if (wornRows > 0) ++rowsOnASecondState;
+            if (freshSecond != reopened) {
+              same = false;
+              if (!kept) {
+                ADD_FAILURE() << name << "'s rows, handed out again on a second state, differ from fresh ones:"
+                              << LinesDifference(freshSecond.lines, reopened.lines, "fresh only:        ",
+                                                 "handed out again:  ")
+                              << LinesDifference(freshSecond.reaches, reopened.reaches, "fresh only:        ",
+                                                 "handed out again:  ");
+              }
+            }
+          }
+        }
         if (same && kept) {
           std::cout << name << " is listed as keeping rows, but its rows came out fresh this run\n";
         }
@@ -322,10 +445,15 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     if (listResource == UiFrameTemplateList::kBundleListResource && !std::getenv("ZOV_ROWS_ONLY")) {
       EXPECT_GT(rowsCompared, 0u);
       EXPECT_GT(rowsTakenAway, 0u);
+      EXPECT_GT(rowsOnASecondState, 0u);
     }
-    std::cout << rowsCompared << " frames with rows, " << rowsTakenAway << " filled again with a table row taken away\n";
+    std::cout << rowsCompared << " frames with rows, " << rowsTakenAway << " filled again with a table row taken away, "
+              << rowsOnASecondState << " opened again on a second state; " << rowButtonsTapped
+              << " buttons in rows tapped\n";
     RecordProperty("framesWithRows", static_cast<int>(rowsCompared));
     RecordProperty("framesWithARowTakenAway", static_cast<int>(rowsTakenAway));
+    RecordProperty("framesWithRowsOnASecondState", static_cast<int>(rowsOnASecondState));
+    RecordProperty("rowButtonsTapped", static_cast<int>(rowButtonsTapped));
   }
 };
 

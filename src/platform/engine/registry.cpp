@@ -10,6 +10,7 @@
 
 #include "platform/engine/camera_render.h"
 #include "platform/engine/clone_sources.h"
+#include "platform/engine/first_wake.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/log.h"
 
@@ -503,6 +504,7 @@ void Registry::FreeObject(SceneObject* o) {
   o->ForgetLookups();
   o->transform_ = nullptr;
   ForgetCloneSource(o);
+  ForgetWakeWatch(*o);
   o->destroyed_ = true;
   o->freed_ = true;
   unlisted_objects_.push_back(o);

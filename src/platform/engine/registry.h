@@ -57,6 +57,7 @@ class Registry {
   }
   // See SceneObject::structureVersion.
   static uint64_t structureVersion() { return structure_version_; }
+  static bool HasAwoken(const Component& c) { return c.awoken_; }
   static void StructureChanged() { ++structure_version_; }
 
   // ---- objects and components ----

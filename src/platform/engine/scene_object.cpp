@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/engine/clone_sources.h"
+#include "platform/engine/first_wake.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -84,11 +85,46 @@ bool SceneObject::activeInHierarchy() const {
   return active;
 }
 
+namespace {
+
+// By instance id; an entry goes when its object wakes or is freed.
+std::unordered_set<int64_t>& WakeWatchIds() {
+  static std::unordered_set<int64_t> ids;
+  return ids;
+}
+WakeWatcher g_wakeWatcher = nullptr;
+
+}  // namespace
+
+bool HasAwoken(const Component& component) { return Registry::HasAwoken(component); }
+
+void SetWakeWatcher(WakeWatcher watcher) { g_wakeWatcher = watcher; }
+
+void WatchWake(const SceneObject& object) { WakeWatchIds().insert(object.GetInstanceID()); }
+
+void ForgetWakeWatch(const SceneObject& object) {
+  auto& ids = WakeWatchIds();
+  if (!ids.empty()) ids.erase(object.GetInstanceID());
+}
+
+size_t WakeWatchCount() { return WakeWatchIds().size(); }
+
 void SceneObject::SetActive(bool value) {
   if (!IsAlive() || destroying_) return;
   if (active_self_ == value) return;
   ++g_activeFlagsVersion;
   active_self_ = value;
+  auto& watched = WakeWatchIds();
+  const bool watch = value && g_wakeWatcher != nullptr && !watched.empty() &&
+                     watched.count(GetInstanceID()) > 0 && activeInHierarchy();
+  if (watch) {
+    watched.erase(GetInstanceID());
+    Ref<SceneObject> self(this);
+    g_wakeWatcher(*this, false);
+    Registry::Get().SyncTree(this);
+    if (self) g_wakeWatcher(*this, true);
+    return;
+  }
   Registry::Get().SyncTree(this);
 }
 

@@ -1,9 +1,11 @@
 #include "platform/widgets/template_state.h"
 
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 
 #include "platform/engine/clone_sources.h"
+#include "platform/engine/first_wake.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
@@ -63,7 +65,142 @@ void CollectTree(const Engine::Ref<Engine::Transform>& t, std::vector<Engine::Re
   }
 }
 
+// The records waiting for each hidden object's first waking, by its id.
+std::unordered_map<int64_t, std::vector<TemplateState*>>& WakeWatches() {
+  static std::unordered_map<int64_t, std::vector<TemplateState*>> watches;
+  return watches;
+}
+
+// Samples of the parts waking now, by object id (a part may show a part
+// of its own as it wakes).
+std::vector<std::pair<int64_t, std::unique_ptr<TemplateState>>>& WakingSamples() {
+  static std::vector<std::pair<int64_t, std::unique_ptr<TemplateState>>> samples;
+  return samples;
+}
+
+bool HasWoken(const Engine::SceneObject& o) {
+  for (const auto& c : o.GetComponents<Engine::Component>()) {
+    if (Engine::HasAwoken(*c.Get())) return true;
+  }
+  return false;
+}
+
+// What a part's waking changed, taken into the record: each entry of the
+// sample after the waking that differs from the one before it replaces the
+// record's entry of the same component.
+template <typename S, typename Key, typename Same>
+void TakeChanged(std::vector<S>& record, const std::vector<S>& before, const std::vector<S>& after, Key key, Same same) {
+  auto find = [&key](auto& list, const void* k) -> decltype(&list[0]) {
+    for (auto& s : list) {
+      if (key(s) == k) return &s;
+    }
+    return nullptr;
+  };
+  for (const auto& a : after) {
+    const void* k = key(a);
+    const S* b = find(before, k);
+    if (!b || same(*b, a)) continue;
+    if (S* r = find(record, k)) *r = a;
+  }
+}
+
 }  // namespace
+
+void TemplateState::Watches::Add(TemplateState* state, const Engine::SceneObject& object) {
+  static const bool installed = [] {
+    Engine::SetWakeWatcher(&TemplateState::OnWake);
+    return true;
+  }();
+  (void)installed;
+  owner = state;
+  ids.push_back(object.GetInstanceID());
+  WakeWatches()[ids.back()].push_back(state);
+  Engine::WatchWake(object);
+}
+
+void TemplateState::Watches::Forget() {
+  if (!owner) return;
+  auto& watches = WakeWatches();
+  for (const int64_t id : ids) {
+    auto it = watches.find(id);
+    if (it == watches.end()) continue;
+    auto& states = it->second;
+    states.erase(std::remove(states.begin(), states.end(), owner), states.end());
+    if (states.empty()) watches.erase(it);
+  }
+  ids.clear();
+  owner = nullptr;
+}
+
+void TemplateState::OnWake(Engine::SceneObject& object, bool woken) {
+  const int64_t id = object.GetInstanceID();
+  auto& watches = WakeWatches();
+  auto& samples = WakingSamples();
+  const auto it = watches.find(id);
+  if (it == watches.end()) return;
+  std::vector<Engine::Ref<Engine::SceneObject>> tree;
+  CollectTree(object.transform(), tree);
+  auto sample = std::make_unique<TemplateState>();
+  sample->Record(tree, {}, true, true);
+  if (!woken) {
+    samples.emplace_back(id, std::move(sample));
+    return;
+  }
+  std::unique_ptr<TemplateState> before;
+  for (auto s = samples.end(); s != samples.begin();) {
+    --s;
+    if (s->first != id) continue;
+    before = std::move(s->second);
+    samples.erase(s);
+    break;
+  }
+  const std::vector<TemplateState*> states = std::move(it->second);
+  watches.erase(it);
+  if (!before) return;
+  for (TemplateState* state : states) state->TakeWoken(*before, *sample);
+}
+
+void TemplateState::TakeWoken(const TemplateState& before, const TemplateState& after) {
+  auto ref = [](const auto& r) { return static_cast<const void*>(r.Get()); };
+  TakeChanged(objects_, before.objects_, after.objects_, [&](const ObjectState& s) { return ref(s.object); },
+              [](const ObjectState& a, const ObjectState& b) {
+                return a.active == b.active && a.parent == b.parent && a.sibling == b.sibling;
+              });
+  TakeChanged(enabled_, before.enabled_, after.enabled_, [&](const EnabledState& s) { return ref(s.component); },
+              [](const EnabledState& a, const EnabledState& b) { return a.enabled == b.enabled; });
+  TakeChanged(sprites_, before.sprites_, after.sprites_, [&](const SpriteState& s) { return ref(s.sprite); },
+              [](const SpriteState& a, const SpriteState& b) {
+                return a.atlas == b.atlas && a.name == b.name && a.fillAmount == b.fillAmount;
+              });
+  TakeChanged(textures_, before.textures_, after.textures_, [&](const TextureState& s) { return ref(s.widget); },
+              [](const TextureState& a, const TextureState& b) { return a.texture == b.texture; });
+  TakeChanged(buttons_, before.buttons_, after.buttons_, [&](const ButtonState& s) { return ref(s.button); },
+              [](const ButtonState& a, const ButtonState& b) { return a.enabled == b.enabled; });
+  TakeChanged(toggles_, before.toggles_, after.toggles_, [&](const ToggleState& s) { return ref(s.toggle); },
+              [](const ToggleState& a, const ToggleState& b) { return a.value == b.value; });
+  TakeChanged(inputs_, before.inputs_, after.inputs_, [&](const InputState& s) { return ref(s.input); },
+              [](const InputState& a, const InputState& b) { return a.value == b.value; });
+  TakeChanged(texts_, before.texts_, after.texts_, [&](const TextState& s) { return ref(s.label); },
+              [](const TextState& a, const TextState& b) { return a.text == b.text; });
+  TakeChanged(colours_, before.colours_, after.colours_, [&](const ColourState& s) { return ref(s.widget); },
+              [](const ColourState& a, const ColourState& b) {
+                return a.colour == b.colour && a.width == b.width && a.height == b.height;
+              });
+  TakeChanged(panels_, before.panels_, after.panels_, [&](const PanelState& s) { return ref(s.panel); },
+              [](const PanelState& a, const PanelState& b) { return a.alpha == b.alpha; });
+  TakeChanged(progress_, before.progress_, after.progress_, [&](const ProgressState& s) { return ref(s.bar); },
+              [](const ProgressState& a, const ProgressState& b) { return a.value == b.value; });
+  TakeChanged(clicks_, before.clicks_, after.clicks_, [&](const ClickState& s) { return ref(s.button); },
+              [](const ClickState& a, const ClickState& b) { return a.handlers.SameHandlers(b.handlers); });
+  TakeChanged(places_, before.places_, after.places_, [&](const PlaceState& s) { return ref(s.transform); },
+              [](const PlaceState& a, const PlaceState& b) { return a.position == b.position && a.scale == b.scale; });
+  TakeChanged(scrollPlaces_, before.scrollPlaces_, after.scrollPlaces_,
+              [&](const ScrollPlaceState& s) { return ref(s.view); },
+              [](const ScrollPlaceState& a, const ScrollPlaceState& b) {
+                return a.panel == b.panel && a.place.position == b.place.position && a.place.scale == b.place.scale &&
+                       a.clipOffset == b.clipOffset;
+              });
+}
 
 void TemplateState::PutBack(Engine::Transform& t, const PlaceState& s) {
   if (t.localPosition() != s.position) t.localPosition(s.position);
@@ -120,16 +257,31 @@ void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root, Scope 
   root_ = root;
   std::vector<Engine::Ref<Engine::SceneObject>> tree;
   CollectTree(root->transform(), tree);
+  // A tree recorded while it is shown records its hidden parts whole, as
+  // they stand before they wake (what a use sets in them while they are
+  // hidden is the use's); what a part sets up as it first wakes is taken
+  // into the record then. A tree recorded hidden keeps to the flags and
+  // pictures of what has not woken.
+  Record(tree, root, root->activeInHierarchy(), false);
+}
+
+void TemplateState::Record(const std::vector<Engine::Ref<Engine::SceneObject>>& tree,
+                           const Engine::Ref<Engine::SceneObject>& root, bool whole, bool sample) {
   for (const auto& o : tree) {
     // The root's own place, scale and flag are its holder's.
-    if (o != root) objects_.push_back({o, o->activeSelf()});
-    for (const auto& component : o->GetComponents<Engine::Component>()) {
-      if (auto* listener = dynamic_cast<MadeStateListener*>(component.Get())) listeners_.emplace_back(component, listener);
+    if (o != root) {
+      const Engine::Ref<Engine::Transform> t = o->transform();
+      objects_.push_back({o, o->activeSelf(), t->parent(), t->GetSiblingIndex()});
     }
-    // A part hidden as the record is taken has not woken: what it sets up
-    // as it first wakes (its taps, its fixed texts) comes after the record,
-    // so its texts, colours, sizes, bars and taps are left to it.
-    if (o->activeInHierarchy()) {
+    if (!sample) {
+      for (const auto& component : o->GetComponents<Engine::Component>()) {
+        if (auto* listener = dynamic_cast<MadeStateListener*>(component.Get())) listeners_.emplace_back(component, listener);
+      }
+      // A hidden part waits for its first waking, which is part of what it
+      // is made with.
+      if (whole && o != root && !o->activeSelf() && !HasWoken(*o.Get())) watched_.Add(this, *o.Get());
+    }
+    if (whole || o->activeInHierarchy()) {
       for (const auto& label : o->GetComponents<Label>()) texts_.push_back({label, label->text()});
       for (const auto& widget : o->GetComponents<Widget>()) {
         colours_.push_back({widget, widget->color, widget->width(), widget->height(), o != root});
@@ -169,7 +321,7 @@ void TemplateState::Capture(const Engine::Ref<Engine::SceneObject>& root, Scope 
     for (const auto& input : o->GetComponents<InputField>()) {
       inputs_.push_back({input, input->value()});
     }
-    if (Kinds().empty()) continue;
+    if (sample || Kinds().empty()) continue;
     for (const auto& component : o->GetComponents<Engine::Component>()) {
       Engine::Component& held = *component.Get();
       auto kind = Kinds().find(std::type_index(typeid(held)));
@@ -186,6 +338,11 @@ void TemplateState::Restore() const {
     if (!s.object) continue;
     // A template row's flag is its pool's: it stays hidden.
     if (!Engine::IsCloneSource(s.object.Get()) && s.object->activeSelf() != s.active) s.object->SetActive(s.active);
+    // Siblings come in their made order (the record lists them so): each
+    // put back at its made place keeps those before it, and what was added
+    // since goes after them.
+    Engine::Transform& t = *s.object->transform().Get();
+    if (s.parent && t.parent() == s.parent && t.GetSiblingIndex() != s.sibling) t.SetSiblingIndex(s.sibling);
   }
   for (const auto& s : enabled_) {
     if (s.component && s.component->enabled() != s.enabled) s.component->enabled(s.enabled);

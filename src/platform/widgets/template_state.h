@@ -2,11 +2,12 @@
 // What a widget tree shows and does as made: taken once from a frame or a
 // row when it is first handed out, woken but not yet filled, and put back
 // whole before it is handed out again, so that nothing of an earlier use
-// shows or answers a tap in the next: shown flags, enabled flags, texts,
-// sprites and their fill, textures, colours and alpha, widget sizes,
-// objects' places and scales, scroll places, colliders, button states and
-// click handlers, toggles, inputs, progress bars and sliders, panels'
-// alpha, and the state of the kinds a higher layer registers.
+// shows or answers a tap in the next: shown flags, the order of siblings,
+// enabled flags, texts, sprites and their fill, textures, colours and
+// alpha, widget sizes, objects' places and scales, scroll places,
+// colliders, button states and click handlers, toggles, inputs, progress
+// bars and sliders, panels' alpha, and the state of the kinds a higher
+// layer registers (a kit toggle's value, whose look then follows it).
 //
 // Places follow the tree's own layout rather than undo it. The root's place,
 // scale and size are its holder's (a row placed by its list, an icon fitted
@@ -29,10 +30,17 @@
 // kept on the object's transform, a scroll place on its scroll view).
 // Objects added to the tree after the capture (rows) are left to whoever
 // added them, and so is the active flag of an object that serves as the
-// original of clones (a template row), which its pool keeps hidden. A part
-// hidden as the record is taken has not woken: what it sets up as it first
-// wakes is its own, so only its shown and enabled flags, sprites, textures,
-// toggles and inputs are recorded.
+// original of clones (a template row), which its pool keeps hidden; the
+// recorded siblings come back in their made order, ahead of those added
+// since (a use that moves its current choice first leaves no entry on
+// another object than a fresh tree's). A part hidden as the record is taken
+// has not woken yet: it is recorded whole as it stands then, and what it
+// sets up as it first wakes (its taps, its fixed texts, what it hides) is
+// taken into the record at that waking (Engine::WatchWake), so that a hand-
+// out puts back both that set-up and the template's values under it, and
+// what a use set in the part while it was hidden goes. A tree recorded
+// while hidden itself keeps to the flags, pictures, toggles and inputs of
+// what has not woken.
 //
 // A part with a record of its own (Scope::Own: an icon of the shared icon
 // pool) is often added to a row or a frame after their capture (a slot takes
@@ -142,6 +150,11 @@ class TemplateState {
   struct ObjectState {
     Engine::Ref<Engine::SceneObject> object;
     bool active;
+    // Its place among its siblings, under the parent it was made under: a
+    // use that moves a row first (the current choice) would leave the next
+    // use's entries on other objects than a fresh tree's.
+    Engine::Ref<Engine::Transform> parent;
+    int sibling;
   };
   struct EnabledState {
     Engine::Ref<Engine::Component> component;
@@ -207,6 +220,15 @@ class TemplateState {
     Engine::Vector2 clipOffset;
   };
   static void PutBack(Engine::Transform& t, const PlaceState& s);
+  // Records the objects of `tree`; `root` (none for a part's sample) keeps
+  // its place, flag and size to its holder. With `whole` a hidden object is
+  // recorded as a shown one is.
+  void Record(const std::vector<Engine::Ref<Engine::SceneObject>>& tree, const Engine::Ref<Engine::SceneObject>& root,
+              bool whole, bool sample);
+  // A hidden part has woken: what its waking changed (from `before` to
+  // `after`, two samples of the part) is part of the record from now on.
+  void TakeWoken(const TemplateState& before, const TemplateState& after);
+  static void OnWake(Engine::SceneObject& object, bool woken);
   void TakePlaceAsMade(const Engine::Ref<Engine::Transform>& transform);
   void RestoreOwnRecordsBelow(const Engine::Ref<Engine::Transform>& t) const;
 
@@ -234,6 +256,22 @@ class TemplateState {
   std::vector<Engine::Ref<Grid>> grids_;
   // The registered kinds' own restorers, with the component each belongs to.
   std::vector<std::pair<Engine::Ref<Engine::Component>, Restorer>> kinds_;
+  // The hidden objects whose first waking this record waits for, by id. A
+  // copy of a record waits for none; a record replaced or gone stops.
+  struct Watches {
+    Watches() = default;
+    Watches(const Watches&) {}
+    Watches& operator=(const Watches&) {
+      Forget();
+      return *this;
+    }
+    ~Watches() { Forget(); }
+    void Add(TemplateState* state, const Engine::SceneObject& object);
+    void Forget();
+    TemplateState* owner = nullptr;
+    std::vector<int64_t> ids;
+  };
+  Watches watched_;
 };
 
 // A tree's recorded state, kept on its root object (a frame or a row handed

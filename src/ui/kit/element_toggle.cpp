@@ -22,13 +22,28 @@ const bool kFields = [] {
   return true;
 }();
 
-// A toggle handed out again stands as in its template, silently.
+// The `on` child shows while the toggle is on, the `off` child while it is off.
+void ShowState(const ElementToggle& toggle) {
+  if (toggle.on) toggle.on->SetActive(toggle.IsToggle());
+  if (toggle.off) toggle.off->SetActive(!toggle.IsToggle());
+}
+
+// A toggle handed out again stands as in its template, silently, with the
+// changes it has taken counted from none again (a toggle that takes one
+// change takes one in each use). Its look follows the value it has then,
+// put back or kept: the shown flags put back before it are the template's,
+// which may be another value's.
 const bool kElementToggleTemplateState = Widgets::TemplateState::AddKind(typeid(ElementToggle), [](Engine::Component& c) {
   Engine::Ref<ElementToggle> toggle(static_cast<ElementToggle*>(&c));
   const bool on = toggle->IsToggle();
-  return Widgets::TemplateState::Restorer([toggle, on] {
-    if (!toggle || (Widgets::TemplateState::KeptOf(*toggle.Get()) & Widgets::TemplateState::KeepValue) != 0) return;
-    if (toggle->IsToggle() != on) toggle->SetToggle(on, false);
+  const int changes = toggle->_changeCount;
+  return Widgets::TemplateState::Restorer([toggle, on, changes] {
+    if (!toggle) return;
+    if ((Widgets::TemplateState::KeptOf(*toggle.Get()) & Widgets::TemplateState::KeepValue) == 0) {
+      toggle->_changeCount = changes;
+      toggle->IsToggle(on);
+    }
+    ShowState(*toggle.Get());
   });
 });
 }  // namespace
@@ -60,10 +75,7 @@ void ElementToggle::Awake() {
 
 void ElementToggle::OnEnable() { Show(); }
 
-void ElementToggle::Show() {
-  if (on) on->SetActive(isToggle_);
-  if (off) off->SetActive(!isToggle_);
-}
+void ElementToggle::Show() { ShowState(*this); }
 
 ElementToggle& ElementToggle::SetToggle(bool is_toggle, bool is_execute_on_toggle_change) {
   if (_changeOnlyOnce && _changeCount != 0) return *this;

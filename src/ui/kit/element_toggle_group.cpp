@@ -1,5 +1,7 @@
 #include "ui/kit/element_toggle_group.h"
 
+#include "platform/widgets/template_state.h"
+
 #include <algorithm>
 
 #include "platform/engine/layers.h"
@@ -257,6 +259,10 @@ ElementToggleGroup& ElementToggleGroup::CreateAndAddToggle(int count) {
     copy->SetActive(true);
     Toggle_::ExtensionComponentToggle::SetOnOffSceneObject(*toggle.Get());
     copy->name(resources->sceneObject()->name());
+    // Made after the record of the frame that holds the group and kept for
+    // its life: a hand-out of that frame puts the toggle back as it was made
+    // here, as a fresh frame's group makes it.
+    Widgets::TemplateStateHolder::Capture(copy, Widgets::TemplateState::Scope::Own);
     _togglesData.push_back(std::make_shared<ToggleData>(static_cast<int>(_togglesData.size()), toggle, this));
   }
   return Refresh();

@@ -1,7 +1,7 @@
 // A widget tree put back to what it was made with: everything a use may
 // change (shown flags, texts, colours, sizes, places and scales, scroll
-// places, taps, bars, panels' alpha, toggles, inputs) comes back, except
-// what the use named as kept; tables and grids lay out again what came back;
+// places, taps, bars, panels' alpha, toggles, inputs, the order of siblings)
+// comes back, in hidden parts too, except what the use named as kept; tables and grids lay out again what came back;
 // a part with a record of its own comes back with its holder; and a tree put
 // back asks the heap for nothing.
 #include "platform/widgets/template_state.h"
@@ -140,9 +140,91 @@ TEST(TemplateStateTest, APartWithItsOwnRecordComesBackWithItsHolder) {
   EXPECT_FALSE(part.root->activeSelf()) << "whether the part shows is its owner's";
 }
 
+// A part's own set-up as it first wakes: a caption and a tap.
+class WakeSetUp : public Engine::Component {
+ public:
+  Ref<Widgets::Label> caption;
+  Ref<Widgets::Button> button;
+  int* taps = nullptr;
+
+ protected:
+  void Awake() override {
+    caption->text("caption");
+    int* counted = taps;
+    button->onClick.Set([counted] { ++*counted; });
+  }
+};
+
+TEST(TemplateStateTest, AHiddenPartComesBackWholeWithWhatItSetUpAsItFirstWoke) {
+  Row row;
+  auto part = Child(row.root, "Part");
+  part->SetActive(false);
+  auto filled = Child(part, "Filled")->AddComponent<Widgets::Label>();
+  filled->text("made");
+  filled->SetDimensions(100, 20);
+  auto caption = Child(part, "Caption")->AddComponent<Widgets::Label>();
+  auto button = Child(part, "Go")->AddComponent<Widgets::Button>();
+  auto nested = Child(part, "Nested");
+  nested->SetActive(false);
+  auto deep = Child(nested, "Deep")->AddComponent<Widgets::Label>();
+  deep->text("deep");
+  int setUpTaps = 0, lastTaps = 0;
+  auto setUp = part->AddComponent<WakeSetUp>();
+  setUp->caption = caption;
+  setUp->button = button;
+  setUp->taps = &setUpTaps;
+  TemplateStateHolder::Capture(row.root);
+
+  // The first use fills the part while it is hidden and then shows it, and
+  // it wakes; the use leaves it changed, and hidden.
+  filled->text("Kestrel");
+  part->SetActive(true);
+  ASSERT_EQ(caption->text(), "caption");
+  nested->SetActive(true);
+  deep->text("Admiral");
+  caption->text("used");
+  filled->SetDimensions(300, 60);
+  filled->color = Engine::Color(1, 0, 0, 1);
+  button->onClick.Set([&lastTaps] { ++lastTaps; });
+  part->SetActive(false);
+
+  TemplateStateHolder::Restore(row.root);
+  EXPECT_FALSE(part->activeSelf());
+  EXPECT_FALSE(nested->activeSelf());
+  EXPECT_EQ(filled->text(), "made") << "what a use set while the part was hidden is the use's";
+  EXPECT_EQ(filled->width(), 100);
+  EXPECT_EQ(filled->color, Engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(deep->text(), "deep") << "a part hidden inside a hidden part";
+  EXPECT_EQ(caption->text(), "caption") << "what the part set up as it woke is part of what it is made with";
+  button->onClick.Execute();
+  EXPECT_EQ(setUpTaps, 1) << "the part's own tap is back";
+  EXPECT_EQ(lastTaps, 0);
+}
+
+TEST(TemplateStateTest, RecordedObjectsComeBackInTheirMadeOrderAheadOfThoseAddedSince) {
+  auto root = SceneObject::Create("List");
+  auto first = Child(root, "First");
+  auto second = Child(root, "Second");
+  TemplateStateHolder::Capture(root);
+  // A use adds a row and moves its current choice first.
+  auto added = Child(root, "Added");
+  added->transform()->SetAsFirstSibling();
+  second->transform()->SetAsFirstSibling();
+  TemplateStateHolder::Restore(root);
+  EXPECT_EQ(first->transform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(second->transform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(added->transform()->GetSiblingIndex(), 2);
+}
+
 TEST(TemplateStateTest, PuttingBackATreeItsUseLeftAsMadeAsksTheHeapForNothing) {
   Row row;
+  auto hidden = Child(row.root, "Hidden");
+  auto hiddenLabel = hidden->AddComponent<Widgets::Label>();
+  hiddenLabel->text("part");
+  hidden->SetActive(false);
   TemplateStateHolder::Capture(row.root);
+  hidden->SetActive(true);
+  hidden->SetActive(false);
   TemplateStateHolder::Restore(row.root);
   uint64_t asked = 0;
   {
@@ -154,6 +236,8 @@ TEST(TemplateStateTest, PuttingBackATreeItsUseLeftAsMadeAsksTheHeapForNothing) {
     row.progress->Set(0.5f, false);
     row.name->transform()->localPosition({40, -12, 0});
     row.badge->transform()->localScale({2, 2, 1});
+    row.badge->transform()->SetAsFirstSibling();
+    hiddenLabel->text("Kes");
     TemplateStateHolder::Restore(row.root);
     asked = count.Count();
   }
@@ -163,6 +247,8 @@ TEST(TemplateStateTest, PuttingBackATreeItsUseLeftAsMadeAsksTheHeapForNothing) {
   EXPECT_EQ(row.label->text(), "made");
   EXPECT_EQ(row.name->transform()->localPosition(), (Vector3{0, 0, 0}));
   EXPECT_EQ(row.badge->transform()->localScale(), (Vector3{1, 1, 1}));
+  EXPECT_EQ(row.badge->transform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(hiddenLabel->text(), "part");
 }
 
 // A row as a list holds it: a scrolled list of cells in a table, a grid of

@@ -9,6 +9,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
@@ -112,6 +113,44 @@ TEST_F(ElementToggleTest, AChangeOnlyOnceToggleChangesOnceAndStillReportsEveryCl
 
 // A group of three tabs below its object, made as a template clone: the
 // members wake with the group, which then selects the first silently.
+// A toggle handed out again: its value is the template's again, silently,
+// with its changes counted from none (a toggle that takes one change takes
+// one in each use), and its look follows the value it holds then, put back
+// or kept, whatever shown flags the hand-out put back before it.
+TEST_F(ElementToggleTest, AHandOutShowsTheValueItPutsBackOrKeeps) {
+  const struct {
+    const char* name;
+    bool changeOnlyOnce;
+    bool keepValue;
+    bool value;  // after the hand-out
+  } cases[] = {
+      {"flipped by the last use", false, false, false},
+      {"one change a use, taken by the last use", true, false, false},
+      {"its value kept across uses", false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto holder = SceneObject::Create("Holder");
+    auto t = MakeToggle(holder, "Fold");
+    t->_changeOnlyOnce = c.changeOnlyOnce;
+    Widgets::TemplateStateHolder::Capture(holder);
+    if (c.keepValue) Widgets::TemplateState::Keep(t, Widgets::TemplateState::KeepValue);
+    int changes = 0;
+    t->OnToggleChange.AddListener([&](bool) { ++changes; });
+    Click(t);
+    ASSERT_TRUE(t->IsToggle());
+    Widgets::TemplateStateHolder::Restore(holder);
+    EXPECT_EQ(t->IsToggle(), c.value);
+    EXPECT_EQ(t->on->activeSelf(), c.value) << "the look follows the value";
+    EXPECT_EQ(t->off->activeSelf(), !c.value);
+    EXPECT_EQ(changes, 1) << "putting it back is no player's change";
+    // The next use's tap changes it, as a fresh toggle's does.
+    Click(t);
+    EXPECT_EQ(t->IsToggle(), !c.value);
+    EXPECT_EQ(t->on->activeSelf(), !c.value);
+  }
+}
+
 class ElementToggleGroupTest : public ZovTest::LoopFixture {
  protected:
   void Make(bool single, bool lockSelected = true, int count = 3) {
@@ -299,6 +338,33 @@ TEST_F(ElementToggleGroupTest, CreatedMembersAreCopiesOfTheTemplateInChildOrder)
   }
   group->Select(1, true);
   EXPECT_EQ(group->SelectIndex(), 1);
+}
+
+// Members the group made after the record of the frame that holds it, and
+// keeps for the frame's life, come back as made when the frame is handed out
+// again: a use's choice and its locked button do not stay for the next.
+TEST_F(ElementToggleGroupTest, MadeMembersComeBackAsMadeWithTheirHolder) {
+  Make(true, true, 0);
+  auto frame = SceneObject::Create("Frame");
+  group->transform()->SetParent(frame->transform(), false);
+  Widgets::TemplateStateHolder::Capture(frame);
+  auto holder = SceneObject::Create("Templates");
+  auto tmpl = MakeToggle(holder, "Week");
+  group->CreateAndAddToggle(tmpl, 2);
+  ASSERT_EQ(group->Toggles().size(), 2u);
+  Click(group->Toggles()[1]);
+  ASSERT_TRUE(group->Toggles()[1]->IsToggle());
+  ASSERT_FALSE(group->Toggles()[1]->button->isEnabled()) << "the chosen tab is locked";
+
+  Widgets::TemplateStateHolder::Restore(frame);
+  for (const auto& t : group->Toggles()) {
+    EXPECT_FALSE(t->IsToggle());
+    EXPECT_FALSE(t->on->activeSelf());
+    EXPECT_TRUE(t->button->isEnabled());
+  }
+  group->Select(0, false);
+  EXPECT_TRUE(group->Toggles()[0]->on->activeSelf());
+  EXPECT_FALSE(group->Toggles()[0]->button->isEnabled());
 }
 
 }  // namespace

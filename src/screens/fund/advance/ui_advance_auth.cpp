@@ -24,6 +24,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -174,6 +175,13 @@ void AuthBanner::SetUp() {
     X::SetClickEvent(*button, [self] {
       if (self) self->BuyAdvanceAuth();
     });
+  }
+  // Set once, at the first fill, often while the slot is still hidden: a
+  // hand-out's restore keeps these captions and taps for the next fill.
+  using Widgets::TemplateState;
+  for (const auto& label : {labelTitle, labelNormal, labelRefreshGift}) TemplateState::Keep(label, TemplateState::KeepText);
+  for (const auto& button : {buttonRefreshGift, buttonReceived, buttonRenewBuy, buttonBuy}) {
+    TemplateState::Keep(button, TemplateState::KeepHandlers);
   }
 }
 

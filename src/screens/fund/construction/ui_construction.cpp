@@ -288,6 +288,11 @@ void BuildBanner::SetUp() {
   X::SetClickEvent(buttonBuy, [self] {
     if (self) self->Buy();
   });
+  // Set once, at the first fill, often while the slot is still hidden: a
+  // hand-out's restore keeps these captions and taps for the next fill.
+  using Widgets::TemplateState;
+  for (const auto& label : {labelUpto, labelProductCaution, labelCompleted}) TemplateState::Keep(label, TemplateState::KeepText);
+  for (const auto& button : {buttonHelp, buttonBuy}) TemplateState::Keep(button, TemplateState::KeepHandlers);
 }
 
 void BuildBanner::Set(const ConstructionProduct& product, int32_t eventId) {

@@ -22,6 +22,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/template_state.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
@@ -406,6 +407,9 @@ void RecordTop::SetUp() {
   _setUp = true;
   RecordShow(uiframeRewardBox, false);
   X::SetClickEvent(buttonHelp, [] { Zov::UI::OpenMessageBoxOk(ToLocalize(kRecordTextNotice), ToLocalize(kTextHelp), nullptr); });
+  // Set once, at the first fill, often while the slot is still hidden: a
+  // hand-out's restore keeps this tap for the next fill.
+  Widgets::TemplateState::Keep(buttonHelp, Widgets::TemplateState::KeepHandlers);
 }
 
 void RecordTop::StopTimer() {

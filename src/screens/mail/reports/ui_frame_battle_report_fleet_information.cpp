@@ -570,7 +570,6 @@ UiframeBattleReportFleetInformation& UiframeBattleReportFleetInformation::SetFle
       row->sceneObject()->SetActive(true);
       row->SetShipType(kind);
       _shipItems.push_back(row);
-      if (widgetBottom) widgetBottom->transform()->SetAsLastSibling();
     }
     auto find = [kind](const MailWarShipsByKind& ships) {
       const auto it = ships.find(kind);
@@ -581,6 +580,9 @@ UiframeBattleReportFleetInformation& UiframeBattleReportFleetInformation::SetFle
     _shipItems[i]->SetMailId(_mailId).SetShipInformation(find(leftShips), FleetInfoKindAbility(leftAbility, kind),
                                                          find(rightShips), FleetInfoKindAbility(rightAbility, kind));
   }
+  // The bottom marker stands below the rows at every fill: a hand-out puts
+  // it back at its made place, before the rows made since.
+  if (widgetBottom) widgetBottom->transform()->SetAsLastSibling();
   FleetInfoFit(table, _widget, widgetBottom);
   return *this;
 }

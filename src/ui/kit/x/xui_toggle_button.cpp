@@ -4,6 +4,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
 #include "ui/kit/x/xui_event_fields.h"
 
 namespace {
@@ -22,6 +23,19 @@ const bool kFields = [] {
 void ShowSprite(const Engine::Ref<Widgets::Sprite>& s, bool shown) {
   if (s) s->sceneObject()->SetActive(shown);
 }
+
+// A toggle handed out again holds its template's value, silently, and shows
+// the pictures of the value it holds then, put back or kept: the shown flags
+// put back before it are the template's, which may be another value's.
+const bool kTemplateState = Widgets::TemplateState::AddKind(typeid(XUIToggleButton), [](Engine::Component& c) {
+  Engine::Ref<XUIToggleButton> toggle(static_cast<XUIToggleButton*>(&c));
+  const bool made = toggle->value();
+  return Widgets::TemplateState::Restorer([toggle, made] {
+    if (!toggle) return;
+    const bool kept = (Widgets::TemplateState::KeptOf(*toggle.Get()) & Widgets::TemplateState::KeepValue) != 0;
+    toggle->SetHighlight(kept ? toggle->value() : made);
+  });
+});
 }  // namespace
 
 void XUIToggleButton::VisitReferences(Engine::ReferenceVisitor& v) {

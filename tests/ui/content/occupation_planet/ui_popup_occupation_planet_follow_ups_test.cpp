@@ -421,9 +421,11 @@ TEST_F(PlanetFollowUpsTest, TheSectorAchievementsAnswerAfterTheCloseChangesNothi
   Tap(popup->buttonClose);
   StepFrames(25);
   ASSERT_FALSE(popup->IsOpened());
+  const std::string closed = popup->labelGauge->text();
+  EXPECT_NE(closed, "2,500 / 5,000");
   http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
   Settle();
-  EXPECT_EQ(popup->labelGauge->text(), "1,200 / 5,000") << "a closed popup is not filled";
+  EXPECT_EQ(popup->labelGauge->text(), closed) << "a closed popup is not filled";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -100,6 +101,31 @@ TEST_F(XUIToggleButtonTest, OnlyRealChangesByClickOrSetRunTheEvent) {
   toggle->OnClick();
   EXPECT_EQ(events, (std::vector<bool>{false}));
   EXPECT_EQ(heard, (std::vector<bool>{true}));
+}
+
+// A fold handed out again: its value is the template's again, silently, and
+// its pictures show the value it holds, put back or kept, whatever the
+// shown flags put back before it say.
+TEST_F(XUIToggleButtonTest, AHandOutPutsTheValueBackSilentlyAndShowsIt) {
+  toggle->toggle_type = XUIToggleButton::EType::change;
+  StepFrame();
+  Widgets::TemplateStateHolder::Capture(root);
+  toggle->OnClick();  // opened by the last use
+  ASSERT_EQ(Shown(), std::make_pair(false, true));
+  events.clear();
+  Widgets::TemplateStateHolder::Restore(root);
+  EXPECT_FALSE(toggle->value());
+  EXPECT_EQ(Shown(), std::make_pair(true, false));
+  EXPECT_TRUE(events.empty()) << "putting the value back is no player's change";
+  // A next use that opens it runs its change, as a fresh fold's does.
+  toggle->Set(true);
+  EXPECT_EQ(events, std::vector<bool>{true});
+
+  // A fold whose value a use keeps shows that value after the hand-out.
+  Widgets::TemplateState::Keep(toggle, Widgets::TemplateState::KeepValue);
+  Widgets::TemplateStateHolder::Restore(root);
+  EXPECT_TRUE(toggle->value());
+  EXPECT_EQ(Shown(), std::make_pair(false, true));
 }
 
 }  // namespace
