@@ -5,10 +5,23 @@
 // rules say; what reads an answer counts such stops around its read and
 // takes an answer with one as unreadable, so that the starting values of the
 // fields never read are not passed off as the server's.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace Zov::X::detail {
+
+// The most elements one read (an answer, a message, a stored record) fills
+// into the lists of its records, all lists together: a read that would go
+// past it stops the fill of the record whose list does (the mapper's error
+// line), so that an answer is a failed parse. An element costs up to some
+// 560 bytes of records, so the bound keeps a read's records under about
+// 56 MB, less than the 64 MiB body the transport accepts, where a million
+// empty objects in a 3 MB answer would take 560 MB; the longest lists the
+// server sends (a page of a ranking or of mails, a guild's members, the
+// player's items, ships and tasks, the entities of a field area) hold
+// hundreds to a few thousand elements.
+inline constexpr size_t kMaxListElements = 100'000;
 
 // How many record fills have stopped at an error on this thread (each logged
 // by the mapper's line, which names the record and the field).

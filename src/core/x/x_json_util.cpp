@@ -41,6 +41,7 @@ bool XJsonUtil::IsJson(std::string_view json) {
 void XJsonUtil::Parse(XObject& obj, const JsonValue& json_dic, XJsonActivator* activator) {
   dom::element element;
   if (!JsonValueAccess::Unwrap(json_dic, &element) || !element.is_object()) return;
+  detail::ListElementBudget budget;
   detail::ParseRecord(obj, dom::object(element), activator);
 }
 
@@ -526,6 +527,21 @@ void StoreZero(const TypeOps& type, void* p) {
 }
 
 thread_local uint64_t t_valuesNotTaken = 0;
+
+// The list elements the outermost open read has filled, and how many reads are open.
+thread_local size_t t_listElements = 0;
+thread_local int t_openReads = 0;
+
+// Counts `count` more list elements against the read's bound; past it, the
+// fill of the record whose list this is stops, nothing of the list read.
+void TakeListElements(size_t count) {
+  if (t_openReads == 0) return;
+  if (count > kMaxListElements - t_listElements) {
+    throw MapError("The lists of the read hold more than " + std::to_string(kMaxListElements) +
+                   " elements.");
+  }
+  t_listElements += count;
+}
 // The wire name of the innermost field whose value was the last not taken,
 // and the count it was named at (so that the fields holding it keep it).
 thread_local std::string_view t_notTakenField;
@@ -766,6 +782,7 @@ bool FillIfListOf(const TypeOps& list, void* p, const Range& elements, size_t co
 template <typename Range>
 void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_t count,
                       XJsonActivator* activator) {
+  TakeListElements(count);
   // The map cells' inline pairs first: every map entity has one.
   if (FillIfList<InlineList<int32_t, 2>>(list, p, elements, count) ||
       FillIfListOf<int32_t>(list, p, elements, count) || FillIfListOf<int64_t>(list, p, elements, count) ||
@@ -1194,6 +1211,12 @@ enum class PlanFill { Done, NotChosen, Missed };
 uint64_t FillsEnded() { return t_fillsEnded; }
 
 uint64_t ValuesNotTaken() { return t_valuesNotTaken; }
+
+ListElementBudget::ListElementBudget() {
+  if (t_openReads++ == 0) t_listElements = 0;
+}
+
+ListElementBudget::~ListElementBudget() { --t_openReads; }
 
 std::string_view NotTakenField() { return t_notTakenField; }
 
