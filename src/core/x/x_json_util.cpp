@@ -527,6 +527,15 @@ void StoreZero(const TypeOps& type, void* p) {
 }
 
 thread_local uint64_t t_valuesNotTaken = 0;
+// The wire name of the innermost field whose value was the last not taken,
+// and the count it was named at (so that the fields holding it keep it).
+thread_local std::string_view t_notTakenField;
+thread_local uint64_t t_notTakenNamedAt = 0;
+
+// Counts a value the fill left unread because it is not of a JSON type its
+// field takes (the field keeps what it held, or a made-up element stands in
+// for it).
+[[gnu::noinline]] void NoteNotTaken() { ++t_valuesNotTaken; }
 
 // The list elements the outermost open read has filled, and how many reads are open.
 thread_local size_t t_listElements = 0;
@@ -537,20 +546,10 @@ thread_local int t_openReads = 0;
 void TakeListElements(size_t count) {
   if (t_openReads == 0) return;
   if (count > kMaxListElements - t_listElements) {
-    throw MapError("The lists of the read hold more than " + std::to_string(kMaxListElements) +
-                   " elements.");
+    throw MapError("The lists of the read hold more than " + std::to_string(kMaxListElements) + " elements.");
   }
   t_listElements += count;
 }
-// The wire name of the innermost field whose value was the last not taken,
-// and the count it was named at (so that the fields holding it keep it).
-thread_local std::string_view t_notTakenField;
-thread_local uint64_t t_notTakenNamedAt = 0;
-
-// Counts a value the fill left unread because it is not of a JSON type its
-// field takes (the field keeps what it held, or a made-up element stands in
-// for it).
-[[gnu::noinline]] void NoteNotTaken() { ++t_valuesNotTaken; }
 
 // The kinds a plain field is converted to (anything else is left unchanged).
 bool FieldConverts(TypeKind kind) {
