@@ -183,6 +183,7 @@ void ProtocolCore::Judge(const Engine::Net::HttpResponse& response) {
   }
   ResponseJson = response.body;
   const uint64_t fillsEnded = Zov::X::detail::FillsEnded();
+  const uint64_t notTaken = Zov::X::detail::ValuesNotTaken();
   if (!ReadResponse(ResponseJson)) {
     SetState(ProtocolState::FailParseResponse, "");
   } else if (ReceiveBase()->status != 0) {
@@ -192,6 +193,12 @@ void ProtocolCore::Judge(const Engine::Net::HttpResponse& response) {
     // which field): its later fields hold their starting values, and posting
     // them would pass those off as the server's.
     SetState(ProtocolState::FailParseResponse, "a record of the answer could not be read whole");
+  } else if (Zov::X::detail::ValuesNotTaken() != notTaken) {
+    // A field came in a JSON type it does not take (a token as an object, a
+    // record as a list): it holds its starting value, which a post would pass
+    // off as the server's (no session, no ships).
+    SetState(ProtocolState::FailParseResponse, "the answer's " + std::string(Zov::X::detail::NotTakenField()) +
+                                                   " came in a type its record does not take");
   } else {
     SetState(ProtocolState::Responsed, "");
   }

@@ -285,7 +285,7 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   http_->SetResponder([](const Engine::Net::HttpRequest&) {
     return ZovTest::FakeHttpClient::Ok(
         R"({"status":0,"complete_task":{"task_id":"u","task_type":"upgrade"},)"
-        R"("module":{"module_id":"m","module_type":"radar","level":3},"resource":{"mineral":5200},)"
+        R"("module":{"module_id":"m","module_type":"radar","level":3},"resource":{"mineral":{"resource_type":"mineral","normal":5200,"protection":0}},)"
         R"("gold_flag":0,"reward":{},"workbench":{"MU1":{},"MU2":{}}})");
   });
   const auto selected = radar->SelectCount();

@@ -228,6 +228,13 @@ TEST_F(WebCallTest, AnswersBecomeStates) {
       {"two-element array", LoopbackReply::Json(R"([{},{}])"), ProtocolState::FailParseResponse, "",
        ResponseCode::Success},
       {"not json", LoopbackReply::Text("<html>"), ProtocolState::FailParseResponse, "", ResponseCode::Success},
+      // A field of a type its record does not take would be posted at its starting value.
+      {"text as an object", LoopbackReply::Json(R"({"status":0,"name":{"first":"Orion"}})"),
+       ProtocolState::FailParseResponse, "the answer's name came in a type its record does not take",
+       ResponseCode::Success},
+      {"record as a list", LoopbackReply::Json(R"({"status":0,"name":"Orion","module":[{"id":1}]})"),
+       ProtocolState::FailParseResponse, "the answer's module came in a type its record does not take",
+       ResponseCode::Success},
       {"refused", LoopbackReply::Json(R"({"status":-40103,"message":"need more"})"), ProtocolState::ResponsedFail,
        "need more", ResponseCode::InsufficientResource},
       {"http 500", LoopbackReply::Text("oops", 500), ProtocolState::ErrorHttp,

@@ -37,6 +37,17 @@ simdjson::error_code ParseDom(simdjson::dom::parser& parser, std::string_view te
 // A parser with the bounds of JsonDocument.
 void ConfigureParser(simdjson::dom::parser& parser);
 
+// While the outermost of these lives on a thread, the elements its read
+// fills into lists are counted against kMaxListElements (json_fill_errors.h; each
+// public read opens one: an answer, a message, a stored record).
+class ListElementBudget {
+ public:
+  ListElementBudget();
+  ~ListElementBudget();
+  ListElementBudget(const ListElementBudget&) = delete;
+  ListElementBudget& operator=(const ListElementBudget&) = delete;
+};
+
 // Fills the declared fields of `obj` from `json` (XJsonUtil::Parse). With
 // `chosenBy`, the member value `obj`'s class was picked by and `chosenField`
 // the field of its key: when that field's member is not that very value (a

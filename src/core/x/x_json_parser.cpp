@@ -549,6 +549,7 @@ std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, 
                                  AbsentRecords* absent) {
   if (absent) *absent = AbsentRecords{};
   if (json.empty()) return nullptr;
+  ListElementBudget budget;
   ParserLease lease;
   dom::element root;
   if (ParseDom(lease.Parser(), json, &root) != simdjson::SUCCESS) return nullptr;
@@ -576,6 +577,7 @@ std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, 
 bool ReadList(const TypeOps& list_type, void* list, std::string_view json, XJsonActivator* activator) {
   list_type.reset(list);
   if (json.empty()) return true;
+  ListElementBudget budget;
   const TypeOps& element = *list_type.inner;
   ParserLease lease;
   dom::element root;

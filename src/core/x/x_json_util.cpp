@@ -41,6 +41,7 @@ bool XJsonUtil::IsJson(std::string_view json) {
 void XJsonUtil::Parse(XObject& obj, const JsonValue& json_dic, XJsonActivator* activator) {
   dom::element element;
   if (!JsonValueAccess::Unwrap(json_dic, &element) || !element.is_object()) return;
+  detail::ListElementBudget budget;
   detail::ParseRecord(obj, dom::object(element), activator);
 }
 
@@ -525,6 +526,31 @@ void StoreZero(const TypeOps& type, void* p) {
   }
 }
 
+thread_local uint64_t t_valuesNotTaken = 0;
+// The wire name of the innermost field whose value was the last not taken,
+// and the count it was named at (so that the fields holding it keep it).
+thread_local std::string_view t_notTakenField;
+thread_local uint64_t t_notTakenNamedAt = 0;
+
+// Counts a value the fill left unread because it is not of a JSON type its
+// field takes (the field keeps what it held, or a made-up element stands in
+// for it).
+[[gnu::noinline]] void NoteNotTaken() { ++t_valuesNotTaken; }
+
+// The list elements the outermost open read has filled, and how many reads are open.
+thread_local size_t t_listElements = 0;
+thread_local int t_openReads = 0;
+
+// Counts `count` more list elements against the read's bound; past it, the
+// fill of the record whose list this is stops, nothing of the list read.
+void TakeListElements(size_t count) {
+  if (t_openReads == 0) return;
+  if (count > kMaxListElements - t_listElements) {
+    throw MapError("The lists of the read hold more than " + std::to_string(kMaxListElements) + " elements.");
+  }
+  t_listElements += count;
+}
+
 // The kinds a plain field is converted to (anything else is left unchanged).
 bool FieldConverts(TypeKind kind) {
   switch (kind) {
@@ -644,11 +670,34 @@ XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> mad
   return type.ptr_adopt(p, std::move(made));
 }
 
+// Whether a field of this kind reads any value at all: the enumerations, bytes
+// and other integer widths keep what they hold whatever comes (the records
+// convert those from other fields), so no value of them is left unread.
+bool FieldReads(const TypeOps& type) {
+  switch (type.kind) {
+    case TypeKind::Record:
+    case TypeKind::RecordPtr:
+    case TypeKind::String:
+    case TypeKind::Text: return true;
+    case TypeKind::Optional: return type.inner->kind == TypeKind::String || FieldConverts(type.inner->kind);
+    default: return FieldConverts(type.kind);
+  }
+}
+
 void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivator* activator) {
   JsonKind json = KindOf(v);
   if (json == JsonKind::Null) {
     StoreZero(type, p);
     return;
+  }
+  // A value of another type than the field's is left unread below (a text
+  // given a number, a record given a list, a number given an object): noted,
+  // so that what reads an answer can tell it was not read whole.
+  const bool record = type.kind == TypeKind::Record || type.kind == TypeKind::RecordPtr;
+  if (record != (json == JsonKind::Object) ||
+      ((type.kind == TypeKind::String || type.kind == TypeKind::Text) && json != JsonKind::String) ||
+      (type.kind == TypeKind::Optional && type.inner->kind == TypeKind::String && json != JsonKind::String)) {
+    if (FieldReads(type)) NoteNotTaken();
   }
   if (json == JsonKind::Object) {
     if (type.kind == TypeKind::Record) {
@@ -732,6 +781,7 @@ bool FillIfListOf(const TypeOps& list, void* p, const Range& elements, size_t co
 template <typename Range>
 void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_t count,
                       XJsonActivator* activator) {
+  TakeListElements(count);
   // The map cells' inline pairs first: every map entity has one.
   if (FillIfList<InlineList<int32_t, 2>>(list, p, elements, count) ||
       FillIfListOf<int32_t>(list, p, elements, count) || FillIfListOf<int64_t>(list, p, elements, count) ||
@@ -755,6 +805,12 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
     for (dom::element e : elements) {
       // An object, as nearly every element of a record list is, by one look at its tape word.
       const JsonKind json = e.type() == dom::element_type::OBJECT ? JsonKind::Object : KindOf(e);
+      // An element that is no object of a record list (a made-up record or a
+      // null stands in for it), no array of a list of lists: not read.
+      if (json != JsonKind::Null && kind != TypeKind::Map &&
+          json != (kind == TypeKind::List ? JsonKind::Array : JsonKind::Object)) {
+        NoteNotTaken();
+      }
       if (kind == TypeKind::RecordPtr) {
         ListElementMade made = MakeListElement(element, declared, e, json, byText, activator);
         void* slot = list.emplace_back(p);
@@ -814,7 +870,7 @@ void ParseField_List(const TypeOps& list, void* p, dom::element v, XJsonActivato
       ParseField_List2(list, p, values, values.size(), activator);
       break;
     }
-    default: break;  // anything else leaves the list as it is
+    default: NoteNotTaken(); break;  // anything else leaves the list as it is
   }
 }
 
@@ -868,6 +924,7 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
       if (textKeys) map.reset(p);
       return;
     case JsonKind::Array:
+      // An empty dictionary as some servers write one.
       if (dom::array(v).size() == 0) return;
       break;
     case JsonKind::Object: {
@@ -879,6 +936,11 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
         if (map.contains(p, key)) throw MapError("An item with the same key has already been added.");
         bool inserted = false;
         JsonKind json = KindOf(e);
+        // A record's value that is no object: a null or a made-up record stands in for it.
+        if ((kind == TypeKind::RecordPtr || kind == TypeKind::Record) && json != JsonKind::Object &&
+            json != JsonKind::Null) {
+          NoteNotTaken();
+        }
         if (kind == TypeKind::RecordPtr) {
           std::shared_ptr<XObject> made;
           if (json == JsonKind::Object) {
@@ -907,6 +969,7 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
     }
     default: break;
   }
+  if (textKeys) NoteNotTaken();
   Debug::LogErrorFormat("Parse Type Error!. json {0} is not dic", field);
 }
 
@@ -1040,6 +1103,27 @@ KeyPlan& KeyPlanOf(const RecordInfo& info) {
   return plans[home];
 }
 
+// Names `field` as the one whose value was not taken, unless a field inside
+// it (a record's, a list element's) named the last one already.
+[[gnu::noinline]] void NameNotTaken(const FieldEntry& field) {
+  if (t_notTakenNamedAt == t_valuesNotTaken) return;
+  t_notTakenField = field.name;
+  t_notTakenNamedAt = t_valuesNotTaken;
+}
+
+// The general fill of a field: a list, a map, a record, or a value not of its
+// field's own type. A value it leaves unread is named by its field.
+[[gnu::noinline]] void FillFieldInGeneral(const FieldEntry& field, void* p, dom::element v,
+                                          XJsonActivator* activator) {
+  const uint64_t before = t_valuesNotTaken;
+  switch (field.kind) {
+    case TypeKind::List: ParseField_List(*field.type, p, v, activator); break;
+    case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, v, activator); break;
+    default: ParseField_Basic(*field.type, p, v, activator); break;
+  }
+  if (t_valuesNotTaken != before) NameNotTaken(field);
+}
+
 // A field's value stored as both fills store it: a list (a map cell's pair
 // without the general list fill), a map, a record, or a value stored exactly
 // when it has the field's own type and converted otherwise. The common kinds
@@ -1049,27 +1133,27 @@ KeyPlan& KeyPlanOf(const RecordInfo& info) {
   switch (field.kind) {
     case TypeKind::List:
       if (field.type == &TypeOpsOf<InlineList<int32_t, 2>>() && FillCellPair(p, v)) break;
-      ParseField_List(*field.type, p, v, activator);
+      FillFieldInGeneral(field, p, v, activator);
       break;
-    case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, v, activator); break;
-    case TypeKind::RecordPtr: ParseField_Basic(*field.type, p, v, activator); break;
+    case TypeKind::Map:
+    case TypeKind::RecordPtr: FillFieldInGeneral(field, p, v, activator); break;
     case TypeKind::Int32:
-      if (!StoreExact(TypeKind::Int32, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      if (!StoreExact(TypeKind::Int32, p, v)) FillFieldInGeneral(field, p, v, activator);
       break;
     case TypeKind::Int64:
-      if (!StoreExact(TypeKind::Int64, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      if (!StoreExact(TypeKind::Int64, p, v)) FillFieldInGeneral(field, p, v, activator);
       break;
     case TypeKind::String:
-      if (!StoreExact(TypeKind::String, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      if (!StoreExact(TypeKind::String, p, v)) FillFieldInGeneral(field, p, v, activator);
       break;
     case TypeKind::Double:
-      if (!StoreExact(TypeKind::Double, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      if (!StoreExact(TypeKind::Double, p, v)) FillFieldInGeneral(field, p, v, activator);
       break;
     case TypeKind::Bool:
-      if (!StoreExact(TypeKind::Bool, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      if (!StoreExact(TypeKind::Bool, p, v)) FillFieldInGeneral(field, p, v, activator);
       break;
     default:
-      if (!StoreExact(field.kind, p, v)) ParseField_Basic(*field.type, p, v, activator);
+      if (!StoreExact(field.kind, p, v)) FillFieldInGeneral(field, p, v, activator);
       break;
   }
 }
@@ -1124,6 +1208,16 @@ enum class PlanFill { Done, NotChosen, Missed };
 }  // namespace
 
 uint64_t FillsEnded() { return t_fillsEnded; }
+
+uint64_t ValuesNotTaken() { return t_valuesNotTaken; }
+
+ListElementBudget::ListElementBudget() {
+  if (t_openReads++ == 0) t_listElements = 0;
+}
+
+ListElementBudget::~ListElementBudget() { --t_openReads; }
+
+std::string_view NotTakenField() { return t_notTakenField; }
 
 AbsentMarking::AbsentMarking(AbsentRecords* out, const XObject* root) {
   state_.out = out;

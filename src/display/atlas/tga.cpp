@@ -1,5 +1,6 @@
 #include "display/atlas/tga.h"
 
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -62,7 +63,13 @@ std::shared_ptr<Engine::Texture2D> TGA::DecodeTGA(const std::string& bytes, std:
   const bool rightFirst = (u8(17) & 0x10) != 0;
   if (depth != 32 && depth != 24) return fail("only 24- and 32-bit TGA files are read");
   if (width == 0 || height == 0) return fail("a TGA image of no pixels");
-  if (width > kMaxSide || height > kMaxSide) return fail("TGA image too large");
+  // The texture takes no more pixels than kMaxImagePixels whatever its
+  // sides: refused here, before the pixels are allocated, rather than by the
+  // texture after.
+  if (width > kMaxSide || height > kMaxSide ||
+      static_cast<int64_t>(width) * height > Engine::Texture2D::kMaxImagePixels) {
+    return fail("TGA image too large");
+  }
   const size_t stride = static_cast<size_t>(depth / 8);
   const size_t start = kHeaderSize + idLength;
   const size_t need = static_cast<size_t>(width) * static_cast<size_t>(height) * stride;
@@ -79,7 +86,7 @@ std::shared_ptr<Engine::Texture2D> TGA::DecodeTGA(const std::string& bytes, std:
       pixels[static_cast<size_t>(row) * width + x] = c;
     }
   }
-  texture->SetPixels32(std::move(pixels));
+  if (!texture->SetPixels32(std::move(pixels))) return fail("TGA image too large");
   return texture;
 }
 

@@ -17,7 +17,9 @@ namespace Zov::Utility::Atlas {
 class TGA {
  public:
   static constexpr int kHeaderSize = 18;
-  // Larger images are refused by the reader, whatever the header says.
+  // Larger images are refused by the reader, whatever the header says, and
+  // so are images of more pixels than a texture takes
+  // (Engine::Texture2D::kMaxImagePixels), before anything is allocated.
   static constexpr int kMaxSide = 8192;
 
   // The whole file; none for a null texture or one without pixels. The

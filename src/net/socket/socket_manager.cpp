@@ -97,15 +97,19 @@ void Post(const NetSeams::Records& records) {
 }
 
 
-// One hand-over: each packet in order; an error ends the hand-over (the
-// packets after it are not handled) and is logged; the next one goes on.
+// One hand-over: each packet in order. A packet whose handling throws is
+// logged with its id and skipped, and the packets after it are still
+// handled: one bad notice must not drop the good ones that came in the same
+// poll (a fleet's arrival behind a chat line the records cannot read).
 void ProcessHandOver(const PacketList& packets) {
-  try {
-    for (const auto& packet : packets) {
-      if (packet) Manager::ProcessPacket(*packet);
+  for (const auto& packet : packets) {
+    if (!packet) continue;
+    try {
+      Manager::ProcessPacket(*packet);
+    } catch (...) {
+      Debug::LogError(std::string(kLogPrefix) + "Exception:" + Engine::CurrentExceptionText() + " (packet " +
+                      std::to_string(packet->_msgid) + " skipped)\n");
     }
-  } catch (...) {
-    Debug::LogError(std::string(kLogPrefix) + "Exception:" + Engine::CurrentExceptionText() + "\n");
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/json_value.h"
 #include "support/log_capture.h"
 
@@ -290,6 +291,48 @@ TEST(XJsonParserTest, ListsOfObjects) {
   ASSERT_EQ(ptrs.size(), 2u);
   EXPECT_EQ(ptrs[0]->id, 1);
   EXPECT_EQ(&ptrs[1]->GetRecordInfo(), &Leaf::StaticRecordInfo());
+}
+
+// A read fills at most kMaxListElements into its records' lists, all lists
+// and nested lists together: at the bound the record is read whole; one
+// element past it stops the fill of the record at the list that goes past
+// (logged, counted as a stopped fill, so that an answer is a failed parse),
+// that list and the fields after it left as they were. The bound is per read.
+TEST(XJsonParserTest, AReadFillsAtMostTheBoundOfListElements) {
+  constexpr size_t kMax = Zov::X::detail::kMaxListElements;
+  auto objects = [](size_t n) {
+    std::string text = "[";
+    for (size_t i = 0; i < n; ++i) text += i ? ",{}" : "{}";
+    return text + "]";
+  };
+  // `leaves` and `ptrs` share the bound with the grid's rows and their
+  // elements (2 + 3), which are filled after them.
+  auto tree = [&](size_t ptrs) {
+    return R"({"leaves":)" + objects(kMax / 2 - 6) + R"(,"grid":[[1,2],[3]],"ptrs":)" + objects(ptrs) +
+           R"(,"named":{"a":{"id":1}}})";
+  };
+  ZovTest::LogCapture log;
+  for (int read = 0; read < 2; ++read) {
+    const uint64_t ended = Zov::X::detail::FillsEnded();
+    std::shared_ptr<Tree> whole;
+    ASSERT_TRUE(XJsonParser::ToObject(whole, tree(kMax / 2 + 1)));
+    EXPECT_EQ(Zov::X::detail::FillsEnded(), ended) << "read " << read;
+    EXPECT_EQ(whole->leaves.size() + whole->ptrs.size() + whole->grid.size() + 3, kMax);
+    EXPECT_EQ(whole->grid, (std::vector<std::vector<int64_t>>{{1, 2}, {3}}));
+    EXPECT_EQ(whole->named.size(), 1u);
+  }
+  EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+
+  const uint64_t ended = Zov::X::detail::FillsEnded();
+  std::shared_ptr<Tree> past;
+  ASSERT_TRUE(XJsonParser::ToObject(past, tree(kMax / 2 + 7)));
+  EXPECT_EQ(Zov::X::detail::FillsEnded(), ended + 1);
+  EXPECT_EQ(past->leaves.size(), kMax / 2 - 6);
+  EXPECT_TRUE(past->ptrs.empty());
+  EXPECT_TRUE(past->grid.empty() && past->named.empty()) << "the fields after it are not read";
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
+            std::vector<std::string>{"XJsonUtil.Parse. Exception. Zov.Test.Parser.Tree. ptrs The lists of the read "
+                                     "hold more than 100000 elements."});
 }
 
 TEST(XJsonParserTest, NullCollectionsAreNeverFilled) {

@@ -102,3 +102,35 @@ TEST(TgaTest, ABottomLeftOriginFileOf24BitsReadsOpaque) {
 }
 
 }  // namespace
+
+// A header within the side limit whose pixels are more than a texture takes
+// (8192 by 2049) is refused before its pixels are allocated, with no texture
+// made, whole data or not; the largest image a texture takes still reads.
+TEST(TgaTest, AnImageOfMorePixelsThanATextureTakesIsRefused) {
+  auto file = [](int width, int height) {
+    std::string bytes(TGA::kHeaderSize + static_cast<size_t>(width) * height * 3, '\0');
+    bytes[2] = 2;
+    bytes[12] = static_cast<char>(width & 0xFF);
+    bytes[13] = static_cast<char>(width >> 8);
+    bytes[14] = static_cast<char>(height & 0xFF);
+    bytes[15] = static_cast<char>(height >> 8);
+    bytes[16] = 24;
+    return bytes;
+  };
+  ASSERT_EQ(int64_t{8192} * 2048, Engine::Texture2D::kMaxImagePixels);
+  for (auto [width, height] : {std::pair{8192, 2049}, std::pair{2049, 8192}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    ZovTest::LogCapture log;
+    std::string error;
+    EXPECT_EQ(TGA::DecodeTGA(file(width, height), &error), nullptr);
+    EXPECT_EQ(error, "TGA image too large");
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty()) << "no texture was made to refuse it";
+  }
+  ZovTest::LogCapture log;
+  auto largest = TGA::DecodeTGA(file(8192, 2048));
+  ASSERT_NE(largest, nullptr);
+  EXPECT_EQ(largest->width(), 8192);
+  EXPECT_EQ(largest->height(), 2048);
+  EXPECT_EQ(largest->GetPixel32(8191, 2047), (Engine::Color32{0, 0, 0, 255}));
+  EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+}

@@ -1,10 +1,13 @@
 // Every registered call answered by the development server's sample with one
 // field changed at a time, the nested records' fields included: the field
-// sent as null, left out, and (a number) at each end of its record field's
-// type. Whatever the answer, the call ends as a success or as a failure that
-// posts nothing of it; no exception escapes a fill or a handler, and the
-// sanitizers see nothing. The earlier full answer of each call is what the
-// store holds when the changed ones come.
+// sent as null, left out, (a number) at each end of its record field's type,
+// and as a value of each other JSON type. Whatever the answer, the call ends
+// as a success or as a failure that posts nothing of it; no exception escapes
+// a fill or a handler, and the sanitizers see nothing. A value of another
+// type that the call took as a success read whole: its answer reads as the
+// sample does (the value in a type that carries it), never as the records
+// were made, so that no state is lost. The earlier full answer of each call
+// is what the store holds when the changed ones come.
 //
 // The wire is JSON: a NaN or an infinity cannot be sent (the largest finite
 // numbers stand for them). The slices of the registry are cases of their
@@ -24,6 +27,8 @@
 
 #include "core/util/files/base64.h"
 #include "core/x/record.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/json_activator.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
@@ -52,6 +57,13 @@ constexpr size_t kFieldsPerCall = 128;
 constexpr const char* kGameUrl = "http://game";
 constexpr const char* kGatewayUrl = "http://gateway";
 
+// An answer as the call reads it, written again: what its records took.
+std::string AsRead(const Zov::X::RecordInfo& response, const std::string& body) {
+  Zov::Net::JsonActivator activator;
+  auto read = Zov::X::detail::ReadOne(response, body, &activator);
+  return read ? Zov::X::XJsonParser::ToJson(read) : std::string("(no record)");
+}
+
 class HostileAnswersTest : public ZovTest::CatalogueFixture, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -67,9 +79,13 @@ class HostileAnswersTest : public ZovTest::CatalogueFixture, public ::testing::W
         if (path.rfind(base, 0) == 0) path.erase(0, std::string(base).size());
       }
       const auto answer = api_->Answer(path, Zov::Utility::Base64::Encode(ZovTest::WebCallData(request.body)));
-      sample_ = answer.httpStatus == 200 ? answer.body : std::string();
+      // The changed answer goes to the swept call alone: a call its success
+      // sends gets the server's own answer.
+      const bool changed = sweptRequest_ && !variant_.empty();
+      sweptRequest_ = false;
+      if (!changed) sample_ = answer.httpStatus == 200 ? answer.body : std::string();
       if (answer.httpStatus != 200) return ZovTest::FakeHttpClient::HttpError(answer.httpStatus, "refused");
-      return ZovTest::FakeHttpClient::Ok(variant_.empty() ? answer.body : variant_);
+      return ZovTest::FakeHttpClient::Ok(changed ? variant_ : answer.body);
     });
     // The posts go to the data store as well, so that each call finds what
     // its earlier answers (and the account selection) left there.
@@ -104,13 +120,23 @@ class HostileAnswersTest : public ZovTest::CatalogueFixture, public ::testing::W
   }
 
   // Sends a new call in the session and steps frames until it completes
-  // (null when it did not). A changed answer may have set another token or
-  // user (an account selection's, a login's): each call goes with the session's.
+  // (null when it did not), and then until the calls its success sent are
+  // answered too, so that none is answered while the next call is swept. A
+  // changed answer may have set another token or user (an account
+  // selection's, a login's): each call goes with the session's.
   std::shared_ptr<Zov::Net::Web::IProtocol> Send(const ZovTest::MakeCall& make) {
     if (!token_.empty()) WebMgr::SetAccessToken(token_);
     if (!user_.empty()) accountUserId_ = user_;
+    sweptRequest_ = true;
     auto call = WebMgr::Send(make());
     for (int frame = 0; frame < 40 && !call->IsCompleted(); ++frame) StepFrame();
+    size_t started = http_->Requests().size();
+    for (int frame = 0, quiet = 0; frame < 40 && quiet < 3; ++frame) {
+      StepFrame();
+      const bool idle = http_->OpenCount() == 0 && http_->Requests().size() == started;
+      quiet = idle ? quiet + 1 : 0;
+      started = http_->Requests().size();
+    }
     return call->IsCompleted() ? call : nullptr;
   }
 
@@ -120,7 +146,8 @@ class HostileAnswersTest : public ZovTest::CatalogueFixture, public ::testing::W
   std::string token_;    // the session's
   std::string user_;
   std::string sample_;   // the last answer of the server
-  std::string variant_;  // what the server answers instead, when set
+  std::string variant_;  // what the server answers the swept call instead, when set
+  bool sweptRequest_ = false;  // the next request is the swept call's
 };
 
 TEST_P(HostileAnswersTest, EveryCallSurvivesEachFieldNullMissingOrAtItsEnds) {
@@ -149,6 +176,11 @@ TEST_P(HostileAnswersTest, EveryCallSurvivesEachFieldNullMissingOrAtItsEnds) {
   size_t calls = 0;
   size_t variants = 0;
   size_t failures = 0;
+  // The values of another type: all of them, those that failed the call as
+  // an unreadable answer, and those the call took whole.
+  size_t typed = 0;
+  size_t typedUnreadable = 0;
+  size_t typedTaken = 0;
   std::vector<std::string> refused;
   for (size_t index = static_cast<size_t>(GetParam()); index < sweep.size(); index += kSlices) {
     const Swept& swept = sweep[index];
@@ -183,6 +215,14 @@ TEST_P(HostileAnswersTest, EveryCallSurvivesEachFieldNullMissingOrAtItsEnds) {
         ++failures;
         EXPECT_TRUE(posts_.empty()) << "a failed call posted " << posts_.size() << " updates";
       }
+      if (variant.same.empty()) continue;
+      ++typed;
+      if (call->State() == Zov::Net::Web::ProtocolState::FailParseResponse) ++typedUnreadable;
+      if (call->IsSuccess()) {
+        EXPECT_EQ(AsRead(*swept.response, variant.body), AsRead(*swept.response, variant.same))
+            << "a value of another type was taken as a success and read otherwise: lost";
+        ++typedTaken;
+      }
     }
     variant_.clear();
   }
@@ -190,7 +230,8 @@ TEST_P(HostileAnswersTest, EveryCallSurvivesEachFieldNullMissingOrAtItsEnds) {
   // not changed): the account removal carries no token.
   EXPECT_LE(refused.size(), 1u) << ::testing::PrintToString(refused);
   std::cout << "slice " << GetParam() << ": " << calls << " calls, " << variants << " changed answers, " << failures
-            << " ended as failures\n";
+            << " ended as failures; " << typed << " of them a value of another type: " << typedUnreadable
+            << " unreadable answers, " << typedTaken << " taken whole\n";
   EXPECT_GT(calls, 0u);
 }
 

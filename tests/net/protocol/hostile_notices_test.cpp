@@ -1,8 +1,10 @@
 // Every socket message the client handles, its sample changed one field at a
-// time (hostile_variants.h): the message is processed as the socket manager
-// hands it over, whatever a field holds, without a crash, a sanitizer report
-// or an exception other than the handlers' own "no message" failure, and a
-// message that could not be read whole is never posted.
+// time (hostile_variants.h, a value of each other JSON type included): the
+// message is processed as the socket manager hands it over, whatever a field
+// holds, without a crash, a sanitizer report or an exception other than the
+// handlers' own "no message" failure, and a message that could not be read
+// whole is never posted. A value of another type that the message read with
+// is one it took whole: the message reads as its sample does.
 //
 // The samples are the development server's where it sends the message (the
 // chat greeting, the answers of a map request, a search and a shortcut, the
@@ -194,6 +196,11 @@ TEST_F(HostileNoticesTest, EveryHandledMessageSurvivesEachFieldNullMissingOrAtIt
   ZovTest::LogCapture log;
   size_t variants = 0;
   size_t serverSamples = 0;
+  // The values of another type: all of them, those read as no message, and
+  // those the message took whole.
+  size_t typed = 0;
+  size_t typedUnread = 0;
+  size_t typedTaken = 0;
   for (const Message& message : messages) {
     SCOPED_TRACE(std::string(message.info->ShortName()));
     ASSERT_TRUE(Zov::Net::Socket::IsNoticeId(message.id) || kManagerIds.count(message.id));
@@ -225,10 +232,24 @@ TEST_F(HostileNoticesTest, EveryHandledMessageSurvivesEachFieldNullMissingOrAtIt
       if (fillEnded) {
         EXPECT_EQ(posted_, 0u) << "a message not read whole is not posted";
       }
+      if (variant.same.empty()) continue;
+      ++typed;
+      const auto read = Zov::Net::Socket::Protocol::detail::ReadMessage(*message.info, variant.body);
+      if (!read) {
+        ++typedUnread;
+        EXPECT_EQ(posted_, 0u) << "a message read as none posted " << posted_ << " records";
+        continue;
+      }
+      ++typedTaken;
+      const auto same = Zov::Net::Socket::Protocol::detail::ReadMessage(*message.info, variant.same);
+      ASSERT_NE(same, nullptr);
+      EXPECT_EQ(Zov::X::XJsonParser::ToJson(read), Zov::X::XJsonParser::ToJson(same))
+          << "a value of another type was read and posted otherwise: lost";
     }
   }
   std::cout << messages.size() << " messages (" << serverSamples << " from the development server's samples), "
-            << variants << " changed messages\n";
+            << variants << " changed messages; " << typed << " of them a value of another type: " << typedUnread
+            << " read as no message, " << typedTaken << " taken whole\n";
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #pragma once
 // Answers changed one field at a time, for the tests of what a server may
 // send: each field of a sample (its nested records' included, nearest the top
-// first) sent as null, left out, and (a number) at each end of the type of the
-// record field it fills. JSON carries no NaN or infinity: the largest finite
-// numbers stand for them.
+// first) sent as null, left out, (a number) at each end of the type of the
+// record field it fills, and as a value of each other JSON type. JSON carries
+// no NaN or infinity: the largest finite numbers stand for them.
+//
+// A value of another type carries the field's value where that type can
+// (a number as its text, a boolean as 1 or 0 or "True", a list as an object
+// of its elements), so that an answer the records take whole reads as the
+// sample does (or as the sample with the number a boolean stands for): the
+// variant's `same`. Where the type cannot carry it (a text as a number, a
+// record as a list), a record that took it would read otherwise.
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -94,11 +101,58 @@ inline std::vector<Json> EndsOf(const TypeOps* type) {
   }
 }
 
-// One changed answer: what was done to which field.
+// One changed answer: what was done to which field, and for a value of
+// another type the answer it must read as when its records take it whole.
 struct Variant {
   std::string what;
   std::string body;
+  std::string same;  // empty but for a value of another type
 };
+
+// The text a text element or dictionary value takes of any value.
+inline std::string TextForm(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+  return value.dump();
+}
+
+// A JSON value of another type than `value`'s (null aside), each with the
+// value the field must then read as: `value` itself where the other type
+// carries it, the number a boolean stands for where it stands for a number,
+// and for a text the text form of the other value (which a text element
+// takes; a text field takes none).
+inline std::vector<std::pair<Json, Json>> OtherTypesOf(const Json& value) {
+  std::vector<Json> others;
+  if (value.is_null()) return {};
+  if (!value.is_boolean()) others.push_back(value.is_number() ? value != Json(0) : true);
+  if (!value.is_number()) {
+    const Json number =
+        value.is_string() ? Json::parse(value.get<std::string>(), nullptr, false) : Json(value.is_boolean() && value.get<bool>() ? 1 : 0);
+    others.push_back(number.is_number() ? number : Json(1));
+  }
+  if (!value.is_string()) others.push_back(TextForm(value));
+  if (!value.is_array()) others.push_back(Json::array({value}));
+  if (!value.is_object()) {
+    Json keyed = Json::object();
+    if (value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i) keyed[std::to_string(i)] = value[i];
+    } else {
+      keyed["value"] = value;
+    }
+    others.push_back(keyed);
+  }
+  std::vector<std::pair<Json, Json>> read;
+  for (const Json& other : others) {
+    if (value.is_string()) {
+      read.push_back({other, TextForm(other)});
+    } else if (value.is_number() && other.is_boolean()) {
+      read.push_back({other, other.get<bool>() ? 1 : 0});  // a number other than 0 and 1 reads as 1 from true
+    } else {
+      read.push_back({other, value});
+    }
+  }
+  return read;
+}
 
 inline std::vector<Variant> VariantsOf(const std::string& sample, const Zov::X::RecordInfo& response, size_t cap) {
   const Json answer = Json::parse(sample, nullptr, false);
@@ -108,7 +162,7 @@ inline std::vector<Variant> VariantsOf(const std::string& sample, const Zov::X::
     const std::string at = field.at.to_string();
     Json nulled = answer;
     nulled[field.at] = nullptr;
-    variants.push_back({at + " null", nulled.dump()});
+    variants.push_back({at + " null", nulled.dump(), ""});
     Json removed = answer;
     const Json::json_pointer parent = field.at.parent_pointer();
     if (removed[parent].is_object()) {
@@ -116,13 +170,20 @@ inline std::vector<Variant> VariantsOf(const std::string& sample, const Zov::X::
     } else {
       removed[parent].erase(0);
     }
-    variants.push_back({at + " left out", removed.dump()});
+    variants.push_back({at + " left out", removed.dump(), ""});
     if (answer[field.at].is_number()) {
       for (const Json& end : EndsOf(field.type)) {
         Json ended = answer;
         ended[field.at] = end;
-        variants.push_back({at + " = " + end.dump(), ended.dump()});
+        variants.push_back({at + " = " + end.dump(), ended.dump(), ""});
       }
+    }
+    for (const auto& [other, reads] : OtherTypesOf(answer[field.at])) {
+      Json changed = answer;
+      changed[field.at] = other;
+      Json same = answer;
+      same[field.at] = reads;
+      variants.push_back({at + " as " + other.dump(), changed.dump(), same.dump()});
     }
   }
   return variants;

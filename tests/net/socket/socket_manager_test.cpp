@@ -270,24 +270,38 @@ TEST_F(SocketManagerTest, AtMostFourPacketsAreDispatchedPerFrame) {
   EXPECT_EQ(counts, (std::vector<int>{4, 4, 2}));
 }
 
-TEST_F(SocketManagerTest, AnErrorEndsItsHandOverOnlyAndIsLogged) {
+// A packet whose handling throws is logged with its id and skipped; the
+// packets after it in the same hand-over are still handled: a chat notice
+// with a field it cannot read between two good ones, and a packet without
+// payload at the head of a hand-over.
+TEST_F(SocketManagerTest, ABadPacketIsLoggedAndSkippedAndTheRestOfItsHandOverIsHandled) {
   LogIn();
   posts_.clear();
   ZovTest::LogCapture log;
-  std::vector<uint8_t> burst = LoopbackSocketServer::FrameBytes(1021, {});  // no payload
-  for (int i = 0; i < 5; ++i) {
-    const auto frame = LoopbackSocketServer::MessageBytes(1021, R"({"type":1021,"result":true})");
+  auto chat = [](const std::string& chatType) {
+    return LoopbackSocketServer::MessageBytes(
+        2006, R"({"type":2006,"timestamp":5,"object_id":"o-1","chat_type":)" + chatType + R"(,"message":"hi"})");
+  };
+  std::vector<uint8_t> burst;
+  for (const auto& frame : {chat("1"), chat(R"("not a number")"), chat("2"),
+                            LoopbackSocketServer::FrameBytes(1021, {}),  // no payload: the next hand-over's head
+                            LoopbackSocketServer::MessageBytes(1021, R"({"type":1021,"result":true})")}) {
     burst.insert(burst.end(), frame.begin(), frame.end());
   }
   server_.SendRaw(burst);
-  ASSERT_TRUE(WaitQueued(6));
+  ASSERT_TRUE(WaitQueued(5));
   StepFrames(3);
-  // The first hand-over (the bad packet and three good ones) ends at the bad
-  // packet; the second (two good ones) is processed.
-  EXPECT_EQ(posts_.size(), 2u);
-  const auto errors = log.Texts(Engine::LogLevel::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "[<color=Green>Net.Socket.Manager</color>]Exception:packet 1021 has no payload\n");
+  EXPECT_EQ(posts_, (std::vector<std::vector<std::string>>{
+                        {"CHAT_MESSAGE_NOTIFY"}, {"CHAT_MESSAGE_NOTIFY"}, {"RESPONSE_LOGIN"}}));
+  std::vector<std::string> errors;
+  for (const std::string& line : log.Texts(Engine::LogLevel::Error)) {
+    if (line.rfind("[<color=Green>Net.Socket.Manager</color>]", 0) == 0) errors.push_back(line);
+  }
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "[<color=Green>Net.Socket.Manager</color>]Exception:Zov.Net.Socket.Protocol.CHAT_MESSAGE_NOTIFY: "
+                        "the payload is no message object (packet 2006 skipped)\n",
+                        "[<color=Green>Net.Socket.Manager</color>]Exception:packet 1021 has no payload (packet 1021 "
+                        "skipped)\n"}));
   EXPECT_TRUE(SocketMgr::IsLogedIn());
 }
 
@@ -301,7 +315,8 @@ TEST_F(SocketManagerTest, AnUnreadableLoginAnswerIsLoggedAndChangesNothing) {
   EXPECT_TRUE(posts_.empty());
   EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
             std::vector<std::string>{
-                "[<color=Green>Net.Socket.Manager</color>]Exception:RESPONSE_LOGIN: the payload is no message object\n"});
+                "[<color=Green>Net.Socket.Manager</color>]Exception:RESPONSE_LOGIN: the payload is no message object "
+                "(packet 1021 skipped)\n"});
   EXPECT_TRUE(SocketMgr::IsLogedIn()) << "the login that came before still holds";
 }
 

@@ -253,7 +253,7 @@ TEST_F(LockBalanceTest, AfterAReInitWhileLockedTheNextLockOpensANewLoadingPopup)
 // module, the resources and the work bench.
 constexpr const char* kCompleteAnswer =
     R"({"status":0,"complete_task":{"task_id":"t1","task_type":"upgrade"},)"
-    R"("module":{"module_id":"m1","module_type":"radar","level":2},"resource":{"mineral":5200},)"
+    R"("module":{"module_id":"m1","module_type":"radar","level":2},"resource":{"mineral":{"resource_type":"mineral","normal":5200,"protection":0}},)"
     R"("gold_flag":0,"reward":{},"workbench":{"MU1":{},"MU2":{}}})";
 
 TEST_F(LockBalanceTest, FinishingATaskWithGoldSendsTheCallOfItsTypeOnYesOnly) {

@@ -12,11 +12,13 @@ namespace Zov::Net::Socket::Protocol::detail {
 std::shared_ptr<Zov::X::XObject> ReadMessage(const Zov::X::RecordInfo& type, const std::string& json) {
   JsonActivator activator;
   const uint64_t ended = Zov::X::detail::FillsEnded();
+  const uint64_t notTaken = Zov::X::detail::ValuesNotTaken();
   auto message = Zov::X::detail::ReadOne(type, json, &activator);
   // A message one of whose records stopped filling at an error (the mapper
-  // logged the field) is not whole: its later fields would pass their
-  // starting values off as the server's. It reads as no message.
-  if (Zov::X::detail::FillsEnded() != ended) return nullptr;
+  // logged the field), or one of whose fields came in a type it does not take,
+  // is not whole: those fields would pass their starting values off as the
+  // server's. It reads as no message.
+  if (Zov::X::detail::FillsEnded() != ended || Zov::X::detail::ValuesNotTaken() != notTaken) return nullptr;
   return message;
 }
 

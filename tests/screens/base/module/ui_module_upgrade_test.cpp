@@ -248,7 +248,7 @@ TEST_F(ModuleUpgradeTest, ATimeUpgradeSendsOneRequestAndGoesBackToTheMainPage) {
   // The upgrade's answer as the server sends it: the module, the resources
   // left and the work bench.
   answers[kUpgradePath] = R"({"status":0,"module":{"module_id":"r","module_type":"radar","level":1},)"
-                          R"("resource":{"mineral":5200},"reward":{},"workbench":{"MU1":{},"MU2":{}},"item_list":[]})";
+                          R"("resource":{"mineral":{"resource_type":"mineral","normal":5200,"protection":0}},"reward":{},"workbench":{"MU1":{},"MU2":{}},"item_list":[]})";
   TakeCalls();
   Tap(page->buttonUpgrade);
   Settle();

@@ -176,7 +176,7 @@ TEST_F(WrapUpTest, CancelSendsNothingAndConfirmClosesOnlyOnSuccess) {
   // The completion's answer as the server sends it: the ended research task,
   // its technology and the resources.
   answers[kCompletePath] = R"({"status":0,"task":{"task_id":"t","task_type":"tech_research","research_key":1001},)"
-                           R"("resources":{"mineral":5200},"research":1001})";
+                           R"("resources":{"mineral":{"resource_type":"mineral","normal":5200,"protection":0}},"research":1001})";
   Tap(popup->ButtonConfirm);
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kCompletePath});
