@@ -199,14 +199,17 @@ bool ResourcePlanet::IsWreckedShip() const {
 }
 namespace {
 struct ResourceSounds {
-  const char* type;
+  Zov::Data::EResourceType type;
   int32_t empty, mining;
 };
 // By resource: the touch of a free planet and of an occupied one.
-constexpr ResourceSounds kResourceSounds[] = {
-    {"mineral", 304008, 304019}, {"metal", 304009, 304020}, {"gas", 304010, 304021}, {"silver", 304011, 304022},
-    {"gold", 304034, 304033},    {"credit", 304034, 304033}, {"wrecked_ship", 301058, 0}};
-const ResourceSounds* SoundsOf(const std::string& type) {
+constexpr ResourceSounds kResourceSounds[] = {{Zov::Data::EResourceType::mineral, 304008, 304019},
+                                              {Zov::Data::EResourceType::metal, 304009, 304020},
+                                              {Zov::Data::EResourceType::gas, 304010, 304021},
+                                              {Zov::Data::EResourceType::silver, 304011, 304022},
+                                              {Zov::Data::EResourceType::gold, 304034, 304033},
+                                              {Zov::Data::EResourceType::wrecked_ship, 301058, 0}};
+const ResourceSounds* SoundsOf(Zov::Data::EResourceType type) {
   for (const auto& s : kResourceSounds) {
     if (type == s.type) return &s;
   }
@@ -214,16 +217,22 @@ const ResourceSounds* SoundsOf(const std::string& type) {
 }
 }  // namespace
 
-int32_t ResourcePlanet::AudioKeyTouchMining() const {
+Zov::Data::EResourceType ResourcePlanet::ResType() const {
   auto e = MapEntity();
-  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
+  return e ? Zov::Data::EnumExtension::ToResourceType(e->resource_type) : Zov::Data::EResourceType::none;
+}
+int32_t ResourcePlanet::AudioKeyTouchEmpty() const {
+  const auto* sounds = SoundsOf(ResType());
+  return sounds ? sounds->empty : 0;
+}
+int32_t ResourcePlanet::AudioKeyTouchMining() const {
+  const auto* sounds = SoundsOf(ResType());
   return sounds ? sounds->mining : 0;
 }
 int32_t ResourcePlanet::AudioKeyTouch() const {
   auto e = MapEntity();
-  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
-  if (!sounds) return 0;
-  return e->AccountId().empty() ? sounds->empty : sounds->mining;
+  if (!e) return 0;
+  return e->AccountId().empty() ? AudioKeyTouchEmpty() : AudioKeyTouchMining();
 }
 int64_t ResourcePlanet::CurrentAmount() const {
   auto e = MapEntity();
@@ -422,9 +431,8 @@ std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
   auto self = Engine::Ref<ResourcePlanet>(this);
   if (occupant.empty()) {
     const bool wreck = IsWreckedShip();
-    return {view(false), ButtonContent(wreck ? ButtonType::rescue : ButtonType::mining, [self, wreck] {
-              if (self) self->OnClickHarvest(wreck ? 106614 : 100257);
-            })};
+    return {view(false), wreck ? ButtonContent(ButtonType::rescue, On(this, &ResourcePlanet::OnClickRescue))
+                               : ButtonContent(ButtonType::mining, On(this, &ResourcePlanet::OnClickHarvest))};
   }
   const std::string profile = e->ProfileImage();
   // The occupant, with its guild's tag when it has one.
@@ -471,7 +479,10 @@ void ResourcePlanet::OnClickReturn() {
                         });
 }
 
-void ResourcePlanet::OnClickHarvest(int32_t titleTextId) {
+void ResourcePlanet::OnClickHarvest() { GatherOrRescue(100257); }
+void ResourcePlanet::OnClickRescue() { GatherOrRescue(106614); }
+
+void ResourcePlanet::GatherOrRescue(int32_t titleTextId) {
   auto e = MapEntity();
   if (!e) return;
   if (!PassesLevelLimit()) {
@@ -2405,7 +2416,7 @@ Engine::Ref<CommandPage> PirateResourceBase::OnOpenCommand() {
   auto e = MapEntity();
   if (!e) return {};
   // The base plays its own touch sound: the free or the occupied form.
-  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(Zov::Data::EnumExtension::ToResourceType(e->resource_type));
   const int32_t key = sounds ? (e->AccountId().empty() ? sounds->empty : sounds->mining) : 0;
   const auto& play = StructureSeams().PlaySoundUI;
   if (key != 0 && Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
@@ -2512,7 +2523,7 @@ std::vector<ButtonContent> PirateResourceBase::GetCommandButtons() {
   if (!e) return {};
   auto self = Engine::Ref<PirateResourceBase>(this);
   // The occupied form of the base's touch sound rides on its view button.
-  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(Zov::Data::EnumExtension::ToResourceType(e->resource_type));
   const int32_t mining = sounds ? sounds->mining : 0;
   const auto view = [&](bool withSound) {
     return ButtonContent(ButtonType::view, withSound ? mining : 0, Closing([self] {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "field/structures/term_effect.h"
+#include "core/data/module_type.h"
 #include "core/time/itimer.h"
 #include "platform/engine/date_time.h"
 #include "field/structures/fixed_field_object.h"
@@ -120,9 +121,13 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   std::string NameCard() const override;
   int32_t Level() const override;
   int32_t AudioKeyTouch() const override;
+  // The touch sound of a free planet and of an occupied one, by resource.
+  int32_t AudioKeyTouchEmpty() const;
   int32_t AudioKeyTouchMining() const;
   std::string BookmarkName() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
+  // The record's resource kind ("credit" counts as gold).
+  Zov::Data::EResourceType ResType() const;
   bool IsWreckedShip() const;
   // The amount left, the table row's full amount (the amount left without
   // row), the gathering's term in epoch seconds and its rate per second.
@@ -155,7 +160,10 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
  private:
   void OnClickInfo();
   void OnClickReturn();
-  void OnClickHarvest(int32_t titleTextId);
+  // Gathering and rescue take the same steps; only the dispatch title differs.
+  void OnClickHarvest();
+  void OnClickRescue();
+  void GatherOrRescue(int32_t titleTextId);
   void OnClickAttack();
   // The command centre reaches the planet's level limit; else a toast says so.
   bool PassesLevelLimit() const;
