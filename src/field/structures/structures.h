@@ -52,6 +52,13 @@ namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 struct GuildBuildingStatusSource;
 class UiPopupGuildBuildingStatus;
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding
+namespace Zov::Net::Web::Protocol {
+class GetGuildBuildingFleetInfo;
+class GetGuildStorageStatus;
+class GetGuildMaintenanceStatus;
+class GetGuildResourceMiningStatus;
+class GetGuildStoragePersonalStatus;
+}  // namespace Zov::Net::Web::Protocol
 namespace Zov::Scene::Ui {
 class PopupContent;
 }
@@ -464,11 +471,37 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, pub
   void OnClickDispatch(int32_t titleTextId);
   void OnClickStatus();
   void OnClickReturn();
-  void OnClickStorage(bool isSave);
+  // The ring's buttons by building kind, appended to the list given.
+  void SetMyGuildFortressButtons(std::vector<ButtonContent>& out);
+  void SetMyGuildStorageButtons(std::vector<ButtonContent>& out);
+  void SetMyGuildMaintenanceButtons(std::vector<ButtonContent>& out);
+  void SetMyGuildResourceButtons(std::vector<ButtonContent>& out);
+  void SetOtherGuildFortressButtons(std::vector<ButtonContent>& out);
+  void OnClickInfo();
+  void OnClickBuild();
+  void OnClickDeployment();
+  void OnClickAttack();
+  void OnClickRepair();
+  void OnClickAssemble();
+  void OnClickJoinAssemble();
+  void OnClickScout();
+  void OnClickStorage();
+  void OnClickCarryout();
+  // The player's stock in the storage, to put in (save) or to carry out.
+  void SendStoragePersonalStatus(bool isSave);
   void OnClickMaintenance();
   void OnClickMining();
   // The fleets at the building, then its status popup.
   void SendFleetStatus();
+  // The answers of the status and storage calls; each acts on success only.
+  void OnRecvFleetInfo(Zov::Net::Web::Protocol::GetGuildBuildingFleetInfo& answer);
+  void OnRecvGuildStorageStatus(Zov::Net::Web::Protocol::GetGuildStorageStatus& answer);
+  void OnRecvGuildMaintenanceStatus(Zov::Net::Web::Protocol::GetGuildMaintenanceStatus& answer);
+  void OnRecvGuildResourceStatus(Zov::Net::Web::Protocol::GetGuildResourceMiningStatus& answer);
+  static void OnRecvGuildStoragePersonalStatusForSave(Zov::Net::Web::Protocol::GetGuildStoragePersonalStatus& answer,
+                                                      const std::string& id, Engine::Vector2Int cell);
+  static void OnRecvGuildStoragePersonalStatusForReturn(Zov::Net::Web::Protocol::GetGuildStoragePersonalStatus& answer,
+                                                        const std::string& id, Engine::Vector2Int cell);
   Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource StatusSource();
   Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus> OpenStatus();
   // The player's harvesting fleets bound for the building.
