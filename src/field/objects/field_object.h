@@ -235,7 +235,7 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   virtual void OnStartBattle() { _inBattle = true; }
   // A new rendering instance was placed under the object (not when the same
   // one is reused).
-  virtual void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>&) {}
+  virtual void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>&) {}
   virtual void OnEndBattle() { _inBattle = false; }
   bool IsInBattleState() const { return _inBattle; }
 

@@ -1098,8 +1098,8 @@ std::string CouncilTurret::Name() const {
   return owner.empty() ? ToLocalize(kTextNoOccupant) : owner;
 }
 
-void CouncilTurret::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
-  FixedFieldObject::OnPlaceRenderingObject(object);
+void CouncilTurret::OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  FixedFieldObject::OnRefreshRenderingObject(object);
   _controller = object ? object->GetComponentInChildren<CouncilTurretController>(true)
                        : Engine::Ref<CouncilTurretController>();
   _fxShield = {};
@@ -3091,8 +3091,8 @@ bool Monster::OnSetEntity(bool isActivated) {
   return made;
 }
 
-void Monster::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
-  PopupTarget::OnPlaceRenderingObject(object);
+void Monster::OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  PopupTarget::OnRefreshRenderingObject(object);
   if (!object) return;
   _idleAnim = object->GetComponent<Engine::Animation>();
   if (!_idleAnim) return;

@@ -309,7 +309,7 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
-  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
+  void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
   void OnDeactivate() override;
   Engine::Ref<ObjectHud> OpenHud() override;
   Engine::Ref<ObjectHud> OpenHudOnBattle() override;
@@ -754,7 +754,7 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   Engine::Ref<ObjectHud> OpenHudOnBattle() override;
   Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
   const Zov::Table::enemy_groupTableItem* SpeakerRow() const override;
-  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
+  void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
 
  private:
   bool CheckActionPoint() const;
