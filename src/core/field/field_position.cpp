@@ -12,21 +12,21 @@ namespace Zov {
 namespace {
 
 struct PositionState {
-  std::shared_ptr<const IFieldConfig> config;
+  std::shared_ptr<const IFieldConfig> _fieldConfig;
   float inv_grid_size = 0.1f;
 };
 
 void UseConfig(PositionState& state, std::shared_ptr<const IFieldConfig> config) {
-  state.config = std::move(config);
-  int32_t grid = state.config->SizeOfGrid();
+  state._fieldConfig = std::move(config);
+  int32_t grid = state._fieldConfig->SizeOfGrid();
   state.inv_grid_size = grid != 0 ? 1.0f / static_cast<float>(grid) : 0.0f;
 }
 
 // The configuration is taken from FieldConfig::Instance on first use, and again
 // on first use after a reset.
 PositionState& State() {
-  static Engine::ResettableStatic<PositionState> state("Zov.FieldPosition", [](PositionState& s) { s.config.reset(); });
-  if (!state->config) UseConfig(*state, FieldConfig::Instance());
+  static Engine::ResettableStatic<PositionState> state("Zov.FieldPosition", [](PositionState& s) { s._fieldConfig.reset(); });
+  if (!state->_fieldConfig) UseConfig(*state, FieldConfig::Instance());
   return *state;
 }
 
@@ -121,7 +121,7 @@ void FieldPosition::SetFieldConfig(std::shared_ptr<const IFieldConfig> fieldConf
   UseConfig(State(), std::move(fieldConfig));
 }
 
-const IFieldConfig& FieldPosition::CurrentFieldConfig() { return *State().config; }
+const IFieldConfig& FieldPosition::CurrentFieldConfig() { return *State()._fieldConfig; }
 
 float FieldPosition::InvGridSize() { return State().inv_grid_size; }
 

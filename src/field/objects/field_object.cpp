@@ -250,7 +250,7 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
   // component the map structures know).
   IsRotatable = false;
   if (TemplateRoot) TemplateRoot->localRotation(Engine::Quaternion::identity());
-  OnPlaceRenderingObject(object);
+  OnRefreshRenderingObject(object);
   // A new model is always shown: a hide of the object's last use (a model
   // hidden through a completion or warp effect) does not carry over.
   _renderingShown = true;

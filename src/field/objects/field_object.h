@@ -243,7 +243,7 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   const std::vector<std::string>& ShownTexts() const { return _shownTexts; }
   // A new rendering instance was placed under the object (not when the same
   // one is reused).
-  virtual void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>&) {}
+  virtual void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>&) {}
   // In a battle on screen, between the battle display's start and end; only
   // a kind of IFieldObjectBattle is told of them.
   bool IsInBattleState() const { return _inBattle; }

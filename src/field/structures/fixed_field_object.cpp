@@ -261,7 +261,7 @@ bool FixedFieldObjectBase::OnSetEntity(bool) {
   return false;
 }
 
-void FixedFieldObjectBase::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+void FixedFieldObjectBase::OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
   if (!object || !object->GetComponent<RotateNpc>()) return;
   IsRotatable = true;
   // The instance itself when there is no template root: the object's own

@@ -333,7 +333,7 @@ class FixedFieldObjectBase : public FieldObject {
   bool OnSetEntity(bool isActivated) override;
   // A template that carries the turn marker faces a random way, drawn anew
   // for each placed instance.
-  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
+  void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
   void OnEntityChanged() override;
   void OnDeactivate() override;
   // The rally icon: open while the player's guild rallies against the object.

@@ -199,14 +199,17 @@ bool ResourcePlanet::IsWreckedShip() const {
 }
 namespace {
 struct ResourceSounds {
-  const char* type;
+  Zov::Data::EResourceType type;
   int32_t empty, mining;
 };
 // By resource: the touch of a free planet and of an occupied one.
-constexpr ResourceSounds kResourceSounds[] = {
-    {"mineral", 304008, 304019}, {"metal", 304009, 304020}, {"gas", 304010, 304021}, {"silver", 304011, 304022},
-    {"gold", 304034, 304033},    {"credit", 304034, 304033}, {"wrecked_ship", 301058, 0}};
-const ResourceSounds* SoundsOf(const std::string& type) {
+constexpr ResourceSounds kResourceSounds[] = {{Zov::Data::EResourceType::mineral, 304008, 304019},
+                                              {Zov::Data::EResourceType::metal, 304009, 304020},
+                                              {Zov::Data::EResourceType::gas, 304010, 304021},
+                                              {Zov::Data::EResourceType::silver, 304011, 304022},
+                                              {Zov::Data::EResourceType::gold, 304034, 304033},
+                                              {Zov::Data::EResourceType::wrecked_ship, 301058, 0}};
+const ResourceSounds* SoundsOf(Zov::Data::EResourceType type) {
   for (const auto& s : kResourceSounds) {
     if (type == s.type) return &s;
   }
@@ -214,16 +217,22 @@ const ResourceSounds* SoundsOf(const std::string& type) {
 }
 }  // namespace
 
-int32_t ResourcePlanet::AudioKeyTouchMining() const {
+Zov::Data::EResourceType ResourcePlanet::ResType() const {
   auto e = MapEntity();
-  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
+  return e ? Zov::Data::EnumExtension::ToResourceType(e->resource_type) : Zov::Data::EResourceType::none;
+}
+int32_t ResourcePlanet::AudioKeyTouchEmpty() const {
+  const auto* sounds = SoundsOf(ResType());
+  return sounds ? sounds->empty : 0;
+}
+int32_t ResourcePlanet::AudioKeyTouchMining() const {
+  const auto* sounds = SoundsOf(ResType());
   return sounds ? sounds->mining : 0;
 }
 int32_t ResourcePlanet::AudioKeyTouch() const {
   auto e = MapEntity();
-  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
-  if (!sounds) return 0;
-  return e->AccountId().empty() ? sounds->empty : sounds->mining;
+  if (!e) return 0;
+  return e->AccountId().empty() ? AudioKeyTouchEmpty() : AudioKeyTouchMining();
 }
 int64_t ResourcePlanet::CurrentAmount() const {
   auto e = MapEntity();
@@ -422,9 +431,8 @@ std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
   auto self = Engine::Ref<ResourcePlanet>(this);
   if (occupant.empty()) {
     const bool wreck = IsWreckedShip();
-    return {view(false), ButtonContent(wreck ? ButtonType::rescue : ButtonType::mining, [self, wreck] {
-              if (self) self->OnClickHarvest(wreck ? 106614 : 100257);
-            })};
+    return {view(false), wreck ? ButtonContent(ButtonType::rescue, On(this, &ResourcePlanet::OnClickRescue))
+                               : ButtonContent(ButtonType::mining, On(this, &ResourcePlanet::OnClickHarvest))};
   }
   const std::string profile = e->ProfileImage();
   // The occupant, with its guild's tag when it has one.
@@ -471,7 +479,10 @@ void ResourcePlanet::OnClickReturn() {
                         });
 }
 
-void ResourcePlanet::OnClickHarvest(int32_t titleTextId) {
+void ResourcePlanet::OnClickHarvest() { GatherOrRescue(100257); }
+void ResourcePlanet::OnClickRescue() { GatherOrRescue(106614); }
+
+void ResourcePlanet::GatherOrRescue(int32_t titleTextId) {
   auto e = MapEntity();
   if (!e) return;
   if (!PassesLevelLimit()) {
@@ -1090,8 +1101,8 @@ std::string CouncilTurret::Name() const {
   return owner.empty() ? ToLocalize(kTextNoOccupant) : owner;
 }
 
-void CouncilTurret::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
-  FixedFieldObject::OnPlaceRenderingObject(object);
+void CouncilTurret::OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  FixedFieldObject::OnRefreshRenderingObject(object);
   _controller = object ? object->GetComponentInChildren<CouncilTurretController>(true)
                        : Engine::Ref<CouncilTurretController>();
   _fxShield = {};
@@ -2130,19 +2141,22 @@ Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingS
 void GuildBuilding::SendFleetStatus() {
   Engine::Ref<GuildBuilding> self(this);
   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
-                               [self](W::GetGuildBuildingFleetInfo& answer) {
-                                 if (!self || !answer.IsSuccess() || !answer.Receive) return;
-                                 auto popup = self->OpenStatus();
-                                 if (!popup) return;
-                                 auto fleets = GuildBuildingStatusRows<P_::FleetInfo>(answer.Receive->fleet_list);
-                                 int64_t ships = 0;
-                                 for (const auto& fleet : fleets) {
-                                   for (const auto& [key, count] : fleet->departure_ships) (void)key, ships += count;
-                                 }
-                                 popup->SetFleetsInfo(fleets);
-                                 popup->SetMemberAndShipCount(static_cast<int32_t>(fleets.size()), ships,
-                                                              answer.Receive->max_ship_count);
-                               });
+                          [self](W::GetGuildBuildingFleetInfo& answer) {
+                            if (self) self->OnRecvFleetInfo(answer);
+                          });
+}
+
+void GuildBuilding::OnRecvFleetInfo(W::GetGuildBuildingFleetInfo& answer) {
+  if (!answer.IsSuccess() || !answer.Receive) return;
+  auto popup = OpenStatus();
+  if (!popup) return;
+  auto fleets = GuildBuildingStatusRows<P_::FleetInfo>(answer.Receive->fleet_list);
+  int64_t ships = 0;
+  for (const auto& fleet : fleets) {
+    for (const auto& [key, count] : fleet->departure_ships) (void)key, ships += count;
+  }
+  popup->SetFleetsInfo(fleets);
+  popup->SetMemberAndShipCount(static_cast<int32_t>(fleets.size()), ships, answer.Receive->max_ship_count);
 }
 
 void GuildBuilding::OnClickStatus() {
@@ -2150,83 +2164,119 @@ void GuildBuilding::OnClickStatus() {
   const auto* row = e ? e->TableItem() : nullptr;
   if (!row) return;
   Engine::Ref<GuildBuilding> self(this);
+  const auto opening = Zov::Scene::Ui::OpeningOfMode();
   if (BuildingState() == State::CONSTRUCT || row->KIND == static_cast<int32_t>(Kind::Fortress)) {
     SendFleetStatus();
   } else if (row->KIND == static_cast<int32_t>(Kind::Storage)) {
-    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildStorageStatus>(Id), [self](W::GetGuildStorageStatus& answer) {
-      if (!self || !answer.IsSuccess() || !answer.Receive) return;
-      auto popup = self->OpenStatus();
-      if (!popup) return;
-      popup->SetGuildStorageInfo(GuildBuildingStatusRows<P_::GuildStorageInfo>(answer.Receive->guild_storage_status));
+    Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildStorageStatus>(Id), [self](W::GetGuildStorageStatus& answer) {
+      if (self) self->OnRecvGuildStorageStatus(answer);
     });
   } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
-    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildMaintenanceStatus>(Id),
-                                 [self](W::GetGuildMaintenanceStatus& answer) {
-                                   if (!self || !answer.IsSuccess() || !answer.Receive) return;
-                                   auto popup = self->OpenStatus();
-                                   if (!popup) return;
-                                   popup->SetGuildMaintenanceInfo(GuildBuildingStatusRows<P_::GuildMaintenanceInfo>(
-                                       answer.Receive->guild_maintenance_status));
-                                 });
+    Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildMaintenanceStatus>(Id),
+                            [self](W::GetGuildMaintenanceStatus& answer) {
+                              if (self) self->OnRecvGuildMaintenanceStatus(answer);
+                            });
   } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
-    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
-        std::make_shared<W::GetGuildResourceMiningStatus>(Id), [self](W::GetGuildResourceMiningStatus& answer) {
-          if (!self || !answer.IsSuccess() || !answer.Receive) return;
-          const auto& info = answer.Receive->mining_info;
-          std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
-          if (info) {
-            for (const auto& fleet : info->fleet_list) {
-              auto copy = std::make_shared<P_::FleetInfo>(fleet);
-              // The player's own fleet leads the list.
-              if (P_::RecordContext::IsMe(fleet.account_id)) {
-                fleets.insert(fleets.begin(), copy);
-              } else {
-                fleets.push_back(copy);
-              }
-            }
-          }
-          auto popup = self->OpenStatus();
-          if (!popup) return;
-          popup->SetGuildResourceMiningInfo(info ? info->start_time : 0, info ? info->end_time : 0,
-                                            info ? info->mining_account_speed : 0.0f,
-                                            info ? info->mining_station_speed : 0.0f,
-                                            [self] {
-                                              if (self) self->OnClickMining();
-                                            },
-                                            fleets);
-        });
+    Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildResourceMiningStatus>(Id),
+                            [self](W::GetGuildResourceMiningStatus& answer) {
+                              if (self) self->OnRecvGuildResourceStatus(answer);
+                            });
   }
 }
 
-void GuildBuilding::OnClickStorage(bool isSave) {
+void GuildBuilding::OnRecvGuildStorageStatus(W::GetGuildStorageStatus& answer) {
+  if (!answer.IsSuccess() || !answer.Receive) return;
+  auto popup = OpenStatus();
+  if (!popup) return;
+  popup->SetGuildStorageInfo(GuildBuildingStatusRows<P_::GuildStorageInfo>(answer.Receive->guild_storage_status));
+}
+
+void GuildBuilding::OnRecvGuildMaintenanceStatus(W::GetGuildMaintenanceStatus& answer) {
+  if (!answer.IsSuccess() || !answer.Receive) return;
+  auto popup = OpenStatus();
+  if (!popup) return;
+  popup->SetGuildMaintenanceInfo(GuildBuildingStatusRows<P_::GuildMaintenanceInfo>(answer.Receive->guild_maintenance_status));
+}
+
+void GuildBuilding::OnRecvGuildResourceStatus(W::GetGuildResourceMiningStatus& answer) {
+  if (!answer.IsSuccess() || !answer.Receive) return;
+  const auto& info = answer.Receive->mining_info;
+  std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
+  if (info) {
+    for (const auto& fleet : info->fleet_list) {
+      auto copy = std::make_shared<P_::FleetInfo>(fleet);
+      // The player's own fleet leads the list.
+      if (P_::RecordContext::IsMe(fleet.account_id)) {
+        fleets.insert(fleets.begin(), copy);
+      } else {
+        fleets.push_back(copy);
+      }
+    }
+  }
+  auto popup = OpenStatus();
+  if (!popup) return;
+  Engine::Ref<GuildBuilding> self(this);
+  popup->SetGuildResourceMiningInfo(info ? info->start_time : 0, info ? info->end_time : 0,
+                                    info ? info->mining_account_speed : 0.0f, info ? info->mining_station_speed : 0.0f,
+                                    [self] {
+                                      if (self) self->OnClickMining();
+                                    },
+                                    fleets);
+}
+
+namespace {
+// The storage page, to put resources in or to carry them out.
+template <class Personal>
+void OpenStoragePage(bool isSave, const std::string& id, Engine::Vector2Int cell, const Personal& personal) {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingStorage;
+  auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingStorage)),
+                               UI_::ContentDataOf(ToLocalize(isSave ? 102939 : 102944)))
+                  .As<UiGuildBuildingStorage>();
+  if (page && personal) {
+    page->SetContent(isSave ? UiGuildBuildingStorage::ActionType::Save : UiGuildBuildingStorage::ActionType::Return, id,
+                     cell, *personal);
+  }
+}
+}  // namespace
+
+void GuildBuilding::OnClickStorage() { SendStoragePersonalStatus(true); }
+void GuildBuilding::OnClickCarryout() { SendStoragePersonalStatus(false); }
+
+void GuildBuilding::SendStoragePersonalStatus(bool isSave) {
   auto e = MapEntity();
   if (!e) return;
   const std::string id = Id;
   const auto cell = e->FieldPosition().LocationInSector;
-  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
-      std::make_shared<W::GetGuildStoragePersonalStatus>(Id, isSave),
-      [isSave, id, cell](W::GetGuildStoragePersonalStatus& answer) {
-        if (!answer.IsSuccess() || !answer.Receive) return;
-        if (!isSave) {
-          double stock = 0.0;
-          if (const auto& personal = answer.Receive->guild_storage_personal) {
-            for (const auto& [resource, amount] : personal->stock_data) stock += amount;
-          }
-          // Nothing stored: nothing to carry out.
-          if (stock <= 0.0) {
-            Zov::UI::ShowToastMessage(ToLocalize(kTextGuildStorageEmpty));
-            return;
-          }
-        }
-        using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingStorage;
-        auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingStorage)),
-                                     UI_::ContentDataOf(ToLocalize(isSave ? 102939 : 102944)))
-                        .As<UiGuildBuildingStorage>();
-        if (page && answer.Receive->guild_storage_personal) {
-          page->SetContent(isSave ? UiGuildBuildingStorage::ActionType::Save : UiGuildBuildingStorage::ActionType::Return,
-                           id, cell, *answer.Receive->guild_storage_personal);
-        }
-      });
+  // The answer opens its page whether or not the building is still in view.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildStoragePersonalStatus>(Id, isSave),
+                          [isSave, id, cell](W::GetGuildStoragePersonalStatus& answer) {
+                            if (isSave) {
+                              OnRecvGuildStoragePersonalStatusForSave(answer, id, cell);
+                            } else {
+                              OnRecvGuildStoragePersonalStatusForReturn(answer, id, cell);
+                            }
+                          });
+}
+
+void GuildBuilding::OnRecvGuildStoragePersonalStatusForSave(W::GetGuildStoragePersonalStatus& answer,
+                                                            const std::string& id, Engine::Vector2Int cell) {
+  if (!answer.IsSuccess() || !answer.Receive) return;
+  OpenStoragePage(true, id, cell, answer.Receive->guild_storage_personal);
+}
+
+void GuildBuilding::OnRecvGuildStoragePersonalStatusForReturn(W::GetGuildStoragePersonalStatus& answer,
+                                                              const std::string& id, Engine::Vector2Int cell) {
+  if (!answer.IsSuccess() || !answer.Receive) return;
+  double stock = 0.0;
+  if (const auto& personal = answer.Receive->guild_storage_personal) {
+    for (const auto& [resource, amount] : personal->stock_data) stock += amount;
+  }
+  // Nothing stored: nothing to carry out.
+  if (stock <= 0.0) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextGuildStorageEmpty));
+    return;
+  }
+  OpenStoragePage(false, id, cell, answer.Receive->guild_storage_personal);
 }
 
 void GuildBuilding::OnClickMaintenance() {
@@ -2289,109 +2339,119 @@ void GuildBuilding::OnClickMining() {
   }
 }
 
+void GuildBuilding::OnClickInfo() {
+  using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingInfo;
+  auto entity = MapEntity();
+  const auto* row = entity ? entity->TableItem() : nullptr;
+  if (!row) return;
+  auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingInfo)), UI_::ContentDataOf(ToLocalize(row->NAME_)))
+                  .As<UiGuildBuildingInfo>();
+  if (page) page->SetContent(*row);
+}
+
+void GuildBuilding::OnClickBuild() { OnClickDispatch(kTextGuildBuildingBuild); }
+void GuildBuilding::OnClickDeployment() { OnClickDispatch(102921); }
+void GuildBuilding::OnClickAttack() { OnClickDispatch(kStructuresTextAttack); }
+void GuildBuilding::OnClickRepair() { OnClickDispatch(103021); }
+void GuildBuilding::OnClickAssemble() { OpenCreateAssemble(); }
+void GuildBuilding::OnClickJoinAssemble() { RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}}); }
+
+void GuildBuilding::OnClickScout() {
+  auto record = MapEntity();
+  const auto* row = record ? record->TableItem() : nullptr;
+  OpenScoutAs(record ? record->OwnerId() : std::string(), Name(), row ? row->IMAGE : std::string(), false);
+  CloseCommand(true);
+}
+
+void GuildBuilding::SetMyGuildFortressButtons(std::vector<ButtonContent>& out) {
+  const bool rallied = MapEntity()->GetAssembleCount(MyGuildId()) >= 1;
+  switch (BuildingState()) {
+    case State::CONSTRUCT: out.emplace_back(ButtonType::build, Closing(On(this, &GuildBuilding::OnClickBuild))); break;
+    case State::NORMAL:
+      out.emplace_back(ButtonType::defense_support, Closing(On(this, &GuildBuilding::OnClickDeployment)));
+      break;
+    case State::ATTACKED:
+      out.erase(out.begin());
+      out.emplace_back(ButtonType::attack, Closing(On(this, &GuildBuilding::OnClickAttack)));
+      if (RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, Closing(On(this, &GuildBuilding::OnClickAssemble)));
+      if (rallied) out.emplace_back(ButtonType::join_assemble, Closing(On(this, &GuildBuilding::OnClickJoinAssemble)));
+      break;
+    case State::NEED_REPAIR:
+    case State::REPAIRING: out.emplace_back(ButtonType::repair, Closing(On(this, &GuildBuilding::OnClickRepair))); break;
+    default: break;
+  }
+}
+
+void GuildBuilding::SetMyGuildStorageButtons(std::vector<ButtonContent>& out) {
+  if (BuildingState() == State::CONSTRUCT) {
+    out.emplace_back(ButtonType::build, Closing(On(this, &GuildBuilding::OnClickBuild)));
+    return;
+  }
+  out.emplace_back(ButtonType::resorce_save, Closing(On(this, &GuildBuilding::OnClickStorage)));
+  out.emplace_back(ButtonType::resorce_return, Closing(On(this, &GuildBuilding::OnClickCarryout)));
+}
+
+void GuildBuilding::SetMyGuildMaintenanceButtons(std::vector<ButtonContent>& out) {
+  if (BuildingState() == State::CONSTRUCT) {
+    out.emplace_back(ButtonType::build, Closing(On(this, &GuildBuilding::OnClickBuild)));
+  } else {
+    out.emplace_back(ButtonType::repair_ship, Closing(On(this, &GuildBuilding::OnClickMaintenance)));
+  }
+}
+
+void GuildBuilding::SetMyGuildResourceButtons(std::vector<ButtonContent>& out) {
+  const State state = BuildingState();
+  if (state == State::CONSTRUCT || state == State::NONE) {
+    out.emplace_back(ButtonType::build, Closing(On(this, &GuildBuilding::OnClickBuild)));
+  } else if (IsAbleMining() && MyHarvestFleets() >= 1) {
+    out.emplace_back(ButtonType::back, Closing(On(this, &GuildBuilding::OnClickReturn)));
+  } else {
+    out.emplace_back(ButtonType::mining, Closing(On(this, &GuildBuilding::OnClickMining)));
+  }
+}
+
+void GuildBuilding::SetOtherGuildFortressButtons(std::vector<ButtonContent>& out) {
+  auto e = MapEntity();
+  const bool ours = e->IsMyGuildAttack() || (!e->OccupantId().empty() && P::RecordContext::IsMe(e->OccupantId()));
+  const bool rallies = MyGuildId() >= 1 && RalliesAllowed();
+  if (ours) {
+    out.emplace_back(ButtonType::ship_support, Closing(On(this, &GuildBuilding::OnClickAttack)));
+    if (rallies) out.emplace_back(ButtonType::gather_ship, Closing(On(this, &GuildBuilding::OnClickAssemble)));
+  } else {
+    out.emplace_back(ButtonType::attack, Closing(On(this, &GuildBuilding::OnClickAttack)));
+    if (rallies) out.emplace_back(ButtonType::gather_attack, Closing(On(this, &GuildBuilding::OnClickAssemble)));
+    out.emplace_back(ButtonType::scouting, On(this, &GuildBuilding::OnClickScout));
+  }
+  if (e->GetAssembleCount(MyGuildId()) >= 1) {
+    out.emplace_back(ButtonType::join_assemble, Closing(On(this, &GuildBuilding::OnClickJoinAssemble)));
+  }
+}
+
 std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};
-  auto self = Engine::Ref<GuildBuilding>(this);
-  const auto info = Closing([self] {
-    using Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuildingInfo;
-    auto entity = self ? self->MapEntity() : nullptr;
-    const auto* row = entity ? entity->TableItem() : nullptr;
-    if (!row) return;
-    auto page = UI_::OpenContent(std::type_index(typeid(UiGuildBuildingInfo)), UI_::ContentDataOf(ToLocalize(row->NAME_)))
-                    .As<UiGuildBuildingInfo>();
-    if (page) page->SetContent(*row);
-  });
-  const auto dispatch = [self](int32_t title) {
-    return self->Closing([self, title] {
-      if (self) self->OnClickDispatch(title);
-    });
-  };
-  const auto assemble = Closing([self] {
-    if (self) self->OpenCreateAssemble();
-  });
-  const auto joinAssemble = Closing([self] {
-    if (self) RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, self->Id, {2}});
-  });
-  const bool rallied = e->GetAssembleCount(MyGuildId()) >= 1;
+  const auto info = Closing(On(this, &GuildBuilding::OnClickInfo));
+  if (!InMySector(e)) return {ButtonContent(ButtonType::view, info)};
   const auto* row = e->TableItem();
   const int32_t kind = row ? row->KIND : 0;
-  if (!InMySector(e)) return {ButtonContent(ButtonType::view, info)};
-  const auto goHome = Closing([self] {
-    if (self) self->OnClickReturn();
-  });
   std::vector<ButtonContent> out;
   if (IsMine()) {
     out.emplace_back(ButtonType::view, info);
-    out.emplace_back(ButtonType::status, Closing([self] {
-                       if (self) self->OnClickStatus();
-                     }));
-    const State state = BuildingState();
+    out.emplace_back(ButtonType::status, Closing(On(this, &GuildBuilding::OnClickStatus)));
     if (kind == static_cast<int32_t>(Kind::Fortress)) {
-      switch (state) {
-        case State::CONSTRUCT: out.emplace_back(ButtonType::build, dispatch(100102)); break;
-        case State::NORMAL: out.emplace_back(ButtonType::defense_support, dispatch(102921)); break;
-        case State::ATTACKED:
-          out.erase(out.begin());
-          out.emplace_back(ButtonType::attack, dispatch(kStructuresTextAttack));
-          if (RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
-          if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
-          break;
-        case State::NEED_REPAIR:
-        case State::REPAIRING: out.emplace_back(ButtonType::repair, dispatch(103021)); break;
-        default: break;
-      }
+      SetMyGuildFortressButtons(out);
     } else if (kind == static_cast<int32_t>(Kind::Storage)) {
-      if (state == State::CONSTRUCT) {
-        out.emplace_back(ButtonType::build, dispatch(100102));
-      } else {
-        out.emplace_back(ButtonType::resorce_save, Closing([self] {
-                           if (self) self->OnClickStorage(true);
-                         }));
-        out.emplace_back(ButtonType::resorce_return, Closing([self] {
-                           if (self) self->OnClickStorage(false);
-                         }));
-      }
+      SetMyGuildStorageButtons(out);
     } else if (kind == static_cast<int32_t>(Kind::Mainternance)) {
-      out.emplace_back(state == State::CONSTRUCT ? ButtonType::build : ButtonType::repair_ship,
-                       state == State::CONSTRUCT ? dispatch(100102) : Closing([self] {
-                         if (self) self->OnClickMaintenance();
-                       }));
+      SetMyGuildMaintenanceButtons(out);
     } else if (kind == static_cast<int32_t>(Kind::Resource)) {
-      if (state == State::CONSTRUCT || state == State::NONE) {
-        out.emplace_back(ButtonType::build, dispatch(100102));
-      } else if (IsAbleMining() && MyHarvestFleets() >= 1) {
-        out.emplace_back(ButtonType::back, goHome);
-      } else {
-        out.emplace_back(ButtonType::mining, Closing([self] {
-                           if (self) self->OnClickMining();
-                         }));
-      }
+      SetMyGuildResourceButtons(out);
     }
     return out;
   }
   if (kind != static_cast<int32_t>(Kind::Fortress)) return {ButtonContent(ButtonType::view, info)};
-  out.emplace_back(ButtonType::status, Closing([self] {
-                     if (self) self->OnClickStatus();
-                   }));
-  const bool ours = e->IsMyGuildAttack() || (!e->OccupantId().empty() && P::RecordContext::IsMe(e->OccupantId()));
-  if (ours) {
-    out.emplace_back(ButtonType::ship_support, dispatch(kStructuresTextAttack));
-    if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_ship, assemble);
-  } else {
-    out.emplace_back(ButtonType::attack, dispatch(kStructuresTextAttack));
-    if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
-    const std::string owner = e->OwnerId();
-    out.emplace_back(ButtonType::scouting, [self, owner] {
-      if (!self) return;
-      auto building = self.As<GuildBuilding>();
-      auto record = building ? building->MapEntity() : nullptr;
-      const auto* row = record ? record->TableItem() : nullptr;
-      self->OpenScoutAs(owner, building ? building->Name() : std::string(), row ? row->IMAGE : std::string(), false);
-      self->CloseCommand(true);
-    });
-  }
-  if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
+  out.emplace_back(ButtonType::status, Closing(On(this, &GuildBuilding::OnClickStatus)));
+  SetOtherGuildFortressButtons(out);
   return out;
 }
 
@@ -2408,7 +2468,7 @@ Engine::Ref<CommandPage> PirateResourceBase::OnOpenCommand() {
   auto e = MapEntity();
   if (!e) return {};
   // The base plays its own touch sound: the free or the occupied form.
-  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(Zov::Data::EnumExtension::ToResourceType(e->resource_type));
   const int32_t key = sounds ? (e->AccountId().empty() ? sounds->empty : sounds->mining) : 0;
   const auto& play = StructureSeams().PlaySoundUI;
   if (key != 0 && Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
@@ -2515,7 +2575,7 @@ std::vector<ButtonContent> PirateResourceBase::GetCommandButtons() {
   if (!e) return {};
   auto self = Engine::Ref<PirateResourceBase>(this);
   // The occupied form of the base's touch sound rides on its view button.
-  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(Zov::Data::EnumExtension::ToResourceType(e->resource_type));
   const int32_t mining = sounds ? sounds->mining : 0;
   const auto view = [&](bool withSound) {
     return ButtonContent(ButtonType::view, withSound ? mining : 0, Closing([self] {
@@ -3034,8 +3094,8 @@ bool Monster::OnSetEntity(bool isActivated) {
   return made;
 }
 
-void Monster::OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
-  PopupTarget::OnPlaceRenderingObject(object);
+void Monster::OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) {
+  PopupTarget::OnRefreshRenderingObject(object);
   if (!object) return;
   _idleAnim = object->GetComponent<Engine::Animation>();
   if (!_idleAnim) return;

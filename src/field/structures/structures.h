@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "field/structures/term_effect.h"
+#include "core/data/module_type.h"
 #include "core/time/itimer.h"
 #include "platform/engine/date_time.h"
 #include "field/structures/fixed_field_object.h"
@@ -51,6 +52,13 @@ namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 struct GuildBuildingStatusSource;
 class UiPopupGuildBuildingStatus;
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildBuilding
+namespace Zov::Net::Web::Protocol {
+class GetGuildBuildingFleetInfo;
+class GetGuildStorageStatus;
+class GetGuildMaintenanceStatus;
+class GetGuildResourceMiningStatus;
+class GetGuildStoragePersonalStatus;
+}  // namespace Zov::Net::Web::Protocol
 namespace Zov::Scene::Ui {
 class PopupContent;
 }
@@ -120,9 +128,13 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   std::string NameCard() const override;
   int32_t Level() const override;
   int32_t AudioKeyTouch() const override;
+  // The touch sound of a free planet and of an occupied one, by resource.
+  int32_t AudioKeyTouchEmpty() const;
   int32_t AudioKeyTouchMining() const;
   std::string BookmarkName() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
+  // The record's resource kind ("credit" counts as gold).
+  Zov::Data::EResourceType ResType() const;
   bool IsWreckedShip() const;
   // The amount left, the table row's full amount (the amount left without
   // row), the gathering's term in epoch seconds and its rate per second.
@@ -155,7 +167,10 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
  private:
   void OnClickInfo();
   void OnClickReturn();
-  void OnClickHarvest(int32_t titleTextId);
+  // Gathering and rescue take the same steps; only the dispatch title differs.
+  void OnClickHarvest();
+  void OnClickRescue();
+  void GatherOrRescue(int32_t titleTextId);
   void OnClickAttack();
   // The command centre reaches the planet's level limit; else a toast says so.
   bool PassesLevelLimit() const;
@@ -294,7 +309,7 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
-  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
+  void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
   void OnDeactivate() override;
   Engine::Ref<ObjectHud> OpenHud() override;
   Engine::Ref<ObjectHud> OpenHudOnBattle() override;
@@ -456,11 +471,37 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, pub
   void OnClickDispatch(int32_t titleTextId);
   void OnClickStatus();
   void OnClickReturn();
-  void OnClickStorage(bool isSave);
+  // The ring's buttons by building kind, appended to the list given.
+  void SetMyGuildFortressButtons(std::vector<ButtonContent>& out);
+  void SetMyGuildStorageButtons(std::vector<ButtonContent>& out);
+  void SetMyGuildMaintenanceButtons(std::vector<ButtonContent>& out);
+  void SetMyGuildResourceButtons(std::vector<ButtonContent>& out);
+  void SetOtherGuildFortressButtons(std::vector<ButtonContent>& out);
+  void OnClickInfo();
+  void OnClickBuild();
+  void OnClickDeployment();
+  void OnClickAttack();
+  void OnClickRepair();
+  void OnClickAssemble();
+  void OnClickJoinAssemble();
+  void OnClickScout();
+  void OnClickStorage();
+  void OnClickCarryout();
+  // The player's stock in the storage, to put in (save) or to carry out.
+  void SendStoragePersonalStatus(bool isSave);
   void OnClickMaintenance();
   void OnClickMining();
   // The fleets at the building, then its status popup.
   void SendFleetStatus();
+  // The answers of the status and storage calls; each acts on success only.
+  void OnRecvFleetInfo(Zov::Net::Web::Protocol::GetGuildBuildingFleetInfo& answer);
+  void OnRecvGuildStorageStatus(Zov::Net::Web::Protocol::GetGuildStorageStatus& answer);
+  void OnRecvGuildMaintenanceStatus(Zov::Net::Web::Protocol::GetGuildMaintenanceStatus& answer);
+  void OnRecvGuildResourceStatus(Zov::Net::Web::Protocol::GetGuildResourceMiningStatus& answer);
+  static void OnRecvGuildStoragePersonalStatusForSave(Zov::Net::Web::Protocol::GetGuildStoragePersonalStatus& answer,
+                                                      const std::string& id, Engine::Vector2Int cell);
+  static void OnRecvGuildStoragePersonalStatusForReturn(Zov::Net::Web::Protocol::GetGuildStoragePersonalStatus& answer,
+                                                        const std::string& id, Engine::Vector2Int cell);
   Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource StatusSource();
   Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus> OpenStatus();
   // The player's harvesting fleets bound for the building.
@@ -713,7 +754,7 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   Engine::Ref<ObjectHud> OpenHudOnBattle() override;
   Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
   const Zov::Table::enemy_groupTableItem* SpeakerRow() const override;
-  void OnPlaceRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
+  void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
 
  private:
   bool CheckActionPoint() const;

@@ -12,7 +12,7 @@ namespace Zov::Scene::Field::Area {
 namespace {
 // Areas outlast sector builds and mode changes; only a static reset (a
 // test's fresh state) empties the registry.
-std::map<std::string, std::shared_ptr<AreaData>>& AreaDatas() {
+std::map<std::string, std::shared_ptr<AreaData>>& _areaDatas() {
   static Engine::ResettableStatic<std::map<std::string, std::shared_ptr<AreaData>>> areas(
       "Zov.Scene.Field.Area.AreaData");
   return *areas;
@@ -44,7 +44,7 @@ bool AreaData::IsContains(Engine::Vector2Int cell) const {
 
 void AreaData::Add(const std::string& centerTargetId, int32_t centerTargetSize, const Zov::FieldPosition& position,
                    int64_t sortOrder, int32_t areaSize, Layer layer, Type type, int32_t ownerId) {
-  auto& areas = AreaDatas();
+  auto& areas = _areaDatas();
   auto held = areas.find(centerTargetId);
   if (held != areas.end()) {
     const AreaData& old = *held->second;
@@ -69,7 +69,7 @@ void AreaData::Add(const Zov::Data::Source::Packet::MapEntity& e, int64_t sortOr
 }
 
 void AreaData::Remove(const std::string& centerTargetId) {
-  auto& areas = AreaDatas();
+  auto& areas = _areaDatas();
   auto held = areas.find(centerTargetId);
   if (held == areas.end()) return;
   CullEntities::Remove(*held->second);
@@ -80,7 +80,7 @@ void AreaData::Remove(const Zov::Data::Source::Packet::MapEntity& e) { Remove(e.
 
 std::vector<std::shared_ptr<AreaData>> AreaData::Saved() {
   std::vector<std::shared_ptr<AreaData>> list;
-  for (const auto& [id, area] : AreaDatas()) list.push_back(area);
+  for (const auto& [id, area] : _areaDatas()) list.push_back(area);
   return list;
 }
 

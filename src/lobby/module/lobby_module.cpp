@@ -346,6 +346,12 @@ void LobbyModule::UpdateModuleData(const std::string& moduleId) {
   }
 }
 
+void LobbyModule::OnUpdateModuleData(const std::shared_ptr<T::ModuleData>& changed) {
+  if (changed && changed->ModuleId() == ModuleId()) RefreshModule();
+}
+void LobbyModule::OnUpdateModuleDataForBuildCondition() { RefreshModule(); }
+void LobbyModule::OnUpdateTask() { RefreshModule(); }
+
 void LobbyModule::Initalize(const std::string& moduleId) {
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
   _scenarioSubMetaKey = -1;
@@ -354,13 +360,13 @@ void LobbyModule::Initalize(const std::string& moduleId) {
     _subscriptions = std::make_unique<Subscriptions>();
     Engine::Ref<LobbyModule> self(this);
     _subscriptions->moduleData = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>& changed) {
-      if (self && changed && changed->ModuleId() == self->ModuleId()) self->RefreshModule();
+      if (self) self->OnUpdateModuleData(changed);
     });
     _subscriptions->buildCondition = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>&) {
-      if (self) self->RefreshModule();
+      if (self) self->OnUpdateModuleDataForBuildCondition();
     });
     _subscriptions->task = Zov::Data::MakeCallback<T::DataTask>([self](const std::shared_ptr<T::DataTask>&) {
-      if (self) self->RefreshModule();
+      if (self) self->OnUpdateTask();
     });
     _subscriptions->taskCreate =
         Zov::Data::MakeCallback<T::TaskCreateNotify>([self](const std::shared_ptr<T::TaskCreateNotify>& notice) {

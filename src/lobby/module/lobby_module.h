@@ -258,6 +258,11 @@ class LobbyModule : public LobbyModuleBase,
  private:
   struct Subscriptions;
   void Unsubscribe();
+  // The data callbacks: this module's record, a record of the type its build
+  // condition names, and its running task each refresh the module.
+  void OnUpdateModuleData(const std::shared_ptr<Zov::Data::Target::ModuleData>& changed);
+  void OnUpdateModuleDataForBuildCondition();
+  void OnUpdateTask();
   void OnTaskCreateNotify(const std::shared_ptr<Zov::Data::Target::TaskCreateNotify>& notice);
   void OnTaskDestroyNotify(const std::shared_ptr<Zov::Data::Target::TaskDestroyNotify>& notice);
 

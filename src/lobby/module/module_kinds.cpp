@@ -322,30 +322,33 @@ void ModuleFundcenter::OnSelectInternal(bool isOpenCommand) {
 }
 
 struct ModuleManufacture::Watch {
-  Rx::Disposable onEnd;
+  // The end of the manufacture timer, and that timer.
+  Rx::Disposable _OnEndObservable;
+  Vantel::Utility::ITimerPtr _manufactureTimer;
   Zov::Data::Callback<T::ModuleData> commandCenter;
   std::string commandCenterId;
-  Engine::Ref<Engine::SceneObject> progressItem;
+  // The item being made, shown on the progress pivot.
+  Engine::Ref<Engine::SceneObject> _progressItem;
 };
 
 ModuleManufacture::ModuleManufacture() : _watch(std::make_unique<Watch>()) {}
 ModuleManufacture::ModuleManufacture(const ModuleManufacture& other)
     : ModuleFixFake(other), PivotProgress(other.PivotProgress), _watch(std::make_unique<Watch>()) {}
 ModuleManufacture::~ModuleManufacture() {
-  _watch->onEnd.Dispose();
+  _watch->_OnEndObservable.Dispose();
   if (!_watch->commandCenterId.empty()) {
     Zov::Data::Manager::Module::RemoveOnChangeCallback(_watch->commandCenterId, _watch->commandCenter);
   }
 }
 
-const Engine::Ref<Engine::SceneObject>& ModuleManufacture::ProgressItem() const { return _watch->progressItem; }
+const Engine::Ref<Engine::SceneObject>& ModuleManufacture::ProgressItem() const { return _watch->_progressItem; }
 
 void ModuleManufacture::Initalize(const std::string& moduleId) {
   ModuleFixFake::Initalize(moduleId);
   if (!_watch->commandCenter) {
     Engine::Ref<ModuleManufacture> self(this);
     _watch->commandCenter = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>& changed) {
-      if (self && changed && changed->ModuleType() == Zov::Data::EModuleType::commandcenter) self->RefreshModule();
+      if (self) self->OnUpdateCommandCenterModuledata(changed);
     });
   }
   if (!_watch->commandCenterId.empty()) return;
@@ -355,10 +358,14 @@ void ModuleManufacture::Initalize(const std::string& moduleId) {
   }
 }
 
+void ModuleManufacture::OnUpdateCommandCenterModuledata(const std::shared_ptr<T::ModuleData>& changed) {
+  if (changed && changed->ModuleType() == Zov::Data::EModuleType::commandcenter) RefreshModule();
+}
+
 void ModuleManufacture::Clear() {
   ModuleFixFake::Clear();
-  _watch->onEnd.Dispose();
-  _watch->onEnd = Rx::Disposable();
+  _watch->_OnEndObservable.Dispose();
+  _watch->_OnEndObservable = Rx::Disposable();
   if (!_watch->commandCenterId.empty()) {
     Zov::Data::Manager::Module::RemoveOnChangeCallback(_watch->commandCenterId, _watch->commandCenter);
     _watch->commandCenterId.clear();
@@ -374,27 +381,28 @@ void ModuleManufacture::RefreshModule() {
 void ModuleManufacture::RefreshTask() {
   auto task = Zov::Data::Manager::Task::GetMain(moduleType);
   if (!std::dynamic_pointer_cast<T::manufactureTask>(task)) return;
-  auto timer = Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::Manufacture);
+  _watch->_manufactureTimer = Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::Manufacture);
+  const auto& timer = _watch->_manufactureTimer;
   if (!timer) return;
   const std::string taskId = task->TaskId();
   // The client completes the manufacture a second after its time is up.
-  _watch->onEnd.Dispose();
-  _watch->onEnd = timer->ObservableOnEnd().Delay(1.0).Subscribe([taskId](const Vantel::Utility::ITimerPtr&) {
+  _watch->_OnEndObservable.Dispose();
+  _watch->_OnEndObservable = timer->ObservableOnEnd().Delay(1.0).Subscribe([taskId](const Vantel::Utility::ITimerPtr&) {
     Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureComplete>(taskId, 0, false),
                             Net::Web::Manager::LockType::Delayed);
   });
 }
 
 void ModuleManufacture::RefreshProgressPrefab() {
-  if (_watch->progressItem) Engine::Destroy(_watch->progressItem);
-  _watch->progressItem = {};
+  if (_watch->_progressItem) Engine::Destroy(_watch->_progressItem);
+  _watch->_progressItem = {};
   auto task = std::dynamic_pointer_cast<T::manufactureTask>(Zov::Data::Manager::Task::GetMain(moduleType));
   if (!task || !PivotProgress) return;
   const auto* row = Zov::Table::Manager::item_base.GetItem(task->item_key);
   if (!row) return;
   auto source = Core_::Manager_::Storage_::Pool::LoadBundleAsset(
       static_cast<int>(::BundleDefine::bundleKind::effects_prefabs), "item_" + std::to_string(row->CODE));
-  if (source) _watch->progressItem = XUtil::Instantiate(source, PivotProgress);
+  if (source) _watch->_progressItem = XUtil::Instantiate(source, PivotProgress);
 }
 
 void ModuleManufacture::OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) {
@@ -435,7 +443,7 @@ void ModuleManufacture::OnSelectInternal(bool isOpenCommand) {
 void ModuleManufacture::VisitReferences(Engine::ReferenceVisitor& v) {
   ModuleFixFake::VisitReferences(v);
   v(PivotProgress);
-  v(_watch->progressItem);
+  v(_watch->_progressItem);
 }
 
 void ModuleMarket::SetCommandMenu(UiLobbyModuleCommand& ring) {

@@ -184,6 +184,8 @@ class ModuleManufacture : public ModuleFixFake {
   void OnSelectInternal(bool isOpenCommand) override;
 
  private:
+  // A changed module record: the command centre's refreshes the module.
+  void OnUpdateCommandCenterModuledata(const std::shared_ptr<Zov::Data::Target::ModuleData>& changed);
   struct Watch;
   std::unique_ptr<Watch> _watch;
 };

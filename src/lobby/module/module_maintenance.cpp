@@ -95,13 +95,15 @@ void ModuleMaintenance::Initalize(const std::string& moduleId) {
     if (!_watches->ships) {
       Engine::Ref<ModuleMaintenance> self(this);
       _watches->ships = Zov::Data::MakeCallback<T::ShipData>([self](const std::shared_ptr<T::ShipData>&) {
-        if (self) self->RefreshModule();
+        if (self) self->OnRecvShipData();
       });
     }
     Zov::Data::Manager::AddOnChangeTargetDataCallback<T::ShipData>(_watches->ships);
     _watches->shipsSubscribed = true;
   }
 }
+
+void ModuleMaintenance::OnRecvShipData() { RefreshModule(); }
 
 void ModuleMaintenance::Clear() {
   if (_watches->shipsSubscribed) {

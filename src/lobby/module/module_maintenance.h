@@ -33,6 +33,8 @@ class ModuleMaintenance : public ModuleFix {
   void SetHudContents(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand& ring) override;
 
  private:
+  // Any change of the ship list refreshes the module.
+  void OnRecvShipData();
   struct Watches;
   std::unique_ptr<Watches> _watches;
 };

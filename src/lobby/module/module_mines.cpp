@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "core/number/number.h"
 #include "core/pool/storage.h"
@@ -72,13 +73,13 @@ struct MinePool {
   Engine::Ref<Engine::SceneObject> source;
   std::vector<Engine::Ref<ModuleMineSlot>> spare;
 };
-std::map<EResourceType, MinePool>& MinePools() {
+std::map<EResourceType, MinePool>& _mineSlotPool() {
   static std::map<EResourceType, MinePool> pools;
   return pools;
 }
 
 MinePool& MinePoolOf(EResourceType type) {
-  auto& pool = MinePools()[type];
+  auto& pool = _mineSlotPool()[type];
   if (!pool.source) {
     const std::string name =
         type == EResourceType::none ? std::string("mine_cover") : "mine_" + std::string(Zov::Data::ResourceTypeName(type));
@@ -92,10 +93,10 @@ void MineReturnToPool(EResourceType type, const Engine::Ref<ModuleMineSlot>& min
   if (!mine) return;
   mine->Clear();
   mine->sceneObject()->SetActive(false);
-  MinePools()[type].spare.push_back(mine);
+  _mineSlotPool()[type].spare.push_back(mine);
 }
 
-Engine::Ref<ModuleMineSlot> MineTakeFromPool(EResourceType type, const Engine::Ref<Engine::Transform>& parent) {
+Engine::Ref<ModuleMineSlot> GetPooledMineSlot(EResourceType type, const Engine::Ref<Engine::Transform>& parent) {
   auto& pool = MinePoolOf(type);
   while (!pool.spare.empty()) {
     auto mine = pool.spare.back();
@@ -109,8 +110,8 @@ Engine::Ref<ModuleMineSlot> MineTakeFromPool(EResourceType type, const Engine::R
 }  // namespace
 
 size_t SpareMineSlotCount(EResourceType resourceType) {
-  auto it = MinePools().find(resourceType);
-  return it == MinePools().end() ? 0 : it->second.spare.size();
+  auto it = _mineSlotPool().find(resourceType);
+  return it == _mineSlotPool().end() ? 0 : it->second.spare.size();
 }
 
 // ---- mine ----
@@ -246,18 +247,21 @@ void ModuleMineSlot::OpenSelectMineType() {
   auto frame = root->OpenNewUiFrame(*type, false);
   if (!frame) return;
   frame->SetContent(Zov::UI_::ContentDataOf(moduleData()));
-  // Its plates come back once the choice is gone.
+  // The module's HUD comes back once the choice is gone.
+  if (_selectMineTypeHud) _selectMineTypeHud->OnCloseEvent.RemoveListener(_selectMineTypeListener);
+  _selectMineTypeHud = frame;
   Engine::Ref<ModuleMineSlot> self(this);
-  auto handle = std::make_shared<uint64_t>(0);
-  Engine::Ref<Vantel::Framework::UI::UiFrame> opened = frame;
-  *handle = frame->OnCloseEvent.AddListener([self, opened, handle] {
-    // Locals first: removing the listener destroys this closure.
-    const auto module = self;
-    const auto closed = opened;
-    const uint64_t listener = *handle;
-    if (module) module->RefreshModule();
-    if (closed) closed->OnCloseEvent.RemoveListener(listener);
+  _selectMineTypeListener = frame->OnCloseEvent.AddListener([self] {
+    if (self) self->OpendHudForUiEvent();
   });
+}
+
+void ModuleMineSlot::OpendHudForUiEvent() {
+  // Locals first: removing the listener destroys the closure that runs this.
+  const auto closed = std::exchange(_selectMineTypeHud, {});
+  const uint64_t listener = std::exchange(_selectMineTypeListener, 0);
+  RefreshModule();
+  if (closed) closed->OnCloseEvent.RemoveListener(listener);
 }
 
 void ModuleMineSlot::SetHudContents(UiLobbyModuleCommand& ring) {
@@ -359,7 +363,7 @@ Engine::Ref<ModuleMineSlot> ModuleMinePlatform::GetMineSlot(int32_t slotNumber, 
     slot.ResourceType = resourceType;
   }
   const auto parent = slot.SlotPivot ? slot.SlotPivot : transform();
-  auto mine = MineTakeFromPool(resourceType, parent);
+  auto mine = GetPooledMineSlot(resourceType, parent);
   if (!mine) return {};
   slot.PooledMineSlot = mine;
   mine->sceneObject()->SetActive(true);
@@ -405,11 +409,14 @@ void ModuleMinePlatform::UnLockModule() {
   Engine::Ref<ModuleMinePlatform> self(this);
   Zov::Scene::Ui::SendFor(self, std::make_shared<Net::Web::Protocol::MinePlatformUnlock>(ModuleId()), nullptr,
                           [self](Net::Web::Protocol::MinePlatformUnlock& call) {
-                            if (!self) return;
-                            self->ModuleFixFake::RefreshModule();
-                            if (!call.Receive) return;
-                            for (const auto& mine : call.Receive->mine_modules) self->AddMine(mine);
+                            if (self) self->OnReceiveModuleUnLock(call);
                           });
+}
+
+void ModuleMinePlatform::OnReceiveModuleUnLock(Net::Web::Protocol::MinePlatformUnlock& call) {
+  ModuleFixFake::RefreshModule();
+  if (!call.Receive) return;
+  for (const auto& mine : call.Receive->mine_modules) AddMine(mine);
 }
 
 ModuleState ModuleMinePlatform::NextStateByUnlockCondition() {
@@ -427,7 +434,7 @@ ModuleState ModuleMinePlatform::NextStateByUnlockCondition() {
 }
 
 void ModuleMinePlatform::ClearMineSlotPool() {
-  for (auto& [type, pool] : MinePools()) {
+  for (auto& [type, pool] : _mineSlotPool()) {
     for (const auto& mine : pool.spare) {
       if (mine) Engine::Destroy(mine->sceneObject());
     }

@@ -22,6 +22,12 @@ struct mine_module;
 namespace Zov::Data::Target {
 class MineGatherNotify;
 }
+namespace Zov::Net::Web::Protocol {
+class MinePlatformUnlock;
+}
+namespace Vantel::Framework::UI {
+class UiFrame;
+}
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -85,6 +91,10 @@ class ModuleMineSlot : public ModuleFix {
   struct GatherSignal;
   std::shared_ptr<GatherSignal> _gatherSignal;
   std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>> _buffEffect;
+  // The resource choice while it is open, and its close listener.
+  void OpendHudForUiEvent();
+  Engine::Ref<Vantel::Framework::UI::UiFrame> _selectMineTypeHud;
+  uint64_t _selectMineTypeListener = 0;
 };
 
 class ModuleMinePlatform : public ModuleFixFake {
@@ -137,6 +147,8 @@ class ModuleMinePlatform : public ModuleFixFake {
   void SelectInternal(bool isOpenCommand) override;
 
  private:
+  // The finished unlock (success only): the platform refreshed, then each mine it sent.
+  void OnReceiveModuleUnLock(Net::Web::Protocol::MinePlatformUnlock& call);
   void AddMineSlotToPool(Slot& slot, const Engine::Ref<ModuleMineSlot>& mine);
   std::string PlatformKey() const;
   std::vector<Slot> _slots;

@@ -76,12 +76,13 @@ struct Event::State {
     Engine::Ref<Engine::SceneObject> prototype;
     std::vector<Engine::Ref<Roamer>> idle;
   };
-  std::vector<ShipPool> pools;
-  std::vector<std::shared_ptr<RoamerEvent>> roamerEvents;
-  std::vector<std::shared_ptr<RoamerEvent>> activated;
+  std::vector<ShipPool> _roamerPools;
+  std::vector<std::shared_ptr<RoamerEvent>> _roamerEvents;
+  // The ships flying now, in start order.
+  std::vector<std::shared_ptr<RoamerEvent>> _activatedRoamers;
   Rx::Disposable respawnCheck;
   ShipPool* Find(const std::string& key) {
-    for (auto& pool : pools) {
+    for (auto& pool : _roamerPools) {
       if (pool.key == key) return &pool;
     }
     return nullptr;
@@ -106,6 +107,8 @@ void Event::Init() {
   _touchReactionRate[2] = r1 + r2 + r3;
   _sumOfTouchReactionRate = _touchReactionRate[2];
   _speechBubbleDisplayTime = RoamerSetting("ROAMER_BASIC_TOUCH_SPEECH_BUBBLE_DISPLAY_TIME");
+  RoamerData::_maxRewardCount = RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_MAX_COUNT");
+  RoamerData::_rewardDelay = RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_DELAY");
 
   std::vector<const Zov::Table::roamer_listTableItem*> candidates;
   for (const auto& entry : Zov::Table::Manager::roamer_list.dicData) {
@@ -134,7 +137,7 @@ void Event::Init() {
 
 void Event::LoadShipTemplates() {
   // A later session loads the bundles anew: templates of the last one are gone.
-  std::erase_if(_state->pools, [](const State::ShipPool& pool) { return !pool.prototype; });
+  std::erase_if(_state->_roamerPools, [](const State::ShipPool& pool) { return !pool.prototype; });
   for (const auto& data : _roamerDatas) {
     const std::string& name = data->TableData->PREFAB_FILENAME;
     if (_state->Find(name)) continue;
@@ -142,8 +145,8 @@ void Event::LoadShipTemplates() {
     if (asset && asset->GetComponent<Roamer>()) {
       // Room for every ship of the kind that can fly at once, so a ship
       // coming back to its pool asks the heap for nothing.
-      _state->pools.push_back(State::ShipPool{name, asset, {}});
-      _state->pools.back().idle.reserve(static_cast<size_t>(std::max(1, _maxRespawnCount)));
+      _state->_roamerPools.push_back(State::ShipPool{name, asset, {}});
+      _state->_roamerPools.back().idle.reserve(static_cast<size_t>(std::max(1, _maxRespawnCount)));
     }
   }
   PathManager::Instance()->Initialize();
@@ -152,7 +155,7 @@ void Event::LoadShipTemplates() {
 void Event::Release() {
   OnLeave();
   _roamerDatas.clear();
-  if (_state) _state->pools.clear();
+  if (_state) _state->_roamerPools.clear();
 }
 
 bool Event::IsActivated() { return IsValid() && Instance()->_activated; }
@@ -162,11 +165,11 @@ void Event::OnEnter() {
   if (!event || !event->_state) return;
   event->LoadShipTemplates();
   auto& state = *event->_state;
-  state.roamerEvents.clear();
+  state._roamerEvents.clear();
   for (const auto& data : event->_roamerDatas) {
     auto slot = std::make_shared<RoamerEvent>();
     slot->_roamerData = data;
-    state.roamerEvents.push_back(std::move(slot));
+    state._roamerEvents.push_back(std::move(slot));
   }
   // Room for every slot flying at once: a ship sent off later (a respawn)
   // never grows the list in a frame of the home base.
@@ -197,7 +200,7 @@ void Event::UnsubscribeDaySignals() {
 void Event::RestoreToPool(const std::shared_ptr<RoamerEvent>& slot) {
   if (!slot || !_state) return;
   auto& state = *_state;
-  std::erase(state.activated, slot);
+  std::erase(state._activatedRoamers, slot);
   slot->_isTouchable = true;
   slot->CloseSpeechBubble();
   slot->_cancelables.Clear();
@@ -218,26 +221,30 @@ void Event::OnLeave() {
   auto& state = *event->_state;
   event->UnsubscribeDaySignals();
   state.respawnCheck.Dispose();
-  auto slots = state.roamerEvents;
+  auto slots = state._roamerEvents;
   for (const auto& slot : slots) event->RestoreToPool(slot);
-  state.roamerEvents.clear();
-  state.activated.clear();
+  state._roamerEvents.clear();
+  state._activatedRoamers.clear();
+}
+
+Engine::Ref<Roamer> Event::GetRoamer(const std::string& key) {
+  auto* pool = _state ? _state->Find(key) : nullptr;
+  if (!pool) return {};
+  while (!pool->idle.empty()) {
+    auto idle = pool->idle.back();
+    pool->idle.pop_back();
+    if (idle) return idle;
+  }
+  if (!pool->prototype) return {};
+  auto object = Engine::Instantiate(pool->prototype, transform(), false);
+  return object ? object->GetComponent<Roamer>() : Engine::Ref<Roamer>();
 }
 
 void Event::Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<RoamingPath>& path) {
   auto& state = *_state;
   const std::string& name = slot->_roamerData->TableData->PREFAB_FILENAME;
   auto* pool = state.Find(name);
-  if (!slot->_pooled && pool) {
-    while (!pool->idle.empty() && !slot->_pooled) {
-      slot->_pooled = pool->idle.back();
-      pool->idle.pop_back();
-    }
-    if (!slot->_pooled && pool->prototype) {
-      auto object = Engine::Instantiate(pool->prototype, transform(), false);
-      if (object) slot->_pooled = object->GetComponent<Roamer>();
-    }
-  }
+  if (!slot->_pooled) slot->_pooled = GetRoamer(name);
   if (!slot->_pooled) {
     if (path) path->Stop();
     return;
@@ -269,12 +276,12 @@ void Event::Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<Roam
     ended->_path = {};
     event->RestoreToPool(ended);
   });
-  state.activated.push_back(slot);
+  state._activatedRoamers.push_back(slot);
 }
 
 std::shared_ptr<Event::RoamerEvent> Event::FlyingSlot(const Event* event, const RoamerEvent* slot) {
   if (!IsValid() || Instance().Get() != event || !event->_state) return nullptr;
-  for (const auto& flying : event->_state->activated) {
+  for (const auto& flying : event->_state->_activatedRoamers) {
     if (flying.get() == slot) return flying;
   }
   return nullptr;
@@ -307,10 +314,14 @@ void Event::OnTouch(const std::shared_ptr<RoamerEvent>& touched) {
   if (reaction == TouchReactionType::SpeechBubble) OpenSpeechBubble(*touched);
 }
 
-void Event::OpenSpeechBubble(RoamerEvent& slot) {
+Engine::Ref<Vantel::Framework::UI::UiPage> Event::RoamerHudRoot() {
   auto contents = Zov::UI_::OpenRoot3dContentRoot();
   auto host = RoamerOpenPageIn(contents.As<Vantel::Framework::UI::UiPage>(), kRoamerHostPageClass);
-  auto hudRoot = RoamerOpenPageIn(host, kRoamerHudPageClass);
+  return RoamerOpenPageIn(host, kRoamerHudPageClass);
+}
+
+void Event::OpenSpeechBubble(RoamerEvent& slot) {
+  auto hudRoot = RoamerHudRoot();
   if (!hudRoot) return;
   // One line of the kind's group, each row drawn a key and the smallest taken.
   const Zov::Table::roamer_string_groupTableItem* line = nullptr;
@@ -336,23 +347,23 @@ void Event::ActivateRoamers() {
   PathManager::Instance()->Prepare(std::max(_maxRespawnCount, _defaultRespawnCount));
   std::vector<const Zov::Table::roamer_pathTableItem*> rows;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) rows.push_back(entry.value);
-  for (const auto& slot : state.roamerEvents) {
-    if (static_cast<int32_t>(state.activated.size()) >= _defaultRespawnCount || rows.empty()) break;
+  for (const auto& slot : state._roamerEvents) {
+    if (static_cast<int32_t>(state._activatedRoamers.size()) >= _defaultRespawnCount || rows.empty()) break;
     const std::string& name = slot->_roamerData->TableData->PREFAB_FILENAME;
     auto row = std::find_if(rows.begin(), rows.end(), [&](const auto* r) { return r->ROAMER_LIST.find(name) != std::string::npos; });
     if (row == rows.end()) continue;
     auto path = PathManager::Instance()->GetPath((*row)->PATH_NAME);
     if (!path) continue;
-    const size_t before = state.activated.size();
+    const size_t before = state._activatedRoamers.size();
     Fly(slot, path);
-    if (state.activated.size() > before) rows.erase(row);
+    if (state._activatedRoamers.size() > before) rows.erase(row);
   }
   state.respawnCheck.Dispose();
   if (_respawnCheckCycle <= 0) return;
   Engine::Ref<Event> self(this);
   state.respawnCheck = Rx::Interval(static_cast<double>(_respawnCheckCycle)).Subscribe([self](const int64_t&) {
     if (!self || !self->_state) return;
-    const int32_t need = self->_maxRespawnCount - static_cast<int32_t>(self->_state->activated.size());
+    const int32_t need = self->_maxRespawnCount - static_cast<int32_t>(self->_state->_activatedRoamers.size());
     if (need <= 0) return;
     if (Zov::Table::Service::RandomRange(0, 100) <= self->_respawnRate) self->Respawn(1);
   });
@@ -360,27 +371,33 @@ void Event::ActivateRoamers() {
 
 void Event::Respawn(int32_t respawnCount) {
   if (!_state) return;
-  auto& state = *_state;
   for (int32_t i = 0; i < respawnCount; ++i) {
-    std::shared_ptr<RoamerEvent> chosen;
-    int bestKey = static_cast<int>(state.roamerEvents.size());
-    for (const auto& slot : state.roamerEvents) {
-      if (std::find(state.activated.begin(), state.activated.end(), slot) != state.activated.end()) continue;
-      const int key = Zov::Table::Service::RandomRange(0, static_cast<int>(state.roamerEvents.size()));
-      if (!chosen || key < bestKey) {
-        chosen = slot;
-        bestKey = key;
-      }
-    }
+    auto chosen = NewEvent();
     if (!chosen) return;
     Fly(chosen, {});
   }
 }
 
+std::shared_ptr<Event::RoamerEvent> Event::NewEvent() {
+  if (!_state) return nullptr;
+  auto& state = *_state;
+  std::shared_ptr<RoamerEvent> chosen;
+  int bestKey = static_cast<int>(state._roamerEvents.size());
+  for (const auto& slot : state._roamerEvents) {
+    if (std::find(state._activatedRoamers.begin(), state._activatedRoamers.end(), slot) != state._activatedRoamers.end()) continue;
+    const int key = Zov::Table::Service::RandomRange(0, static_cast<int>(state._roamerEvents.size()));
+    if (!chosen || key < bestKey) {
+      chosen = slot;
+      bestKey = key;
+    }
+  }
+  return chosen;
+}
+
 std::vector<Engine::Ref<Roamer>> Event::FlyingRoamers() const {
   std::vector<Engine::Ref<Roamer>> flying;
   if (!_state) return flying;
-  for (const auto& slot : _state->activated) flying.push_back(slot->_pooled);
+  for (const auto& slot : _state->_activatedRoamers) flying.push_back(slot->_pooled);
   return flying;
 }
 
@@ -404,8 +421,8 @@ Event::TouchReactionType Event::GetReactionType(const RoamerRow& tableData) cons
 void Event::RoamerData::Reward() {
   if (_isRewarded || !TableData) return;
   _isRewarded = true;
-  if (Zov::Data::Manager::Event::RoamerRewardCount() >= RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_MAX_COUNT")) return;
-  const double delay = RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_DELAY");
+  if (Zov::Data::Manager::Event::RoamerRewardCount() >= _maxRewardCount) return;
+  const double delay = _rewardDelay;
   auto call = std::make_shared<Net::Web::Protocol::RoamerReward>(std::to_string(TableData->KEY));
   std::weak_ptr<RoamerData> weak = weak_from_this();
   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),

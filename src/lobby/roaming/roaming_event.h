@@ -12,6 +12,10 @@
 #include "core/pool/x_singleton_scene_object.h"
 #include "platform/engine/object.h"
 
+namespace Vantel::Framework::UI {
+class UiPage;
+}  // namespace Vantel::Framework::UI
+
 namespace Zov::Scene::Lobby::Roaming {
 
 class Roamer;
@@ -34,6 +38,9 @@ class Event : public XSingletonSceneObject<Event> {
   struct RoamerData : std::enable_shared_from_this<RoamerData> {
     std::shared_ptr<RoamerRow> TableData;
     bool _isRewarded = false;
+    // Shared by every kind, read again at each Init.
+    static inline int32_t _maxRewardCount = 0;
+    static inline int32_t _rewardDelay = 0;
     // Asks the server for the touch reward, once until the reward delay has
     // passed after a success (never again today once the count is used up).
     void Reward();
@@ -70,6 +77,13 @@ class Event : public XSingletonSceneObject<Event> {
   struct State;
   void ActivateRoamers();
   void LoadShipTemplates();
+  // A random idle ship slot, or none when every slot flies.
+  std::shared_ptr<RoamerEvent> NewEvent();
+  // A ship object of that template: an idle one, else a new copy.
+  Engine::Ref<Roamer> GetRoamer(const std::string& key);
+  // The page over the home base that holds the ships' speech bubbles,
+  // opened when it is not.
+  Engine::Ref<Vantel::Framework::UI::UiPage> RoamerHudRoot();
   void Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<RoamingPath>& path);
   void OnTouch(const std::shared_ptr<RoamerEvent>& slot);
   // The flying slot at that address of that event, while both are there.

@@ -228,25 +228,25 @@ void UiTaskStatePopup::InitializePage() {
     if (self) self->UpdateGuild();
   }, mode));
   h.push_back(Ext::BindEvent<Target::TaskCreateNotify>(frame, [self](const auto& notice) {
-    if (self && notice && notice->taskData()) self->OnTaskChange(static_cast<int32_t>(notice->taskData()->TaskType()));
+    if (self) self->OnTaskCreate(notice);
   }, mode));
   h.push_back(Ext::BindEvent<Target::TaskDestroyNotify>(frame, [self](const auto& notice) {
-    if (self && notice && notice->taskData()) self->OnTaskChange(static_cast<int32_t>(notice->taskData()->TaskType()));
+    if (self) self->OnTaskDestroy(notice);
   }, mode));
   h.push_back(Ext::BindEvent<Target::FieldOperationSlot>(frame, [self](const auto&) {
-    if (self) self->UpdateFleet();
+    if (self) self->OnUpdateFieldSlot();
   }, mode));
   h.push_back(Ext::BindEvent<Target::ShelterShipData>(frame, [self](const auto&) {
-    if (self) self->UpdateShelter();
+    if (self) self->OnUpdateShelterShipData();
   }, mode));
   h.push_back(Ext::BindModuleEvent(frame, EModuleType::manufacture, [self](const auto&) {
-    if (self) self->UpdateManufacture();
+    if (self) self->OnUpdateManufactureModule();
   }, mode));
   h.push_back(Ext::BindModuleEvent(frame, EModuleType::turret, [self](const auto&) {
-    if (self) self->UpdateTurret();
+    if (self) self->OnUpdateTurretModule();
   }, mode));
   h.push_back(Ext::BindModuleEvent(frame, EModuleType::exchange, [self](const auto&) {
-    if (self) self->UpdateReward();
+    if (self) self->OnUpdateExchangeModule();
   }, mode));
 }
 
@@ -425,12 +425,26 @@ UiTaskStateItemData UiTaskStatePopup::NotBuiltRow(const std::shared_ptr<Target::
   Row row;
   row.IconType = Icon::Warnning;
   const std::string typeText = module ? Zov::Data::EnumExtension::ToText(module->ModuleType()) : std::string();
-  row.name = std::string("[") + kDisableColorCode + "]" + Zov::Text::Format(ToLocalize(kTextNotBuilt), typeText) +
+  row.name = std::string("[") + _disableColorCode + "]" + Zov::Text::Format(ToLocalize(kTextNotBuilt), typeText) +
              "[-]";
   row.buttonLabel = ToLocalize(kTextBuild);
   row.SetButtonAction(Engine::Ref<UiTaskStatePopup>(this), [module] { ConstructModule(module); });
   return row;
 }
+
+void UiTaskStatePopup::OnTaskCreate(const std::shared_ptr<Target::TaskCreateNotify>& notice) {
+  if (notice && notice->taskData()) OnTaskChange(static_cast<int32_t>(notice->taskData()->TaskType()));
+}
+
+void UiTaskStatePopup::OnTaskDestroy(const std::shared_ptr<Target::TaskDestroyNotify>& notice) {
+  if (notice && notice->taskData()) OnTaskChange(static_cast<int32_t>(notice->taskData()->TaskType()));
+}
+
+void UiTaskStatePopup::OnUpdateFieldSlot() { UpdateFleet(); }
+void UiTaskStatePopup::OnUpdateShelterShipData() { UpdateShelter(); }
+void UiTaskStatePopup::OnUpdateManufactureModule() { UpdateManufacture(); }
+void UiTaskStatePopup::OnUpdateTurretModule() { UpdateTurret(); }
+void UiTaskStatePopup::OnUpdateExchangeModule() { UpdateReward(); }
 
 void UiTaskStatePopup::OnTaskChange(int32_t taskType) {
   switch (static_cast<ETaskType>(taskType)) {
@@ -689,7 +703,8 @@ void UiTaskStatePopup::UpdateShelter() {
     const auto stored = Zov::Data::Manager::Common::ShelterShips();
     if (stored && stored->IsStored()) {
       row.name = ToLocalize(102567);
-      row.timer = TaskTimer::Instance()->Get(TaskTimerKey::HousingShips);
+      const auto stroedTimer = TaskTimer::Instance()->Get(TaskTimerKey::HousingShips);
+      row.timer = stroedTimer;
       row.buttonLabel = ToLocalize(102799);
       const std::string moduleId = shelter->ModuleId();
       const std::map<int32_t, int32_t> ships = stored->ships;

@@ -35,6 +35,8 @@ namespace Zov::Data::Target {
 class Fleet;
 class ModuleData;
 class OnAddFieldEntities;
+class TaskCreateNotify;
+class TaskDestroyNotify;
 }  // namespace Zov::Data::Target
 namespace Zov::Scene::Ui {
 class IEventHandler;
@@ -160,7 +162,8 @@ class UiTaskStateTitle : public Vantel::Framework::UI::UiFrame {
 class UiTaskStatePopup : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.TaskState.UiTaskStatePopup";
-  static constexpr const char* kDisableColorCode = "fa6d51";
+  // The colour of the not-built text.
+  static constexpr const char* _disableColorCode = "fa6d51";
   static constexpr int32_t kTextTitle = 102076;
   static constexpr int32_t kTextFleet = 102078, kTextWorkbench = 102077, kTextProduceShip = 100683;
   static constexpr int32_t kTextTechResearch = 100818, kTextMaintenance = 100005, kTextManufacture = 100004;
@@ -216,6 +219,15 @@ class UiTaskStatePopup : public PopupContent {
   void OnClosedPanel();
   void ResetScrollPosition();
   void RepositionStateRootTable();
+  // The change handlers while the panel is open: each rebuilds the section
+  // its record feeds.
+  void OnTaskCreate(const std::shared_ptr<Zov::Data::Target::TaskCreateNotify>& notice);
+  void OnTaskDestroy(const std::shared_ptr<Zov::Data::Target::TaskDestroyNotify>& notice);
+  void OnUpdateFieldSlot();
+  void OnUpdateShelterShipData();
+  void OnUpdateManufactureModule();
+  void OnUpdateTurretModule();
+  void OnUpdateExchangeModule();
   void OnTaskChange(int32_t taskType);
   UiTaskStateItemData NotBuiltRow(const std::shared_ptr<Zov::Data::Target::ModuleData>& module);
   void ShowSection(const Engine::Ref<UiTaskStateTitle>& section, bool show);

@@ -118,13 +118,20 @@ void UiFieldFleetInfoFrame::Awake() {
     });
   }
   const Engine::Ref<UiFrame> frame(this);
-  auto refresh = [self](const auto&) {
-    if (self) self->RefreshMaintenanceButton();
-  };
-  EventHandlerExtensions::BindEvent<Data::Target::VIPInformation>(frame, refresh, EventBind::OpenAndClose);
-  EventHandlerExtensions::BindEvent<Data::Target::ShipData>(frame, refresh, EventBind::OpenAndClose);
-  EventHandlerExtensions::BindModuleEvent(frame, Data::EModuleType::maintenance, refresh, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::VIPInformation>(frame, [self](const auto&) {
+    if (self) self->UpdateVip();
+  }, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::ShipData>(frame, [self](const auto&) {
+    if (self) self->UpdateByShipData();
+  }, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindModuleEvent(frame, Data::EModuleType::maintenance, [self](const auto&) {
+    if (self) self->UpdateByMaintenanceModuleData();
+  }, EventBind::OpenAndClose);
 }
+
+void UiFieldFleetInfoFrame::UpdateVip() { RefreshMaintenanceButton(); }
+void UiFieldFleetInfoFrame::UpdateByShipData() { RefreshMaintenanceButton(); }
+void UiFieldFleetInfoFrame::UpdateByMaintenanceModuleData() { RefreshMaintenanceButton(); }
 
 void UiFieldFleetInfoFrame::OnOpen() {
   UiFrame::OnOpen();

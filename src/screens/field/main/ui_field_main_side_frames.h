@@ -54,6 +54,10 @@ class UiFieldFleetInfoFrame : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Widgets::Sprite> spriteMaintenanceButtonSpeedup;
 
   void RefreshMaintenanceButton();
+  // A change of the VIP state, the ship list or the maintenance bay.
+  void UpdateVip();
+  void UpdateByShipData();
+  void UpdateByMaintenanceModuleData();
   void OnClickMaintenance();
 
   void Awake() override;
