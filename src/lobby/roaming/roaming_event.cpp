@@ -173,7 +173,7 @@ void Event::OnEnter() {
   }
   // Room for every slot flying at once: a ship sent off later (a respawn)
   // never grows the list in a frame of the home base.
-  state.activated.reserve(state.roamerEvents.size());
+  state._activatedRoamers.reserve(state._roamerEvents.size());
   event->_activated = true;
   event->ActivateRoamers();
   event->SubscribeDaySignals();
