@@ -131,7 +131,7 @@ TEST_F(ShipTargetsTest, ShelterRecordsKeepNonZeroCountsAndAnEmptySpanSetsNoCount
                                                                  kNow, kNow)));
   EXPECT_EQ(shelter.ships, (std::map<int32_t, int32_t>{{101, 4}}));
   EXPECT_TRUE(shelter.IsStored());
-  EXPECT_EQ(shelter.StoredShipsTimer(), nullptr);
+  EXPECT_EQ(shelter.stroedTimer(), nullptr);
   EXPECT_FALSE(TaskTimer::Instance()->IsWorking(TaskTimer::Key::HousingShips));
   EXPECT_EQ(shelter.GetCurrentShip(), 4);
   EXPECT_DOUBLE_EQ(shelter.GetShipCost(), 2.0);

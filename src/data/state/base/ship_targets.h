@@ -77,7 +77,8 @@ class ShelterShipData : public TargetOf<ShipDetail::P::ShelterShips> {
   int32_t GetMaxShip() const;
   int32_t GetShipCount(int32_t key) const;
   double GetShipCost() const;
-  const Vantel::Utility::ITimerPtr& StoredShipsTimer() const { return _timer; }
+  // The storage countdown, or none while nothing is kept.
+  const Vantel::Utility::ITimerPtr& stroedTimer() const { return _timer; }
 
  private:
   Vantel::Utility::ITimerPtr _timer;

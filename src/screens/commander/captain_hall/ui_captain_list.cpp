@@ -167,14 +167,15 @@ void SlotList::AddGroup(bool isAccquired, const std::vector<CaptainHeroPtr>& her
   }
 }
 
-void SlotList::Set(const std::vector<CaptainHeroPtr>& accquired, const std::vector<CaptainHeroPtr>& notAccquired) {
+void SlotList::Set(const std::vector<CaptainHeroPtr>& accquiredHeroes,
+                   const std::vector<CaptainHeroPtr>& notAccquiredHeroes) {
   EnsurePools();
   AllPush();
-  AddGroup(true, accquired);
-  AddGroup(false, notAccquired);
+  AddGroup(true, accquiredHeroes);
+  AddGroup(false, notAccquiredHeroes);
   if (table) table->Reposition();
   _firstStarUpHeroListKey.clear();
-  for (const auto& hero : accquired) {
+  for (const auto& hero : accquiredHeroes) {
     if (hero && hero->IsUpgradable()) {
       _firstStarUpHeroListKey = Order::ListKeyOf(*hero);
       break;

@@ -86,7 +86,8 @@ class UiFrameScrollViewCaptainSlotList
   Engine::Ref<UiFrameScrollViewItemCaptainSlotLine> lineTemplate;
 
   // Each non-empty group under its title, in the orders given.
-  void Set(const std::vector<CaptainHeroPtr>& accquired, const std::vector<CaptainHeroPtr>& notAccquired);
+  void Set(const std::vector<CaptainHeroPtr>& accquiredHeroes,
+           const std::vector<CaptainHeroPtr>& notAccquiredHeroes);
   // Scrolls the line holding that captain's card to the front; nothing for
   // an empty or unshown key.
   void Focus(const std::string& heroListKey);

@@ -222,9 +222,9 @@ const std::vector<Engine::Ref<Cell>>& Row::Slots() {
 
 std::string Row::HeroListKey() const { return _hero ? MountListKey(*_hero) : std::string(); }
 
-Engine::Ref<Row> Row::Set(const std::shared_ptr<Hero>& hero, const std::string& targetEquipId) {
+Engine::Ref<Row> Row::Set(const std::shared_ptr<Hero>& hero, const std::string& targetEquipItem) {
   _hero = hero;
-  _targetEquipId = targetEquipId;
+  _targetEquipItem = targetEquipItem;
   if (!_bound) {
     _bound = true;
     Engine::Ref<Row> self(this);

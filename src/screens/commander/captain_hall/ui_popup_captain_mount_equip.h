@@ -82,7 +82,7 @@ class UiFrameCaptainMountInformation : public Vantel::Framework::UI::UiFrame, pu
 
   std::string HeroListKey() const;
   Engine::Ref<UiFrameCaptainMountInformation> Set(const std::shared_ptr<Data::Target::DataHero::Hero>& hero,
-                                                  const std::string& targetEquipId);
+                                                  const std::string& targetEquipItem);
   Engine::Ref<UiFrameCaptainMountInformation> SetOnSelectEquipSlot(OnSelect onSelect);
   Engine::Ref<UiFrameCaptainMountInformation> Select(int32_t codeType);
   Engine::Ref<UiFrameCaptainMountInformation> UnSelect();
@@ -94,7 +94,8 @@ class UiFrameCaptainMountInformation : public Vantel::Framework::UI::UiFrame, pu
  private:
   std::vector<Engine::Ref<UiFrameCaptainMountEquipmentItem>> _uiframeEquipments;
   std::shared_ptr<Data::Target::DataHero::Hero> _hero;
-  std::string _targetEquipId;
+  // The id of the piece being mounted (an id: the record may be replaced).
+  std::string _targetEquipItem;
   OnSelect _onSelectHero;
   bool _bound = false;
 };

@@ -152,7 +152,8 @@ Calc::CraftingCalculationResult Calc::CalcNoneEquipGrade(const std::vector<int32
       CalcWeight(GetMaterialsMinGrade(materialKeys), GetMaterialsMaxGrade(materialKeys), materialKeys, info));
 }
 
-Calc::CraftingCalculationResult Calc::CalcEquipGrade(const std::vector<int32_t>& materialKeys, int32_t,
+Calc::CraftingCalculationResult Calc::CalcEquipGrade(const std::vector<int32_t>& materialKeys,
+                                                     int32_t /*resultEquipKey*/,
                                                      int32_t equipKey, int32_t equipGrade,
                                                      const Table::item_combineTableItem& combine) {
   return CraftingCalculationResult(CalcWeight(GetMaterialsMinGrade(materialKeys), GetMaterialsMaxGrade(materialKeys),

@@ -49,7 +49,7 @@ class CraftingCalculation {
                                                       const Table::item_combineTableItem& combine);
   static CraftingCalculationResult CalcNoneEquipGrade(const std::vector<int32_t>& materialKeys,
                                                       const Table::item_captain_equip_infoTableItem& info);
-  static CraftingCalculationResult CalcEquipGrade(const std::vector<int32_t>& materialKeys, int32_t resultKey,
+  static CraftingCalculationResult CalcEquipGrade(const std::vector<int32_t>& materialKeys, int32_t resultEquipKey,
                                                   int32_t equipKey, int32_t equipGrade,
                                                   const Table::item_combineTableItem& combine);
   // The lowest and highest item_base GRADE of the keys (the largest and the

@@ -97,7 +97,7 @@ void UiFrameHallOfHonorItem::Awake() {
 
 UiFrameHallOfHonorItem& UiFrameHallOfHonorItem::SetUser(const RP::BaseRankingDarkZoneHallOfHonor& entry, bool deep, int32_t remainLikes) {
   _accountId = entry.account_id;
-  _deep = deep;
+  _darkZoneType = deep ? DT::EventDarkZoneType::Deep : DT::EventDarkZoneType::Normal;
   _remainLikes = remainLikes;
   if (commanderbigProfile) {
     commanderbigProfile->sceneObject()->SetActive(true);
@@ -130,7 +130,7 @@ UiFrameHallOfHonorItem& UiFrameHallOfHonorItem::SetNoneUser() {
 
 void UiFrameHallOfHonorItem::OnClickLike() {
   if (_accountId.empty() || _remainLikes < 1) return;
-  if (_deep) {
+  if (_darkZoneType == DT::EventDarkZoneType::Deep) {
     Zov::Net::Web::Manager::Send(std::make_shared<W::EventDarkZoneDeepHallOfFameLike>(_accountId),
                                  Zov::Scene::Ui::LockType::Delayed);
   } else {

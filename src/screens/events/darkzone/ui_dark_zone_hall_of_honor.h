@@ -60,7 +60,8 @@ class UiFrameHallOfHonorItem : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickLike();
   std::string _accountId;
-  bool _deep = false;
+  // Deep for an entry of the deep edition, else Normal.
+  Zov::Data::Target::EventDarkZoneType _darkZoneType{};
   int32_t _remainLikes = 0;
 };
 

@@ -310,7 +310,7 @@ UiGuildBattleItem::UiGuildBattleItem(const UiGuildBattleItem& other)
     : IScrollViewItem(other), labelName(other.labelName), labelTime(other.labelTime) {}
 
 void UiGuildBattleItem::Set(const std::shared_ptr<BattleInfo>& battle) {
-  _battle = battle;
+  _battleInfo = battle;
   const auto* record = BattleRecord(battle);
   const std::string owner = record && record->attacker_info ? record->attacker_info->attacker_nickname : std::string();
   X::SetText(labelName, Widgets::EscapeMarkup(owner));
@@ -339,7 +339,7 @@ void UiGuildBattleSingleItem::RefreshTargetInfo(bool hostileSide) {
   const auto& portrait = hostileSide ? commanderHostile : commanderFriendly;
   const auto& guildName = hostileSide ? labelHostileGuildName : labelFriendlyGuildName;
   const auto& name = hostileSide ? labelHostileServerName : labelFriendlyServerName;
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
   if (!target || !target->target_exists) {
     BattleShow(sprite, true);
@@ -378,7 +378,7 @@ void UiGuildBattleSingleItem::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 void UiGuildBattleAttackItem::Set(const std::shared_ptr<BattleInfo>& battle) {
-  _battle = battle;
+  _battleInfo = battle;
   const auto* record = BattleRecord(battle);
   if (!record) return;
   const auto* attacker = record->attacker_info.get();
@@ -397,7 +397,7 @@ void UiGuildBattleAttackItem::Set(const std::shared_ptr<BattleInfo>& battle) {
 }
 
 void UiGuildBattleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
-  _battle = battle;
+  _battleInfo = battle;
   const auto* record = BattleRecord(battle);
   if (!record) return;
   X::SetText(labelFriendlyCoordinates, BattleCell(record->destination));
@@ -463,7 +463,7 @@ void UiGuildBattleRallyItem::StopCountdown() {
 
 void UiGuildBattleRallyItem::StartCountdown() {
   StopCountdown();
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   if (!record || record->time_started == 0) {
     X::SetText(labelTime, "");
     return;
@@ -502,7 +502,7 @@ UiGuildBattleAssembleItem::UiGuildBattleAssembleItem(const UiGuildBattleAssemble
 
 void UiGuildBattleAssembleItem::Set(const std::shared_ptr<BattleInfo>& battle) {
   // A reused row drops the last rally's countdown before it shows this one.
-  _battle = battle;
+  _battleInfo = battle;
   StartCountdown();
   const auto* record = BattleRecord(battle);
   if (!record) return;
@@ -550,7 +550,7 @@ void UiGuildBattleAssembleItem::Set(const std::shared_ptr<BattleInfo>& battle) {
 }
 
 void UiGuildBattleAssembleItem::RefreshTargetInfo() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
   if (!target || !target->target_exists) {
     X::SetText(labelHostileTargetName, "");
@@ -582,7 +582,7 @@ void UiGuildBattleAssembleItem::RefreshTargetInfo() {
 }
 
 void UiGuildBattleAssembleItem::JoinAssemble() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   if (!record) return;
   if (record->target_info && record->target_info->IsOccupationPlanetTarget() &&
       !Zov::Data::Manager::Guild::IsPassedOccupationPlanetCheckTime()) {
@@ -592,8 +592,8 @@ void UiGuildBattleAssembleItem::JoinAssemble() {
       ToLocalize(Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus::kTextTitle));
   if (!status) return;
   Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus::FleetList fleets;
-  for (const auto& fleet : _battle->FleetInfos()) fleets.push_back(std::make_shared<P::FleetInfo>(fleet));
-  status->SetContent(fleets, _battle->AssembleInfo_());
+  for (const auto& fleet : _battleInfo->FleetInfos()) fleets.push_back(std::make_shared<P::FleetInfo>(fleet));
+  status->SetContent(fleets, _battleInfo->AssembleInfo_());
 }
 
 void UiGuildBattleAssembleItem::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -631,7 +631,7 @@ std::string BattleTableName(const P::AssembleInfo::TargetInfo& target) {
 }  // namespace
 
 void UiGuildBattleAssembleDefenceItem::Set(const std::shared_ptr<BattleInfo>& battle) {
-  _battle = battle;
+  _battleInfo = battle;
   StartCountdown();
   const auto* record = BattleRecord(battle);
   if (!record) return;
@@ -679,7 +679,7 @@ void UiGuildBattleAssembleDefenceItem::Set(const std::shared_ptr<BattleInfo>& ba
 }
 
 void UiGuildBattleAssembleDefenceItem::RefreshTargetInfo() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
   // The list reuses rows: a target that is gone, or of a kind nobody joins,
   // must not keep the join of the battle this row showed before.
@@ -701,7 +701,7 @@ void UiGuildBattleAssembleDefenceItem::RefreshTargetInfo() {
     if (commanderFirendly) commanderFirendly->Set(target->profile_image);
     X::SetClickEvent(buttonJoin, [self] { if (self) self->SendJoinAssemble(); });
     // The defended player counts among the defenders.
-    const auto defenders = _battle->GetDefenceFleetInfo();
+    const auto defenders = _battleInfo->GetDefenceFleetInfo();
     X::SetText(labelFriendlyCount, defenders ? std::to_string(defenders->size() + 1) : std::string());
     return;
   }
@@ -711,7 +711,7 @@ void UiGuildBattleAssembleDefenceItem::RefreshTargetInfo() {
   if (!fixedObject) return;
   BattleTargetIcon(spriteFriendlyType, *target);
   X::SetText(labelFriendlyServerName, Widgets::EscapeMarkup(record->TargetName()));
-  const auto defenders = _battle->GetDefenceFleetInfo();
+  const auto defenders = _battleInfo->GetDefenceFleetInfo();
   if (defenders && defenders->empty()) {
     if (commanderFirendly) commanderFirendly->SetEmpty();
     X::SetText(labelFriendlyCount, "0");
@@ -730,7 +730,7 @@ void UiGuildBattleAssembleDefenceItem::RefreshTargetInfo() {
 }
 
 bool UiGuildBattleAssembleDefenceItem::isOccupiedPlanet() const {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   auto board = BattleBoard();
   if (!record || !record->target_info || !board || !record->target_info->IsOccupationPlanetTarget()) return false;
   const auto& key = record->target_info->planet_key;
@@ -739,7 +739,7 @@ bool UiGuildBattleAssembleDefenceItem::isOccupiedPlanet() const {
 }
 
 bool UiGuildBattleAssembleDefenceItem::isOccupiedBuilding() const {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   auto board = BattleBoard();
   if (!record || !record->target_info || !board || !record->target_info->IsGuildBuildingTarget()) return false;
   const auto& key = record->target_info->guild_building_key;
@@ -750,7 +750,7 @@ bool UiGuildBattleAssembleDefenceItem::isOccupiedBuilding() const {
 }
 
 void UiGuildBattleAssembleDefenceItem::SendJoinAssemble() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   if (!record || !record->target_info) return;
   // The enemy already holds it: the way back is an attack, not support.
   if (isOccupiedPlanet() || isOccupiedBuilding()) {
@@ -761,13 +761,13 @@ void UiGuildBattleAssembleDefenceItem::SendJoinAssemble() {
 }
 
 void UiGuildBattleAssembleDefenceItem::SendAttack(const std::string& nameText) {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   if (!record || !record->target_info) return;
   BattleOpenDispatch(*record, kTextAttackTitle, nameText);
 }
 
 void UiGuildBattleAssembleDefenceItem::SendJoinAssembleEmpty() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   if (!record || !record->target_info) return;
   const auto& target = *record->target_info;
   std::string name = target.name;
@@ -782,9 +782,9 @@ void UiGuildBattleAssembleDefenceItem::SendJoinAssembleEmpty() {
 }
 
 void UiGuildBattleAssembleDefenceItem::SendJoinGuildAssemble() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   if (!record || !record->target_info) return;
-  const auto assemble = _battle->AssembleInfo_();
+  const auto assemble = _battleInfo->AssembleInfo_();
   // Sent for the battle page, not the row: the list is drawn again whenever a
   // battle of it ends, which would drop the answer the player waits for.
   Zov::Scene::Ui::SendFor(Vantel::Framework::UI::OpeningOfItsPage(*this),
@@ -848,12 +848,12 @@ void UiGuildBattleOccupyItem::Awake() {
 
 void UiGuildBattleOccupyItem::SetOccupation(const std::shared_ptr<BattleInfo>& battle) {
   // A reused row drops the last occupation's countdown before it shows this one.
-  _battle = battle;
+  _battleInfo = battle;
   StartCountdown();
 }
 
 void UiGuildBattleOccupyItem::FinishOccupation() {
-  BattleShow(widgetHighlight, _battle && _battle->IsHighlight);
+  BattleShow(widgetHighlight, _battleInfo && _battleInfo->IsHighlight);
   BattleLayout(tableState);
 }
 
@@ -877,7 +877,7 @@ void UiGuildBattleAttackBuildingItem::Set(const std::shared_ptr<BattleInfo>& bat
 }
 
 void UiGuildBattleAttackBuildingItem::RefreshTargetInfo() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
   if (!target || !target->target_exists) {
     X::SetText(labelHostileGuildShortName, "");
@@ -925,7 +925,7 @@ void UiGuildBattleDefenceBuildingItem::Set(const std::shared_ptr<BattleInfo>& ba
 }
 
 void UiGuildBattleDefenceBuildingItem::RefreshTargetInfo() {
-  const auto* record = BattleRecord(_battle);
+  const auto* record = BattleRecord(_battleInfo);
   const auto* target = record && record->target_info ? record->target_info.get() : nullptr;
   if (!target || !target->target_exists) {
     X::SetText(labelFriendlyGuildName, "");

@@ -52,12 +52,12 @@ class UiGuildBattleItem : public DevKit_::ScrollView_::IScrollViewItem {
   Engine::Ref<Widgets::Label> labelName, labelTime;
 
   virtual void Set(const std::shared_ptr<Zov::Data::Target::BattleInfo>& battle);
-  const std::shared_ptr<Zov::Data::Target::BattleInfo>& Battle() const { return _battle; }
+  const std::shared_ptr<Zov::Data::Target::BattleInfo>& Battle() const { return _battleInfo; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
-  std::shared_ptr<Zov::Data::Target::BattleInfo> _battle;
+  std::shared_ptr<Zov::Data::Target::BattleInfo> _battleInfo;
 };
 
 // A battle that is no rally: both sides with their names, portraits or type

@@ -278,8 +278,10 @@ std::vector<BattleLogTurn> UiFrameBattleReportBattleLog::BuildTurns(const std::v
                                                                    const std::string& rightTeamId) {
   std::vector<BattleLogTurn> rows;
   if (!turns || turns->empty() || leftTeamId.empty() || rightTeamId.empty() || !defenders) return rows;
-  const auto* support = Table::Manager::skill_trigger_log.GetItemByEffectKey("SUPPORT_SHIP");
-  const auto* refill = Table::Manager::skill_trigger_log.GetItemByEffectKey("REFILL_SHIP");
+  // Looked up for each log, not kept: the tables are loaded again at each session start.
+  const auto* supportShipSkillTriggerLogItem =
+      Table::Manager::skill_trigger_log.GetItemByEffectKey("SUPPORT_SHIP");
+  const auto* refillShipSkillTriggerLogItem = Table::Manager::skill_trigger_log.GetItemByEffectKey("REFILL_SHIP");
 
   const bool leftDefends = leftTeamId == BattleLogSide(turns->front().defender_info).id;
   const std::string& attackerTeamId = leftDefends ? rightTeamId : leftTeamId;
@@ -314,9 +316,10 @@ std::vector<BattleLogTurn> UiFrameBattleReportBattleLog::BuildTurns(const std::v
         const auto found = std::find_if(previous->defender_list.begin(), previous->defender_list.end(),
                                         [&p](const P::MailProfileInfo& q) { return q.account_id == p.account_id; });
         if (found == previous->defender_list.end()) {
-          defenceLine(support, p.account_id, p.total_ship_amount);
+          defenceLine(supportShipSkillTriggerLogItem, p.account_id, p.total_ship_amount);
         } else if (found->total_ship_amount < p.total_ship_amount) {
-          defenceLine(refill, p.account_id, BattleLogDifference(p.total_ship_amount, found->total_ship_amount));
+          defenceLine(refillShipSkillTriggerLogItem, p.account_id,
+                      BattleLogDifference(p.total_ship_amount, found->total_ship_amount));
         }
       }
     }

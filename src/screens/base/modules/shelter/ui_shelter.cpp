@@ -354,7 +354,7 @@ void Release::Refresh(const Data::Target::ShelterShipData& data) {
   SetPair(_labelCount, data.GetCurrentShip(), data.GetMaxShip());
   X::SetText(_labelPower, X::ToNumberWithComma(Data::Formula::Field::CalculateBattlePower(&data.ships)));
   _cancelableStoreTimer.Dispose();
-  if (const auto& timer = data.StoredShipsTimer()) {
+  if (const auto& timer = data.stroedTimer()) {
     Engine::Ref<Release> self(this);
     auto show = [self](const Vantel::Utility::ITimerPtr& t) {
       if (!self || !t) return;

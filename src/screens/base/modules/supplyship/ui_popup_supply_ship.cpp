@@ -132,9 +132,8 @@ void Popup::InitializePage() {
     });
   }
   if (!buttonGetRewarded.empty() && buttonGetRewarded[0]) {
-    X::SetClickEvent(buttonGetRewarded[0].As<Widgets::Button>(), [] {
-      // The popup stays open and follows the module's answer.
-      Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::SupplyShipReceive>());
+    X::SetClickEvent(buttonGetRewarded[0].As<Widgets::Button>(), [self] {
+      if (self) self->OnClickGetReward();
     });
   }
   if (buttonGetRewarded.size() > 1 && buttonGetRewarded[1]) {
@@ -238,6 +237,11 @@ void Popup::OnSupplyShipUpdate(const std::shared_ptr<Data::Target::ModuleData>& 
   }
   ShowW(widgetRewardFirst, data->IsFirst);
   ShowW(widgetRewardNormal, !data->IsFirst);
+}
+
+void Popup::OnClickGetReward() {
+  // The popup stays open and follows the module's answer.
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::SupplyShipReceive>());
 }
 
 void Popup::OnWaitTimeEnd() {

@@ -71,6 +71,7 @@ class UiPopupSupplyShip : public Zov::Scene::Ui::PopupContent {
   void OnClose() override;
 
  private:
+  void OnClickGetReward();
   void OnClickBanner(const char* node, int32_t value);
   std::vector<Engine::Ref<XUILabel>> _xUiLabelGetRewardedButtons;
   std::vector<Engine::Ref<XUIGrayScaler>> _grayScaleItems;

@@ -151,8 +151,13 @@ void PopupLaboratoryWrapUpSelf::OnClickConfirm() {
                               _task->TaskId(), std::string(name.value_or("")), true),
                           std::function<void(Net::Web::Protocol::LaboratoryCompleteResearch&)>(
                               [self](Net::Web::Protocol::LaboratoryCompleteResearch& call) {
-                                if (call.IsSuccess()) self->Close();
+                                self->OnReceiveCompleteResearch(call);
                               }));
+}
+
+void PopupLaboratoryWrapUpSelf::OnReceiveCompleteResearch(Net::Web::Protocol::LaboratoryCompleteResearch& call) {
+  // After a failure the popup stays, so the player may try again.
+  if (call.IsSuccess()) Close();
 }
 
 Engine::Ref<TechTree::UiIconTech> PopupLaboratoryWrapUpSelf::Icon() const {

@@ -29,6 +29,9 @@ class DataTaskBase;
 class tech_researchTask;
 }  // namespace Zov::Data::Target
 
+namespace Zov::Net::Web::Protocol {
+class LaboratoryCompleteResearch;
+}
 namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
 class UiIconTech;
 }
@@ -59,6 +62,7 @@ class UiPopupLaboratoryWrapUp : public Zov::Scene::Ui::PopupContent {
   void SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) override;
   void UpdateUiBySeconds(const std::shared_ptr<Vantel::Utility::ITimer>& timer);
   void OnClickConfirm();
+  void OnReceiveCompleteResearch(Net::Web::Protocol::LaboratoryCompleteResearch& call);
 
   const std::shared_ptr<Data::Target::tech_researchTask>& Task() const { return _task; }
   // The research's technology icon, taken from the icon pool while the popup is open.
