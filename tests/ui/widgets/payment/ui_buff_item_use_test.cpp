@@ -197,7 +197,9 @@ TEST_F(BuffItemUseTest, AnItemBoughtIsUsedAlsoWhenThePageClosedBeforeThePurchase
     Zov::UI_::CloseAllPopUp();
     Run(0.1);
     EXPECT_EQ(TakeCalls(), bought ? V{kUse} : V{});
-    if (bought) EXPECT_NE(bodies.back().find("1801001"), std::string::npos) << bodies.back();
+    if (bought) {
+      EXPECT_NE(bodies.back().find("1801001"), std::string::npos) << bodies.back();
+    }
     EXPECT_TRUE(Toasts().empty()) << "the page that would tell of it has closed";
   }
 }
