@@ -148,20 +148,11 @@ void AppointmentPage::OnClickMember(const Summary& member) {
         if (result != Result::Yes) return;
         // The applicants are read again after the appointment whatever is
         // open; the page goes and the toast shows however the list call ends.
-        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
-            std::make_shared<W::GuildPositionAppointment>(target, position, true),
-            std::function<void(W::GuildPositionAppointment&, const Vantel::Framework::UI::Opening&)>(
-                [self](W::GuildPositionAppointment& call, const Vantel::Framework::UI::Opening& opening) {
-                  if (!call.IsSuccess()) return;
-                  Zov::Scene::Ui::SendFor(opening,
-                      std::make_shared<W::GuildPositionApplicantList>(),
-                      [self](W::GuildPositionApplicantList&) {
-                        self->Close();
-                        Zov::UI::ShowToastMessage(ToLocalize(100096));
-                      },
-                      nullptr, nullptr, LockType::Delayed);
-                }),
-            nullptr, nullptr, nullptr, LockType::Delayed);
+        SendAppointmentThenApplicants(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()), target,
+                                      position, true, [self] {
+                                        self->Close();
+                                        Zov::UI::ShowToastMessage(ToLocalize(100096));
+                                      });
       });
 }
 

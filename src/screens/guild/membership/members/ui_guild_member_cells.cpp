@@ -31,6 +31,7 @@
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/popup_content.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_extension_widget.h"
@@ -724,6 +725,22 @@ void PositionItem::VisitReferences(Engine::ReferenceVisitor& v) {
   v(labelTime);
   v(widgetInfo);
   v(button);
+}
+
+void SendAppointmentThenApplicants(const Vantel::Framework::UI::Opening& opening, const std::string& accountId,
+                                   int32_t position, bool appoint, std::function<void()> onListed) {
+  Zov::Scene::Ui::SendThen(
+      opening, std::make_shared<W::GuildPositionAppointment>(accountId, position, appoint),
+      std::function<void(W::GuildPositionAppointment&, const Vantel::Framework::UI::Opening&)>(
+          [onListed = std::move(onListed)](W::GuildPositionAppointment& call, const Vantel::Framework::UI::Opening& listing) {
+            if (!call.IsSuccess()) return;
+            Zov::Scene::Ui::SendFor(listing, std::make_shared<W::GuildPositionApplicantList>(),
+                                    [onListed](W::GuildPositionApplicantList&) {
+                                      if (onListed) onListed();
+                                    },
+                                    nullptr, nullptr, LockType::Delayed);
+          }),
+      nullptr, nullptr, nullptr, LockType::Delayed);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildMember

@@ -31,6 +31,9 @@ class UiCommanderProfile;
 namespace Zov::Data::Source::Packet {
 struct AccountSummary;
 }
+namespace Vantel::Framework::UI {
+class Opening;
+}  // namespace Vantel::Framework::UI
 namespace Vantel::Framework {
 template <class T, class TCarrier>
 class ObjectPool;
@@ -247,5 +250,11 @@ class UiGuildMemberPositionItem : public Vantel::Framework::UI::UiFrame {
   Rx::Disposable _everySecond, _onEnd, _afterEnd;
   bool _counting = false;
 };
+
+// Appoints (`appoint`) or dismisses the member `accountId` at `position` for
+// `opening`; on success the applicants are read again whatever is open, and
+// `onListed` runs once they are, while that opening lasts.
+void SendAppointmentThenApplicants(const Vantel::Framework::UI::Opening& opening, const std::string& accountId,
+                                   int32_t position, bool appoint, std::function<void()> onListed);
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildMember

@@ -37,6 +37,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/command/ui_popup_guild_command.h"
+#include "screens/guild/membership/members/ui_guild_member_cells.h"
 #include "screens/guild/membership/members/ui_popup_guild_member_remark.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -565,20 +566,11 @@ void Popup::OnButtonDismiss() {
   MpAskYes(Zov::Text::Format(ToLocalize(100088), Widgets::EscapeMarkup(member.name)), [self, member] {
     // The applicants are read again after the change whatever is open; the
     // popup goes and the toast shows however the list call ends.
-    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
-        std::make_shared<W::GuildPositionAppointment>(member.account_id, member.guild_position, false),
-        std::function<void(W::GuildPositionAppointment&, const Vantel::Framework::UI::Opening&)>(
-            [self](W::GuildPositionAppointment& call, const Vantel::Framework::UI::Opening& opening) {
-              if (!call.IsSuccess()) return;
-              Zov::Scene::Ui::SendFor(opening,
-                  std::make_shared<W::GuildPositionApplicantList>(),
-                  [self](W::GuildPositionApplicantList&) {
-                    self->Close();
-                    MpToast(100098);
-                  },
-                  nullptr, nullptr, LockType::Delayed);
-            }),
-        nullptr, nullptr, nullptr, LockType::Delayed);
+    SendAppointmentThenApplicants(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
+                                  member.account_id, member.guild_position, false, [self] {
+                                    self->Close();
+                                    MpToast(100098);
+                                  });
   });
 }
 
