@@ -66,8 +66,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: the HUD's fold state of the mission banner"},
       {"Zov::Scene::Ui::Content::Module::Shelter::UiShelterHouse",
        "kept on purpose: the chosen storage tab (its duration) is the page's own and stays what the player last chose; nothing sets it back when the page closes"},
-      {"Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook",
-       "not mended yet: the page selects its first book again at every opening, as it should, but its tab toggles, made by the toggle group and put back as made with the page, do not show the selected tab's on child after a wear where a fresh one's do"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
        "its drawing posts the research state after the popup opened and before its research is set: a fresh "
        "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "
@@ -79,8 +77,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList",
        "each refresh asks for the store's next page of recommendations: the fresh instance's tap comes after "
        "the reopened one's and asks for the page after"},
-      {"Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::FrameVoyageLogMission",
-       "not mended yet: the frame selects the week to open first again at every opening, as it should, but its week toggles, made by the toggle group and put back as made with the frame, are kept for its life, and after a wear the selected week's toggle does not show its on child where a fresh one's does (its button is locked as a fresh one's is)"},
       // Found when the comparison grew to what a player sees and can do (colours,
       // sizes, progress, touchable flags, where each button leads) and to a
       // second state, delivered answers and a table row taken away: what each
