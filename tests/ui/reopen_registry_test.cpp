@@ -3,8 +3,10 @@
 // first, worn opening, and each time compared with a fresh instance opened
 // the same way after the same history of the store:
 //  - on the same drawing's state, after a player typed into each input,
-//    flipped each toggle and scrolled each list of the opening before
-//    (nothing tapped that sends);
+//    flipped each toggle and scrolled each list of the opening before, then
+//    tapped each of its buttons as the compared openings' are tapped (what
+//    the taps send goes unanswered; what the store reads once, as it is
+//    first used, has gone out before either compared instance opens);
 //  - on a second state: the frame's second drawing where its look has one
 //    (another key: another item, mail, planet...), over a second player's
 //    state built apart from every drawing (another account, guild, event,
@@ -131,10 +133,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
        "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "
        "on a loaded machine"},
-      {"Zov::Scene::Ui::Content::Field::Main::UiFieldBookmarkButtonFrame",
-       "not a restore fault: the store reads the bookmark list from the server once, when the list is first asked "
-       "for (the bookmark popup's opening); the reopened instance's tap comes first and sends that read, the "
-       "fresh one's finds it asked already (seen where the frames run in the sharded order)"},
       {"Zov::Scene::Ui::Content::Module::Radar::UiModuleRadarDetailAttack",
        "not a restore fault: its drawing dates the march by the wall clock and its arrival bar runs on the clock too, "
        "so the bar moves by a step or two (100 then 102 of 1000) when the two openings lie further apart on a "
@@ -172,9 +170,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
   // The frame opened on the variant's state (the second player's, its
   // answers delivered, when `second`), with `row` taken away when given;
   // what it shows, and the frame's instance id. `found` gets the row the
-  // opening showed. With `wear` the frame is worn before it closes, and the
-  // tables it read are kept for the second state; else its buttons are
-  // tapped, which gives where they lead.
+  // opening showed. With `wear` the frame is worn and its buttons tapped
+  // before it closes, and the tables it read are kept for the second state;
+  // else its buttons are tapped, which gives where they lead.
   ReopenSeen Open(std::type_index type, const Variant& variant, bool second, const RowsFound::Row* row, bool wear,
                   int& instance, std::optional<RowsFound::Row>* found = nullptr) {
     std::optional<RowTakenAway> taken;
@@ -198,6 +196,11 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     if (wear) {
       Wear(opened.frame->sceneObject());
       StepFrames(2);
+      // Its buttons are tapped too, as the compared instances' are: what the
+      // store asks the server once, as it is first used (the bookmarks when
+      // the bookmark popup first opens), has then gone out before both of
+      // them open, so neither sends it for the other.
+      (void)Reaches(opened.frame, http, [this](int frames) { StepFrames(frames); });
     } else {
       seen.reaches = Reaches(opened.frame, http, [this](int frames) { StepFrames(frames); });
       buttonsTapped += seen.reaches.size();
