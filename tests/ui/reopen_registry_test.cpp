@@ -3,8 +3,10 @@
 // first, worn opening, and each time compared with a fresh instance opened
 // the same way after the same history of the store:
 //  - on the same drawing's state, after a player typed into each input,
-//    flipped each toggle and scrolled each list of the opening before
-//    (nothing tapped that sends);
+//    flipped each toggle and scrolled each list of the opening before, then
+//    tapped each of its buttons as the compared openings' are tapped (what
+//    the taps send goes unanswered; what the store reads once, as it is
+//    first used, has gone out before either compared instance opens);
 //  - on a second state: the frame's second drawing where its look has one
 //    (another key: another item, mail, planet...), over a second player's
 //    state built apart from every drawing (another account, guild, event,
@@ -66,8 +68,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: the HUD's fold state of the mission banner"},
       {"Zov::Scene::Ui::Content::Module::Shelter::UiShelterHouse",
        "kept on purpose: the chosen storage tab (its duration) is the page's own and stays what the player last chose; nothing sets it back when the page closes"},
-      {"Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook",
-       "not mended yet: the page selects its first book again at every opening, as it should, but its tab toggles, made by the toggle group and put back as made with the page, do not show the selected tab's on child after a wear where a fresh one's do"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
        "its drawing posts the research state after the popup opened and before its research is set: a fresh "
        "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "
@@ -79,8 +79,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Guild::GuildInvite::UiGuildInviteAbleList",
        "each refresh asks for the store's next page of recommendations: the fresh instance's tap comes after "
        "the reopened one's and asks for the page after"},
-      {"Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::FrameVoyageLogMission",
-       "not mended yet: the frame selects the week to open first again at every opening, as it should, but its week toggles, made by the toggle group and put back as made with the frame, are kept for its life, and after a wear the selected week's toggle does not show its on child where a fresh one's does (its button is locked as a fresh one's is)"},
       // Found when the comparison grew to what a player sees and can do (colours,
       // sizes, progress, touchable flags, where each button leads) and to a
       // second state, delivered answers and a table row taken away: what each
@@ -105,7 +103,11 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameFundBanner",
        "found by the whole comparison, not mended yet: opened again on a second state; it shows scroll/table/uiframeBannerItem(Clone)/labelName, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameMissionShortcut",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it lacks widgetRoot/widgetUnfoldAnim/buttonInnerMission ->, which a fresh one shows"},
+       "found by the whole comparison, not mended yet: opened again with a table row it read taken away, and "
+       "since the worn instance's buttons are tapped also on the same state, it lacks widgetRoot/widgetUnfoldAnim "
+       "(the banner unfolded, with buttonInnerMission), which a fresh one shows: the fold button sets the banner's "
+       "shared fold state, which the reopened instance's opening shows, while a fresh instance sets that state "
+       "again from the stored preference as it is set up, and the two differ here"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty",
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",
@@ -135,10 +137,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
        "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "
        "on a loaded machine"},
-      {"Zov::Scene::Ui::Content::Field::Main::UiFieldBookmarkButtonFrame",
-       "not a restore fault: the store reads the bookmark list from the server once, when the list is first asked "
-       "for (the bookmark popup's opening); the reopened instance's tap comes first and sends that read, the "
-       "fresh one's finds it asked already (seen where the frames run in the sharded order)"},
       {"Zov::Scene::Ui::Content::Module::Radar::UiModuleRadarDetailAttack",
        "not a restore fault: its drawing dates the march by the wall clock and its arrival bar runs on the clock too, "
        "so the bar moves by a step or two (100 then 102 of 1000) when the two openings lie further apart on a "
@@ -176,9 +174,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
   // The frame opened on the variant's state (the second player's, its
   // answers delivered, when `second`), with `row` taken away when given;
   // what it shows, and the frame's instance id. `found` gets the row the
-  // opening showed. With `wear` the frame is worn before it closes, and the
-  // tables it read are kept for the second state; else its buttons are
-  // tapped, which gives where they lead.
+  // opening showed. With `wear` the frame is worn and its buttons tapped
+  // before it closes, and the tables it read are kept for the second state;
+  // else its buttons are tapped, which gives where they lead.
   ReopenSeen Open(std::type_index type, const Variant& variant, bool second, const RowsFound::Row* row, bool wear,
                   int& instance, std::optional<RowsFound::Row>* found = nullptr) {
     std::optional<RowTakenAway> taken;
@@ -202,6 +200,11 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     if (wear) {
       Wear(opened.frame->sceneObject());
       StepFrames(2);
+      // Its buttons are tapped too, as the compared instances' are: what the
+      // store asks the server once, as it is first used (the bookmarks when
+      // the bookmark popup first opens), has then gone out before both of
+      // them open, so neither sends it for the other.
+      (void)Reaches(opened.frame, http, [this](int frames) { StepFrames(frames); });
     } else {
       seen.reaches = Reaches(opened.frame, http, [this](int frames) { StepFrames(frames); });
       buttonsTapped += seen.reaches.size();

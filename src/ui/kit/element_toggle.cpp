@@ -123,6 +123,10 @@ void ExtensionComponentToggle::SetOnOffSceneObject(ElementToggle& toggle) {
   };
   toggle.on = child("on");
   toggle.off = child("off");
+  // The children bound now show the toggle's state, as those of a template
+  // do once it is enabled: a made child starts shown, so an unselected copy
+  // would show its `on` child until its state next changed.
+  ShowState(toggle);
 }
 
 }  // namespace DevKit_::Toggle_

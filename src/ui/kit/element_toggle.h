@@ -58,7 +58,8 @@ class ElementToggle : public Engine::Component {
 };
 
 struct ExtensionComponentToggle {
-  // Binds `on` and `off` to the children of those names, making missing ones.
+  // Binds `on` and `off` to the children of those names, making missing ones,
+  // and shows the one that the toggle's state asks for.
   static void SetOnOffSceneObject(ElementToggle& toggle);
 };
 

@@ -340,6 +340,30 @@ TEST_F(ElementToggleGroupTest, CreatedMembersAreCopiesOfTheTemplateInChildOrder)
   EXPECT_EQ(group->SelectIndex(), 1);
 }
 
+// A template whose shown child goes by another name than "on" (a tab's
+// "selected" sprite) gives its copies made "on" and "off" children: each
+// shows what its member's state asks for from the start, so only the chosen
+// tab shows its on child, as after the same choice on a frame handed out again.
+TEST_F(ElementToggleGroupTest, MadeMembersShowOnlyTheChildTheirStateAsksFor) {
+  Make(true, true, 0);
+  auto holder = SceneObject::Create("Templates");
+  auto tmpl = MakeToggle(holder, "Tab");
+  tmpl->on->name("selected");
+  Engine::DestroyImmediate(tmpl->off);
+  group->CreateAndAddToggle(tmpl, 3);
+  ASSERT_EQ(group->Toggles().size(), 3u);
+  auto shown = [&] {
+    V out;
+    for (const auto& t : group->Toggles()) {
+      out.push_back(std::string(t->on->activeSelf() ? "on" : "") + (t->off->activeSelf() ? "off" : ""));
+    }
+    return out;
+  };
+  EXPECT_EQ(shown(), (V{"off", "off", "off"})) << "nothing chosen yet";
+  group->Select(1, false);
+  EXPECT_EQ(shown(), (V{"off", "on", "off"}));
+}
+
 // Members the group made after the record of the frame that holds it, and
 // keeps for the frame's life, come back as made when the frame is handed out
 // again: a use's choice and its locked button do not stay for the next.
