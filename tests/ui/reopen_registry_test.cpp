@@ -132,7 +132,7 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction",
        "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
       {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade",
-       "found by the changed second state, not mended yet: opened again on a second state with no tier to reach; it lacks uiframeShipUpgrade/buttonInfo, labelShipName and spriteTier, which a fresh one shows (the tier frame's SetShipData returns early without a ship and keeps the last ship's name and info button, which opens that ship's details; RefreshButtons returns early and keeps the production buttons' last handlers, labels and costs), and its UiTopResource(Clone) shows a resource change a fresh one does not (see UiModuleUpgrade)"},
+       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone) shows a resource change that a fresh one does not (see UiModuleUpgrade)"},
       {"Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus",
        "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
        "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "

@@ -215,15 +215,16 @@ void TierUpgrade::OnSliderValudeChanged(int64_t value) {
 void TierUpgrade::RefreshConditions(int64_t value) {
   const auto* now = ShipNow();
   const auto* upgrade = ShipUpgrade();
-  if (!now || !upgrade) return;
-  auto need = [value](int32_t target, int32_t current) {
-    return std::max<int64_t>(0, (int64_t{target} - int64_t{current}) * value);
+  // Without both tiers nothing is priced: the rows need nothing rather than
+  // keep the last upgrade's needs.
+  auto need = [value, both = now && upgrade](int32_t target, int32_t current) {
+    return both ? std::max<int64_t>(0, (int64_t{target} - int64_t{current}) * value) : int64_t{0};
   };
   const std::pair<EResourceType, int64_t> needs[] = {
-      {EResourceType::mineral, need(upgrade->RESOURCES1, now->RESOURCES1)},
-      {EResourceType::metal, need(upgrade->RESOURCES2, now->RESOURCES2)},
-      {EResourceType::gas, need(upgrade->RESOURCES3, now->RESOURCES3)},
-      {EResourceType::silver, need(upgrade->RESOURCES4, now->RESOURCES4)}};
+      {EResourceType::mineral, need(upgrade ? upgrade->RESOURCES1 : 0, now ? now->RESOURCES1 : 0)},
+      {EResourceType::metal, need(upgrade ? upgrade->RESOURCES2 : 0, now ? now->RESOURCES2 : 0)},
+      {EResourceType::gas, need(upgrade ? upgrade->RESOURCES3 : 0, now ? now->RESOURCES3 : 0)},
+      {EResourceType::silver, need(upgrade ? upgrade->RESOURCES4 : 0, now ? now->RESOURCES4 : 0)}};
   UiModuleUpgradeConditionItem::ResourceNeeds low;
   for (const auto& [type, amount] : needs) {
     if (TierUpgradeHeld(type) < amount) low.emplace_back(type, amount);
@@ -238,7 +239,20 @@ void TierUpgrade::RefreshConditions(int64_t value) {
 void TierUpgrade::RefreshButtons() {
   const auto* now = ShipNow();
   const auto* upgrade = ShipUpgrade();
-  if (!now || !upgrade) return;
+  if (!now || !upgrade) {
+    // No tier to reach: both buttons greyed, priced at nothing and without an
+    // action, so that neither keeps the last upgrade's price or target.
+    TierUpgradeGrey(buttonProduction, true);
+    TierUpgradeGrey(buttonProductionGold, true);
+    TierUpX::SetLocalized(labelProduction, kTextUpgrade);
+    TierUpX::SetText(labelProductionTime, TierUpX::ToDHMS(Engine::TimeSpan::FromSecondsWhole(0)));
+    TierUpX::ClearClickEvent(buttonProduction);
+    TierUpX::SetLocalized(labelProductionGold, kTextGold);
+    _needGold = 0;
+    TierUpX::SetText(labelProductionGoldNeed, TierUpX::ToNumberWithComma(_needGold));
+    TierUpX::ClearClickEvent(buttonProductionGold);
+    return;
+  }
   const int32_t count = Count();
   bool allOk = true;
   for (const auto& row : {uiframeConditionR1, uiframeConditionR2, uiframeConditionR3, uiframeConditionR4}) {

@@ -145,6 +145,14 @@ void TierInfo::SetShipData(const std::shared_ptr<Data::Target::ModuleData>& modu
                            const Table::unit_shipTableItem* shipData) {
   _shipData = shipData ? shipData->KEY : 0;
   ShipModelRefresh();
+  // Without a ship (no tier to reach) the frame shows none: neither the last
+  // ship's render, tier, name and type, nor its information button, which
+  // would open the last ship's details.
+  const Engine::Ref<Engine::Component> shipParts[] = {uitextureShipIlust, spriteTier,    labelTier, spriteTypeIcon,
+                                                      labelShipName,      labelType,     buttonInfo};
+  for (const auto& part : shipParts) {
+    if (part) part->sceneObject()->SetActive(shipData != nullptr);
+  }
   if (!shipData) return;
   TierX::SetIconShipType(spriteTypeIcon, shipData->TYPE_ICON, TierX::ShipTypeSize::large);
   if (spriteTier) {
