@@ -11,6 +11,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
+#include "platform/tween/tweener.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -76,6 +77,9 @@ Engine::Ref<UiIconItem> ManufactureTakeIcon(IconHandle<UiIconItem>& handle, cons
 
 void Reserve::Awake() {
   UiFrame::Awake();
+  // The put effect plays only when a part is put in the slot, never as a
+  // new slot is made.
+  if (auto tween = sceneObject()->GetComponentInChildren<Widgets::TweenAlpha>(true)) tween->enabled(false);
   ShowW(buttonClose, false);
   ShowW(spriteLock, false);
 }

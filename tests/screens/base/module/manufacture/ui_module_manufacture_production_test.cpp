@@ -306,6 +306,30 @@ TEST_F(ManufactureProductionTest, DroppedPartsSendTheAddOrTheChangeOrAreRefused)
   EXPECT_NE(bodies.back().find(R"("item_key":"170301")"), std::string::npos) << bodies.back();
 }
 
+// A reserve slot's put effect plays when a part is put in it, not as the
+// slot is first made: a fresh page shows no flash over its slots.
+TEST_F(ManufactureProductionTest, AReserveSlotsPutEffectPlaysOnlyWhenAPartIsPutThere) {
+  Producing(170301);
+  Manufacture({170201}, 2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page && page->ReserveSlots().size() >= 2u);
+  auto putAlpha = [](const Ref<M::UiReserveManufactureItem>& slot) {
+    for (const auto& child : slot->sceneObject()->GetComponentsInChildren<Engine::Transform>(true)) {
+      if (child->sceneObject()->name() == "put") return child->sceneObject()->GetComponent<Widgets::Sprite>()->color.a;
+    }
+    return -1.f;
+  };
+  StepFrame(0.1);
+  for (const auto& slot : page->ReserveSlots()) EXPECT_EQ(putAlpha(slot), 0.f) << "a flash over a slot nothing was put in";
+  TakeCalls();
+  DragPart(page, 0, page->ReserveSlots()[0]->transform());
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kChangePath});
+  StepFrame(0.05);
+  EXPECT_GT(putAlpha(page->ReserveSlots()[0]), 0.f) << "the slot the part was put in flashes";
+  EXPECT_EQ(putAlpha(page->ReserveSlots()[1]), 0.f);
+}
+
 TEST_F(ManufactureProductionTest, TheTooltipTimeAndTheGradeSwitchWithoutTheResearch) {
   EXPECT_EQ(UiModuleManufactureProduction::TooltipSeconds(UiModuleManufactureProduction::EManufactureMode::Level1), 600);
   // A rate of 150 counts its whole hundreds only.
