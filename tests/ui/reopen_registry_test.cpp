@@ -114,8 +114,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its WidgetRepair/LabelHp shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows ScrollView/Content/GoPivotOne, which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureProcess",
-       "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its uiframeProcessFragment/itemResult/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha",
        "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty: each offer looks its ticket up once, in its own set-up as it first wakes (which is part of what it is made with), and keeps the ticket's key for its life"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",

@@ -287,5 +287,56 @@ TEST_F(ManufactureProcessTest, BreakingDownSendsTheCountAndADataChangeComesBackT
   EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(MP::UiManufactureProcessCompose::kTextTooFew)});
 }
 
+// Tables are loaded again at each session start: grades of the part that
+// the table no longer has show no part, neither as the compose result nor on
+// the ladder, and their places select nothing; so on the popup opened again
+// and on the open popup redrawn by a data change.
+TEST_F(ManufactureProcessTest, GradesTheTableNoLongerHasShowNoPartOfTheLastDrawing) {
+  // The part a slot shows: -1 for an icon of no part (a tier frame), 0 for no icon.
+  auto shownPart = [](const Ref<Zov::Scene::Ui::Content::UiItem>& item) {
+    for (const auto& icon : item->IconRoot->GetComponentsInChildren<Zov::Scene::Ui::UiIconItem>()) {
+      if (icon->sceneObject()->activeInHierarchy()) return icon->TableItem() ? icon->TableItem()->KEY : -1;
+    }
+    return 0;
+  };
+  const std::string allGrades = T::Manager::item_base.ExportJson();
+  // Grades 3 to 6 gone: grade 2 stays chosen, with nothing to compose into.
+  const char* lowGrades =
+      R"([{"KEY":170101,"KIND":17,"CODE":1701,"GRADE":1},{"KEY":170102,"KIND":17,"CODE":1701,"GRADE":2}])";
+  for (const bool reopened : {true, false}) {
+    SCOPED_TRACE(reopened ? "opened again" : "redrawn while open");
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(allGrades, false));
+    Hold({{kGrade1 + 1, 5}});
+    auto popup = OpenProcess(2);
+    ASSERT_TRUE(popup);
+    auto compose = popup->uiframeProcessCompose;
+    ASSERT_TRUE(Shown(compose));
+    ASSERT_EQ(shownPart(compose->itemResult), kGrade1 + 2);
+    ASSERT_EQ(shownPart(compose->itemInventory.at(4)), kGrade1 + 4);
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(lowGrades, false));
+    if (reopened) {
+      popup->Close();
+      StepFrames(25);
+      popup = OpenProcess(2);
+      ASSERT_TRUE(popup);
+    } else {
+      Hold({{kGrade1 + 1, 6}});
+      StepFrames(2);
+    }
+    compose = popup->uiframeProcessCompose;
+    ASSERT_TRUE(Shown(compose));
+    EXPECT_EQ(SelectedGrade(compose->GetCurrentItem()), 2);
+    EXPECT_EQ(shownPart(compose->itemResult), 0) << "the last drawing's result";
+    for (size_t i = 2; i < compose->itemInventory.size(); ++i) {
+      EXPECT_EQ(shownPart(compose->itemInventory[i]), 0) << "ladder place " << i;
+    }
+    // A ladder place of a grade that is gone selects nothing.
+    Tap(compose->itemInventory.at(4));
+    EXPECT_EQ(SelectedGrade(compose->GetCurrentItem()), 2);
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 }  // namespace
 }  // namespace ManufactureProcessTest

@@ -115,6 +115,11 @@ void ProcessFillLadder(const ProcessRow* row, const std::vector<Engine::Ref<Cont
       if (onClick) {
         place->OnClickAction([onClick](int32_t key) { onClick(Zov::Table::Manager::item_base.GetItem(key)); });
       }
+    } else if (place) {
+      // A grade the table lacks: the place shows no part and selects none,
+      // rather than the part it showed last.
+      place->ReleaseIcon();
+      ProcessX::ClearClickEvent(place->sceneObject()->GetComponent<Widgets::Button>());
     }
     if (i < counts.size()) ProcessX::SetText(counts[i], std::to_string(ProcessHeldCount(grade)));
     grade = grade ? grade->GetNextGradeMaterialItem() : nullptr;
@@ -123,10 +128,32 @@ void ProcessFillLadder(const ProcessRow* row, const std::vector<Engine::Ref<Cont
 
 const ProcessRow* ProcessRowOf(int32_t key) { return key ? Zov::Table::Manager::item_base.GetItem(key) : nullptr; }
 
-void ProcessItemName(const Engine::Ref<Widgets::Label>& label, const ProcessRow* row) {
-  if (!row) return;
+// The grade a frame shows as its result: its icon and its name in its
+// grade's colour; none shows no part and no name.
+void ProcessShowResult(const Engine::Ref<Content::UiItem>& item, const Engine::Ref<Widgets::Label>& label,
+                       const ProcessRow* row) {
+  if (!row) {
+    if (item) item->ReleaseIcon();
+    ProcessX::SetText(label, "");
+    return;
+  }
+  if (item) item->SetGrade(row->KEY, row->GRADE);
   ProcessX::SetText(label, row->NAME());
   ProcessX::SetColorEquipGrade(label, row->GRADE);
+}
+
+// A frame with no grade to select (its part's row, or the grade it falls
+// back to, missing; the frame forgets its selection): no result, every place empty and
+// without an action, so that nothing of the last selection shows or acts.
+template <class Frame>
+void ProcessSelectNone(Frame& frame, const std::vector<Engine::Ref<DevKit_::Button_::ElementButton>>& places) {
+  ProcessShowResult(frame.itemResult, frame.labelName, nullptr);
+  if (frame.buttonConfirm) frame.buttonConfirm->SetGrayScaler(true);
+  for (size_t i = 0; i < frame.spriteBgIcon.size(); ++i) {
+    if (i < frame.spriteProcess.size()) ProcessShow(frame.spriteProcess[i], false);
+    ProcessSetSpriteName(frame.spriteBgIcon[i], kProcessBgEmpty);
+    if (i < places.size()) ProcessX::ClearClickEvent(places[i]);
+  }
 }
 
 }  // namespace
@@ -158,17 +185,17 @@ void ProcessCompose::SetContent(const ProcessRow* row) {
 }
 
 void ProcessCompose::SetUpgradeProcess(const ProcessRow* row) {
-  if (!row) return;
+  if (!row) {
+    _currentItem = 0;
+    ProcessSelectNone(*this, buttonProcess);
+    return;
+  }
   if (row->IsMaxGrade()) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextMaxGrade));
     return;
   }
   _currentItem = row->KEY;
-  const ProcessRow* next = row->GetNextGradeMaterialItem();
-  if (next) {
-    if (itemResult) itemResult->SetGrade(next->KEY, next->GRADE);
-    ProcessItemName(labelName, next);
-  }
+  ProcessShowResult(itemResult, labelName, row->GetNextGradeMaterialItem());
   const int32_t count = ProcessHeldCount(row);
   if (buttonConfirm) buttonConfirm->SetGrayScaler(count < ComposeNum());
   for (size_t i = 0; i < spriteBgIcon.size(); ++i) {
@@ -265,7 +292,11 @@ void ProcessFragment::SetContent(const ProcessRow* row) {
 }
 
 void ProcessFragment::SetUpgradeProcess(const ProcessRow* row) {
-  if (!row) return;
+  if (!row) {
+    _currentItem = 0;
+    ProcessSelectNone(*this, {});
+    return;
+  }
   if (row->IsMinGrade()) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextMinGrade));
     return;
@@ -273,8 +304,7 @@ void ProcessFragment::SetUpgradeProcess(const ProcessRow* row) {
   _currentItem = row->KEY;
   const int32_t count = ProcessHeldCount(row);
   if (buttonConfirm) buttonConfirm->SetGrayScaler(count < 1);
-  if (itemResult) itemResult->SetGrade(row->KEY, row->GRADE);
-  ProcessItemName(labelName, row);
+  ProcessShowResult(itemResult, labelName, row);
   const ProcessRow* lower = row->GetPrevMaterialGradelItem();
   for (size_t i = 0; i < spriteBgIcon.size(); ++i) {
     const auto sprite = i < spriteProcess.size() ? spriteProcess[i] : Engine::Ref<Widgets::Sprite>();
