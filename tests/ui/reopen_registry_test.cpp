@@ -111,9 +111,15 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty",
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",
-       "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its WidgetRepair/LabelHp shows another text than a fresh one's"},
+       "not a restore fault: on the second state the command centre burns, and while a fire runs the store lowers "
+       "its hit points by the fire damage once a second of the game clock (each opening redraws LabelHp and the "
+       "immediate price from it); the fresh instance opens seconds later, so a second of fire may have passed "
+       "during one compared opening and not the other (3,099 then 3,097 of 4,999)"},
       {"Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; it shows ScrollView/Content/GoPivotOne, which a fresh one does not"},
+       "the store's history, not a row kept: the frame lays its circles out from the technology tree as it opens "
+       "(and only then); with the research row (skill_lab) taken away, the reopened instance opens on the tree "
+       "the last drawing built, which still holds that category (its name now empty, 0%), and the drawing's fill "
+       "rebuilds the tree without it only after; the fresh instance opens after that rebuild and finds no category"},
       {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha",
        "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty: each offer looks its ticket up once, in its own set-up as it first wakes (which is part of what it is made with), and keeps the ticket's key for its life"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",
