@@ -11,7 +11,10 @@
 //    (another key: another item, mail, planet...), over a second player's
 //    state built apart from every drawing (another account, guild, event,
 //    mails and items, SecondSampleState), with the answers its opening asked
-//    for delivered from the development server's samples;
+//    for delivered from the development server's samples; the fresh
+//    instance, like the reopened one, opens right after an opening on the
+//    first state, so both meet the same change of the store (a resource
+//    strip pops each change that comes while it is open);
 //  - on that second state once more, with one table row the frame read as
 //    it opened taken away (also from every load of its table the drawing
 //    makes), so the frame meets a row missing where its last opening had one.
@@ -129,12 +132,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       // Found when the second state became one made of the drawing's own with
       // every record and table row it reads changed (SecondState): what each
       // still keeps, first difference named.
-      {"Zov::Scene::Ui::Content::Module::UiModuleUpgrade",
-       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
-      {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction",
-       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone)/widgetStrip/iconGas/widgetPivotEffect/fx_ui_uitopesource_resources_e01 shows a resource change (\"-1\") that a fresh one does not; the strip shows each change of the resources that comes while it is open, and the store held the first state's resources before the reopened instance's opening but the second state's before the fresh one's"},
-      {"Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade",
-       "found by the changed second state, not known to be a restore fault: opened again on a second state, its UiTopResource(Clone) shows a resource change that a fresh one does not (see UiModuleUpgrade)"},
       {"Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleStatus",
        "not a restore fault: its drawing dates the assembly by the wall clock and its time bar runs on the clock too, "
        "so the bar moves by a step (333 then 334 of 1000) when the two openings' fills and reads lie further apart "
@@ -286,6 +283,18 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
             break;
           }
           UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+          if (steps > 0 && step.second != kReopenSteps[steps - 1].second) {
+            // The reopened instance met the store after an opening on the
+            // state before; so does the fresh one, so that what the store
+            // tells an open frame of the change (the resource strip's pops)
+            // is the same for both. The instance of that opening is left out.
+            const size_t tapped = buttonsTapped;
+            int primerId = 0;
+            (void)Open(type, kReopenSteps[steps - 1].second ? second : first, kReopenSteps[steps - 1].second, nullptr,
+                       false, primerId);
+            buttonsTapped = tapped;
+            UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
+          }
           const ReopenSeen fresh = Open(type, variant, step.second, taken, false, lastId);
           ++steps;
           if (!step.second) shownFirst = fresh.tree;
