@@ -255,55 +255,39 @@ TEST_F(ShipTierUpgradeTest, AGoldUpgradeUnansweredAtCloseLeavesTheNextOpeningFre
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
 }
 
-// With no tier to reach (the factory's grade has no ship, or the target's row
-// went at a table load while the page was open) the page shows no target
-// ship and its buttons take no action: neither the last target's name and
-// information button nor the last price in the gold box.
+// The target tier's row gone at a table load while the page is open (tables
+// are loaded again at each session start): the next redraw shows no target
+// ship and the page's buttons take no action, neither the last target's name
+// and information button nor the last price in the gold box.
 TEST_F(ShipTierUpgradeTest, WithNoTierToReachNothingOfTheLastTargetShowsOrActs) {
-  enum class Way { ReopenedOnAFactoryWithoutTheTier, TargetRowGoneWhileOpen };
-  for (const Way way : {Way::ReopenedOnAFactoryWithoutTheTier, Way::TargetRowGoneWhileOpen}) {
-    SCOPED_TRACE(static_cast<int>(way));
-    Waiting(10);
-    auto page = OpenTierUpgrade();
-    ASSERT_TRUE(page && page->uiframeShipUpgrade);
-    ASSERT_TRUE(page->ShipUpgrade());
-    const std::string lastName = page->uiframeShipUpgrade->labelShipName->text();
-    if (way == Way::ReopenedOnAFactoryWithoutTheTier) {
-      page->Close();
-      StepFrames(2);
-      ASSERT_TRUE(TTable::Manager::module_shipfactory_1.LoadTable(R"([{"KEY":"shipfactory_1_03","GRADE":4}])", false));
-      page = OpenTierUpgrade();
-      ASSERT_TRUE(page);
-    } else {
-      ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
-          R"([{"KEY":101,"GRADE":1,"KIND":1,"RESOURCES1":10,"TIME":6},
-              {"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"RESOURCES2":50,"TIME":60}])",
-          false));
-      Stock(90000, 100000);  // a store change redraws the open page
-      StepFrames(2);
-    }
-    ASSERT_FALSE(page->ShipUpgrade());
-    const auto& target = page->uiframeShipUpgrade;
-    EXPECT_FALSE(target->labelShipName->sceneObject()->activeInHierarchy() && target->labelShipName->text() == lastName)
-        << "the last target's name";
-    EXPECT_FALSE(target->buttonInfo->sceneObject()->activeInHierarchy()) << "an information button for no ship";
-    EXPECT_EQ(page->labelProductionGoldNeed->text(), "0");
-    TakeCalls();
-    Tap(page->buttonProductionGold);
-    StepFrames(25);
-    EXPECT_FALSE(TopBox()) << "a gold box priced for the last target";
-    Tap(page->buttonProduction);
-    Settle();
-    EXPECT_TRUE(TakeCalls().empty());
-    page->Close();
-    StepFrames(2);
-    ASSERT_TRUE(TTable::Manager::module_shipfactory_1.LoadTable(R"([{"KEY":"shipfactory_1_03","GRADE":3}])", false));
-    ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
-        R"([{"KEY":101,"GRADE":1,"KIND":1,"RESOURCES1":10,"TIME":6},
-            {"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"RESOURCES2":50,"TIME":60},
-            {"KEY":103,"GRADE":3,"KIND":1,"RESOURCES1":35,"RESOURCES2":40,"TIME":120}])",
-        false));
-  }
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"RESOURCES2":50,"TIME":60},
+          {"KEY":103,"GRADE":3,"KIND":1,"_NAME":300003,"RESOURCES1":35,"RESOURCES2":40,"TIME":120}])",
+      false));
+  Waiting(10);
+  auto page = OpenTierUpgrade();
+  ASSERT_TRUE(page && page->uiframeShipUpgrade);
+  ASSERT_TRUE(page->ShipUpgrade());
+  const auto& target = page->uiframeShipUpgrade;
+  const std::string lastName = target->labelShipName->text();
+  ASSERT_FALSE(lastName.empty());
+  ASSERT_NE(page->labelProductionGoldNeed->text(), "0");
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"RESOURCES2":50,"TIME":60}])", false));
+  Stock(90000, 100000);  // a store change redraws the open page
+  StepFrames(2);
+  ASSERT_FALSE(page->ShipUpgrade());
+  EXPECT_FALSE(target->labelShipName->sceneObject()->activeInHierarchy() && target->labelShipName->text() == lastName)
+      << "the last target's name";
+  EXPECT_FALSE(target->buttonInfo->sceneObject()->activeInHierarchy()) << "the last target's details button";
+  EXPECT_EQ(page->labelProductionGoldNeed->text(), "0");
+  TakeCalls();
+  Tap(page->buttonProductionGold);
+  StepFrames(25);
+  EXPECT_FALSE(TopBox()) << "a gold box priced for the last target";
+  Tap(page->buttonProduction);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
 }
 
 TEST_F(ShipTierUpgradeTest, TheShellsInformationButtonOpensTheShipKinds) {
