@@ -143,8 +143,9 @@ void ProcessShowResult(const Engine::Ref<Content::UiItem>& item, const Engine::R
 }
 
 // A frame with no grade to select (its part's row, or the grade it falls
-// back to, missing; the frame forgets its selection): no result, every place empty and
-// without an action, so that nothing of the last selection shows or acts.
+// back to, missing; the frame forgets its selection): no result, every
+// place empty and without an action, so that nothing of the last selection
+// shows or acts.
 template <class Frame>
 void ProcessSelectNone(Frame& frame, const std::vector<Engine::Ref<DevKit_::Button_::ElementButton>>& places) {
   ProcessShowResult(frame.itemResult, frame.labelName, nullptr);
