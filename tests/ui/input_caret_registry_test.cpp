@@ -26,6 +26,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "looks/look_catalog.h"
 #include "net/web_manager.h"
+#include "net/web_manager_queue.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
@@ -174,7 +175,10 @@ class InputCaretTest : public WidgetsFixture, public ::testing::WithParamInterfa
           if (std::getenv("ZOV_CARET_TRACE")) std::cerr << name << " " << line << "\n";
         }
         // Closed with its field focused, then opened again by the same instance.
+        // What the closing sent is answered before the next opening, which
+        // drops calls still queued.
         PutAwayLook(opened, variant, step);
+        SettleCalls();
         opened = OpenOnState(type, variant, false, *http, step, 0);
         if (!opened.frame || opened.frame->GetInstanceID() != id) {
           if (opened.frame) PutAwayLook(opened, variant, step);
@@ -197,6 +201,14 @@ class InputCaretTest : public WidgetsFixture, public ::testing::WithParamInterfa
     if (!std::getenv("ZOV_CARET_ONLY") && listResource == UiFrameTemplateList::kBundleListResource) {
       EXPECT_GT(frames, 10u) << "the frames with fields are no longer met";
     }
+  }
+
+  // Every call queued so far sent and answered (a look may have turned the
+  // manager off: it has no server).
+  void SettleCalls() {
+    Zov::Net::Web::Manager::IsEnable(true);
+    for (int i = 0; i < 300 && (Zov::Net::Web::PendingCallCount() > 0 || http->OpenCount() > 0); ++i) StepFrame();
+    StepFrames(2);
   }
 
   std::shared_ptr<ZovTest::FakeHttpClient> http;
