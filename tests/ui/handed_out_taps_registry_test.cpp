@@ -292,8 +292,9 @@ class FieldTapsTest : public HandedOutTapsTest {
     for (int i = 0; i < 20; ++i) {
       StepFrame(0.05);
       const auto caret = field->Caret();
-      if (caret && caret->enabled() && caret->sceneObject()->activeInHierarchy() && !caret->vertices.empty() &&
-          caret->color.a > 0) {
+      // Drawn: enabled on an active object, seen through its parents' alpha,
+      // in its panel's draw order, with its box over the text.
+      if (caret && caret->isVisible() && caret->drawCall() && !caret->vertices.empty()) {
         ++shown;
       }
     }
