@@ -169,5 +169,31 @@ TEST_F(OptionSystemFixture, ASwitchOfAPageOpenedAgainFlipsAndShowsItsValueAtATap
   }
 }
 
+// The update of a closing that the client let go of unanswered (its web queue
+// emptied as it tears its traffic down before a fatal box) never completes:
+// a later opening does not wait for it, and its switches take their taps.
+TEST_F(OptionSystemFixture, AnUpdateLetGoOfUnansweredHoldsNoLaterOpeningUnderTheLock) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(Item(page, E::sound_bgm)->OnOffType);
+  hold = true;
+  Close(page);
+  ASSERT_EQ(TakeCalls(), V{kUpdate});
+  ASSERT_TRUE(O::UiOptionSystem::IsWaitingResponse());
+  Zov::Net::Web::Manager::Clear();
+  Settle();
+  EXPECT_FALSE(O::UiOptionSystem::IsWaitingResponse()) << "nothing is on its way any more";
+
+  hold = false;
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Zov::Scene::Ui::Helper_::CurrentLockType(), Zov::Scene::Ui::LockType::None);
+  EXPECT_FALSE(Item(page, E::sound_bgm)->OnOffType->IsToggle()) << "the player's choice stays";
+  Tap(Item(page, E::sound_bgm)->OnOffType);
+  EXPECT_TRUE(Zov::OptionExtension::IsOn(E::sound_bgm)) << "the tap is taken";
+  Close(page);
+  EXPECT_EQ(TakeCalls(), V{kUpdate}) << "the next closing tells the server";
+}
+
 }  // namespace
 }  // namespace OptionSystemTest
