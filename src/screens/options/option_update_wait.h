@@ -17,7 +17,7 @@ struct OptionUpdateSync {
   bool _isWaitingResponse = false;
   Rx::Subject<Rx::Unit> _syncOptionWithServer;
 
-  // The update as it is sent: waiting from then until its answer.
+  // The update as it is sent: waited for until its answer.
   void Sent(const std::shared_ptr<const void>& call);
   // Whether the update is still on its way. One the web manager let go of
   // unanswered (its queue emptied as the client tears its traffic down

@@ -347,6 +347,7 @@ void PushPage::OnOpen() {
 void PushPage::OnClose() {
   _scrollReset.Dispose();
   if (_hasSnapshot && _oldOptions != PushAlarmFlags()) {
+    gPushAlarmSync->_isWaitingResponse = true;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::OptionUpdated>()});
     const auto on = [](PushFlag flag) { return OptionExtension::IsOn(flag); };
     Zov::Data::SystemData::SetReceiveAdsAgree(on(PushFlag::app_night));

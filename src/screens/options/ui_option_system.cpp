@@ -303,6 +303,7 @@ void SysPage::OnClose() {
   // A page closed before the server answered its opening never took a
   // snapshot of its own: it has nothing to report.
   if (_hasSnapshot && _oldOptions != OptionSystemFlags()) {
+    gOptionSystemSync->_isWaitingResponse = true;
     PostOptionUpdated();
     const bool equip = OptionExtension::IsOn(SysFlag::information_equipshow);
     const bool vip = OptionExtension::IsOn(SysFlag::information_vipshow);
