@@ -30,6 +30,13 @@
 #include "devserver/sample_times.h"
 #include "net/web_manager.h"
 #include "net/web_manager_queue.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/ui_camera.h"
+#include "core/ui/ui_frame_template_list.h"
+#include "looks/look_catalog.h"
+#include "ui/framework/ui_facade.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/input_field.h"
@@ -263,6 +270,48 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
   Zov::Net::Web::Manager::IsEnable(enabled);
   std::sort(lines.begin(), lines.end());
   return lines;
+}
+
+bool InstallListScene(const std::string& listResource, const FrameStepper& stepFrames, Looks& looks) {
+  Engine::Screen::SetResolution(720, 1280);
+  Engine::Screen::SetSafeArea({0, 0, 720, 1280});
+  if (!Zov::UI_::Initialize(listResource) || !Zov::UI_::UiFrameTemplateList()) {
+    ADD_FAILURE() << listResource << " did not load";
+    return false;
+  }
+  LookScene();
+  looks = AllLooks();
+  (void)Zov::UI_::Root();
+  (void)Zov::UI_::Root3d();
+  (void)Zov::UI_::RootSystem();
+  stepFrames(1);
+  return true;
+}
+
+std::shared_ptr<ZovTest::FakeHttpClient> InstallFakeWeb(
+    std::function<std::optional<Engine::Net::HttpResponse>(const Engine::Net::HttpRequest&)> responder) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder(std::move(responder));
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Zov::Net::Web::Manager::IsEnable(true);
+  return http;
+}
+
+void TapAt(const Ref<Engine::SceneObject>& object, const FrameStepper& stepFrames) {
+  auto camera = Widgets::UiCamera::FindCameraForLayer(object->layer());
+  if (!camera) return;
+  const Engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  stepFrames(1);
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  stepFrames(3);
+}
+
+void SettleCalls(const ZovTest::FakeHttpClient& http, const FrameStepper& stepFrames) {
+  Zov::Net::Web::Manager::IsEnable(true);
+  for (int i = 0; i < 300 && (Zov::Net::Web::PendingCallCount() > 0 || http.OpenCount() > 0); ++i) stepFrames(1);
+  stepFrames(2);
 }
 
 void Wear(const Ref<Engine::SceneObject>& root) {

@@ -99,6 +99,25 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
 // typed into, each toggle flipped, each list scrolled to its end.
 void Wear(const Ref<Engine::SceneObject>& root);
 
+// A registry test's scene: a 720 x 1280 screen, the template list of
+// `listResource` installed, the scene around it as the started client holds
+// it, the three roots made and one frame stepped. Gives every frame class's
+// drawings; false is a failure added (the list did not load).
+bool InstallListScene(const std::string& listResource, const FrameStepper& stepFrames, Looks& looks);
+
+// The web manager on a fake transport of the game's server, every request
+// given to `responder` (which may leave it open).
+std::shared_ptr<ZovTest::FakeHttpClient> InstallFakeWeb(
+    std::function<std::optional<Engine::Net::HttpResponse>(const Engine::Net::HttpRequest&)> responder);
+
+// A finger down and up on the object's centre, through the camera that draws
+// its layer, and the frames the touch dispatch needs to see both.
+void TapAt(const Ref<Engine::SceneObject>& object, const FrameStepper& stepFrames);
+
+// Every call queued so far sent and answered (a look may have turned the
+// manager off: it has no server), within 300 frames.
+void SettleCalls(const ZovTest::FakeHttpClient& http, const FrameStepper& stepFrames);
+
 // The development server's answer to a request from its sample data (the
 // envelope with the call's sample fields, its relative times made absolute
 // at the client's clock); 404 for a call without a sample, as the server.

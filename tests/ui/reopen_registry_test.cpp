@@ -226,22 +226,10 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
 
   void ReopenEveryFrame(const std::string& listResource, size_t chunk, size_t chunks) {
     ZovTest::LogCapture logs;
-    Engine::Screen::SetResolution(720, 1280);
-    Engine::Screen::SetSafeArea({0, 0, 720, 1280});
-    ASSERT_TRUE(Zov::UI_::Initialize(listResource));
+    Looks looks;
+    ASSERT_TRUE(InstallListScene(listResource, [this](int frames) { StepFrames(frames); }, looks));
     const auto list = Zov::UI_::UiFrameTemplateList();
-    ASSERT_TRUE(list);
-    LookScene();
-    const auto looks = AllLooks();
-    (void)Zov::UI_::Root();
-    (void)Zov::UI_::Root3d();
-    (void)Zov::UI_::RootSystem();
-    StepFrame();
-    http = ZovTest::FakeHttpClient::Install();
-    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
-    Zov::Net::Web::Manager::SetGameUrl("http://game");
-    Zov::Net::Web::Manager::SetAccessToken("tok");
-    Zov::Net::Web::Manager::IsEnable(true);
+    http = InstallFakeWeb([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
     size_t compared = 0, secondDrawings = 0, rowsTaken = 0, different = 0;
     std::vector<std::string> sameOnBoth;  // frames that show the same on the second state as on the first
     for (size_t i = chunk; i < list->List.size(); i += chunks) {

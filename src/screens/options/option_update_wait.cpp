@@ -11,8 +11,18 @@ OptionUpdateWait::~OptionUpdateWait() {
   if (_lockRaised) Helper_::DeactivateLock();
 }
 
+void OptionUpdateSync::Sent(const std::shared_ptr<const void>& call) {
+  _isWaitingResponse = true;
+  _call = call;
+}
+
+bool OptionUpdateSync::Waiting() {
+  if (_isWaitingResponse && _call.expired()) _isWaitingResponse = false;
+  return _isWaitingResponse;
+}
+
 void OptionUpdateWait::Begin(OptionUpdateSync& sync, std::function<void()> synced) {
-  if (!sync._isWaitingResponse) {
+  if (!sync.Waiting()) {
     if (synced) synced();
     return;
   }

@@ -3,6 +3,7 @@
 // for its answer when it opens again before the answer came.
 
 #include <functional>
+#include <memory>
 
 #include "platform/rx/disposable.h"
 #include "platform/rx/subject.h"
@@ -15,6 +16,18 @@ namespace Zov::Scene::Ui::Content::Option {
 struct OptionUpdateSync {
   bool _isWaitingResponse = false;
   Rx::Subject<Rx::Unit> _syncOptionWithServer;
+
+  // The update as it is sent: waited for until its answer.
+  void Sent(const std::shared_ptr<const void>& call);
+  // Whether the update is still on its way. One the web manager let go of
+  // unanswered (its queue emptied as the client tears its traffic down
+  // before a fatal box) will never complete: that ends the wait, or every
+  // later opening would hold the input lock for good and never tell the
+  // server of its changes.
+  bool Waiting();
+
+ private:
+  std::weak_ptr<const void> _call;
 };
 
 // Opened while the update of its last closing is still out, a page's

@@ -242,7 +242,7 @@ PushPage::UiOptionPushAlarm(const UiOptionPushAlarm& other)
 
 PushPage::~UiOptionPushAlarm() { _scrollReset.Dispose(); }
 
-bool PushPage::IsWaitingResponse() { return gPushAlarmSync->_isWaitingResponse; }
+bool PushPage::IsWaitingResponse() { return gPushAlarmSync->Waiting(); }
 Rx::Subject<Rx::Unit>& PushPage::SyncOptionWithServer() { return gPushAlarmSync->_syncOptionWithServer; }
 
 void PushPage::InitializePage() {
@@ -354,11 +354,12 @@ void PushPage::OnClose() {
     RegisterPush(true, on(PushFlag::app_event), on(PushFlag::app_night));
     // Sent for no opening: this one ends with the closing, and the answer
     // clears the waiting state that every later opening reads.
-    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
-        std::make_shared<W::Option::Push::Update>(true, on(PushFlag::app_night), on(PushFlag::app_event), on(PushFlag::guild_mail),
-                                                  on(PushFlag::guild_gathering), on(PushFlag::guild_attackscout),
-                                                  on(PushFlag::system_attackscout), on(PushFlag::system_privatemessage),
-                                                  on(PushFlag::system_chatingtag)),
+    const auto call = std::make_shared<W::Option::Push::Update>(
+        true, on(PushFlag::app_night), on(PushFlag::app_event), on(PushFlag::guild_mail), on(PushFlag::guild_gathering),
+        on(PushFlag::guild_attackscout), on(PushFlag::system_attackscout), on(PushFlag::system_privatemessage),
+        on(PushFlag::system_chatingtag));
+    gPushAlarmSync->Sent(call);
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call,
         [](W::Option::Push::Update&) {
           gPushAlarmSync->_isWaitingResponse = false;
           gPushAlarmSync->_syncOptionWithServer.OnNext(Rx::Unit{});

@@ -210,7 +210,7 @@ SysPage::~UiOptionSystem() {
   _scrollReset.Dispose();
 }
 
-bool SysPage::IsWaitingResponse() { return gOptionSystemSync->_isWaitingResponse; }
+bool SysPage::IsWaitingResponse() { return gOptionSystemSync->Waiting(); }
 Rx::Subject<Rx::Unit>& SysPage::SyncOptionWithServer() { return gOptionSystemSync->_syncOptionWithServer; }
 
 void SysPage::initalizeData() {
@@ -307,7 +307,9 @@ void SysPage::OnClose() {
     PostOptionUpdated();
     const bool equip = OptionExtension::IsOn(SysFlag::information_equipshow);
     const bool vip = OptionExtension::IsOn(SysFlag::information_vipshow);
-    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::make_shared<W::Option::System::Update>(equip, vip), [](W::Option::System::Update&) {
+    const auto call = std::make_shared<W::Option::System::Update>(equip, vip);
+    gOptionSystemSync->Sent(call);
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, [](W::Option::System::Update&) {
       gOptionSystemSync->_isWaitingResponse = false;
       gOptionSystemSync->_syncOptionWithServer.OnNext(Rx::Unit{});
     }, nullptr, nullptr, LockType::None);

@@ -125,5 +125,72 @@ TEST_F(OptionLanguageFixture, ANoTakesTheSelectionBackAndAYesSwitchesTheTextsAnd
   EXPECT_EQ(ToLocalize(101070), "차단 목록") << "every text from now on in the new language";
 }
 
+// Opened again, closed before or handed out again while open, and on other
+// languages offered: each button takes its tap as on a first opening, the
+// chosen one shows selected and asks in its language, and a no takes the
+// selection back to the current language.
+TEST_F(OptionLanguageFixture, EveryButtonOfAPageOpenedAgainAsksForItsLanguageAtATap) {
+  const struct {
+    const char* how;
+    const char* offered;  // the setting's languages for the next opening
+    V codes;               // the buttons then, the current language first
+    bool yes = false;      // the last opening's choice taken (the texts switched)
+  } cases[] = {
+      {"closed and opened again", "KOR,ENG", {"ENG", "KOR"}},
+      {"closed and opened again on more languages", "JPN,KOR,ENG", {"ENG", "JPN", "KOR"}},
+      {"handed out again while open", "KOR,ENG", {"ENG", "KOR"}},
+      {"closed and opened again on fewer languages", "ENG,JPN", {"ENG", "JPN"}},
+      {"opened again after the last choice switched the language", "KOR,ENG,JPN", {"JPN", "KOR", "ENG"}, true},
+      {"handed out again after the last choice switched the language", "KOR,ENG,JPN", {"ENG", "KOR", "JPN"}, true},
+  };
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_LANGUAGE_ABLE","VALUE":"KOR,ENG,JPN"}])", false));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    // The last opening's choice: the last button tapped and answered no.
+    Tap(page->Buttons().back()->toggleLanguage);
+    ASSERT_FALSE(ui->boxes.empty());
+    ui->boxes.back().callback(c.yes ? Result::Yes : Result::No);
+    StepFrames(2);
+    ui->boxes.clear();
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"CBT_LANGUAGE_ABLE","VALUE":")") + c.offered + R"("}])", false));
+    if (std::string(c.how).find("handed out") != std::string::npos) {
+      Zov::UI_::HandOutAgain(page);
+      Settle();
+    } else {
+      page->Close();
+      Settle();
+      page = OpenPage();
+      ASSERT_TRUE(page);
+    }
+    ASSERT_EQ(Codes(page), c.codes);
+    EXPECT_TRUE(ui->boxes.empty()) << "the current language selected on opening asks nothing";
+    for (size_t i = 0; i < page->Buttons().size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto& button = page->Buttons()[i];
+      EXPECT_EQ(button->toggleLanguage->IsToggle(), i == 0) << "the current language is the one selected";
+      EXPECT_EQ(button->toggleLanguage->on->activeSelf(), i == 0) << "and the only one shown selected";
+    }
+    for (size_t i = 1; i < page->Buttons().size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto button = page->Buttons()[i];
+      Tap(button->toggleLanguage);
+      ASSERT_EQ(ui->boxes.size(), 1u) << "a tap asks";
+      EXPECT_EQ(ui->boxes.back().title, ToLocalize(101671, c.codes[i]));
+      EXPECT_TRUE(button->toggleLanguage->IsToggle());
+      EXPECT_TRUE(button->toggleLanguage->on->activeSelf());
+      ui->boxes.back().callback(Result::No);
+      StepFrames(2);
+      ui->boxes.clear();
+      EXPECT_TRUE(page->Buttons()[0]->toggleLanguage->IsToggle()) << "back on the current language";
+      EXPECT_FALSE(button->toggleLanguage->on->activeSelf());
+    }
+  }
+  EXPECT_EQ(Zov::Data::SystemData::SystemLanguage(), "ENG") << "the last choice taken";
+  EXPECT_EQ(loggedInAgain, 2);
+}
+
 }  // namespace
 }  // namespace OptionLanguageTest

@@ -135,5 +135,65 @@ TEST_F(OptionSystemFixture, AChangedSwitchIsSentAtTheClosingAndAReopenedPageWait
   EXPECT_TRUE(TakeCalls().empty()) << "the snapshot was retaken after the answer";
 }
 
+// The page opened again takes each switch's tap as on its first opening:
+// the switch flips, shows the child of its new value and takes effect at
+// once, also after the page was handed out again for its content.
+TEST_F(OptionSystemFixture, ASwitchOfAPageOpenedAgainFlipsAndShowsItsValueAtATap) {
+  for (const char* how : {"closed and opened again", "handed out again while open"}) {
+    SCOPED_TRACE(how);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    const bool on = Zov::OptionExtension::IsOn(E::sound_bgm);
+    Tap(Item(page, E::sound_bgm)->OnOffType);
+    ASSERT_EQ(Zov::OptionExtension::IsOn(E::sound_bgm), !on);
+    if (how == std::string("closed and opened again")) {
+      Close(page);
+      page = OpenPage();
+    } else {
+      Zov::UI_::HandOutAgain(page);
+      page->SetContent();
+      Settle();
+    }
+    for (int tap = 0; tap < 2; ++tap) {
+      SCOPED_TRACE(tap);
+      auto toggle = Item(page, E::sound_bgm)->OnOffType;
+      const bool before = Zov::OptionExtension::IsOn(E::sound_bgm);
+      EXPECT_EQ(toggle->IsToggle(), before) << "it shows what the device holds";
+      Tap(toggle);
+      EXPECT_EQ(Zov::OptionExtension::IsOn(E::sound_bgm), !before) << "the tap takes effect at once";
+      EXPECT_EQ(toggle->IsToggle(), !before);
+      EXPECT_EQ(toggle->on->activeSelf(), !before) << "and shows its new value";
+      EXPECT_EQ(toggle->off->activeSelf(), before);
+    }
+    Close(page);
+  }
+}
+
+// The update of a closing that the client let go of unanswered (its web queue
+// emptied as it tears its traffic down before a fatal box) never completes:
+// a later opening does not wait for it, and its switches take their taps.
+TEST_F(OptionSystemFixture, AnUpdateLetGoOfUnansweredHoldsNoLaterOpeningUnderTheLock) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(Item(page, E::sound_bgm)->OnOffType);
+  hold = true;
+  Close(page);
+  ASSERT_EQ(TakeCalls(), V{kUpdate});
+  ASSERT_TRUE(O::UiOptionSystem::IsWaitingResponse());
+  Zov::Net::Web::Manager::Clear();
+  Settle();
+  EXPECT_FALSE(O::UiOptionSystem::IsWaitingResponse()) << "nothing is on its way any more";
+
+  hold = false;
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Zov::Scene::Ui::Helper_::CurrentLockType(), Zov::Scene::Ui::LockType::None);
+  EXPECT_FALSE(Item(page, E::sound_bgm)->OnOffType->IsToggle()) << "the player's choice stays";
+  Tap(Item(page, E::sound_bgm)->OnOffType);
+  EXPECT_TRUE(Zov::OptionExtension::IsOn(E::sound_bgm)) << "the tap is taken";
+  Close(page);
+  EXPECT_EQ(TakeCalls(), V{kUpdate}) << "the next closing tells the server";
+}
+
 }  // namespace
 }  // namespace OptionSystemTest
