@@ -43,6 +43,8 @@
 #include "core/x/x_json_parser.h"
 #include "data/store/local/toast_message.h"
 #include "data/records/source_data.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/store_watch.h"
 #include "net/web_follow_up.h"
 #include "net/web_protocol.h"
@@ -53,6 +55,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "screens/store/purchase/store_purchase.h"
 #include "support/fake_http_client.h"
 #include "support/recording_ui.h"
 #include "ui/framework/ui_facade.h"
@@ -497,11 +500,41 @@ const std::map<std::string, std::string>& StoreExceptions() {
       {"UiNuclearBatteryEquip",
        "found by the store comparison, not mended yet: answered while the page is open, the work-bench tasks, the "
        "gold and the resources are posted once more"},
+      {"UiModuleManufactureProduction",
+       "found by the store comparison once its gold confirmations are agreed to, not mended yet: answered while "
+       "the page is open, one module record fewer is posted (the commander centre's, which the slot opening's "
+       "answer carries) than answered after the close or a hand-out"},
       {"UiEventCollectLegacy",
        "found by the store comparison, not mended yet: answered while the page is open, the event's reward marks "
        "and an item are posted, which answered after the close or a hand-out they are not"},
   };
   return exceptions;
+}
+
+// What the answers ask the platform for, beside the calls they send.
+constexpr const char* kPlatformPurchase = "the platform's purchase";
+
+// What the comparison must reach, by frame: a call a tap sends (with a box
+// it opens agreed to) and what the answers send after the close, if
+// anything: the purchases behind a gold confirmation, a request the player
+// confirmed, each with the step of the player's state its answer carries.
+struct MustReach {
+  const char* tapped;
+  const char* thenAfterTheClose;  // empty: the answer's own processing is the step
+};
+const std::map<std::string, MustReach>& StoreMustReach() {
+  static const std::map<std::string, MustReach> reach = {
+      // The speed-up bought with gold is used.
+      {"UiFieldUseFleetBoostOrReturnItem",
+       {"/api/user/account/store/product/buy", "/api/user/account/battle/accelerate_fleet"}},
+      // The guild support request, counted by the call itself.
+      {"UiResourceStore", {"/api/guild/action/resource_support", ""}},
+      // The buff bought is used.
+      {"UiBuffItemUse", {"/api/user/account/store/product/buy", "/api/user/account/item/inventory/normal/use"}},
+      // The credit pack's list check, then the platform's purchase.
+      {"UiStoreCredit", {"/api/user/account/store/bm/product/check", kPlatformPurchase}},
+  };
+  return reach;
 }
 
 // What an open page's callbacks send for its own look when the taps' answers
@@ -578,11 +611,27 @@ class PostedRecords {
 struct StoreEnd {
   bool sent = false;  // the taps sent a call
   std::vector<std::string> posted;  // sorted
+  std::multiset<std::string> tapped;  // the paths of what the taps sent
   std::multiset<std::string> next;  // the paths of what the answers sent
 };
 
+// A request's path from the API's root on.
+std::string ApiPath(const std::string& url) {
+  const auto api = url.find("/api");
+  return url.substr(api == std::string::npos ? 0 : api);
+}
+
 class StoreEndsTheSameTest : public LateAnswerTest {
  protected:
+  static void PlentyOfGold() {
+    auto cash = Zov::Data::Manager::Common::Cash();
+    if (!cash) {
+      cash = std::make_shared<Zov::Data::Target::CashData>();
+      Zov::Data::Manager::Common::SetCash(cash);
+    }
+    cash->gold = 1'000'000'000;
+  }
+
   StoreEnd Answered(std::type_index type, const Variant& first, const Variant& last, AnsweredWhen when) {
     StoreEnd end;
     const FrameStepper step = [this](int frames) { StepFrames(frames); };
@@ -596,7 +645,10 @@ class StoreEndsTheSameTest : public LateAnswerTest {
     first.fill(opened.frame);
     StepFrames(3);
     const size_t calledOpening = CallsSoFar(*http);
-    if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true);
+    // A purchase sits behind its gold confirmation: the player agrees to it,
+    // with the gold to pay (else the agreement leads to the gold store).
+    PlentyOfGold();
+    if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true, nullptr, true);
     const size_t held = CallsSoFar(*http);
     end.sent = held > calledOpening;
     if (!end.sent || !opened.frame->IsOpened()) {
@@ -625,16 +677,25 @@ class StoreEndsTheSameTest : public LateAnswerTest {
     size_t firstOpen = 0;
     while (firstOpen < http->Requests().size() && !http->Requests()[firstOpen].open) ++firstOpen;
     {
+      // A look may have turned the manager off (it has no server): the
+      // answers are processed as they come.
+      Zov::Net::Web::Manager::IsEnable(true);
+      // The platform's purchase, which a credit pack's check asks for once the list holds.
+      auto& seams = Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf();
+      const auto platformBefore = seams.BuyProductID;
+      seams.BuyProductID = [&end](int32_t, int32_t, auto, std::function<void(bool)>) { end.next.insert(kPlatformPurchase); };
       PostedRecords watch(end.posted);
       Deliver(*http, step, firstOpen, held - firstOpen,
               [](const Engine::Net::HttpRequest& request) { return AnswerOfKind("", request); });
       StepFrames(5);
+      seams.BuyProductID = platformBefore;
     }
     std::sort(end.posted.begin(), end.posted.end());
-    for (size_t i = before; i < http->Requests().size(); ++i) {
-      const std::string& url = http->Requests()[i].request.url;
-      end.next.insert(url.substr(url.find("/api") == std::string::npos ? 0 : url.find("/api")));
+    // The calls go on the wire in the order they were given.
+    for (size_t i = calledOpening; i < held && i < http->Requests().size(); ++i) {
+      end.tapped.insert(ApiPath(http->Requests()[i].request.url));
     }
+    for (size_t i = before; i < http->Requests().size(); ++i) end.next.insert(ApiPath(http->Requests()[i].request.url));
     Zov::Net::Web::Manager::Clear();
     Zov::UI::SetSeam(nullptr);
     if (shown.frame) PutAwayLook(shown, when == AnsweredWhen::AfterHandOut ? last : first, step);
@@ -643,7 +704,7 @@ class StoreEndsTheSameTest : public LateAnswerTest {
   }
 
   void StoreOfList(const std::string& listResource, size_t chunk, size_t chunks) {
-    size_t framesCompared = 0, recordsCompared = 0, followUps = 0, sentOnlyWhileOpen = 0;
+    size_t framesCompared = 0, recordsCompared = 0, followUps = 0, sentOnlyWhileOpen = 0, mustReachVisited = 0;
     FramesOfChunk(listResource, chunk, chunks, true,
                   [&](std::type_index type, const std::string& frameName, const Variant& first, const Variant& last) {
       SCOPED_TRACE(frameName);
@@ -653,8 +714,22 @@ class StoreEndsTheSameTest : public LateAnswerTest {
           ends[when] = Answered(type, first, last, when);
           if (!ends[when].sent) break;
         }
+        if (const auto must = StoreMustReach().find(frameName); must != StoreMustReach().end()) {
+          ++mustReachVisited;
+          EXPECT_EQ(ends.size(), 3u) << "its taps sent nothing with the frame open";
+          const StoreEnd& closed = ends[AnsweredWhen::AfterClose];
+          EXPECT_TRUE(closed.tapped.count(must->second.tapped)) << "no tap sent " << must->second.tapped;
+          if (*must->second.thenAfterTheClose) {
+            EXPECT_TRUE(closed.next.count(must->second.thenAfterTheClose))
+                << "answered after the close, nothing sends " << must->second.thenAfterTheClose;
+          }
+        }
         if (ends.size() < 3) return;
         ++framesCompared;
+        if (std::getenv("ZOV_STORE_TRACE")) {
+          for (const auto& path : ends[AnsweredWhen::AfterClose].tapped) std::cout << "  " << frameName << ": a tap sends " << path << "\n";
+          for (const auto& path : ends[AnsweredWhen::AfterClose].next) std::cout << "  " << frameName << ": answered after the close, then " << path << "\n";
+        }
         recordsCompared += ends[AnsweredWhen::AfterClose].posted.size();
         followUps += ends[AnsweredWhen::AfterClose].next.size();
         std::vector<std::string> faults;
@@ -690,7 +765,8 @@ class StoreEndsTheSameTest : public LateAnswerTest {
     });
     std::cout << framesCompared << " frames whose taps send compared three ways, " << recordsCompared
               << " records posted after the close, " << followUps << " calls the answers send after the close, "
-              << sentOnlyWhileOpen << " sent only by the open page\n";
+              << sentOnlyWhileOpen << " sent only by the open page, " << mustReachVisited
+              << " of the frames it must reach visited\n";
     RecordProperty("framesCompared", static_cast<int>(framesCompared));
     RecordProperty("recordsCompared", static_cast<int>(recordsCompared));
     RecordProperty("followUps", static_cast<int>(followUps));
@@ -737,6 +813,7 @@ TEST_F(LateAnswerTest, TheExceptionsNameFramesOfTheLists) {
   both.insert(LateAnswerNotRun().begin(), LateAnswerNotRun().end());
   both.insert(StoreExceptions().begin(), StoreExceptions().end());
   for (const auto& [read, reason] : OpenPageReads()) both[read.first] = reason;
+  for (const auto& [name, reach] : StoreMustReach()) both[name] = reach.tapped;
   for (const auto& [name, reason] : both) {
     EXPECT_TRUE(names.count(name)) << name << " (" << reason << ") is no frame of the lists";
     EXPECT_FALSE(reason.empty()) << name;
