@@ -1,7 +1,9 @@
 // A late answer changes nothing: every page and popup of the two template
 // lists is opened as the look test opens it (its sample content filled in),
-// every shown button of it is tapped (toggles aside; what a tap opens is
-// closed again), with every answer to what the opening and the taps sent
+// every shown button of it is tapped (toggles aside; a box a tap opens that
+// asks, a gold confirmation, is agreed to through the UI camera with the gold
+// to pay; what else a tap opens is closed again), with every answer to what
+// the opening and the taps sent
 // held back; it is closed and opened again on a second state (its second
 // drawing where its look has one, over a second player's state), and only
 // then do the held answers arrive, each a success without fields in one run
@@ -162,6 +164,15 @@ const LateAnswerKind kLateAnswerKinds[] = {
 
 class LateAnswerTest : public WidgetsFixture {
  protected:
+  // The player's gold, enough for any confirmation a tap opens.
+  static void PlentyOfGold() {
+    auto cash = Zov::Data::Manager::Common::Cash();
+    if (!cash) {
+      cash = std::make_shared<Zov::Data::Target::CashData>();
+      Zov::Data::Manager::Common::SetCash(cash);
+    }
+    cash->gold = 1'000'000'000;
+  }
   void TearDown() override {
     Zov::Net::Web::Manager::Clear();
     WidgetsFixture::TearDown();
@@ -213,7 +224,9 @@ class LateAnswerTest : public WidgetsFixture {
       const size_t calledOpening = CallsSoFar(*http);
       // Every shown button tapped, what it sends held with the rest.
       size_t sent = 0;
-      if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true, &sent);
+      // A purchase behind its gold confirmation is agreed to, with the gold to pay.
+      PlentyOfGold();
+      if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true, &sent, true);
       buttonsThatSent += sent;
       const auto page = opened.frame.As<Vantel::Framework::UI::UiPage>();
       const bool holdsFrames = page && page->OpenedUiFrames().Count() > 0;
@@ -623,14 +636,6 @@ std::string ApiPath(const std::string& url) {
 
 class StoreEndsTheSameTest : public LateAnswerTest {
  protected:
-  static void PlentyOfGold() {
-    auto cash = Zov::Data::Manager::Common::Cash();
-    if (!cash) {
-      cash = std::make_shared<Zov::Data::Target::CashData>();
-      Zov::Data::Manager::Common::SetCash(cash);
-    }
-    cash->gold = 1'000'000'000;
-  }
 
   StoreEnd Answered(std::type_index type, const Variant& first, const Variant& last, AnsweredWhen when) {
     StoreEnd end;

@@ -449,6 +449,29 @@ TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClose
   EXPECT_EQ(TakeCalls(), V{kLobbyCheck});
 }
 
+// The claim is the player's: the centre closed before its answer, the menu
+// and its marks still follow it a second later.
+TEST_F(RewardCenterFixture, AnAttendanceClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeItsAnswer) {
+  answers[kLobbyCheck] = Menu("0");
+  answers[kAttendanceCheck] = Attendance(3, 2, 0);
+  auto page = OpenCentre(Code::Attendance);
+  auto board = Board(page);
+  ASSERT_TRUE(board);
+  unanswered.insert(kAttendanceReward);
+  TakeCalls();
+  Tap(board->buttonReceive);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kAttendanceReward});
+  page->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"check_day":3,"check_week":2,"reward_flag":1,"reward":{}})"));
+  Settle();
+  RunFor(1.1);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kLobbyCheck}) << "the menu follows the claim a second later";
+}
+
 // The home base's task panel: its attendance row, while today's reward is
 // not taken, opens the reward centre on the attendance tab (the reward
 // centre's own event, not whatever tab would be chosen first).
