@@ -155,6 +155,14 @@ class RewardCenterFixture : public CommonWidgetsTest::CommonFixture {
     auto shell = Opened<RC::UiRewardCenterAttendance>(page);
     return shell ? Opened<RC::UiDailyattendance>(shell) : Ref<RC::UiDailyattendance>();
   }
+  // The centre opened on its attendance tab, week 2 on its third day, today's
+  // reward not taken; the board, or null with `page` whatever opened.
+  Ref<RC::UiDailyattendance> OpenBoardOnItsThirdDay(Ref<RC::UiModuleRewardCenter>& page) {
+    answers[kLobbyCheck] = Menu("0");
+    answers[kAttendanceCheck] = Attendance(3, 2, 0);
+    page = OpenCentre(Code::Attendance);
+    return page ? Board(page) : Ref<RC::UiDailyattendance>();
+  }
 
   // The alarms the server's last answer listed.
   static void PostAlarms(std::vector<std::string> alarms) {
@@ -237,10 +245,8 @@ TEST_F(RewardCenterFixture, AnEndedWelcomeAttendanceKeepsItsTabOrderedByCodeAndI
 }
 
 TEST_F(RewardCenterFixture, TheBoardMarksTheWeekAndAClaimSendsItsDayThenRefreshesTheMenu) {
-  answers[kLobbyCheck] = Menu("0");
-  answers[kAttendanceCheck] = Attendance(3, 2, 0);
-  auto page = OpenCentre(Code::Attendance);
-  auto board = Board(page);
+  Ref<RC::UiModuleRewardCenter> page;
+  auto board = OpenBoardOnItsThirdDay(page);
   ASSERT_TRUE(board);
   const auto& slots = board->Slots();
   ASSERT_EQ(slots.size(), 7u);
@@ -452,10 +458,8 @@ TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClose
 // The claim is the player's: the centre closed before its answer, the menu
 // and its marks still follow it a second later.
 TEST_F(RewardCenterFixture, AnAttendanceClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeItsAnswer) {
-  answers[kLobbyCheck] = Menu("0");
-  answers[kAttendanceCheck] = Attendance(3, 2, 0);
-  auto page = OpenCentre(Code::Attendance);
-  auto board = Board(page);
+  Ref<RC::UiModuleRewardCenter> page;
+  auto board = OpenBoardOnItsThirdDay(page);
   ASSERT_TRUE(board);
   unanswered.insert(kAttendanceReward);
   TakeCalls();
