@@ -495,7 +495,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, LateAnswersOfEveryFrame, ::testing::ValuesIn(Lat
 // be the same all three ways, and whatever the answers send next whatever is
 // open (the data layer's follow-ups, seen after the close) must go out in the
 // other two ways as well; a call sent only while the frame is open is a read
-// for its look, listed with its reason. Only the page's own look differs.
+// for its look, listed with its reason. The taps must send the same calls
+// all three ways, so a way run first and not compared leaves each compared
+// way the same store to open over. Only the page's own look differs.
+// ZOV_STORE_TRACE=1 prints each way's calls, follow-ups and records.
 
 // Frames whose answers' records may differ between the three ways, with the reason.
 const std::map<std::string, std::string>& StoreExceptions() {
@@ -504,22 +507,9 @@ const std::map<std::string, std::string>& StoreExceptions() {
        "a claim whose answer offers to collect every reward reads the log and the marks again once the player "
        "has answered the open frame's question (a frame gone meanwhile reads them at once); the question stays "
        "unanswered here"},
-      {"UiGuildMember",
-       "found by the store comparison, not mended yet: answered after the close or a hand-out, the taps' answers "
-       "post the join applicants' list (user_list), which answered while the page is open they do not"},
       {"UiPopupProductWithAccelerate",
        "found by the store comparison, not mended yet: answered while the popup is open, one more empty record is "
        "posted (the popup closes itself on the order's answer)"},
-      {"UiNuclearBatteryEquip",
-       "found by the store comparison, not mended yet: answered while the page is open, the work-bench tasks, the "
-       "gold and the resources are posted once more"},
-      {"UiModuleManufactureProduction",
-       "found by the store comparison once its gold confirmations are agreed to, not mended yet: answered while "
-       "the page is open, one module record fewer is posted (the commander centre's, which the slot opening's "
-       "answer carries) than answered after the close or a hand-out"},
-      {"UiEventCollectLegacy",
-       "found by the store comparison, not mended yet: answered while the page is open, the event's reward marks "
-       "and an item are posted, which answered after the close or a hand-out they are not"},
   };
   return exceptions;
 }
@@ -714,6 +704,11 @@ class StoreEndsTheSameTest : public LateAnswerTest {
                   [&](std::type_index type, const std::string& frameName, const Variant& first, const Variant& last) {
       SCOPED_TRACE(frameName);
       try {
+        // The store keeps what each way's answers post, so the first way would
+        // open over a state the others do not (a task a tap finished, a reward
+        // taken) and its taps would ask for other calls: a way run first, not
+        // compared, leaves every compared way the same state to open over.
+        if (!Answered(type, first, last, AnsweredWhen::AfterClose).sent) return;
         std::map<AnsweredWhen, StoreEnd> ends;
         for (const auto when : {AnsweredWhen::WhileOpen, AnsweredWhen::AfterClose, AnsweredWhen::AfterHandOut}) {
           ends[when] = Answered(type, first, last, when);
@@ -732,8 +727,11 @@ class StoreEndsTheSameTest : public LateAnswerTest {
         if (ends.size() < 3) return;
         ++framesCompared;
         if (std::getenv("ZOV_STORE_TRACE")) {
-          for (const auto& path : ends[AnsweredWhen::AfterClose].tapped) std::cout << "  " << frameName << ": a tap sends " << path << "\n";
-          for (const auto& path : ends[AnsweredWhen::AfterClose].next) std::cout << "  " << frameName << ": answered after the close, then " << path << "\n";
+          for (const auto& [when, end] : ends) {
+            for (const auto& path : end.tapped) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", a tap sends " << path << "\n";
+            for (const auto& path : end.next) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", then " << path << "\n";
+            for (const auto& r : end.posted) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", posted " << r.substr(0, 100) << "\n";
+          }
         }
         recordsCompared += ends[AnsweredWhen::AfterClose].posted.size();
         followUps += ends[AnsweredWhen::AfterClose].next.size();
@@ -741,6 +739,14 @@ class StoreEndsTheSameTest : public LateAnswerTest {
         const StoreEnd& closed = ends[AnsweredWhen::AfterClose];
         for (const auto when : {AnsweredWhen::WhileOpen, AnsweredWhen::AfterHandOut}) {
           const StoreEnd& other = ends[when];
+          if (other.tapped != closed.tapped) {
+            // Not an answer's doing: the frame opened otherwise, so the same taps asked for other calls.
+            faults.push_back(std::string("the taps send otherwise answered ") + AnsweredName(when) + " than " +
+                             AnsweredName(AnsweredWhen::AfterClose) + ":" +
+                             LinesDifference(std::vector<std::string>(closed.tapped.begin(), closed.tapped.end()),
+                                             std::vector<std::string>(other.tapped.begin(), other.tapped.end()),
+                                             "after the close: ", AnsweredName(when) + std::string(": ")));
+          }
           if (other.posted != closed.posted) {
             faults.push_back(std::string("the store ends otherwise answered ") + AnsweredName(when) + " than " +
                              AnsweredName(AnsweredWhen::AfterClose) + ":" +
@@ -762,7 +768,11 @@ class StoreEndsTheSameTest : public LateAnswerTest {
                              ", which the answers do not send after the close");
           }
         }
-        if (StoreExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) return;
+        if (StoreExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) {
+          // The list only shrinks: a listed frame mended comes off it.
+          EXPECT_FALSE(faults.empty()) << frameName << " is on the exception list but its store ends the same";
+          return;
+        }
         for (const auto& fault : faults) ADD_FAILURE() << fault;
       } catch (...) {
         ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
