@@ -45,6 +45,7 @@
 #include "core/x/x_json_parser.h"
 #include "data/store/local/toast_message.h"
 #include "data/records/source_data.h"
+#include "data/state/signal_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/store_watch.h"
@@ -507,9 +508,6 @@ const std::map<std::string, std::string>& StoreExceptions() {
        "a claim whose answer offers to collect every reward reads the log and the marks again once the player "
        "has answered the open frame's question (a frame gone meanwhile reads them at once); the question stays "
        "unanswered here"},
-      {"UiPopupProductWithAccelerate",
-       "found by the store comparison, not mended yet: answered while the popup is open, one more empty record is "
-       "posted (the popup closes itself on the order's answer)"},
   };
   return exceptions;
 }
@@ -593,6 +591,10 @@ std::string MaskedTimes(const std::string& json) {
 void OnPostingWatched(const std::shared_ptr<Zov::Data::ISourceData>& record) {
   if (postingBefore) postingBefore(record);
   if (!postedNow || !record) return;
+  // The popup page tells that its last popup closed: the look's signal (a
+  // popup that closes itself on its answer closes while the answers come
+  // only when it is still open), not what an answer posts.
+  if (std::dynamic_pointer_cast<Zov::Data::Source::AllPopupClosed>(record)) return;
   if (auto object = std::dynamic_pointer_cast<Zov::X::XObject>(record)) {
     postedNow->push_back(MaskedTimes(Zov::X::XJsonParser::ToJson(object)));
   }
