@@ -1,7 +1,9 @@
 // A late answer changes nothing: every page and popup of the two template
 // lists is opened as the look test opens it (its sample content filled in),
-// every shown button of it is tapped (toggles aside; what a tap opens is
-// closed again), with every answer to what the opening and the taps sent
+// every shown button of it is tapped (toggles aside; a box a tap opens that
+// asks, a gold confirmation, is agreed to through the UI camera with the gold
+// to pay; what else a tap opens is closed again), with every answer to what
+// the opening and the taps sent
 // held back; it is closed and opened again on a second state (its second
 // drawing where its look has one, over a second player's state), and only
 // then do the held answers arrive, each a success without fields in one run
@@ -43,6 +45,9 @@
 #include "core/x/x_json_parser.h"
 #include "data/store/local/toast_message.h"
 #include "data/records/source_data.h"
+#include "data/state/signal_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/store_watch.h"
 #include "net/web_follow_up.h"
 #include "net/web_protocol.h"
@@ -53,6 +58,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "screens/store/purchase/store_purchase.h"
 #include "support/fake_http_client.h"
 #include "support/recording_ui.h"
 #include "ui/framework/ui_facade.h"
@@ -159,6 +165,15 @@ const LateAnswerKind kLateAnswerKinds[] = {
 
 class LateAnswerTest : public WidgetsFixture {
  protected:
+  // The player's gold, enough for any confirmation a tap opens.
+  static void PlentyOfGold() {
+    auto cash = Zov::Data::Manager::Common::Cash();
+    if (!cash) {
+      cash = std::make_shared<Zov::Data::Target::CashData>();
+      Zov::Data::Manager::Common::SetCash(cash);
+    }
+    cash->gold = 1'000'000'000;
+  }
   void TearDown() override {
     Zov::Net::Web::Manager::Clear();
     WidgetsFixture::TearDown();
@@ -210,7 +225,9 @@ class LateAnswerTest : public WidgetsFixture {
       const size_t calledOpening = CallsSoFar(*http);
       // Every shown button tapped, what it sends held with the rest.
       size_t sent = 0;
-      if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true, &sent);
+      // A purchase behind its gold confirmation is agreed to, with the gold to pay.
+      PlentyOfGold();
+      if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true, &sent, true);
       buttonsThatSent += sent;
       const auto page = opened.frame.As<Vantel::Framework::UI::UiPage>();
       const bool holdsFrames = page && page->OpenedUiFrames().Count() > 0;
@@ -479,7 +496,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, LateAnswersOfEveryFrame, ::testing::ValuesIn(Lat
 // be the same all three ways, and whatever the answers send next whatever is
 // open (the data layer's follow-ups, seen after the close) must go out in the
 // other two ways as well; a call sent only while the frame is open is a read
-// for its look, listed with its reason. Only the page's own look differs.
+// for its look, listed with its reason. The taps must send the same calls
+// all three ways, so a way run first and not compared leaves each compared
+// way the same store to open over. Only the page's own look differs.
+// ZOV_STORE_TRACE=1 prints each way's calls, follow-ups and records.
 
 // Frames whose answers' records may differ between the three ways, with the reason.
 const std::map<std::string, std::string>& StoreExceptions() {
@@ -488,20 +508,34 @@ const std::map<std::string, std::string>& StoreExceptions() {
        "a claim whose answer offers to collect every reward reads the log and the marks again once the player "
        "has answered the open frame's question (a frame gone meanwhile reads them at once); the question stays "
        "unanswered here"},
-      {"UiGuildMember",
-       "found by the store comparison, not mended yet: answered after the close or a hand-out, the taps' answers "
-       "post the join applicants' list (user_list), which answered while the page is open they do not"},
-      {"UiPopupProductWithAccelerate",
-       "found by the store comparison, not mended yet: answered while the popup is open, one more empty record is "
-       "posted (the popup closes itself on the order's answer)"},
-      {"UiNuclearBatteryEquip",
-       "found by the store comparison, not mended yet: answered while the page is open, the work-bench tasks, the "
-       "gold and the resources are posted once more"},
-      {"UiEventCollectLegacy",
-       "found by the store comparison, not mended yet: answered while the page is open, the event's reward marks "
-       "and an item are posted, which answered after the close or a hand-out they are not"},
   };
   return exceptions;
+}
+
+// What the answers ask the platform for, beside the calls they send.
+constexpr const char* kPlatformPurchase = "the platform's purchase";
+
+// What the comparison must reach, by frame: a call a tap sends (with a box
+// it opens agreed to) and what the answers send after the close, if
+// anything: the purchases behind a gold confirmation, a request the player
+// confirmed, each with the step of the player's state its answer carries.
+struct MustReach {
+  const char* tapped;
+  const char* thenAfterTheClose;  // empty: the answer's own processing is the step
+};
+const std::map<std::string, MustReach>& StoreMustReach() {
+  static const std::map<std::string, MustReach> reach = {
+      // The speed-up bought with gold is used.
+      {"UiFieldUseFleetBoostOrReturnItem",
+       {"/api/user/account/store/product/buy", "/api/user/account/battle/accelerate_fleet"}},
+      // The guild support request, counted by the call itself.
+      {"UiResourceStore", {"/api/guild/action/resource_support", ""}},
+      // The buff bought is used.
+      {"UiBuffItemUse", {"/api/user/account/store/product/buy", "/api/user/account/item/inventory/normal/use"}},
+      // The credit pack's list check, then the platform's purchase.
+      {"UiStoreCredit", {"/api/user/account/store/bm/product/check", kPlatformPurchase}},
+  };
+  return reach;
 }
 
 // What an open page's callbacks send for its own look when the taps' answers
@@ -557,6 +591,10 @@ std::string MaskedTimes(const std::string& json) {
 void OnPostingWatched(const std::shared_ptr<Zov::Data::ISourceData>& record) {
   if (postingBefore) postingBefore(record);
   if (!postedNow || !record) return;
+  // The popup page tells that its last popup closed: the look's signal (a
+  // popup that closes itself on its answer closes while the answers come
+  // only when it is still open), not what an answer posts.
+  if (std::dynamic_pointer_cast<Zov::Data::Source::AllPopupClosed>(record)) return;
   if (auto object = std::dynamic_pointer_cast<Zov::X::XObject>(record)) {
     postedNow->push_back(MaskedTimes(Zov::X::XJsonParser::ToJson(object)));
   }
@@ -578,11 +616,19 @@ class PostedRecords {
 struct StoreEnd {
   bool sent = false;  // the taps sent a call
   std::vector<std::string> posted;  // sorted
+  std::multiset<std::string> tapped;  // the paths of what the taps sent
   std::multiset<std::string> next;  // the paths of what the answers sent
 };
 
+// A request's path from the API's root on.
+std::string ApiPath(const std::string& url) {
+  const auto api = url.find("/api");
+  return url.substr(api == std::string::npos ? 0 : api);
+}
+
 class StoreEndsTheSameTest : public LateAnswerTest {
  protected:
+
   StoreEnd Answered(std::type_index type, const Variant& first, const Variant& last, AnsweredWhen when) {
     StoreEnd end;
     const FrameStepper step = [this](int frames) { StepFrames(frames); };
@@ -596,7 +642,10 @@ class StoreEndsTheSameTest : public LateAnswerTest {
     first.fill(opened.frame);
     StepFrames(3);
     const size_t calledOpening = CallsSoFar(*http);
-    if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true);
+    // A purchase sits behind its gold confirmation: the player agrees to it,
+    // with the gold to pay (else the agreement leads to the gold store).
+    PlentyOfGold();
+    if (opened.frame->IsOpened()) (void)Reaches(opened.frame, http, step, true, nullptr, true);
     const size_t held = CallsSoFar(*http);
     end.sent = held > calledOpening;
     if (!end.sent || !opened.frame->IsOpened()) {
@@ -625,16 +674,25 @@ class StoreEndsTheSameTest : public LateAnswerTest {
     size_t firstOpen = 0;
     while (firstOpen < http->Requests().size() && !http->Requests()[firstOpen].open) ++firstOpen;
     {
+      // A look may have turned the manager off (it has no server): the
+      // answers are processed as they come.
+      Zov::Net::Web::Manager::IsEnable(true);
+      // The platform's purchase, which a credit pack's check asks for once the list holds.
+      auto& seams = Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf();
+      const auto platformBefore = seams.BuyProductID;
+      seams.BuyProductID = [&end](int32_t, int32_t, auto, std::function<void(bool)>) { end.next.insert(kPlatformPurchase); };
       PostedRecords watch(end.posted);
       Deliver(*http, step, firstOpen, held - firstOpen,
               [](const Engine::Net::HttpRequest& request) { return AnswerOfKind("", request); });
       StepFrames(5);
+      seams.BuyProductID = platformBefore;
     }
     std::sort(end.posted.begin(), end.posted.end());
-    for (size_t i = before; i < http->Requests().size(); ++i) {
-      const std::string& url = http->Requests()[i].request.url;
-      end.next.insert(url.substr(url.find("/api") == std::string::npos ? 0 : url.find("/api")));
+    // The calls go on the wire in the order they were given.
+    for (size_t i = calledOpening; i < held && i < http->Requests().size(); ++i) {
+      end.tapped.insert(ApiPath(http->Requests()[i].request.url));
     }
+    for (size_t i = before; i < http->Requests().size(); ++i) end.next.insert(ApiPath(http->Requests()[i].request.url));
     Zov::Net::Web::Manager::Clear();
     Zov::UI::SetSeam(nullptr);
     if (shown.frame) PutAwayLook(shown, when == AnsweredWhen::AfterHandOut ? last : first, step);
@@ -643,24 +701,54 @@ class StoreEndsTheSameTest : public LateAnswerTest {
   }
 
   void StoreOfList(const std::string& listResource, size_t chunk, size_t chunks) {
-    size_t framesCompared = 0, recordsCompared = 0, followUps = 0, sentOnlyWhileOpen = 0;
+    size_t framesCompared = 0, recordsCompared = 0, followUps = 0, sentOnlyWhileOpen = 0, mustReachVisited = 0;
     FramesOfChunk(listResource, chunk, chunks, true,
                   [&](std::type_index type, const std::string& frameName, const Variant& first, const Variant& last) {
       SCOPED_TRACE(frameName);
       try {
+        // The store keeps what each way's answers post, so the first way would
+        // open over a state the others do not (a task a tap finished, a reward
+        // taken) and its taps would ask for other calls: a way run first, not
+        // compared, leaves every compared way the same state to open over.
+        if (!Answered(type, first, last, AnsweredWhen::AfterClose).sent) return;
         std::map<AnsweredWhen, StoreEnd> ends;
         for (const auto when : {AnsweredWhen::WhileOpen, AnsweredWhen::AfterClose, AnsweredWhen::AfterHandOut}) {
           ends[when] = Answered(type, first, last, when);
           if (!ends[when].sent) break;
         }
+        if (const auto must = StoreMustReach().find(frameName); must != StoreMustReach().end()) {
+          ++mustReachVisited;
+          EXPECT_EQ(ends.size(), 3u) << "its taps sent nothing with the frame open";
+          const StoreEnd& closed = ends[AnsweredWhen::AfterClose];
+          EXPECT_TRUE(closed.tapped.count(must->second.tapped)) << "no tap sent " << must->second.tapped;
+          if (*must->second.thenAfterTheClose) {
+            EXPECT_TRUE(closed.next.count(must->second.thenAfterTheClose))
+                << "answered after the close, nothing sends " << must->second.thenAfterTheClose;
+          }
+        }
         if (ends.size() < 3) return;
         ++framesCompared;
+        if (std::getenv("ZOV_STORE_TRACE")) {
+          for (const auto& [when, end] : ends) {
+            for (const auto& path : end.tapped) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", a tap sends " << path << "\n";
+            for (const auto& path : end.next) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", then " << path << "\n";
+            for (const auto& r : end.posted) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", posted " << r.substr(0, 100) << "\n";
+          }
+        }
         recordsCompared += ends[AnsweredWhen::AfterClose].posted.size();
         followUps += ends[AnsweredWhen::AfterClose].next.size();
         std::vector<std::string> faults;
         const StoreEnd& closed = ends[AnsweredWhen::AfterClose];
         for (const auto when : {AnsweredWhen::WhileOpen, AnsweredWhen::AfterHandOut}) {
           const StoreEnd& other = ends[when];
+          if (other.tapped != closed.tapped) {
+            // Not an answer's doing: the frame opened otherwise, so the same taps asked for other calls.
+            faults.push_back(std::string("the taps send otherwise answered ") + AnsweredName(when) + " than " +
+                             AnsweredName(AnsweredWhen::AfterClose) + ":" +
+                             LinesDifference(std::vector<std::string>(closed.tapped.begin(), closed.tapped.end()),
+                                             std::vector<std::string>(other.tapped.begin(), other.tapped.end()),
+                                             "after the close: ", AnsweredName(when) + std::string(": ")));
+          }
           if (other.posted != closed.posted) {
             faults.push_back(std::string("the store ends otherwise answered ") + AnsweredName(when) + " than " +
                              AnsweredName(AnsweredWhen::AfterClose) + ":" +
@@ -682,7 +770,11 @@ class StoreEndsTheSameTest : public LateAnswerTest {
                              ", which the answers do not send after the close");
           }
         }
-        if (StoreExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) return;
+        if (StoreExceptions().count(frameName) && !std::getenv("ZOV_LATE_ANSWER_ALL")) {
+          // The list only shrinks: a listed frame mended comes off it.
+          EXPECT_FALSE(faults.empty()) << frameName << " is on the exception list but its store ends the same";
+          return;
+        }
         for (const auto& fault : faults) ADD_FAILURE() << fault;
       } catch (...) {
         ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
@@ -690,7 +782,8 @@ class StoreEndsTheSameTest : public LateAnswerTest {
     });
     std::cout << framesCompared << " frames whose taps send compared three ways, " << recordsCompared
               << " records posted after the close, " << followUps << " calls the answers send after the close, "
-              << sentOnlyWhileOpen << " sent only by the open page\n";
+              << sentOnlyWhileOpen << " sent only by the open page, " << mustReachVisited
+              << " of the frames it must reach visited\n";
     RecordProperty("framesCompared", static_cast<int>(framesCompared));
     RecordProperty("recordsCompared", static_cast<int>(recordsCompared));
     RecordProperty("followUps", static_cast<int>(followUps));
@@ -737,6 +830,7 @@ TEST_F(LateAnswerTest, TheExceptionsNameFramesOfTheLists) {
   both.insert(LateAnswerNotRun().begin(), LateAnswerNotRun().end());
   both.insert(StoreExceptions().begin(), StoreExceptions().end());
   for (const auto& [read, reason] : OpenPageReads()) both[read.first] = reason;
+  for (const auto& [name, reach] : StoreMustReach()) both[name] = reach.tapped;
   for (const auto& [name, reason] : both) {
     EXPECT_TRUE(names.count(name)) << name << " (" << reason << ") is no frame of the lists";
     EXPECT_FALSE(reason.empty()) << name;

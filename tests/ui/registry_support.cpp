@@ -44,7 +44,12 @@
 #include "shown_lines.h"
 #include "support/fake_http_client.h"
 #include "support/web_call_data.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/message_box.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 
@@ -213,8 +218,41 @@ size_t CallsSoFar(const ZovTest::FakeHttpClient& http) {
   return http.Requests().size() + (pending > onWire ? pending - onWire : 0);
 }
 
+namespace {
+
+// A finger down and up at the button's centre as the main root's UI camera sees it.
+void TapThroughUiCamera(const Ref<Widgets::Button>& button, const FrameStepper& stepFrames) {
+  const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(button->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  stepFrames(1);
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  stepFrames(2);
+}
+
+bool Shown(const Ref<Widgets::Button>& button) {
+  return button && button->sceneObject()->activeInHierarchy() && button->isEnabled();
+}
+
+// The button of an open box that agrees, for a box opened since `before`
+// that asks (it shows a Cancel); none when no such box is open.
+Ref<Widgets::Button> AgreeingButtonOfABox(const std::map<int64_t, Ref<UiFrame>>& before) {
+  using Zov::Scene::Ui::Content::Popup::MessageBox;
+  for (const auto& [id, opened] : OpenFramesNow()) {
+    if (before.count(id)) continue;
+    const auto box = opened.As<MessageBox>();
+    if (!box || !Shown(box->buttonCancel)) continue;
+    for (const Ref<Widgets::Button>& agree : {box->buttonGold.As<Widgets::Button>(), box->buttonUseItem.As<Widgets::Button>(),
+                                             box->buttonOk.As<Widgets::Button>()}) {
+      if (Shown(agree)) return agree;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_ptr<ZovTest::FakeHttpClient>& http,
-                                 const FrameStepper& stepFrames, bool keep, size_t* sent) {
+                                 const FrameStepper& stepFrames, bool keep, size_t* sent, bool answerBoxes) {
   std::vector<std::string> keys;
   for (const auto& b : TappableButtons(frame)) keys.push_back(b.key);
   // A look may have turned the manager off (it has no server).
@@ -246,7 +284,15 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
     // As a tap gives it: the button's click, which the framework sees running.
     button->OnClick();
     stepFrames(2);
+    // A confirmation agreed to leads on to a second one at most (the gold
+    // store offered for gold that falls short asks nothing).
+    size_t boxesAnswered = 0;
+    for (Ref<Widgets::Button> agree; answerBoxes && boxesAnswered < 3 && (agree = AgreeingButtonOfABox(framesBefore));) {
+      TapThroughUiCamera(agree, stepFrames);
+      ++boxesAnswered;
+    }
     std::string line = path + " ->";
+    if (boxesAnswered > 0) line += " answers a box";
     if (http->Requests().size() > requestsBefore) {
       const auto& request = http->Requests()[requestsBefore].request;
       const std::string url = request.url;

@@ -91,9 +91,15 @@ std::vector<TappableButton> TappableButtons(const Ref<UiFrame>& frame);
 // it opened is closed again before the next button. A button an earlier tap
 // hid, or that a closed frame no longer shows, is not tapped. With `keep`,
 // the calls the taps sent stay queued (their answers are the test's to give)
-// and `sent` counts the buttons that sent one; else each is dropped.
+// and `sent` counts the buttons that sent one; else each is dropped. With
+// `answerBoxes`, a box a tap opens that asks (it shows a Cancel: a gold
+// confirmation, a question) is answered as a player agrees: a finger on its
+// gold, use-item or OK button through the UI camera; so is a box that
+// answer opens, and the line says "answers a box". Else every box is closed
+// unanswered with the rest of what the tap opened.
 std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_ptr<ZovTest::FakeHttpClient>& http,
-                                 const FrameStepper& stepFrames, bool keep = false, size_t* sent = nullptr);
+                                 const FrameStepper& stepFrames, bool keep = false, size_t* sent = nullptr,
+                                 bool answerBoxes = false);
 
 // What a player does to an open frame without sending anything: each input
 // typed into, each toggle flipped, each list scrolled to its end.

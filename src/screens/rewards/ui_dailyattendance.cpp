@@ -32,6 +32,8 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "screens/rewards/ui_reward_popups.h"
+#include "net/web_follow_up.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::RewardCenter {
@@ -203,7 +205,7 @@ Board::UiDailyattendance(const UiDailyattendance& other)
       labelTitle(other.labelTitle), uiframeSlot(other.uiframeSlot), buttonReceive(other.buttonReceive),
       labelReceiveButton(other.labelReceiveButton) {}
 
-Board::~UiDailyattendance() { _lobbyCheckLater->Dispose(); }
+Board::~UiDailyattendance() = default;
 
 void Board::Awake() {
   UiFrame::Awake();
@@ -244,16 +246,20 @@ void Board::OnSleep() {
 void Board::OnClickReceive() {
   AttendanceReceiveKeepLook(buttonReceive);
   _checkDayBeforeReward = _attendanceInfo.check_day;
-  auto later = _lobbyCheckLater;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::attendancereward>(_attendanceInfo.check_week, _attendanceInfo.check_day), nullptr,
-      [later](W::attendancereward&) {
-        // A second later the reward centre's tabs and marks follow the claim.
-        later->Set(Rx::Timer(1.0).Subscribe([](int64_t) {
-          Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::None);
-        }));
-      },
-      nullptr, LockType::Delayed);
+  // A second after a claim the reward centre's tabs and marks follow it,
+  // also when the board has closed meanwhile: the claim is the player's. The
+  // timer runs on its own (a subscription let go runs to its end).
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::attendancereward>(_attendanceInfo.check_week, _attendanceInfo.check_day),
+      std::function<void(W::attendancereward&, const Vantel::Framework::UI::Opening&)>(
+          [](W::attendancereward& claim, const Vantel::Framework::UI::Opening&) {
+            if (!claim.IsSuccess()) return;
+            (void)Rx::Timer(1.0).Subscribe([](int64_t) {
+              Net::Web::FollowUpScope followUp;
+              Net::Web::Manager::Send(std::make_shared<W::LobbyCheck>(), LockType::None);
+            });
+          }),
+      nullptr, nullptr, nullptr, LockType::Delayed);
 }
 
 void Board::SetContent(int32_t checkday, int32_t checkweek, int32_t rewardflag, XCallback<> callback) {

@@ -104,7 +104,6 @@ class UiDailyattendance : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<SlotItem::UiDailyattendanceSlotItem>> _slotItems;
   int32_t _checkDayBeforeReward = -1;
   XCallback<> _iCallback;
-  std::shared_ptr<Rx::SerialDisposable> _lobbyCheckLater = std::make_shared<Rx::SerialDisposable>();
 };
 
 namespace PopUp {

@@ -13,10 +13,36 @@
 #include <memory>
 #include <utility>
 
-#include "net/web_follow_up.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui {
+
+namespace detail {
+
+// The follow-up of one call, run once: on the answer as its completion is
+// admitted (`Admitted`, before the screen's own completion), or in place of
+// the dropped callbacks (`Dropped`), whichever comes first. A screen's
+// completion may end the opening before its success callback is asked, so
+// both ways can be offered for one answer. The call is held weakly, since
+// its callbacks are held by the call.
+class FollowUpOnce {
+ public:
+  using Step = std::function<void(Net::Web::IProtocol&, const Vantel::Framework::UI::Opening&)>;
+  FollowUpOnce(Vantel::Framework::UI::Opening opening, std::weak_ptr<Net::Web::IProtocol> call, Step step);
+  // The answer came while the opening lasts.
+  void Admitted(Net::Web::IProtocol& done);
+  // What SendFor runs in place of the callbacks when the answer comes
+  // after the opening ended.
+  static std::function<void()> Dropped(std::shared_ptr<FollowUpOnce> once);
+
+ private:
+  void Run(Net::Web::IProtocol* done);
+  Vantel::Framework::UI::Opening _opening;
+  std::weak_ptr<Net::Web::IProtocol> _call;
+  Step _step;
+};
+
+}  // namespace detail
 
 // For a call whose answer carries a step of the player's state that no page
 // may take with it: the follow-up call the player confirmed or paid for (an
@@ -25,9 +51,10 @@ namespace Zov::Scene::Ui {
 // own processing and before the screen's callbacks, whether `opening` still
 // lasts or not; it is handed that opening, so that what it sends next goes for
 // it (the next call goes out and is processed whatever is open, its screen
-// callbacks run only while the opening lasts). A follow-up keeps no frame of
-// its own: it takes values (ids, counts) and reaches the frame's look only
-// while `opening.IsCurrent()`. The screen's callbacks are SendFor's.
+// callbacks run only while the opening lasts). What it queues is the data
+// layer's (net/web_follow_up.h). A follow-up keeps no frame of its own: it
+// takes values (ids, counts) and reaches the frame's look only while
+// `opening.IsCurrent()`. The screen's callbacks are SendFor's.
 template <typename TProtocol>
 std::shared_ptr<TProtocol> SendThen(const Vantel::Framework::UI::Opening& opening, std::shared_ptr<TProtocol> call,
                                     std::function<void(TProtocol&, const Vantel::Framework::UI::Opening&)> followUp,
@@ -35,29 +62,19 @@ std::shared_ptr<TProtocol> SendThen(const Vantel::Framework::UI::Opening& openin
                                     typename TProtocol::OnComplete onSuccess = nullptr,
                                     typename TProtocol::OnComplete onFail = nullptr,
                                     LockType lockType = LockType::Delayed) {
-  // The completion is the callback always called, and the first: admitted,
-  // it runs the follow-up before the screen's own; dropped, the drop runs it
-  // alone. Once either way (a screen's completion may end the opening before
-  // its success callback is asked). The call is held weakly, since its
-  // callbacks are held by the call.
-  std::weak_ptr<TProtocol> weak = call;
-  auto once = std::make_shared<std::function<void(TProtocol&, const Vantel::Framework::UI::Opening&)>>(std::move(followUp));
-  auto admitted = [once, opening, onComplete = std::move(onComplete)](TProtocol& done) {
-    if (auto step = std::exchange(*once, nullptr)) {
-      Net::Web::FollowUpScope scope;
-      step(done, opening);
-    }
-    if (onComplete) onComplete(done);
-  };
-  auto dropped = [weak, once, opening] {
-    auto done = weak.lock();
-    if (auto step = std::exchange(*once, nullptr); step && done) {
-      Net::Web::FollowUpScope scope;
-      step(*done, opening);
-    }
-  };
-  return SendFor(opening, std::move(call), typename TProtocol::OnComplete(std::move(admitted)), std::move(onSuccess),
-                 std::move(onFail), lockType, std::move(dropped));
+  // The typed side: the casts back to the call's own type.
+  auto once = std::make_shared<detail::FollowUpOnce>(
+      opening, std::weak_ptr<Net::Web::IProtocol>(call),
+      [followUp = std::move(followUp)](Net::Web::IProtocol& done, const Vantel::Framework::UI::Opening& at) {
+        if (followUp) followUp(static_cast<TProtocol&>(done), at);
+      });
+  auto dropped = detail::FollowUpOnce::Dropped(once);
+  return SendFor(opening, std::move(call),
+                 typename TProtocol::OnComplete([once, onComplete = std::move(onComplete)](TProtocol& done) {
+                   once->Admitted(done);
+                   if (onComplete) onComplete(done);
+                 }),
+                 std::move(onSuccess), std::move(onFail), lockType, std::move(dropped));
 }
 
 }  // namespace Zov::Scene::Ui

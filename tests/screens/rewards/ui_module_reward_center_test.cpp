@@ -155,6 +155,14 @@ class RewardCenterFixture : public CommonWidgetsTest::CommonFixture {
     auto shell = Opened<RC::UiRewardCenterAttendance>(page);
     return shell ? Opened<RC::UiDailyattendance>(shell) : Ref<RC::UiDailyattendance>();
   }
+  // The centre opened on its attendance tab, week 2 on its third day, today's
+  // reward not taken; the board, or null with `page` whatever opened.
+  Ref<RC::UiDailyattendance> OpenBoardOnItsThirdDay(Ref<RC::UiModuleRewardCenter>& page) {
+    answers[kLobbyCheck] = Menu("0");
+    answers[kAttendanceCheck] = Attendance(3, 2, 0);
+    page = OpenCentre(Code::Attendance);
+    return page ? Board(page) : Ref<RC::UiDailyattendance>();
+  }
 
   // The alarms the server's last answer listed.
   static void PostAlarms(std::vector<std::string> alarms) {
@@ -237,10 +245,8 @@ TEST_F(RewardCenterFixture, AnEndedWelcomeAttendanceKeepsItsTabOrderedByCodeAndI
 }
 
 TEST_F(RewardCenterFixture, TheBoardMarksTheWeekAndAClaimSendsItsDayThenRefreshesTheMenu) {
-  answers[kLobbyCheck] = Menu("0");
-  answers[kAttendanceCheck] = Attendance(3, 2, 0);
-  auto page = OpenCentre(Code::Attendance);
-  auto board = Board(page);
+  Ref<RC::UiModuleRewardCenter> page;
+  auto board = OpenBoardOnItsThirdDay(page);
   ASSERT_TRUE(board);
   const auto& slots = board->Slots();
   ASSERT_EQ(slots.size(), 7u);
@@ -447,6 +453,27 @@ TEST_F(RewardCenterFixture, AWelcomeClaimStillRefreshesTheMenuWhenTheCentreClose
                 ZovTest::FakeHttpClient::Ok(R"({"status":0,"check_day":8,"check_week":1,"reward_flag":1})"));
   Settle();
   EXPECT_EQ(TakeCalls(), V{kLobbyCheck});
+}
+
+// The claim is the player's: the centre closed before its answer, the menu
+// and its marks still follow it a second later.
+TEST_F(RewardCenterFixture, AnAttendanceClaimStillRefreshesTheMenuWhenTheCentreClosedBeforeItsAnswer) {
+  Ref<RC::UiModuleRewardCenter> page;
+  auto board = OpenBoardOnItsThirdDay(page);
+  ASSERT_TRUE(board);
+  unanswered.insert(kAttendanceReward);
+  TakeCalls();
+  Tap(board->buttonReceive);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kAttendanceReward});
+  page->Close();
+  StepFrames(3);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"check_day":3,"check_week":2,"reward_flag":1,"reward":{}})"));
+  Settle();
+  RunFor(1.1);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kLobbyCheck}) << "the menu follows the claim a second later";
 }
 
 // The home base's task panel: its attendance row, while today's reward is

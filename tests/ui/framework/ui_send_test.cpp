@@ -20,7 +20,9 @@
 #include "platform/widgets/widget.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
+#include "net/web_follow_up.h"
 #include "ui/framework/outstanding_call.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_frame_item_pool.h"
 
 namespace UiFrameworkTest {
@@ -31,11 +33,15 @@ using Vantel::Framework::UI::Opening;
 using ZovTest::FakeHttpClient;
 
 int g_sendForProcessed = 0;  // the call's own processing
+std::vector<std::string>* g_sendForOrder = nullptr;  // where the processing is heard in order, if anywhere
 
 class SendForLookup : public Zov::Net::Web::Protocol_<SendForLookup, Zov::Net::Web::RequestBase, Zov::Net::Web::ResponseBase> {
  public:
   std::string Url() const override { return "/api/lookup"; }
-  void OnSuccess() override { ++g_sendForProcessed; }
+  void OnSuccess() override {
+    ++g_sendForProcessed;
+    if (g_sendForOrder) g_sendForOrder->push_back("processed");
+  }
 };
 
 struct SendForContent : IUiFrameContent {};
@@ -255,6 +261,67 @@ TEST_F(SendForTest, ACallSentForNoOpeningAlwaysHearsItsAnswer) {
   Send(Opening::None());
   Answer();
   EXPECT_EQ(heard, (V{"complete", "success"}));
+}
+
+// A follow-up runs once on every answer, after the call's own processing and
+// before the screen's callbacks, whether the opening lasts or not; what it
+// sends is the data layer's, and the screen's callbacks still end with the
+// opening (also when the screen's completion closes the frame before its
+// success callback is asked).
+TEST_F(SendForTest, AFollowUpRunsOnceOnEveryAnswerWhateverIsOpen) {
+  struct Case {
+    const char* name;
+    bool closeBeforeTheAnswer;
+    bool completionCloses;
+    const char* body;
+    V heard;
+  };
+  const Case cases[] = {
+      {"open", false, false, R"({"status":0})", {"processed", "follow-up", "complete", "success"}},
+      {"closed before the answer", true, false, R"({"status":0})", {"processed", "follow-up"}},
+      {"closed by its completion", false, true, R"({"status":0})", {"processed", "follow-up", "complete"}},
+      {"an error, open", false, false, R"({"status":1})", {"follow-up", "complete", "fail"}},
+      {"an error, closed", true, false, R"({"status":1})", {"follow-up"}},
+  };
+  auto layer = main->ControllerbleLayer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layer->CloseAllUiFrame();
+    StepFrames(2);
+    heard.clear();
+    g_sendForOrder = &heard;
+    auto frame = layer->OpenNewUiFrame<PlainFrame>(false);
+    ASSERT_TRUE(frame);
+    std::shared_ptr<SendForLookup> next;
+    bool openingLasted = true;
+    Zov::Scene::Ui::SendThen(
+        Opening::Of(*frame.Get()), std::make_shared<SendForLookup>(),
+        std::function<void(SendForLookup&, const Opening&)>([&](SendForLookup&, const Opening& opening) {
+          heard.push_back("follow-up");
+          openingLasted = opening.IsCurrent();
+          next = std::make_shared<SendForLookup>();
+          Zov::Net::Web::Manager::Send(next);
+        }),
+        [&, frame](SendForLookup&) {
+          heard.push_back("complete");
+          if (c.completionCloses) frame->Close();
+        },
+        [&](SendForLookup&) { heard.push_back("success"); }, [&](SendForLookup&) { heard.push_back("fail"); });
+    StepFrames(2);
+    if (c.closeBeforeTheAnswer) {
+      frame->Close();
+      StepFrames(2);
+    }
+    const size_t first = http->Requests().size() - 1;
+    http->Respond(first, FakeHttpClient::Ok(c.body));
+    StepFrames(3);
+    g_sendForOrder = nullptr;
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(openingLasted, !c.closeBeforeTheAnswer) << "the follow-up is handed the opening that sent";
+    ASSERT_TRUE(next) << "the follow-up sends";
+    EXPECT_TRUE(Zov::Net::Web::IsSentAsFollowUp(*next)) << "what a follow-up sends is the data layer's";
+    Zov::Net::Web::Manager::Clear();
+  }
 }
 
 }  // namespace

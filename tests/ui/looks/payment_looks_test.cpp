@@ -38,6 +38,11 @@ void SampleBuffStore() {
     {"KEY":7902,"_NAME":500007,"KIND":10,"IS_SELL":1,"ITEM":1809002,"SORT":2,"CASH":1200,"_DESC1":500008},
     {"KEY":7903,"_NAME":500009,"KIND":10,"IS_SELL":1,"ITEM":1809003,"SORT":3,"CASH":450,"_DESC1":500006}])",
                                             true);
+  // The items themselves, so that one bought is used.
+  Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":1809001,"_NAME":500005,"_THAN":"MORE"},{"KEY":1809002,"_NAME":500007,"_THAN":"MORE"},)"
+      R"({"KEY":1809003,"_NAME":500009,"_THAN":"MORE"}])",
+      true);
   Zov::X::Dict<Zov::Data::Source::Packet::Item> items;
   Zov::Data::Source::Packet::Item owned;
   owned.item_id = "1809002";

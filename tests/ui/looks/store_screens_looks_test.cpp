@@ -1,7 +1,8 @@
 // The stores' smaller screens in the look test: the broadcast centre with a
 // step of every state (done, collect, waiting with its countdown, locked);
 // the resource store's mineral tab with an owned item and two to buy, one
-// of them dearer than the credits; the promotion popup with three banners;
+// of them dearer than the credits, for a guild member with an exchange
+// built (the support request shown); the promotion popup with three banners;
 // the more-packages popup, which lists nothing yet.
 #include "looks.h"
 
@@ -10,7 +11,11 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/module_records.h"
 #include "data/records/skin_records.h"
+#include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
@@ -53,6 +58,15 @@ void StoreScreensLooksResources() {
     list->TableItems[key] = info;
   }
   Zov::Data::Manager::UpdateSourceData({list, std::make_shared<StoreScreensLooksP::Cash>(5'000)});
+  // A guild member with an exchange built, who may ask the guild for support.
+  auto exchange = std::make_shared<StoreScreensLooksP::exchange_module>();
+  exchange->module_id = "exchange-1";
+  exchange->module_type = "exchange";
+  exchange->level = 1;
+  Zov::Data::Manager::Module::Resister(exchange);
+  auto extra = std::make_shared<StoreScreensLooksP::AccountExtraInfo>();
+  extra->resource_help_request_count = 0;
+  Zov::Data::Manager::UpdateSourceData({exchange, std::make_shared<StoreScreensLooksP::MyGuild>(7, 1), extra});
 }
 
 void StoreScreensLooksPromotions() {
