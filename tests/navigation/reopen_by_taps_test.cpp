@@ -1,0 +1,250 @@
+// Pages with tabs, folds and lists, opened as a player opens them (from the
+// HUD, a page's button, a shell's tab, a shortcut node), the development
+// server's sample answers given to every call: each is used (every tab,
+// fold and toggle it shows tapped in turn), closed by its shell's button and
+// opened again the same way, so the pool hands the same instance out. It
+// must then show what a fresh instance shows, opened the same way after the
+// same history, and show the same again once the same toggles are tapped on
+// both: the rows of each tab, the child each toggle's state asks for, the
+// folds and the badges.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "core/ui/ui_frame_pool.h"
+#include "data/records/guild_records.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "navigation/shortcut/shortcut.h"
+#include "platform/engine/scene_object.h"
+#include "screens/guild/battle/ui_guild_battle.h"
+#include "screens/guild/membership/home/ui_guild_main.h"
+#include "support/dev_sample_answer.h"
+#include "ui/content/guild/guild_building/ui_guild_building.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/x/xui_toggle_button.h"
+#include "ui/shown_lines.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace ReopenByTapsTest {
+namespace {
+
+using Engine::Ref;
+using Vantel::Framework::UI::UiFrame;
+using Vantel::Framework::UI::UiFramePool;
+namespace P = Zov::Data::Source::Packet;
+
+class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
+ public:
+  // A tap at the widget's place on the screen, and the frames it takes.
+  template <class T>
+  void TapOn(const Ref<T>& target) {
+    Tap(target);
+    Settle();
+  }
+  void Frames(int n) { StepFrames(n); }
+
+  // The top content page's shell steps back from it by its back button, as a
+  // player does (its close button goes to the main screen, which the
+  // recording UI only counts).
+  void CloseByShell(const Ref<UiFrame>& page) {
+    ASSERT_TRUE(page);
+    auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+    ASSERT_TRUE(shell);
+    TapOn(shell->buttonBack);
+  }
+
+  // Every toggle the frame shows tapped once, in the order of their paths,
+  // each looked up again after the last tap (a tab shows other rows, a fold
+  // other entries); what the frame shows after each tap, after the path tapped.
+  std::vector<std::pair<std::string, std::vector<std::string>>> TapEveryToggle(const Ref<UiFrame>& frame) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> seen;
+    std::set<std::string> tapped;
+    for (int round = 0; round < 40; ++round) {
+      std::vector<std::pair<std::string, Ref<Engine::Transform>>> shown;
+      const std::function<void(const Ref<Engine::Transform>&, const std::string&)> walk =
+          [&](const Ref<Engine::Transform>& t, const std::string& path) {
+            auto o = t->sceneObject();
+            if (!o->activeSelf()) return;
+            auto button = o->GetComponent<Widgets::Button>();
+            const bool toggle = o->GetComponent<DevKit_::Toggle_::ElementToggle>() || o->GetComponent<XUIToggleButton>();
+            if (toggle && (!button || button->isEnabled())) shown.emplace_back(path, t);
+            for (int i = 0; i < t->childCount(); ++i) {
+              walk(t->GetChild(i), path + "/" + UiWidgetsTest::ShownName(t->GetChild(i)->sceneObject()));
+            }
+          };
+      walk(frame->transform(), frame->sceneObject()->name());
+      std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      auto next = std::find_if(shown.begin(), shown.end(), [&](const auto& s) { return !tapped.count(s.first); });
+      if (next == shown.end()) break;
+      tapped.insert(next->first);
+      TapOn(next->second);
+      seen.emplace_back(next->first, UiWidgetsTest::ShownTree(frame->sceneObject()));
+    }
+    return seen;
+  }
+
+  std::vector<std::string> sent;
+
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiMainFrameGuild", "UiGuildMain", "UiGuildBattle", "UiGuildBattleHistory", "UiGuildBuilding",
+          "UiAssembleStatus", "UiDefenceSupport", "MessageBox"});
+    // The sample tables, as the client loads them at its start.
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    const std::string root = source ? source : ".";
+    for (const auto& entry : Zov::Table::Manager::Tables()) {
+      const std::string name = entry.name;
+      if (name.find("string") != std::string::npos) continue;
+      std::ifstream file(root + "/assets/tables/" + name + ".txt");
+      if (!file) continue;
+      std::stringstream text;
+      text << file.rdbuf();
+      entry.table->LoadTable(text.str(), false);
+    }
+    // Every call answered by the development server's sample.
+    http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+      sent.push_back(r.url.substr(r.url.find("/api")));
+      return ZovTest::DevSampleAnswer(r);
+    });
+  }
+  void TearDown() override {
+    Zov::Table::Manager::Reset();
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+};
+
+// One frame and the player's way to it.
+struct ReopenCase {
+  const char* name;
+  std::type_index frame;
+  // What the player's state holds before the first opening.
+  std::function<void(ReopenByTapsTest&)> state;
+  // The taps that open the frame from where the player stands; the frame opened.
+  std::function<Ref<UiFrame>(ReopenByTapsTest&)> open;
+};
+
+namespace GM = Zov::Scene::Ui::Content::Guild::GuildMain;
+
+// A member of the sample guild, at the home base's HUD.
+void InTheSampleGuild(ReopenByTapsTest&) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
+}
+
+// The guild's home page, opened from the HUD's guild button when it is not
+// already the page on top.
+Ref<GM::UiGuildMain> GuildHome(ReopenByTapsTest& t) {
+  if (auto home = Zov::UI_::GetTopContent<GM::UiGuildMain>()) return home;
+  auto hud = Zov::UI_::Controllable()->OpenUiFrame<Zov::Scene::Ui::Content::MainFrame::UiMainFrameGuild>(false);
+  EXPECT_TRUE(hud);
+  if (!hud) return {};
+  t.Frames(2);
+  t.TapOn(hud->buttonGuild);
+  hud->Close();
+  t.Frames(2);
+  return Zov::UI_::GetTopContent<GM::UiGuildMain>();
+}
+
+template <class Page>
+Ref<UiFrame> FromGuildHome(ReopenByTapsTest& t, Ref<DevKit_::Button_::ElementButton> GM::UiGuildMain::*button) {
+  auto home = GuildHome(t);
+  EXPECT_TRUE(home);
+  if (!home) return {};
+  t.TapOn(home.Get()->*button);
+  return Zov::UI_::GetTopContent<Page>();
+}
+
+const ReopenCase kCases[] = {
+    {"GuildBattle", typeid(Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle), InTheSampleGuild,
+     [](ReopenByTapsTest& t) {
+       return FromGuildHome<Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle>(t, &GM::UiGuildMain::buttonBattle);
+     }},
+    {"GuildBuilding", typeid(Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding), InTheSampleGuild,
+     [](ReopenByTapsTest& t) {
+       return FromGuildHome<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding>(t, &GM::UiGuildMain::buttonBuilding);
+     }},
+};
+
+class ReopenByTapsCases : public ReopenByTapsTest, public ::testing::WithParamInterface<ReopenCase> {};
+
+// What the frame shows.
+std::vector<std::string> Shown(const Ref<UiFrame>& frame) { return UiWidgetsTest::ShownTree(frame->sceneObject()); }
+
+// The first of the taps after which two instances show differently.
+std::string FirstDifference(const std::vector<std::pair<std::string, std::vector<std::string>>>& fresh,
+                            const std::vector<std::pair<std::string, std::vector<std::string>>>& again) {
+  for (size_t i = 0; i < std::max(fresh.size(), again.size()); ++i) {
+    if (i >= fresh.size() || i >= again.size()) return "the reopened one takes " + std::to_string(again.size()) +
+                                                        " toggle taps, a fresh one " + std::to_string(fresh.size());
+    if (fresh[i] == again[i]) continue;
+    return "after a tap on " + fresh[i].first + (fresh[i].first == again[i].first ? "" : " (reopened: " + again[i].first + ")") +
+           UiWidgetsTest::LinesDifference(fresh[i].second, again[i].second, "fresh only:    ", "reopened only: ");
+  }
+  return {};
+}
+
+TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
+  const ReopenCase& c = GetParam();
+  c.state(*this);
+  // Used and closed.
+  auto first = c.open(*this);
+  ASSERT_TRUE(first) << "the player's way does not open it";
+  const auto firstShown = Shown(first);
+  const auto firstUsed = TapEveryToggle(first);
+  CloseByShell(first);
+  ASSERT_FALSE(first->IsOpened());
+
+  // Opened again: the pool hands the same instance out.
+  auto again = c.open(*this);
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again.InstanceId(), first.InstanceId()) << "not handed out again";
+  const auto againShown = Shown(again);
+  const auto againUsed = TapEveryToggle(again);
+  CloseByShell(again);
+
+  // A fresh instance after the same history.
+  UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(c.frame);
+  auto fresh = c.open(*this);
+  ASSERT_TRUE(fresh);
+  ASSERT_NE(fresh.InstanceId(), first.InstanceId());
+  const auto freshShown = Shown(fresh);
+  const auto freshUsed = TapEveryToggle(fresh);
+  if (std::getenv("ZOV_TAPS_TRACE")) {
+    for (const auto& l : freshShown) std::cerr << "shown " << l << "\n";
+    for (const auto& [tap, lines] : freshUsed) {
+      std::cerr << "tap " << tap << "\n";
+      for (const auto& l : lines) std::cerr << "  " << l << "\n";
+    }
+    for (const auto& l : sent) std::cerr << "sent " << l << "\n";
+  }
+
+  EXPECT_FALSE(freshUsed.empty()) << "no toggle to tap";
+  EXPECT_EQ(againShown, freshShown) << "opened again:"
+                                    << UiWidgetsTest::LinesDifference(freshShown, againShown, "fresh only:    ",
+                                                                      "reopened only: ");
+  EXPECT_EQ(againUsed, freshUsed) << FirstDifference(freshUsed, againUsed);
+  // The same history: the first opening shows and toggles as the fresh one.
+  EXPECT_EQ(firstShown, freshShown) << UiWidgetsTest::LinesDifference(freshShown, firstShown, "fresh only:    ",
+                                                                      "first only:    ");
+  EXPECT_EQ(firstUsed, freshUsed) << FirstDifference(freshUsed, firstUsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ReopenByTapsCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ReopenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ReopenByTapsTest
