@@ -25,7 +25,14 @@
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/shortcut.h"
 #include "platform/engine/scene_object.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "screens/events/sectorproject/ui_event_sector_project.h"
+#include "screens/fund/attendance/ui_attendance_book.h"
+#include "screens/fund/voyage/ui_voyage_log.h"
 #include "screens/guild/battle/ui_guild_battle.h"
+#include "screens/store/purchase/store_purchase.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "screens/guild/membership/home/ui_guild_main.h"
 #include "support/dev_sample_answer.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
@@ -102,7 +109,16 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiMainFrameGuild", "UiGuildMain", "UiGuildBattle", "UiGuildBattleHistory", "UiGuildBuilding",
-          "UiAssembleStatus", "UiDefenceSupport", "MessageBox"});
+          "UiAssembleStatus", "UiDefenceSupport", "UiEventCenter", "UiEventSectorProject", "UiEventRankingRewardPopup",
+          "UiFundCenter", "UiVoyageLog", "FrameVoyageLogRewards", "FrameVoyageLogMission", "UiPopupVoyageBuy",
+          "UiPopupVoyageLevel", "UiAttendanceBook", "UiIconItem", "MessageBox"});
+    // The platform's store answers at once, with every price.
+    Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable =
+        [](std::function<void(bool, const std::string&)> done) { done(true, std::string()); };
+    auto& purchase = Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf();
+    purchase.GetPurchaseItemPriceDecimal = [](int32_t) { return 1.0f; };
+    purchase.GetPurchasePriceStringByCulture = [](int32_t) { return std::string("$1.00"); };
+    purchase.GetPurchaseCurrencySymbol = [](int32_t) { return std::string("$"); };
     // The sample tables, as the client loads them at its start.
     const char* source = std::getenv("ZOV_SOURCE_DIR");
     const std::string root = source ? source : ".";
@@ -122,6 +138,8 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
     });
   }
   void TearDown() override {
+    Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf() = {};
+    Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable = nullptr;
     Zov::Table::Manager::Reset();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
@@ -168,7 +186,46 @@ Ref<UiFrame> FromGuildHome(ReopenByTapsTest& t, Ref<DevKit_::Button_::ElementBut
   return Zov::UI_::GetTopContent<Page>();
 }
 
+// A station with its fund centre, at the home base's HUD.
+void WithAFundCentre(ReopenByTapsTest&) {
+  const auto module = [](auto record, const std::string& id, const std::string& type) {
+    record->module_id = id;
+    record->module_type = type;
+    record->level = 5;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  module(std::make_shared<P::commandcenter_module>(), "cc", "commandcenter");
+  module(std::make_shared<P::fundcenter_module>(), "fc", "fundcenter");
+}
+
+// The frame a shortcut node opens, run as a tap on a link runs it (from the
+// HUD: a fund page's node opens the fund centre first, the sector project's
+// the event centre).
+template <class Frame>
+std::function<Ref<UiFrame>(ReopenByTapsTest&)> ByNode(const char* typeId, std::vector<std::string> values = {}) {
+  return [typeId, values](ReopenByTapsTest& t) -> Ref<UiFrame> {
+    auto node = Zov::Shortcut::Shortcut::CreateByDefineKey(typeId);
+    EXPECT_TRUE(node) << typeId;
+    if (!node) return {};
+    node->SetValues(values);
+    node->Execute();
+    t.Frames(20);
+    for (const auto& frame : Engine::FindObjectsOfType<Frame>()) {
+      if (frame && frame->IsOpened()) return frame;
+    }
+    return {};
+  };
+}
+
 const ReopenCase kCases[] = {
+    {"SectorProject", typeid(Zov::Scene::Ui::Content::Event::SectorProject::UiEventSectorProject), [](ReopenByTapsTest&) {},
+     ByNode<Zov::Scene::Ui::Content::Event::SectorProject::UiEventSectorProject>("60019")},
+    {"VoyageLog", typeid(Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::UiVoyageLog), WithAFundCentre,
+     ByNode<Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::UiVoyageLog>("30056", {"200009"})},
+    {"AttendanceBook", typeid(Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook),
+     WithAFundCentre,
+     ByNode<Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook>("30039", {"200003"})},
     {"GuildBattle", typeid(Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle), InTheSampleGuild,
      [](ReopenByTapsTest& t) {
        return FromGuildHome<Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle>(t, &GM::UiGuildMain::buttonBattle);
@@ -224,6 +281,7 @@ TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   const auto freshShown = Shown(fresh);
   const auto freshUsed = TapEveryToggle(fresh);
   if (std::getenv("ZOV_TAPS_TRACE")) {
+    for (const auto& l : againShown) std::cerr << "again " << l << "\n";
     for (const auto& l : freshShown) std::cerr << "shown " << l << "\n";
     for (const auto& [tap, lines] : freshUsed) {
       std::cerr << "tap " << tap << "\n";
