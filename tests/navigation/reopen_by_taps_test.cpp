@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
@@ -73,10 +74,12 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
     TapOn(shell->buttonBack);
   }
 
-  // Every toggle the frame shows tapped once, in the order of their paths,
-  // each looked up again after the last tap (a tab shows other rows, a fold
-  // other entries); what the frame shows after each tap, after the path tapped.
-  std::vector<std::pair<std::string, std::vector<std::string>>> TapEveryToggle(const Ref<UiFrame>& frame) {
+  // Every toggle the frame shows tapped once, in the order of their paths
+  // (or its reverse, so that the last tab tapped is another one), each
+  // looked up again after the last tap (a tab shows other rows, a fold other
+  // entries); what the frame shows after each tap, after the path tapped.
+  std::vector<std::pair<std::string, std::vector<std::string>>> TapEveryToggle(const Ref<UiFrame>& frame,
+                                                                              bool reverse) {
     std::vector<std::pair<std::string, std::vector<std::string>>> seen;
     std::set<std::string> tapped;
     for (int round = 0; round < 40; ++round) {
@@ -89,11 +92,14 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
             const bool toggle = o->GetComponent<DevKit_::Toggle_::ElementToggle>() || o->GetComponent<XUIToggleButton>();
             if (toggle && (!button || button->isEnabled())) shown.emplace_back(path, t);
             for (int i = 0; i < t->childCount(); ++i) {
-              walk(t->GetChild(i), path + "/" + UiWidgetsTest::ShownName(t->GetChild(i)->sceneObject()));
+              // The child's place too: a list's tabs share their name.
+              walk(t->GetChild(i),
+                   path + "/" + UiWidgetsTest::ShownName(t->GetChild(i)->sceneObject()) + "#" + std::to_string(i));
             }
           };
       walk(frame->transform(), frame->sceneObject()->name());
-      std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::sort(shown.begin(), shown.end(),
+                [reverse](const auto& a, const auto& b) { return reverse ? a.first > b.first : a.first < b.first; });
       auto next = std::find_if(shown.begin(), shown.end(), [&](const auto& s) { return !tapped.count(s.first); });
       if (next == shown.end()) break;
       tapped.insert(next->first);
@@ -236,7 +242,8 @@ const ReopenCase kCases[] = {
      }},
 };
 
-class ReopenByTapsCases : public ReopenByTapsTest, public ::testing::WithParamInterface<ReopenCase> {};
+class ReopenByTapsCases : public ReopenByTapsTest,
+                          public ::testing::WithParamInterface<std::tuple<ReopenCase, bool>> {};
 
 // What the frame shows.
 std::vector<std::string> Shown(const Ref<UiFrame>& frame) { return UiWidgetsTest::ShownTree(frame->sceneObject()); }
@@ -255,13 +262,14 @@ std::string FirstDifference(const std::vector<std::pair<std::string, std::vector
 }
 
 TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
-  const ReopenCase& c = GetParam();
+  const ReopenCase& c = std::get<0>(GetParam());
+  const bool reverse = std::get<1>(GetParam());
   c.state(*this);
   // Used and closed.
   auto first = c.open(*this);
   ASSERT_TRUE(first) << "the player's way does not open it";
   const auto firstShown = Shown(first);
-  const auto firstUsed = TapEveryToggle(first);
+  const auto firstUsed = TapEveryToggle(first, reverse);
   CloseByShell(first);
   ASSERT_FALSE(first->IsOpened());
 
@@ -270,7 +278,7 @@ TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   ASSERT_TRUE(again);
   ASSERT_EQ(again.InstanceId(), first.InstanceId()) << "not handed out again";
   const auto againShown = Shown(again);
-  const auto againUsed = TapEveryToggle(again);
+  const auto againUsed = TapEveryToggle(again, reverse);
   CloseByShell(again);
 
   // A fresh instance after the same history.
@@ -279,7 +287,7 @@ TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   ASSERT_TRUE(fresh);
   ASSERT_NE(fresh.InstanceId(), first.InstanceId());
   const auto freshShown = Shown(fresh);
-  const auto freshUsed = TapEveryToggle(fresh);
+  const auto freshUsed = TapEveryToggle(fresh, reverse);
   if (std::getenv("ZOV_TAPS_TRACE")) {
     for (const auto& l : againShown) std::cerr << "again " << l << "\n";
     for (const auto& l : freshShown) std::cerr << "shown " << l << "\n";
@@ -301,8 +309,11 @@ TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   EXPECT_EQ(firstUsed, freshUsed) << FirstDifference(freshUsed, firstUsed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ReopenByTapsCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ReopenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, ReopenByTapsCases, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<ReopenCase, bool>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_TappedLastToFirst" : "_TappedFirstToLast");
+                         });
 
 }  // namespace
 }  // namespace ReopenByTapsTest

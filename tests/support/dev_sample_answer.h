@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -39,11 +40,35 @@ inline Engine::Net::HttpResponse DevSampleAnswer(
   if (!user.empty() && path.rfind(userPrefix, 0) == 0) path = "/api/user/user_id/" + path.substr(userPrefix.size());
   const char* source = std::getenv("ZOV_SOURCE_DIR");
   const std::string dir = source && *source ? std::string(source) + "/" : std::string();
-  std::ifstream file(dir + "assets/devserver/web" + path + ".json");
-  if (!file) return FakeHttpClient::Ok("{}", 404);
-  std::stringstream text;
-  text << file.rdbuf();
-  const Json fields = text.str().empty() ? Json::object() : Json::parse(text.str(), nullptr, false);
+  const auto read = [](const std::string& name) -> std::optional<Json> {
+    std::ifstream file(name);
+    if (!file) return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str().empty() ? Json::object() : Json::parse(text.str(), nullptr, false);
+  };
+  const std::string base = dir + "assets/devserver/web" + path;
+  std::optional<Json> fields = read(base + ".json");
+  // A call whose answer depends on what it asks for (a fund event's offers,
+  // a store's products, a module's refresh) has a folder of answers named
+  // after the asked-for value, as the server picks them.
+  if (data.is_object()) {
+    for (auto it = data.begin(); it != data.end(); ++it) {
+      std::string value;
+      if (it->is_number_integer()) value = std::to_string(it->get<int64_t>());
+      if (it->is_string()) value = it->get<std::string>();
+      if (value.empty() || value.size() > 32 ||
+          value.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+        continue;
+      }
+      if (std::optional<Json> keyed = read(base + "/" + value + ".json"); keyed && keyed->is_object()) {
+        if (!fields || !fields->is_object()) fields = Json::object();
+        fields->merge_patch(*keyed);
+        break;
+      }
+    }
+  }
+  if (!fields) return FakeHttpClient::Ok("{}", 404);
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   Json out = Json::object();
   out["server_time"] = now;
@@ -51,8 +76,8 @@ inline Engine::Net::HttpResponse DevSampleAnswer(
   out["status"] = 0;
   out["message"] = "";
   out["extra"] = Json::object();
-  if (fields.is_object()) {
-    for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
+  if (fields->is_object()) {
+    for (auto it = fields->begin(); it != fields->end(); ++it) out[it.key()] = it.value();
   }
   Zov::DevServer::ResolveSampleTimes(out, now);
   if (change) change(out);
