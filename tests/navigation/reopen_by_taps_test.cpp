@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/ui/template_file.h"
 #include "core/ui/ui_frame_pool.h"
 #include "data/records/guild_records.h"
 #include "data/store/manager.h"
@@ -28,7 +30,15 @@
 #include "platform/engine/scene_object.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
+#include "data/records/module_records.h"
+#include "data/state/progress/mission_targets.h"
+#include "data/store/categories/mission.h"
+#include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "screens/events/sectorproject/ui_event_sector_project.h"
+#include "screens/nuclear/catalyst/ui_catalytic_slot.h"
+#include "screens/nuclear/catalyst/ui_nuclear_catalytic_main.h"
+#include "ui/framework/sprite_cache.h"
 #include "screens/fund/attendance/ui_attendance_book.h"
 #include "screens/fund/voyage/ui_voyage_log.h"
 #include "screens/guild/battle/ui_guild_battle.h"
@@ -110,6 +120,7 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
   }
 
   std::vector<std::string> sent;
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
 
  protected:
   void SetUp() override {
@@ -117,7 +128,19 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
     Open({"UiMainFrameGuild", "UiGuildMain", "UiGuildBattle", "UiGuildBattleHistory", "UiGuildBuilding",
           "UiAssembleStatus", "UiDefenceSupport", "UiEventCenter", "UiEventSectorProject", "UiEventRankingRewardPopup",
           "UiFundCenter", "UiVoyageLog", "FrameVoyageLogRewards", "FrameVoyageLogMission", "UiPopupVoyageBuy",
-          "UiPopupVoyageLevel", "UiAttendanceBook", "UiIconItem", "MessageBox"});
+          "UiPopupVoyageLevel", "UiAttendanceBook", "UiIconItem", "UiCommander", "UiFrameCommanderEquipSlot",
+          "UiFrameCommanderNuclearSlot", "UiFrameCommanderBatterySlot", "UiFrameCommanderInfo",
+          "UiFrameCommanderSkillButton", "UiFrameCommanderPresetButton", "UiFrameCommanderAppearanceSettingButton",
+          "UiFrameCommanderSkinButton", "UiFrameCommanderBriefingButton", "UiFrameCommanderRankingButton",
+          "UiNuclearCatalyticMain", "UiNuclearCatalyticInfo", "UiNuclearCatalyticMarket", "MessageBox"});
+    // Icons and badges come from the icon pool, which loads its templates
+    // through the sprite cache as the start-up wires it.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
     // The platform's store answers at once, with every price.
     Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable =
         [](std::function<void(bool, const std::string&)> done) { done(true, std::string()); };
@@ -146,6 +169,7 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
   void TearDown() override {
     Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf() = {};
     Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable = nullptr;
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     Zov::Table::Manager::Reset();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
@@ -314,6 +338,81 @@ INSTANTIATE_TEST_SUITE_P(Frames, ReopenByTapsCases, ::testing::Combine(::testing
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_TappedLastToFirst" : "_TappedFirstToLast");
                          });
+
+// The catalyst page's categories keep their folds across openings (their
+// list lives as long as the crafting tab and is built again, folded, only
+// when the highest open grade changes), so a reopened tab is not a fresh one:
+// what must hold is that each category shows what its fold says, its rows
+// listed exactly while unfolded and its header's child of that state, and
+// that a tap folds or unfolds it as in a fresh tab.
+TEST_F(ReopenByTapsTest, TheCatalystCategoriesShowTheirFoldsAfterTheTabIsHandedOutAgain) {
+  namespace N = Zov::Scene::Ui::Content::Module::Nuclear;
+  using Slot = Zov::Scene::Ui::Content::Commander::Frame::UiFrameCommanderNuclearSlot;
+  // Two convergences of grade 1, one of grade 2 and one of grade 3.
+  ASSERT_TRUE(Zov::Table::Manager::skill_buffsp_list.LoadTable(
+      R"([{"KEY":41,"NAME":100001,"ICON":7,"GRADE":1,"LOCK":0,"PARTS1":5001,"ABILITY1":1},)"
+      R"({"KEY":42,"NAME":100001,"ICON":8,"GRADE":1,"LOCK":0,"PARTS1":5001,"ABILITY1":1},)"
+      R"({"KEY":51,"NAME":100001,"ICON":7,"GRADE":2,"LOCK":0,"PARTS1":5001,"ABILITY1":1},)"
+      R"({"KEY":61,"NAME":100001,"ICON":9,"GRADE":3,"LOCK":1,"PRICE":100,"PARTS1":5001,"ABILITY1":1}])",
+      false));
+  auto module = std::make_shared<P::nuclear_module>();
+  module->module_id = "n";
+  module->module_type = "nuclear";
+  module->level = 1;
+  Zov::Data::Manager::Module::Arrange({module});
+  Zov::Data::Manager::UpdateSourceData({module});
+  if (auto history = Zov::Data::Manager::Mission::SectorAchievementHistory()) history->MaxOpenGradeConvergence = 3;
+  // The commander's page, from its shortcut, and its nuclear slot.
+  const auto open = [this]() -> Ref<N::UiNuclearCatalyticInfo> {
+    if (!Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Commander::UiCommander>()) {
+      Zov::Shortcut::Shortcut::CreateByDefineKey("30002")->Execute();
+      Frames(25);
+    }
+    auto commander = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Commander::UiCommander>();
+    EXPECT_TRUE(commander);
+    if (!commander) return {};
+    auto slot = commander->GetOpened<Slot>();
+    EXPECT_TRUE(slot);
+    if (!slot) return {};
+    TapOn(slot->buttonNuclear);
+    Frames(10);
+    auto main = Zov::UI_::GetTopContent<N::UiNuclearCatalyticMain>();
+    return main ? main->GetOpened<N::UiNuclearCatalyticInfo>() : Ref<N::UiNuclearCatalyticInfo>();
+  };
+  // Each category as it shows: its header's state, and whether its header's
+  // children and its rows agree with it.
+  const auto folds = [](const Ref<N::UiNuclearCatalyticInfo>& info) {
+    std::vector<std::string> lines;
+    for (const auto& category : info->CategoryList()) {
+      const auto& toggle = category->Toggle();
+      if (!toggle) continue;
+      const bool on = toggle->IsToggle();
+      bool rows = false;
+      for (const auto& row : category->VisibleItems()) rows = rows || (row && row->sceneObject()->activeInHierarchy());
+      lines.push_back(std::string(on ? "unfolded" : "folded") + (toggle->on && toggle->on->activeSelf() == on ? "" : " shows the other state's header") +
+                      (rows == on ? "" : on ? " lists no rows" : " lists its rows"));
+    }
+    return lines;
+  };
+  auto info = open();
+  ASSERT_TRUE(info);
+  const auto fresh = folds(info);
+  ASSERT_EQ(fresh, (std::vector<std::string>{"folded", "folded", "folded", "folded"}))
+      << "the favourites and grades 1 to 3, all folded";
+  // Grades 1 and 3 unfolded, then the page left and opened again.
+  TapOn(info->CategoryList()[1]->Toggle());
+  TapOn(info->CategoryList()[3]->Toggle());
+  const auto used = folds(info);
+  EXPECT_EQ(used, (std::vector<std::string>{"folded", "unfolded", "folded", "unfolded"}));
+  CloseByShell(Zov::UI_::GetTopContent<N::UiNuclearCatalyticMain>());
+  auto again = open();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again.InstanceId(), info.InstanceId()) << "the tab is handed out again";
+  EXPECT_EQ(folds(again), used) << "kept, and shown as kept";
+  // A tap on each flips it and shows it flipped.
+  for (size_t i = 1; i < again->CategoryList().size(); ++i) TapOn(again->CategoryList()[i]->Toggle());
+  EXPECT_EQ(folds(again), (std::vector<std::string>{"folded", "folded", "unfolded", "folded"}));
+}
 
 }  // namespace
 }  // namespace ReopenByTapsTest
