@@ -1,16 +1,15 @@
 // Pages with tabs, folds and lists, opened as a player opens them (from the
-// HUD, a page's button, a shell's tab, a shortcut node), the development
-// server's sample answers given to every call: each is used (every tab,
-// fold and toggle it shows tapped in turn), closed by its shell's button and
-// opened again the same way, so the pool hands the same instance out. It
-// must then show what a fresh instance shows, opened the same way after the
-// same history, and show the same again once the same toggles are tapped on
-// both: the rows of each tab, the child each toggle's state asks for, the
-// folds and the badges.
+// HUD, a page's button, a shortcut node), the development server's sample
+// answers given to every call: each is used (every tab, fold and toggle it
+// shows tapped in turn, first to last and last to first, so that it is left
+// on another tab than it opens on), closed by its shell's back button and
+// opened again the same way, so the pool hands the same instance out. After
+// each tap it must show what a fresh instance shows, opened the same way
+// after the same history: the rows of each tab, the child each toggle's
+// state asks for, the folds, the buttons' looks and the badges.
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iostream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,31 +23,30 @@
 #include "core/ui/template_file.h"
 #include "core/ui/ui_frame_pool.h"
 #include "data/records/guild_records.h"
+#include "data/records/module_records.h"
+#include "data/state/progress/mission_targets.h"
+#include "data/store/categories/mission.h"
+#include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/shortcut.h"
 #include "platform/engine/scene_object.h"
-#include "data/records/module_records.h"
-#include "data/store/categories/module.h"
-#include "data/records/module_records.h"
-#include "data/state/progress/mission_targets.h"
-#include "data/store/categories/mission.h"
 #include "screens/commander/profile/ui_commander.h"
 #include "screens/commander/profile/ui_frame_commander_nuclear_slot.h"
 #include "screens/events/sectorproject/ui_event_sector_project.h"
-#include "screens/nuclear/catalyst/ui_catalytic_slot.h"
-#include "screens/nuclear/catalyst/ui_nuclear_catalytic_main.h"
-#include "ui/framework/sprite_cache.h"
 #include "screens/fund/attendance/ui_attendance_book.h"
 #include "screens/fund/voyage/ui_voyage_log.h"
 #include "screens/guild/battle/ui_guild_battle.h"
-#include "screens/store/purchase/store_purchase.h"
-#include "ui/framework/ui_framework_seams.h"
 #include "screens/guild/membership/home/ui_guild_main.h"
+#include "screens/nuclear/catalyst/ui_catalytic_slot.h"
+#include "screens/nuclear/catalyst/ui_nuclear_catalytic_main.h"
+#include "screens/store/purchase/store_purchase.h"
 #include "support/dev_sample_answer.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -312,16 +310,6 @@ TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   ASSERT_NE(fresh.InstanceId(), first.InstanceId());
   const auto freshShown = Shown(fresh);
   const auto freshUsed = TapEveryToggle(fresh, reverse);
-  if (std::getenv("ZOV_TAPS_TRACE")) {
-    for (const auto& l : againShown) std::cerr << "again " << l << "\n";
-    for (const auto& l : freshShown) std::cerr << "shown " << l << "\n";
-    for (const auto& [tap, lines] : freshUsed) {
-      std::cerr << "tap " << tap << "\n";
-      for (const auto& l : lines) std::cerr << "  " << l << "\n";
-    }
-    for (const auto& l : sent) std::cerr << "sent " << l << "\n";
-  }
-
   EXPECT_FALSE(freshUsed.empty()) << "no toggle to tap";
   EXPECT_EQ(againShown, freshShown) << "opened again:"
                                     << UiWidgetsTest::LinesDifference(freshShown, againShown, "fresh only:    ",
