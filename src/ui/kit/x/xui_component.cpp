@@ -10,7 +10,6 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
-#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
@@ -204,16 +203,6 @@ void XUIGrayScaler::MakeList() {
     bool known = false;
     for (const auto& k : collider_list) known = known || k == c;
     if (!known) collider_list.push_back(c);
-  }
-  // A button's tint target shows its pressed or disabled tint while the
-  // button is so (a screen switches a button off before it greys it): the
-  // colour to give back is the one it shows at rest.
-  for (const Engine::Ref<Widgets::Button>& b : GetComponentsInChildren<Widgets::Button>(true)) {
-    if (!b || b->state() == Widgets::Button::State::Normal || b->state() == Widgets::Button::State::Hover) continue;
-    const Engine::Ref<Widgets::Widget> target = b->tweenTarget ? b->tweenTarget : b->GetComponent<Widgets::Widget>();
-    for (XUIWidget& r : widget_list) {
-      if (r.widget == target) r.original_color = b->defaultColor();
-    }
   }
 }
 
