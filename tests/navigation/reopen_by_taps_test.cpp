@@ -3,10 +3,12 @@
 // answers given to every call: each is used (every tab, fold and toggle it
 // shows tapped in turn, first to last and last to first, so that it is left
 // on another tab than it opens on), closed by its shell's back button and
-// opened again the same way, so the pool hands the same instance out. After
-// each tap it must show what a fresh instance shows, opened the same way
-// after the same history: the rows of each tab, the child each toggle's
-// state asks for, the folds, the buttons' looks and the badges.
+// opened again the same way, so the pool hands the same instance out, on
+// the same answers and on other content (the server answering otherwise
+// from then on). After each tap it must show what a fresh instance shows,
+// opened the same way after the same history: the rows of each tab, the
+// child each toggle's state asks for, the folds, the buttons' looks and the
+// badges.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -119,6 +121,8 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
 
   std::vector<std::string> sent;
   std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  // Changes the server's answers from some moment on: other content.
+  std::function<void(const std::string& path, nlohmann::ordered_json&)> otherContent;
 
  protected:
   void SetUp() override {
@@ -161,7 +165,10 @@ class ReopenByTapsTest : public CommonWidgetsTest::CommonFixture {
     // Every call answered by the development server's sample.
     http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
       sent.push_back(r.url.substr(r.url.find("/api")));
-      return ZovTest::DevSampleAnswer(r);
+      const std::string path = r.url.substr(r.url.find("/api"));
+      return ZovTest::DevSampleAnswer(r, [this, path](nlohmann::ordered_json& answer) {
+        if (otherContent) otherContent(path, answer);
+      });
     });
   }
   void TearDown() override {
@@ -182,7 +189,17 @@ struct ReopenCase {
   std::function<void(ReopenByTapsTest&)> state;
   // The taps that open the frame from where the player stands; the frame opened.
   std::function<Ref<UiFrame>(ReopenByTapsTest&)> open;
+  // The server's answers after the first opening, for other content.
+  std::function<void(const std::string& path, nlohmann::ordered_json&)> other;
 };
+
+// Other content: a call's answer with one of its fields changed.
+std::function<void(const std::string&, nlohmann::ordered_json&)> Answering(
+    std::string call, std::function<void(nlohmann::ordered_json&)> change) {
+  return [call, change](const std::string& path, nlohmann::ordered_json& answer) {
+    if (path == call) change(answer);
+  };
+}
 
 namespace GM = Zov::Scene::Ui::Content::Guild::GuildMain;
 
@@ -248,24 +265,41 @@ std::function<Ref<UiFrame>(ReopenByTapsTest&)> ByNode(const char* typeId, std::v
 
 const ReopenCase kCases[] = {
     {"SectorProject", typeid(Zov::Scene::Ui::Content::Event::SectorProject::UiEventSectorProject), [](ReopenByTapsTest&) {},
-     ByNode<Zov::Scene::Ui::Content::Event::SectorProject::UiEventSectorProject>("60019")},
+     ByNode<Zov::Scene::Ui::Content::Event::SectorProject::UiEventSectorProject>("60019"),
+     // Every mission's reward ready.
+     Answering("/api/user/event/sector_project/get_mission",
+               [](nlohmann::ordered_json& a) {
+                 for (auto& mission : a["mission"]) mission["flags"] = 2;
+               })},
     {"VoyageLog", typeid(Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::UiVoyageLog), WithAFundCentre,
-     ByNode<Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::UiVoyageLog>("30056", {"200009"})},
+     ByNode<Zov::Scene::Ui::Content::Module::FundCenter::VoyageLog::UiVoyageLog>("30056", {"200009"}),
+     // Back at the first level, in the first week.
+     Answering("/api/user/account/fund/list",
+               [](nlohmann::ordered_json& a) {
+                 a["fund_list"][0]["LEVEL"] = 1;
+                 a["fund_list"][0]["WEEK"] = 1;
+               })},
     {"AttendanceBook", typeid(Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook),
      WithAFundCentre,
-     ByNode<Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook>("30039", {"200003"})},
+     ByNode<Zov::Scene::Ui::Content::Module::FundCenter::AttendanceBook::UiAttendanceBook>("30039", {"200003"}),
+     // One book left.
+     Answering("/api/user/account/fund/list", [](nlohmann::ordered_json& a) { a["fund_list"].erase(1); })},
     {"GuildBattle", typeid(Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle), InTheSampleGuild,
      [](ReopenByTapsTest& t) {
        return FromGuildHome<Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle>(t, &GM::UiGuildMain::buttonBattle);
-     }},
+     },
+     // No attack against the guild any more: the page picks the attacks.
+     Answering("/api/guild/war/status", [](nlohmann::ordered_json& a) { a["defence_list"] = nlohmann::ordered_json::array(); })},
     {"GuildBuilding", typeid(Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding), InTheSampleGuild,
      [](ReopenByTapsTest& t) {
        return FromGuildHome<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiGuildBuilding>(t, &GM::UiGuildMain::buttonBuilding);
-     }},
+     },
+     // The guild's first building gone.
+     Answering("/api/guild/building/get_all", [](nlohmann::ordered_json& a) { a["guild_building_info"].erase(0); })},
 };
 
 class ReopenByTapsCases : public ReopenByTapsTest,
-                          public ::testing::WithParamInterface<std::tuple<ReopenCase, bool>> {};
+                          public ::testing::WithParamInterface<std::tuple<ReopenCase, bool, bool>> {};
 
 // What the frame shows.
 std::vector<std::string> Shown(const Ref<UiFrame>& frame) { return UiWidgetsTest::ShownTree(frame->sceneObject()); }
@@ -286,6 +320,7 @@ std::string FirstDifference(const std::vector<std::pair<std::string, std::vector
 TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   const ReopenCase& c = std::get<0>(GetParam());
   const bool reverse = std::get<1>(GetParam());
+  const bool other = std::get<2>(GetParam());
   c.state(*this);
   // Used and closed.
   auto first = c.open(*this);
@@ -294,6 +329,8 @@ TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   const auto firstUsed = TapEveryToggle(first, reverse);
   CloseByShell(first);
   ASSERT_FALSE(first->IsOpened());
+  // Opened again for other content: the server answers otherwise from now on.
+  if (other) otherContent = c.other;
 
   // Opened again: the pool hands the same instance out.
   auto again = c.open(*this);
@@ -310,21 +347,29 @@ TEST_P(ReopenByTapsCases, OpenedAgainShowsAndTogglesAsAFreshOne) {
   ASSERT_NE(fresh.InstanceId(), first.InstanceId());
   const auto freshShown = Shown(fresh);
   const auto freshUsed = TapEveryToggle(fresh, reverse);
-  EXPECT_FALSE(freshUsed.empty()) << "no toggle to tap";
+  // (On other content a page may have no toggle left to tap: one book, its tab selected.)
+  EXPECT_TRUE(other || !freshUsed.empty()) << "no toggle to tap";
   EXPECT_EQ(againShown, freshShown) << "opened again:"
                                     << UiWidgetsTest::LinesDifference(freshShown, againShown, "fresh only:    ",
                                                                       "reopened only: ");
   EXPECT_EQ(againUsed, freshUsed) << FirstDifference(freshUsed, againUsed);
-  // The same history: the first opening shows and toggles as the fresh one.
+  // The same history: the first opening shows and toggles as the fresh one,
+  // and other content shows otherwise.
+  if (other) {
+    EXPECT_NE(firstShown, freshShown) << "the other content shows as the first";
+    return;
+  }
   EXPECT_EQ(firstShown, freshShown) << UiWidgetsTest::LinesDifference(freshShown, firstShown, "fresh only:    ",
                                                                       "first only:    ");
   EXPECT_EQ(firstUsed, freshUsed) << FirstDifference(freshUsed, firstUsed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ReopenByTapsCases, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<ReopenCase, bool>>& info) {
+INSTANTIATE_TEST_SUITE_P(Frames, ReopenByTapsCases,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<ReopenCase, bool, bool>>& info) {
                            return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_TappedLastToFirst" : "_TappedFirstToLast");
+                                  (std::get<1>(info.param) ? "_TappedLastToFirst" : "_TappedFirstToLast") +
+                                  (std::get<2>(info.param) ? "_OnOtherContent" : "");
                          });
 
 // The catalyst page's categories keep their folds across openings (their
