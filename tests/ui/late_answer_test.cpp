@@ -568,13 +568,16 @@ const char* AnsweredName(AnsweredWhen when) {
 std::vector<std::string>* postedNow = nullptr;
 void (*postingBefore)(const std::shared_ptr<Zov::Data::ISourceData>&) = nullptr;
 // Each way answers a few frames later than the last: a field that names a
-// time (its key says "time", at any depth) reads "T", whatever it holds.
+// time (its key says "time", or is a date: "date", "end_date", "date_..."),
+// at any depth, reads "T", whatever it holds.
 void MaskTimes(nlohmann::ordered_json& value, bool underTime) {
   if (value.is_object()) {
     for (auto it = value.begin(); it != value.end(); ++it) {
       std::string key = it.key();
       std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-      MaskTimes(it.value(), underTime || key.find("time") != std::string::npos);
+      const bool date = key == "date" || key.rfind("date_", 0) == 0 ||
+                        (key.size() > 5 && key.compare(key.size() - 5, 5, "_date") == 0);
+      MaskTimes(it.value(), underTime || date || key.find("time") != std::string::npos);
     }
   } else if (value.is_array()) {
     for (auto& element : value) MaskTimes(element, underTime);

@@ -42,6 +42,7 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/scroll_view.h"
 #include "shown_lines.h"
+#include "support/dev_sample_answer.h"
 #include "support/fake_http_client.h"
 #include "support/web_call_data.h"
 #include "platform/engine/camera.h"
@@ -105,25 +106,6 @@ void SecondSampleState() {
   Zov::Data::Manager::UpdateSourceData({account, std::make_shared<P::MyGuild>(881, 3), guild, event,
                                         std::make_shared<P::SourceMailSetAndAdd>("system", mails),
                                         std::make_shared<P::Inventory>(items)});
-}
-
-std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root) {
-  std::vector<std::string> lines;
-  std::function<void(const Ref<Engine::Transform>&, const std::string&)> walk =
-      [&](const Ref<Engine::Transform>& t, const std::string& path) {
-        auto o = t->sceneObject();
-        if (!o->activeSelf()) return;
-        // The caret and the selection of a field being typed into.
-        if (o->name().rfind("Input ", 0) == 0) return;
-        lines.push_back(ShownLine(o, path));
-        for (int i = 0; i < t->childCount(); ++i) {
-          auto child = t->GetChild(i);
-          walk(child, path + "/" + ShownName(child->sceneObject()));
-        }
-      };
-  walk(root->transform(), root->name());
-  std::sort(lines.begin(), lines.end());
-  return lines;
 }
 
 std::map<int64_t, Ref<UiFrame>> OpenFramesNow() {
@@ -375,52 +357,14 @@ void Wear(const Ref<Engine::SceneObject>& root) {
 }
 
 namespace {
-
-std::string SourceDir() {
-  const char* source = std::getenv("ZOV_SOURCE_DIR");
-  return source && *source ? std::string(source) + "/" : std::string();
-}
-
-}  // namespace
-
-namespace {
 bool SecondStateChangingNow();
 void ChangeAnswer(nlohmann::ordered_json& answer);
 }  // namespace
 
 Engine::Net::HttpResponse SampleAnswer(const Engine::Net::HttpRequest& request) {
-  using Json = nlohmann::ordered_json;
-  std::string path = request.url;
-  for (const char* root : {"/api/", "/gateway/"}) {
-    if (const auto at = request.url.find(root); at != std::string::npos) {
-      path = request.url.substr(at);
-      break;
-    }
-  }
-  const Json data = Json::parse(ZovTest::WebCallData(request.body), nullptr, false);
-  std::string user;
-  if (data.is_object() && data.contains("user_id") && data["user_id"].is_string()) user = data["user_id"];
-  // Calls that name their user in the path share one answer folder.
-  const std::string userPrefix = "/api/user/" + user + "/";
-  if (!user.empty() && path.rfind(userPrefix, 0) == 0) path = "/api/user/user_id/" + path.substr(userPrefix.size());
-  std::ifstream file(SourceDir() + "assets/devserver/web" + path + ".json");
-  if (!file) return ZovTest::FakeHttpClient::Ok("{}", 404);
-  std::stringstream text;
-  text << file.rdbuf();
-  const Json fields = text.str().empty() ? Json::object() : Json::parse(text.str(), nullptr, false);
-  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
-  Json out = Json::object();
-  out["server_time"] = now;
-  out["user_id"] = user;
-  out["status"] = 0;
-  out["message"] = "";
-  out["extra"] = Json::object();
-  if (fields.is_object()) {
-    for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
-  }
-  Zov::DevServer::ResolveSampleTimes(out, now);
-  if (SecondStateChangingNow()) ChangeAnswer(out);
-  return ZovTest::FakeHttpClient::Ok(out.dump());
+  return ZovTest::DevSampleAnswer(request, [](nlohmann::ordered_json& out) {
+    if (SecondStateChangingNow()) ChangeAnswer(out);
+  });
 }
 
 size_t Deliver(ZovTest::FakeHttpClient& http, const FrameStepper& stepFrames, size_t from, size_t count,

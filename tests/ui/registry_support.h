@@ -18,6 +18,7 @@
 #include "looks/looks.h"
 #include "platform/net/http.h"
 #include "platform/widgets/button.h"
+#include "shown_lines.h"
 
 namespace ZovTest {
 class FakeHttpClient;
@@ -64,11 +65,6 @@ class SecondState {
   static size_t RecordsChanged();
   static size_t RowsChanged();
 };
-
-// One line per shown object of `root` (ShownLine), sorted: rows handed out
-// again keep their place among their siblings, so what is shown is compared,
-// not in which order the rows were made.
-std::vector<std::string> ShownTree(const Ref<Engine::SceneObject>& root);
 
 // Every page and popup open now (not the rows and icons inside them), by instance.
 std::map<int64_t, Ref<UiFrame>> OpenFramesNow();

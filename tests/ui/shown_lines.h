@@ -2,6 +2,7 @@
 // What the registry tests compare of a frame: one line per shown object with
 // what its own components show, and the lines only one of two trees has.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "display/effect/effect_frame.h"
 #include "looks/looks.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
@@ -99,6 +101,28 @@ inline std::string LinesDifference(const std::vector<std::string>& first, const 
     if (shown++ < 6) out << "\n  " << secondLabel << l;
   }
   return out.str();
+}
+
+// One line per shown object of `root` (ShownLine), sorted: rows handed out
+// again keep their place among their siblings, so what is shown is compared,
+// not in which order the rows were made.
+inline std::vector<std::string> ShownTree(const Engine::Ref<Engine::SceneObject>& root) {
+  std::vector<std::string> lines;
+  std::function<void(const Engine::Ref<Engine::Transform>&, const std::string&)> walk =
+      [&](const Engine::Ref<Engine::Transform>& t, const std::string& path) {
+        auto o = t->sceneObject();
+        if (!o->activeSelf()) return;
+        // The caret and the selection of a field being typed into.
+        if (o->name().rfind("Input ", 0) == 0) return;
+        lines.push_back(ShownLine(o, path));
+        for (int i = 0; i < t->childCount(); ++i) {
+          auto child = t->GetChild(i);
+          walk(child, path + "/" + ShownName(child->sceneObject()));
+        }
+      };
+  walk(root->transform(), root->name());
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 // Whether a drawing opens one of the pool's frames: the roots, the input

@@ -87,6 +87,14 @@ void ElementButton::SetGrayScaler(bool gray) {
     if (!grayScaler) {
       grayScaler = sceneObject()->AddComponent<XUIGrayScaler>();
       grayScaler->MakeList();
+      // A screen switches a button off before it greys it: the tint the
+      // toolkit paints then is no colour to give back when the grey lifts.
+      if (state() == State::Disabled || state() == State::Pressed) {
+        const Engine::Ref<Widgets::Widget> target = tweenTarget ? tweenTarget : GetComponent<Widgets::Widget>();
+        for (XUIWidget& record : grayScaler->widget_list) {
+          if (record.widget == target) record.original_color = defaultColor();
+        }
+      }
     }
   }
   if (grayScaler) grayScaler->SetGrayScale(gray);

@@ -214,3 +214,22 @@ TEST_F(ElementButtonTest, SetOnClickLeavesOnlyTheLastAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that greys an unavailable button switches it off first (the
+// toolkit paints its disabled tint at once): lifting the grey when the
+// button is available again gives back the colour it shows at rest, not
+// that tint.
+TEST_F(ElementButtonTest, AGreyTakenWhileDisabledLiftsToTheColourAtRest) {
+  const auto rest = button->GetComponent<Widgets::Sprite>()->color;
+  button->isEnabled(false);
+  ASSERT_NE(button->GetComponent<Widgets::Sprite>()->color, rest) << "the disabled tint";
+  button->SetGrayScaler(true);
+  button->isEnabled(true);
+  button->SetGrayScaler(false);
+  EXPECT_EQ(button->GetComponent<Widgets::Sprite>()->color, rest);
+  EXPECT_TRUE(button->GetComponent<Widgets::BoxCollider>()->enabled());
+}
+
+}  // namespace

@@ -37,8 +37,12 @@ void AddGuildBattleLooks(Looks& looks) {
          board->attack_list = {BattleLooksRecord("a1", "Kael of the Long Name Fleet", 60, 3600)};
          board->assemble_wait_list = {rally};
          board->defence_list = {BattleLooksRecord("d1", "Osk", 10, 90)};
+         // As its openers open it: the tab picked by itself (the page keeps
+         // the last tab until it is given content).
+         auto page = f.As<Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle>();
+         page->SetContent();
          Zov::Data::Manager::UpdateSourceData({board});
-         f.As<Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle>()->Refresh();
+         page->Refresh();
        }},
   };
   looks[typeid(Zov::Scene::Ui::Content::Guild::GuildBattle::UiGuildBattleHistory)] = {

@@ -246,7 +246,10 @@ UiFrameMission& UiFrameMission::Refresh(bool is_select_tab_reset) {
   }
   if (table) table->Reposition();
   if (scrollView) scrollView->ResetPosition();
-  if (is_select_tab_reset && toggleGroupTab) toggleGroupTab->SelectFirst(true);
+  // The first category again, its handler run: a selection by code tells
+  // the group's handlers nothing, and the category the last opening left
+  // would stay listed under the first tab.
+  if (is_select_tab_reset && toggleGroupTab) toggleGroupTab->SelectFirst(false).ExecuteOnToggleChangeOfSelectToggle();
   for (int32_t type = 1; type <= 3; ++type) {
     if (static_cast<size_t>(type - 1) < tabs.size() && tabs[type - 1]) {
       tabs[type - 1]->SetReddot(target && target->ReddotByType(type));
