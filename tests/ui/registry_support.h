@@ -143,6 +143,22 @@ class RowsFound {
   ReadOnFirstState Read() const;
 };
 
+// What each part of a frame reads of the tables (text tables aside) as it
+// first wakes and as it wakes again at a later use, while it lives
+// (Widgets::TemplateState::WatchSetUps): a row read more often at a part's
+// first waking than at its next, on the same state, is looked up once in
+// the part's set-up and kept, so the record of the part holds it.
+class SetUpReads {
+ public:
+  SetUpReads();
+  ~SetUpReads();
+  SetUpReads(const SetUpReads&) = delete;
+  SetUpReads& operator=(const SetUpReads&) = delete;
+  // "<part's path> (<its classes>): <table> <key>" for each such row of the
+  // parts that woke again.
+  std::vector<std::string> ReadOnlyAsFirstWoken() const;
+};
+
 // What a frame read of the tables on its first state.
 struct ReadOnFirstState {
   std::vector<Zov::Table::ITable*> tables;

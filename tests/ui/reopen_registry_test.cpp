@@ -118,8 +118,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on a second state, with a table row it read taken away; its uiframeProcessFragment/itemResult/iconRoot/UiIconItem(Clone) shows another color than a fresh one's"},
       {"Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its grid/uiframeReserveItem(Clone)/put shows another color than a fresh one's"},
-      {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha",
-       "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty: each offer looks its ticket up once, in its own set-up as it first wakes (which is part of what it is made with), and keeps the ticket's key for its life"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
@@ -265,6 +263,10 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
         int lastId = 0;
         firstRead = {};
+        // What each part reads as it first wakes, in the worn opening, and
+        // as it wakes again in the next opening of the same instance.
+        std::optional<SetUpReads> setUps;
+        setUps.emplace();
         (void)Open(type, first, false, nullptr, true, lastId);
         // What a fresh instance shows on the first state and on the second.
         std::vector<std::string> shownFirst, shownSecond;
@@ -279,6 +281,20 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
           int againId = 0;
           const ReopenSeen again = Open(type, variant, step.second, taken, false, againId,
                                         step.second && !step.takeRow ? &row : nullptr);
+          if (setUps) {
+            // A row a part reads only as it first wakes is kept in what it is
+            // made with: at every later use it shows that row as it was.
+            const auto once = setUps->ReadOnlyAsFirstWoken();
+            setUps.reset();
+            if (!once.empty()) allSame = false;
+            if (!once.empty() && !kept) {
+              std::string lines;
+              for (const auto& line : once) lines += "\n  " + line;
+              ADD_FAILURE() << name << ": a part looks a row up only as it first wakes, so what it shows of the "
+                            << "row is kept in what it is made with (look it up where it is used, at each waking):"
+                            << lines;
+            }
+          }
           if (againId != lastId) {
             handedOutAgain = false;  // not handed out again: nothing to compare
             break;
