@@ -363,6 +363,7 @@ struct SetUpPart {
   std::string name;
   std::map<std::string, int> first, again;  // "<table> <key>": times read
   bool wokeAgain = false;
+  bool inNextUse = false;  // from its next waking to the end of that opening's fill
 };
 struct SetUpWatch {
   std::vector<std::pair<int64_t, bool>> waking;  // part id, first waking
@@ -390,9 +391,9 @@ void OnSetUp(Engine::SceneObject& part, bool first, bool woken) {
     waking.emplace_back(id, first);
     auto& seen = setUpWatch->parts[id];
     if (seen.name.empty()) seen.name = PartName(part);
-    if (!first) {
-      seen.wokeAgain = true;
-      seen.again.clear();  // the next waking after the first
+    if (!first && !seen.wokeAgain) {
+      seen.wokeAgain = true;  // the next use after the first
+      seen.inNextUse = true;
     }
     return;
   }
@@ -406,13 +407,21 @@ void OnSetUp(Engine::SceneObject& part, bool first, bool woken) {
 Zov::Table::ITable* TableOfRow(const jsonDynamicParser& row);
 std::string TableNameOf(const Zov::Table::ITable* table);
 
+// A read counts for the part first waking now (the innermost), and for every
+// part in its next use: read there by whatever fills it.
 void NoteSetUpRead(const jsonDynamicParser& row, const std::string& key) {
-  if (!setUpWatch || setUpWatch->waking.empty()) return;
+  if (!setUpWatch) return;
   Zov::Table::ITable* table = TableOfRow(row);
   if (!table) return;
-  const auto& [id, first] = setUpWatch->waking.back();
-  auto& part = setUpWatch->parts[id];
-  ++(first ? part.first : part.again)[TableNameOf(table) + " " + key];
+  const std::string name = TableNameOf(table) + " " + key;
+  for (auto it = setUpWatch->waking.rbegin(); it != setUpWatch->waking.rend(); ++it) {
+    if (!it->second) continue;
+    ++setUpWatch->parts[it->first].first[name];
+    break;
+  }
+  for (auto& [id, part] : setUpWatch->parts) {
+    if (part.inNextUse) ++part.again[name];
+  }
 }
 
 // The table of a row (none for a text table's).
@@ -576,6 +585,11 @@ SetUpReads::~SetUpReads() {
   Widgets::TemplateState::WatchSetUps(nullptr);
   setUpWatch = nullptr;
   if (!foundRows) Zov::Table::tableWatch.found = nullptr;
+}
+
+void SetUpReads::Filled() {
+  if (!setUpWatch) return;
+  for (auto& [id, part] : setUpWatch->parts) part.inNextUse = false;
 }
 
 std::vector<std::string> SetUpReads::ReadOnlyAsFirstWoken() const {

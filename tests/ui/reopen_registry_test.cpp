@@ -187,6 +187,7 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     if (found || wear) rows.emplace();
     const OpenedLook opened =
         OpenOnState(type, variant, second, *http, [this](int frames) { StepFrames(frames); }, kMostAnswers);
+    if (setUps) setUps->Filled();
     if (!opened.frame) return {};
     instance = opened.frame->GetInstanceID();
     if (changed) changed->Settled();
@@ -214,6 +215,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
 
   // What the frame read of the tables on its first state, which its second state changes.
   ReadOnFirstState firstRead;
+  // What each part reads as it first wakes, in the worn opening, and in the
+  // next opening of the same instance.
+  std::optional<SetUpReads> setUps;
 
   // The most answers one opening is given (a list that pages asks again).
   static constexpr size_t kMostAnswers = 24;
@@ -263,9 +267,6 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
         int lastId = 0;
         firstRead = {};
-        // What each part reads as it first wakes, in the worn opening, and
-        // as it wakes again in the next opening of the same instance.
-        std::optional<SetUpReads> setUps;
         setUps.emplace();
         (void)Open(type, first, false, nullptr, true, lastId);
         // What a fresh instance shows on the first state and on the second.
