@@ -21,6 +21,13 @@
 // (the call it sends, with its request, and the frames, boxes and toasts it
 // opens) must equal what the fresh instance shows and leads to.
 //
+// Over the worn opening and the first one after it, the test also counts the
+// table rows each part reads as it first wakes (the frame itself as the pool
+// first shows it, and each part hidden as made) and in its next opening, up
+// to the end of that opening's fill (SetUpReads): a row a part reads more
+// often as it first wakes is looked up once in its set-up and kept in what
+// the record is made with, and fails the frame, naming the part and the row.
+//
 // A frame that still differs is listed in KeptOnPurpose below with the
 // reason: what it keeps on purpose (a fold, a tab), or what it is still
 // found to keep. The list only shrinks: a listed frame that opens again as
