@@ -122,8 +122,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"UiModuleManufactureProduction",
        "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row item_base 17010001 went: its grid/uiframeReserveItem(Clone)/put shows another color than a fresh row's"},
-      {"UiNuclearCatalyticMarket",
-       "kept on purpose: the purchase page reads the catalysts on sale and makes their rows once in its life and later activations keep them, so a reused page still shows its first fill's rows where a fresh one reads the emptied tables"},
       {"UiCountryFlagChange",
        "kept on purpose: its flag toggles are built once, when the page is made, and an opening only moves the selection; they are not rows handed out again"},
       {"UiFrameCollectRewardList",
