@@ -41,6 +41,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/template_state.h"
 #include "shown_lines.h"
 #include "support/dev_sample_answer.h"
 #include "support/fake_http_client.h"
@@ -396,7 +397,91 @@ std::vector<Found>* foundRows = nullptr;
 // frame shows its texts whatever rows it reads).
 std::map<const Zov::X::RecordInfo*, Zov::Table::ITable*>* tableOfRows = nullptr;
 
+// The parts waking now (innermost last) and what each read, by part id.
+struct SetUpPart {
+  std::string name;
+  std::map<std::string, int> first, again;  // "<table> <key>": times read
+  bool wokeAgain = false;
+  bool inNextUse = false;  // from its next waking to the end of that opening's fill
+};
+struct SetUpWatch {
+  std::vector<std::pair<int64_t, bool>> waking;  // part id, first waking
+  std::map<int64_t, SetUpPart> parts;
+};
+SetUpWatch* setUpWatch = nullptr;
+
+std::string PartName(Engine::SceneObject& part) {
+  std::string path = part.name();
+  for (auto t = part.transform()->parent(); t; t = t->parent()) path = t->sceneObject()->name() + "/" + path;
+  std::string classes;
+  for (const auto& c : part.GetComponents<Engine::Component>()) {
+    const std::string type = Engine::TypeName(typeid(*c.Get()));
+    if (type.rfind("Widgets::", 0) == 0 || type.rfind("Engine::", 0) == 0) continue;
+    classes += (classes.empty() ? "" : ", ") + type;
+  }
+  return path + " (" + (classes.empty() ? "no class of its own" : classes) + ")";
+}
+
+void OnSetUp(Engine::SceneObject& part, bool first, bool woken) {
+  if (!setUpWatch) return;
+  auto& waking = setUpWatch->waking;
+  const int64_t id = part.GetInstanceID();
+  if (!woken) {
+    waking.emplace_back(id, first);
+    auto& seen = setUpWatch->parts[id];
+    if (seen.name.empty()) seen.name = PartName(part);
+    if (!first && !seen.wokeAgain) {
+      seen.wokeAgain = true;  // the next use after the first
+      seen.inNextUse = true;
+    }
+    return;
+  }
+  for (auto it = waking.rbegin(); it != waking.rend(); ++it) {
+    if (it->first != id || it->second != first) continue;
+    waking.erase(std::next(it).base());
+    break;
+  }
+}
+
+Zov::Table::ITable* TableOfRow(const jsonDynamicParser& row);
+std::string TableNameOf(const Zov::Table::ITable* table);
+
+// A read counts for the part first waking now (the innermost), and for every
+// part in its next use: read there by whatever fills it.
+void NoteSetUpRead(const jsonDynamicParser& row, const std::string& key) {
+  if (!setUpWatch) return;
+  Zov::Table::ITable* table = TableOfRow(row);
+  if (!table) return;
+  const std::string name = TableNameOf(table) + " " + key;
+  for (auto it = setUpWatch->waking.rbegin(); it != setUpWatch->waking.rend(); ++it) {
+    if (!it->second) continue;
+    ++setUpWatch->parts[it->first].first[name];
+    break;
+  }
+  for (auto& [id, part] : setUpWatch->parts) {
+    if (part.inNextUse) ++part.again[name];
+  }
+}
+
+// The table of a row (none for a text table's).
+Zov::Table::ITable* TableOfRow(const jsonDynamicParser& row) {
+  static std::map<const Zov::X::RecordInfo*, Zov::Table::ITable*> tables;
+  const Zov::X::RecordInfo* info = &row.GetRecordInfo();
+  auto it = tables.find(info);
+  if (it == tables.end()) {
+    Zov::Table::ITable* table = nullptr;
+    for (const auto& entry : Zov::Table::Manager::Tables()) {
+      if (&entry.table->RowInfo() != info) continue;
+      if (std::string(entry.name).find("string") == std::string::npos) table = entry.table;
+      break;
+    }
+    it = tables.emplace(info, table).first;
+  }
+  return it->second;
+}
+
 void OnFound(const jsonDynamicParser& row, int64_t numberKey, std::string_view textKey) {
+  if (setUpWatch) NoteSetUpRead(row, textKey.empty() ? std::to_string(numberKey) : std::string(textKey));
   if (!foundRows || foundRows->size() >= 100000) return;
   const Zov::X::RecordInfo* info = &row.GetRecordInfo();
   auto it = tableOfRows->find(info);
@@ -495,7 +580,7 @@ RowsFound::RowsFound() {
 }
 
 RowsFound::~RowsFound() {
-  Zov::Table::tableWatch.found = nullptr;
+  Zov::Table::tableWatch.found = setUpWatch ? &OnFound : nullptr;
   foundRows = nullptr;
   tableOfRows = nullptr;
 }
@@ -525,6 +610,38 @@ ReadOnFirstState RowsFound::Read() const {
     read.keys.insert(found.key);
   }
   return read;
+}
+
+SetUpReads::SetUpReads() {
+  static SetUpWatch watch;
+  watch = SetUpWatch();
+  setUpWatch = &watch;
+  Zov::Table::tableWatch.found = &OnFound;
+  Widgets::TemplateState::WatchSetUps(&OnSetUp);
+}
+
+SetUpReads::~SetUpReads() {
+  Widgets::TemplateState::WatchSetUps(nullptr);
+  setUpWatch = nullptr;
+  if (!foundRows) Zov::Table::tableWatch.found = nullptr;
+}
+
+void SetUpReads::Filled() {
+  if (!setUpWatch) return;
+  for (auto& [id, part] : setUpWatch->parts) part.inNextUse = false;
+}
+
+std::vector<std::string> SetUpReads::ReadOnlyAsFirstWoken() const {
+  std::vector<std::string> lines;
+  if (!setUpWatch) return lines;
+  for (const auto& [id, part] : setUpWatch->parts) {
+    if (!part.wokeAgain) continue;
+    for (const auto& [row, times] : part.first) {
+      const auto again = part.again.find(row);
+      if (again == part.again.end() || again->second < times) lines.push_back(part.name + ": " + row);
+    }
+  }
+  return lines;
 }
 
 RowTakenAway::RowTakenAway(const RowsFound::Row& row) {

@@ -164,6 +164,25 @@ class RowsFound {
   ReadOnFirstState Read() const;
 };
 
+// What each part of a frame reads of the tables (text tables aside) as it
+// first wakes, and what is read in its next use, from its waking to the end
+// of that opening's fill, while it lives (Widgets::TemplateState::
+// WatchSetUps): a row read more often at a part's first waking than in its
+// next use, on the same state, is looked up once in the part's set-up and
+// kept, so the record of the part holds it.
+class SetUpReads {
+ public:
+  SetUpReads();
+  ~SetUpReads();
+  SetUpReads(const SetUpReads&) = delete;
+  SetUpReads& operator=(const SetUpReads&) = delete;
+  // The opening's fill is over: what is read after (taps) is no part's use.
+  void Filled();
+  // "<part's path> (<its classes>): <table> <key>" for each such row of the
+  // parts that woke again.
+  std::vector<std::string> ReadOnlyAsFirstWoken() const;
+};
+
 // What a frame read of the tables on its first state.
 struct ReadOnFirstState {
   std::vector<Zov::Table::ITable*> tables;

@@ -24,6 +24,13 @@
 // (the call it sends, with its request, and the frames, boxes and toasts it
 // opens) must equal what the fresh instance shows and leads to.
 //
+// Over the worn opening and the first one after it, the test also counts the
+// table rows each part reads as it first wakes (the frame itself as the pool
+// first shows it, and each part hidden as made) and in its next opening, up
+// to the end of that opening's fill (SetUpReads): a row a part reads more
+// often as it first wakes is looked up once in its set-up and kept in what
+// the record is made with, and fails the frame, naming the part and the row.
+//
 // A frame that still differs is listed in KeptOnPurpose below with the
 // reason: what it keeps on purpose (a fold, a tab), or what it is still
 // found to keep. The list only shrinks: a listed frame that opens again as
@@ -123,8 +130,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "(and only then); with the research row (skill_lab) taken away, the reopened instance opens on the tree "
        "the last drawing built, which still holds that category (its name now empty, 0%), and the drawing's fill "
        "rebuilds the tree without it only after; the fresh instance opens after that rebuild and finds no category"},
-      {"Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainGacha",
-       "found by the whole comparison, not mended yet: opened again on the second state with a table row it shows taken away (item_base 31010001, in the run over every frame); its uiframeGachaNormal keeps the last ticket's name and icons (labelTicketName, spriteTicketIcon0-2), which a fresh one shows empty: each offer looks its ticket up once, in its own set-up as it first wakes (which is part of what it is made with), and keeps the ticket's key for its life"},
       {"Zov::Scene::Ui::Content::Module::Nuclear::UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
       {"Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup",
@@ -188,6 +193,7 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     if (found || wear) rows.emplace();
     const OpenedLook opened =
         OpenOnState(type, variant, second, *http, [this](int frames) { StepFrames(frames); }, kMostAnswers);
+    if (setUps) setUps->Filled();
     if (!opened.frame) return {};
     instance = opened.frame->GetInstanceID();
     if (changed) changed->Settled();
@@ -215,6 +221,9 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
 
   // What the frame read of the tables on its first state, which its second state changes.
   ReadOnFirstState firstRead;
+  // What each part reads as it first wakes, in the worn opening, and in the
+  // next opening of the same instance.
+  std::optional<SetUpReads> setUps;
 
   // The most answers one opening is given (a list that pages asks again).
   static constexpr size_t kMostAnswers = 24;
@@ -252,6 +261,7 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
         UiFramePool::Instance()->Pools().RemoveFromInstantiateSource(type);
         int lastId = 0;
         firstRead = {};
+        setUps.emplace();
         (void)Open(type, first, false, nullptr, true, lastId);
         // What a fresh instance shows on the first state and on the second.
         std::vector<std::string> shownFirst, shownSecond;
@@ -266,6 +276,20 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
           int againId = 0;
           const ReopenSeen again = Open(type, variant, step.second, taken, false, againId,
                                         step.second && !step.takeRow ? &row : nullptr);
+          if (setUps) {
+            // A row a part reads only as it first wakes is kept in what it is
+            // made with: at every later use it shows that row as it was.
+            const auto once = setUps->ReadOnlyAsFirstWoken();
+            setUps.reset();
+            if (!once.empty()) allSame = false;
+            if (!once.empty() && !kept) {
+              std::string lines;
+              for (const auto& line : once) lines += "\n  " + line;
+              ADD_FAILURE() << name << ": a part looks a row up only as it first wakes, so what it shows of the "
+                            << "row is kept in what it is made with (look it up where it is used, at each waking):"
+                            << lines;
+            }
+          }
           if (againId != lastId) {
             handedOutAgain = false;  // not handed out again: nothing to compare
             break;

@@ -120,8 +120,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       // Found when the rows without an opening of their own were compared too.
       {"UiCommandCenterCaptainDuty",
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
-      {"UiNuclearCatalyticMarket",
-       "kept on purpose: the purchase page reads the catalysts on sale and makes their rows once in its life and later activations keep them, so a reused page still shows its first fill's rows where a fresh one reads the emptied tables"},
       {"UiCountryFlagChange",
        "kept on purpose: its flag toggles are built once, when the page is made, and an opening only moves the selection; they are not rows handed out again"},
       {"UiFrameCollectRewardList",

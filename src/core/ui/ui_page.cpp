@@ -80,7 +80,10 @@ UiPage::UiFrameForm::UiFrameForm(std::type_index frameClass, const Engine::Ref<U
   // made, so nothing of its last opening shows or answers a tap; a new one
   // is recorded as it stands once set up, before its first opening fills it.
   const bool handedOutBefore = Widgets::TemplateStateHolder::Restore(o);
-  o->SetActive(true);
+  {
+    const Widgets::TemplateState::Waking waking(o, !handedOutBefore);
+    o->SetActive(true);
+  }
   if (!handedOutBefore) Widgets::TemplateStateHolder::Capture(o);
   if (place) place(frame);
   frame->OnOpen();

@@ -1,6 +1,7 @@
 #include "data/tables/item_tables.h"
 #include "core/number/number.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/table_watch.h"
 
 #include <algorithm>
 #include <limits>
@@ -134,7 +135,10 @@ std::vector<item_baseTableItem*> item_baseTable::GetItemList(KindType kind, int3
 
 item_baseTableItem* item_baseTable::GetItemCodeFirst(int32_t code) const {
   for (const auto& entry : dicData) {
-    if (entry.value->CODE == code) return entry.value;
+    if (entry.value->CODE != code) continue;
+    // Found by its code: the tables' watch hears it as a look-up of its key.
+    if (tableWatch.found) tableWatch.found(*entry.value, entry.value->KEY, {});
+    return entry.value;
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/clone_sources.h"
 #include "platform/engine/first_wake.h"
@@ -78,6 +79,15 @@ std::vector<std::pair<int64_t, std::unique_ptr<TemplateState>>>& WakingSamples()
   return samples;
 }
 
+TemplateState::SetUpWatcher g_setUpWatcher = nullptr;
+
+// The parts hidden again by a restore whose next waking the set-up watcher
+// hears, by id.
+std::unordered_set<int64_t>& WakingAgain() {
+  static std::unordered_set<int64_t> ids;
+  return ids;
+}
+
 bool HasWoken(const Engine::SceneObject& o) {
   for (const auto& c : o.GetComponents<Engine::Component>()) {
     if (Engine::HasAwoken(*c.Get())) return true;
@@ -132,12 +142,32 @@ void TemplateState::Watches::Forget() {
   owner = nullptr;
 }
 
+void TemplateState::WatchSetUps(SetUpWatcher watcher) {
+  g_setUpWatcher = watcher;
+  if (!watcher) WakingAgain().clear();
+}
+
+TemplateState::Waking::Waking(const Engine::Ref<Engine::SceneObject>& root, bool first) : first_(first) {
+  if (!g_setUpWatcher || !root) return;
+  root_ = root;
+  g_setUpWatcher(*root_.Get(), first_, false);
+}
+
+TemplateState::Waking::~Waking() {
+  if (g_setUpWatcher && root_) g_setUpWatcher(*root_.Get(), first_, true);
+}
+
 void TemplateState::OnWake(Engine::SceneObject& object, bool woken) {
   const int64_t id = object.GetInstanceID();
+  if (auto& again = WakingAgain(); !again.empty() && again.count(id) > 0) {
+    if (woken) again.erase(id);
+    if (g_setUpWatcher) g_setUpWatcher(object, false, woken);
+  }
   auto& watches = WakeWatches();
   auto& samples = WakingSamples();
   const auto it = watches.find(id);
   if (it == watches.end()) return;
+  if (g_setUpWatcher && !woken) g_setUpWatcher(object, true, false);
   std::vector<Engine::Ref<Engine::SceneObject>> tree;
   CollectTree(object.transform(), tree);
   auto sample = std::make_unique<TemplateState>();
@@ -156,8 +186,12 @@ void TemplateState::OnWake(Engine::SceneObject& object, bool woken) {
   }
   const std::vector<TemplateState*> states = std::move(it->second);
   watches.erase(it);
+  if (g_setUpWatcher) g_setUpWatcher(object, true, true);
   if (!before) return;
-  for (TemplateState* state : states) state->TakeWoken(*before, *sample);
+  for (TemplateState* state : states) {
+    state->TakeWoken(*before, *sample);
+    state->wokenParts_.emplace_back(&object);
+  }
 }
 
 void TemplateState::TakeWoken(const TemplateState& before, const TemplateState& after) {
@@ -435,6 +469,14 @@ void TemplateState::Restore() const {
     if (component && restore) restore();
   }
   if (root_) RestoreOwnRecordsBelow(root_->transform());
+  // A part hidden again as made wakes again when its next use shows it: the
+  // set-up watcher hears that waking too.
+  if (!g_setUpWatcher) return;
+  for (const auto& part : wokenParts_) {
+    if (!part || part->activeSelf()) continue;
+    WakingAgain().insert(part->GetInstanceID());
+    Engine::WatchWake(*part.Get());
+  }
 }
 
 // A part added after the capture, or kept by its owner across uses (an icon

@@ -135,6 +135,34 @@ class TemplateState {
   using Capturer = std::function<Restorer(Engine::Component&)>;
   static bool AddKind(const std::type_info& type, Capturer capture);
 
+  // What a part sets up as it first wakes is part of what it is made with,
+  // so that set-up shows nothing of the player's data or the tables: a row
+  // looked up then and kept (in a widget or in a member) would show at every
+  // later use, after the row changed or went. What a part shows of a row is
+  // its opening's, looked up where it is used, at each waking. A watcher
+  // (the registry tests, with the tables' watch) is told as a part this
+  // record waited for wakes, just before (`woken` false) and just after: at
+  // its first waking (`first`), and at each waking after a restore that hid
+  // it again, so that a row read only the first time shows. Null in the
+  // client, which then pays nothing at a restore.
+  using SetUpWatcher = void (*)(Engine::SceneObject& part, bool first, bool woken);
+  static void WatchSetUps(SetUpWatcher watcher);
+  // A tree's own waking as it is handed out (a frame shown for an opening):
+  // `first` before its record is taken, when what it sets up is recorded,
+  // and not at each hand-out after, once put back. Told to the set-up
+  // watcher as a part's waking is, for the length of the scope.
+  class Waking {
+   public:
+    Waking(const Engine::Ref<Engine::SceneObject>& root, bool first);
+    ~Waking();
+    Waking(const Waking&) = delete;
+    Waking& operator=(const Waking&) = delete;
+
+   private:
+    Engine::Ref<Engine::SceneObject> root_;
+    bool first_;
+  };
+
   // Records the tree under `root` as it stands. The root's own active flag
   // is not recorded: the one who hands it out sets it.
   void Capture(const Engine::Ref<Engine::SceneObject>& root, Scope scope = Scope::Shown);
@@ -272,6 +300,9 @@ class TemplateState {
     std::vector<int64_t> ids;
   };
   Watches watched_;
+  // The parts whose first waking this record took in, watched again after a
+  // restore while a set-up watcher is installed.
+  std::vector<Engine::Ref<Engine::SceneObject>> wokenParts_;
 };
 
 // A tree's recorded state, kept on its root object (a frame or a row handed

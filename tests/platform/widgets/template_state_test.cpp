@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
@@ -199,6 +202,60 @@ TEST(TemplateStateTest, AHiddenPartComesBackWholeWithWhatItSetUpAsItFirstWoke) {
   button->onClick.Execute();
   EXPECT_EQ(setUpTaps, 1) << "the part's own tap is back";
   EXPECT_EQ(lastTaps, 0);
+}
+
+// What a set-up watcher hears, in order, with what the parts read between.
+std::vector<std::string>* heard = nullptr;
+
+void Hear(SceneObject& part, bool first, bool woken) {
+  if (heard) heard->push_back(part.name() + (first ? " first" : " again") + (woken ? " woken" : ""));
+}
+
+// A part that looks a row up once, as it first wakes, and fills from a row
+// at each waking.
+class ReadsRows : public Engine::Component {
+ protected:
+  void Awake() override { heard->push_back("set-up read"); }
+  void OnEnable() override { heard->push_back("fill read"); }
+};
+
+TEST(TemplateStateTest, ASetUpWatcherHearsEachFirstWakingAndEachWakingAfterARestore) {
+  std::vector<std::string> log;
+  heard = &log;
+  TemplateState::WatchSetUps(&Hear);
+  Row row;
+  row.root->SetActive(false);
+  auto part = Child(row.root, "Part");
+  part->SetActive(false);
+  part->AddComponent<ReadsRows>();
+  {
+    const TemplateState::Waking waking(row.root, true);
+    row.root->SetActive(true);
+  }
+  TemplateStateHolder::Capture(row.root);
+  part->SetActive(true);
+  part->SetActive(false);
+  part->SetActive(true);  // shown again in the same use: no waking of a new use
+  EXPECT_EQ(log, (std::vector<std::string>{"Row first", "Row first woken", "Part first", "set-up read",
+                                           "fill read", "Part first woken", "fill read"}));
+  log.clear();
+  row.root->SetActive(false);
+  TemplateStateHolder::Restore(row.root);
+  {
+    const TemplateState::Waking waking(row.root, false);
+    row.root->SetActive(true);
+  }
+  part->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"Row again", "Row again woken", "Part again", "fill read",
+                                           "Part again woken"}))
+      << "the next use's waking is heard, without the set-up that ran once";
+  log.clear();
+  TemplateState::WatchSetUps(nullptr);
+  part->SetActive(false);
+  TemplateStateHolder::Restore(row.root);
+  part->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"fill read"})) << "no watcher, nothing told";
+  heard = nullptr;
 }
 
 TEST(TemplateStateTest, RecordedObjectsComeBackInTheirMadeOrderAheadOfThoseAddedSince) {

@@ -114,15 +114,11 @@ void GachaOffer::InitializeOffer() {
   (void)kGachaOfferTypes;
   if (labelConsumeOne) _originalConsuleOneColor = labelConsumeOne->color;
   if (labelConsumeTen) _originalConsuleTenColor = labelConsumeTen->color;
-  const auto* ticket = Table::Manager::item_base.GetItemCodeFirst(TicketCode());
-  _gachaTicketKey = ticket ? ticket->KEY : 0;
   OfferText::SetLocalized(labelName, NameText());
   OfferText::SetLocalized(labelGetTicket, kTextGetTicket);
   OfferText::SetLocalized(labelOnce, kTextOnce);
   OfferText::SetText(labelConsumeOne, "1");
   OfferText::SetLocalized(labelMulti, kTextMulti);
-  OfferText::SetText(labelTicketName, ticket ? ticket->NAME() : std::string());
-  for (const auto& sprite : spriteTicketIcon) Zov::Scene::Ui::Extension::SetIconItem(sprite, _gachaTicketKey);
 
   Engine::Ref<GachaOffer> self(this);
   const bool isNormal = IsNormal();
@@ -138,6 +134,16 @@ void GachaOffer::InitializeOffer() {
   _inventorySubscription = EventHandlerExtensions::BindEvent<Data::Target::Inventory>(
       Engine::Ref<UiFrame>(), [self](const auto& inventory) { if (self) self->OnUpdateInventoryData(inventory); },
       EventBind::None);
+}
+
+// The ticket is looked up at each activation, not kept from the first: the
+// tables are loaded again at each session start, and a ticket row gone since
+// shows no name and gives the pulls no key.
+void GachaOffer::ShowTicket() {
+  const auto* ticket = Table::Manager::item_base.GetItemCodeFirst(TicketCode());
+  _gachaTicketKey = ticket ? ticket->KEY : 0;
+  OfferText::SetText(labelTicketName, ticket ? ticket->NAME() : std::string());
+  for (const auto& sprite : spriteTicketIcon) Zov::Scene::Ui::Extension::SetIconItem(sprite, _gachaTicketKey);
 }
 
 void GachaOffer::Pull(bool isOnce) {
@@ -171,6 +177,7 @@ void GachaOffer::OnEnable() {
     _initialized = true;
     InitializeOffer();
   }
+  ShowTicket();
   OnUpdateInventoryData(Data::Manager::Common::Inventory());
   if (_inventorySubscription) _inventorySubscription->Bind();
 }
@@ -190,7 +197,6 @@ void GachaNormal::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void GachaNormal::InitializeOffer() {
   GachaOffer::InitializeOffer();
-  _ad = Table::Manager::ad_ui.GetGachaAD();
   OfferText::SetLocalized(labelOnceFree, kTextFree);
   OfferText::SetLocalized(labelFreeCountTitle, kTextFreeCountTitle);
   OfferText::SetLocalized(labelFreeTimerTitle, kTextFreeTimerTitle);
@@ -214,6 +220,8 @@ void GachaNormal::ShowOnceContent(bool isFree) {
 void GachaNormal::RefreshFreeGacha() {
   _cancelableTimerUpdate.Dispose();
   _cancelableTimerEnd.Dispose();
+  // Looked up where it is used, as the ticket is.
+  _ad = Table::Manager::ad_ui.GetGachaAD();
   auto adInfo = Data::Manager::Common::AdData();
   const bool showAd = _ad && _ad->USE >= 1 && adInfo && adInfo->ShouldShowGachaAd();
   if (buttonAD) buttonAD->sceneObject()->SetActive(showAd);

@@ -78,13 +78,16 @@ class UiFrameScrollViewItemGachaOffer : public Vantel::Framework::UI::UiFrame {
   virtual int32_t TicketCode() const = 0;
   virtual int32_t NameText() const = 0;
   virtual bool IsNormal() const = 0;
-  // Run once, the first time the offer is active.
+  // Run once, the first time the offer is active: its fixed texts, taps and
+  // template colours; what it shows of a table row is looked up at each
+  // activation.
   virtual void InitializeOffer();
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void Pull(bool isOnce);
+  void ShowTicket();
   int32_t _gachaTicketKey = 0;
   std::function<void(UiCaptainGacha::GachaRequest)> _onClickGachaButton;
   Engine::Color _originalConsuleOneColor{};

@@ -89,8 +89,6 @@ void CaptainRename::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void CaptainRename::InitializePage() {
   PopupContent::InitializePage();
-  _minLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MIN");
-  _maxLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX");
   Extension::SetLocalized(labelTitle, kTextTitle);
   Extension::SetLocalized(labelRule, kTextRule);
   ShowRenamePart(labelRule, true);
@@ -105,7 +103,6 @@ void CaptainRename::InitializePage() {
   if (inputName) {
     inputName->DefaultText(ToLocalize(kTextPlaceholder));
     inputName->validationType(DevKit_::Input_::ValidationType::NickName);
-    inputName->MaxCharacterCount(_maxLengthNickname + 5);
     inputName->OnChange.AddListener([self] {
       if (self) self->CheckNameRule();
     });
@@ -129,6 +126,11 @@ void CaptainRename::InitializePage() {
 
 void CaptainRename::OnOpen() {
   PopupContent::OnOpen();
+  // The limits are read at each opening, not kept from the first: the tables
+  // are loaded again at each session start.
+  _minLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MIN");
+  _maxLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX");
+  if (inputName) inputName->MaxCharacterCount(_maxLengthNickname + 5);
   if (inputName) inputName->SetValue("", true);
   const int64_t price = Table::Manager::game_config.GetInt(kRenamePriceKey);
   ExtensionUILabel::SetPriceText<PaymentGold>(labelPrice, price);

@@ -93,8 +93,6 @@ void NicknamePopup::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void NicknamePopup::InitializePage() {
   PopupContent::InitializePage();
-  _minLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MIN");
-  _maxLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX");
   if (labelTitle) labelTitle->text(ToLocalize(kTextTitle));
   Engine::Ref<NicknamePopup> self(this);
   if (inputNickname) {
@@ -107,8 +105,6 @@ void NicknamePopup::InitializePage() {
       if (self) self->CheckNickname();
     });
     inputNickname->validationType(DevKit_::Input_::ValidationType::NickName);
-    // A few characters past the limit can be typed, so the too-long verdict shows.
-    inputNickname->MaxCharacterCount(_maxLengthNickname + 5);
   }
   if (labelNicknameChangeButton) labelNicknameChangeButton->text(ToLocalize(kTextTitle));
   if (buttonClose) {
@@ -134,6 +130,12 @@ void NicknamePopup::InitializePage() {
 void NicknamePopup::OnOpen() {
   PopupContent::OnOpen();
   _isSend = false;
+  // The limits are read at each opening, not kept from the first: the tables
+  // are loaded again at each session start.
+  _minLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MIN");
+  _maxLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX");
+  // A few characters past the limit can be typed, so the too-long verdict shows.
+  if (inputNickname) inputNickname->MaxCharacterCount(_maxLengthNickname + 5);
   if (inputNickname) inputNickname->SetValue("", true);
   CheckNickname();
   ShowCost();

@@ -192,8 +192,13 @@ void PurchasePage::OnEnable() {
   // The notice is never shown; a restore of the tab puts back the flag it had
   // before this page first woke, so it is hidden again at every activation.
   NuclearShow(widgetNotice, false);
-  // The catalysts on sale and their prices are read once in the frame's life.
-  if (_purchaseItemList) return;
+  // The catalysts on sale and their prices are read once in the frame's
+  // life, and again once the tables were loaded again (each session start):
+  // rows built before show what the tables no longer hold.
+  const uint64_t loads = Zov::Table::Manager::LoadCount();
+  if (_purchaseItemList && _purchaseListLoads == loads) return;
+  _purchaseListLoads = loads;
+  NuclearParkAll(_visibleItems, _poolItems, MarketTransformOf(_widget));
   std::vector<const Zov::Table::store_partsTableItem*> onSale;
   for (const auto* item : Zov::Table::Manager::item_base.GetItemList(Zov::Table::item_baseTableItem::KindType::EtcPart)) {
     if (!item) continue;

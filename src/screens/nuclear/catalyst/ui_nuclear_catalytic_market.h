@@ -86,8 +86,10 @@ class UiNuclearMarketPharchase : public Vantel::Framework::UI::UiFrame, public D
   Engine::Ref<Widgets::Widget> _widget;
   std::vector<Engine::Ref<UiNuclearMarketPharchaseSlot>> _visibleItems;
   std::vector<Engine::Ref<UiNuclearMarketPharchaseSlot>> _poolItems;
-  // Read once in the frame's life: the catalysts on sale and their order.
+  // Read once in the frame's life: the catalysts on sale and their order;
+  // read again after the tables' next load (Table::Manager::LoadCount).
   std::optional<Zov::Table::RowRefList<Zov::Table::store_partsTableItem>> _purchaseItemList;
+  uint64_t _purchaseListLoads = 0;
 };
 
 class UiNuclearMarketSellSlot : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {

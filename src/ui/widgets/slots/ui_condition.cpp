@@ -91,16 +91,6 @@ void UiCondition::Awake() {
   UiFrame::Awake();
   if (_anchorSceneObject) _parentPage = _anchorSceneObject->GetComponentInParent<Vantel::Framework::UI::UiPage>(true);
   SetShown(buttonLock, false);
-  if (const auto* row = Table::Manager::ui_open.GetItem(_uiKey)) {
-    _tableItem = std::make_shared<const Table::ui_openTableItem>(*row);
-    _isHideUI = row->NOT_OPEN == "off";
-    SetShown(widgetLockIcon, row->NOT_OPEN == "lock");
-    if (row->DESC1_ != 0) {
-      _lockMessage = Text::Format(Zov::Extension::ToLocalize(kTextLockMessage),
-                                  DescriptionName(row->VALUE, row->CODE, row->TARGET_STRING, row->DESC1_, 0,
-                                                  row->CODE / 1000));
-    }
-  }
   if (buttonLock) {
     Engine::Ref<UiCondition> self(this);
     Extension::SetClickEvent(buttonLock, [self] {
@@ -109,8 +99,26 @@ void UiCondition::Awake() {
   }
 }
 
+// The row is read as the slot is enabled, not kept from its first waking:
+// the tables are loaded again at each session start, and the HUD that holds
+// the slot is handed out again after them.
+void UiCondition::ReadRow() {
+  const auto* row = Table::Manager::ui_open.GetItem(_uiKey);
+  _tableItem = row ? std::make_shared<const Table::ui_openTableItem>(*row) : nullptr;
+  _uiType.reset();
+  _isHideUI = row && row->NOT_OPEN == "off";
+  SetShown(widgetLockIcon, row && row->NOT_OPEN == "lock");
+  _lockMessage.clear();
+  if (row && row->DESC1_ != 0) {
+    _lockMessage = Text::Format(Zov::Extension::ToLocalize(kTextLockMessage),
+                                DescriptionName(row->VALUE, row->CODE, row->TARGET_STRING, row->DESC1_, 0,
+                                                row->CODE / 1000));
+  }
+}
+
 void UiCondition::OnEnable() {
   UiFrame::OnEnable();
+  ReadRow();
   OnUpdateTargetUnlockedUI();
   Unbind();
   Engine::Ref<UiCondition> self(this);

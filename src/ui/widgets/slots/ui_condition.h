@@ -77,6 +77,7 @@ class UiCondition : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::
  private:
   struct Binding;
   void Unbind();
+  void ReadRow();
 
   Engine::Ref<Vantel::Framework::UI::UiPage> _parentPage;
   Engine::Ref<Vantel::Framework::UI::UiFrame> _openedUiFrame;

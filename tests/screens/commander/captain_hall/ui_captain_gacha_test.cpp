@@ -231,6 +231,38 @@ TEST_F(CaptainGachaOfferTest, NoTicketsTintBothCostsAndAFreePullShowsItsOwnConte
   EXPECT_FALSE(Shown(normal->widgetFreeCount));
 }
 
+// The tables are loaded again at each session start: a page opened again
+// after its ticket's row went shows no ticket of its last opening, and its
+// pull sends nothing for that ticket.
+TEST_F(CaptainGachaOfferTest, ATicketRowGoneSinceTheLastOpeningShowsNoTicketAndPullsNone) {
+  FreePulls(0);
+  Hold(kNormal, 3);
+  auto normal = Normal();
+  ASSERT_TRUE(normal);
+  ASSERT_FALSE(Text(normal->labelTicketName).empty());
+  ASSERT_FALSE(TapAndTakeBody(normal->buttonOnce).empty()) << "the ticket pulls while its row is there";
+  const int instance = page->GetInstanceID();
+  page->Close();
+  StepFrames(5);
+  T::Manager::item_base.ResetTable();
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":31020001,"KIND":31,"CODE":3102,"_NAME":100201}])", false));
+  page = Zov::UI_::OpenContent<Page>(std::string("recruit"));
+  StepFrames(10);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetInstanceID(), instance) << "the pool hands the worn page out again";
+  normal = Normal();
+  ASSERT_TRUE(normal);
+  EXPECT_EQ(Text(normal->labelTicketName), "");
+  EXPECT_EQ(Text(normal->labelTicketCount), "-");
+  EXPECT_EQ(normal->GachaTicketKey(), 0) << "the pulls name no ticket";
+  TakeCalls();
+  Tap(normal->buttonOnce);
+  Tap(normal->buttonMulti);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "no pull for the gone ticket";
+  EXPECT_EQ(page->ConsumeCount(), 0);
+}
+
 TEST_F(CaptainGachaOfferTest, TheRatesAndGetButtonsOpenTheirPopups) {
   auto normal = Normal();
   ASSERT_TRUE(normal);

@@ -91,6 +91,28 @@ TEST_F(CaptainRenameTest, TheLiveCheckCountsTrailingBlanksOnlyAtTheMinimumAndFin
   }
 }
 
+// The tables are loaded again at each session start: the popup opened again
+// after them checks the name by the limits they hold then.
+TEST_F(CaptainRenameTest, ThePopupOpenedAgainChecksByTheLimitsTheTablesHoldThen) {
+  auto popup = OpenRename(0);
+  ASSERT_TRUE(popup);
+  popup->Close();
+  StepFrames(25);
+  T::Manager::game_config.ResetTable();
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHARACTER_NAME_NUM_MIN","VALUE":"4"},{"KEY":"CHARACTER_NAME_NUM_MAX","VALUE":"5"},
+          {"KEY":"HERO_CHANGE_NAME_CREDITS","VALUE":"300"}])",
+      false));
+  auto again = OpenRename(0);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again, popup) << "the pool hands the same popup out";
+  EXPECT_EQ(again->inputName->MaxCharacterCount(), 10);
+  Type(again->inputName, "abc");
+  EXPECT_EQ(again->labelIncorrect->text(), ToLocalize(Rename::kTextTooShort)) << "three letters are too few now";
+  Type(again->inputName, "abcdef");
+  EXPECT_EQ(again->labelIncorrect->text(), ToLocalize(Rename::kTextTooLong)) << "six are too many now";
+}
+
 TEST_F(CaptainRenameTest, TheFirstRenameIsFreeAndSendsTheTrimmedName) {
   auto popup = OpenRename(0);
   ASSERT_TRUE(popup);

@@ -105,6 +105,28 @@ TEST_F(NicknameChangeTest, TheVerdictFollowsTheTypedName) {
   }
 }
 
+// The tables are loaded again at each session start: the popup opened again
+// after them judges the name by the limits they hold then.
+TEST_F(NicknameChangeTest, ThePopupOpenedAgainJudgesByTheLimitsTheTablesHoldThen) {
+  auto popup = OpenNickname();
+  ASSERT_TRUE(popup);
+  popup->Close();
+  StepFrames(25);
+  T::Manager::game_config.ResetTable();
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHARACTER_NAME_NUM_MIN","VALUE":"2"},{"KEY":"CHARACTER_NAME_NUM_MAX","VALUE":"5"},
+          {"KEY":"NICKNAME_CHANGE_CREDITS","VALUE":"500"}])",
+      false));
+  auto again = OpenNickname();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again, popup) << "the pool hands the same popup out";
+  EXPECT_EQ(again->inputNickname->MaxCharacterCount(), 10);
+  Type(again->inputNickname, "ab");
+  EXPECT_EQ(again->labelDescription->text(), ToLocalize(103134)) << "two letters are enough now";
+  Type(again->inputNickname, "abcdef");
+  EXPECT_EQ(again->labelDescription->text(), ToLocalize(103137)) << "six are too many now";
+}
+
 TEST_F(NicknameChangeTest, WithARenameItemTheItemIsSpentAndTheNewNameClosesThePopup) {
   RenameItems(1);
   Gold(0);

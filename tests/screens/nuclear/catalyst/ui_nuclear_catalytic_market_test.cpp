@@ -1,6 +1,7 @@
 // The catalyst market as the player uses it: the catalysts on sale in their
-// market order, read once; one sale tile per unit held, the active
-// convergence's units first and kept from sale; a sale confirmed by taps and
+// market order, read once and again after the tables load again; one sale
+// tile per unit held, the active convergence's units first and kept from
+// sale; a sale confirmed by taps and
 // answered by the server; a purchase short of moon stones sending nothing.
 #include "screens/nuclear/catalyst/nuclear_catalyst_fixture.h"
 
@@ -94,6 +95,29 @@ TEST_F(CatalyticMarketFixture, ThePurchaseListIsInMarketOrderAndReadOnce) {
   EXPECT_TRUE(Shown(market->uiframeSellPage));
   TapTab(market->togglegroupMenu, 0);
   EXPECT_EQ(market->uiframePurchasePage->VisibleItems(), rows);
+}
+
+// The tables are loaded again at each session start: the purchase list built
+// before shows what they no longer hold, so it is built again once, at the
+// next showing, with what they hold now.
+TEST_F(CatalyticMarketFixture, ThePurchaseListIsReadAgainAfterTheTablesAreLoadedAgain) {
+  Module();
+  auto market = OpenMarket();
+  ASSERT_TRUE(market);
+  ASSERT_EQ(market->uiframePurchasePage->VisibleItems().size(), 3u);
+  TapTab(market->togglegroupMenu, 1);
+  TB::Manager::store_parts.ResetTable();
+  ASSERT_TRUE(TB::Manager::store_parts.LoadTable(
+      R"([{"KEY":1,"SORT":3,"ITEM":5001,"SELL_TYPE":0,"VALUE":777},{"KEY":3,"SORT":2,"ITEM":5003,"SELL_TYPE":0,"VALUE":10000}])",
+      false));
+  TapTab(market->togglegroupMenu, 0);
+  const auto rows = market->uiframePurchasePage->VisibleItems();
+  V names;
+  for (const auto& row : rows) names.push_back(row->labelName->text());
+  EXPECT_EQ(names, (V{"Gold shard", "Red shard"})) << "the blue shard is no longer on sale";
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->labelSilverPrice->text() + "/" + rows[1]->labelBronzePrice->text(), "7/77")
+      << "its price as the tables hold it now";
 }
 
 TEST_F(CatalyticMarketFixture, EachHeldUnitIsForSaleButTheActiveConvergencesUnits) {

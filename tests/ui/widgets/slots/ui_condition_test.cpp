@@ -222,6 +222,29 @@ TEST_F(ConditionTest, ADisabledSlotNoLongerFollowsTheUnlockState) {
   EXPECT_EQ(Pieces(), 1u) << "enabling refreshes once";
 }
 
+// The tables are loaded again at each session start, and the HUD that holds
+// a slot is shown again after them: the slot shows its row as it is then.
+TEST_F(ConditionTest, ASlotShownAgainShowsItsRowAsTheTablesHoldItNow) {
+  auto slot = Slot(2);
+  ASSERT_TRUE(Shown(slot->widgetLockIcon));
+  slot->sceneObject()->SetActive(false);
+  Zov::Table::Manager::ui_open.ResetTable();
+  ASSERT_TRUE(Zov::Table::Manager::ui_open.LoadTable(
+      R"([{"KEY":2, "_NAME":200007, "UI_TYPE":"SlotsTest.Piece", "CODE":13001, "VALUE":20, "_DESC1":200001, "NOT_OPEN":"lock"}])",
+      false));
+  slot->sceneObject()->SetActive(true);
+  Tap(slot->buttonLock);
+  EXPECT_EQ(TakeToast(), "Unlocks with: Command centre level 20");
+
+  slot->sceneObject()->SetActive(false);
+  Zov::Table::Manager::ui_open.ResetTable();
+  slot->sceneObject()->SetActive(true);
+  StepFrames(2);
+  EXPECT_FALSE(Shown(slot->widgetLockIcon)) << "a row gone shows no lock of its own";
+  EXPECT_FALSE(Shown(slot->buttonLock));
+  EXPECT_FALSE(slot->UiType());
+}
+
 TEST_F(ConditionTest, TheTextOfEachKindOfCondition) {
   struct Case {
     int32_t value, code;

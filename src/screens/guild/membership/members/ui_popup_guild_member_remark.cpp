@@ -56,12 +56,14 @@ void Remark::InitializePage() {
   X::SetLocalized(labelNotice, 100083);
   X::SetLocalized(labelClear, 103623);
   X::SetLocalized(labelApply, 101673);
-  if (inputRemark) inputRemark->MaxCharacterCount(Zov::Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX"));
 }
 
 void Remark::SetContent(const std::string& note, const std::string& userId) {
   // Every open names its member and its remark: nothing of the last one stays.
   _userId = userId;
+  // The limit is read at each opening, not kept from the first: the tables
+  // are loaded again at each session start.
+  if (inputRemark) inputRemark->MaxCharacterCount(Zov::Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX"));
   if (inputRemark) inputRemark->SetValue(note, false);
 }
 

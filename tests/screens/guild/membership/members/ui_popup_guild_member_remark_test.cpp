@@ -78,6 +78,23 @@ TEST_F(GuildMemberRemarkTest, ApplyWritesTheTypedRemarkAndClearWritesAnEmptyOne)
   EXPECT_EQ(ui->toasts.back(), "The remark was cleared.");
 }
 
+// The tables are loaded again at each session start: the popup opened again
+// after them takes as long a remark as they allow then.
+TEST_F(GuildMemberRemarkTest, ThePopupOpenedAgainTakesTheLengthTheTablesAllowThen) {
+  auto popup = OpenPopup<GMb::UiPopupGuildMemberRemark>();
+  ASSERT_TRUE(popup);
+  popup->SetContent("", "mate");
+  popup->Close();
+  StepFrames(25);
+  Zov::Table::Manager::game_config.ResetTable();
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CHARACTER_NAME_NUM_MAX","VALUE":"6"}])", false));
+  auto again = OpenPopup<GMb::UiPopupGuildMemberRemark>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again, popup) << "the pool hands the same popup out";
+  again->SetContent("", "mate");
+  EXPECT_EQ(again->inputRemark->MaxCharacterCount(), 6);
+}
+
 TEST_F(GuildMemberRemarkTest, AFailedWriteKeepsThePopupAndItsText) {
   auto popup = OpenPopup<GMb::UiPopupGuildMemberRemark>();
   ASSERT_TRUE(popup);
