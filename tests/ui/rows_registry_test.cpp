@@ -107,13 +107,7 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "filled again after its first research row (skill_lab) went, it opens on the tree the last fill built "
        "(that category, its name now empty, 0%), and the fill rebuilds the tree without it only after; the fresh "
        "page, opened after that rebuild, finds no category: the store's history, not a row kept"},
-      // Found when the rows were compared by their sizes and colours too, and
-      // filled again with a table row taken away; not mended yet.
-      {"UiMailContentStopWreckedShipRescue",
-       "its reward item cells keep the width the last mail's reward table gave them (308 where a fresh one has "
-       "341)"},
-      {"UiMailContentWar",
-       "its captain icons keep the size the last report's slots gave them (84x84 where a fresh one has 120x120)"},
+      // Found when the rows were compared by their sizes and colours too.
       {"UiModuleRadar",
        "its rows' arrival bars follow the game clock, which moves between the reused and the fresh opening "
        "(102 then 100 thousandths in one run of the sharded suite): not a row kept"},
@@ -122,8 +116,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"UiCountryFlagChange",
        "kept on purpose: its flag toggles are built once, when the page is made, and an opening only moves the selection; they are not rows handed out again"},
-      {"UiFrameCollectRewardList",
-       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row event_collect_level 12102 went: its scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh row's"},
       {"UiFieldSearch",
        "kept on purpose: its lists and their items are added as they are first needed and kept across fills; they are not rows handed out again"},
       // Found when the rows were compared on a second state too, with the
@@ -140,8 +132,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: its list of placeholder rows is built once, at set-up, so it stays where the last opening scrolled it (no screen opens this popup yet)"},
       {"UiTaskStatePopup",
        "kept on purpose: each section's holder stretches to the last row it made, shown or hidden, so its size follows the longest list it held"},
-      {"UiEventCollectLegacy",
-       "rows without an opening of their own (scroller rows, own clones, pool pieces), not mended yet: handed out again with the tables emptied and filled again after the table row event_collect_level 12102 went: its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh row's"},
   };
   return kept;
 }

@@ -37,6 +37,12 @@ class HeldPart : public Engine::Component, public Widgets::MadeStateListener {
   void OnMadeStateRestored() override {
     if (!isHeld || !sceneObject()) return;
     sceneObject()->SetActive(false);
+    // Its own size too: a screen sizes its piece as it fills it (a report card
+    // as wide as its report, rows laid out for that width), and the next use
+    // starts from the made size, as a piece new from the pool does. One its
+    // holder stretches over a part of its own takes that part's sides again
+    // when it is shown.
+    Widgets::TemplateStateHolder::RestoreRootSize(sceneObject());
     Opening::Begin(sceneObject());
   }
 };

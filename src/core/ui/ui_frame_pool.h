@@ -50,9 +50,9 @@ class UiFramePool : public Engine::Component {
   // card template under a list), placed under `parent` and shown, and kept by
   // the screen rather than by a page. It is set whole at every hand-out of
   // the page or row that holds it, as at its own: what it showed as made
-  // (its own record), hidden until the screen uses it again, and in a new
-  // opening (so what its last use sent, or what was sent for the holder's
-  // last opening, no longer reaches it).
+  // (its own record) at its made size, hidden until the screen uses it
+  // again, and in a new opening (so what its last use sent, or what was
+  // sent for the holder's last opening, no longer reaches it).
   static std::shared_ptr<PooledObject<UI::UiFrame>> TakePiece(std::type_index frameClass,
                                                               const Engine::Ref<Engine::Transform>& parent);
   template <class TUiFrame>

@@ -462,6 +462,18 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
   localToWorldMatrix();
   if (inverse_stale_) {
     world_inverse_ = world_.inverse();
+    // A flat axis (a scale of 0, as a carousel gives its rows in depth)
+    // leaves the world matrix with no inverse, yet the other axes still map
+    // back: each level is undone in turn, a flat axis read as 0. So a point
+    // taken into a flattened row keeps its place on the row's plane, and a
+    // widget anchored inside it keeps its size when it is enabled again.
+    if (world_inverse_ == Matrix4x4::zero()) {
+      const auto undo = [](float scale) { return scale == 0.0f ? 0.0f : 1.0f / scale; };
+      const Vector3 p = local_position_;
+      const Matrix4x4 local = Matrix4x4::Scale({undo(local_scale_.x), undo(local_scale_.y), undo(local_scale_.z)}) *
+                              Matrix4x4::Rotate(local_rotation_.Inverse()) * Matrix4x4::Translate({-p.x, -p.y, -p.z});
+      world_inverse_ = parent_ != nullptr ? local * parent_->worldToLocalMatrix() : local;
+    }
     inverse_stale_ = false;
   }
   return world_inverse_;

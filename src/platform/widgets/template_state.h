@@ -11,7 +11,8 @@
 //
 // Places follow the tree's own layout rather than undo it. The root's place,
 // scale and size are its holder's (a row placed by its list, an icon fitted
-// to its slot) and are not recorded. A scroll view's place is its panel's
+// to its slot) and are not recorded; one handed to a new holder takes its
+// made size back with RestoreRootSize (the icon pool, a pool piece). A scroll view's place is its panel's
 // place with its clip offset, put back together, and a drag, glide or spring
 // of the last use ends there. Tables and grids lay their children out as
 // they start, which comes after the record and after the first fill: a

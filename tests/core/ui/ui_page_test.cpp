@@ -8,6 +8,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/template_state.h"
+#include "platform/widgets/widget.h"
 #include "platform/engine/scene_manager.h"
 #include "support/log_capture.h"
 #include "ui_test_frames.h"
@@ -380,6 +382,42 @@ TEST_F(UiPageTest, APageHoldingFramesOpenedAgainKeepsThem) {
   EXPECT_EQ(p->OpenedUiFrames().Count(), 2u);
   EXPECT_EQ(p->PageHistory().Count(), 2u);
   EXPECT_TRUE(opening.IsCurrent());
+}
+
+// A screen sizes a piece of its content as it fills it (a report card as
+// wide as its report, its rows laid out for that width). When the page that
+// holds the piece is handed out again, the piece comes back hidden at its
+// made size, as one new from the pool would: the next fill lays it out as a
+// fresh page's does. A piece its holder stretches over a part of its own
+// takes that part's sides again when it is shown.
+TEST_F(UiFramePoolTest, APieceComesBackAtItsMadeSizeWhenTheFrameHoldingItIsHandedOutAgain) {
+  Engine::TemplateBuilder card("Card");
+  card.Active(false).Add<FrameA>().Add<Widgets::Widget>();
+  Install({card.Make()});
+  auto holder = Engine::SceneObject::Create("Holder");
+  auto part = Engine::SceneObject::Create("Part");
+  part->transform()->SetParent(holder->transform(), false);
+  const auto partWidget = part->AddComponent<Widgets::Widget>();
+  partWidget->SetDimensions(300, 200);
+  Widgets::TemplateStateHolder::Capture(holder);
+
+  const auto sized = UiFramePool::TakePiece<FrameA>(part->transform())->Target();
+  const auto stretched = UiFramePool::TakePiece<FrameA>(part->transform())->Target();
+  ASSERT_TRUE(sized && stretched && sized != stretched);
+  const auto sizedWidget = sized->GetComponent<Widgets::Widget>();
+  const auto stretchedWidget = stretched->GetComponent<Widgets::Widget>();
+  const int madeWidth = sizedWidget->width(), madeHeight = sizedWidget->height();
+  sizedWidget->SetDimensions(645, 90);
+  stretchedWidget->SetAnchor(part->transform(), 0, 0, 0, 0);
+  ASSERT_EQ(stretchedWidget->width(), 300);
+
+  ASSERT_TRUE(Widgets::TemplateStateHolder::Restore(holder));
+  EXPECT_FALSE(sized->sceneObject()->activeSelf());
+  EXPECT_EQ(sizedWidget->width(), madeWidth);
+  EXPECT_EQ(sizedWidget->height(), madeHeight);
+  stretched->sceneObject()->SetActive(true);
+  EXPECT_EQ(stretchedWidget->width(), 300);
+  EXPECT_EQ(stretchedWidget->height(), 200);
 }
 
 }  // namespace

@@ -245,6 +245,14 @@ TEST_F(SceneObjectTest, TransformComposesWorldPlacementThroughParents) {
   EXPECT_EQ(ct->position(), Vector3(10, 2, 0));
   EXPECT_EQ(ct->lossyScale(), Vector3(2, 2, 2));
   EXPECT_EQ(pt->InverseTransformPoint(pt->TransformPoint({3, -4, 5})), Vector3(3, -4, 5));
+  // A flat axis has no inverse, and the other two still map back: a point
+  // into a row flattened in depth, under a turned parent, keeps its x and y.
+  ct->localScale({0.5f, 0.5f, 0.0f});
+  const Vector3 back = ct->InverseTransformPoint(ct->TransformPoint({3, -4, 5}));
+  EXPECT_NEAR(back.x, 3.0f, 1e-4f);
+  EXPECT_NEAR(back.y, -4.0f, 1e-4f);
+  EXPECT_EQ(back.z, 0.0f);
+  ct->localScale({1, 1, 1});
   EXPECT_NEAR(ct->eulerAngles().z, 90.0f, 1e-3f);
 
   // Re-parenting keeps the world placement by default and recomputes the local values.

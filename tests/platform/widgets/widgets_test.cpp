@@ -87,6 +87,29 @@ TEST_F(WidgetsTest, AnchorsFollowTheirTargetsWhenApplied) {
   EXPECT_EQ(fill->transform()->localPosition(), (Vector3{50, 0, 0}));
 }
 
+// A carousel flattens its rows in depth (a scale of 0 on z) and scales them
+// as they pass: a widget stretched over such a row, hidden with it and shown
+// again, takes the row's sides again, not a point's.
+TEST_F(WidgetsTest, AWidgetAnchoredInAFlattenedRowKeepsItsSizeWhenShownAgain) {
+  for (const Vector3 rowScale : {Vector3{0.8f, 0.8f, 0.0f}, Vector3{1, 1, 0}, Vector3{1.2f, 0.6f, 0.0f}}) {
+    SCOPED_TRACE(testing::Message() << rowScale.x << "," << rowScale.y << "," << rowScale.z);
+    auto row = Make<Widget>("Row");
+    row->SetDimensions(200, 300);
+    row->transform()->localPosition({40, -10, 0});
+    auto look = Make<Widget>("Look", row->sceneObject());
+    look->SetAnchor(row->transform(), 0, 0, 0, 0);
+    ASSERT_EQ(look->width(), 200);
+    row->transform()->localScale(rowScale);
+    row->sceneObject()->SetActive(false);
+    row->sceneObject()->SetActive(true);
+    EXPECT_EQ(look->width(), 200);
+    EXPECT_EQ(look->height(), 300);
+    EXPECT_NEAR(look->transform()->localPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(look->transform()->localPosition().y, 0.0f, 1e-3f);
+    Engine::Destroy(row->sceneObject());
+  }
+}
+
 // A cloned control's handler list is its own: clearing the source's, or the
 // clone setting its own handler, must leave the other's handlers running.
 TEST_F(WidgetsTest, ACopiedHandlerListKeepsItsHandlersWhenTheSourceIsCleared) {

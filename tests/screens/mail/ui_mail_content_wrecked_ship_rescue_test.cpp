@@ -1,7 +1,7 @@
 // The wrecked-ship rescue pages in the mail popup: the finished rescue with
 // its reward's captain card and the rescue report, the stopped one with its
 // text; the report's rows laid out for the page's width on the first and for
-// the card's earlier width on the second.
+// the card's earlier width on the second, also when the page is opened again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +128,29 @@ TEST_F(MailWreckedShipRescueTest, AStoppedRescueShowsItsTextAndKeepsTheRowsEarli
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->GetComponent<Widgets::Widget>()->width(), 710 / 2 - 14) << "the rows came first";
   EXPECT_EQ(report->GetComponent<Widgets::Widget>()->width(), 645) << "the card after them";
+}
+
+// The card is a piece the page keeps; the mail popup closed by its close
+// button and opened again hands out the same page, whose card must lay its
+// rows out as a fresh page's does, not for the width the last mail gave it.
+TEST_F(MailWreckedShipRescueTest, AStoppedRescueOpenedAgainLaysItsRowsOutAsAFreshPageDoes) {
+  StoreRescue("wrecked_ship_rescue_stop", {}, true, "The rescue fleet was called back.");
+  auto page = Open<M::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue>();
+  ASSERT_TRUE(page);
+  const auto report = page->reportItemGather();
+  ASSERT_TRUE(Shown(report));
+  ASSERT_TRUE(popup->buttonClose);
+  Tap(popup->buttonClose);
+  StepFrames(4);
+  ASSERT_FALSE(Shown(page)) << "the close button closes the mail";
+
+  auto again = Open<M::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue>();
+  ASSERT_EQ(again.Get(), page.Get()) << "the pooled page, handed out again";
+  ASSERT_EQ(again->reportItemGather().Get(), report.Get()) << "with the card it keeps";
+  const auto rows = report->TableItems();
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) EXPECT_EQ(row->GetComponent<Widgets::Widget>()->width(), 710 / 2 - 14);
+  EXPECT_EQ(report->GetComponent<Widgets::Widget>()->width(), 645);
 }
 
 }  // namespace

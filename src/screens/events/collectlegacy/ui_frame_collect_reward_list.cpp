@@ -86,6 +86,10 @@ void UiFrameCollectRewardList::Awake() {
 
 UiFrameCollectRewardList& UiFrameCollectRewardList::Set(int32_t event_code) {
   _eventCode = event_code;
+  // The row an earlier setting centred is one of that setting's rows: kept,
+  // the refresh would only redraw those, a row whose level went included,
+  // where a new list lays out the event's levels as they stand.
+  _centeredObject = {};
   Refresh(false);
   return *this;
 }

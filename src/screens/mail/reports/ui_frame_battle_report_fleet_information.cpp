@@ -568,15 +568,16 @@ UiframeBattleReportFleetInformation& UiframeBattleReportFleetInformation::SetFle
       row->transform()->localPosition(Engine::Vector3(0, 0, 0));
       row->transform()->localScale(Engine::Vector3(1, 1, 1));
       row->sceneObject()->SetActive(true);
-      row->SetShipType(kind);
       _shipItems.push_back(row);
     }
     auto find = [kind](const MailWarShipsByKind& ships) {
       const auto it = ships.find(kind);
       return it == ships.end() ? nullptr : &it->second;
     };
-    // Its kind stays; what the last report filled in is set back.
+    // Its kind stays; what the last report filled in is set back, and the
+    // kind's name and icon are read from the ship table as it stands now.
     DevKit_::UI_::HandOutOwnClone(_shipItems[i]);
+    _shipItems[i]->SetShipType(kind);
     _shipItems[i]->SetMailId(_mailId).SetShipInformation(find(leftShips), FleetInfoKindAbility(leftAbility, kind),
                                                          find(rightShips), FleetInfoKindAbility(rightAbility, kind));
   }

@@ -102,7 +102,11 @@ std::shared_ptr<Vantel::Framework::PooledObject<UiIcon>> UiIcon::GetPooled(std::
     // Nothing else either: an icon handed out again is put back as it was
     // made; a new one is recorded as made, woken and not yet set.
     const auto object = handle->Target()->sceneObject();
-    if (!Widgets::TemplateStateHolder::Restore(object)) {
+    if (Widgets::TemplateStateHolder::Restore(object)) {
+      // Nor the size its last slot fitted it to: a slot that fits its icon
+      // does so as it takes it, and one that does not shows it as made.
+      Widgets::TemplateStateHolder::RestoreRootSize(object);
+    } else {
       // What an icon sets up as it wakes (a fixed caption, its button's tap)
       // is part of what it is made with: a template kept inactive is woken
       // first, and stays as inactive as it came.

@@ -13,8 +13,8 @@
 //   handle->RestoreToPool();                  // deactivated, queued
 //
 // Every hand-out gives an icon as it was made: its pictures, texts, marks,
-// colours, grey look, click and long-press actions and the key it stood for
-// are put back before its new owner sees it, so that no setter that leaves
+// colours, grey look, click and long-press actions, the key it stood for and
+// its own size (its last slot's fit) are put back before its new owner sees it, so that no setter that leaves
 // something unset (a key without its table row) can show or run anything of
 // an earlier owner. An icon a slot keeps across the uses of its row is put
 // back the same way whenever its row or frame is handed out again. The pool

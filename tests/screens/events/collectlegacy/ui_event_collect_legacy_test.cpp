@@ -1,7 +1,8 @@
 // The collect event's page from its template: set to an event it fills both
 // lists, and a later change of the event's data redraws them while the page
 // is open (a level claimed moves to the end of the level list, a mission
-// made ready shows its claim button).
+// made ready shows its claim button); opened again, its level rows show
+// their looks whole and only the levels the event still has.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +26,9 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/ui_appearance.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/widget.h"
 #include "support/log_capture.h"
 #include "platform/engine/transform.h"
 #include "screens/events/event_appearances.h"
@@ -155,6 +159,49 @@ TEST_F(CollectLegacyPageTest, AsleepUnderAnotherPageItIsNotRedrawn) {
   EXPECT_EQ(Keys(page->uiframeReward), (std::vector<int32_t>{5, 6})) << "the sleeping page kept its drawing";
 }
 
+// The level list scales its rows as they pass its centre, flat in depth. The
+// page closed by its shell's back button and opened again hands out the same
+// rows: each row's look stretches over its row again, and the list lays out
+// the levels the event has now, not the rows the last opening centred.
+TEST_F(CollectLegacyPageTest, OpenedAgainItsLevelRowsShowTheirLooksWholeAndOnlyTheLevelsLeft) {
+  const auto lookOf = [](const Ref<CL::UiFrameCollectRewardListItem>& row) {
+    const auto look = row->sceneObject()->GetComponentInChildren<DevKit_::UI_::_Appearance::UIAppearance>();
+    return look ? look->widget() : Ref<Widgets::Widget>();
+  };
+  auto page = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>();
+  Settle();
+  ASSERT_TRUE(page);
+  page->Set(121);
+  StepFrames(6);
+  ASSERT_EQ(Keys(page->uiframeReward), (std::vector<int32_t>{5, 6}));
+  for (const auto& row : page->uiframeReward->Rows()) {
+    ASSERT_TRUE(lookOf(row));
+    ASSERT_EQ(row->transform()->localScale().z, 0.0f) << "the list flattens its rows";
+  }
+  auto shell = page->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->buttonBack);
+  Tap(shell->buttonBack);
+  StepFrames(10);
+  ASSERT_NE(Zov::UI_::GetTopContent<CL::UiEventCollectLegacy>(), page) << "the back button closes the page";
+
+  // Level 2 is gone from the event's table when the page opens again; the
+  // last opening centred level 1, the first claimable one.
+  ASSERT_TRUE(T::Manager::event_collect_level.LoadTable(R"([{"KEY":5,"SUB_KEY":121,"LEVEL":1,"EXP":50}])", false));
+  auto again = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>();
+  Settle();
+  ASSERT_EQ(again.Get(), page.Get()) << "the pooled page, handed out again";
+  again->Set(121);
+  StepFrames(6);
+  EXPECT_EQ(Keys(again->uiframeReward), (std::vector<int32_t>{5}));
+  for (const auto& row : again->uiframeReward->Rows()) {
+    const auto rowWidget = row->GetComponent<Widgets::Widget>();
+    const auto look = lookOf(row);
+    ASSERT_TRUE(rowWidget && look);
+    EXPECT_EQ(look->width(), rowWidget->width());
+    EXPECT_EQ(look->height(), rowWidget->height());
+    EXPECT_GT(look->width(), 0);
+  }
+}
 
 // The event's row names the look: none (0) is the default look, another a
 // row of the appearance table; a look the bundle lacks is logged and leaves

@@ -127,6 +127,39 @@ TEST_F(IconHandOutTest, AnIconTakenAgainRunsNothingAndShowsNothingOfItsLastOwner
   EXPECT_EQ(secondClicks, 1) << "only the new owner's action runs";
 }
 
+// The size a slot fitted its icon to is that slot's: the next owner sees the
+// icon at its made size, unless its own slot fits it (a slot root with no
+// rectangle of its own leaves the icon as it comes).
+TEST_F(IconHandOutTest, AnIconTakenAgainHasItsMadeSizeUnlessItsNewSlotFitsIt) {
+  Zov::Scene::Ui::IconHandle<UiIconItem> fresh, first, second, third;
+  fresh = UiIconItem::Get();
+  ASSERT_TRUE(fresh);
+  const auto madeWidget = fresh->Target()->sceneObject()->GetComponent<Widgets::Widget>();
+  const int madeWidth = madeWidget->width(), madeHeight = madeWidget->height();
+  ASSERT_NE(madeWidth, slot->width()) << "the fitted size must differ from the made one";
+  auto icon = Take(first);
+  ASSERT_TRUE(icon);
+  const auto widget = icon->sceneObject()->GetComponent<Widgets::Widget>();
+  ASSERT_EQ(widget->width(), 160) << "fitted to its slot";
+  first->RestoreToPool();
+
+  const auto bare = Engine::SceneObject::Create("bareRoot");
+  bare->transform()->SetParent(main->transform(), false);
+  second = UiIconItem::Get();
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second->Target().Get(), icon.Get()) << "the idle icon is handed out again";
+  Zov::Scene::Ui::Utility::Extensions::SetParentFit(second->Target(), bare->transform());
+  EXPECT_EQ(widget->width(), madeWidth);
+  EXPECT_EQ(widget->height(), madeHeight);
+  second->RestoreToPool();
+
+  slot->width(84);
+  slot->height(84);
+  ASSERT_EQ(Take(third).Get(), icon.Get());
+  EXPECT_EQ(widget->width(), 84) << "a slot that fits it still does";
+  EXPECT_EQ(widget->height(), 84);
+}
+
 // A slot keeps its icon for its whole life: the icon starts each use of the
 // slot's row as made, when the row is handed out again.
 TEST_F(IconHandOutTest, AnIconKeptByTheSlotOfARowHandedOutAgainRunsNothingOfTheRowsLastEntry) {
