@@ -98,8 +98,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scroll/tableContent/UiMailReportItemGather(Clone)/widgetRewardItems/tableReward/widgetItemRoot/tableItem/sampleTableItem(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Mail::Mail::War::UiMailContentWar",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear; its scroll/tableContent/UiFrameBattleReport(Clone)/tableRoot/uiframeFleetInformation/table/uiframeCaptainInformation/captain0/iconRoot/UiIconCaptain(Clone) shows another size than a fresh one's"},
-      {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameFundBanner",
-       "found by the whole comparison, not mended yet: opened again on a second state; it shows scroll/table/uiframeBannerItem(Clone)/labelName, which a fresh one does not"},
       {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameMissionShortcut",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away, and "
        "since the worn instance's buttons are tapped also on the same state, it lacks widgetRoot/widgetUnfoldAnim "

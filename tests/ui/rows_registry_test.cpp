@@ -132,8 +132,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: its lists and their items are added as they are first needed and kept across fills; they are not rows handed out again"},
       // Found when the rows were compared on a second state too, with the
       // answers delivered and the buttons in rows tapped.
-      {"UiMainFrameFundBanner",
-       "rows on a second state, not mended yet: opened again on a second state, its uiframeBannerItem(Clone) shows its name label where a fresh one shows its remaining time (the same as on the reopen list)"},
       {"UiPopupManufactureProcess",
        "rows on a second state, not mended yet: opened again on a second state, its result and ladder item icons stay where a fresh one shows none (the same as on the reopen list)"},
       {"UiSkin",
