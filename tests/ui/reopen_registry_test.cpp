@@ -98,12 +98,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scroll/tableContent/UiMailReportItemGather(Clone)/widgetRewardItems/tableReward/widgetItemRoot/tableItem/sampleTableItem(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Mail::Mail::War::UiMailContentWar",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear; its scroll/tableContent/UiFrameBattleReport(Clone)/tableRoot/uiframeFleetInformation/table/uiframeCaptainInformation/captain0/iconRoot/UiIconCaptain(Clone) shows another size than a fresh one's"},
-      {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameMissionShortcut",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away, and "
-       "since the worn instance's buttons are tapped also on the same state, it lacks widgetRoot/widgetUnfoldAnim "
-       "(the banner unfolded, with buttonInnerMission), which a fresh one shows: the fold button sets the banner's "
-       "shared fold state, which the reopened instance's opening shows, while a fresh instance sets that state "
-       "again from the stored preference as it is set up, and the two differ here"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty",
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",
