@@ -93,7 +93,10 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       {"Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept",
        "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollview/itemTemplate(Clone)/labelTime shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Inventory::UiInventory",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear, with a table row it read taken away; it shows gridArea/widgetInventory/Scroll/[scroll rect]/[content rect]/InventoryRowItemTemplate(Clone)/gridRoot/ItemIconTemplate(Clone)/IconRoot/UiIconItem(Clone)/widgetIconNew, which a fresh one does not"},
+       "kept on purpose: the page clears the new flag of the store's items as the player taps a new item, leaves a "
+       "tab or closes the page, so the reused instance's taps and close, made before the fresh instance opens, "
+       "leave the fresh one finding seen the items (and tabs) the reused one showed new: the store's history, not "
+       "a row or widget kept (with those three clears left out both show the same)"},
       {"Zov::Scene::Ui::Content::Mail::Mail::StopWreckedShipRescue::UiMailContentStopWreckedShipRescue",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scroll/tableContent/UiMailReportItemGather(Clone)/widgetRewardItems/tableReward/widgetItemRoot/tableItem/sampleTableItem(Clone) shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Mail::Mail::War::UiMailContentWar",
