@@ -90,8 +90,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its collect_legacy/uiframe:reward/scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh one's"},
       {"Zov::Scene::Ui::Content::Event::CollectLegacy::UiFrameCollectRewardList",
        "found by the whole comparison, not mended yet: opened again on the same state after a wear, on a second state, with a table row it read taken away; its scrollReward/tableReward/uiframeRewardItem(Clone)/collect_legacy_reward_item shows another size than a fresh one's"},
-      {"Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollview/itemTemplate(Clone)/labelTime shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Inventory::UiInventory",
        "kept on purpose: the page clears the new flag of the store's items as the player taps a new item, leaves a "
        "tab or closes the page, so the reused instance's taps and close, made before the fresh instance opens, "

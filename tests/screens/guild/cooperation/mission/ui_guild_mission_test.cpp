@@ -20,6 +20,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "core/ui/template_file.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission_progress.h"
@@ -94,6 +96,15 @@ class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
+  // The icons (a mission's, a reward's) made from their frame templates.
+  static void LoadIconsFromTheirTemplates() {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+      static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+  }
   Ref<M::UiGuildMissionAccept> OpenAccept(const std::string& status) {
     answers[kStatus] = status;
     auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
@@ -147,12 +158,7 @@ TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
 // Each offered mission shows its icon in the frame of its grade, and a cell
 // reused for another mission shows the other one's.
 TEST_F(GuildMissionTest, EachOfferedMissionShowsItsIcon) {
-  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
-    auto& t = icons[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
+  LoadIconsFromTheirTemplates();
   auto frame = [](const Ref<M::UiGuildMissionAcceptItem>& cell) {
     if (!cell || !cell->iconRoot) return std::string();
     const auto icons = cell->iconRoot->GetComponentsInChildren<Zov::Scene::Ui::UIIconGuildMission>();
@@ -176,6 +182,7 @@ TEST_F(GuildMissionTest, EachOfferedMissionShowsItsIcon) {
 // A cell the list hands out again for a mission the tables do not know shows
 // nothing of the mission it showed before: not its title or rewards.
 TEST_F(GuildMissionTest, ACellReusedForAnUnknownMissionShowsNothingOfTheLastOne) {
+  LoadIconsFromTheirTemplates();
   auto tab = OpenAccept(Status(3, 0));
   ASSERT_TRUE(tab);
   auto cells = Cells(tab);
@@ -184,6 +191,16 @@ TEST_F(GuildMissionTest, ACellReusedForAnUnknownMissionShowsNothingOfTheLastOne)
   ASSERT_EQ(cell->Key(), 2);
   const std::string title = cell->labelTitle->text();
   ASSERT_FALSE(title.empty());
+  auto shownIcons = [](const Ref<M::UiGuildMissionAcceptItem>& c) {
+    int shown = 0;
+    for (const auto& slot : c->rewardSlots) {
+      for (int i = 0; slot && slot->IconRoot && i < slot->IconRoot->childCount(); ++i) {
+        shown += slot->IconRoot->GetChild(i)->sceneObject()->activeInHierarchy() ? 1 : 0;
+      }
+    }
+    return shown;
+  };
+  ASSERT_EQ(shownIcons(cell), 4) << "mission 2's four resources";
 
   answers[kStatus] = Listing("9");
   tab->SetContent();
@@ -193,6 +210,7 @@ TEST_F(GuildMissionTest, ACellReusedForAnUnknownMissionShowsNothingOfTheLastOne)
   EXPECT_EQ(cells[0]->Key(), 9);
   EXPECT_NE(cells[0]->labelTitle->text(), title) << "mission 2's title stays on mission 9's cell";
   EXPECT_EQ(cells[0]->FilledSlots(), 0);
+  EXPECT_EQ(shownIcons(cells[0]), 0) << "mission 2's reward icons stay on mission 9's cell";
 }
 
 TEST_F(GuildMissionTest, NoAcceptsLeftShowsTheCountInRedAndGreysTheButtons) {
@@ -477,12 +495,7 @@ TEST_F(GuildMissionCooperationTest, TheInstantFinishReadsTheMissionsRowAtTheYes)
 // Each cell shows its owner's picture, set again when the list is rebuilt
 // with the cells reused for other missions.
 TEST_F(GuildMissionCooperationTest, EachCellShowsItsOwnersPicture) {
-  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
-    auto& t = icons[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
+  LoadIconsFromTheirTemplates();
   auto tab = OpenCooperation(Shared(2, true));
   ASSERT_TRUE(tab);
   auto rows = Rows(tab);
