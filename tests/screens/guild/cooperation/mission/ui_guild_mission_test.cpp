@@ -322,6 +322,39 @@ class GuildMissionProgressTest : public GuildMissionTest {
   Ref<M::UiGuildMission> page;
 };
 
+// A row reused for an own mission whose table row is gone shows none of the
+// last mission's reward icons and stands for the new mission, not the last.
+TEST_F(GuildMissionProgressTest, ARowReusedForAMissionWithoutItsRowKeepsNothingOfTheLastOne) {
+  LoadIconsFromTheirTemplates();
+  auto tab = OpenProgress(OwnMissions());
+  ASSERT_TRUE(tab);
+  auto icons = [](const Ref<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>& row) {
+    int shown = 0;
+    for (const auto& slot : row->rewardSlots) {
+      for (int i = 0; slot && slot->IconRoot && i < slot->IconRoot->childCount(); ++i) {
+        shown += slot->IconRoot->GetChild(i)->sceneObject()->activeInHierarchy() ? 1 : 0;
+      }
+    }
+    return shown;
+  };
+  ASSERT_EQ(Rows(tab).size(), 3u);
+  ASSERT_EQ(icons(Rows(tab)[0]), 2) << "mission 1's two resources";
+  std::string unknown = OwnMissions();
+  for (size_t at = unknown.find(R"("quest_key":1)"); at != std::string::npos; at = unknown.find(R"("quest_key":1)")) {
+    unknown.replace(at, 13, R"("quest_key":9)");
+  }
+  answers[kStatus] = unknown;
+  tab->SetContent();
+  Settle();
+  const auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& row : rows) {
+    ASSERT_TRUE(row->Mission());
+    EXPECT_EQ(row->Mission()->Source.quest_key, 9) << "the row stands for the last mission";
+    EXPECT_EQ(icons(row), 0) << "the last mission's reward icons stay";
+  }
+}
+
 TEST_F(GuildMissionProgressTest, OwnMissionsShareWaitAndClaimByTheirState) {
   auto tab = OpenProgress(OwnMissions());
   ASSERT_TRUE(tab);
