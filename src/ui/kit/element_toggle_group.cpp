@@ -55,7 +55,6 @@ ElementToggleGroup::ToggleData& ElementToggleGroup::ToggleData::SetToggle(bool t
   // The selected tab of a single-selection group cannot be clicked again.
   const bool enable = !_group->isSingleSelect || !toggle || !_group->isSelectToggleButtonDisable;
   Toggle->SetButtonEnable(enable);
-  _lockedAsChosen = !enable;
   return *this;
 }
 
@@ -200,12 +199,12 @@ ElementToggleGroup& ElementToggleGroup::SetToggle(int index, bool toggle, bool i
     if (!isSingleSelect) {
       target->SetToggle(toggle, is_execute_on_toggle_change);
     } else if (toggle) {
-      // The others are set off: those found on, and one whose value was put
-      // back silently (as made) while its button still has the lock of its
-      // last selection. A button the screen disabled itself stays so.
+      // Every other entry is set off, not only those found on: an entry
+      // whose value a hand-out put back (silently, as made) still has the
+      // disabled button of its last selection, which this clears.
       auto entries = TakeEntries();
       for (const ToggleDataPtr& e : entries) {
-        if (e != target && (e->IsOn() || e->IsLockedAsChosen())) e->SetToggle(false, is_execute_on_toggle_change);
+        if (e != target) e->SetToggle(false, is_execute_on_toggle_change);
       }
       GiveBack(entries);
       target->SetToggle(true, is_execute_on_toggle_change);

@@ -49,12 +49,9 @@ class ElementToggleGroup : public Engine::Component {
     // Raises this entry's pending group events.
     void ExecuteEvent();
     bool IsOn() const;
-    // Its button is locked by its selection (the group's lock of the chosen tab).
-    bool IsLockedAsChosen() const { return _lockedAsChosen; }
 
    private:
     ElementToggleGroup* _group;
-    bool _lockedAsChosen = false;
     bool _isExecuteOnToggleChange = true;
     bool _isRunToggleChange = false;
     bool _isRunOnToggleClick = false;

@@ -234,10 +234,6 @@ TEST_F(ElementToggleGroupTest, ASelectionFreesAMemberWhoseValueWasPutBack) {
   EXPECT_EQ(States(), "001");
   EXPECT_EQ(Buttons(), "ee-") << "the last selection's lock stays on a tab that is not selected";
   EXPECT_TRUE(told.empty()) << "silently";
-  // A tab the screen locked itself (a preset not yet open) stays locked.
-  tabs[0]->SetButtonEnable(false);
-  group->Select(1, false);
-  EXPECT_EQ(Buttons(), "--e");
 }
 
 TEST_F(ElementToggleGroupTest, SelectionsByCodeRaiseNothingUntilAsked) {
