@@ -134,6 +134,8 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
       // answers delivered and the buttons in rows tapped.
       {"UiPopupManufactureProcess",
        "rows on a second state, not mended yet: opened again on a second state, its result and ladder item icons stay where a fresh one shows none (the same as on the reopen list)"},
+      {"UiSkin",
+       "rows on a second state, not mended yet: its category entries are made once, on first use, and kept for the page's life (not handed out again), so the entry the last opening selected stays selected (its button off) on a second state where a fresh page selects none"},
       {"UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
       {"UiPopupGuildBuildingContributeRecord",

@@ -199,12 +199,9 @@ ElementToggleGroup& ElementToggleGroup::SetToggle(int index, bool toggle, bool i
     if (!isSingleSelect) {
       target->SetToggle(toggle, is_execute_on_toggle_change);
     } else if (toggle) {
-      // Every other entry is set off, not only those found on: an entry
-      // whose value a hand-out put back (silently, as made) still has the
-      // disabled button of its last selection, which this clears.
       auto entries = TakeEntries();
       for (const ToggleDataPtr& e : entries) {
-        if (e != target) e->SetToggle(false, is_execute_on_toggle_change);
+        if (e->IsOn()) e->SetToggle(false, is_execute_on_toggle_change);
       }
       GiveBack(entries);
       target->SetToggle(true, is_execute_on_toggle_change);

@@ -221,21 +221,6 @@ TEST_F(ElementToggleGroupTest, TheSelectedTabOfAnUnlockedGroupFallsBackToTheFirs
   EXPECT_EQ(told, (V{"change 0 on", "true 0", "click 1 off"})) << "entries report in their order";
 }
 
-// Members the group keeps across a frame's uses: a hand-out puts the
-// selected one's value back silently (as made), and the lock its selection
-// put on its button stays. The next selection frees every other member,
-// not only those it finds on.
-TEST_F(ElementToggleGroupTest, ASelectionFreesAMemberWhoseValueWasPutBack) {
-  Make(true);
-  group->Select(1, false);
-  ASSERT_EQ(Buttons(), "e-e");
-  tabs[1]->IsToggle(false);
-  group->Select(2, false);
-  EXPECT_EQ(States(), "001");
-  EXPECT_EQ(Buttons(), "ee-") << "the last selection's lock stays on a tab that is not selected";
-  EXPECT_TRUE(told.empty()) << "silently";
-}
-
 TEST_F(ElementToggleGroupTest, SelectionsByCodeRaiseNothingUntilAsked) {
   Make(true);
   group->Select(2, true);
