@@ -96,20 +96,11 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
       // is meant to take most of them off.
       {"Zov::Scene::Ui::Content::Commander::UiPopupCommanderActiveSkill",
        "kept on purpose: its chosen skill set starts as the active set when the popup is first set up and stays what the player last chose across openings, so its apply button and selected slot follow that choice"},
-      {"Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting",
-       "found by the whole comparison, not mended yet: opened again on a second state; it shows listView/grid/row(Clone), which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::Guild::GuildMission::UiGuildMissionAccept",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away; its scrollview/itemTemplate(Clone)/labelTime shows another text than a fresh one's"},
       {"Zov::Scene::Ui::Content::Inventory::UiInventory",
-       "found by the whole comparison, not mended yet: opened again on the same state after a wear, with a table row it read taken away; it shows gridArea/widgetInventory/Scroll/[scroll rect]/[content rect]/InventoryRowItemTemplate(Clone)/gridRoot/ItemIconTemplate(Clone)/IconRoot/UiIconItem(Clone)/widgetIconNew, which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameFundBanner",
-       "found by the whole comparison, not mended yet: opened again on a second state; it shows scroll/table/uiframeBannerItem(Clone)/labelName, which a fresh one does not"},
-      {"Zov::Scene::Ui::Content::MainFrame::UiMainFrameMissionShortcut",
-       "found by the whole comparison, not mended yet: opened again with a table row it read taken away, and "
-       "since the worn instance's buttons are tapped also on the same state, it lacks widgetRoot/widgetUnfoldAnim "
-       "(the banner unfolded, with buttonInnerMission), which a fresh one shows: the fold button sets the banner's "
-       "shared fold state, which the reopened instance's opening shows, while a fresh instance sets that state "
-       "again from the stored preference as it is set up, and the two differ here"},
+       "kept on purpose: the page clears the new flag of the store's items as the player taps a new item, leaves a "
+       "tab or closes the page, so the reused instance's taps and close, made before the fresh instance opens, "
+       "leave the fresh one finding seen the items (and tabs) the reused one showed new: the store's history, not "
+       "a row or widget kept (with those three clears left out both show the same)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty",
        "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",

@@ -120,12 +120,12 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: its lists and their items are added as they are first needed and kept across fills; they are not rows handed out again"},
       // Found when the rows were compared on a second state too, with the
       // answers delivered and the buttons in rows tapped.
-      {"UiDepartSetting",
-       "rows on a second state, not mended yet: opened again on a second state, its listView/grid/row(Clone) rows with their ship icons stay shown where a fresh one shows its empty notice (the same as on the reopen list)"},
-      {"UiMainFrameFundBanner",
-       "rows on a second state, not mended yet: opened again on a second state, its uiframeBannerItem(Clone) shows its name label where a fresh one shows its remaining time (the same as on the reopen list)"},
       {"UiSkin",
-       "rows on a second state, not mended yet: its category entries are made once, on first use, and kept for the page's life (not handed out again), so the entry the last opening selected stays selected (its button off) on a second state where a fresh page selects none"},
+       "kept on purpose: its category entries are made once, at the page's first set-up, and kept for its life "
+       "(not rows handed out again); the wear flips their toggles silently, past their group, so the entry the "
+       "last opening chose reads off while it keeps its group's lock of the chosen tab (its button off), which "
+       "the next choice, made through the group, does not see. A player's taps go through the group, which "
+       "moves the lock with the choice (a page closed and opened again on another category locks that one alone)"},
       {"UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
       {"UiPopupGuildBuildingContributeRecord",

@@ -260,8 +260,9 @@ struct Self::Bindings {
   Zov::Data::Callback<Data::Target::CouncilHackingInfo> hacking;
   bool bound = false;
   bool following = false;
-  // The hangar as the page opened on it: the refresh's own answer may change it.
-  std::vector<std::array<int32_t, 4>> shipsAtOpen;
+  // The hangar the rows were last built from (as the page opened, then at
+  // each fill): the refresh's own answer may change it.
+  std::vector<std::array<int32_t, 4>> shipsShown;
 };
 
 namespace {
@@ -380,15 +381,16 @@ void Self::OnOpen() {
     using Flag = Protocol::Refresh::Flag;
     Engine::Ref<Self> self(this);
     if (!_bindings) _bindings = std::make_shared<Bindings>();
-    _bindings->shipsAtOpen = HangarNow();
+    _bindings->shipsShown = HangarNow();
     auto call = std::make_shared<Protocol::Refresh>(std::vector<Flag>{Flag::Ship, Flag::Captain, Flag::Fleet});
     Zov::Scene::Ui::SendFor(*this,
         call, nullptr,
         [self](Protocol::Refresh&) {
           self->FollowShipsAndCaptains();
           // The answer's ships reached the store before the page listened:
-          // taken now, or the page would send from the hangar it opened on.
-          if (HangarNow() != self->_bindings->shipsAtOpen) self->OnRecvShipData();
+          // taken now, or the page would send from the hangar its rows were
+          // built from.
+          if (HangarNow() != self->_bindings->shipsShown) self->OnRecvShipData();
         },
         nullptr, Zov::Scene::Ui::LockType::None);
   }
@@ -853,6 +855,10 @@ void Self::InitializeShipList() {
   const std::vector<Data::Source::Packet::Ship> none;
   ui_ship_list->Initialize(static_cast<UiShipListSetting::EShipState>(ship_state_type),
                            ships ? ships->ship_list : none, _max_ship_count);
+  // What the refresh's answer is compared with: the set-up may come after
+  // the hangar changed since the page opened.
+  if (!_bindings) _bindings = std::make_shared<Bindings>();
+  _bindings->shipsShown = HangarNow();
   // Guides point at the formation once there is a ship to set.
   if (!ui_ship_list->ship_list.empty()) Data::ReportTriggerActivated("CanSettingShip", true);
 }

@@ -226,10 +226,16 @@ bool UiMainFrameFundBanner::IsShow() { return sceneObject()->activeInHierarchy()
 void UiMainFrameFundBanner::Awake() {
   UiFrame::Awake();
   if (uiframeBannerItem) uiframeBannerItem->sceneObject()->SetActive(false);
-  // The answers reach the banner through the data store only.
-  SendFundMenuAndReward(*this, true);
   OnWakeUpEvent.AddListener([this] { OnWake(); });
   OnSleepEvent.AddListener([this] { OnSleepBanner(); });
+}
+
+void UiMainFrameFundBanner::OnOpen() {
+  UiFrame::OnOpen();
+  // Asked at every opening, not once per banner: a banner handed out again
+  // shows the offers the server has now, as a new one does. The answers
+  // reach the banner through the data store only.
+  SendFundMenuAndReward(*this, true);
 }
 
 void UiMainFrameFundBanner::OnDestroy() {

@@ -92,6 +92,7 @@ class UiMainFrameFundBanner : public Vantel::Framework::UI::UiFrame, public IUiM
   Engine::Ref<Widgets::Table> table;
 
   bool IsShow() override;
+  void OnOpen() override;
   void OnUpdateFundCenterMenu(const std::shared_ptr<Zov::Data::Target::OnFundCenterMenu>& menu);
   void OnUpdateFundCenterList(const std::shared_ptr<Zov::Data::Target::OnFundCenterBankList>& list);
   void OnUpdateFundCenterReward(const std::shared_ptr<Zov::Data::Target::OnFundCenterReward>& reward);

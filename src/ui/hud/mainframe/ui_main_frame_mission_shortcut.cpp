@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/ui/ui_opening.h"
 #include "core/util/game/option_extension.h"
 #include "core/util/scene/component_extension.h"
 #include "core/x/x_util.h"
@@ -106,6 +107,13 @@ FoldState& Shared() {
   return *state;
 }
 
+// A fold or unfold the player or a shortcut asked for, as it starts: the
+// shared flag and the device's preference together.
+void ChooseFold(bool fold) {
+  Shared().isFold = fold;
+  Data::SystemData::SetMissionFold(fold ? 1 : 0);
+}
+
 const char* FlagName(T::Mission::FlagType flag) {
   using F = T::Mission::FlagType;
   switch (flag) {
@@ -193,14 +201,17 @@ void UiMainFrameMissionShortcut::Awake() {
   });
   Shared().isFold = Data::SystemData::MissionFold() == 1;
   Engine::Ref<Self> self(this);
+  // The player's choice is stored as it is made, with the shared flag: a
+  // banner made during the half-second animation reads it from the device
+  // and shows what the banners already open show.
   Extension::SetClickEvent(buttonMissionUnfold, [self] {
     if (!self || !IsFold()) return;
-    Shared().isFold = false;
+    ChooseFold(false);
     self->MissionToggleAnim(true, false);
   });
   Extension::SetClickEvent(buttonMissionFold, [self] {
     if (!self || IsFold()) return;
-    Shared().isFold = true;
+    ChooseFold(true);
     self->MissionToggleAnim(false, false);
   });
   SetShown(widgetUnfoldAnim, false);
@@ -253,8 +264,7 @@ void UiMainFrameMissionShortcut::OnOptionChanged(const std::shared_ptr<T::Option
 void UiMainFrameMissionShortcut::UnfoldImmediately(std::function<void()> onEndUnfold) {
   _onEndUnfold = std::move(onEndUnfold);
   if (IsFold()) {
-    Shared().isFold = false;
-    Data::SystemData::SetMissionFold(0);
+    ChooseFold(false);
     MissionToggleAnim(true, true);
     return;
   }
@@ -265,8 +275,7 @@ void UiMainFrameMissionShortcut::UnfoldImmediately(std::function<void()> onEndUn
 void UiMainFrameMissionShortcut::FoldImmediately(std::function<void()> onEndFold) {
   _onEndFold = std::move(onEndFold);
   if (!IsFold()) {
-    Shared().isFold = true;
-    Data::SystemData::SetMissionFold(1);
+    ChooseFold(true);
     MissionToggleAnim(false, true);
     return;
   }
@@ -292,21 +301,29 @@ void UiMainFrameMissionShortcut::UnFold() {
 
 void UiMainFrameMissionShortcut::MissionToggleAnim(bool open, bool instance) {
   Engine::Ref<Self> self(this);
-  // Neither step is cancelled by a later toggle or by closing: the last one
-  // to end decides the widgets and the stored preference.
+  // Neither step is cancelled by a later toggle or by closing, but an end
+  // settles the banner only while its state is still the one chosen and the
+  // opening that started it lasts: a fold or unfold chosen since (a tap, a
+  // shortcut) is not undone by the end of an earlier animation, so the
+  // stored preference and every banner, open or made later, keep the last
+  // choice, and a banner opened again shows the state its own opening
+  // replays. The end's callback runs either way.
+  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
   if (!open) {
     if (_unfoldAnimator) _unfoldAnimator->Play(kStateClose);
-    Rx::Timer(kToggleSeconds).Subscribe([self](const int64_t&) {
+    Rx::Timer(kToggleSeconds).Subscribe([self, opening](const int64_t&) {
       if (!self) return;
-      SetShown(self->widgetUnfoldAnim, false);
-      self->Fold();
+      if (IsFold() && opening.IsCurrent()) {
+        SetShown(self->widgetUnfoldAnim, false);
+        self->Fold();
+      }
       auto action = std::exchange(self->_onEndFold, nullptr);
       if (action) action();
     });
     return;
   }
   SetShown(widgetUnfoldAnim, true);
-  Rx::NextFrame().Subscribe([self, instance](const Rx::Unit&) {
+  Rx::NextFrame().Subscribe([self, instance, opening](const Rx::Unit&) {
     if (!self) return;
     if (self->_unfoldAnimator) self->_unfoldAnimator->Play(instance ? kStateOpenInstance : kStateOpen);
     self->RefreshMission();
@@ -314,10 +331,12 @@ void UiMainFrameMissionShortcut::MissionToggleAnim(bool open, bool instance) {
       Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(
           Engine::Ref<UiFrame>(mode.Get()));
     }
-    Rx::Timer(kToggleSeconds).Subscribe([self](const int64_t&) {
+    Rx::Timer(kToggleSeconds).Subscribe([self, opening](const int64_t&) {
       if (!self) return;
-      self->UnFold();
-      if (self->tableMission) self->tableMission->repositionNow = true;
+      if (!IsFold() && opening.IsCurrent()) {
+        self->UnFold();
+        if (self->tableMission) self->tableMission->repositionNow = true;
+      }
       auto action = std::exchange(self->_onEndUnfold, nullptr);
       if (action) action();
     });

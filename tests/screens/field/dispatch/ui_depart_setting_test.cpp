@@ -394,6 +394,22 @@ TEST_F(DepartSettingTest, TheShipsItsOwnRefreshBringsAreTakenAndTheChoiceKept) {
   EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 7}, {102, 2}}));
 }
 
+// The hangar changed between the page's open and its set-up (its rows built
+// from the new one); the refresh's answer then brings the hangar the page
+// opened on: the rows follow the answer, not the hangar they were built from.
+TEST_F(DepartSettingTest, TheRefreshIsComparedWithTheHangarTheRowsWereBuiltFrom) {
+  answers["/api/user/account/refresh/flag"] =
+      R"({"status":0,"refresh_flag":8,"refresh_info":{"ships":[{"ship_id":101,"anchor":40},{"ship_id":102,"anchor":40}]}})";
+  auto page = Zov::UI_::OpenContent<UiDepartSetting>(std::string("Dispatch"));
+  ASSERT_TRUE(page);
+  Ships({{103, 3}});
+  page->SetTarget(Action::normal, "t-1", "Target", {4, 5}, EntityType::monster, 0);
+  ASSERT_EQ(page->ui_ship_list->ship_list, (std::vector<std::pair<int32_t, int32_t>>{{103, 3}}));
+  Settle();
+  EXPECT_EQ(page->ui_ship_list->ship_list, (std::vector<std::pair<int32_t, int32_t>>{{101, 40}, {102, 40}}));
+  EXPECT_EQ(page->ui_ship_list->Rows().size(), 2u);
+}
+
 // A monster's and a camp's record carry no level and no name: both come
 // from the map object, which takes them from its enemy group's row.
 TEST_F(DepartSettingTest, AMonsterOrCampTargetIsNamedByTheMapObjectsNameAndLevel) {

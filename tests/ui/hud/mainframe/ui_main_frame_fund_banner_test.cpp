@@ -226,6 +226,32 @@ TEST_F(FundBannerTest, TheBanksListFollowsTheMenuAlsoWhenTheBannerClosedBeforeIt
   EXPECT_EQ(Paths(), (V{"/api/user/account/fund/menu_reward", "/api/user/account/fund/list"}));
 }
 
+// The top-right menu closed and opened again hands the same banner out: it
+// asks for the offers again, as a new banner does, and shows what the
+// server has now (an offer that opened meanwhile, counting down).
+TEST_F(FundBannerTest, ABannerOpenedAgainAsksForTheOffersAsANewOneDoes) {
+  menuAnswer = MenuAnswer({10}, {}, {});
+  ASSERT_TRUE(OpenMenu());
+  ASSERT_TRUE(banner);
+  const auto first = banner;
+  const std::string name = Zov::Extension::ToLocalize(109103);
+  ASSERT_EQ(Entries(), (V{"icon_10 " + name}));
+  main->ControllerbleLayer->CloseAllUiFrame();
+  StepFrames(3);
+  ASSERT_FALSE(first->IsOpened());
+  const size_t before = Paths().size();
+  menuAnswer = MenuAnswer({10, 20}, {{20, 3723}}, {});
+  menu = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameTopRightMenu>(false);
+  StepFrames(6);
+  ASSERT_TRUE(menu);
+  banner = menu->GetOpened<MF::UiMainFrameFundBanner>();
+  ASSERT_EQ(banner, first) << "the pool hands the same banner out";
+  const V paths = Paths();
+  EXPECT_EQ(V(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end()),
+            (V{"/api/user/account/fund/menu_reward", "/api/user/account/fund/list"}));
+  EXPECT_EQ(Entries(), (V{"icon_20 (01:02:02)", "icon_10 " + name}));
+}
+
 TEST_F(FundBannerTest, AnOfferWithARewardOrAPushedOfferIsCentredAndHeld) {
   ASSERT_TRUE(OpenMenu());
   const struct {

@@ -188,6 +188,55 @@ TEST_F(MissionBannerTest, AClaimUnansweredWhenTheBannerClosedDoesNotBlockItsNext
   EXPECT_FALSE(again->isSending);
 }
 
+// A banner made while another still animates the player's tap (another
+// HUD's banner) reads the fold from the device: it shows what the player
+// chose, as the open one does, and does not turn the shared state back.
+TEST_F(MissionBannerTest, ABannerMadeDuringAFoldShowsThePlayersChoice) {
+  // Folded by the configured start, unfolded by the first tap, folded again.
+  for (const bool fold : {false, true}) {
+    SCOPED_TRACE(fold ? "fold" : "unfold");
+    auto banner = OpenBanner();
+    ASSERT_TRUE(banner);
+    RunFor(0.6);
+    ASSERT_EQ(MF::UiMainFrameMissionShortcut::IsFold(), !fold) << "the state the tap changes";
+    Tap(fold ? banner->buttonMissionFold : banner->buttonMissionUnfold);
+    EXPECT_EQ(MF::UiMainFrameMissionShortcut::IsFold(), fold);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(kPref), fold ? 1 : 0) << "stored as the player chose";
+    auto other = main->UncontrollerbleLayer->OpenUiFrame<MF::UiMainFrameMissionShortcut>(false);
+    ASSERT_TRUE(other);
+    ASSERT_NE(other, banner) << "a banner of its own";
+    EXPECT_EQ(MF::UiMainFrameMissionShortcut::IsFold(), fold);
+    RunFor(0.6);
+    EXPECT_EQ(Shown(other->widgetFold), fold);
+    EXPECT_EQ(Shown(other->widgetUnfold), !fold);
+    EXPECT_EQ(Shown(banner->widgetFold), fold);
+    other->Close();
+    banner->Close();
+    StepFrames(2);
+  }
+}
+
+// The mission-select shortcut unfolds the banner at once while the close
+// animation of the player's fold still runs: that animation's end does not
+// fold it again under the shortcut's selection.
+TEST_F(MissionBannerTest, AnAnimationsEndDoesNotUndoAChoiceMadeSince) {
+  auto banner = OpenBanner();
+  ASSERT_TRUE(banner);
+  RunFor(0.6);
+  Tap(banner->buttonMissionUnfold);
+  RunFor(0.6);
+  ASSERT_TRUE(Shown(banner->widgetUnfold));
+  Tap(banner->buttonMissionFold);
+  int selected = 0;
+  banner->SetShorcutSelectRecommandMission([&] { ++selected; });
+  RunFor(0.6);
+  EXPECT_EQ(selected, 1);
+  EXPECT_FALSE(MF::UiMainFrameMissionShortcut::IsFold());
+  EXPECT_TRUE(Shown(banner->widgetUnfold));
+  EXPECT_FALSE(Shown(banner->widgetFold));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(kPref), 0);
+}
+
 TEST_F(MissionBannerTest, TheNodesFoldAndUnfoldAndTheOptionHidesTheBanner) {
   auto banner = OpenBanner();
   RunFor(0.6);

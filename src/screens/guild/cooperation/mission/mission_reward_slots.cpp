@@ -98,7 +98,19 @@ void MissionIconSlot::Set(const Engine::Ref<Engine::Transform>& root, int32_t qu
     Zov::Scene::Ui::Utility::Extensions::SetParentFit(_icon, root);
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(root);
   }
+  _icon->sceneObject()->SetActive(true);
   _icon->Set(questKey);
+}
+
+void MissionIconSlot::Hide() {
+  if (_icon) _icon->sceneObject()->SetActive(false);
+}
+
+void ClearMissionCell(const MissionRewardSlotList& slots, MissionIconSlot& icon) {
+  for (const auto& slot : slots) {
+    if (slot) slot->ReleaseIcon();
+  }
+  icon.Hide();
 }
 
 Engine::Ref<Zov::Scene::Ui::UIIconGuildMission> MissionIconSlot::Icon() const { return _icon; }

@@ -71,12 +71,18 @@ class MissionIconSlot {
   MissionIconSlot& operator=(const MissionIconSlot&) { return *this; }
   // Shows the mission `questKey`; without a root the cell shows no icon.
   void Set(const Engine::Ref<Engine::Transform>& root, int32_t questKey);
+  // Hides the icon (kept for the next Set), as a cell made new shows none.
+  void Hide();
   Engine::Ref<Zov::Scene::Ui::UIIconGuildMission> Icon() const;
 
  private:
   std::shared_ptr<void> _pooled;  // the pool's handle on the icon
   Engine::Ref<Zov::Scene::Ui::UIIconGuildMission> _icon;
 };
+
+// A cell whose mission has no table row shows nothing of its last mission:
+// the reward slots give their icons back and the mission icon is hidden.
+void ClearMissionCell(const MissionRewardSlotList& slots, MissionIconSlot& icon);
 
 std::shared_ptr<Zov::Data::Target::GuildMissionInfo> CurrentMissionInfo();
 // Reads the mission status again; its answer refreshes every open tab.

@@ -229,7 +229,11 @@ Engine::Ref<AcceptCell> AcceptCell::Set(int32_t key) {
   _key = key;
   _slotIndex = 0;
   const auto* row = Zov::Table::Manager::guild_quest.GetItem(key);
-  if (!row) return self;
+  if (!row) {
+    // Its parts are as made; the icons the last mission took go too.
+    ClearMissionCell(rewardSlots, _icon);
+    return self;
+  }
   _icon.Set(iconRoot, key);
   X::SetText(labelTitle, row->NAME());
   if (labelTitle) labelTitle->color = X::GetGradeColor(row->GRADE);

@@ -104,9 +104,14 @@ Engine::Ref<ProgressCell> ProgressCell::Set(const std::shared_ptr<Zov::Data::Tar
   Engine::Ref<ProgressCell> self(this);
   ClearCountdown();
   const auto* row = mission ? mission->TableItem() : nullptr;
-  if (!row) return self;
+  // A mission without its row shows nothing of the cell's last one, and
+  // the cell's buttons act on this mission, never on the last.
   _mission = mission;
   _slotIndex = 0;
+  if (!row) {
+    GuildMission::ClearMissionCell(rewardSlots, _icon);
+    return self;
+  }
   _icon.Set(iconRoot, mission->Source.quest_key);
   X::SetText(labelTitle, row->NAME());
   if (labelTitle) labelTitle->color = X::GetGradeColor(row->GRADE);

@@ -20,6 +20,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "core/ui/template_file.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission_cooperation.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission_progress.h"
@@ -94,6 +96,15 @@ class GuildMissionTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
+  // The icons (a mission's, a reward's) made from their frame templates.
+  static void LoadIconsFromTheirTemplates() {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+      static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+  }
   Ref<M::UiGuildMissionAccept> OpenAccept(const std::string& status) {
     answers[kStatus] = status;
     auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
@@ -147,12 +158,7 @@ TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
 // Each offered mission shows its icon in the frame of its grade, and a cell
 // reused for another mission shows the other one's.
 TEST_F(GuildMissionTest, EachOfferedMissionShowsItsIcon) {
-  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
-    auto& t = icons[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
+  LoadIconsFromTheirTemplates();
   auto frame = [](const Ref<M::UiGuildMissionAcceptItem>& cell) {
     if (!cell || !cell->iconRoot) return std::string();
     const auto icons = cell->iconRoot->GetComponentsInChildren<Zov::Scene::Ui::UIIconGuildMission>();
@@ -176,6 +182,7 @@ TEST_F(GuildMissionTest, EachOfferedMissionShowsItsIcon) {
 // A cell the list hands out again for a mission the tables do not know shows
 // nothing of the mission it showed before: not its title or rewards.
 TEST_F(GuildMissionTest, ACellReusedForAnUnknownMissionShowsNothingOfTheLastOne) {
+  LoadIconsFromTheirTemplates();
   auto tab = OpenAccept(Status(3, 0));
   ASSERT_TRUE(tab);
   auto cells = Cells(tab);
@@ -184,6 +191,16 @@ TEST_F(GuildMissionTest, ACellReusedForAnUnknownMissionShowsNothingOfTheLastOne)
   ASSERT_EQ(cell->Key(), 2);
   const std::string title = cell->labelTitle->text();
   ASSERT_FALSE(title.empty());
+  auto shownIcons = [](const Ref<M::UiGuildMissionAcceptItem>& c) {
+    int shown = 0;
+    for (const auto& slot : c->rewardSlots) {
+      for (int i = 0; slot && slot->IconRoot && i < slot->IconRoot->childCount(); ++i) {
+        shown += slot->IconRoot->GetChild(i)->sceneObject()->activeInHierarchy() ? 1 : 0;
+      }
+    }
+    return shown;
+  };
+  ASSERT_EQ(shownIcons(cell), 4) << "mission 2's four resources";
 
   answers[kStatus] = Listing("9");
   tab->SetContent();
@@ -193,6 +210,7 @@ TEST_F(GuildMissionTest, ACellReusedForAnUnknownMissionShowsNothingOfTheLastOne)
   EXPECT_EQ(cells[0]->Key(), 9);
   EXPECT_NE(cells[0]->labelTitle->text(), title) << "mission 2's title stays on mission 9's cell";
   EXPECT_EQ(cells[0]->FilledSlots(), 0);
+  EXPECT_EQ(shownIcons(cells[0]), 0) << "mission 2's reward icons stay on mission 9's cell";
 }
 
 TEST_F(GuildMissionTest, NoAcceptsLeftShowsTheCountInRedAndGreysTheButtons) {
@@ -303,6 +321,39 @@ class GuildMissionProgressTest : public GuildMissionTest {
   }
   Ref<M::UiGuildMission> page;
 };
+
+// A row reused for an own mission whose table row is gone shows none of the
+// last mission's reward icons and stands for the new mission, not the last.
+TEST_F(GuildMissionProgressTest, ARowReusedForAMissionWithoutItsRowKeepsNothingOfTheLastOne) {
+  LoadIconsFromTheirTemplates();
+  auto tab = OpenProgress(OwnMissions());
+  ASSERT_TRUE(tab);
+  auto icons = [](const Ref<Zov::Scene::Ui::Content::Guild::UiGuildMissionProgressItem>& row) {
+    int shown = 0;
+    for (const auto& slot : row->rewardSlots) {
+      for (int i = 0; slot && slot->IconRoot && i < slot->IconRoot->childCount(); ++i) {
+        shown += slot->IconRoot->GetChild(i)->sceneObject()->activeInHierarchy() ? 1 : 0;
+      }
+    }
+    return shown;
+  };
+  ASSERT_EQ(Rows(tab).size(), 3u);
+  ASSERT_EQ(icons(Rows(tab)[0]), 2) << "mission 1's two resources";
+  std::string unknown = OwnMissions();
+  for (size_t at = unknown.find(R"("quest_key":1)"); at != std::string::npos; at = unknown.find(R"("quest_key":1)")) {
+    unknown.replace(at, 13, R"("quest_key":9)");
+  }
+  answers[kStatus] = unknown;
+  tab->SetContent();
+  Settle();
+  const auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& row : rows) {
+    ASSERT_TRUE(row->Mission());
+    EXPECT_EQ(row->Mission()->Source.quest_key, 9) << "the row stands for the last mission";
+    EXPECT_EQ(icons(row), 0) << "the last mission's reward icons stay";
+  }
+}
 
 TEST_F(GuildMissionProgressTest, OwnMissionsShareWaitAndClaimByTheirState) {
   auto tab = OpenProgress(OwnMissions());
@@ -477,12 +528,7 @@ TEST_F(GuildMissionCooperationTest, TheInstantFinishReadsTheMissionsRowAtTheYes)
 // Each cell shows its owner's picture, set again when the list is rebuilt
 // with the cells reused for other missions.
 TEST_F(GuildMissionCooperationTest, EachCellShowsItsOwnersPicture) {
-  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
-    auto& t = icons[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
+  LoadIconsFromTheirTemplates();
   auto tab = OpenCooperation(Shared(2, true));
   ASSERT_TRUE(tab);
   auto rows = Rows(tab);
