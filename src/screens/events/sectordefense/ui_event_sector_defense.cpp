@@ -313,7 +313,8 @@ void UiEventSectorDefense::OnOpen() {
   }
   _state->binding->Bind();
   _selectIndex = 1;
-  if (toggleGroupTab) toggleGroupTab->SelectFirst(true);
+  // A selection by code raises no change: the first tab is drawn here.
+  if (toggleGroupTab) toggleGroupTab->SelectFirst(false).ExecuteOnToggleChangeOfSelectToggle();
 }
 
 void UiEventSectorDefense::OnWakeUp() {

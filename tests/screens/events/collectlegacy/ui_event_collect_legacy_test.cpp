@@ -28,6 +28,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/ui_appearance.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/ui_camera.h"
 #include "platform/widgets/widget.h"
 #include "support/log_capture.h"
 #include "platform/engine/transform.h"
@@ -251,6 +252,26 @@ TEST_F(CollectLegacyPageTest, TheEventsAppearanceChoosesTheLookAndAMissingLookLe
   StepFrame(1.5);  // the countdown ticks with no label to draw on
   T::Manager::event_base.dicData.Clear();
   T::Manager::ui_appearance.dicData.Clear();
+}
+
+// The shell's close button over the page is the topmost widget at its centre
+// and takes the tap, which asks for the main page. This fixture's UI is the
+// recording one, which only counts that ask: the page stays open here, where
+// the client's facade closes every frame of the mode.
+TEST_F(CollectLegacyPageTest, TheShellsCloseTakesTheTapAndAsksForTheMainPage) {
+  auto page = Zov::UI_::OpenContent<CL::UiEventCollectLegacy>("", Zov::UI_::EContentType::information);
+  Settle();
+  ASSERT_TRUE(page);
+  page->Set(121);
+  StepFrames(4);
+  auto shell = page->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->buttonClose);
+  const Engine::Vector3 at = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(shell->buttonClose->transform()->position());
+  const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(at.x, at.y));
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().sceneObject.Get(), shell->buttonClose->sceneObject().Get());
+  Tap(shell->buttonClose);
+  EXPECT_EQ(ui->mainPageOpened, 1);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "screens/events/center/ui_frame_tab_item.h"
 #include "screens/events/sectordefense/ui_event_sector_defense.h"
 #include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -181,6 +182,28 @@ TEST_F(SectorDefensePageTest, ATabTapShowsItsMissions) {
   Settle();
   EXPECT_EQ(page->SelectIndex(), 3);
   EXPECT_EQ(Keys(page), std::vector<int32_t>{31});
+}
+
+// Opened again after the player left it on another tab, the page shows the
+// first tab's missions at once from the event it already has, not the rows
+// of the tab it was left on nor nothing while the new information is asked.
+TEST_F(SectorDefensePageTest, OpenedAgainItShowsTheFirstTabsMissionsBeforeTheAnswer) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->tabs[2]->toggleTabItem);
+  Settle();
+  ASSERT_EQ(Keys(page), std::vector<int32_t>{31});
+  auto shell = page->ParentPage().As<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  Tap(shell->buttonBack);
+  StepFrames(25);
+  ASSERT_FALSE(page->IsOpened());
+
+  unanswered.insert(kInfo);
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->SelectIndex(), 1);
+  EXPECT_EQ(Keys(page), (std::vector<int32_t>{11, 12, 13}));
 }
 
 // List orders near the top of their range: a completed mission still sinks
