@@ -396,8 +396,9 @@ void Self::HideTierUpgradeGuide() {
 void Self::ShipDataRefresh() {
   const auto* ship = GetCurrentSelectShipItem();
   X::SetText(labelShipName, ship ? ToLocalize(ship->NAME_) : std::string());
-  if (!ship) return;
+  // The statistics frame hears of no ship too, so that it drops the last one.
   if (uiframeShipInfo) uiframeShipInfo->SetShipData(_moduleData, ship);
+  if (!ship) return;
   if (tryProductionShip(ship)) {
     ShowW(widgetResourceCondition, true);
     ShowW(widgetProductCondition, false);
