@@ -105,15 +105,17 @@ void OpenShipFactoryDetailList(const std::shared_ptr<Data::Target::ModuleData>& 
 
 void ShipInfoTier::SetShipTierData(const std::shared_ptr<Data::Target::ModuleData>& moduleData,
                                    const Table::unit_shipTableItem* shipData) {
-  if (!moduleData || !shipData) {
-    // No ship to upgrade: the offer goes, and its button no longer opens the
-    // upgrade of the last ship shown.
-    if (widgetTierUp) widgetTierUp->sceneObject()->SetActive(false);
+  const auto* row = moduleData && shipData
+                        ? Table::Helper::GetModuleShipFactoryTableItem(moduleData->ModuleType(), moduleData->Level())
+                        : nullptr;
+  if (!widgetTierUp) return;
+  if (!row) {
+    // No ship, or no factory row to name the tier reached: nothing to offer,
+    // and the button no longer opens the upgrade of the last ship shown.
+    widgetTierUp->sceneObject()->SetActive(false);
     ShipInfoX::ClearClickEvent(buttonTierUp);
     return;
   }
-  const auto* row = Table::Helper::GetModuleShipFactoryTableItem(moduleData->ModuleType(), moduleData->Level());
-  if (!row || !widgetTierUp) return;
   widgetTierUp->sceneObject()->SetActive(shipData->GRADE < row->GRADE_() && ShipInfoWaiting(shipData->KEY) > 0);
   ShipInfoX::SetText(labelBeforeTier, Zov::Text::Format("T{0}", shipData->GRADE));
   ShipInfoX::SetText(labelAfterTier, Zov::Text::Format("T{0}", row->GRADE_()));

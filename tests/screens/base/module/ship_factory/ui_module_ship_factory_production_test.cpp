@@ -444,6 +444,28 @@ TEST_F(ShipFactoryTest, WithNoShipTheStatisticsFrameShowsAndOpensNothingOfTheLas
   }
 }
 
+// A factory level without its row in the factory table names no tier to
+// reach: the statistics frame offers no tier upgrade, rather than the
+// template's offer or the last opening's.
+TEST_F(ShipFactoryTest, AFactoryLevelWithoutItsRowOffersNoTierUpgrade) {
+  P::Ship waiting;
+  waiting.ship_id = 101;
+  waiting.anchor = 5;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page && page->uiframeShipInfo);
+  const auto tier = page->uiframeShipInfo->ShipInfoTier();
+  ASSERT_TRUE(tier && tier->widgetTierUp->sceneObject()->activeInHierarchy());
+  page->Close();
+  StepFrames(2);
+  Module<P::shipfactory_1_module>("f1", "shipfactory_1", 2);
+  page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->uiframeShipInfo->ShipInfoTier(), tier);
+  EXPECT_EQ(page->uiframeShipInfo->labelWaitValue->text(), "5");
+  EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeInHierarchy()) << "a tier upgrade to no tier";
+}
+
 // The tiers stand in a carousel of cells: a swipe of more than half a cell
 // selects the neighbouring tier, the arrows step, and the dots follow.
 TEST_F(ShipFactoryTest, TheCarouselSelectsTheTierItIsSwipedTo) {
