@@ -104,6 +104,13 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Module::Resister(record);
     Post({record});
   }
+  // The player's only ship record: `anchor` ships of `ship` waiting.
+  static void Waiting(int32_t ship, int32_t anchor) {
+    P::Ship waiting;
+    waiting.ship_id = ship;
+    waiting.anchor = anchor;
+    Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  }
   static void Stock(int64_t mineral, int64_t gold) {
     auto r = std::make_shared<P::Resource>();
     r->mineral.resource_type = "mineral";
@@ -338,10 +345,7 @@ TEST_F(ShipFactoryTest, TheGoldPriceOfADearOrderIsTakenInSixtyFourBits) {
 }
 
 TEST_F(ShipFactoryTest, AWaitingLowerTierOffersTheTierUpgradePage) {
-  P::Ship waiting;
-  waiting.ship_id = 101;
-  waiting.anchor = 5;
-  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  Waiting(101, 5);
   auto page = OpenFactory(2);
   ASSERT_TRUE(page && page->uiframeShipInfo);
   auto tier = page->uiframeShipInfo->ShipInfoTier();
@@ -381,10 +385,7 @@ TEST_F(ShipFactoryTest, WithNoShipTheStatisticsFrameShowsAndOpensNothingOfTheLas
         R"([{"KEY":101,"GRADE":1,"KIND":1,"_NAME":300003,"HP":700,"RESOURCES1":10,"TIME":6},
             {"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"TIME":6},{"KEY":103,"GRADE":3,"KIND":1,"RESOURCES1":30,"TIME":6}])",
         false));
-    P::Ship waiting;
-    waiting.ship_id = 101;
-    waiting.anchor = 5;
-    Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+    Waiting(101, 5);
     auto page = OpenFactory(0);
     ASSERT_TRUE(page && page->uiframeShipInfo);
     const auto info = page->uiframeShipInfo;
@@ -435,8 +436,7 @@ TEST_F(ShipFactoryTest, WithNoShipTheStatisticsFrameShowsAndOpensNothingOfTheLas
       EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleShipFactoryTierUpgrade>()) << "the last ship's upgrade";
     }
     // The waiting count of the last ship changes: the frame shows no count of it.
-    waiting.anchor = 7;
-    Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+    Waiting(101, 7);
     StepFrames(2);
     EXPECT_FALSE(shows(info->labelWaitValue, "7")) << "a count of the last ship";
     page->Close();
@@ -448,10 +448,7 @@ TEST_F(ShipFactoryTest, WithNoShipTheStatisticsFrameShowsAndOpensNothingOfTheLas
 // reach: the statistics frame offers no tier upgrade, rather than the
 // template's offer or the last opening's.
 TEST_F(ShipFactoryTest, AFactoryLevelWithoutItsRowOffersNoTierUpgrade) {
-  P::Ship waiting;
-  waiting.ship_id = 101;
-  waiting.anchor = 5;
-  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  Waiting(101, 5);
   auto page = OpenFactory(0);
   ASSERT_TRUE(page && page->uiframeShipInfo);
   const auto tier = page->uiframeShipInfo->ShipInfoTier();
@@ -494,10 +491,7 @@ TEST_F(ShipFactoryTest, TheCarouselSelectsTheTierItIsSwipedTo) {
 // per opening of the page, only for factories in the guide's level range.
 TEST_F(ShipFactoryTest, WaitingLowerTiersAreMarkedAndTheGuideComesOncePerOpening) {
   using Zov::Scene::Ui::Content::Module::ShipFactory::UiIndicaterItemTierup;
-  P::Ship waiting;
-  waiting.ship_id = 101;
-  waiting.anchor = 5;
-  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  Waiting(101, 5);
   struct Case {
     const char* name;
     int32_t minLevel, maxLevel;
