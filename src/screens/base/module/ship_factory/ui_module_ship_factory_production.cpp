@@ -398,7 +398,13 @@ void Self::ShipDataRefresh() {
   X::SetText(labelShipName, ship ? ToLocalize(ship->NAME_) : std::string());
   // The statistics frame hears of no ship too, so that it drops the last one.
   if (uiframeShipInfo) uiframeShipInfo->SetShipData(_moduleData, ship);
-  if (!ship) return;
+  if (!ship) {
+    // Neither the last ship's needs (whose rows offer to fetch what lacks)
+    // nor its count nor the level it asked for.
+    ShowW(widgetResourceCondition, false);
+    ShowW(widgetProductCondition, false);
+    return;
+  }
   if (tryProductionShip(ship)) {
     ShowW(widgetResourceCondition, true);
     ShowW(widgetProductCondition, false);

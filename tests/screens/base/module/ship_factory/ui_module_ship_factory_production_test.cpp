@@ -431,6 +431,8 @@ TEST_F(ShipFactoryTest, WithNoShipTheStatisticsFrameShowsAndOpensNothingOfTheLas
       EXPECT_FALSE(Zov::UI_::GetTopPopup<UiPopupShipFactoryDetailInfo>()) << "the last ship's details";
     }
     EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeInHierarchy()) << "a tier-up offer for no ship";
+    EXPECT_FALSE(page->widgetResourceCondition->sceneObject()->activeInHierarchy()) << "the last ship's needs";
+    EXPECT_FALSE(page->widgetProductCondition->sceneObject()->activeInHierarchy());
     if (tier->widgetTierUp->sceneObject()->activeInHierarchy()) {
       Tap(tier->buttonTierUp);
       EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleShipFactoryTierUpgrade>()) << "the last ship's upgrade";
