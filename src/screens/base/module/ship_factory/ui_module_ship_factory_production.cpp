@@ -396,8 +396,15 @@ void Self::HideTierUpgradeGuide() {
 void Self::ShipDataRefresh() {
   const auto* ship = GetCurrentSelectShipItem();
   X::SetText(labelShipName, ship ? ToLocalize(ship->NAME_) : std::string());
-  if (!ship) return;
+  // The statistics frame hears of no ship too, so that it drops the last one.
   if (uiframeShipInfo) uiframeShipInfo->SetShipData(_moduleData, ship);
+  if (!ship) {
+    // Neither the last ship's needs (whose rows offer to fetch what lacks)
+    // nor its count nor the level it asked for.
+    ShowW(widgetResourceCondition, false);
+    ShowW(widgetProductCondition, false);
+    return;
+  }
   if (tryProductionShip(ship)) {
     ShowW(widgetResourceCondition, true);
     ShowW(widgetProductCondition, false);

@@ -105,9 +105,17 @@ void OpenShipFactoryDetailList(const std::shared_ptr<Data::Target::ModuleData>& 
 
 void ShipInfoTier::SetShipTierData(const std::shared_ptr<Data::Target::ModuleData>& moduleData,
                                    const Table::unit_shipTableItem* shipData) {
-  if (!moduleData || !shipData) return;
-  const auto* row = Table::Helper::GetModuleShipFactoryTableItem(moduleData->ModuleType(), moduleData->Level());
-  if (!row || !widgetTierUp) return;
+  const auto* row = moduleData && shipData
+                        ? Table::Helper::GetModuleShipFactoryTableItem(moduleData->ModuleType(), moduleData->Level())
+                        : nullptr;
+  if (!widgetTierUp) return;
+  if (!row) {
+    // No ship, or no factory row to name the tier reached: nothing to offer,
+    // and the button no longer opens the upgrade of the last ship shown.
+    widgetTierUp->sceneObject()->SetActive(false);
+    ShipInfoX::ClearClickEvent(buttonTierUp);
+    return;
+  }
   widgetTierUp->sceneObject()->SetActive(shipData->GRADE < row->GRADE_() && ShipInfoWaiting(shipData->KEY) > 0);
   ShipInfoX::SetText(labelBeforeTier, Zov::Text::Format("T{0}", shipData->GRADE));
   ShipInfoX::SetText(labelAfterTier, Zov::Text::Format("T{0}", row->GRADE_()));
@@ -181,8 +189,27 @@ void ShipInfo::OnUpdateShip(const std::shared_ptr<Data::Target::ShipData>& ships
 
 void ShipInfo::SetShipData(const std::shared_ptr<Data::Target::ModuleData>& moduleData,
                            const Table::unit_shipTableItem* shipData) {
-  if (!shipData) return;
-  _shipData = shipData->KEY;
+  _shipData = shipData ? shipData->KEY : 0;
+  // Without a ship (a factory kind with no ship rows, or the shown row gone at
+  // a table load) the frame shows none: neither the last ship's tier, name,
+  // values and skills nor its information and tier-up buttons, which would
+  // open the last ship's details and upgrade. The captions stay.
+  const Engine::Ref<Engine::Component> shipParts[] = {
+      spriteTier,        labelTier,         spriteTypeIcon,        labelShipName,
+      labelTotalValue,   labelWaitValue,    labelDurabilityValue,  labelAttackValue,
+      labelDefenceValue, labelCapacityValue, labelVoyageSpeedValue, labelMineralConsumptionValue,
+      buttonInfo};
+  for (const auto& part : shipParts) {
+    if (part) part->sceneObject()->SetActive(shipData != nullptr);
+  }
+  if (!shipData) {
+    for (const auto& widget : widgetSkillIcon) {
+      if (widget) widget->sceneObject()->SetActive(false);
+    }
+    ShipInfoX::ClearClickEvent(buttonInfo);
+    if (_shipInfoTier) _shipInfoTier->SetShipTierData(moduleData, nullptr);
+    return;
+  }
   ShipInfoX::SetIconShipType(spriteTypeIcon, shipData->TYPE_ICON, ShipInfoX::ShipTypeSize::large);
   if (spriteTier) {
     spriteTier->color = ShipInfoX::ShipGradeColor(shipData->GRADE);

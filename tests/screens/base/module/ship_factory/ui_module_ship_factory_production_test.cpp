@@ -35,6 +35,7 @@
 #include "data/tables/item_tables.h"
 #include "platform/engine/player_prefs.h"
 #include "screens/base/popup/ui_popup_product_with_accelerate.h"
+#include "screens/base/module/ship_factory/popup/ui_popup_ship_factory_detail_info.h"
 #include "screens/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "screens/base/module/ship_factory/ui_module_ship_factory_tier_upgrade.h"
 #include "screens/base/module/ship_factory/ui_ship_info.h"
@@ -64,7 +65,8 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleShipFactoryProduction", "MessageBox", "UiPopupProductWithAccelerate", "UiIconItem",
-          "UiPopupShortenTimeAcquisition", "UiModuleShipFactoryTierUpgrade", "UiTopResource"});
+          "UiPopupShortenTimeAcquisition", "UiModuleShipFactoryTierUpgrade", "UiTopResource",
+          "UiPopupShipFactoryDetailInfo"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(TTable::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
     // Level 3 builds up to grade 3; level 5 reaches grade 4.
@@ -101,6 +103,13 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
     record->level = level;
     Zov::Data::Manager::Module::Resister(record);
     Post({record});
+  }
+  // The player's only ship record: `anchor` ships of `ship` waiting.
+  static void Waiting(int32_t ship, int32_t anchor) {
+    P::Ship waiting;
+    waiting.ship_id = ship;
+    waiting.anchor = anchor;
+    Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
   }
   static void Stock(int64_t mineral, int64_t gold) {
     auto r = std::make_shared<P::Resource>();
@@ -336,10 +345,7 @@ TEST_F(ShipFactoryTest, TheGoldPriceOfADearOrderIsTakenInSixtyFourBits) {
 }
 
 TEST_F(ShipFactoryTest, AWaitingLowerTierOffersTheTierUpgradePage) {
-  P::Ship waiting;
-  waiting.ship_id = 101;
-  waiting.anchor = 5;
-  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  Waiting(101, 5);
   auto page = OpenFactory(2);
   ASSERT_TRUE(page && page->uiframeShipInfo);
   auto tier = page->uiframeShipInfo->ShipInfoTier();
@@ -363,6 +369,100 @@ TEST_F(ShipFactoryTest, AWaitingLowerTierOffersTheTierUpgradePage) {
   StepFrames(3);
   Tap(page->indicatorTier->GetItem(1));
   EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeSelf());
+}
+
+// With no ship to show (the shown tier's row gone at a table load while the
+// page is open, or the page opened again on a kind with no ship rows) the
+// statistics frame shows nothing of the last ship, and neither its
+// information button nor its tier-up offer opens anything for that ship.
+TEST_F(ShipFactoryTest, WithNoShipTheStatisticsFrameShowsAndOpensNothingOfTheLastShip) {
+  using Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipFactoryDetailInfo;
+  using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryTierUpgrade;
+  enum class Way { ShownRowGoneWhileOpen, ReopenedOnAKindWithoutShips };
+  for (const Way way : {Way::ShownRowGoneWhileOpen, Way::ReopenedOnAKindWithoutShips}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+        R"([{"KEY":101,"GRADE":1,"KIND":1,"_NAME":300003,"HP":700,"RESOURCES1":10,"TIME":6},
+            {"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"TIME":6},{"KEY":103,"GRADE":3,"KIND":1,"RESOURCES1":30,"TIME":6}])",
+        false));
+    Waiting(101, 5);
+    auto page = OpenFactory(0);
+    ASSERT_TRUE(page && page->uiframeShipInfo);
+    const auto info = page->uiframeShipInfo;
+    const auto tier = info->ShipInfoTier();
+    ASSERT_TRUE(tier);
+    const std::string lastName = info->labelShipName->text();
+    ASSERT_FALSE(lastName.empty());
+    ASSERT_EQ(info->labelWaitValue->text(), "5");
+    ASSERT_TRUE(tier->widgetTierUp->sceneObject()->activeInHierarchy());
+    Tap(info->buttonInfo);
+    StepFrames(25);
+    auto detail = Zov::UI_::GetTopPopup<UiPopupShipFactoryDetailInfo>();
+    ASSERT_TRUE(detail) << "the information button opens the ship's details";
+    detail->Close();
+    StepFrames(25);
+    if (way == Way::ShownRowGoneWhileOpen) {
+      ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+          R"([{"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"TIME":6},{"KEY":103,"GRADE":3,"KIND":1,"RESOURCES1":30,"TIME":6}])",
+          false));
+      Stock(90000, 100000);  // a store change redraws the open page
+      StepFrames(2);
+      ASSERT_TRUE(page->IsOpened());
+    } else {
+      page->Close();
+      StepFrames(2);
+      ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(R"([{"KEY":201,"GRADE":1,"KIND":2}])", false));
+      page = OpenFactory(0);
+      ASSERT_TRUE(page);
+      ASSERT_EQ(page->uiframeShipInfo, info) << "the frame handed out again";
+    }
+    ASSERT_EQ(page->GetCurrentSelectShipItem(), nullptr);
+    const auto shows = [](const auto& label, const std::string& text) {
+      return label->sceneObject()->activeInHierarchy() && label->text() == text;
+    };
+    EXPECT_FALSE(shows(info->labelShipName, lastName)) << "the last ship's name";
+    EXPECT_FALSE(shows(info->labelTier, "T1")) << "the last ship's tier";
+    EXPECT_FALSE(shows(info->labelDurabilityValue, "700")) << "the last ship's durability";
+    EXPECT_FALSE(shows(info->labelWaitValue, "5")) << "the last ship's waiting count";
+    EXPECT_FALSE(info->buttonInfo->sceneObject()->activeInHierarchy()) << "an information button for no ship";
+    if (info->buttonInfo->sceneObject()->activeInHierarchy()) {
+      Tap(info->buttonInfo);
+      StepFrames(25);
+      EXPECT_FALSE(Zov::UI_::GetTopPopup<UiPopupShipFactoryDetailInfo>()) << "the last ship's details";
+    }
+    EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeInHierarchy()) << "a tier-up offer for no ship";
+    EXPECT_FALSE(page->widgetResourceCondition->sceneObject()->activeInHierarchy()) << "the last ship's needs";
+    EXPECT_FALSE(page->widgetProductCondition->sceneObject()->activeInHierarchy());
+    if (tier->widgetTierUp->sceneObject()->activeInHierarchy()) {
+      Tap(tier->buttonTierUp);
+      EXPECT_FALSE(Zov::UI_::GetTopContent<UiModuleShipFactoryTierUpgrade>()) << "the last ship's upgrade";
+    }
+    // The waiting count of the last ship changes: the frame shows no count of it.
+    Waiting(101, 7);
+    StepFrames(2);
+    EXPECT_FALSE(shows(info->labelWaitValue, "7")) << "a count of the last ship";
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+// A factory level without its row in the factory table names no tier to
+// reach: the statistics frame offers no tier upgrade, rather than the
+// template's offer or the last opening's.
+TEST_F(ShipFactoryTest, AFactoryLevelWithoutItsRowOffersNoTierUpgrade) {
+  Waiting(101, 5);
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page && page->uiframeShipInfo);
+  const auto tier = page->uiframeShipInfo->ShipInfoTier();
+  ASSERT_TRUE(tier && tier->widgetTierUp->sceneObject()->activeInHierarchy());
+  page->Close();
+  StepFrames(2);
+  Module<P::shipfactory_1_module>("f1", "shipfactory_1", 2);
+  page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->uiframeShipInfo->ShipInfoTier(), tier);
+  EXPECT_EQ(page->uiframeShipInfo->labelWaitValue->text(), "5");
+  EXPECT_FALSE(tier->widgetTierUp->sceneObject()->activeInHierarchy()) << "a tier upgrade to no tier";
 }
 
 // The tiers stand in a carousel of cells: a swipe of more than half a cell
@@ -393,10 +493,7 @@ TEST_F(ShipFactoryTest, TheCarouselSelectsTheTierItIsSwipedTo) {
 // per opening of the page, only for factories in the guide's level range.
 TEST_F(ShipFactoryTest, WaitingLowerTiersAreMarkedAndTheGuideComesOncePerOpening) {
   using Zov::Scene::Ui::Content::Module::ShipFactory::UiIndicaterItemTierup;
-  P::Ship waiting;
-  waiting.ship_id = 101;
-  waiting.anchor = 5;
-  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{waiting})});
+  Waiting(101, 5);
   struct Case {
     const char* name;
     int32_t minLevel, maxLevel;

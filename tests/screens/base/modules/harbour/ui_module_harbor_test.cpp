@@ -31,6 +31,8 @@
 #include "ui/content/module/mother_tower/ui_captain_select.h"
 #include "data/tables/captain_tables.h"
 #include "data/records/commander_records.h"
+#include "screens/base/module/ship_factory/popup/ui_popup_ship_factory_detail_info.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "screens/base/modules/harbour/ui_harbor_preset_creater.h"
 #include "screens/base/modules/harbour/ui_module_harbor.h"
 #include "screens/base/modules/harbour/ui_popup_harbor_fleet_select.h"
@@ -60,7 +62,8 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiPopupHarborFleetSelect", "UiHarborPresetCreater", "UiPopupHarborFleetNameSet",
-          "UiIconShip", "UiCaptainSelect", "UiFrameNumberKeyPad", "UiPopupCaptainInfo"});
+          "UiIconShip", "UiCaptainSelect", "UiFrameNumberKeyPad", "UiPopupCaptainInfo",
+          "UiPopupShipFactoryDetailInfo", "UiPopupSlider"});
     // Two kinds of kind 1 (grade 2 listed first), one of kind 2.
     ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
         R"([{"KEY":101,"GRADE":1,"KIND":1,"COST":1000,"LOADGE":10,"INF":2.5},
@@ -480,6 +483,61 @@ TEST_F(HarbourTest, TheShipListMakesTheRowsInViewAndCentresTheOneTheKeypadEdits)
   StepFrames(40);
   const float after = offMiddle();
   EXPECT_LT(after, before / 2) << before << " -> " << after;
+}
+
+// A docked ship's row opens its details; a docked ship whose id the table
+// lacks opens the popup on no ship: nothing of the ship shown before stays,
+// and its removal is refused as for a ship with none waiting, so no removal
+// of the last ship (or of ship 0) is offered.
+TEST_F(HarbourTest, ADockedShipWithoutATableRowShowsNothingOfTheShipDetailedBefore) {
+  using Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipFactoryDetailInfo;
+  using Zov::Scene::Ui::Content::Module::ShipFactory::Popup::UiPopupShipInformation;
+  Ships({{101, 5, 0, 0}, {999, 3, 0, 0}});
+  auto page = OpenHarbour();
+  ASSERT_TRUE(page && page->uiframeFleetStatus);
+  const auto rowOf = [&page](int32_t ship) {
+    for (const auto& item : page->uiframeFleetStatus->_itemList) {
+      if (item->ShipId() == ship) return item;
+    }
+    return Ref<H::UiHarborShipItem>();
+  };
+  ASSERT_TRUE(rowOf(101) && rowOf(999));
+  Tap(rowOf(101)->button);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<UiPopupShipFactoryDetailInfo>();
+  ASSERT_TRUE(popup);
+  const auto detail = popup->resourceShipInformation;
+  ASSERT_EQ(detail->ShipKey(), 101);
+  ASSERT_EQ(detail->selectShipWaitingBattleship->text(), "5");
+  ASSERT_EQ(popup->titleShipTier->text(), "T1");
+  const std::string lastLoad = detail->selectShiInforemations.at(4)->text();
+  ASSERT_EQ(lastLoad, "10");
+  popup->Close();
+  StepFrames(25);
+
+  Tap(rowOf(999)->button);
+  StepFrames(25);
+  popup = Zov::UI_::GetTopPopup<UiPopupShipFactoryDetailInfo>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->resourceShipInformation, detail);
+  const auto shows = [](const auto& part, const std::string& text) {
+    return part->sceneObject()->activeInHierarchy() && part->text() == text;
+  };
+  EXPECT_EQ(popup->ShownShip(), 0);
+  EXPECT_FALSE(shows(popup->titleShipTier, "T1")) << "the last ship's tier";
+  EXPECT_FALSE(shows(detail->selectShipWaitingBattleship, "5")) << "the last ship's waiting count";
+  EXPECT_FALSE(shows(detail->selectShiInforemations.at(4), lastLoad)) << "the last ship's load";
+  EXPECT_FALSE(detail->selectShipImage->sceneObject()->activeInHierarchy()) << "the last ship's picture";
+  for (size_t n = 0; n < popup->widgetSkill.size(); ++n) {
+    EXPECT_FALSE(popup->widgetSkill[n]->sceneObject()->activeInHierarchy()) << "skill " << n;
+  }
+  TakeCalls();
+  Tap(detail->buttonRemove);
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupSlider>()) << "a removal for no ship";
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(UiPopupShipInformation::kTextNoneWaiting));
+  EXPECT_TRUE(TakeCalls().empty());
 }
 
 }  // namespace

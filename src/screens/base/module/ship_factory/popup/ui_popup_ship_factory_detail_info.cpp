@@ -140,8 +140,12 @@ void DetailPage::ShipInforemation(const Table::unit_shipTableItem* data) { _ship
 void DetailPage::SetData(const Table::unit_shipTableItem* data) {
   ShipInforemation(data);
   DetailX::SetLocalized(selectShipWaitingBattleshipTitle, kTextWaitingTitle);
-  if (!data) return;
-  const int32_t anchor = DetailInfoAnchor(data->KEY);
+  // Without a row (a ship id the table lacks) the page shows no ship: none
+  // waits, so removal is refused, and neither the last ship's picture nor its
+  // values stay.
+  DetailInfoShow(selectShipImage, data != nullptr);
+  for (const auto& value : selectShiInforemations) DetailInfoShow(value, data != nullptr);
+  const int32_t anchor = data ? DetailInfoAnchor(data->KEY) : 0;
   Engine::Ref<DetailPage> self(this);
   if (anchor != 0) {
     DetailX::SetText(selectShipWaitingBattleship, DetailX::ToNumberWithComma(anchor));
@@ -152,6 +156,7 @@ void DetailPage::SetData(const Table::unit_shipTableItem* data) {
     DetailX::SetText(selectShipWaitingBattleship, "0");
     DetailX::SetClickEvent(buttonRemove, [] { Zov::UI::ShowToastMessage(ToLocalize(kTextNoneWaiting)); });
   }
+  if (!data) return;
   DetailX::SetIconShip(selectShipImage, data->KEY);
   const std::pair<int32_t, std::string> lines[] = {
       {101925, Zov::Text::FormatValues("{0:0.0}", data->INF)},
@@ -332,8 +337,14 @@ void DetailPopup::Clear() {
 }
 
 void DetailPopup::Refrash(const Table::unit_shipTableItem* data) {
-  if (!data) return;
-  _shown = data->KEY;
+  _shown = data ? data->KEY : 0;
+  // No ship: no title and no skills, rather than the last ship's.
+  DetailInfoShow(titleShipTier, data != nullptr);
+  DetailInfoShow(titleShipName, data != nullptr);
+  if (!data) {
+    for (const auto& widget : widgetSkill) DetailInfoShow(widget, false);
+    return;
+  }
   if (titleShipTier) {
     titleShipTier->color = DetailX::ShipGradeColor(data->GRADE);
     titleShipTier->Invalidate(false);
