@@ -126,8 +126,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "rows on a second state, not mended yet: opened again on a second state, its listView/grid/row(Clone) rows with their ship icons stay shown where a fresh one shows its empty notice (the same as on the reopen list)"},
       {"UiMainFrameFundBanner",
        "rows on a second state, not mended yet: opened again on a second state, its uiframeBannerItem(Clone) shows its name label where a fresh one shows its remaining time (the same as on the reopen list)"},
-      {"UiSkin",
-       "rows on a second state, not mended yet: its category entries are made once, on first use, and kept for the page's life (not handed out again), so the entry the last opening selected stays selected (its button off) on a second state where a fresh page selects none"},
       {"UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
       {"UiPopupGuildBuildingContributeRecord",
