@@ -343,7 +343,7 @@ void SettleCalls(const ZovTest::FakeHttpClient& http, const FrameStepper& stepFr
   stepFrames(2);
 }
 
-void Wear(const Ref<Engine::SceneObject>& root) {
+void Wear(const Ref<Engine::SceneObject>& root, const FrameStepper& stepFrames) {
   for (const auto& input : root->GetComponentsInChildren<Widgets::InputField>()) input->value("typed by a player");
   // The kit's fields as a player leaves them, each change heard: a number
   // field cleared (its number deleted, none typed yet), any other typed into.
@@ -352,8 +352,37 @@ void Wear(const Ref<Engine::SceneObject>& root) {
     const bool number = kind == DevKit_::Input_::ValidationType::Integer || kind == DevKit_::Input_::ValidationType::Float;
     input->SetValue(number ? "" : "typed by a player", true);
   }
-  for (const auto& toggle : root->GetComponentsInChildren<Widgets::Toggle>()) toggle->Set(!toggle->value(), false);
-  for (const auto& toggle : root->GetComponentsInChildren<DevKit_::Toggle_::ElementToggle>()) toggle->SetToggle(!toggle->IsToggle(), false);
+  // The toggles as a player flips them, by a finger on each one shown, in
+  // the frame's order: a tab's handler shows its page (whose own toggles are
+  // tapped in turn), a fold's shows its rows. A toggle shown at first that a
+  // later tap hid is flipped as it lies, so that its value is worn too.
+  const auto shownToggles = [&root] {
+    std::vector<Ref<Engine::SceneObject>> toggles;
+    for (const auto& t : root->GetComponentsInChildren<Widgets::Toggle>()) toggles.push_back(t->sceneObject());
+    for (const auto& t : root->GetComponentsInChildren<DevKit_::Toggle_::ElementToggle>()) toggles.push_back(t->sceneObject());
+    return toggles;
+  };
+  const auto shownFirst = shownToggles();
+  std::set<const Engine::SceneObject*> tapped;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& object : shownToggles()) {
+      if (!object->activeInHierarchy() || !tapped.insert(object.Get()).second) continue;
+      more = true;
+      const auto framesBefore = OpenFramesNow();
+      TapAt(object, stepFrames);
+      Zov::Net::Web::Manager::Clear();
+      for (auto& [id, opened] : OpenFramesNow()) {
+        if (!framesBefore.count(id) && opened && opened->sceneObject() != root) opened->Close();
+      }
+      stepFrames(2);
+    }
+  }
+  for (const auto& object : shownFirst) {
+    if (tapped.count(object.Get())) continue;
+    if (const auto t = object->GetComponent<Widgets::Toggle>()) t->Set(!t->value(), false);
+    if (const auto t = object->GetComponent<DevKit_::Toggle_::ElementToggle>()) t->SetToggle(!t->IsToggle(), false);
+  }
   for (const auto& scroll : root->GetComponentsInChildren<Widgets::ScrollView>()) scroll->SetDragAmount(1, 1, false);
 }
 

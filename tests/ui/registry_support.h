@@ -97,9 +97,12 @@ std::vector<std::string> Reaches(const Ref<UiFrame>& frame, const std::shared_pt
                                  const FrameStepper& stepFrames, bool keep = false, size_t* sent = nullptr,
                                  bool answerBoxes = false);
 
-// What a player does to an open frame without sending anything: each input
-// typed into, each toggle flipped, each list scrolled to its end.
-void Wear(const Ref<Engine::SceneObject>& root);
+// What a player does to an open frame short of its buttons: each input typed
+// into, each shown toggle tapped through the UI camera (a tab, a fold, a
+// switch: what its change handlers do follows, the page another tab shows
+// included; what the tap sends is dropped and what it opens is closed), each
+// toggle left hidden flipped, each list scrolled to its end.
+void Wear(const Ref<Engine::SceneObject>& root, const FrameStepper& stepFrames);
 
 // A registry test's scene: a 720 x 1280 screen, the template list of
 // `listResource` installed, the scene around it as the started client holds

@@ -3,7 +3,9 @@
 // first, worn opening, and each time compared with a fresh instance opened
 // the same way after the same history of the store:
 //  - on the same drawing's state, after a player typed into each input,
-//    flipped each toggle and scrolled each list of the opening before, then
+//    tapped each shown toggle (so a tab's or a fold's handler ran: the page
+//    opens again after one on another tab) and scrolled each list of the
+//    opening before, then
 //    tapped each of its buttons as the compared openings' are tapped (what
 //    the taps send goes unanswered; what the store reads once, as it is
 //    first used, has gone out before either compared instance opens);
@@ -74,6 +76,8 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
   static const std::map<std::string, std::string> kept = {
       {"Zov::Scene::Ui::Content::Guild::GuildDailyQuest::UiPopupGuildRecommend",
        "kept on purpose: its invitation message is drawn at random once per popup instance, as it is made"},
+      {"Zov::Scene::Ui::Content::StoreBM::UiStorePackage",
+       "kept on purpose: the category strip returns to the category the player last centred (its selected category lives as long as the strip, so every later rebuild, a reopening's too, centres it), so a page opened again after a category was tapped lists that category's packages where a fresh one lists the first category's"},
       {"Zov::Scene::Ui::Content::UiBottomShortcut",
        "kept on purpose: the HUD's fold state of the mission banner"},
       {"Zov::Scene::Ui::Content::Module::Shelter::UiShelterHouse",
@@ -186,7 +190,7 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
     ReopenSeen seen;
     seen.tree = ShownTree(opened.frame->sceneObject());
     if (wear) {
-      Wear(opened.frame->sceneObject());
+      Wear(opened.frame->sceneObject(), [this](int frames) { StepFrames(frames); });
       StepFrames(2);
       // Its buttons are tapped too, as the compared instances' are: what the
       // store asks the server once, as it is first used (the bookmarks when

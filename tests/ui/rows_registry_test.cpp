@@ -21,7 +21,7 @@
 // out again must show what the rows of a fresh instance show, filled the same
 // twice with that row gone.
 //
-// And each frame is opened, worn (inputs typed into, toggles flipped, lists
+// And each frame is opened, worn (inputs typed into, shown toggles tapped, lists
 // scrolled) and closed, then opened again by the same instance on a second
 // state (the frame's second drawing where its look has one, over a second
 // player's state, every record and table row it reads changed but for its
@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -50,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/time/timer.h"
 #include "core/ui/ui_frame.h"
 #include "core/ui/ui_frame_pool.h"
 #include "core/ui/ui_page.h"
@@ -120,12 +122,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "kept on purpose: its lists and their items are added as they are first needed and kept across fills; they are not rows handed out again"},
       // Found when the rows were compared on a second state too, with the
       // answers delivered and the buttons in rows tapped.
-      {"UiSkin",
-       "kept on purpose: its category entries are made once, at the page's first set-up, and kept for its life "
-       "(not rows handed out again); the wear flips their toggles silently, past their group, so the entry the "
-       "last opening chose reads off while it keeps its group's lock of the chosen tab (its button off), which "
-       "the next choice, made through the group, does not see. A player's taps go through the group, which "
-       "moves the lock with the choice (a page closed and opened again on another category locks that one alone)"},
       {"UiNuclearCatalyticInfo",
        "kept on purpose: its category list lives as long as the tab and keeps the categories' fold states (it is built again, folded, only when the highest open grade changes)"},
       {"UiPopupGuildBuildingContributeRecord",
@@ -265,6 +261,11 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     std::optional<RowsFound> finding;
     if (wear) finding.emplace();
     const FrameStepper step = [this](int frames) { StepFrames(frames); };
+    // Each opening starts just past a whole second of the game clock: a row
+    // that counts seconds ("51 s ago") then shows the same count in the
+    // reused and the fresh opening, however long the openings before took.
+    const double second0 = std::floor(Vantel::Utility::Timer::SynchronizedSecond());
+    for (int i = 0; i < 200 && std::floor(Vantel::Utility::Timer::SynchronizedSecond()) == second0; ++i) StepFrames(1);
     const OpenedLook opened = OpenOnState(type, variant, second, *http, step, kMostAnswers);
     if (!opened.frame) return {};
     instance = opened.frame->GetInstanceID();
@@ -276,7 +277,7 @@ class RowsTest : public WidgetsFixture, public ::testing::WithParamInterface<std
     seen.lines = RowLines(opened.frame->sceneObject(), rows, &unseen, &rowPaths);
     for (const auto& path : unseen) ADD_FAILURE() << path << " is a view of a recycling list without an opening of its own";
     if (wear) {
-      Wear(opened.frame->sceneObject());
+      Wear(opened.frame->sceneObject(), step);
       StepFrames(2);
     } else {
       seen.reaches = RowReaches(Reaches(opened.frame, http, step), rowPaths);

@@ -161,7 +161,10 @@ void QuestBox::SetData(int32_t value, RewardState reward_state_type, std::functi
     KillGlow();
     return;
   }
-  if (_glow) return;
+  // The pool takes a glow back once its box is hidden (a tab changed, the
+  // page closed): a handle it took back plays nothing, so a new glow is taken.
+  if (IsGlowing()) return;
+  _glow.reset();
   using Zov::Effect::EffectFrame::EffectPool;
   auto glow = EffectPool::Get<Zov::Effect::EffectFrame::Frames::EffectParticlePlayData>(kGlowEffect, true);
   if (!glow || !glow->IsValid()) return;
@@ -169,6 +172,8 @@ void QuestBox::SetData(int32_t value, RewardState reward_state_type, std::functi
   glow->Play();
   _glow = glow;
 }
+
+bool QuestBox::IsGlowing() const { return _glow && _glow->IsValid(); }
 
 void QuestBox::KillGlow() {
   if (_glow) _glow->Kill();

@@ -54,7 +54,7 @@ class FrameQuestReward : public Vantel::Framework::UI::UiFrame {
 
   void SetData(int32_t value, RewardState reward_state_type, std::function<void()> on_click);
   RewardState State() const { return _state; }
-  bool IsGlowing() const { return static_cast<bool>(_glow); }
+  bool IsGlowing() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -197,6 +197,48 @@ TEST_F(GuildDailyQuestTest, AnOpenBoxGlowsAndIsClaimedByItsQuestAndPlace) {
   EXPECT_FALSE(rows[0]->Rewards()[1]->IsGlowing());
 }
 
+// The glow a player sees: a shown effect under the box's pivot, which the
+// pool takes back once the box is hidden.
+bool GlowShown(const Ref<Q::FrameQuestReward>& box) {
+  if (!box || !box->widgetFxPivot || !box->sceneObject()->activeInHierarchy()) return false;
+  const auto pivot = box->widgetFxPivot->transform();
+  for (int i = 0; i < pivot->childCount(); ++i) {
+    if (pivot->GetChild(i)->sceneObject()->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+// A box hidden by a tab change or by the page closing loses its glow to the
+// pool; shown open again, it glows again.
+TEST_F(GuildDailyQuestTest, AnOpenBoxGlowsAgainAfterTheOtherTabAndAfterAReopening) {
+  Answer(R"({"1":350})", R"({"3":200})", R"([{"mission_key":1,"rewarded":[1]}])");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->selectTap, Q::UiGuildDailyQuest::Tab::DailyQuest);
+  ASSERT_EQ(Rows(page).size(), 1u);
+  ASSERT_TRUE(GlowShown(Rows(page)[0]->Rewards()[1]));
+  ASSERT_GE(page->tabGroup->Toggles().size(), 2u);
+  Tap(page->tabGroup->Toggles()[1]->button);
+  StepFrames(3);
+  ASSERT_EQ(page->selectTap, Q::UiGuildDailyQuest::Tab::RandomQuest);
+  ASSERT_EQ(Rows(page).size(), 1u);
+  ASSERT_EQ(Rows(page)[0]->Rewards().size(), 2u);
+  for (const auto& box : Rows(page)[0]->Rewards()) EXPECT_TRUE(GlowShown(box)) << "each open box of the other tab";
+  Tap(page->tabGroup->Toggles()[0]->button);
+  StepFrames(3);
+  ASSERT_EQ(page->selectTap, Q::UiGuildDailyQuest::Tab::DailyQuest);
+  ASSERT_EQ(Rows(page).size(), 1u);
+  EXPECT_TRUE(GlowShown(Rows(page)[0]->Rewards()[1])) << "back on its tab";
+  EXPECT_TRUE(Rows(page)[0]->Rewards()[1]->IsGlowing());
+  page->Close();
+  StepFrames(25);
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(Rows(page).size(), 1u);
+  EXPECT_TRUE(GlowShown(Rows(page)[0]->Rewards()[1])) << "after a reopening";
+  EXPECT_FALSE(GlowShown(Rows(page)[0]->Rewards()[0]));
+}
+
 TEST_F(GuildDailyQuestTest, ClaimAllSendsTheTabsKind) {
   Answer(R"({"1":50})", R"({"3":200})", "[]");
   auto page = OpenPage();
