@@ -221,6 +221,11 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   int allocating = 0;    // frames without a socket packet or web transfer that allocated
   int socketFrames = 0;  // frames that handled a socket packet or had a web transfer under way
   uint64_t socketAllocations = 0;
+  // Frames whose scene structure changed (an object made, moved or gone:
+  // a pool that grows, as the roaming ships' does when a ship of a kind is
+  // sent while every ship of that kind already flies) are a change too.
+  int restructuredFrames = 0;
+  uint64_t restructuredAllocations = 0;
   const auto& socket = Zov::Net::Socket::Manager::Transport();
   for (int i = 0; i < count; ++i) {
     // The server's threads get the core between frames, not in the middle
@@ -241,6 +246,9 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
     if (socket.HandedOverCount() != packetsAt || transferAt || Engine::Net::Http::ActiveCount() > 0) {
       ++socketFrames;
       socketAllocations += made;
+    } else if (Engine::SceneObject::structureVersion() != structureAt) {
+      ++restructuredFrames;
+      restructuredAllocations += made;
     } else if (made != 0) {
       ++allocating;
     }
@@ -277,17 +285,19 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   }
   std::sort(times.begin(), times.end());
   auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))]; };
-  const int stillFrames = count - socketFrames;
+  const int stillFrames = count - socketFrames - restructuredFrames;
+  const uint64_t changingAllocations = socketAllocations + restructuredAllocations;
   std::printf(
       "%s: %d frames, median %.3f ms, 90th percentile %.3f ms, 95th percentile %.3f ms, slowest %.3f ms, "
       "%.1f allocations a frame without a socket packet or web transfer (%d of %d such frames allocating; %.1f a "
       "frame with the server's threads), "
-      "%d frames handling a socket packet or a web transfer (%llu allocations in all), %.1f structure changes a "
-      "frame\n",
+      "%d frames handling a socket packet or a web transfer (%llu allocations in all), %d frames changing the "
+      "scene's structure (%llu allocations in all), %.1f structure changes a frame\n",
       what, count, at(0.5) * 1e3, at(0.9) * 1e3, at(0.95) * 1e3, times.back() * 1e3,
-      stillFrames > 0 ? static_cast<double>(allocations - socketAllocations) / static_cast<double>(stillFrames) : 0.0,
+      stillFrames > 0 ? static_cast<double>(allocations - changingAllocations) / static_cast<double>(stillFrames) : 0.0,
       allocating, stillFrames, static_cast<double>(allocationsAll) / static_cast<double>(count), socketFrames,
-      static_cast<unsigned long long>(socketAllocations), static_cast<double>(structureChanges) / static_cast<double>(count));
+      static_cast<unsigned long long>(socketAllocations), restructuredFrames,
+      static_cast<unsigned long long>(restructuredAllocations), static_cast<double>(structureChanges) / static_cast<double>(count));
   return allocating;
 }
 
@@ -297,7 +307,9 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
 // on a new path, the promotions' carousel moving on, the keep-alive going
 // out) reuses what it holds. One still frame that allocates fails the run;
 // the frames that handled a socket packet or had a web transfer under way
-// (the first showing of an event picture downloads it) are counted apart.
+// (the first showing of an event picture downloads it) and those that
+// changed the scene's structure (a pool growing by an object it had too few
+// of) are counted apart.
 bool StillFramesAllocateNothing(const char* what, int allocating, int frames) {
   if (allocating == 0) return true;
   std::fprintf(stderr,
@@ -448,8 +460,16 @@ int RunToLobby(double atMain, Clock::time_point mainStart, Zov::DevServer::DevSe
     if (auto briefing = Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing>()) {
       briefing->Close();
       StepUntimed(std::max(2.0, after.settle / 10.0), *fast);
-      const bool promotions =
-          static_cast<bool>(Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion>());
+      const auto popup = Engine::FindObjectOfType<Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion>();
+      const bool promotions = static_cast<bool>(popup);
+      // The popup's own carousel shows each of its offers once, untimed, as
+      // the HUD's did above: an offer's first showing wakes the parts of its
+      // indicator for the first time, which records them once for the
+      // popup's later hand-outs; a still frame after that allocates nothing.
+      if (popup) {
+        const double turn = Zov::Table::Manager::game_config.GetFloat("PROMOTION_POPUP_ICON_CHANGE_TIME");
+        StepUntimed(static_cast<double>(popup->Banners().size()) * turn + 1.0, *fast);
+      }
       std::printf("home base, the briefing closed%s:\n", promotions ? ", the promotions' popup open" : "");
       const std::vector<Carousel> underPopup = HudCarousels();
       const bool stillUnderPopup =
