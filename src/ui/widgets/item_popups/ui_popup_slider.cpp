@@ -2,6 +2,8 @@
 
 #include "platform/widgets/template_state.h"
 
+#include "core/ui/ui_opening.h"
+
 #include "data/tables/item_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -111,12 +113,16 @@ void UiPopupSlider::ClearTexts() {
 
 void UiPopupSlider::Clicked(const std::vector<OnClick>& callbacks) {
   const int32_t value = slider ? static_cast<int32_t>(slider->value()) : 0;
+  // The close belongs to the opening that was clicked: a callback may close
+  // the popup and open the pooled instance again for a follow-up question,
+  // which the end of this click must leave open.
+  const auto clicked = Vantel::Framework::UI::Opening::Of(*this);
   // A callback may close or reopen the popup, which empties the lists: run a copy.
   const std::vector<OnClick> run = callbacks;
   for (const auto& callback : run) {
     if (callback) callback(value);
   }
-  if (isAutoClose) Close();
+  if (isAutoClose && clicked.IsCurrent()) Close();
 }
 
 Engine::Ref<UiPopupSlider> UiPopupSlider::SetAutoClose(bool is_auto) {

@@ -89,6 +89,27 @@ TEST_F(UiPopupSliderTest, AReopenedPopupStartsCleanButTheSliderKeepsItsLastRange
   EXPECT_TRUE(again->IsOpened()) << "auto close was reset at the opening";
 }
 
+TEST_F(UiPopupSliderTest, AFollowUpOpenedFromACallbackIsNotClosedByTheClickThatOpenedIt) {
+  auto popup = OpenAsCaller(5, 2, true);
+  ASSERT_TRUE(popup);
+  Ref<UiPopupSlider> second;
+  popup->AddOnButtonRightClick([&](int32_t) {
+    popup->Close();
+    second = OpenPopup<UiPopupSlider>();
+    if (second) second->SetAutoClose(true)->SetLabelTitle("Second");
+  });
+  Tap(popup->buttonRight);
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second.Get(), popup.Get()) << "the pooled instance serves the follow-up";
+  EXPECT_TRUE(second->IsOpened()) << "the first click's auto close belongs to the first opening";
+  EXPECT_EQ(second->labelTitle->text(), "Second");
+  int confirmed = 0;
+  second->AddOnButtonRightClick([&](int32_t) { ++confirmed; });
+  Tap(second->buttonRight);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(second->IsOpened()) << "the follow-up's own click still closes it";
+}
+
 TEST_F(UiPopupSliderTest, NameLabelsShowOnlyWithText) {
   auto popup = OpenAsCaller(5, 1, false);
   ASSERT_TRUE(popup);
