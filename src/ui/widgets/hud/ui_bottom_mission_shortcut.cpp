@@ -244,10 +244,10 @@ void UiBottomMissionShortcut::OnClickRecieveReward(const std::shared_ptr<Data::T
   using Call = Net::Web::Protocol::MissionGetReward;
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mission->MissionId), [self](Call&) { self->isSending.Answered(); },
-      [self](Call&) {
-        self->isSending.Clear();
-      },
-      nullptr, LockType::None);
+      [self](Call&) { self->isSending.Clear(); },
+      // A refused or lost request must not block every later claim from the
+      // banner: the player may tap again, as on the mission page.
+      [self](Call&) { self->isSending.Clear(); }, LockType::None);
 }
 
 void UiBottomMissionShortcut::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -66,7 +66,6 @@ class UiBottomMissionShortcut : public Vantel::Framework::UI::UiFrame,
   Engine::Ref<Widgets::Table> tableMission;
 
   // A reward request is outstanding.
-  // A reward request is outstanding.
   Zov::Scene::Ui::OutstandingCall isSending;
 
   // The fold state every banner shares.

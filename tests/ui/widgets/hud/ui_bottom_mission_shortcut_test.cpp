@@ -172,7 +172,7 @@ TEST_F(MissionBannerTest, TheCounterAddsReadyGeneralRecommendedAndExtraRewards) 
   EXPECT_EQ(banner->labelNew->text(), "6");
 }
 
-TEST_F(MissionBannerTest, ARewardRequestWaitsForItsAnswerAndAFailureBlocksTheNext) {
+TEST_F(MissionBannerTest, ARewardRequestWaitsForItsAnswerAndAFailureLetsThePlayerTryAgain) {
   MakeRoots();
   ASSERT_TRUE(Zov::Table::Manager::mission_main.LoadTable(R"([{"KEY":41,"KIND":2}])", false));
   auto banner = Make();
@@ -190,11 +190,13 @@ TEST_F(MissionBannerTest, ARewardRequestWaitsForItsAnswerAndAFailureBlocksTheNex
   };
   banner->OnClickRecieveReward(mission);
   StepFrames(5);
-  EXPECT_TRUE(banner->isSending);
+  EXPECT_FALSE(banner->isSending) << "a failed request leaves nothing outstanding";
   const size_t sent = http->Requests().size();
+  answer = nullptr;
   banner->OnClickRecieveReward(mission);
   StepFrames(5);
-  EXPECT_EQ(http->Requests().size(), sent) << "a failed request blocks the banner's later ones";
+  EXPECT_EQ(http->Requests().size(), sent + 1) << "one network error must not block every later claim";
+  EXPECT_EQ(Paths().back(), "/api/user/account/mission/get_reward");
 }
 
 TEST_F(MissionBannerTest, TheSearchHookNeverHandsOutAnObject) {
