@@ -145,6 +145,8 @@ void SetIconShip(const SpriteRef& sprite, int32_t id) {
       std::string type = Engine::TypeName(typeid(Widgets::Sprite));
       if (const auto colon = type.rfind(':'); colon != std::string::npos) type.erase(0, colon + 1);
       Debug::LogError("[" + type + "] icon<" + name + "> is not exist.");
+      // Keep the picture the sprite has: a name the atlas lacks draws nothing.
+      return;
     }
   }
   Set(sprite, _iconShipKey, name);

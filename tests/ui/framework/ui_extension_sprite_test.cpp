@@ -96,14 +96,14 @@ TEST_F(SpriteIconTest, AnItemIconIsSearchedByRoundingOnceAndRemembered) {
   }
 }
 
-TEST_F(SpriteIconTest, AShipIdTheShipAtlasesLackIsLoggedAndStillSet) {
+TEST_F(SpriteIconTest, AShipIdTheShipAtlasesLackIsLoggedAndLeavesThePicture) {
   AddAtlas("icon_ship", {"1001"});
   ZovTest::LogCapture log;
   Ext::SetIconShip(icon, 1001);
   EXPECT_EQ(AtlasName(), "icon_ship");
   Ext::SetIconShip(icon, 1002);
-  EXPECT_EQ(icon->spriteName, "1002");
-  EXPECT_EQ(AtlasName(), "icon_ship");  // no atlas holds it: the current one stays
+  EXPECT_EQ(icon->spriteName, "1001") << "a name the atlas lacks would draw nothing";
+  EXPECT_EQ(AtlasName(), "icon_ship");
   EXPECT_EQ(log.Texts(Engine::LogLevel::Error), std::vector<std::string>{"[Sprite] icon<1002> is not exist."});
 }
 

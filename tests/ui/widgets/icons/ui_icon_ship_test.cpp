@@ -90,6 +90,8 @@ TEST_F(SmallIconsTest, TheShipIconShowsItsRowWithTheGradeColour) {
   ZovTest::LogCapture log;
   icon->Set(1002);  // the atlas has no picture of this ship
   EXPECT_EQ(log.Texts(Engine::LogLevel::Error), (std::vector<std::string>{"[Sprite] icon<1002> is not exist."}));
+  EXPECT_EQ(icon->SpriteIcon->spriteName, "1001") << "a picture the atlas lacks leaves the last one drawn";
+  EXPECT_EQ(icon->ShipId(), 1002);
   EXPECT_EQ(icon->_labelGrade->label->text(), "T10");
   EXPECT_TRUE(SameColor(icon->_labelGrade->label->color, Zov::Scene::Ui::Extension::GetGradeColor(6)));
 }
