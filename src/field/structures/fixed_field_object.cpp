@@ -377,10 +377,13 @@ void FixedFieldObjectBase::OpenCreateAssemble() {
   auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
   if (!popup) return;
   // The popup knows the record; the dispatch page takes this object as the
-  // assemble's target, with the waiting time the player chose.
+  // assemble's target, with the waiting time the player chose. The object is
+  // pooled: should it show another entity by the time the player confirms,
+  // the rally asked for is gone, and the new entity must not become its target.
   Engine::Ref<FieldObject> self(this);
-  popup->SetContents(EntityData(), [self](int32_t waitingTime) {
-    if (!self) return;
+  const std::string targetId = Id;
+  popup->SetContents(EntityData(), [self, targetId](int32_t waitingTime) {
+    if (!self || !self->EntityData() || self->Id != targetId) return;
     const auto& seam = StructureSeams().OpenDepartAssembleCreate;
     if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartAssembleCreate", seam)) return;
     seam(kTextAssembleTitle, self, waitingTime);

@@ -213,6 +213,25 @@ TEST_F(StationAssembleTest, TheAssemblePopupHandsTheStationAndTheWaitingTimeToTh
   EXPECT_EQ(opened, std::vector<std::string>{"assemble 101662 x-1 wait 1800"});
 }
 
+TEST_F(StationAssembleTest, AnAssembleConfirmedAfterThePooledObjectMovedOnIsNotSentToTheNewEntity) {
+  auto other = Show<Station>(StationOf("x-1", 1, Person("x-1", "Rival", 9)));
+  other->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::gather_attack);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  // While the popup is up the station leaves the view and its pooled object
+  // is handed to another player's station.
+  other->Deactivate();
+  auto next = StationOf("x-2", 1, Person("x-2", "Bystander", 4));
+  other->SetEntity(next, true);
+  ASSERT_EQ(other->Id, "x-2");
+  Tap(popup->tab_time->tab_list[2]);
+  Tap(popup->btn_assemble->button);
+  EXPECT_TRUE(opened.empty()) << "the rally was asked for x-1, never for whatever the object shows now";
+}
+
 // The skin page lives above the field; this stand-in under its class name
 // records the category its opener hands it.
 class SkinPageStandIn : public Zov::Scene::Ui::UiPageForZov {
