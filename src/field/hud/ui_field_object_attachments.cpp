@@ -233,6 +233,9 @@ UiFieldGuildFlag* UiFieldGuildFlag::Set(const std::shared_ptr<Zov::Data::Source:
   Show(widgetDesc, true);
   // A guild member typed the text: it is shown as text, never as markup.
   Ext::SetText(labelDesc, Widgets::EscapeMarkup(description));
+  // The card starts on the untranslated text, whatever its last use showed.
+  Show(buttonTranslate, true);
+  Show(buttonOriginal, false);
   Engine::Ref<UiFieldGuildFlag> self(this);
   std::weak_ptr<Zov::Data::Source::Packet::guildflag_MapEntity> weak = flag;
   const auto showTranslated = [self, fill](const std::string& text) {

@@ -883,6 +883,59 @@ TEST_F(KindsTest, AGuildFlagsLateTranslationLandsOnItsEntryNotOnTheNextFlagsCard
   translate = saved;
 }
 
+// A card shown again, for a new record of its flag or from the pool for
+// another flag, starts on the untranslated text with the translate button;
+// a translation stored on the entry shows at once, with no second request.
+TEST_F(KindsTest, AGuildFlagCardShownAgainStartsUntranslatedAndReusesTheStoredTranslation) {
+  auto& translate = Hud::HudSeams().Translate;
+  const auto saved = translate;
+  int asked = 0;
+  translate = [&](const std::string&, std::function<void(const std::string&)> done) {
+    ++asked;
+    done("treffen hier");
+  };
+  const auto buttons = [](const Ref<Hud::UiFieldGuildFlag>& c) {
+    return std::string(c->buttonTranslate->sceneObject()->activeSelf() ? "translate" : "-") + " " +
+           (c->buttonOriginal->sceneObject()->activeSelf() ? "original" : "-");
+  };
+  Zov::Data::Source::GuildFlag first;
+  first.x_pos = 10, first.y_pos = 11, first.flag_key = 2, first.flag_desc = "meet here";
+  auto firstEntity = std::make_shared<P::guildflag_MapEntity>(first);
+  auto flag = Show<GuildFlag>(firstEntity);
+  auto card = flag->Card();
+  ASSERT_TRUE(card);
+  StepFrames(2);
+  Tap3d(card->buttonTranslate);
+  ASSERT_EQ(asked, 1);
+  EXPECT_EQ(buttons(card), "- original");
+
+  // A new record of the same flag at the same place.
+  auto again = std::make_shared<P::guildflag_MapEntity>(first);
+  again->GuildFlag.translated = "treffen hier";
+  flag->SetEntity(again, true);
+  StepFrames(2);
+  EXPECT_EQ(card->labelDesc->text(), "meet here");
+  EXPECT_EQ(buttons(card), "translate -") << "the buttons follow the text the card shows";
+  Tap3d(card->buttonTranslate);
+  EXPECT_EQ(asked, 1) << "the stored translation is shown without asking again";
+  EXPECT_EQ(card->labelDesc->text(), "treffen hier");
+  EXPECT_EQ(buttons(card), "- original");
+
+  // The card back in the pool and handed to another flag.
+  flag->Deactivate();
+  StepFrames(2);
+  Zov::Data::Source::GuildFlag second;
+  second.x_pos = 40, second.y_pos = 41, second.flag_key = 3, second.flag_desc = "hold the line";
+  auto other = Show<GuildFlag>(std::make_shared<P::guildflag_MapEntity>(second));
+  auto otherCard = other->Card();
+  ASSERT_TRUE(otherCard);
+  StepFrames(2);
+  EXPECT_EQ(otherCard.Get(), card.Get()) << "the pooled frame serves the next flag";
+  EXPECT_EQ(otherCard->labelDesc->text(), "hold the line");
+  EXPECT_EQ(buttons(otherCard), "translate -");
+  translate = saved;
+}
+
 // Each kind draws from its own bundle; a template that carries the turn
 // marker faces a random way, drawn again for every placed instance.
 TEST_F(KindsTest, TemplatesComeFromTheKindsBundleAndMarkedOnesTurn) {
