@@ -551,6 +551,8 @@ TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
       {"the events shown apart fill the second group", {101, 102, 103, 104, 105, 201, 202}, std::nullopt, false,
        {fund(101, false), fund(102, false), fund(103, false), fund(201, false), fund(202, false)}},
       {"no rows: only VIP chat", {901, 902}, std::nullopt, true, {{Button::FundVipChat, {}}}},
+      {"a waiting reward without a row makes no button and takes no place", {101, 102, 103},
+       std::vector<int32_t>{999, 102}, false, {fund(102, true), fund(101, false), fund(103, false)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

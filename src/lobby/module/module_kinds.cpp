@@ -3,7 +3,6 @@
 #include "platform/engine/shape_renderer.h"
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -276,12 +275,14 @@ void ModuleFundcenter::SetCommandMenu(UiLobbyModuleCommand& ring) {
     std::stable_sort(funds.begin(), funds.end(), [](const Row* a, const Row* b) { return a->SORT_FUND < b->SORT_FUND; });
     // First group, 3 places: the rewards waiting come first.
     int32_t places = 3;
-    if (!rewards.empty()) {
-      std::vector<int32_t> ordered = rewards;
-      auto sortOf = [](int32_t id) {
-        const auto* row = Zov::Table::Manager::event_base.GetItem(id);
-        return row ? row->SORT_FUND : INT_MAX;
-      };
+    // A waiting reward whose event has no row has nothing to show: a button
+    // for it would keep the caption and action of its slot's last use.
+    std::vector<int32_t> ordered;
+    for (int32_t id : rewards) {
+      if (Zov::Table::Manager::event_base.GetItem(id)) ordered.push_back(id);
+    }
+    if (!ordered.empty()) {
+      auto sortOf = [](int32_t id) { return Zov::Table::Manager::event_base.GetItem(id)->SORT_FUND; };
       std::stable_sort(ordered.begin(), ordered.end(), [&](int32_t a, int32_t b) { return sortOf(a) < sortOf(b); });
       const size_t n = std::min<size_t>(3, ordered.size());
       for (size_t i = 0; i < n; ++i) {
