@@ -96,13 +96,22 @@ class UiTaskStateItem : public Vantel::Framework::UI::UiFrame {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void StopFieldEntities();
+  void StartFieldEntities();
+  // Shows the countdown of `_timer` and follows it; nothing without one.
+  void StartCountdown();
   bool _isActivate = false;
   std::string _fleetId;
+  // The countdown the row shows, kept so that a row hidden with its folded
+  // section and shown again follows it once more.
+  Vantel::Utility::ITimerPtr _timer;
+  std::function<void()> _onTimerEnd;
+  bool _timerEndRun = false;
   Rx::CompositeDisposable _cancelables;
   std::shared_ptr<Zov::Scene::Ui::IEventHandler> _fieldEntities;
 };

@@ -126,6 +126,21 @@ void UiTaskStateItem::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiTaskStateItem::Awake() { UiFrame::Awake(); }
 
+// A folded section disables its rows, which drops their subscriptions;
+// unfolding must bring the countdown and the fleet's notices back, and an
+// end that passed meanwhile still runs its action.
+void UiTaskStateItem::OnEnable() {
+  UiFrame::OnEnable();
+  if (!_fleetId.empty() && !_fieldEntities) StartFieldEntities();
+  if (!_timer) return;
+  const bool endedMeanwhile = !_timerEndRun && _timer->RemainTicks() <= 0;
+  StartCountdown();
+  if (endedMeanwhile && _onTimerEnd) {
+    _timerEndRun = true;
+    _onTimerEnd();
+  }
+}
+
 void UiTaskStateItem::OnDisable() {
   StopFieldEntities();
   _cancelables.Clear();
@@ -145,6 +160,12 @@ void UiTaskStateItem::StopFieldEntities() {
 
 void UiTaskStateItem::IsActivate(bool value) {
   _isActivate = value;
+  if (!value) {
+    // Parked: the next hand-out shows other content, never this countdown.
+    _timer.reset();
+    _onTimerEnd = nullptr;
+    _fleetId.clear();
+  }
   sceneObject()->SetActive(value);
 }
 
@@ -186,20 +207,15 @@ Engine::Ref<UiTaskStateItem> UiTaskStateItem::SetContent(IconType iconType, cons
   Show(labelDescription, !description.empty());
   if (!description.empty()) SetText(labelDescription, description);
 
+  _timer = timerText.empty() ? timer : nullptr;
+  _onTimerEnd = _timer ? std::move(onTimerEnd) : nullptr;
+  _timerEndRun = false;
   if (!timerText.empty()) {
     Show(labelTimer, true);
     SetText(labelTimer, timerText);
-  } else if (timer) {
+  } else if (_timer) {
     Show(labelTimer, true);
-    auto label = labelTimer;
-    Extension::SetDHMSFromTicks(label, std::max<int64_t>(0, timer->RemainTicks()));
-    _cancelables.Add(timer->ObservableOnEverySecond().Subscribe([label](const Vantel::Utility::ITimerPtr& t) {
-      Extension::SetDHMSFromTicks(label, std::max<int64_t>(0, t->RemainTicks()));
-    }));
-    if (onTimerEnd) {
-      _cancelables.Add(timer->ObservableOnEnd().Subscribe(
-          [onTimerEnd](const Vantel::Utility::ITimerPtr&) { onTimerEnd(); }));
-    }
+    StartCountdown();
   } else {
     Show(labelTimer, false);
   }
@@ -241,13 +257,7 @@ Engine::Ref<UiTaskStateItem> UiTaskStateItem::SetFleet(const std::shared_ptr<Tar
         Extension::SetIconCaptain(spriteSubCaptainIcon, icon);
       }
     }
-    Engine::Ref<UiTaskStateItem> self(this);
-    _fieldEntities = EventHandlerExtensions::BindEvent<Target::OnAddFieldEntities>(
-        Engine::Ref<UiFrame>(), [self](const auto& notice) {
-          if (self) self->OnAddFieldEntities(notice);
-        },
-        EventBind::None);
-    _fieldEntities->Bind();
+    StartFieldEntities();
   } else {
     _fleetId.clear();
     Show(widgetIcon, true);
@@ -257,6 +267,37 @@ Engine::Ref<UiTaskStateItem> UiTaskStateItem::SetFleet(const std::shared_ptr<Tar
   }
   if (tableContent) tableContent->repositionNow = true;
   return Engine::Ref<UiTaskStateItem>(this);
+}
+
+void UiTaskStateItem::StartCountdown() {
+  _cancelables.Clear();
+  if (!_timer) return;
+  auto label = labelTimer;
+  Extension::SetDHMSFromTicks(label, std::max<int64_t>(0, _timer->RemainTicks()));
+  _cancelables.Add(_timer->ObservableOnEverySecond().Subscribe([label](const Vantel::Utility::ITimerPtr& t) {
+    Extension::SetDHMSFromTicks(label, std::max<int64_t>(0, t->RemainTicks()));
+  }));
+  if (_onTimerEnd) {
+    Engine::Ref<UiTaskStateItem> self(this);
+    _cancelables.Add(_timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+      if (!self || !self->_onTimerEnd) return;
+      self->_timerEndRun = true;
+      // The action may give the row new content: run a copy.
+      const auto onEnd = self->_onTimerEnd;
+      onEnd();
+    }));
+  }
+}
+
+void UiTaskStateItem::StartFieldEntities() {
+  StopFieldEntities();
+  Engine::Ref<UiTaskStateItem> self(this);
+  _fieldEntities = EventHandlerExtensions::BindEvent<Target::OnAddFieldEntities>(
+      Engine::Ref<UiFrame>(), [self](const auto& notice) {
+        if (self) self->OnAddFieldEntities(notice);
+      },
+      EventBind::None);
+  _fieldEntities->Bind();
 }
 
 void UiTaskStateItem::OnAddFieldEntities(const std::shared_ptr<Target::OnAddFieldEntities>& notice) {

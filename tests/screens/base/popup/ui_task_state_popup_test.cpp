@@ -32,6 +32,7 @@
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "screens/base/popup/ui_task_state_popup.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "support/work_bench_records.h"
 
@@ -214,6 +215,46 @@ TEST_F(UiTaskStatePopupTest, SectionsFollowTheirModules) {
   // Sections without a module to show are left out.
   EXPECT_FALSE(Shown(panel->StateMaintenance));
   EXPECT_FALSE(Shown(panel->StateTurret));
+}
+
+// Folding a section hides (and so disables) its rows; unfolding must bring
+// their countdowns back, and an end that passed while folded still acts.
+TEST_F(UiTaskStatePopupTest, AFoldedSectionsRowsCountDownAgainOnceUnfolded) {
+  AddModule<P::storage_module>("storage-1", "storage", 3);
+  Benches(kNow + 600);
+  auto panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  auto queue = panel->uiframeTaskstatetitle;
+  auto rows = Rows(queue);
+  ASSERT_EQ(rows.size(), 2u);
+  auto row = rows[0];
+  const std::string before = row->labelTimer->text();
+  Tap(queue->toggleFlipItems);
+  ASSERT_FALSE(Shown(row->labelTimer)) << "folded";
+  Tap(queue->toggleFlipItems);
+  ASSERT_TRUE(Shown(row->labelTimer)) << "unfolded";
+  for (int64_t t = kNow + 1; t <= kNow + 10; ++t) {
+    Clock(t);
+    StepFrame(1.0);
+  }
+  EXPECT_NE(row->labelTimer->text(), before) << "the countdown runs on after the fold";
+
+  auto timer = Vantel::Utility::Timer::CreateFromSeconds(kNow, kNow + 30, 0);
+  timer->Start();
+  int ended = 0;
+  row->SetContent(UiTaskStateItem::IconType::Default, "", "", "name", "", timer, "", nullptr, [&] { ++ended; }, false);
+  Tap(queue->toggleFlipItems);
+  for (int64_t t = kNow + 11; t <= kNow + 40; t += 5) {
+    Clock(t);
+    StepFrame(1.0);
+  }
+  EXPECT_EQ(ended, 0) << "nothing runs for a hidden row";
+  Tap(queue->toggleFlipItems);
+  EXPECT_EQ(ended, 1) << "the end that passed while folded acts once the row shows again";
+  EXPECT_EQ(row->labelTimer->text(), "00:00:00");
+  Tap(queue->toggleFlipItems);
+  Tap(queue->toggleFlipItems);
+  EXPECT_EQ(ended, 1) << "and only once";
 }
 
 TEST_F(UiTaskStatePopupTest, ARowShowsItsFixedTextOverItsTimerAndNoSlotIconWithoutANumber) {
