@@ -154,12 +154,13 @@ std::vector<std::shared_ptr<Engine::Mesh>> MaterialManager::GetMesh(const Engine
   if (!object) return meshes;
   auto copyOf = [](const Engine::Ref<Engine::MeshFilter>& filter) -> std::shared_ptr<Engine::Mesh> {
     if (!filter->mesh) return nullptr;
-    // The filter's own copy: the shared source mesh is never changed.
+    // A copy of its own: the shared source mesh is never changed.
     filter->mesh = std::make_shared<Engine::Mesh>(*filter->mesh);
     return filter->mesh;
   };
+  // The object's own filter: its private copy, made once.
   if (auto own = object->GetComponent<Engine::MeshFilter>()) {
-    meshes.push_back(copyOf(own));
+    meshes.push_back(own->InstanceMesh());
     return meshes;
   }
   bool any = false;
@@ -207,7 +208,7 @@ bool MaterialManager::MakeMeshRender(TextureType textureType, const std::string&
     renderer->lightProbeUsage = Engine::LightProbeUsage::Off;
     renderer->reflectionProbeUsage = Engine::ReflectionProbeUsage::Off;
     auto material = GetMaterial(pack->_textureKey, shaderType, textureType);
-    renderer->material = *material;
+    renderer->material.Share(material);
     if (material->HasProperty(MaterialName::_Emission)) {
       block.SetFloat(Engine::PropertyToID(MaterialName::_Emission), pack->_Emission);
     }
@@ -235,9 +236,9 @@ void MaterialManager::OnSelect(const Engine::Ref<Engine::SceneObject>& object, c
   for (auto& renderer : GetRenderer(object)) {
     renderer->lightProbeUsage = Engine::LightProbeUsage::Off;
     renderer->reflectionProbeUsage = Engine::ReflectionProbeUsage::Off;
-    renderer->material = *GetMaterial(pack->_textureKey,
-                                      selected ? ShaderType::FIELD_SHIP_SELECT : ShaderType::FIELD_SHIP,
-                                      TextureType::FieldObjectsTexture);
+    renderer->material.Share(GetMaterial(pack->_textureKey,
+                                         selected ? ShaderType::FIELD_SHIP_SELECT : ShaderType::FIELD_SHIP,
+                                         TextureType::FieldObjectsTexture));
   }
 }
 

@@ -46,8 +46,24 @@ class Mesh {
 class MeshFilter : public Component {
  public:
   MeshFilter() = default;
-  MeshFilter(const MeshFilter&) = default;
+  // A clone holds the same mesh and makes its own copy on its first use.
+  MeshFilter(const MeshFilter& other) : Component(other), mesh(other.mesh) {}
   std::shared_ptr<Mesh> mesh;
+
+  // The filter's private copy of its mesh, made on first use and kept while
+  // `mesh` stays that copy: it can be changed without touching the mesh the
+  // filter was given, which other filters may hold.
+  std::shared_ptr<Mesh> InstanceMesh() {
+    if (!mesh) return nullptr;
+    if (mesh != _instance) {
+      _instance = std::make_shared<Mesh>(*mesh);
+      mesh = _instance;
+    }
+    return mesh;
+  }
+
+ private:
+  std::shared_ptr<Mesh> _instance;
 };
 
 enum class ShadowCastingMode : int { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };

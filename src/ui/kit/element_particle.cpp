@@ -37,7 +37,7 @@ void ElementParticle::Awake() {
   _renderer = GetComponent<Engine::Renderer>();
   _particle = GetComponent<Engine::ParticleSystem>();
   if (_renderer) {
-    _rendererSharedMaterial = _renderer->material;
+    _rendererSharedMaterial = _renderer->material.Value();
     material = _rendererSharedMaterial;
   }
   WriteQuad();

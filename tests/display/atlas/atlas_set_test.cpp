@@ -303,6 +303,9 @@ TEST_F(AtlasSetTest, BindingRemapsTheModelsCoordinatesAndSharesOneMaterialPerPag
   EXPECT_EQ(mesh.uv[1], (Engine::Vector2{1.0f, 0.5f}));
   EXPECT_EQ(mesh.uv2[1], (Engine::Vector2{1.0f, 0.5f}));
   EXPECT_EQ(sharedSource->uv[1], (Engine::Vector2{1, 1})) << "the source mesh stays as it was";
+  const auto instance = a->GetComponent<Engine::MeshFilter>()->mesh;
+  ASSERT_TRUE(manager->MakeMeshRender(AtlasDefine::TextureType::ShipLobbyTexture, "hull_b", a));
+  EXPECT_EQ(a->GetComponent<Engine::MeshFilter>()->mesh, instance) << "the model's own copy is made once";
 
   auto renderer = a->GetComponent<Engine::MeshRenderer>();
   ASSERT_TRUE(renderer->material);
@@ -336,6 +339,86 @@ TEST_F(AtlasSetTest, BindingRemapsTheModelsCoordinatesAndSharesOneMaterialPerPag
   EXPECT_FALSE(manager->MakeMeshRender(TT::ShipLobbyTexture, "hull_a", Engine::SceneObject::Create("bare")));
 }
 
+// Models of one page draw with one material object: a change to the cached
+// material reaches every model bound to it, selection swaps the shared one,
+// and a change made for one renderer stays on that renderer.
+TEST_F(AtlasSetTest, ModelsOfOnePageShareTheCachedMaterialItself) {
+  AddSet("Atlas_LobbyShip", 1, {"hull_a", "hull_b"});
+  AddSet("Atlas_FieldObjects", 1, {"camp"});
+  auto manager = MaterialManager::Instance();
+  using ST = AtlasDefine::ShaderType;
+  using TT = AtlasDefine::TextureType;
+  auto a = Model("a");
+  auto b = Model("b");
+  ASSERT_TRUE(manager->MakeMeshRender(TT::ShipLobbyTexture, "hull_a", a));
+  ASSERT_TRUE(manager->MakeMeshRender(TT::ShipLobbyTexture, "hull_b", b));
+  const Engine::MeshRenderer& ra = *a->GetComponent<Engine::MeshRenderer>().Get();
+  const Engine::MeshRenderer& rb = *b->GetComponent<Engine::MeshRenderer>().Get();
+  const int32_t key = manager->AtlasOf(TT::ShipLobbyTexture)->GetPackData("hull_a")->_textureKey;
+  auto cached = manager->GetMaterial(key, ST::LOBBY_SHIP, TT::ShipLobbyTexture);
+  EXPECT_EQ(ra.material.Shared(), cached);
+  EXPECT_EQ(rb.material.Shared(), cached);
+  cached->SetFloat("_Emission", 9);
+  EXPECT_EQ(ra.material->GetFloat("_Emission"), 9.0f);
+  EXPECT_EQ(rb.material->GetFloat("_Emission"), 9.0f);
+
+  // A clone of a bound model draws with the same material.
+  auto clone = Engine::Instantiate(a);
+  EXPECT_EQ(clone->GetComponent<Engine::MeshRenderer>()->material.Shared(), cached);
+
+  // One renderer's own change (a UI render queue) leaves the others alone.
+  a->GetComponent<Engine::MeshRenderer>()->material->renderQueue = 4000;
+  EXPECT_EQ(ra.material->renderQueue, 4000);
+  EXPECT_FALSE(ra.material.Shared()) << "the renderer now has its own copy";
+  EXPECT_NE(cached->renderQueue, 4000);
+  EXPECT_EQ(rb.material.Shared(), cached);
+
+  // Selecting a field object swaps in the page's shared selection material.
+  auto camp = Model("camp");
+  ASSERT_TRUE(manager->MakeMeshRender(TT::FieldObjectsTexture, "camp", camp));
+  const int32_t fieldKey = manager->AtlasOf(TT::FieldObjectsTexture)->GetPackData("camp")->_textureKey;
+  manager->OnSelect(camp, "camp", true);
+  const Engine::MeshRenderer& rc = *camp->GetComponent<Engine::MeshRenderer>().Get();
+  EXPECT_EQ(rc.material.Shared(), manager->GetMaterial(fieldKey, ST::FIELD_SHIP_SELECT, TT::FieldObjectsTexture));
+  manager->OnSelect(camp, "camp", false);
+  EXPECT_EQ(rc.material.Shared(), manager->GetMaterial(fieldKey, ST::FIELD_SHIP, TT::FieldObjectsTexture));
+  Engine::DestroyImmediate(clone);
+}
+
+// The shader type asked for by the caller wins over the set's own; a field
+// object's second coordinates move into its rectangle too; a model whose
+// parts include one without a mesh binds the others.
+TEST_F(AtlasSetTest, TheCallersShaderTypeAndEachPartWithAMeshAreBound) {
+  AddSet("Atlas_FieldObjects", 1, {"camp"});
+  auto manager = MaterialManager::Instance();
+  using ST = AtlasDefine::ShaderType;
+  using TT = AtlasDefine::TextureType;
+  const int32_t key = manager->AtlasOf(TT::FieldObjectsTexture)->GetPackData("camp")->_textureKey;
+  auto camp = Model("camp");
+  ASSERT_TRUE(manager->MakeMeshRender(TT::FieldObjectsTexture, "camp", camp, ST::FIELD_SHIP_SELECT));
+  EXPECT_EQ(camp->GetComponent<Engine::MeshRenderer>()->material.Shared(),
+            manager->GetMaterial(key, ST::FIELD_SHIP_SELECT, TT::FieldObjectsTexture));
+  const auto& mesh = *camp->GetComponent<Engine::MeshFilter>()->mesh;
+  EXPECT_EQ(mesh.uv[1], (Engine::Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(mesh.uv2[1], (Engine::Vector2{0.5f, 0.5f})) << "field objects use their second coordinates too";
+
+  auto parts = Engine::SceneObject::Create("parts");
+  auto empty = Engine::SceneObject::Create("empty");
+  empty->transform()->SetParent(parts->transform());
+  empty->AddComponent<Engine::MeshFilter>();
+  empty->AddComponent<Engine::MeshRenderer>();
+  auto hull = Model("hull");
+  hull->transform()->SetParent(parts->transform());
+  ASSERT_TRUE(manager->MakeMeshRender(TT::FieldObjectsTexture, "camp", parts));
+  EXPECT_FALSE(empty->GetComponent<Engine::MeshFilter>()->mesh);
+  EXPECT_EQ(hull->GetComponent<Engine::MeshFilter>()->mesh->uv[1], (Engine::Vector2{0.5f, 0.5f}));
+  const auto shared = hull->GetComponent<Engine::MeshRenderer>()->material.Shared();
+  EXPECT_TRUE(shared);
+  EXPECT_EQ(empty->GetComponent<Engine::MeshRenderer>()->material.Shared(), shared)
+      << "every renderer takes the page's material";
+  Engine::DestroyImmediate(parts);
+}
+
 TEST_F(AtlasSetTest, AShaderWithoutAPropertyLeavesItOutOfTheBlock) {
   Engine::Shader::Add("Shader/Map/Ship", {"_MainTex", "_Emission", "_SpecularIntensity", "_Color"});
   AddSet("Atlas_LobbyShip", 1, {"hull"});
@@ -362,18 +445,24 @@ TEST_F(AtlasSetTest, ABuiltInTextureIsFoundByPathOrFallsBackToWhiteOnlyWhenAsked
 
 TEST_F(AtlasSetTest, AReturnToTheIntroDropsTheSetsAndMaterialsAndTheNextUseBuildsFreshOnes) {
   AddSet("Atlas_LobbyShip", 1, {"hull"});
-  auto manager = MaterialManager::Instance();
-  const int32_t key = manager->AtlasOf(AtlasDefine::TextureType::ShipLobbyTexture)->GetPackData("hull")->_textureKey;
-  auto material = manager->GetMaterial(key, AtlasDefine::ShaderType::LOBBY_SHIP,
-                                       AtlasDefine::TextureType::ShipLobbyTexture);
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GoToIntroScene>()});
-  EXPECT_FALSE(manager->IsInitialized());
-  EXPECT_FALSE(manager->AtlasOf(AtlasDefine::TextureType::ShipLobbyTexture));
-  auto again = MaterialManager::Instance();
-  const int32_t next = again->AtlasOf(AtlasDefine::TextureType::ShipLobbyTexture)->GetPackData("hull")->_textureKey;
-  EXPECT_GT(next, key);
-  EXPECT_NE(again->GetMaterial(next, AtlasDefine::ShaderType::LOBBY_SHIP, AtlasDefine::TextureType::ShipLobbyTexture),
-            material);
+  // The intro and the patch scene alike.
+  const std::vector<std::shared_ptr<Zov::Data::ISourceData>> exits = {
+      std::make_shared<Zov::Data::Source::GoToIntroScene>(), std::make_shared<Zov::Data::Source::GoToPatchScene>()};
+  for (const auto& exit : exits) {
+    auto manager = MaterialManager::Instance();
+    const int32_t key =
+        manager->AtlasOf(AtlasDefine::TextureType::ShipLobbyTexture)->GetPackData("hull")->_textureKey;
+    auto material = manager->GetMaterial(key, AtlasDefine::ShaderType::LOBBY_SHIP,
+                                         AtlasDefine::TextureType::ShipLobbyTexture);
+    Zov::Data::Manager::UpdateSourceData({exit});
+    EXPECT_FALSE(manager->IsInitialized());
+    EXPECT_FALSE(manager->AtlasOf(AtlasDefine::TextureType::ShipLobbyTexture));
+    auto again = MaterialManager::Instance();
+    const int32_t next = again->AtlasOf(AtlasDefine::TextureType::ShipLobbyTexture)->GetPackData("hull")->_textureKey;
+    EXPECT_GT(next, key);
+    EXPECT_NE(again->GetMaterial(next, AtlasDefine::ShaderType::LOBBY_SHIP, AtlasDefine::TextureType::ShipLobbyTexture),
+              material);
+  }
 }
 
 TEST_F(AtlasSetTest, TheSampleBundlesMadeByTheToolLoadAndHoldTheirModels) {
