@@ -225,7 +225,13 @@ Engine::Ref<UiTaskStateItem> UiTaskStateItem::SetContent(IconType iconType, cons
   } else {
     Show(buttonAction, true);
     SetText(labelAction, buttonLabel);
-    if (onButton && buttonAction) Extension::SetClickEvent(buttonAction, std::move(onButton));
+    // A reused row keeps nothing of its last content: a label without an
+    // action leaves a button that does nothing.
+    if (onButton) {
+      Extension::SetClickEvent(buttonAction, std::move(onButton));
+    } else {
+      Extension::ClearClickEvent(buttonAction);
+    }
   }
   Show(spriteRedDot, isRedDot);
   return Engine::Ref<UiTaskStateItem>(this);

@@ -276,6 +276,16 @@ TEST_F(UiTaskStatePopupTest, ARowShowsItsFixedTextOverItsTimerAndNoSlotIconWitho
   EXPECT_EQ(row->labelTimer->text(), "fixed") << "no countdown under a fixed text";
   EXPECT_FALSE(ended);
   EXPECT_FALSE(Shown(row->buttonAction));
+
+  // A row given a button label without an action keeps nothing of the
+  // action its last content had.
+  int acted = 0;
+  row->SetContent(UiTaskStateItem::IconType::Default, "", "", "first", "", nullptr, "Go", [&] { ++acted; }, nullptr,
+                  false);
+  row->SetContent(UiTaskStateItem::IconType::Default, "", "", "second", "", nullptr, "Info", nullptr, nullptr, false);
+  ASSERT_TRUE(Shown(row->buttonAction));
+  Tap(row->buttonAction);
+  EXPECT_EQ(acted, 0) << "the earlier content's action is gone";
 }
 
 }  // namespace
