@@ -227,6 +227,7 @@ TEST_F(ObjectHudTest, CouncilStatusBoard) {
       {0x1000, true, false, 0, "[FF4646]" + ToLocalize(103051) + "[-]"},
       {0x1000, false, false, 0, "[00FFC0]" + ToLocalize(103641) + "[-]"},
       {0x2000, false, false, 0, "[00FFC0]" + ToLocalize(103050) + "[-]"},
+      {0x800, false, true, 0, "[00FFC0]" + ToLocalize(103050) + "[-]"},
   };
   for (const auto& c : cases) {
     board->Set(c.bits, c.start, 1'003'600, c.battle, c.council);
@@ -237,6 +238,12 @@ TEST_F(ObjectHudTest, CouncilStatusBoard) {
   // Bits the board does not know leave the state line as it was.
   board->Set(0x100, 0, 0, false, true);
   EXPECT_EQ(board->labelState->text(), "[C3CFF1]" + ToLocalize(106198) + "[-]");
+  // A started board counts down to its end on the game clock, every second.
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'000}));
+  board->Set(0, 999'990, 1'003'600, false, true);
+  EXPECT_EQ(board->labelTime->text(), "01:00:00");
+  StepFrames(150, 0.02);  // three seconds
+  EXPECT_EQ(board->labelTime->text(), "00:59:57");
   board->SetOwner("AL", "");
   EXPECT_EQ(board->labelOwner->text(), ToLocalize(105385));
   board->SetOwner("AL", "Allies");

@@ -1082,11 +1082,32 @@ TEST_F(CampEffectsTest, ACampLeavesWithItsEndEffect) {
 }
 
 TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
+  auto& openInfo = Object::StructureSeams().OpenHostileInfo;
+  const auto saved = openInfo;
+  std::vector<std::string> popups;
+  openInfo = [&](const Object::HostileTargetInfo& info) {
+    popups.push_back(std::to_string(info.position.LocationInSector.x) + ":" +
+                     std::to_string(info.position.LocationInSector.y));
+    return Ref<Zov::Scene::Ui::PopupContent>();
+  };
   auto monster = Show<Monster>(Entity<P::monster_MapEntity>("monster", "m-1", 1, 3, 3));
   monster->Selected(true);
   StepFrames(2);
   EXPECT_TRUE(Ring().empty());
   EXPECT_FALSE(monster->OpenedCommand());
+  EXPECT_EQ(popups, std::vector<std::string>{"3:3"}) << "the information popup opens for the monster";
+  EXPECT_EQ(sounds, std::vector<int32_t>{monster->AudioKeyTouch()}) << "the touch sound still plays";
+  monster->Selected(false);
+  StepFrames(2);
+
+  sounds.clear();
+  auto camp = Show<FreeCamp>(Entity<P::free_camp_MapEntity>("free_camp", "fc-1", 1, 4, 4));
+  camp->Selected(true);
+  StepFrames(2);
+  EXPECT_TRUE(Ring().empty());
+  EXPECT_EQ(popups, (std::vector<std::string>{"3:3", "4:4"}));
+  EXPECT_EQ(sounds, std::vector<int32_t>{304004});
+  openInfo = saved;
 }
 
 // The monster keeps the clip animation of the model drawing it and holds

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/tables/to_localize.h"
 #include "data/records/mission_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/toast_message.h"
@@ -23,6 +24,7 @@
 #include "display/effect/effect_frame.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "ui/framework/ui_content_page.h"
 #include "platform/widgets/sprite.h"
 #include "support/fake_http_client.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -260,6 +262,9 @@ TEST_F(MissionPageFixture, TheBottomBannersMissionButtonOpensTheListFilled) {
   StepFrames(2);
   auto page = Zov::UI_::GetTopContent<M::UiMission>();
   ASSERT_TRUE(page);
+  auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell && shell->labelTitle);
+  EXPECT_EQ(shell->labelTitle->text(), Zov::Extension::ToLocalize(100926)) << "the page is titled as the banner reads";
   EXPECT_EQ(Ids(page), (V{"20", "10"}));
   EXPECT_EQ(page->scrollView->ItemCount(), 2);
 }

@@ -1829,6 +1829,12 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
   EXPECT_EQ(*completions, 1);  // still gliding
   ASSERT_TRUE(FramesUntil([completions] { return *completions == 2; })) << Output();
   EXPECT_TRUE(Zov::Scene::Field::Object::Manager::Find(*found)) << *found;
+  // "none" in any letter case sends no resource type: the server would
+  // otherwise look for monsters of a resource named "NONE" and find none.
+  found->clear();
+  mode->SendSearch("monster", 2, "NONE", [completions] { ++*completions; });
+  ASSERT_TRUE(FramesUntil([found] { return !found->empty(); })) << Output();
+  ASSERT_TRUE(FramesUntil([completions] { return *completions == 3; })) << Output();
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnSearchInField>(onFound);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
 }

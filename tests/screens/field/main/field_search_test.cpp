@@ -66,11 +66,13 @@ class FieldSearchTest : public CommonWidgetsTest::CommonFixture {
     for (const char* key : {"last_target_monster_none", "last_target_free_camp_none", "last_target_pirate_base_none"}) {
       Engine::PlayerPrefs::DeleteKey(key);
     }
-    // The search step of the field mode: around the station's cell, no
-    // resource type for a kind without one.
+    // The field mode's search step, as the popup reaches it: what it is
+    // handed is recorded and sent as it came, so the socket answers the
+    // popup. Turning "none" into no resource type is the field mode's rule,
+    // tested where the real mode sends to the development server.
     FieldSearchSeams().search = [this](const std::string& mainType, const std::string& subType, int32_t level) {
       searched.push_back(mainType + "/" + subType + "/" + std::to_string(level));
-      Zov::Net::Socket::Manager::SendMapSearch(120, 340, level, mainType, subType == "none" ? "" : subType);
+      Zov::Net::Socket::Manager::SendMapSearch(120, 340, level, mainType, subType);
     };
   }
   void TearDown() override {
@@ -139,9 +141,9 @@ TEST_F(FieldSearchTest, ASearchGoesOverTheSocketAndAFoundTargetClosesThePopup) {
   popup->sliderLevel->SetValue(4, true);
   Tap(popup->buttonSearch->button);
   ASSERT_TRUE(Pump([&] { return Searches().size() == 1; }));
+  EXPECT_EQ(searched, std::vector<std::string>{"monster/none/4"}) << "the row's kind, its sub type and the level";
   EXPECT_EQ(Searches()[0],
-            R"({"type":1080,"location":[120,340],"entity_level":4,"entity_type":"monster","resource_type":null})")
-      << "a kind without a sub type sends none";
+            R"({"type":1080,"location":[120,340],"entity_level":4,"entity_type":"monster","resource_type":"none"})");
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("last_target_monster_none"), 4) << "stored before the answer";
 
   // Nothing found: the popup stays for another try.

@@ -28,11 +28,14 @@
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/state_seams.h"
+#include "data/state/base/field_entities.h"
+#include "data/store/categories/field.h"
 #include "data/store/manager.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/system_tables.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "field/world/cull_entities.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/sector_manager.h"
@@ -150,6 +153,62 @@ class SpaceMapTest : public CommonWidgetsTest::CommonFixture {
   Ref<Zov::Scene::Display::Camera::SECameraGameMod> camera;
 };
 
+// The flag marker's translation: one request while one is pending, an
+// answer for a message the marker no longer shows is dropped, and a
+// translation kept for the same message is shown again without asking.
+TEST_F(SpaceMapTest, AFlagMarkerTranslatesOnceKeepsItsTranslationAndDropsALateOne) {
+  auto& translate = Zov::Scene::Ui::Content::Field::Hud::HudSeams().Translate;
+  const auto saved = translate;
+  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> asked;
+  translate = [&](const std::string& text, std::function<void(const std::string&)> done) {
+    asked.emplace_back(text, std::move(done));
+  };
+  const auto postFlag = [](const std::string& message) {
+    Zov::Data::Source::GuildFlag flag;
+    flag.x_pos = 420, flag.y_pos = 430, flag.flag_key = 12, flag.flag_desc = message, flag.nickname = "Dax";
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GuildFlagList>(
+        std::vector<Zov::Data::Source::GuildFlag>{flag})});
+  };
+  postFlag("Meet here");
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  const auto marker = [&page] {
+    const auto found = page->_allianceBookmarks.find(0);
+    return found == page->_allianceBookmarks.end() ? Ref<S::UiAllianceBoomark>() : found->second;
+  };
+  ASSERT_TRUE(marker());
+  Tap(marker()->buttonTranslation);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, "Meet here");
+  EXPECT_FALSE(marker()->buttonTranslation->isEnabled()) << "no second request while the first is pending";
+
+  // The flag's message changes before the answer: the answer is dropped.
+  postFlag("Hold the gate");
+  StepFrames(2);
+  ASSERT_TRUE(marker());
+  asked[0].second("Treffen hier");
+  EXPECT_EQ(marker()->labelAllianceBoomarkPosition->text(), "Hold the gate");
+  EXPECT_TRUE(marker()->buttonTranslation->isEnabled()) << "the button works again after any answer";
+
+  Tap(marker()->buttonTranslation);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].first, "Hold the gate");
+  asked[1].second("Tor halten");
+  EXPECT_EQ(marker()->labelAllianceBoomarkPosition->text(), "Tor halten");
+  Tap(marker()->buttonTranslation);
+  EXPECT_EQ(marker()->labelAllianceBoomarkPosition->text(), "Hold the gate") << "a tap switches back";
+
+  // The same message drawn again: the kept translation shows at once.
+  postFlag("Hold the gate");
+  StepFrames(2);
+  ASSERT_TRUE(marker());
+  EXPECT_EQ(marker()->labelAllianceBoomarkPosition->text(), "Hold the gate");
+  Tap(marker()->buttonTranslation);
+  EXPECT_EQ(marker()->labelAllianceBoomarkPosition->text(), "Tor halten");
+  EXPECT_EQ(asked.size(), 2u) << "no second request for a kept translation";
+  translate = saved;
+}
+
 TEST_F(SpaceMapTest, TheOwnSectorShowsStationGuildBookmarkAndFlagMarkersAtTheirCells) {
   using Zov::Data::Source::AddBookmark;
   for (auto [x, y] : {std::pair{50, 60}, std::pair{70, 80}, std::pair{50, 60}}) {
@@ -205,9 +264,19 @@ TEST_F(SpaceMapTest, TheOwnSectorShowsStationGuildBookmarkAndFlagMarkersAtTheirC
   StepFrames(2);
   Tap(page->toggleGuildMember);
   EXPECT_FALSE(Shown(page->_guildMemberButtons["m1"]));
+  P::AccountSummary moved;
+  moved.account_id = "m3", moved.name = "Dee", moved.location = {150, 250}, moved.guild_rank = 2;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{moved})});
+  StepFrames(2);
+  ASSERT_EQ(page->_guildMemberButtons.size(), 1u) << "the new list replaces the old markers";
+  ASSERT_TRUE(page->_guildMemberButtons.count("m3"));
+  EXPECT_EQ(page->_guildMemberTransforms["m3"]->sceneObject()->name(), "Guild Member[Dee]");
+  EXPECT_FALSE(page->_guildMemberButtons["m3"]->sceneObject()->activeSelf()) << "drawn hidden while its layer is off";
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{})});
   answers.erase("/api/guild/member_locations");
   StepFrames(2);
+  EXPECT_TRUE(page->_guildMemberButtons.empty()) << "an empty list leaves no marker";
 
   // A tap on the fortress closes the map and moves the camera there.
   Tap(page->_guildFortressButtons["f1"]);

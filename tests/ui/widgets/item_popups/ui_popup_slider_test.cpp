@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "../widgets_fixture.h"
@@ -117,20 +120,30 @@ TEST_F(UiPopupSliderTest, NameLabelsShowOnlyWithText) {
   row.KEY = 200301;
   row.GRADE = 3;
   row.NAME_ = 101656;  // any text of the string table
+  ASSERT_TRUE(Zov::Table::Manager::color_hex.LoadTable(R"([{"KEY":12,"HEX_COLOR":"8040FF"}])", false));
   popup->SetLabelItem(row);
   EXPECT_TRUE(Shown(popup->labelName));
   EXPECT_EQ(popup->labelName->text(), row.NAME());
   EXPECT_FALSE(popup->labelName->text().empty());
+  const Engine::Color gradeColor = Zov::Scene::Ui::Extension::GetGradeColor(3);
+  ASSERT_FALSE(gradeColor.r == 1 && gradeColor.g == 1 && gradeColor.b == 1) << "grade 3 has a colour of its own";
+  EXPECT_TRUE(popup->labelName->color.r == gradeColor.r && popup->labelName->color.g == gradeColor.g &&
+              popup->labelName->color.b == gradeColor.b)
+      << "the item's name in its grade's colour";
+  Zov::Table::Manager::color_hex.dicData.Clear();
   popup->SetLabeName("")->SetLabelContents("");
   EXPECT_FALSE(Shown(popup->labelName));
   EXPECT_FALSE(Shown(popup->labelInfo));
   popup->SetLabeName("Fleet 2");
   EXPECT_TRUE(Shown(popup->labelName));
   EXPECT_EQ(popup->labelName->text(), "Fleet 2");
-  // A minimum other than 1 leaves the rule as it was.
+  // A minimum other than 1 leaves the rule as it was: on here, set by the
+  // caller's minimum of 1 (the popup never turns it off).
+  ASSERT_TRUE(popup->slider->_useMinimumValueOne);
   popup->SetSliderContentsMinMaxValue(3, 8);
   EXPECT_EQ(popup->slider->max(), 8);
   EXPECT_EQ(popup->slider->min(), 0);
+  EXPECT_TRUE(popup->slider->_useMinimumValueOne);
   // A button without callbacks only closes when auto close is on.
   popup->SetAutoClose(true);
   Tap(popup->buttonLeft);
