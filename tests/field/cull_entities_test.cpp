@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "core/field/field_position.h"
 #include "field/world/zone_layer.h"
@@ -80,6 +81,27 @@ TEST_F(CullEntitiesTest, CullingAnswersWhatABruteForceScanOfTenThousandRecordsFi
     }
     EXPECT_EQ(Ids(CullEntities::Get(Engine::Vector2Int{c->x(), c->y()})), expected);
   }
+}
+
+// Clearing an area empties the leaves that overlap it, and only those: a
+// leaf that merely touches the area's edge keeps its carriers.
+TEST_F(CullEntitiesTest, ClearingAnAreaEmptiesOnlyTheLeavesThatOverlapIt) {
+  Zov::Scene::Field::QuadTree tree;
+  tree.Build(0);  // leaves of 10 cells from -40
+  std::vector<std::shared_ptr<CellCarrier>> held;
+  for (auto [id, x, y] : {std::tuple{"inside", 10, 10}, std::tuple{"corner", 99, 99}, std::tuple{"touching", 100, 100},
+                          std::tuple{"far", 1000, 1000}}) {
+    held.push_back(std::make_shared<CellCarrier>(id, 0, x, y));
+    tree.AddCarrying(held.back());
+  }
+  tree.Clear(Engine::Rect(0, 0, 100, 100));
+  CarryingList left;
+  tree.Cull(Engine::Rect(-40, -40, 1280, 1280), left);
+  EXPECT_EQ(Ids(left), (std::set<std::string>{"touching", "far"}));
+  tree.Clear();
+  left.clear();
+  tree.Cull(Engine::Rect(-40, -40, 1280, 1280), left);
+  EXPECT_TRUE(left.empty());
 }
 
 TEST_F(CullEntitiesTest, LeafBoundariesWeakHoldingAndReplacementById) {

@@ -8,11 +8,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/time/timer.h"
 #include "core/util/scene/find_scene_object.h"
+#include "data/tables/to_localize.h"
 #include "data/records/commander_records.h"
 #include "data/records/event_records.h"
 #include "data/records/fund_records.h"
@@ -198,6 +200,63 @@ TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenus
   EXPECT_EQ(BadgeKey("fc"), "");
   Post({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"101", "105"}, Zov::X::Dict<int64_t>{}, 105)});
   EXPECT_EQ(BadgeKey("fc"), "105");
+}
+
+// The market: a capsule whose time is up outranks the running VIP store,
+// which outranks a capsule still running.
+TEST_F(ModuleKindBadgesTest, TheMarketsFinishedCapsuleOutranksTheVipStoreWhichOutranksARunningCapsule) {
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":23,"PAGE_BIT":1}])", false));
+  AddModule<P::market_module>("mk", "market", 0);
+  Enter();
+  struct Case {
+    const char* what;
+    std::optional<int64_t> capsuleEnd;
+    bool vipStore;
+    const char* badge;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", std::nullopt, false, ""},
+      {"a capsule running", kBadgeNow + 600, false, "time_capsule_event"},
+      {"the VIP store open", std::nullopt, true, "vip_store_opened"},
+      {"a capsule running while the VIP store is open", kBadgeNow + 600, true, "vip_store_opened"},
+      {"a capsule finished while the VIP store is open", kBadgeNow - 1, true, "time_capsule_complete"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto lobby = std::make_shared<P::EveneLobby>();
+    if (c.vipStore) {
+      auto& event = lobby->emplace_back();
+      event.event_code = 23;
+      event.start_time = kBadgeNow - 60;
+      event.end_time = kBadgeNow + 600;
+    }
+    Post({lobby});
+    Post({c.capsuleEnd ? Boxes(*c.capsuleEnd) : std::make_shared<P::TimeBoxList>(std::vector<P::TimeBox>{})});
+    Module::Manager::GetModule("mk")->RefreshModule();
+    StepFrames(1);
+    EXPECT_EQ(BadgeKey("mk"), c.badge);
+  }
+}
+
+// In the closed-test build a tap on the fund centre says so and opens no ring.
+TEST_F(ModuleKindBadgesTest, TheFundCentreInTheClosedTestBuildAnswersATapWithItsMessage) {
+  Zov::Data::StateSeamsOf().PlaySoundUI = [](int32_t) {};
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  LobbyCameraTapTest::LobbyCameraTap finger;
+  ASSERT_TRUE(finger.Install());
+  AddModule<P::fundcenter_module>("fc", "fundcenter", 1);
+  Enter();
+  auto centre = Module::Manager::GetModule("fc");
+  ASSERT_TRUE(centre);
+  finger.Pickable(centre);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_VERSION_TYPE","VALUE":"1"}])", false));
+  finger.Tap(centre, [this](double dt) { StepFrame(dt); });
+  EXPECT_EQ(centre->SelectCount(), 1) << "the tap reached the fund centre";
+  EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{Zov::Extension::ToLocalize(102780)}));
+  EXPECT_EQ(centre->CommandOpenCount(), 0) << "no ring";
+  finger.Uninstall();
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+  Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
 }
 
 // The maintenance asks for repairs while ships are destroyed and no repair

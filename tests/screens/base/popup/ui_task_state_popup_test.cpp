@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
+#include "data/records/path_records.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/state/base/fleet_targets.h"
 #include "data/records/task_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/module.h"
@@ -33,6 +37,7 @@
 #include "screens/base/popup/ui_task_state_popup.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/widgets/hud/ui_fleet_icon.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "support/work_bench_records.h"
 
@@ -255,6 +260,60 @@ TEST_F(UiTaskStatePopupTest, AFoldedSectionsRowsCountDownAgainOnceUnfolded) {
   Tap(queue->toggleFlipItems);
   Tap(queue->toggleFlipItems);
   EXPECT_EQ(ended, 1) << "and only once";
+}
+
+// A fleet row: a scouting fleet shows the scout holder alone, another its
+// fleet icon and sub-captain holder; battle notices of other fleets change
+// nothing, one of the row's fleet shows the attacker's hit points, or the
+// summaries' ship total when the attacker has no maximum.
+TEST_F(UiTaskStatePopupTest, AFleetRowShowsItsKindOfFleetAndFollowsOnlyItsOwnBattles) {
+  auto panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  auto row = panel->uiframeTaskstatetitle->uiframeTaskstateitem;
+  ASSERT_TRUE(row);
+  const auto fleet = [](int32_t command) {
+    auto record = std::make_shared<P::FleetInfo>();
+    record->fleet_id = "f1";
+    record->event_command = command;
+    return std::make_shared<Zov::Data::Target::Fleet>(record);
+  };
+  // Switched on or off by the row (its holders sit in one another).
+  const auto on = [](const auto& part) { return part && part->sceneObject()->activeSelf(); };
+  row->SetFleet(fleet(701));  // scouting
+  EXPECT_TRUE(on(row->widgetIconRoot));
+  EXPECT_FALSE(on(row->spriteSubCaptainRoot));
+  EXPECT_FALSE(on(row->widgetIcon));
+  row->SetFleet(fleet(401));
+  EXPECT_FALSE(on(row->widgetIconRoot));
+  EXPECT_TRUE(on(row->spriteSubCaptainRoot));
+  EXPECT_FALSE(on(row->widgetIcon));
+  EXPECT_EQ(row->spriteSubCaptainIcon->spriteName, "empty") << "no sub-captain";
+  row->SetContent(UiTaskStateItem::IconType::Fleet, "", "", "fleet", "moving", nullptr, "", nullptr, nullptr, false);
+
+  const auto battle = [](const std::string& fleetId, int32_t maxHp, int32_t hp) {
+    auto b = std::make_shared<P::battle_in_MapEntity>();
+    b->id = "b-" + fleetId;
+    b->type = "battle_in";
+    b->server_id = 1;
+    b->location = {8, 8};
+    b->extra_data.attacker.max_hp = maxHp;
+    b->extra_data.attacker.hp = hp;
+    for (int32_t ships : {30, 12}) {
+      P::FleetSummary summary;
+      summary.fleet_id = ships == 30 ? fleetId : "escort";
+      summary.ship_total = ships;
+      b->fleet_summaries.push_back(summary);
+    }
+    auto notice = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    notice->entities = {b};
+    Zov::Data::Manager::UpdateSourceData({notice});
+  };
+  battle("f9", 100, 40);
+  EXPECT_EQ(row->labelTimer->text(), "moving") << "another fleet's battle";
+  battle("f1", 2000, 1500);
+  EXPECT_EQ(row->labelTimer->text(), "1,500");
+  battle("f1", 0, 1500);
+  EXPECT_EQ(row->labelTimer->text(), "42") << "no maximum: the ships of every summary";
 }
 
 TEST_F(UiTaskStatePopupTest, ARowShowsItsFixedTextOverItsTimerAndNoSlotIconWithoutANumber) {
