@@ -8,6 +8,7 @@
 #include "data/records/fleet_records.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
@@ -146,6 +147,14 @@ TEST_F(FleetInfoTest, ThePirateBaseRowTintsTheOwnFleetCountsDownAndFoldsItsShips
   StepFrames(3, 1.0);
   EXPECT_TRUE(row->LabelState->sceneObject()->activeSelf());
   EXPECT_FALSE(row->LabelTime->sceneObject()->activeSelf());
+
+  // Outbound, but set after its arrival time: the state text, no countdown.
+  P::FleetInfo late = mine;
+  late.end_time = 1'000'000 + 2;
+  row->Set(late, [&] { ++folds; });
+  EXPECT_TRUE(row->LabelState->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->LabelTime->sceneObject()->activeSelf());
+  EXPECT_EQ(row->LabelState->text(), Zov::Extension::ToLocalize(102975));
 
   // Another player's returning fleet: the other tint, the state text, folded again.
   P::FleetInfo theirs = mine;

@@ -17,10 +17,13 @@
 #include "data/tables/manager.h"
 #include "platform/engine/transform.h"
 #include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "data/records/guild_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/store/manager.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/socket/socket_seams.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -103,6 +106,13 @@ TEST_F(FieldMonsterTest, RowsFollowTheContentAndTheButtonPairTheCost) {
   EXPECT_TRUE(Active(popup->ButtonBlueAP));
   EXPECT_FALSE(Active(popup->ButtonBlueNormal));
   EXPECT_EQ(popup->LabelBlueNeedAP->text(), "[ff0000]12") << "the commander has no action points";
+  for (const auto& [points, shown] : std::vector<std::pair<int32_t, std::string>>{{11, "[ff0000]12"}, {12, "12"}}) {
+    auto ap = std::make_shared<P::ActionPoint>();
+    ap->action_point = points;
+    Zov::Data::Manager::UpdateSourceData({ap});
+    popup = Show(1, 0, 1000, -1, 12);
+    EXPECT_EQ(popup->LabelBlueNeedAP->text(), shown) << points << " action points";
+  }
 }
 
 // The popup is shared by every hostile target: a target whose group names
@@ -160,6 +170,36 @@ TEST_F(FieldMonsterTest, AButtonClosesAndRunsItsActionAndTheCloseEndsTheSelectio
   // A player without a guild is told to join one.
   Tap(popup->ButtonShare);
   EXPECT_EQ(ui->toasts.back(), ToLocalize(UiPopupFieldMonster::kTextNoGuild));
+}
+
+// A guild member is asked first; on Yes the target's level, name and cell go
+// to the guild chat and a toast confirms it; No sends nothing.
+TEST_F(FieldMonsterTest, AGuildMemberSharesTheTargetInTheGuildChatOnceHeSaysYes) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 3)});
+  auto& makeParam = Zov::Net::Socket::Store().MakeChatParam;
+  const auto saved = makeParam;
+  std::vector<std::string> chat;
+  makeParam = [&chat](const std::string& message) {
+    chat.push_back(message);
+    return std::string();
+  };
+  auto popup = Show(1, 1, 2, -1, 0);
+  ASSERT_TRUE(popup);
+  Tap(popup->ButtonShare);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_TRUE(ui->boxes[0].yesNo);
+  EXPECT_EQ(ui->boxes[0].title, ToLocalize(UiPopupFieldMonster::kTextBoxTitle));
+  EXPECT_EQ(ui->boxes[0].message, ToLocalize(UiPopupFieldMonster::kTextShareAsk));
+  EXPECT_FALSE(ui->boxes[0].isHideBackground);
+  EXPECT_TRUE(ui->boxes[0].isCloseOnBgClick);
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+  EXPECT_TRUE(chat.empty()) << "No sends nothing";
+  Tap(popup->ButtonShare);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  EXPECT_EQ(chat, std::vector<std::string>{"Lv.7 {@string/100001} 30:40"});
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(UiPopupFieldMonster::kTextShared));
+  makeParam = saved;
 }
 
 // The portrait model comes from the NPC portrait bundle: kept while the key
