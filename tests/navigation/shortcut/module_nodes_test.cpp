@@ -182,6 +182,53 @@ TEST_F(ModuleNodesTest, TheUpgradePageNodeGatesItsModuleBeforeAnyPage) {
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{"SelectModule : there is no selectable module : nobody"}));
 }
 
+// A resource slot names the best mine of that resource, by the resource's
+// name or by its number. With no mine at all the parent picks a free
+// platform, and the gate tells the player why no page opens for it.
+TEST_F(ModuleNodesTest, TheUpgradePageNodeReadsAResourceByNameOrNumberAndJudgesWhatItsParentShows) {
+  using Zov::Data::EModuleType;
+  using Zov::Data::EResourceType;
+  using Zov::Data::EnumExtension;
+  SceneModule<P::mineplatform_module>("p1", "mineplatform", 0);
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("p1")->IsUnlockable());
+  auto node = Shortcut::Create<Node::OpenModuleUpgradeUi>();
+  node->SetModuleTypeNameOrResourceTypeName(EResourceType::gas);
+  EXPECT_EQ(Run(*node), 0);
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{EnumExtension::ToText(EModuleType::mineplatform) +
+                                                  " cannot be upgraded."}));
+
+  auto mine = [](const std::string& id, int32_t level) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = id;
+    record->module_type = "mine";
+    record->level = level;
+    record->resource_type = "metal";
+    return record;
+  };
+  auto m3 = mine("m3", 3), m5 = mine("m5", 5);
+  Zov::Data::Manager::Module::Resister(m3);
+  Zov::Data::Manager::Module::Resister(m5);
+  Zov::Data::Manager::UpdateSourceData({m3, m5});
+  const auto best = Zov::Data::Manager::Module::Get("m5");
+  ASSERT_TRUE(best);
+  struct Case {
+    const char* selector;
+    bool best;  // the level-5 metal mine, else no module
+  };
+  for (const Case& c : {Case{"metal", true}, Case{"2", true}, Case{"12", false}, Case{"-2", false}, Case{"+2", false}}) {
+    SCOPED_TRACE(c.selector);
+    EXPECT_EQ(Node::OpenModuleUpgradeUi::SelectedModule(c.selector), c.best ? best : nullptr);
+  }
+  // A run by number reaches the gate with that mine (which has no level
+  // table here), instead of being refused as an unknown module id.
+  ui->toasts.clear();
+  node = Shortcut::Create<Node::OpenModuleUpgradeUi>();
+  node->SetModuleID("2");
+  EXPECT_EQ(Run(*node), 0);
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{EnumExtension::ToText(EModuleType::mine) +
+                                                  " cannot be upgraded any further."}));
+}
+
 TEST_F(ModuleNodesTest, ABusyFactoryIsSelectedInsteadOfOpened) {
   auto task = std::make_shared<P::build_shipTaskNet>();
   task->task_id = "build-1";

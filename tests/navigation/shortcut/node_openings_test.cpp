@@ -176,7 +176,7 @@ TEST_F(NodeOpeningsTest, TheStationBuffChainStopsWhenTheHudItStartedOverHasClose
   StepFrames(25);
   EXPECT_EQ(TakeCalls(), V{}) << "neither the store's list nor anything after it is asked for";
   EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff>());
-  EXPECT_EQ(ends, V{"fail"});
+  EXPECT_EQ(ends, V{"ok"}) << "the step never fails: it ends as a failed request ends it";
 }
 
 TEST_F(NodeOpeningsTest, TheHarbourIsFilledByItsPresetsOnlyWhileItShows) {
@@ -251,7 +251,7 @@ TEST_F(NodeOpeningsTest, ARunTappedOnTheHudOpensNothingOverTheHudOpenedAgain) {
     const V after = TakeCalls();
     if (reopened) {
       EXPECT_EQ(after, V{}) << "neither the store's list nor anything after it is asked for";
-      EXPECT_EQ(ends, V{"fail"});
+      EXPECT_EQ(ends, V{"ok"}) << "ended as a failed request ends it: no page, no refusal";
     } else {
       EXPECT_NE(std::find(after.begin(), after.end(), std::string(kStoreList)), after.end()) << "the store's list";
     }

@@ -28,8 +28,9 @@ class OpenModuleUpgradeUi : public BaseShortcutNode_<SelectModule> {
   OpenModuleUpgradeUi& SetModuleID(const std::string& moduleId);
   OpenModuleUpgradeUi& SetModuleTypeNameOrResourceTypeName(Data::EModuleType type);
   OpenModuleUpgradeUi& SetModuleTypeNameOrResourceTypeName(Data::EResourceType type);
-  // The module slot 0 names: the best mine of a resource (else the one mine
-  // module), the one module of a type, or a module id.
+  // The module slot 0 names: the best mine of a resource, named or given by
+  // its number (else the one mine module), the one module of a type, or a
+  // module id.
   static std::shared_ptr<Data::Target::ModuleData> SelectedModule(const std::string& selector);
 
  protected:
