@@ -207,6 +207,41 @@ TEST_F(GuildJoinInfoTest, AFreeJoinChecksThePowerThenLandsOnTheHomePage) {
   EXPECT_NE(std::find(ui->toasts.begin(), ui->toasts.end(), "You joined Other."), ui->toasts.end());
 }
 
+// What a join means for the player does not wait on the join page: with the
+// page gone before the answer came, the application's toast still shows, and
+// a join still lands on the guild's home page.
+TEST_F(GuildJoinInfoTest, AJoinsAnswerActsAfterTheJoinPageHasClosed) {
+  struct Case {
+    int joinStatus;
+    bool home;
+    std::string toast;
+  };
+  for (const auto& c : {Case{2, true, "You joined Other."}, Case{1, false, "Your application was sent."}}) {
+    SCOPED_TRACE(c.joinStatus);
+    auto page = OpenJoinPage(GuildJson(0, 0));
+    ASSERT_TRUE(page);
+    unanswered.insert("/api/guild/join");
+    Tap(page->buttonJoin);
+    Settle();
+    const size_t held = http->Requests().size() - 1;
+    ASSERT_NE(http->Requests()[held].request.url.find("/api/guild/join"), std::string::npos);
+    // Everything closes before the answer comes (a notice, a reconnection).
+    Zov::UI_::OpenMainPage();
+    StepFrames(3);
+    ASSERT_FALSE(page->IsOpened());
+    ui->toasts.clear();
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"join_status":)" + std::to_string(c.joinStatus) +
+                                                    R"(,"guild":)" + GuildJson(0, 0) + "}"));
+    Settle();
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<G::GuildMain::UiGuildMain>()), c.home);
+    EXPECT_EQ(ui->toasts, V{c.toast});
+    unanswered.clear();
+    Zov::UI_::OpenMainPage();
+    StepFrames(3);
+    Zov::Data::Manager::Reset();
+  }
+}
+
 TEST_F(GuildJoinInfoTest, ApplyingThenCancellingTurnsTheButtonEachWay) {
   auto page = OpenJoinPage(GuildJson(1, 5'000'000'000));
   ASSERT_TRUE(page);
