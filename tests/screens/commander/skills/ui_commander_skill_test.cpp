@@ -45,6 +45,7 @@ namespace C = Zov::Scene::Ui::Content::Commander;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
 using Slot = C::UiFrameSkillSetSlot;
+using Category = C::UiFrameSkillMenu::ECategory;
 
 constexpr const char* kLearn = "/api/commander/skill/learn";
 constexpr const char* kReset = "/api/commander/skill/reset";
@@ -110,7 +111,7 @@ TEST_F(SkillPageTest, TheMenuShowsTheActiveSetAndLocksTheOthers) {
   ASSERT_TRUE(page);
   auto menu = page->uiframeSkillMenu;
   EXPECT_EQ(menu->SelectSkillSetKey(), "1");
-  EXPECT_EQ(menu->SelectCategory(), 10);
+  EXPECT_EQ(menu->SelectCategory(), Category::Battle);
   EXPECT_EQ(menu->labelPresetName->text(), ToLocalize(103207));
   EXPECT_NE(menu->labelSkillPoint->text().find("[FFA800FF]3[-]"), std::string::npos) << menu->labelSkillPoint->text();
   EXPECT_EQ(menu->labelCategoryTitle.at(1)->text(), ToLocalize(103211));
@@ -129,7 +130,7 @@ TEST_F(SkillPageTest, TheMenuShowsTheActiveSetAndLocksTheOthers) {
   auto tab = menu->togglegroupSkillCategory->transform()->Find("tabRegin");
   ASSERT_TRUE(tab);
   Tap(tab->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
-  EXPECT_EQ(menu->SelectCategory(), 11);
+  EXPECT_EQ(menu->SelectCategory(), Category::Regin);
   ASSERT_EQ(page->uiframeSkillTree->Icons().size(), 1u);
   EXPECT_EQ(page->uiframeSkillTree->Icons().front()->GroupId(), 2);
 
@@ -138,7 +139,28 @@ TEST_F(SkillPageTest, TheMenuShowsTheActiveSetAndLocksTheOthers) {
   StepFrames(25);
   page = OpenPage();
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->uiframeSkillMenu->SelectCategory(), 10);
+  EXPECT_EQ(page->uiframeSkillMenu->SelectCategory(), Category::Battle);
+}
+
+// The tabs are the toggle group's: a layout with fewer title labels than
+// tabs still starts each opening on the first category and builds its tree.
+TEST_F(SkillPageTest, EachOpeningStartsOnTheFirstTabWhateverTitlesTheLayoutHas) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto menu = page->uiframeSkillMenu;
+  auto tab = menu->togglegroupSkillCategory->transform()->Find("tabRegin");
+  ASSERT_TRUE(tab);
+  Tap(tab->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
+  ASSERT_EQ(menu->SelectCategory(), Category::Regin);
+  menu->labelCategoryTitle.clear();
+  page->Close();
+  StepFrames(25);
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->uiframeSkillMenu->SelectCategory(), Category::Battle);
+  EXPECT_EQ(page->uiframeSkillMenu->togglegroupSkillCategory->SelectIndex(), 0);
+  ASSERT_EQ(page->uiframeSkillTree->Icons().size(), 1u);
+  EXPECT_EQ(page->uiframeSkillTree->Icons().front()->GroupId(), 1) << "the tree of the first category";
 }
 
 TEST_F(SkillPageTest, ASkillLearnedFromTheTreeShowsItsNewGrade) {
