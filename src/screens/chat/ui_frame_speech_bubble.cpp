@@ -47,6 +47,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/tween/tweener.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
@@ -673,6 +674,13 @@ void Bubble::SetSkin(const std::string& accountId) {
 
 void Bubble::SetWaitStatus(bool enableSprite, bool enableButton) {
   BubbleShow(spriteWaiting, enableSprite);
+  // Each wait spins from the start; a layout without the tween shows it still.
+  if (enableSprite && spriteWaiting) {
+    if (auto spin = spriteWaiting->sceneObject()->GetComponent<Widgets::TweenRotation>()) {
+      spin->PlayForward();
+      spin->ResetToBeginning();
+    }
+  }
   BubbleShow(buttonSendFail, enableButton);
 }
 
@@ -838,7 +846,11 @@ MessengerVote::~UiFrameSpeechBubbleMessengerVote() {
 
 int MessengerVote::Size() const { return widgetSize ? widgetSize->height() : Bubble::kMinSize; }
 
-void MessengerVote::OnDisable() { _disposable.Dispose(); }
+void MessengerVote::OnDisable() {
+  _disposable.Dispose();
+  // Set starts it again for the vote shown next.
+  if (remain_timer) remain_timer->Stop();
+}
 
 MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
   if (!message) return *this;

@@ -17,6 +17,7 @@
 #include "data/store/categories/module.h"
 #include "support/recording_ui.h"
 #include "data/state/social/chat_state.h"
+#include "core/time/timer.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/chat_state.h"
 #include "data/tables/manager_decl.h"
@@ -354,6 +355,28 @@ TEST_F(BubbleTest, APersonalChatsGuildVoteShowsItsStateUntilItsEndAndOpensTheVot
   Settle();
   EXPECT_EQ(opened, (std::vector<int32_t>{42, 42}));
   seams.OpenGuildVoteResult = saved;
+}
+
+// A vote bubble that goes out of use stops its countdown: no timer of a
+// closed chat keeps counting to the vote's end.
+TEST_F(BubbleTest, AVoteBubbleStopsItsCountdownWhenItGoesOutOfUse) {
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  auto vote = Notice("pv1", 6001, "Battle night", "Ann");
+  vote->param = R"({"vote_id":"42","short_cut":0,"end_time":)" + std::to_string(kChatNow + 600) + "}";
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*vote));
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  Ref<Ch::UiFrameSpeechBubbleMessengerVote> bubble;
+  for (const auto& row : Rows(page)) {
+    if (auto b = row.As<Ch::UiFrameSpeechBubbleMessengerVote>()) bubble = b;
+  }
+  ASSERT_TRUE(bubble);
+  ASSERT_EQ(Plain(bubble->labelVoteStatus), "[Running]");
+  const size_t running = Vantel::Utility::Timer::LiveTimerCount();
+  page->Close();
+  StepFrames(25);
+  ASSERT_FALSE(bubble->isActiveAndEnabled());
+  EXPECT_EQ(Vantel::Utility::Timer::LiveTimerCount(), running - 1) << "the vote's countdown stopped";
 }
 
 // The guild's join page and the crafting item popup live in other areas;
