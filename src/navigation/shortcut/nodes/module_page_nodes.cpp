@@ -385,9 +385,7 @@ void OpenUiInventory::Reach(const Engine::Ref<Inv::UiInventoryMain>& page, int32
 
 void OpenUiModuleRadar::Process() {
   Debug::Log(FullName());
-  auto radar = Data::Manager::Module::GetUnique(EModuleType::radar);
-  const std::string level = radar ? Scene::Ui::Extension::ToLevel(radar->Level()) : std::string();
-  UI_::OpenContent<Mod::Radar::UiModuleRadar>(level + " " + Extension::ToLocalize(kTitle));
+  UI_::OpenContent<Mod::Radar::UiModuleRadar>(Mod::Radar::UiModuleRadar::PageTitle());
   EndProcess(ResultEndProcess::Success);
 }
 
