@@ -164,6 +164,22 @@ TEST_F(NodeOpeningsTest, APromotionAnsweredAfterTheHudWasClosedAndOpenedAgainOpe
   }
 }
 
+// After the buffs and the store's list, the page shows the list the slots
+// name and the run ends when its focus ends (at once: no category shows the
+// kind here).
+TEST_F(NodeOpeningsTest, TheStationBuffPageOpensOnTheListItsSlotsName) {
+  auto node = Shortcut::Create<Node::OpenUiStationBuff>();
+  node->SetBuffKind(Zov::Data::Target::BuffKind::DEPART_COUNT)
+      .SetBuffListType(Zov::Data::Target::StoreBuff::List::Depart)
+      .SetUnFoldBuff(true);
+  Run(*node);
+  StepFrames(25);
+  auto page = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_listType, Zov::Data::Target::StoreBuff::List::Depart);
+  EXPECT_EQ(ends, V{"ok"});
+}
+
 TEST_F(NodeOpeningsTest, TheStationBuffChainStopsWhenTheHudItStartedOverHasClosed) {
   unanswered.insert(kRefresh);
   Run(*Shortcut::Create<Node::OpenUiStationBuff>());

@@ -290,13 +290,17 @@ void OpenUiManufacture::Process() {
 
 // ---- the station buff page ----
 
+OpenUiStationBuff& OpenUiStationBuff::SetBuffKind(Data::Target::BuffKind kind) {
+  return SetBuffKind(static_cast<int32_t>(kind));
+}
+
 OpenUiStationBuff& OpenUiStationBuff::SetBuffKind(int32_t kind) {
   SetValue(0, kind);
   return *this;
 }
 
-OpenUiStationBuff& OpenUiStationBuff::SetBuffListType(int32_t list) {
-  SetValue(1, std::string(list == 1 ? "Depart" : "Normal"));
+OpenUiStationBuff& OpenUiStationBuff::SetBuffListType(Data::Target::StoreBuff::List list) {
+  SetValue(1, std::string(list == Data::Target::StoreBuff::List::Depart ? "Depart" : "Normal"));
   return *this;
 }
 
@@ -305,9 +309,9 @@ OpenUiStationBuff& OpenUiStationBuff::SetUnFoldBuff(bool unfold) {
   return *this;
 }
 
-int32_t OpenUiStationBuff::BuffListType() const {
+Data::Target::StoreBuff::List OpenUiStationBuff::BuffListType() const {
   const std::string text = GetValue<std::string>(1);
-  return text == "Depart" || text == "1" ? 1 : 0;
+  return text == "Depart" || text == "1" ? Data::Target::StoreBuff::List::Depart : Data::Target::StoreBuff::List::Normal;
 }
 
 void OpenUiStationBuff::Process() {
@@ -340,7 +344,7 @@ void OpenUiStationBuff::OpenPage(std::function<void(ResultEndProcess)> end) {
     end(ResultEndProcess::Success);
     return;
   }
-  page->Set(static_cast<Mod::CommandCenter::StoreBuffList>(BuffListType()))
+  page->Set(BuffListType())
       .Focus(GetValue<int32_t>(0), GetValue<std::string>(2) == "1", [end](bool) { end(ResultEndProcess::Success); });
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "core/data/module_type.h"
+#include "data/state/commander/buff_kind.h"
+#include "data/state/commander/store_targets.h"
 #include "platform/engine/object.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut_node.h"
@@ -95,13 +97,14 @@ class OpenUiStationBuff : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30058", "Zov.Shortcut.Node.OpenUiStationBuff")
   static constexpr int32_t kTitle = 100978;
   // Slot 0: the buff kind, a decimal number (unset: 0).
+  OpenUiStationBuff& SetBuffKind(Data::Target::BuffKind kind);
   OpenUiStationBuff& SetBuffKind(int32_t kind);
   // Slot 1: the list, by its member name ("Normal", "Depart").
-  OpenUiStationBuff& SetBuffListType(int32_t list);
+  OpenUiStationBuff& SetBuffListType(Data::Target::StoreBuff::List list);
   // Slot 2: 1 unfolds the kind's category.
   OpenUiStationBuff& SetUnFoldBuff(bool unfold);
   // Slot 1 read: a member name or its number; anything else is the normal list.
-  int32_t BuffListType() const;
+  Data::Target::StoreBuff::List BuffListType() const;
 
  protected:
   void Process() override;
