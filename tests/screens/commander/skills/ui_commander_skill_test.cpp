@@ -287,12 +287,28 @@ TEST_F(SkillPageTest, WithVipTheApplyButtonChangesTheSetForGoldOrAfterAQuestion)
   auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->labelMessage->text(), ToLocalize(103215));
+  answers["/api/commander/skill/change_set"] = R"({"status":0,"selected_skill_set":"2","skill_set":{"skills":[],"used_sp":0}})";
   Tap(box->buttonOk);
   StepFrames(25);
   Settle();
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/skill/change_set"}));
   EXPECT_NE(bodies.back().find(R"("skill_set_num":"2")"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
+  // The active marker moves to the set now active, which is the chosen one.
+  auto menu = page->uiframeSkillMenu;
+  auto activeMark = [&menu](size_t slot) { return menu->uiframeSkillSetSlot.at(slot)->widgetSlotState.at(3)->sceneObject()->activeSelf(); };
+  EXPECT_TRUE(activeMark(1));
+  EXPECT_FALSE(activeMark(0));
+  EXPECT_TRUE(page->IsApplyGrey());
+  // On another category, a tap on another unlocked set goes back to the first category.
+  auto tab = menu->togglegroupSkillCategory->transform()->Find("tabRegin");
+  ASSERT_TRUE(tab);
+  Tap(tab->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
+  ASSERT_EQ(menu->SelectCategory(), Category::Regin);
+  Tap(menu->uiframeSkillSetSlot.at(0)->GetComponent<DevKit_::Button_::ElementButton>());
+  EXPECT_EQ(menu->SelectSkillSetKey(), "1");
+  EXPECT_EQ(menu->SelectCategory(), Category::Battle);
+  EXPECT_EQ(menu->togglegroupSkillCategory->SelectIndex(), 0);
   T::Manager::ability_base.dicData.Clear();
 }
 
