@@ -391,11 +391,22 @@ void FirstJoin::InitializePage() {
   });
 }
 
+namespace {
+// A reward cell sits at its parent's origin, unturned and unscaled, whatever
+// the template's cell carries.
+void DefaultLocalTransform(const Engine::Ref<Engine::Transform>& t) {
+  if (!t) return;
+  t->localPosition(Engine::Vector3(0, 0, 0));
+  t->localRotation(Engine::Quaternion::identity());
+  t->localScale(Engine::Vector3(1, 1, 1));
+}
+}  // namespace
+
 Engine::Ref<Reward> FirstJoin::CreateRewardItem() {
   if (!rewardTemplate || !rewardParent) return {};
   auto copy = Engine::Instantiate(rewardTemplate, rewardParent->transform());
   if (!copy) return {};
-  copy->transform()->localPosition(Engine::Vector3(0, 0, 0));
+  DefaultLocalTransform(copy->transform());
   copy->sceneObject()->SetActive(true);
   return copy;
 }
@@ -428,7 +439,7 @@ void FirstJoin::BuildRewards() {
   if (!table) return;
   for (const auto& cell : _visibleItems) {
     cell->transform()->SetParent(table->transform(), false);
-    cell->transform()->localPosition(Engine::Vector3(0, 0, 0));
+    DefaultLocalTransform(cell->transform());
   }
   table->Reposition();
 }

@@ -27,6 +27,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/entry/ui_guild_create_and_list.h"
 #include "screens/guild/membership/entry/ui_guild_join_info.h"
+#include "core/ui/template_file.h"
 #include "screens/guild/membership/entry/ui_guild_search.h"
 #include "screens/guild/membership/home/ui_guild_main.h"
 #include "screens/guild/membership/info/ui_guild_info.h"
@@ -295,6 +296,45 @@ TEST_F(GuildJoinInfoTest, OneFirstJoinRewardSitsInTheTableThatDoesNotScroll) {
   auto again = OpenPopup<G::UiPopupGuildJoinInfo>();
   ASSERT_TRUE(again);
   EXPECT_EQ(again->VisibleItems().size(), 1u);
+}
+
+// The first-join popup from a layout whose reward cell is turned and scaled.
+class GuildJoinRewardLayoutTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+    auto layout = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/UiPopupGuildJoinInfo");
+    ASSERT_TRUE(layout);
+    auto prototype = layout->Prototype<G::UiPopupGuildJoinInfo>();
+    ASSERT_TRUE(prototype && prototype->rewardTemplate);
+    prototype->rewardTemplate->transform()->localScale(Engine::Vector3(2, 2, 1));
+    prototype->rewardTemplate->transform()->localRotation(Engine::Quaternion::Euler(0, 0, 30));
+    Open({"MessageBox"}, {layout});
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"UI_POPUP_GUILD_FIRST_JOIN_MISSION_KEY","VALUE":"900"}])", false));
+  }
+  void TearDown() override {
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Table::Manager::mission_main.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+};
+
+// Each reward cell sits at its table's origin unturned and unscaled, in the
+// table that does not scroll and in the one that does.
+TEST_F(GuildJoinRewardLayoutTest, RewardCellsTakeTheDefaultPlacementWhateverTheLayoutsCellCarries) {
+  ASSERT_TRUE(Zov::Table::Manager::mission_main.LoadTable(
+      R"([{"KEY":900,"GET_EXP":10,"RESOURCE1":500,"RESOURCE2":400,"CREDIT":50}])", false));
+  auto popup = OpenPopup<G::UiPopupGuildJoinInfo>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->VisibleItems().size(), 4u);
+  for (const auto& item : popup->VisibleItems()) {
+    const auto cell = item->transform();
+    EXPECT_EQ(cell->localScale(), Engine::Vector3(1, 1, 1));
+    EXPECT_NEAR(cell->localRotation().w, 1.0f, 1e-6f);
+  }
 }
 
 TEST_F(GuildJoinInfoTest, FourFirstJoinRewardsGoToTheScrollingTable) {
