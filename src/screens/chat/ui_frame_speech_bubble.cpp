@@ -310,7 +310,9 @@ bool BubbleShareClick(const Vantel::Framework::UI::Opening& owner, const DC::Mes
       }
       return true;
     case MessageType::SectorAchievement:
-      if (!translated) BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiAchievement");
+      if (!translated && BubbleParam<LS::ChatParamAchievement>(message)) {
+        BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiAchievement");
+      }
       return true;
     case MessageType::GuildAssembleAttack:
     case MessageType::GuildSuperAssembleAttack:
@@ -400,12 +402,18 @@ void BubbleClick(const Engine::Component& bubble, const std::shared_ptr<DC::Mess
       if (p && p->target_location.size() >= 2) BubbleSelectFieldPosition(p->target_location[0], p->target_location[1]);
       return;
     }
+    // These carry nothing the action reads, but a message without the
+    // parameter of its kind is not one of them: its tap does nothing.
     case MessageType::GuildShopItemRequest:
+      if (BubbleParam<LS::ChatParamGuildStoreItemRequest>(*message)) BubbleRunPlainNode(kOpenGuildStoreNode);
+      return;
     case MessageType::GuildShopItemRecharge:
-      BubbleRunPlainNode(kOpenGuildStoreNode);
+      if (BubbleParam<LS::ChatParamGuildStoreItemRecharge>(*message)) BubbleRunPlainNode(kOpenGuildStoreNode);
       return;
     case MessageType::GuildResourceSupportRequest:
-      if (!message->isMine()) BubbleResourceSupport(message->accountID);
+      if (!message->isMine() && BubbleParam<LS::ChatParamResourceSupportRequest>(*message)) {
+        BubbleResourceSupport(message->accountID);
+      }
       return;
     default:
       BubbleShareClick(Vantel::Framework::UI::OpeningOfItsPage(bubble), *message, gmMenu);

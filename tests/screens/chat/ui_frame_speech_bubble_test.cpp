@@ -205,12 +205,14 @@ TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
   EXPECT_TRUE(ui->boxes.empty());
   nodes.clear();
 
-  // A stranger's request and the player's own ask for nothing.
+  // A stranger's request, the player's own and a mate's without its
+  // parameter ask for nothing.
   auto stranger = Notice("rq2", 1006, "need gas", "Zed");
   stranger->param = "{}";
   auto own = Notice("rq3", 1006, "need gas too", "me");
   own->param = "{}";
-  for (const auto& n : {stranger, own}) {
+  auto bare = Notice("rq4", 1006, "need silver", "Ann");
+  for (const auto& n : {stranger, own, bare}) {
     Zov::Data::Manager::UpdateSourceData({n});
     StepFrames(2);
     bubble = LastBubble(page);
@@ -219,6 +221,37 @@ TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
   }
   EXPECT_TRUE(nodes.empty());
   EXPECT_TRUE(ui->boxes.empty());
+}
+
+// The guild store's requests and a sector achievement run their node only
+// with a parameter of their own kind; without one the tap does nothing.
+TEST_F(BubbleTest, AShortcutMessageWithoutItsParameterOpensNothing) {
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  local.RunShortcutNode = [this](const std::string& node, bool, std::function<void()>) { nodes.push_back(node); };
+  struct Case {
+    int32_t type;
+    const char* channel;
+    const char* node;
+  };
+  const Case cases[] = {{1010, "guild", "Zov.Shortcut.Node.Guild.OpenUiGuildStore"},
+                        {1011, "guild", "Zov.Shortcut.Node.Guild.OpenUiGuildStore"},
+                        {18, "all", "Zov.Shortcut.Node.OpenUiAchievement"}};
+  JoinGuild(true);
+  int n = 0;
+  for (const auto& c : cases) {
+    auto page = OpenChat(c.channel);
+    for (const std::string param : {"", "{}"}) {
+      SCOPED_TRACE(std::to_string(c.type) + " '" + param + "'");
+      SayWith("s" + std::to_string(++n), c.type, "look", param);
+      StepFrames(2);
+      auto bubble = LastBubble(page);
+      ASSERT_TRUE(bubble);
+      nodes.clear();
+      Tap(bubble->spriteBackground);
+      EXPECT_EQ(nodes, param.empty() ? V{} : V{c.node});
+    }
+  }
+  local.RunShortcutNode = nullptr;
 }
 
 // A shared rally asks for its members by the rally's id; a refused answer
