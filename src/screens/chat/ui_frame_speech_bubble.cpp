@@ -459,6 +459,14 @@ void BubbleNameRow(B& b, const DC::Message& message, std::string& nameText) {
   const bool badge = message.isGuildChat() && (master || message.guildPosition >= 1);
   BubbleShow(b.widgetClanLeader, badge);
   if (badge) X::SetText(b.labelClanLeader, master ? ToLocalize(Bubble::kTextMaster) : BubblePositionText(message.guildPosition));
+  if (b.widgetClanLeader) {
+    // The badge may follow its text's size through its anchors; whenever its
+    // size changes, the name row is laid out again around it.
+    b.widgetClanLeader->onChange = [table = b.TableNameZone] {
+      if (table) table->Reposition();
+    };
+    if (badge) b.widgetClanLeader->UpdateAnchors();
+  }
   if (b.TableNameZone) b.TableNameZone->Reposition();
 }
 

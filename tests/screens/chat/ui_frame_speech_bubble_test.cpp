@@ -223,6 +223,24 @@ TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
   EXPECT_TRUE(ui->boxes.empty());
 }
 
+// A guild master's badge in guild chat: when its size changes (its text
+// grows, say), the name row is laid out again around it.
+TEST_F(BubbleTest, TheNameRowFollowsItsGuildBadgesSize) {
+  JoinGuild(true);
+  auto master = Notice("gm1", 1000, "orders", "Ann");
+  master->guild_position = 1;
+  Zov::Data::Manager::UpdateSourceData({master});
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && bubble->widgetClanLeader);
+  ASSERT_TRUE(bubble->widgetClanLeader->sceneObject()->activeSelf());
+  EXPECT_EQ(Plain(bubble->labelClanLeader), ToLocalize(100090));
+  const float before = bubble->widgetClanLeader->transform()->localPosition().x;
+  bubble->widgetClanLeader->width(bubble->widgetClanLeader->width() + 100);
+  StepFrames(2);
+  EXPECT_NE(bubble->widgetClanLeader->transform()->localPosition().x, before) << "laid out again for its new size";
+}
+
 // The guild store's requests and a sector achievement run their node only
 // with a parameter of their own kind; without one the tap does nothing.
 TEST_F(BubbleTest, AShortcutMessageWithoutItsParameterOpensNothing) {
