@@ -73,23 +73,25 @@ Rx::Observable<Rx::Unit> CDNDownloadHelperCore::Initialize() {
 
 void CDNDownloadHelperCore::OnInitialized() {
   if (!_CDNInfo) return;
-  if (auto text = LoadManagedFile()) {
-    _CDNLocalData = Parse(*text);
-    if (_CDNLocalData) {
-      _CDNLocalData->Validation();
-      // Only a server list that was fetched and read says a file is
-      // obsolete: after a failed or unreadable list nothing is deleted.
-      auto* local = _CDNLocalData->GetFileList();
-      if (local && _CDNServerData) {
-        for (const auto& entry : *local) {
-          if (!_CDNServerData->HasFileData(entry.file)) removeFile(entry.file);
-        }
-      }
-      return;
+  auto text = LoadManagedFile();
+  if (!text) {
+    _CDNLocalData = _make();
+    SaveManagedFile(Zov::X::XJsonParser::ToJson(_CDNLocalData));
+    return;
+  }
+  // A device list that does not read (Parse reports it) counts as empty for
+  // this run, and stays on disk until a download saves the list again.
+  _CDNLocalData = Parse(*text);
+  if (!_CDNLocalData) _CDNLocalData = _make();
+  _CDNLocalData->Validation();
+  // Only a server list that was fetched and read says a file is obsolete:
+  // after a failed or unreadable list nothing is deleted.
+  auto* local = _CDNLocalData->GetFileList();
+  if (local && _CDNServerData) {
+    for (const auto& entry : *local) {
+      if (!_CDNServerData->HasFileData(entry.file)) removeFile(entry.file);
     }
   }
-  _CDNLocalData = _make();
-  SaveManagedFile(Zov::X::XJsonParser::ToJson(_CDNLocalData));
 }
 
 Engine::Routine CDNDownloadHelperCore::InitializeCDNInfo(CDNInfo info, ErrorCallback onError) {

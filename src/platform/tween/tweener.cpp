@@ -33,7 +33,8 @@ bool RegisterTween() {
   return true;
 }
 
-const bool kFields = RegisterTween<TweenPosition>() && RegisterTween<TweenScale>() && RegisterTween<TweenAlpha>() &&
+const bool kFields = RegisterTween<TweenPosition>() && RegisterTween<TweenScale>() &&
+                     RegisterTween<TweenRotation>() && RegisterTween<TweenAlpha>() &&
                      RegisterTween<TweenColor>() && RegisterTween<TweenWidth>() && RegisterTween<TweenHeight>();
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -142,6 +143,14 @@ void TweenScale::value(Engine::Vector3 v) {
   if (auto t = transform()) t->localScale(v);
 }
 void TweenScale::OnUpdate(float s, bool) { value(Engine::Vector3::LerpUnclamped(from, to, s)); }
+
+Engine::Quaternion TweenRotation::value() const {
+  return transform() ? transform()->localRotation() : Engine::Quaternion{};
+}
+void TweenRotation::value(Engine::Quaternion q) {
+  if (auto t = transform()) t->localRotation(q);
+}
+void TweenRotation::OnUpdate(float s, bool) { value(Engine::Quaternion::Euler(Engine::Vector3::LerpUnclamped(from, to, s))); }
 
 float TweenAlpha::value() const {
   auto rect = GetComponent<UiRect>();

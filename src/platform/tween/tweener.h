@@ -106,6 +106,22 @@ class TweenScale : public Tweener {
   void OnUpdate(float shaped, bool isFinished) override;
 };
 
+// The object's local rotation, from and to Euler angles in degrees. The
+// angles are moved, not the orientations, so 0 to 360 about z turns once
+// (a spinner's Loop) where orientations alone would not move at all.
+class TweenRotation : public Tweener {
+ public:
+  TweenRotation() = default;
+  TweenRotation(const TweenRotation&) = default;
+  Engine::Vector3 from{};
+  Engine::Vector3 to{};
+  Engine::Quaternion value() const;
+  void value(Engine::Quaternion q);
+
+ protected:
+  void OnUpdate(float shaped, bool isFinished) override;
+};
+
 // The alpha of the widget or panel on the object.
 class TweenAlpha : public Tweener {
  public:

@@ -47,6 +47,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/tween/tweener.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
@@ -309,7 +310,9 @@ bool BubbleShareClick(const Vantel::Framework::UI::Opening& owner, const DC::Mes
       }
       return true;
     case MessageType::SectorAchievement:
-      if (!translated) BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiAchievement");
+      if (!translated && BubbleParam<LS::ChatParamAchievement>(message)) {
+        BubbleRunPlainNode("Zov.Shortcut.Node.OpenUiAchievement");
+      }
       return true;
     case MessageType::GuildAssembleAttack:
     case MessageType::GuildSuperAssembleAttack:
@@ -399,12 +402,18 @@ void BubbleClick(const Engine::Component& bubble, const std::shared_ptr<DC::Mess
       if (p && p->target_location.size() >= 2) BubbleSelectFieldPosition(p->target_location[0], p->target_location[1]);
       return;
     }
+    // These carry nothing the action reads, but a message without the
+    // parameter of its kind is not one of them: its tap does nothing.
     case MessageType::GuildShopItemRequest:
+      if (BubbleParam<LS::ChatParamGuildStoreItemRequest>(*message)) BubbleRunPlainNode(kOpenGuildStoreNode);
+      return;
     case MessageType::GuildShopItemRecharge:
-      BubbleRunPlainNode(kOpenGuildStoreNode);
+      if (BubbleParam<LS::ChatParamGuildStoreItemRecharge>(*message)) BubbleRunPlainNode(kOpenGuildStoreNode);
       return;
     case MessageType::GuildResourceSupportRequest:
-      if (!message->isMine()) BubbleResourceSupport(message->accountID);
+      if (!message->isMine() && BubbleParam<LS::ChatParamResourceSupportRequest>(*message)) {
+        BubbleResourceSupport(message->accountID);
+      }
       return;
     default:
       BubbleShareClick(Vantel::Framework::UI::OpeningOfItsPage(bubble), *message, gmMenu);
@@ -450,6 +459,14 @@ void BubbleNameRow(B& b, const DC::Message& message, std::string& nameText) {
   const bool badge = message.isGuildChat() && (master || message.guildPosition >= 1);
   BubbleShow(b.widgetClanLeader, badge);
   if (badge) X::SetText(b.labelClanLeader, master ? ToLocalize(Bubble::kTextMaster) : BubblePositionText(message.guildPosition));
+  if (b.widgetClanLeader) {
+    // The badge may follow its text's size through its anchors; whenever its
+    // size changes, the name row is laid out again around it.
+    b.widgetClanLeader->onChange = [table = b.TableNameZone] {
+      if (table) table->Reposition();
+    };
+    if (badge) b.widgetClanLeader->UpdateAnchors();
+  }
   if (b.TableNameZone) b.TableNameZone->Reposition();
 }
 
@@ -673,6 +690,13 @@ void Bubble::SetSkin(const std::string& accountId) {
 
 void Bubble::SetWaitStatus(bool enableSprite, bool enableButton) {
   BubbleShow(spriteWaiting, enableSprite);
+  // Each wait spins from the start; a layout without the tween shows it still.
+  if (enableSprite && spriteWaiting) {
+    if (auto spin = spriteWaiting->sceneObject()->GetComponent<Widgets::TweenRotation>()) {
+      spin->PlayForward();
+      spin->ResetToBeginning();
+    }
+  }
   BubbleShow(buttonSendFail, enableButton);
 }
 
@@ -838,7 +862,11 @@ MessengerVote::~UiFrameSpeechBubbleMessengerVote() {
 
 int MessengerVote::Size() const { return widgetSize ? widgetSize->height() : Bubble::kMinSize; }
 
-void MessengerVote::OnDisable() { _disposable.Dispose(); }
+void MessengerVote::OnDisable() {
+  _disposable.Dispose();
+  // Set starts it again for the vote shown next.
+  if (remain_timer) remain_timer->Stop();
+}
 
 MessengerVote& MessengerVote::Set(const std::shared_ptr<DC::Message>& message) {
   if (!message) return *this;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +160,24 @@ TEST_F(CdnDownloadHelperTest, AFailedOrUnreadableServerListDeletesNoLocalFile) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "ZOV_EVENT" / "kept.png")) << reply.status;
     EXPECT_TRUE(helper.HasFile("kept.png")) << reply.status;
   }
+}
+
+// A device list that does not read is reported and left on disk as it is:
+// the start-up neither writes an empty list over it nor deletes a file by it.
+TEST_F(CdnDownloadHelperTest, AnUnreadableDeviceListIsReportedAndNotWrittenOver) {
+  std::filesystem::create_directories(dir_ / "ZOV_EVENT");
+  const std::string broken = R"({"data":[{"file":"kept.png","crc":2})";
+  { std::ofstream(dir_ / "ZOV_EVENT" / "list.json") << broken; }
+  { std::ofstream(dir_ / "ZOV_EVENT" / "kept.png") << "kept"; }
+  ServeList(R"({"data":[{"file":"kept.png","crc":2}]})");
+  ZovTest::LogCapture log;
+  Helper helper;
+  Init(helper);
+  EXPECT_TRUE(log.Has("ZovTest.CdnTestList Json Paser error"));
+  std::ifstream in(dir_ / "ZOV_EVENT" / "list.json");
+  const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(now, broken);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "ZOV_EVENT" / "kept.png"));
 }
 
 // A listed file that cannot be fetched is reported and saves nothing; the run

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/text/string_format.h"
 #include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
@@ -180,6 +181,68 @@ TEST_F(ModuleNodesTest, TheUpgradePageNodeGatesItsModuleBeforeAnyPage) {
   node->SetModuleID("nobody");
   EXPECT_EQ(Run(*node), 0);
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{"SelectModule : there is no selectable module : nobody"}));
+
+  // A factory that takes one task at a time, building ships: the busy toast names it.
+  auto task = std::make_shared<P::build_shipTaskNet>();
+  task->task_id = "build-1";
+  task->task_type = "build_ship";
+  task->owner_module_id = "f2";
+  Zov::Data::Manager::Task::Register(task);
+  Zov::Data::Manager::UpdateSourceData({task});
+  ASSERT_FALSE(Zov::Data::Manager::Module::Get("f2")->IsAllowMultiTask());
+  ui->toasts.clear();
+  node = Shortcut::Create<Node::OpenModuleUpgradeUi>();
+  node->SetModuleID("f2");
+  EXPECT_EQ(Run(*node), 0);
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Text::Format(
+                            ToLocalize(104671), Zov::Data::EnumExtension::ToText(Zov::Data::EModuleType::shipfactory_2))}));
+}
+
+// A resource slot names the best mine of that resource, by the resource's
+// name or by its number. With no mine at all the parent picks a free
+// platform, and the gate tells the player why no page opens for it.
+TEST_F(ModuleNodesTest, TheUpgradePageNodeReadsAResourceByNameOrNumberAndJudgesWhatItsParentShows) {
+  using Zov::Data::EModuleType;
+  using Zov::Data::EResourceType;
+  using Zov::Data::EnumExtension;
+  SceneModule<P::mineplatform_module>("p1", "mineplatform", 0);
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("p1")->IsUnlockable());
+  auto node = Shortcut::Create<Node::OpenModuleUpgradeUi>();
+  node->SetModuleTypeNameOrResourceTypeName(EResourceType::gas);
+  EXPECT_EQ(Run(*node), 0);
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{EnumExtension::ToText(EModuleType::mineplatform) +
+                                                  " cannot be upgraded."}));
+
+  auto mine = [](const std::string& id, int32_t level) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = id;
+    record->module_type = "mine";
+    record->level = level;
+    record->resource_type = "metal";
+    return record;
+  };
+  auto m3 = mine("m3", 3), m5 = mine("m5", 5);
+  Zov::Data::Manager::Module::Resister(m3);
+  Zov::Data::Manager::Module::Resister(m5);
+  Zov::Data::Manager::UpdateSourceData({m3, m5});
+  const auto best = Zov::Data::Manager::Module::Get("m5");
+  ASSERT_TRUE(best);
+  struct Case {
+    const char* selector;
+    bool best;  // the level-5 metal mine, else no module
+  };
+  for (const Case& c : {Case{"metal", true}, Case{"2", true}, Case{"12", false}, Case{"-2", false}, Case{"+2", false}}) {
+    SCOPED_TRACE(c.selector);
+    EXPECT_EQ(Node::OpenModuleUpgradeUi::SelectedModule(c.selector), c.best ? best : nullptr);
+  }
+  // A run by number reaches the gate with that mine (which has no level
+  // table here), instead of being refused as an unknown module id.
+  ui->toasts.clear();
+  node = Shortcut::Create<Node::OpenModuleUpgradeUi>();
+  node->SetModuleID("2");
+  EXPECT_EQ(Run(*node), 0);
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{EnumExtension::ToText(EModuleType::mine) +
+                                                  " cannot be upgraded any further."}));
 }
 
 TEST_F(ModuleNodesTest, ABusyFactoryIsSelectedInsteadOfOpened) {
@@ -350,18 +413,20 @@ TEST_F(ModuleNodesWebTest, TheExchangeSupplyChecksTheGuildThenTheMembersExchange
 }
 
 TEST_F(ModuleNodesWebTest, TheStationBuffNodeAsksTheBuffsThenTheStoreAndEndsWithoutThePageOnAFailure) {
+  using List = Zov::Data::Target::StoreBuff::List;
   struct Case {
     const char* list;
-    int32_t type;
+    List type;
   };
-  const Case lists[] = {{"Depart", 1}, {"1", 1}, {"Normal", 0}, {"", 0}, {"sideways", 0}};
+  const Case lists[] = {
+      {"Depart", List::Depart}, {"1", List::Depart}, {"Normal", List::Normal}, {"", List::Normal}, {"sideways", List::Normal}};
   for (const auto& c : lists) {
     auto node = Shortcut::Create<Node::OpenUiStationBuff>();
     node->SetValues({"10", c.list, "1"});
     EXPECT_EQ(node->BuffListType(), c.type) << c.list;
   }
   auto node = Shortcut::Create<Node::OpenUiStationBuff>();
-  node->SetBuffKind(10).SetBuffListType(1).SetUnFoldBuff(true);
+  node->SetBuffKind(10).SetBuffListType(List::Depart).SetUnFoldBuff(true);
   EXPECT_EQ(node->ValueText(1), "Depart");
   EXPECT_EQ(node->ValueText(2), "1");
   EXPECT_EQ(Run(*node), 1);

@@ -164,6 +164,22 @@ TEST_F(NodeOpeningsTest, APromotionAnsweredAfterTheHudWasClosedAndOpenedAgainOpe
   }
 }
 
+// After the buffs and the store's list, the page shows the list the slots
+// name and the run ends when its focus ends (at once: no category shows the
+// kind here).
+TEST_F(NodeOpeningsTest, TheStationBuffPageOpensOnTheListItsSlotsName) {
+  auto node = Shortcut::Create<Node::OpenUiStationBuff>();
+  node->SetBuffKind(Zov::Data::Target::BuffKind::DEPART_COUNT)
+      .SetBuffListType(Zov::Data::Target::StoreBuff::List::Depart)
+      .SetUnFoldBuff(true);
+  Run(*node);
+  StepFrames(25);
+  auto page = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_listType, Zov::Data::Target::StoreBuff::List::Depart);
+  EXPECT_EQ(ends, V{"ok"});
+}
+
 TEST_F(NodeOpeningsTest, TheStationBuffChainStopsWhenTheHudItStartedOverHasClosed) {
   unanswered.insert(kRefresh);
   Run(*Shortcut::Create<Node::OpenUiStationBuff>());
@@ -176,7 +192,7 @@ TEST_F(NodeOpeningsTest, TheStationBuffChainStopsWhenTheHudItStartedOverHasClose
   StepFrames(25);
   EXPECT_EQ(TakeCalls(), V{}) << "neither the store's list nor anything after it is asked for";
   EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterBuff>());
-  EXPECT_EQ(ends, V{"fail"});
+  EXPECT_EQ(ends, V{"ok"}) << "the step never fails: it ends as a failed request ends it";
 }
 
 TEST_F(NodeOpeningsTest, TheHarbourIsFilledByItsPresetsOnlyWhileItShows) {
@@ -251,7 +267,7 @@ TEST_F(NodeOpeningsTest, ARunTappedOnTheHudOpensNothingOverTheHudOpenedAgain) {
     const V after = TakeCalls();
     if (reopened) {
       EXPECT_EQ(after, V{}) << "neither the store's list nor anything after it is asked for";
-      EXPECT_EQ(ends, V{"fail"});
+      EXPECT_EQ(ends, V{"ok"}) << "ended as a failed request ends it: no page, no refusal";
     } else {
       EXPECT_NE(std::find(after.begin(), after.end(), std::string(kStoreList)), after.end()) << "the store's list";
     }

@@ -41,11 +41,13 @@ class StatusPageNodesTest : public ZovTest::LoopFixture {
 
 TEST_F(StatusPageNodesTest, TheSettersWriteTheTablesSlots) {
   auto buff = Shortcut::Create<Node::OpenUiStationBuff>();
-  buff->SetBuffKind(10).SetBuffListType(1).SetUnFoldBuff(true);
+  buff->SetBuffKind(Zov::Data::Target::BuffKind::DEPART_COUNT)
+      .SetBuffListType(Zov::Data::Target::StoreBuff::List::Depart)
+      .SetUnFoldBuff(true);
   EXPECT_EQ(buff->ValueText(0), "10");
   EXPECT_EQ(buff->ValueText(1), "Depart");
   EXPECT_EQ(buff->ValueText(2), "1");
-  buff->SetBuffKind(0).SetBuffListType(0).SetUnFoldBuff(false);
+  buff->SetBuffKind(0).SetBuffListType(Zov::Data::Target::StoreBuff::List::Normal).SetUnFoldBuff(false);
   EXPECT_EQ(buff->ValueText(0) + "," + buff->ValueText(1) + "," + buff->ValueText(2), "0,Normal,0");
 
   using Sort = Node::Guild::OpenUiGuildBattle::SortType;

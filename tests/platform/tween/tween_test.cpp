@@ -144,6 +144,28 @@ TEST_F(TweenTest, TweenersMoveTheirPropertyWithEasingAndTimeScale) {
   EXPECT_EQ(o->transform()->localPosition(), (Vector3{100, -40, 0}));
 }
 
+// A whole turn is moved by its angles: 0 to -360 about z goes round once per
+// loop, where the two ends alone are one orientation.
+TEST_F(TweenTest, ARotationTweenTurnsByItsAnglesAndStartsOverFromItsBeginning) {
+  auto o = SceneObject::Create("Spinner");
+  auto spin = o->AddComponent<TweenRotation>();
+  spin->to = {0, 0, -360};
+  spin->style = Tweener::Style::Loop;
+  auto z = [&o] { return o->transform()->localEulerAngles().z; };
+  const struct {
+    double step;
+    float z;
+  } steps[] = {{0.25, 270}, {0.25, 180}, {0.25, 90}, {0.5, 270}};  // the last one past a loop's end
+  for (const auto& s : steps) {
+    StepFrame(s.step);
+    EXPECT_NEAR(z(), s.z, 0.01f) << "after " << s.step;
+  }
+  EXPECT_TRUE(spin->enabled()) << "a loop runs on";
+  spin->ResetToBeginning();
+  EXPECT_NEAR(o->transform()->localRotation().w, 1.0f, 1e-5f) << "back at its first angle at once";
+  EXPECT_FLOAT_EQ(spin->tweenFactor(), 0.0f);
+}
+
 TEST_F(TweenTest, ValueTweenStartsFromTheCurrentValueAndCompletesOnce) {
   auto o = SceneObject::Create("Grid");
   o->transform()->localPosition({0, 100, 0});

@@ -4,6 +4,9 @@
 // markup shown as typed, and the channel tabs with their stand-by texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,42 @@ TEST_F(ChatPageTest, AFailedLineIsResentWithItsParameterAndWaitsThreeSecondsForI
   EXPECT_FALSE(Shown(bubble->spriteWaiting));
   EXPECT_TRUE(Shown(bubble->buttonSendFail)) << "no echo within three seconds";
   EXPECT_TRUE(Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"))->back()->isSendFail);
+}
+
+// The spinner of a resent line turns while it waits, and each resend starts
+// it again from the same angle.
+TEST_F(ChatPageTest, TheResendSpinnerTurnsWhileItWaitsAndStartsOverOnEachResend) {
+  Connect();
+  auto page = OpenChat();
+  TypeAndSend(page, "again");
+  ASSERT_TRUE(Pump([&] { return Sent(kChatRequest).size() == 1; }));
+  StepFrame(1.1);
+  StepFrames(2);
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && Shown(bubble->buttonSendFail));
+  auto angle = [&bubble] { return bubble->spriteWaiting->transform()->localEulerAngles().z; };
+  // Degrees between two angles, whichever way round.
+  auto apart = [](float a, float b) {
+    const float d = std::fmod(std::fabs(a - b), 360.0f);
+    return std::min(d, 360.0f - d);
+  };
+  std::optional<float> start;
+  for (int resend = 0; resend < 2; ++resend) {
+    SCOPED_TRACE(resend);
+    Tap(bubble->buttonSendFail);
+    ASSERT_TRUE(Shown(bubble->spriteWaiting));
+    // Where the last wait left it is a third of a turn on; a tap's frames
+    // turn it a few degrees at most.
+    if (start) {
+      EXPECT_LT(apart(angle(), *start), 10.0f) << "started again from the same angle";
+    }
+    start = angle();
+    StepFrame(0.25);
+    EXPECT_GT(apart(angle(), *start), 45.0f) << "turning";
+    StepFrame(3.1);
+    StepFrames(2);
+    ASSERT_TRUE(Shown(bubble->buttonSendFail));
+  }
 }
 
 TEST_F(ChatPageTest, TheSendRulesRefuseWithTheirToastsAndSendNothing) {

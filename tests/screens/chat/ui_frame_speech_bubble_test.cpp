@@ -17,6 +17,7 @@
 #include "data/store/categories/module.h"
 #include "support/recording_ui.h"
 #include "data/state/social/chat_state.h"
+#include "core/time/timer.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/chat_state.h"
 #include "data/tables/manager_decl.h"
@@ -204,12 +205,14 @@ TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
   EXPECT_TRUE(ui->boxes.empty());
   nodes.clear();
 
-  // A stranger's request and the player's own ask for nothing.
+  // A stranger's request, the player's own and a mate's without its
+  // parameter ask for nothing.
   auto stranger = Notice("rq2", 1006, "need gas", "Zed");
   stranger->param = "{}";
   auto own = Notice("rq3", 1006, "need gas too", "me");
   own->param = "{}";
-  for (const auto& n : {stranger, own}) {
+  auto bare = Notice("rq4", 1006, "need silver", "Ann");
+  for (const auto& n : {stranger, own, bare}) {
     Zov::Data::Manager::UpdateSourceData({n});
     StepFrames(2);
     bubble = LastBubble(page);
@@ -218,6 +221,55 @@ TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
   }
   EXPECT_TRUE(nodes.empty());
   EXPECT_TRUE(ui->boxes.empty());
+}
+
+// A guild master's badge in guild chat: when its size changes (its text
+// grows, say), the name row is laid out again around it.
+TEST_F(BubbleTest, TheNameRowFollowsItsGuildBadgesSize) {
+  JoinGuild(true);
+  auto master = Notice("gm1", 1000, "orders", "Ann");
+  master->guild_position = 1;
+  Zov::Data::Manager::UpdateSourceData({master});
+  auto page = OpenChat("guild");
+  auto bubble = LastBubble(page);
+  ASSERT_TRUE(bubble && bubble->widgetClanLeader);
+  ASSERT_TRUE(bubble->widgetClanLeader->sceneObject()->activeSelf());
+  EXPECT_EQ(Plain(bubble->labelClanLeader), ToLocalize(100090));
+  const float before = bubble->widgetClanLeader->transform()->localPosition().x;
+  bubble->widgetClanLeader->width(bubble->widgetClanLeader->width() + 100);
+  StepFrames(2);
+  EXPECT_NE(bubble->widgetClanLeader->transform()->localPosition().x, before) << "laid out again for its new size";
+}
+
+// The guild store's requests and a sector achievement run their node only
+// with a parameter of their own kind; without one the tap does nothing.
+TEST_F(BubbleTest, AShortcutMessageWithoutItsParameterOpensNothing) {
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  local.RunShortcutNode = [this](const std::string& node, bool, std::function<void()>) { nodes.push_back(node); };
+  struct Case {
+    int32_t type;
+    const char* channel;
+    const char* node;
+  };
+  const Case cases[] = {{1010, "guild", "Zov.Shortcut.Node.Guild.OpenUiGuildStore"},
+                        {1011, "guild", "Zov.Shortcut.Node.Guild.OpenUiGuildStore"},
+                        {18, "all", "Zov.Shortcut.Node.OpenUiAchievement"}};
+  JoinGuild(true);
+  int n = 0;
+  for (const auto& c : cases) {
+    auto page = OpenChat(c.channel);
+    for (const std::string param : {"", "{}"}) {
+      SCOPED_TRACE(std::to_string(c.type) + " '" + param + "'");
+      SayWith("s" + std::to_string(++n), c.type, "look", param);
+      StepFrames(2);
+      auto bubble = LastBubble(page);
+      ASSERT_TRUE(bubble);
+      nodes.clear();
+      Tap(bubble->spriteBackground);
+      EXPECT_EQ(nodes, param.empty() ? V{} : V{c.node});
+    }
+  }
+  local.RunShortcutNode = nullptr;
 }
 
 // A shared rally asks for its members by the rally's id; a refused answer
@@ -354,6 +406,28 @@ TEST_F(BubbleTest, APersonalChatsGuildVoteShowsItsStateUntilItsEndAndOpensTheVot
   Settle();
   EXPECT_EQ(opened, (std::vector<int32_t>{42, 42}));
   seams.OpenGuildVoteResult = saved;
+}
+
+// A vote bubble that goes out of use stops its countdown: no timer of a
+// closed chat keeps counting to the vote's end.
+TEST_F(BubbleTest, AVoteBubbleStopsItsCountdownWhenItGoesOutOfUse) {
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  auto vote = Notice("pv1", 6001, "Battle night", "Ann");
+  vote->param = R"({"vote_id":"42","short_cut":0,"end_time":)" + std::to_string(kChatNow + 600) + "}";
+  group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*vote));
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  Ref<Ch::UiFrameSpeechBubbleMessengerVote> bubble;
+  for (const auto& row : Rows(page)) {
+    if (auto b = row.As<Ch::UiFrameSpeechBubbleMessengerVote>()) bubble = b;
+  }
+  ASSERT_TRUE(bubble);
+  ASSERT_EQ(Plain(bubble->labelVoteStatus), "[Running]");
+  const size_t running = Vantel::Utility::Timer::LiveTimerCount();
+  page->Close();
+  StepFrames(25);
+  ASSERT_FALSE(bubble->isActiveAndEnabled());
+  EXPECT_EQ(Vantel::Utility::Timer::LiveTimerCount(), running - 1) << "the vote's countdown stopped";
 }
 
 // The guild's join page and the crafting item popup live in other areas;

@@ -280,6 +280,57 @@ TEST_F(CouncilAffairsTest, TheExecuteButtonIsGreyWithoutAnOfficeButStillSendsThe
   }
 }
 
+// A use that succeeds is confirmed even when its affair popup has closed
+// before the answer (a shutdown of the system closes it), whether the use
+// had no target or a place.
+TEST_F(CouncilAffairsTest, ASuccessfulUseIsConfirmedAfterItsAffairPopupHasClosed) {
+  using Zov::Scene::Ui::Content::Popup::UiPopupCoordinate;
+  auto tab = OpenTab();
+  ASSERT_TRUE(tab);
+  for (const int32_t key : {214, 212}) {
+    SCOPED_TRACE(key);
+    auto popup = OpenAffair(tab, key);
+    ASSERT_TRUE(popup && popup->IsOpened());
+    unanswered.insert("/api/council/ability/use");
+    Tap(popup->buttonExcution);
+    StepFrames(25);
+    if (key == 212) {
+      auto coordinate = Zov::UI_::GetPopUp<UiPopupCoordinate>();
+      ASSERT_TRUE(coordinate && coordinate->IsOpened());
+      Type(coordinate->inputX, "40");
+      Type(coordinate->inputY, "77");
+      Tap(coordinate->buttonConfirm);
+    } else {
+      ASSERT_FALSE(ui->boxes.empty());
+      ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+    }
+    Settle();
+    const size_t held = http->Requests().size() - 1;
+    ASSERT_NE(http->Requests()[held].request.url.find("/api/council/ability/use"), std::string::npos);
+    auto shutdown = std::make_shared<P::CouncilHackingInfo>();
+    shutdown->server_id = kOwnSector;
+    shutdown->shutdown_start_time = Now() - 10;
+    shutdown->shutdown_end_time = Now() + 600;
+    Zov::Data::Manager::UpdateSourceData({shutdown});
+    StepFrames(25);
+    ASSERT_FALSE(popup->IsOpened()) << "the shutdown closed the affair";
+    unanswered.clear();
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
+    Settle();
+    StepFrames(25);
+    auto used = Zov::UI_::GetPopUp<C::UiPopupCouncilAbilityUse>();
+    ASSERT_TRUE(used && used->IsOpened());
+    const std::string name = Zov::Extension::ToLocalize(Zov::Table::Manager::council_hall.GetItem(key)->NAME_);
+    EXPECT_EQ(used->labelComplete->text(), name + " was used.");
+    used->Close();
+    if (auto notice = Zov::UI_::GetPopUp<C::UiPopupCouncilHackingActivate>()) notice->Close();
+    StepFrames(25);
+    auto cleared = std::make_shared<P::CouncilHackingInfo>();
+    cleared->server_id = kOwnSector;
+    Zov::Data::Manager::UpdateSourceData({cleared});
+  }
+}
+
 // A place-target affair asks for the coordinates over its popup and uses
 // them; a station-target affair goes to the map, which then waits for the
 // station the player picks.

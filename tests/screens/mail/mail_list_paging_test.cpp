@@ -17,6 +17,9 @@
 #include "data/store/manager.h"
 #include "platform/engine/input.h"
 #include "ui/framework/ui_facade.h"
+#include "screens/mail/lists/mail_list_paging.h"
+#include "support/scroll_cards.h"
+#include "platform/widgets/panel.h"
 #include "screens/mail/list/ui_mail_list.h"
 #include "screens/mail/list/ui_mail_war_list.h"
 #include "screens/mail/lists/ui_frame_mail_list.h"
@@ -98,6 +101,41 @@ TEST_F(MailListPagingTest, BothListsLoadTheNextPageOnlyWhenPulledPastTheirEnd) {
   }
 }
 
+
+// A list whose content reaches where the test puts it, in a clip region of
+// -200..200 by -100..100.
+class PlacedContent : public Widgets::ScrollView {
+ public:
+  PlacedContent() = default;
+  PlacedContent(const PlacedContent&) = default;
+  Widgets::Bounds placed{{-200, -100, 0}, {200, 100, 0}};
+  Widgets::Bounds bounds() const override { return placed; }
+};
+
+// The next page is asked for only when the list was pulled up past its end
+// by more than 5 units: exactly 5 asks nothing, and nor does a list pulled
+// down from its start.
+TEST_F(MailListPagingTest, OnlyAnOvershootBeyondFiveUnitsAsksForTheNextPage) {
+  answers[kBadges] = R"({"status":0,"badge_list":{"1":{"unread":1,"total":50}}})";
+  LoadCategory("system");
+  TakeCalls();
+  auto cards = ZovTest::ScrollCards::Make();
+  cards.scroll->enabled(false);
+  auto list = cards.panel->sceneObject()->AddComponent<PlacedContent>();
+  list->movement = Widgets::ScrollView::Movement::Vertical;
+  struct Case {
+    float bottom, top;  // the content's extent
+    bool asks;
+  };
+  const Case cases[] = {{-95, 500, false}, {-94, 500, true}, {-100, 500, false}, {-400, -150, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bottom) + ".." + std::to_string(c.top));
+    list->placed = Widgets::Bounds{{-200, c.bottom, 0}, {200, c.top, 0}};
+    EXPECT_EQ(ML::MailListPageOnDragEnd(*list.Get(), "system", nullptr), c.asks);
+    Settle();
+    EXPECT_EQ(PagesAsked().size(), c.asks ? 1u : 0u);
+  }
+}
 
 // The category holds one completion for its page loads. One already waited
 // on when the player pulls a list past its end (a shortcut that opens the

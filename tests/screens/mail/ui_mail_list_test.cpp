@@ -189,6 +189,29 @@ TEST_F(MailListTest, SelectAllFollowsTheCheckBoxesOnceEveryMailIsLoaded) {
   EXPECT_TRUE(Row(page, "mail-system-4")->buttonOpen->sceneObject()->activeSelf());
 }
 
+// Entering select mode clears mails that were never checked, which raises no
+// selection change; the first check by hand is still the player's and checks
+// select-all again.
+TEST_F(MailListTest, TheFirstCheckAfterEnteringSelectModeTurnsSelectAllOn) {
+  LoadMails("guild", "5",
+            R"({"message_id":"g1","message_type":"guild_notice","send_time":10,"is_read":true,"title":"one","is_recv":true})",
+            1);
+  auto page = Zov::UI_::OpenContent<ML::UiMailList>();
+  page->SetData("guild");
+  StepFrames(3);
+  ASSERT_EQ(page->uiframeList->MailCount(), 1u);
+  Tap(page->buttonLeft);
+  ASSERT_TRUE(page->isSelectMode());
+  ASSERT_FALSE(page->isSelectAll());
+  Check(page, "g1");
+  EXPECT_TRUE(page->isSelectAll());
+  EXPECT_EQ(page->labelCenterButton->text(), "Clear");
+  // So the centre button clears rather than selects.
+  Tap(page->buttonCenter);
+  EXPECT_FALSE(page->isSelectAll());
+  EXPECT_FALSE(Zov::Data::Manager::Mail::GetMailById("g1")->Select());
+}
+
 TEST_F(MailListTest, SelectAllOfOnlyLockedMailsSelectsNothing) {
   answers[kBadges] = R"({"status":0,"badge_list":{"5":{"unread":0,"total":1}}})";
   LoadCategory("guild");

@@ -229,7 +229,8 @@ void AddCommanderProfileLooks(Looks& looks) {
   looks[typeid(CommanderProfile::UiCommanderSkill)] = {
       {"", [](const Ref<UiFrame>& f) {
          ProfileLooksSkillTree(f.As<CommanderProfile::UiCommanderSkill>()->uiframeSkillTree.As<UiFrame>());
-         f.As<CommanderProfile::UiCommanderSkill>()->uiframeSkillMenu->SetSkillCategory(10);
+         f.As<CommanderProfile::UiCommanderSkill>()->uiframeSkillMenu->SetSkillCategory(
+             CommanderProfile::UiFrameSkillMenu::ECategory::Battle);
        }},
   };
   looks[typeid(CommanderProfile::UiFrameSkillTree)] = {{"", ProfileLooksSkillTree}};

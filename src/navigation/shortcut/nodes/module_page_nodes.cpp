@@ -6,6 +6,7 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/x/x_util.h"
 #include "data/records/resource_type.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
@@ -61,6 +62,34 @@ bool IsShipFactory(EModuleType type) {
          type == EModuleType::shipfactory_3 || type == EModuleType::shipfactory_4;
 }
 
+// A resource type written by name, or by the decimal value of one of its
+// members ("2" is metal): the resource is tried first, so such a number never
+// reads as a module id.
+bool ResourceSelector(const std::string& selector, Data::EResourceType& resource) {
+  if (Data::TryParseResourceType(selector, resource)) return true;
+  if (selector.empty() || selector.find_first_not_of("0123456789") != std::string::npos) return false;
+  const auto number = XUtil::TryParseInvariantInt(selector);
+  if (!number) return false;
+  const auto value = static_cast<Data::EResourceType>(*number);
+  if (Data::ResourceTypeName(value).empty()) return false;
+  resource = value;
+  return true;
+}
+
+// The selector as the parent reads it: a resource given by its number goes
+// by name, since the parent reads resource types by name only.
+std::string ParentSelector(const std::string& selector) {
+  Data::EResourceType resource{};
+  return ResourceSelector(selector, resource) ? std::string(Data::ResourceTypeName(resource)) : selector;
+}
+
+// The end of a step whose answer may come after the HUD it was asked over
+// has closed: such an answer ends the step as a failed request does, with
+// Success and no page, so the run neither hangs nor reads as refused.
+std::function<void(ResultEndProcess)> EndsWithSuccess(std::function<void(ResultEndProcess)> end) {
+  return [end = std::move(end)](ResultEndProcess) { end(ResultEndProcess::Success); };
+}
+
 }  // namespace
 
 // ---- the upgrade page ----
@@ -68,7 +97,7 @@ bool IsShipFactory(EModuleType type) {
 ModulePtr OpenModuleUpgradeUi::SelectedModule(const std::string& selector) {
   if (selector.empty()) return nullptr;
   Data::EResourceType resource{};
-  if (Data::TryParseResourceType(selector, resource)) {
+  if (ResourceSelector(selector, resource)) {
     ModulePtr best;
     for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
       if (!best || mine->Level() > best->Level()) best = mine;
@@ -96,11 +125,16 @@ OpenModuleUpgradeUi& OpenModuleUpgradeUi::SetModuleTypeNameOrResourceTypeName(Da
 }
 
 void OpenModuleUpgradeUi::SetParentShortcutNodeValue(SelectModule* parent) {
-  if (parent) parent->SetModuleID(GetValue<std::string>(0));
+  if (parent) parent->SetModuleID(ParentSelector(GetValue<std::string>(0)));
 }
 
 bool OpenModuleUpgradeUi::InspectProcess() {
-  _module = SelectedModule(GetValue<std::string>(0));
+  const std::string selector = GetValue<std::string>(0);
+  _module = SelectedModule(selector);
+  // A resource with no mine at all: the parent has brought the empty mine or
+  // a free platform on screen, and the gate judges that module, so the
+  // player is told why no page opens.
+  if (!_module) _module = SelectModule::Resolve(ParentSelector(selector));
   const auto& m = _module;
   // No module: the parent has refused with its own toast already.
   if (!m) return false;
@@ -242,7 +276,7 @@ void OpenUiManufacture::Process() {
   auto end = EndLater();
   auto self = std::static_pointer_cast<OpenUiManufacture>(shared_from_this());
   using Receive = Net::Web::Protocol::ManufactureReceive;
-  SendForStep(end,
+  SendForStep(EndsWithSuccess(end),
       std::make_shared<Receive>(), Receive::OnComplete([end](Receive&) { end(ResultEndProcess::Success); }),
       Receive::OnComplete([self](Receive& answer) {
     self->OpenPage();
@@ -256,13 +290,17 @@ void OpenUiManufacture::Process() {
 
 // ---- the station buff page ----
 
+OpenUiStationBuff& OpenUiStationBuff::SetBuffKind(Data::Target::BuffKind kind) {
+  return SetBuffKind(static_cast<int32_t>(kind));
+}
+
 OpenUiStationBuff& OpenUiStationBuff::SetBuffKind(int32_t kind) {
   SetValue(0, kind);
   return *this;
 }
 
-OpenUiStationBuff& OpenUiStationBuff::SetBuffListType(int32_t list) {
-  SetValue(1, std::string(list == 1 ? "Depart" : "Normal"));
+OpenUiStationBuff& OpenUiStationBuff::SetBuffListType(Data::Target::StoreBuff::List list) {
+  SetValue(1, std::string(list == Data::Target::StoreBuff::List::Depart ? "Depart" : "Normal"));
   return *this;
 }
 
@@ -271,9 +309,9 @@ OpenUiStationBuff& OpenUiStationBuff::SetUnFoldBuff(bool unfold) {
   return *this;
 }
 
-int32_t OpenUiStationBuff::BuffListType() const {
+Data::Target::StoreBuff::List OpenUiStationBuff::BuffListType() const {
   const std::string text = GetValue<std::string>(1);
-  return text == "Depart" || text == "1" ? 1 : 0;
+  return text == "Depart" || text == "1" ? Data::Target::StoreBuff::List::Depart : Data::Target::StoreBuff::List::Normal;
 }
 
 void OpenUiStationBuff::Process() {
@@ -281,14 +319,14 @@ void OpenUiStationBuff::Process() {
   auto self = std::static_pointer_cast<OpenUiStationBuff>(shared_from_this());
   using Refresh = Net::Web::Protocol::Refresh;
   using List = Net::Web::Protocol::StoreProductList;
-  SendForStep(end,
+  SendForStep(EndsWithSuccess(end),
       std::make_shared<Refresh>(static_cast<int32_t>(Refresh::Flag::StationBuffList)),
       Refresh::OnComplete([self, end](Refresh& refresh) {
         if (!refresh.IsSuccess()) {
           end(ResultEndProcess::Success);
           return;
         }
-        SendForStep(end, std::make_shared<List>(Data::Source::Packet::EStoreType::Buff),
+        SendForStep(EndsWithSuccess(end), std::make_shared<List>(Data::Source::Packet::EStoreType::Buff),
                                 List::OnComplete([self, end](List& list) {
                                   if (!list.IsSuccess()) {
                                     end(ResultEndProcess::Success);
@@ -306,7 +344,7 @@ void OpenUiStationBuff::OpenPage(std::function<void(ResultEndProcess)> end) {
     end(ResultEndProcess::Success);
     return;
   }
-  page->Set(static_cast<Mod::CommandCenter::StoreBuffList>(BuffListType()))
+  page->Set(BuffListType())
       .Focus(GetValue<int32_t>(0), GetValue<std::string>(2) == "1", [end](bool) { end(ResultEndProcess::Success); });
 }
 
@@ -351,9 +389,7 @@ void OpenUiInventory::Reach(const Engine::Ref<Inv::UiInventoryMain>& page, int32
 
 void OpenUiModuleRadar::Process() {
   Debug::Log(FullName());
-  auto radar = Data::Manager::Module::GetUnique(EModuleType::radar);
-  const std::string level = radar ? Scene::Ui::Extension::ToLevel(radar->Level()) : std::string();
-  UI_::OpenContent<Mod::Radar::UiModuleRadar>(level + " " + Extension::ToLocalize(kTitle));
+  UI_::OpenContent<Mod::Radar::UiModuleRadar>(Mod::Radar::UiModuleRadar::PageTitle());
   EndProcess(ResultEndProcess::Success);
 }
 

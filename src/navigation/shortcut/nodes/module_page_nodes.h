@@ -10,6 +10,8 @@
 #include <string>
 
 #include "core/data/module_type.h"
+#include "data/state/commander/buff_kind.h"
+#include "data/state/commander/store_targets.h"
 #include "platform/engine/object.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut_node.h"
@@ -28,8 +30,9 @@ class OpenModuleUpgradeUi : public BaseShortcutNode_<SelectModule> {
   OpenModuleUpgradeUi& SetModuleID(const std::string& moduleId);
   OpenModuleUpgradeUi& SetModuleTypeNameOrResourceTypeName(Data::EModuleType type);
   OpenModuleUpgradeUi& SetModuleTypeNameOrResourceTypeName(Data::EResourceType type);
-  // The module slot 0 names: the best mine of a resource (else the one mine
-  // module), the one module of a type, or a module id.
+  // The module slot 0 names: the best mine of a resource, named or given by
+  // its number (else the one mine module), the one module of a type, or a
+  // module id.
   static std::shared_ptr<Data::Target::ModuleData> SelectedModule(const std::string& selector);
 
  protected:
@@ -94,13 +97,14 @@ class OpenUiStationBuff : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30058", "Zov.Shortcut.Node.OpenUiStationBuff")
   static constexpr int32_t kTitle = 100978;
   // Slot 0: the buff kind, a decimal number (unset: 0).
+  OpenUiStationBuff& SetBuffKind(Data::Target::BuffKind kind);
   OpenUiStationBuff& SetBuffKind(int32_t kind);
   // Slot 1: the list, by its member name ("Normal", "Depart").
-  OpenUiStationBuff& SetBuffListType(int32_t list);
+  OpenUiStationBuff& SetBuffListType(Data::Target::StoreBuff::List list);
   // Slot 2: 1 unfolds the kind's category.
   OpenUiStationBuff& SetUnFoldBuff(bool unfold);
   // Slot 1 read: a member name or its number; anything else is the normal list.
-  int32_t BuffListType() const;
+  Data::Target::StoreBuff::List BuffListType() const;
 
  protected:
   void Process() override;

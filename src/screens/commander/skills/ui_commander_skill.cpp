@@ -189,16 +189,16 @@ void SkillMenu::OnDisable() {
 
 SkillMenu& SkillMenu::Set(const std::string& firstSkillSetKey, delegateOnChangeMenu onChangeMenu) {
   _selectSkillSetKey = firstSkillSetKey;
-  _selectCategory = 10;
+  _selectCategory = ECategory::Battle;
   _onChangeMenu = std::move(onChangeMenu);
   return *this;
 }
 
-SkillMenu& SkillMenu::SetSkillCategory(int32_t category) {
+SkillMenu& SkillMenu::SetSkillCategory(ECategory category) {
   // A page made before the commander's skills arrived starts on the active set.
   if (_selectSkillSetKey.empty()) _selectSkillSetKey = Data::Manager::Commander::ActivatedSkillPresetKey();
-  const int index = category - 10;
-  const int tabs = togglegroupSkillCategory ? static_cast<int>(labelCategoryTitle.size()) : 0;
+  const int index = static_cast<int>(category) - static_cast<int>(ECategory::Battle);
+  const int tabs = togglegroupSkillCategory ? static_cast<int>(togglegroupSkillCategory->TogglesData().size()) : 0;
   if (index >= 0 && index < tabs) {
     togglegroupSkillCategory->Select(index, false);
     togglegroupSkillCategory->ExecuteOnToggleChange(index, true);
@@ -214,7 +214,7 @@ void SkillMenu::OnTab(int index) {
   Extension::SetText(labelPresetName, set >= 0 && set < static_cast<int>(std::size(SKILL_SET_SLOT_NAME_ARRAY))
                                           ? ToLocalize(SKILL_SET_SLOT_NAME_ARRAY[set])
                                           : std::string());
-  _selectCategory = index + 10;
+  _selectCategory = static_cast<ECategory>(index + static_cast<int>(ECategory::Battle));
   Refresh();
   if (_onChangeMenu) _onChangeMenu(_selectSkillSetKey, _selectCategory);
 }
@@ -242,7 +242,7 @@ void SkillMenu::Refresh() {
   const auto preset = Data::Manager::Commander::GetSkillPreset(_selectSkillSetKey);
   for (int i = 0; i < 3 && i < static_cast<int>(labelCategorySkillPoint.size()); ++i) {
     Extension::SetCount(labelCategorySkillPoint[static_cast<size_t>(i)],
-                        preset ? preset->GetUsedSkillPointByCategory(10 + i) : 0, 1);
+                        preset ? preset->GetUsedSkillPointByCategory(static_cast<int32_t>(ECategory::Battle) + i) : 0, 1);
   }
   const int64_t remain = int64_t{Data::Manager::Commander::SkillPoint()} - (preset ? preset->UsedSkillPoint() : 0);
   const std::string points = Zov::Text::FormatValues("[FFA800FF]{0:N0}[-]", remain);
@@ -279,7 +279,7 @@ void SkillPage::InitializePage() {
   UiPageForZov::InitializePage();
   Engine::Ref<SkillPage> self(this);
   OnOpenEvent.AddListener([self] {
-    if (self && self->uiframeSkillMenu) self->uiframeSkillMenu->SetSkillCategory(10);
+    if (self && self->uiframeSkillMenu) self->uiframeSkillMenu->SetSkillCategory(SkillMenu::ECategory::Battle);
   });
   const Engine::Ref<UiFrame> frame(this);
   EventHandlerExtensions::BindEvent<DT::CommanderSkillList>(
@@ -288,7 +288,7 @@ void SkillPage::InitializePage() {
       frame, [self](const auto&) { if (self) self->Refresh(false); }, EventBind::OpenAndClose);
   // The chosen set starts as the active one and stays what the player last chose.
   if (uiframeSkillMenu) {
-    uiframeSkillMenu->Set(Data::Manager::Commander::ActivatedSkillPresetKey(), [self](const std::string&, int32_t) {
+    uiframeSkillMenu->Set(Data::Manager::Commander::ActivatedSkillPresetKey(), [self](const std::string&, SkillMenu::ECategory) {
       if (self) self->Refresh(true);
     });
   }
@@ -310,7 +310,8 @@ void SkillPage::InitializePage() {
 void SkillPage::Refresh(bool isChangeSkillSetKey) {
   if (uiframeSkillTree && uiframeSkillMenu) {
     if (isChangeSkillSetKey) {
-      uiframeSkillTree->Set(uiframeSkillMenu->SelectSkillSetKey(), uiframeSkillMenu->SelectCategory());
+      uiframeSkillTree->Set(uiframeSkillMenu->SelectSkillSetKey(),
+                            static_cast<int32_t>(uiframeSkillMenu->SelectCategory()));
     } else {
       uiframeSkillTree->Refresh();
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "data/tables/skill_tables.h"
 #include "ui/framework/ui_page_for_zov.h"
 
 class XUIGrayScaler;
@@ -61,7 +62,8 @@ class UiFrameSkillSetSlot : public Vantel::Framework::UI::UiFrame {
 class UiFrameSkillMenu : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Commander.UiFrameSkillMenu";
-  using delegateOnChangeMenu = std::function<void(const std::string& selectSkillSetKey, int32_t selectCategory)>;
+  using ECategory = Table::skill_commanderTableItem::ECategory;
+  using delegateOnChangeMenu = std::function<void(const std::string& selectSkillSetKey, ECategory selectCategory)>;
   static constexpr int32_t CATEGORY_NAME_ARRAY[] = {100334, 103211, 102492};
   static constexpr int32_t SKILL_SET_SLOT_NAME_ARRAY[] = {103207, 103208, 103440};
 
@@ -80,10 +82,12 @@ class UiFrameSkillMenu : public Vantel::Framework::UI::UiFrame {
   std::vector<Engine::Ref<Widgets::Label>> labelCategorySkillPoint;
 
   UiFrameSkillMenu& Set(const std::string& firstSkillSetKey, delegateOnChangeMenu onChangeMenu);
-  UiFrameSkillMenu& SetSkillCategory(int32_t category);
+  // Selects the category's tab (tab index = category - Battle) and runs the
+  // tab's handling even when it was on; a category with no tab does nothing.
+  UiFrameSkillMenu& SetSkillCategory(ECategory category);
   void Refresh();
   const std::string& SelectSkillSetKey() const { return _selectSkillSetKey; }
-  int32_t SelectCategory() const { return _selectCategory; }
+  ECategory SelectCategory() const { return _selectCategory; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -98,7 +102,7 @@ class UiFrameSkillMenu : public Vantel::Framework::UI::UiFrame {
   void RefreshResetIcon();
   delegateOnChangeMenu _onChangeMenu;
   std::string _selectSkillSetKey;
-  int32_t _selectCategory = 10;
+  ECategory _selectCategory = ECategory::Battle;
   std::shared_ptr<IEventHandler> _inventoryBinding;
 };
 

@@ -81,7 +81,9 @@ void AffairColor(const Engine::Ref<Widgets::Label>& label, bool enough) {
 }
 
 // A use's answer: the confirmation on success, and the affair popup closed
-// either way.
+// either way. A use is sent for what lies under the affair popup, since the
+// popup may close before the answer (a hacking notice closes it) and the
+// confirmation is the use's, not the popup's.
 void EndAffairUse(bool succeeded, const Zov::Table::RowRef<AffairRow>& kept) {
   const AffairRow* row = kept;
   if (succeeded && row) {
@@ -349,17 +351,17 @@ void AffairPopup::Excution() {
       if (!coordinate) return;
       coordinate->SetContent(Zov::Extension::ToLocalize(kAffairPopTextCoordinateTitle),
                              Zov::Extension::ToLocalize(kAffairPopTextCoordinateDesc), Zov::Extension::ToLocalize(kAffairPopTextExecute),
-                             [row, key, owner = Engine::Ref<Engine::Component>(this)](int32_t x, int32_t y) {
-                               SendAffairUse(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<AffairW::CouncilAbilityUse>(-1, key, x, y), row);
+                             [row, key, owner = Zov::Scene::Ui::OpeningBeneath(*this)](int32_t x, int32_t y) {
+                               SendAffairUse(owner, std::make_shared<AffairW::CouncilAbilityUse>(-1, key, x, y), row);
                              });
       return;
     }
     default: {
       const std::string text =
           Zov::Text::Format(Zov::Extension::ToLocalize(kAffairPopTextAskUse), Zov::Extension::ToLocalize(row->NAME_));
-      Zov::UI::OpenMessageBoxYesNo("", text, [row, key, owner = Engine::Ref<Engine::Component>(this)](Zov::Scene::Ui::Result result) {
+      Zov::UI::OpenMessageBoxYesNo("", text, [row, key, owner = Zov::Scene::Ui::OpeningBeneath(*this)](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
-        SendAffairUse(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<AffairW::CouncilAbilityUse>(-1, key, std::string()), row);
+        SendAffairUse(owner, std::make_shared<AffairW::CouncilAbilityUse>(-1, key, std::string()), row);
       });
       return;
     }

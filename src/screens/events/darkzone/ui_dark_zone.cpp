@@ -484,8 +484,8 @@ void UiDarkZone::OpenScoutInformationPopup(const std::string& accountId) {
     captains.emplace_back(heroId, hero.level, list ? ToLocalize(list->NAME_) : std::string(), 0, std::move(skills),
                           std::nullopt);
   }
-  std::string name;
-  if (target) name = target->guild_short_name.empty() ? target->name : "[" + target->guild_short_name + "] " + target->name;
+  // A computer opponent's name is a text template: the full name expands it.
+  const std::string name = target ? target->FullName_() : std::string();
   const auto* deep = dynamic_cast<const RP::DarkZoneDeepScout*>(scout.get());
   DrakZone::UiPopupFleetInfo::EquipItems equipment;
   for (const auto& [slot, item] : scout->equip) equipment.emplace_back(slot, std::make_shared<const RP::EquipItem>(item));

@@ -216,9 +216,13 @@ void UiMailList::SetSelectMode(bool value) {
   }
   isSelectMode(value);
   isSelectAll(false);
+  // The re-check is skipped only for a mail whose clearing raises a change
+  // (one that was checked); clearing one that was not raises nothing, and
+  // the skip would then fall on the player's next check.
   for (const auto& mail : _mailList->list) {
+    if (!mail || !mail->Select()) continue;
     _isCheckAllSelected = false;
-    if (mail) mail->Select(false);
+    mail->Select(false);
   }
   MailListPageShow(widgetLeft, true);
   MailListPageShow(widgetCenter, true);

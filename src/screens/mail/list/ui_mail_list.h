@@ -95,7 +95,9 @@ class UiMailList : public Zov::Scene::Ui::UiPageForZov {
   std::unique_ptr<Mails> _mailList;
   std::string _categoryId;
   bool _isFirstRefresh = false;
-  bool _isCheckAllSelected = false;
+  // False while the next selection change is one of the page's own bulk
+  // changes, whose re-check is skipped; a player's change is checked.
+  bool _isCheckAllSelected = true;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Mail::MailList

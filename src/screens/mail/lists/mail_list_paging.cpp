@@ -17,11 +17,11 @@ std::optional<float> MailListOvershoot(const Widgets::ScrollView& scrollView) {
   const Engine::Vector2 min(b.min.x, b.min.y);
   const Engine::Vector2 max(b.max.x, b.max.y);
   if (scrollView.movement == Widgets::ScrollView::Movement::Vertical) {
-    // Content whose top lies inside the clip area was pulled down from its
-    // start, never past its end (content lying wholly below the clip area is
-    // the far case of the same).
-    const float clipTop = clip.y + clip.w / 2;
-    return max.y < clipTop ? clipTop - max.y : panel->CalculateConstrainOffset(min, max).y;
+    // Content lying wholly below the clip area was pulled down from its
+    // start: the gap is positive. Otherwise the offset that brings the
+    // content back, negative when it was pulled up past its end.
+    const float clipBottom = clip.y - clip.w / 2;
+    return max.y < clipBottom ? clipBottom - max.y : panel->CalculateConstrainOffset(min, max).y;
   }
   if (scrollView.movement == Widgets::ScrollView::Movement::Horizontal) {
     const float clipLeft = clip.x - clip.z / 2;

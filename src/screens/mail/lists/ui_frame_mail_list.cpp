@@ -85,15 +85,15 @@ void UiFrameMailListItem::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiFrameMailListItem::Awake() {
   IScrollViewItemSize::Awake();
   if (toggleSelect) {
-    toggleSelect->OnToggleChange.AddListener([this](bool on) {
-      if (_settingSelect) return;
-      if (auto mail = Data::Manager::Mail::GetMailById(_mailId)) mail->Select(on);
+    toggleSelect->OnToggleChange.AddListener([self = Engine::Ref<UiFrameMailListItem>(this)](bool on) {
+      if (!self || self->_settingSelect) return;
+      if (auto mail = Data::Manager::Mail::GetMailById(self->_mailId)) mail->Select(on);
     });
   }
   if (buttonOpen) {
-    buttonOpen->onClick.Set([this] {
-      if (_mailId.empty()) return;
-      ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kPopupMailNode), _mailId);
+    buttonOpen->onClick.Set([self = Engine::Ref<UiFrameMailListItem>(this)] {
+      if (!self || self->_mailId.empty()) return;
+      ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kPopupMailNode), self->_mailId);
     });
   }
 }
@@ -200,9 +200,11 @@ void UiFrameMailList::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiFrameMailList::Awake() {
   UiFrame::Awake();
   EnsureInitialized();
-  if (uiScrollView) uiScrollView->onDragFinished.AddListener([this] {
-      const Engine::Ref<UiFrameMailList> self(this);
-      _rows.OnDragFinished(uiScrollView, [self] {
+  // The reference is taken now: one made inside the listener from `this`
+  // would guard nothing.
+  if (uiScrollView) uiScrollView->onDragFinished.AddListener([self = Engine::Ref<UiFrameMailList>(this)] {
+      if (!self) return;
+      self->_rows.OnDragFinished(self->uiScrollView, [self] {
         if (self) self->Refresh(Location::None);
       });
     });

@@ -62,7 +62,8 @@ class UiFrameMailListItem : public DevKit_::ScrollView_::IScrollViewItemSize, pu
   // What the row's right edge follows.
   Engine::Ref<Widgets::Widget> widgetRightAnchor;
 
-  // Shows the mail of that id; an id no mail has leaves the row as it was.
+  // Shows the mail of that id; an id no mail has blanks the row and clears
+  // its id, so it shows and opens nothing of the mail it showed before.
   UiFrameMailListItem& SetData(const std::string& mailId, bool isSelectMode);
   UiFrameMailListItem& SetSelectMode(bool isSelectMode);
   // The check box, without telling the mail.

@@ -45,6 +45,7 @@ namespace C = Zov::Scene::Ui::Content::Commander;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
 using Slot = C::UiFrameSkillSetSlot;
+using Category = C::UiFrameSkillMenu::ECategory;
 
 constexpr const char* kLearn = "/api/commander/skill/learn";
 constexpr const char* kReset = "/api/commander/skill/reset";
@@ -110,7 +111,7 @@ TEST_F(SkillPageTest, TheMenuShowsTheActiveSetAndLocksTheOthers) {
   ASSERT_TRUE(page);
   auto menu = page->uiframeSkillMenu;
   EXPECT_EQ(menu->SelectSkillSetKey(), "1");
-  EXPECT_EQ(menu->SelectCategory(), 10);
+  EXPECT_EQ(menu->SelectCategory(), Category::Battle);
   EXPECT_EQ(menu->labelPresetName->text(), ToLocalize(103207));
   EXPECT_NE(menu->labelSkillPoint->text().find("[FFA800FF]3[-]"), std::string::npos) << menu->labelSkillPoint->text();
   EXPECT_EQ(menu->labelCategoryTitle.at(1)->text(), ToLocalize(103211));
@@ -129,7 +130,7 @@ TEST_F(SkillPageTest, TheMenuShowsTheActiveSetAndLocksTheOthers) {
   auto tab = menu->togglegroupSkillCategory->transform()->Find("tabRegin");
   ASSERT_TRUE(tab);
   Tap(tab->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
-  EXPECT_EQ(menu->SelectCategory(), 11);
+  EXPECT_EQ(menu->SelectCategory(), Category::Regin);
   ASSERT_EQ(page->uiframeSkillTree->Icons().size(), 1u);
   EXPECT_EQ(page->uiframeSkillTree->Icons().front()->GroupId(), 2);
 
@@ -138,7 +139,28 @@ TEST_F(SkillPageTest, TheMenuShowsTheActiveSetAndLocksTheOthers) {
   StepFrames(25);
   page = OpenPage();
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->uiframeSkillMenu->SelectCategory(), 10);
+  EXPECT_EQ(page->uiframeSkillMenu->SelectCategory(), Category::Battle);
+}
+
+// The tabs are the toggle group's: a layout with fewer title labels than
+// tabs still starts each opening on the first category and builds its tree.
+TEST_F(SkillPageTest, EachOpeningStartsOnTheFirstTabWhateverTitlesTheLayoutHas) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto menu = page->uiframeSkillMenu;
+  auto tab = menu->togglegroupSkillCategory->transform()->Find("tabRegin");
+  ASSERT_TRUE(tab);
+  Tap(tab->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
+  ASSERT_EQ(menu->SelectCategory(), Category::Regin);
+  menu->labelCategoryTitle.clear();
+  page->Close();
+  StepFrames(25);
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->uiframeSkillMenu->SelectCategory(), Category::Battle);
+  EXPECT_EQ(page->uiframeSkillMenu->togglegroupSkillCategory->SelectIndex(), 0);
+  ASSERT_EQ(page->uiframeSkillTree->Icons().size(), 1u);
+  EXPECT_EQ(page->uiframeSkillTree->Icons().front()->GroupId(), 1) << "the tree of the first category";
 }
 
 TEST_F(SkillPageTest, ASkillLearnedFromTheTreeShowsItsNewGrade) {
@@ -265,12 +287,28 @@ TEST_F(SkillPageTest, WithVipTheApplyButtonChangesTheSetForGoldOrAfterAQuestion)
   auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->labelMessage->text(), ToLocalize(103215));
+  answers["/api/commander/skill/change_set"] = R"({"status":0,"selected_skill_set":"2","skill_set":{"skills":[],"used_sp":0}})";
   Tap(box->buttonOk);
   StepFrames(25);
   Settle();
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/skill/change_set"}));
   EXPECT_NE(bodies.back().find(R"("skill_set_num":"2")"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
+  // The active marker moves to the set now active, which is the chosen one.
+  auto menu = page->uiframeSkillMenu;
+  auto activeMark = [&menu](size_t slot) { return menu->uiframeSkillSetSlot.at(slot)->widgetSlotState.at(3)->sceneObject()->activeSelf(); };
+  EXPECT_TRUE(activeMark(1));
+  EXPECT_FALSE(activeMark(0));
+  EXPECT_TRUE(page->IsApplyGrey());
+  // On another category, a tap on another unlocked set goes back to the first category.
+  auto tab = menu->togglegroupSkillCategory->transform()->Find("tabRegin");
+  ASSERT_TRUE(tab);
+  Tap(tab->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
+  ASSERT_EQ(menu->SelectCategory(), Category::Regin);
+  Tap(menu->uiframeSkillSetSlot.at(0)->GetComponent<DevKit_::Button_::ElementButton>());
+  EXPECT_EQ(menu->SelectSkillSetKey(), "1");
+  EXPECT_EQ(menu->SelectCategory(), Category::Battle);
+  EXPECT_EQ(menu->togglegroupSkillCategory->SelectIndex(), 0);
   T::Manager::ability_base.dicData.Clear();
 }
 

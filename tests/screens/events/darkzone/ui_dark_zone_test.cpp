@@ -21,6 +21,7 @@
 #include "data/tables/commander_tables.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
@@ -29,6 +30,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "screens/events/darkzone/ui_frame_challenge_list.h"
+#include "screens/events/fleetinfo/ui_popup_fleet_info.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/sprite_cache.h"
@@ -64,7 +66,7 @@ class DarkZonePageTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     // The dispatch settings of the fleet screens, bare: only what the dark
     // zone gives them is read here.
-    Open({"UiDarkZone"}, {UiFacadeTest::Frame<UiDepartSetting>("UiDepartSetting")});
+    Open({"UiDarkZone", "UiPopupFleetInfo"}, {UiFacadeTest::Frame<UiDepartSetting>("UiDepartSetting")});
     ASSERT_TRUE(T::Manager::event_config.LoadTable(
         R"([{"KEY":"DARKZONE_EVENT_INFO_FREE_COUNT","VALUE":"3"},{"KEY":"DARKZONE_EVENT_INFO_CREDIT","VALUE":"50"},
             {"KEY":"DARKZONE_EVENT_ADD_CHALLENGE_COUNT","VALUE":"5"},{"KEY":"DARKZONE_EVENT_ADD_CHALLENGE_CREDIT","VALUE":"100"},
@@ -245,6 +247,30 @@ TEST_F(DarkZonePageTest, AScoutAsksFirstAndAChallengeWithoutTicketsOffersOne) {
   ASSERT_TRUE(settings->target());
   EXPECT_EQ(settings->target()->id, std::optional<std::string>("dz-target-2"));
   EXPECT_EQ(settings->target()->name, "Iris Kade");
+}
+
+// A computer opponent's name is a text template: its scout information
+// shows the name the template gives, as its row does.
+TEST_F(DarkZonePageTest, AScoutedComputerOpponentIsNamedByItsTextTemplate) {
+  auto& services = T::TableServices();
+  const auto savedParse = services.parseParam;
+  services.parseParam = [](const std::string& text) { return text == "{@string/777}" ? std::string("Guardian") : text; };
+  std::string scouted = DarkZoneSample("info.json");
+  scouted.replace(scouted.find("\"Iris Kade\""), 11, "\"{@string/777}\"");
+  scouted.replace(scouted.find("\"scout_list\": []"), 16,
+                  R"("scout_list": [{"account_id":"dz-target-2","equip":{},"captains":{},"ships":{},"convergence":0,"battery":0}])");
+  answers[kInfo] = scouted;
+  auto page = OpenNormal();
+  ASSERT_TRUE(page);
+  auto rows = page->uiframeChallengeList->Rows();
+  ASSERT_GE(rows.size(), 2u);
+  Tap(rows[1]->buttonScout);
+  StepFrames(25);
+  EXPECT_TRUE(ui->boxes.empty()) << "already scouted: no question";
+  auto info = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Event::DrakZone::UiPopupFleetInfo>();
+  ASSERT_TRUE(info && info->IsOpened());
+  EXPECT_EQ(info->labelNickname->text().rfind("Guardian", 0), 0u) << info->labelNickname->text();
+  services.parseParam = savedParse;
 }
 
 TEST_F(DarkZonePageTest, WithoutADefenceFleetTheHintOpensTheDispatchSettingsOnThisEditionsFleet) {

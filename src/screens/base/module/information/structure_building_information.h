@@ -9,6 +9,7 @@
 // which keeps the cells, the filter pass and the current-level hook. A
 // parser's virtual hooks cannot run from a C++ constructor, so a parser is
 // made and filled in one step by `Build` (the popup's factory does it).
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -94,8 +95,11 @@ class BaseParseBuildingInformationCore : public StructureBuildingInformation {
 template <class TItem>
 class BaseParseBuildingInformationByModule : public BaseParseBuildingInformationCore {
  public:
-  // Fills the table from the level table's rows, in table order.
+  // Fills the table from the level table's rows, in table order. Only a
+  // table of this parser's rows is taken: the rows travel untyped to the
+  // core and are read back as TItem.
   template <class TTable>
+    requires std::same_as<typename TTable::ItemType, TItem>
   void Build(const std::string& moduleId, const TTable& table) {
     std::vector<RowRef> rows;
     rows.reserve(table.dicData.Count());

@@ -7,6 +7,7 @@
 
 #include "core/data/module_type.h"
 #include "core/util/debug/debug.h"
+#include "core/x/x_util.h"
 #include "core/util/text/string_format.h"
 #include "core/x/x_date_time.h"
 #include "data/records/fleet_command.h"
@@ -81,6 +82,8 @@ const bool kRadarTypes = [] {
       .Field("WidgetTypeEnemy", &Row::WidgetTypeEnemy)
       .Field("spriteGatherEnemy", &Row::spriteGatherEnemy)
       .Field("ProgressArriveTime", &Row::ProgressArriveTime)
+      .Field("GaugeFriendlyColor", &Row::GaugeFriendlyColor)
+      .Field("GaugeEnemyColor", &Row::GaugeEnemyColor)
       .Field("IconAssemble", &Row::IconAssemble);
   // The arrival bar's end event calls the row by this name.
   Engine::Messages::Register<Row>("OnArrived", &Row::OnArrived);
@@ -367,13 +370,11 @@ void Row::Set(const Situation& data, std::function<void(UiModuleRadarSimpleInfo&
   ShowW(WidgetTypeFriendly, !hostile);
 
   if (SituationExtension::IsMonster(data)) {
-    int32_t nameId = 0;
-    try {
-      nameId = std::stoi(data.name);
-    } catch (const std::exception&) {
-      Debug::LogError("UiModuleRadarSimpleInfo: the monster name is not a text id: " + data.name);
-    }
-    X::SetText(LabelName, Zov::Text::Format("Lv.{0}", data.commander_lv) + "\n" + ToLocalize(nameId));
+    // The server names a monster by a text id; anything else ("100017x"
+    // included) names no text, rather than a text that id only begins with.
+    const auto nameId = XUtil::TryParseInvariantInt(data.name);
+    if (!nameId) Debug::LogError("UiModuleRadarSimpleInfo: the monster name is not a text id: " + data.name);
+    X::SetText(LabelName, Zov::Text::Format("Lv.{0}", data.commander_lv) + "\n" + (nameId ? ToLocalize(*nameId) : std::string()));
     if (ImgProfile) ImgProfile->SetBySpriteName(data.profile_image);
   } else {
     // The player's own text never becomes markup; only the tag's colour is ours.

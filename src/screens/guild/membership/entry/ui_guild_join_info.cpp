@@ -228,13 +228,42 @@ void JoinPage::OnSignup() {
   if (_guild) SendJoin();
 }
 
+namespace {
+
+// What a join's answer means for the player, whatever is open by then: its
+// toast and, once in the guild, the guild's home page over the main page in
+// place of every screen (the join page included).
+void AfterJoin(W::GuildJoin& call) {
+  if (!call.IsSuccess() || !call.Receive) return;
+  switch (call.Receive->join_status) {
+    case 0:
+      Zov::UI::ShowToastMessage(JoinPage::kStatusZeroToast);
+      return;
+    case 1:
+      Zov::UI::ShowToastMessage(ToLocalize(104524));
+      return;
+    case 2: {
+      const std::string name = call.Receive->guild ? call.Receive->guild->name : std::string();
+      UI_::OpenMainPage();
+      UI_::OpenContent<GuildMain::UiGuildMain>(ToLocalize(GuildMain::UiGuildMain::kTextTitle),
+                                               UI_::EContentType::information);
+      Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(100418), Widgets::EscapeMarkup(name)));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
 void JoinPage::SendJoin() {
   Engine::Ref<JoinPage> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildJoin>(_guild->guild_id),
-      [self](W::GuildJoin& call) {
-        self->JoinStatus(call);
-      },
+      std::function<void(W::GuildJoin&, const Vantel::Framework::UI::Opening&)>(
+          [](W::GuildJoin& call, const Vantel::Framework::UI::Opening&) { AfterJoin(call); }),
+      [self](W::GuildJoin& call) { self->JoinStatus(call); },
       nullptr, nullptr, LockType::Delayed);
 }
 
@@ -262,34 +291,15 @@ void JoinPage::OnCancel() {
 }
 
 void JoinPage::JoinStatus(W::GuildJoin& call) {
-  if (!call.IsSuccess()) {
-    const int32_t code = static_cast<int32_t>(call.ResponseCode());
-    if (code != kCodeJoinRefused || !_guild) return;
-    const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
-    if (!row || row->MSG_TYPE != kMessageTypeLeftToScreen) return;
-    Zov::UI::ShowToastMessage(ToLocalize(101391));
-    SetContent(_guild->guild_id);
-    return;
-  }
-  switch (call.Receive->join_status) {
-    case 0:
-      Zov::UI::ShowToastMessage(kStatusZeroToast);
-      return;
-    case 1:
-      Zov::UI::ShowToastMessage(ToLocalize(104524));
-      return;
-    case 2: {
-      const std::string name = call.Receive->guild ? call.Receive->guild->name : std::string();
-      Close();
-      UI_::OpenMainPage();
-      UI_::OpenContent<GuildMain::UiGuildMain>(ToLocalize(GuildMain::UiGuildMain::kTextTitle),
-                                               UI_::EContentType::information);
-      Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(100418), Widgets::EscapeMarkup(name)));
-      return;
-    }
-    default:
-      return;
-  }
+  // A success is the player's (AfterJoin); the page's own part is a refusal
+  // because the guild changed meanwhile: it shows the guild again.
+  if (call.IsSuccess()) return;
+  const int32_t code = static_cast<int32_t>(call.ResponseCode());
+  if (code != kCodeJoinRefused || !_guild) return;
+  const auto* row = Zov::Table::Manager::error_code.GetItem(-code);
+  if (!row || row->MSG_TYPE != kMessageTypeLeftToScreen) return;
+  Zov::UI::ShowToastMessage(ToLocalize(101391));
+  SetContent(_guild->guild_id);
 }
 
 void JoinPage::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -381,11 +391,22 @@ void FirstJoin::InitializePage() {
   });
 }
 
+namespace {
+// A reward cell sits at its parent's origin, unturned and unscaled, whatever
+// the template's cell carries.
+void DefaultLocalTransform(const Engine::Ref<Engine::Transform>& t) {
+  if (!t) return;
+  t->localPosition(Engine::Vector3(0, 0, 0));
+  t->localRotation(Engine::Quaternion::identity());
+  t->localScale(Engine::Vector3(1, 1, 1));
+}
+}  // namespace
+
 Engine::Ref<Reward> FirstJoin::CreateRewardItem() {
   if (!rewardTemplate || !rewardParent) return {};
   auto copy = Engine::Instantiate(rewardTemplate, rewardParent->transform());
   if (!copy) return {};
-  copy->transform()->localPosition(Engine::Vector3(0, 0, 0));
+  DefaultLocalTransform(copy->transform());
   copy->sceneObject()->SetActive(true);
   return copy;
 }
@@ -418,7 +439,7 @@ void FirstJoin::BuildRewards() {
   if (!table) return;
   for (const auto& cell : _visibleItems) {
     cell->transform()->SetParent(table->transform(), false);
-    cell->transform()->localPosition(Engine::Vector3(0, 0, 0));
+    DefaultLocalTransform(cell->transform());
   }
   table->Reposition();
 }

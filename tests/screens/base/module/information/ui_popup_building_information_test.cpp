@@ -150,6 +150,16 @@ class BuildingInformationTest : public CommonWidgetsTest::CommonFixture {
   }
 };
 
+// A parser reads its rows back as its own row type, so it is built only from
+// a table of that type: pairing it with another module's table must not compile.
+struct RadarRowsOnly : I::BaseParseBuildingInformationByModule<T::module_radarTableItem> {
+  std::vector<I::StructureBuildingAbility> SetBuildingAbilitys(const T::module_radarTableItem&) override { return {}; }
+};
+template <class TParser, class TTable>
+concept BuildsFrom = requires(TParser& parser, const TTable& table) { parser.Build(std::string(), table); };
+static_assert(BuildsFrom<RadarRowsOnly, T::module_radarTable>);
+static_assert(!BuildsFrom<RadarRowsOnly, T::module_turretTable>);
+
 TEST_F(BuildingInformationTest, TheRadarsTableKeepsRowOrderAndItsWideDescriptionColumn) {
   auto popup = OpenOn("r");
   ASSERT_TRUE(popup && popup->IsOpened());

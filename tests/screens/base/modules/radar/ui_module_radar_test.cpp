@@ -25,6 +25,7 @@
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "screens/base/modules/controlcenter/ui_assemble_info.h"
@@ -175,6 +176,45 @@ TEST_F(RadarTest, TheListShowsTheServersSituationsAndAnEmptyAnswerOnlyTheNotice)
   EXPECT_TRUE(Rows(page).empty());
   EXPECT_TRUE(page->LabelEmptyNotice->sceneObject()->activeInHierarchy());
   EXPECT_FALSE(page->ButtonIgnore->sceneObject()->activeSelf()) << "no approach held";
+}
+
+// A monster row names the monster by the text id the server sends (an id
+// with anything after it names nothing); the arrival bars take the layout's
+// colours, the enemy's for a hostile row.
+TEST_F(RadarTest, AMonsterIsNamedByItsTextIdAndTheBarsTakeTheLayoutsColours) {
+  RadarLevel(5);
+  AnswerSituations({Situation("m", 842, 1, kNow + 600, "100017"), Situation("x", 842, 1, kNow + 600, "100017x"),
+                    Situation("f", 302, 1, kNow + 600, "Friend", 7)});
+  auto page = OpenRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->LabelName->text(), "Lv.30\n" + Zov::Extension::ToLocalize(100017));
+  EXPECT_EQ(rows[1]->LabelName->text(), "Lv.30\n");
+  EXPECT_NE(rows[0]->GaugeEnemyColor, rows[0]->GaugeFriendlyColor) << "two colours from the layout";
+  EXPECT_EQ(rows[0]->ProgressArriveTime->progress->foregroundWidget->color, rows[0]->GaugeEnemyColor);
+  EXPECT_EQ(rows[2]->ProgressArriveTime->progress->foregroundWidget->color, rows[2]->GaugeFriendlyColor);
+}
+
+// The arrival label's format by type and command.
+TEST_F(RadarTest, TheArrivalFormatFollowsTheTypeAndTheCommand) {
+  struct Case {
+    R::Type type;
+    int32_t command;
+    int32_t text;  // 0: no text
+  };
+  const Case cases[] = {
+      {R::Type::defense_assemble, 601, 102561},        {R::Type::defense_assemble, 611, 102559},
+      {R::Type::attack_assemble, 611, 102556},         {R::Type::attack_assemble, 601, 102550},
+      {R::Type::monster_attack_assemble, 611, 102556}, {R::Type::monster_attack, 842, 102550},
+      {R::Type::scout, 701, 102564},                   {R::Type::defense_assemble_join, 601, 102561},
+      {R::Type::resource_support, 303, 103255},        {static_cast<R::Type>(99), 301, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.command));
+    EXPECT_EQ(R::UiModuleRadar::TextFormSituationArrive(c.type, P::FleetCarrierEntityCommand(c.command)),
+              c.text ? Zov::Extension::ToLocalize(c.text) : std::string());
+  }
 }
 
 // A tap on a row's start coordinates jumps the galaxy map there: the field

@@ -27,6 +27,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/entry/ui_guild_create_and_list.h"
 #include "screens/guild/membership/entry/ui_guild_join_info.h"
+#include "core/ui/template_file.h"
 #include "screens/guild/membership/entry/ui_guild_search.h"
 #include "screens/guild/membership/home/ui_guild_main.h"
 #include "screens/guild/membership/info/ui_guild_info.h"
@@ -207,6 +208,41 @@ TEST_F(GuildJoinInfoTest, AFreeJoinChecksThePowerThenLandsOnTheHomePage) {
   EXPECT_NE(std::find(ui->toasts.begin(), ui->toasts.end(), "You joined Other."), ui->toasts.end());
 }
 
+// What a join means for the player does not wait on the join page: with the
+// page gone before the answer came, the application's toast still shows, and
+// a join still lands on the guild's home page.
+TEST_F(GuildJoinInfoTest, AJoinsAnswerActsAfterTheJoinPageHasClosed) {
+  struct Case {
+    int joinStatus;
+    bool home;
+    std::string toast;
+  };
+  for (const auto& c : {Case{2, true, "You joined Other."}, Case{1, false, "Your application was sent."}}) {
+    SCOPED_TRACE(c.joinStatus);
+    auto page = OpenJoinPage(GuildJson(0, 0));
+    ASSERT_TRUE(page);
+    unanswered.insert("/api/guild/join");
+    Tap(page->buttonJoin);
+    Settle();
+    const size_t held = http->Requests().size() - 1;
+    ASSERT_NE(http->Requests()[held].request.url.find("/api/guild/join"), std::string::npos);
+    // Everything closes before the answer comes (a notice, a reconnection).
+    Zov::UI_::OpenMainPage();
+    StepFrames(3);
+    ASSERT_FALSE(page->IsOpened());
+    ui->toasts.clear();
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"join_status":)" + std::to_string(c.joinStatus) +
+                                                    R"(,"guild":)" + GuildJson(0, 0) + "}"));
+    Settle();
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<G::GuildMain::UiGuildMain>()), c.home);
+    EXPECT_EQ(ui->toasts, V{c.toast});
+    unanswered.clear();
+    Zov::UI_::OpenMainPage();
+    StepFrames(3);
+    Zov::Data::Manager::Reset();
+  }
+}
+
 TEST_F(GuildJoinInfoTest, ApplyingThenCancellingTurnsTheButtonEachWay) {
   auto page = OpenJoinPage(GuildJson(1, 5'000'000'000));
   ASSERT_TRUE(page);
@@ -260,6 +296,45 @@ TEST_F(GuildJoinInfoTest, OneFirstJoinRewardSitsInTheTableThatDoesNotScroll) {
   auto again = OpenPopup<G::UiPopupGuildJoinInfo>();
   ASSERT_TRUE(again);
   EXPECT_EQ(again->VisibleItems().size(), 1u);
+}
+
+// The first-join popup from a layout whose reward cell is turned and scaled.
+class GuildJoinRewardLayoutTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+    auto layout = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/UiPopupGuildJoinInfo");
+    ASSERT_TRUE(layout);
+    auto prototype = layout->Prototype<G::UiPopupGuildJoinInfo>();
+    ASSERT_TRUE(prototype && prototype->rewardTemplate);
+    prototype->rewardTemplate->transform()->localScale(Engine::Vector3(2, 2, 1));
+    prototype->rewardTemplate->transform()->localRotation(Engine::Quaternion::Euler(0, 0, 30));
+    Open({"MessageBox"}, {layout});
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"UI_POPUP_GUILD_FIRST_JOIN_MISSION_KEY","VALUE":"900"}])", false));
+  }
+  void TearDown() override {
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Table::Manager::mission_main.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+};
+
+// Each reward cell sits at its table's origin unturned and unscaled, in the
+// table that does not scroll and in the one that does.
+TEST_F(GuildJoinRewardLayoutTest, RewardCellsTakeTheDefaultPlacementWhateverTheLayoutsCellCarries) {
+  ASSERT_TRUE(Zov::Table::Manager::mission_main.LoadTable(
+      R"([{"KEY":900,"GET_EXP":10,"RESOURCE1":500,"RESOURCE2":400,"CREDIT":50}])", false));
+  auto popup = OpenPopup<G::UiPopupGuildJoinInfo>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->VisibleItems().size(), 4u);
+  for (const auto& item : popup->VisibleItems()) {
+    const auto cell = item->transform();
+    EXPECT_EQ(cell->localScale(), Engine::Vector3(1, 1, 1));
+    EXPECT_NEAR(cell->localRotation().w, 1.0f, 1e-6f);
+  }
 }
 
 TEST_F(GuildJoinInfoTest, FourFirstJoinRewardsGoToTheScrollingTable) {
