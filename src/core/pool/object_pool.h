@@ -237,10 +237,12 @@ class ObjectPool<T, void> : public IObjectPool<T>, public std::enable_shared_fro
   std::shared_ptr<PooledObject<T>> GetPooledObject(const ObjectCallback& onLoad, const ObjectCallback& onBeforeGet,
                                                    const HandleCallback& onBeforeGetPool) {
     try {
-      Engine::Ref<T> object = Take(onLoad, onBeforeGet);
-      if (!object) return nullptr;
+      // A handle needs the pool's owner; without one, leave the queue as it
+      // is rather than take out an object that nobody would hold.
       auto self = this->weak_from_this().lock();
       if (!self) throw std::logic_error("ObjectPool: a pool hands out objects only while a shared_ptr owns it");
+      Engine::Ref<T> object = Take(onLoad, onBeforeGet);
+      if (!object) return nullptr;
       auto handle = std::make_shared<PooledObject<T>>(std::static_pointer_cast<IObjectPool<T>>(self), object);
       if (onBeforeGetPool) onBeforeGetPool(handle);
       return handle;
@@ -309,9 +311,12 @@ class ObjectPool<T, void> : public IObjectPool<T>, public std::enable_shared_fro
   }
 
   // The same over frames: when subscribed, one step at once and one per frame
-  // until `preloadCount` objects wait, then one unit value and the end. An
-  // error while creating ends the stream with it. Creation that keeps failing
-  // retries every frame until the subscription is disposed.
+  // while fewer than `preloadCount` objects wait; a step that finds enough
+  // sends one unit value and ends the stream (so the value comes a frame
+  // after the last creation). An error while creating ends the stream with
+  // it. Creation that keeps failing retries every frame until the
+  // subscription is disposed. The stream does not keep its pool alive: once
+  // the pool is gone it ends, with no value, as nothing is left to fill.
   Rx::Observable<Rx::Unit> PreloadAsync(int preloadCount, int threshold) {
     std::weak_ptr<ObjectPool> weak = this->weak_from_this();
     return Rx::Create<Rx::Unit>([weak, preloadCount, threshold](const Rx::ObserverPtr<Rx::Unit>& observer) {
@@ -320,12 +325,16 @@ class ObjectPool<T, void> : public IObjectPool<T>, public std::enable_shared_fro
       auto step = [weak, preloadCount, threshold, observer, done]() {
         if (*done) return true;
         auto pool = weak.lock();
-        if (!pool) return false;
+        if (!pool) {
+          *done = true;
+          observer->OnCompleted();
+          return true;
+        }
         if (pool->PooledObjectCount() < preloadCount) {
           const int n = std::min(preloadCount - pool->PooledObjectCount(), threshold);
           for (int i = 0; i < n; ++i) pool->RestoreToPool(pool->CreateInstance());
+          return false;
         }
-        if (pool->PooledObjectCount() < preloadCount) return false;
         *done = true;
         observer->OnNext(Rx::Unit{});
         observer->OnCompleted();

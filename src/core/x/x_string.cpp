@@ -1,5 +1,7 @@
 #include "core/x/x_string.h"
 
+#include "core/util/text/string_utility.h"
+
 namespace {
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
@@ -58,10 +60,7 @@ bool IsHanja(char32_t c) { return c >= 0x4E00 && c <= 0x9FA5; }
 bool IsPrintableAscii(char32_t c) { return c >= 0x21 && c <= 0x7E; }
 
 // White space as regular expressions' \s knows it.
-bool IsWhiteSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+bool IsWhiteSpace(char32_t c) { return Zov::Utility::String::StringExtentions::IsWhiteSpace(c); }
 
 template <typename Allowed>
 bool All(std::string_view text, Allowed allowed) {

@@ -1,5 +1,6 @@
 #include "data/store/module_data_extension.h"
 
+#include "core/util/game/type_extensions.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/ability.h"
@@ -20,13 +21,7 @@ int32_t ModuleDataExtension::GetNeedAmount(const Table::IModuleCommonTableItem& 
 }
 
 Ability::Target ModuleDataExtension::ToAbilityTarget(EResourceType type) {
-  switch (type) {
-    case EResourceType::mineral: return Ability::Target::r1;
-    case EResourceType::metal: return Ability::Target::r2;
-    case EResourceType::gas: return Ability::Target::r3;
-    case EResourceType::silver: return Ability::Target::r4;
-    default: return Ability::Target::none;
-  }
+  return Zov::Utility::Convert::Enum::ToAbilityTarget(type);
 }
 
 int64_t ModuleDataExtension::GetNeedResourceForUpgrade(const ModuleData& module, const Table::IModuleCommonTableItem& row,

@@ -39,11 +39,6 @@ std::string TwoDigitKey(std::string_view head, int32_t level) {
   if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
   return std::string(head) + "_" + (level < 0 ? "-" : "") + digits;
 }
-
-template <typename T>
-IModuleCommonTableItem* LevelRow(const T& table, const std::string& key) {
-  return table.GetItem(key);
-}
 }  // namespace
 
 std::string ModuleLevelKey(Data::EModuleType module_type, int32_t level) {
@@ -94,38 +89,11 @@ IModuleCommonTable* GetModuleLevelTable(Data::EModuleType module_type, Data::ERe
 
 IModuleCommonTableItem* GetModuleLevelItem(Data::EModuleType module_type, Data::EResourceType resourcetype,
                                            int32_t level) {
-  using T = Data::EModuleType;
-  const std::string key = module_type == T::mine ? MineLevelKey(static_cast<int32_t>(resourcetype), level)
-                                                 : ModuleLevelKey(module_type, level);
-  switch (module_type) {
-    case T::commandcenter: return LevelRow(Manager::module_commandcenter, key);
-    case T::exchange: return LevelRow(Manager::module_exchange, key);
-    case T::shipresearch: return LevelRow(Manager::module_shipresearch, key);
-    case T::maintenance: return LevelRow(Manager::module_maintenance, key);
-    case T::storage: return LevelRow(Manager::module_storage, key);
-    case T::crafting: return LevelRow(Manager::module_crafting, key);
-    case T::radar: return LevelRow(Manager::module_radar, key);
-    case T::turret: return LevelRow(Manager::module_turret, key);
-    case T::embassy: return LevelRow(Manager::module_embassy, key);
-    case T::laboratory: return LevelRow(Manager::module_laboratory, key);
-    case T::shipmanagement: return LevelRow(Manager::module_shipmanagement, key);
-    case T::controlcenter: return LevelRow(Manager::module_controlcenter, key);
-    case T::shelter: return LevelRow(Manager::module_shelter, key);
-    case T::shipfactory_1: return LevelRow(Manager::module_shipfactory_1, key);
-    case T::shipfactory_2: return LevelRow(Manager::module_shipfactory_2, key);
-    case T::shipfactory_3: return LevelRow(Manager::module_shipfactory_3, key);
-    case T::shipfactory_4: return LevelRow(Manager::module_shipfactory_4, key);
-    case T::blackmarket: return LevelRow(Manager::module_blackmarket, key);
-    case T::mine:
-      switch (resourcetype) {
-        case Data::EResourceType::mineral: return LevelRow(Manager::module_mine_1, key);
-        case Data::EResourceType::metal: return LevelRow(Manager::module_mine_2, key);
-        case Data::EResourceType::gas: return LevelRow(Manager::module_mine_3, key);
-        case Data::EResourceType::silver: return LevelRow(Manager::module_mine_4, key);
-        default: return nullptr;
-      }
-    default: return nullptr;
-  }
+  IModuleCommonTable* table = GetModuleLevelTable(module_type, resourcetype);
+  if (table == nullptr) return nullptr;
+  return table->GetCommonItem(module_type == Data::EModuleType::mine
+                                  ? MineLevelKey(static_cast<int32_t>(resourcetype), level)
+                                  : ModuleLevelKey(module_type, level));
 }
 
 }  // namespace Zov::Table

@@ -109,42 +109,36 @@ std::string MineLevelKey(int32_t resourcetype, int32_t level);
 namespace detail {
 // The level read from a module key (Helper::GetLevelFromModuleKey).
 int32_t ModuleKeyLevel(std::string_view key);
+
+// The row of the highest level read from its key, in row order; of rows of
+// one level the first wins. Null for no rows.
+template <typename T_ITEM, typename TRows>
+T_ITEM* MaxLevelRow(const TRows& rows) {
+  T_ITEM* best = nullptr;
+  int32_t best_level = 0;
+  for (const auto& entry : rows) {
+    const int32_t level = ModuleKeyLevel(entry.key);
+    if (best == nullptr || level > best_level) {
+      best = entry.value;
+      best_level = level;
+    }
+  }
+  return best;
+}
 }  // namespace detail
 
 // The base of the level tables.
 template <typename T_ITEM>
 class ModuleLevelTable : public XJsonTable<std::string, T_ITEM>, public IModuleCommonTable {
  public:
-  T_ITEM* MaxLevelItem() const override {
-    T_ITEM* best = nullptr;
-    int32_t best_level = 0;
-    for (const auto& entry : this->dicData) {
-      int32_t level = detail::ModuleKeyLevel(entry.key);
-      if (best == nullptr || level > best_level) {
-        best = entry.value;
-        best_level = level;
-      }
-    }
-    return best;
-  }
+  T_ITEM* MaxLevelItem() const override { return detail::MaxLevelRow<T_ITEM>(this->dicData); }
   T_ITEM* GetCommonItem(std::string_view key) const override { return this->GetItem(key); }
 };
 
 template <typename T_ITEM>
 class ModuleShipFactoryTable : public XJsonTable<std::string, T_ITEM>, public IModuleShipFactoryTable {
  public:
-  T_ITEM* MaxLevelItem() const override {
-    T_ITEM* best = nullptr;
-    int32_t best_level = 0;
-    for (const auto& entry : this->dicData) {
-      int32_t level = detail::ModuleKeyLevel(entry.key);
-      if (best == nullptr || level > best_level) {
-        best = entry.value;
-        best_level = level;
-      }
-    }
-    return best;
-  }
+  T_ITEM* MaxLevelItem() const override { return detail::MaxLevelRow<T_ITEM>(this->dicData); }
   std::vector<std::pair<std::string, IModuleShipFactoryTableItem*>> Datas() const override {
     std::vector<std::pair<std::string, IModuleShipFactoryTableItem*>> out;
     out.reserve(this->dicData.Count());

@@ -7,12 +7,9 @@
 
 #include "core/number/number.h"
 #include "core/util/debug/debug.h"
-#include "core/ui/ui_seam.h"
 #include "data/store/categories/common.h"
 #include "data/store/gateway_targets.h"
 #include "data/store/settings/system_data.h"
-#include "data/tables/helper.h"
-#include "data/tables/to_localize.h"
 #include "startup/assetbundle/asset_bundle_util.h"
 #include "startup/assetbundle/downloader.h"
 #include "startup/assetbundle/resource_manager.h"
@@ -232,10 +229,9 @@ void DevAuth::OnPatch() {
 }
 
 // The bundles are prepared from the server status's patch addresses, then
-// downloaded. A failed preparation stops the sequence with box 1000007 (as
-// the intro does), a failed patch with the patch's own text, and too little
-// free space for the downloads with the storage box: going on would run the
-// client over stale or missing bundles.
+// downloaded. This is a developer's sequence: a failed preparation, too
+// little free space for the downloads or a failed download is printed, and
+// the sequence goes on with the bundles at hand.
 void DevAuth::BeginPatch() { StartCoroutine(PatchRoutine()); }
 
 Engine::Routine DevAuth::PatchRoutine() {
@@ -270,14 +266,17 @@ Engine::Routine DevAuth::PatchRoutine() {
         if (listener) listener(static_cast<int32_t>(state), total, current, name, progress);
       };
   auto patch = Zov::Assetbundle::ResourcePatch::Create();
+  auto goOn = [this](const std::string& failure) {
+    Debug::LogError("Patch failed: " + failure + "; the sequence goes on");
+    Patch_End();
+  };
 
   {
     auto step = manager->InitAssetBundle(patchUrl, patchList, manifestName, onPrepared);
     co_await std::move(step);
   }
   if (!prepared->value_or(false)) {
-    lastFailure_ = "Patch stopped: the asset bundles could not be prepared";
-    Zov::UI::OpenMessageBoxOk(Zov::Table::Helper::stringAlert().GetText(1000007), nullptr);
+    goOn("the asset bundles could not be prepared");
     co_return;
   }
   // The patch also fetches the tutorial video when it is not here yet.
@@ -286,8 +285,7 @@ Engine::Routine DevAuth::PatchRoutine() {
     co_await std::move(step);
   }
   if (Zov::Data::SystemData::GetAvailableSpace() < Zov::Number::Add(manager->GetNeedDownloadSize(), *videoBytes)) {
-    lastFailure_ = "Patch stopped: not enough free space for the downloads";
-    Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(100516), nullptr);
+    goOn("not enough free space for the downloads");
     co_return;
   }
   {
@@ -298,8 +296,7 @@ Engine::Routine DevAuth::PatchRoutine() {
   co_await until;
   if (!**patched) {
     // The header is not saved, so the next start asks for the same files.
-    lastFailure_ = "Patch stopped: a download failed";
-    Zov::UI::OpenMessageBoxOk(*patchMessage, nullptr);
+    goOn("a download failed: " + *patchMessage);
     co_return;
   }
   auto saved = std::make_shared<std::optional<bool>>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/rigidbody.h"
 #include "platform/engine/scene_object.h"
@@ -25,29 +26,44 @@ struct Hit {
 
 // Made on first use and reused by every call: a raycast allocates nothing.
 std::vector<Hit>& TempRaycastHitBuffer() {
-  static std::vector<Hit>* buffer = [] {
-    auto* b = new std::vector<Hit>();
-    b->reserve(kRaycastHitBufferSize);
+  static std::vector<Hit> buffer = [] {
+    std::vector<Hit> b;
+    b.reserve(kRaycastHitBufferSize);
     return b;
   }();
-  return *buffer;
+  return buffer;
+}
+
+struct ColliderQuery {
+  const Engine::Ray& ray;
+  float distance;
+  int mask;
+  bool hitTriggers;
+  std::vector<Hit>& out;
+  size_t limit;
+};
+
+void TestCollider(Engine::Component* component, void* context) {
+  auto& q = *static_cast<ColliderQuery*>(context);
+  if (q.out.size() >= q.limit) return;
+  auto* collider = dynamic_cast<Widgets::BoxCollider*>(component);
+  if (collider == nullptr || !collider->isActiveAndEnabled()) return;
+  if (collider->isTrigger && !q.hitTriggers) return;
+  const int layer = collider->sceneObject()->layer();
+  if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(q.mask) & (1u << layer)) == 0) return;
+  const auto point = collider->Raycast(q.ray.origin, q.ray.direction);
+  if (!point || std::sqrt((*point - q.ray.origin).sqrMagnitude()) > q.distance) return;
+  q.out.push_back(Hit{Engine::Ref<Widgets::BoxCollider>(collider), *point});
 }
 
 // The colliders the ray meets within `distance` on the layers of `mask`, in
-// the order the scene reports them (not by distance), at most `limit`.
+// the order the scene reports them (not by distance), at most `limit`. The
+// colliders are visited in place, not listed first, so nothing is allocated.
 void RaycastColliders(const Engine::Ray& ray, float distance, int mask, bool hitTriggers, std::vector<Hit>& out,
                       size_t limit) {
   out.clear();
-  for (const auto& collider : Engine::FindObjectsOfType<Widgets::BoxCollider>()) {
-    if (out.size() >= limit) break;
-    if (!collider->isActiveAndEnabled()) continue;
-    if (collider->isTrigger && !hitTriggers) continue;
-    const int layer = collider->sceneObject()->layer();
-    if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(mask) & (1u << layer)) == 0) continue;
-    const auto point = collider->Raycast(ray.origin, ray.direction);
-    if (!point || std::sqrt((*point - ray.origin).sqrMagnitude()) > distance) continue;
-    out.push_back(Hit{collider, *point});
-  }
+  ColliderQuery query{ray, distance, mask, hitTriggers, out, limit};
+  Engine::VisitObjectsOfType(Engine::ComponentType::Of<Widgets::BoxCollider>(), false, TestCollider, &query);
 }
 
 }  // namespace

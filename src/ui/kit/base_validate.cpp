@@ -79,10 +79,7 @@ bool IsUnicodeDigit(char32_t c) { return Engine::CharClass::IsDecimalDigit(c); }
 
 bool IsUnicodeLetter(char32_t c) { return Engine::CharClass::IsLetter(c); }
 
-bool IsUnicodeWhiteSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+bool IsUnicodeWhiteSpace(char32_t c) { return Zov::Utility::String::StringExtentions::IsWhiteSpace(c); }
 
 std::string BaseValidate::ChaeckAndParse(std::string_view text) {
   _originalText.assign(text);

@@ -169,10 +169,53 @@ TEST_F(ObjectPoolTest, FailuresYieldNothingAndWriteNothing) {
   // Restoring an empty object is ignored.
   pool->RestoreToPool(Ref<PooledRow>());
   EXPECT_EQ(pool->PooledObjectCount(), 0);
-  // A pool that no shared_ptr owns hands out nothing.
-  ObjectPool<PooledRow> unowned(row);
-  EXPECT_EQ(unowned.GetPooledObject(), nullptr);
+  // A callback on the new handle that throws ends the hand-out too.
+  pool->Preload(1, 1);
+  using Pool = ObjectPool<PooledRow>;
+  EXPECT_EQ(pool->GetPooledObject(Pool::ObjectCallback(),
+                                  Pool::HandleCallback([](const auto&) { throw std::runtime_error("no"); })),
+            nullptr);
+  EXPECT_EQ(pool->PooledObjectCount(), 0);
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ObjectPoolTest, APoolThatNoSharedPtrOwnsKeepsItsObjects) {
+  // It can make no handle, so it must not take an object out of its queue
+  // (or clone one) first: that object would be lost, neither idle nor held.
+  ObjectPool<PooledRow> unowned(row, 4, 2);
+  const size_t rows = Engine::FindObjectsOfType<PooledRow>(true).size();
+  int loads = 0, befores = 0;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(unowned.GetPooledObject([&](const Ref<PooledRow>&) { ++loads; },
+                                      [&](const Ref<PooledRow>&) { ++befores; }),
+              nullptr);
+  }
+  EXPECT_EQ(unowned.PooledObjectCount(), 2);
+  EXPECT_EQ(Engine::FindObjectsOfType<PooledRow>(true).size(), rows);
+  EXPECT_EQ(loads + befores, 0);
+  // Without a handle it still hands out.
+  EXPECT_TRUE(unowned.GetReferenceInPool());
+  EXPECT_EQ(unowned.PooledObjectCount(), 1);
+}
+
+// A pool of plain engine objects, whose error hook keeps what it is given.
+class LoggingPool : public ObjectPool<Engine::Object> {
+ public:
+  std::vector<std::string> errors;
+
+ protected:
+  void ExceptionLog(const std::exception& e) override { errors.push_back(e.what()); }
+};
+class LooseObject : public Engine::Object {};
+
+TEST_F(ObjectPoolTest, AnObjectOfNoKnownKindIsRefusedWithItsTypeName) {
+  auto pool = std::make_shared<LoggingPool>();
+  auto loose = std::make_shared<LooseObject>();
+  pool->RestoreToPool(Ref<Engine::Object>(std::static_pointer_cast<Engine::Object>(loose)));
+  EXPECT_EQ(pool->PooledObjectCount(), 0);
+  ASSERT_EQ(pool->errors.size(), 1u);
+  EXPECT_EQ(pool->errors[0],
+            "OnBeforeRestoreToPool : <" + Engine::TypeName(typeid(LooseObject)) + "> unknown reference type.");
 }
 
 TEST_F(ObjectPoolTest, ReferencesWithoutHandlesAndClearing) {
@@ -199,9 +242,20 @@ TEST_F(ObjectPoolTest, SceneObjectPoolsAndAsynchronousPreload) {
   EXPECT_EQ(pool->PooledObjectCount(), 8);
   EXPECT_EQ(units, 0);
   StepFrame();
+  // The last objects are made in this frame; the check that ends the
+  // preload comes a frame later.
   EXPECT_EQ(pool->PooledObjectCount(), 10);
+  EXPECT_EQ(units, 0);
+  EXPECT_FALSE(completed);
+  StepFrame();
   EXPECT_EQ(units, 1);
   EXPECT_TRUE(completed);
+  EXPECT_EQ(pool->PooledObjectCount(), 10);
+
+  // A filled pool emits at once.
+  units = 0;
+  pool->PreloadAsync(10, 4).Subscribe([&](const Rx::Unit&) { ++units; });
+  EXPECT_EQ(units, 1);
 
   // A preload that cannot create retries every frame until disposed.
   auto empty = std::make_shared<ObjectPool<SceneObject>>();
@@ -210,6 +264,15 @@ TEST_F(ObjectPoolTest, SceneObjectPoolsAndAsynchronousPreload) {
   StepFrames(3);
   EXPECT_FALSE(ended);
   waiting.Dispose();
+
+  // Once its pool is gone there is nothing to fill: the stream ends, with no value.
+  bool gone = false, value = false;
+  auto dropped = std::make_shared<ObjectPool<SceneObject>>();
+  auto orphan = dropped->PreloadAsync(2, 2).Subscribe([&](const Rx::Unit&) { value = true; }, [&] { gone = true; });
+  dropped.reset();
+  StepFrame();
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(value);
 }
 
 struct Carrier : IPooledObjectCarrier<PooledRow> {
@@ -233,6 +296,15 @@ TEST_F(ObjectPoolTest, CarrierPoolsDropTheCarriersOfARestoredObject) {
   pool->RestoreToPoolOnly(b);
   EXPECT_EQ(pool->Carriers().size(), 1u);
   EXPECT_EQ(pool->PooledObjectCount(), 2);
+
+  // A handle gives its object back through the carrier pool's own restore.
+  auto handle = pool->GetPooledObject();
+  ASSERT_TRUE(handle);
+  pool->Make(handle->Target());
+  ASSERT_EQ(pool->Carriers().size(), 2u);
+  handle->RestoreToPool();
+  ASSERT_EQ(pool->Carriers().size(), 1u);
+  EXPECT_EQ(pool->Carriers()[0]->CarriedObject(), b);
 }
 
 // Records the slot switches of the base's resize.

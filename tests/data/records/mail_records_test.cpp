@@ -139,11 +139,8 @@ TEST(MailRecordsJsonTest, ChatLogAndFriendInvitation) {
   EXPECT_EQ(invite->mentor_info->force_value, 7000000000);
   EXPECT_EQ(invite->invitation_list[0].commandcenter_level, 5);
   EXPECT_EQ(invite->invite_gain_reward_step, (std::vector<std::string>{"2", "3"}));
-
-  FriendInvite copied(invite->invitation_code, invite->invitation_list, std::make_shared<FriendInfo>(),
-                      invite->reward_alarm_list, invite->invite_gain_reward_step);
-  EXPECT_EQ(copied.invitation_code, "CODE");
-  EXPECT_EQ(copied.mentor_info->account_id, "");
+  // The record rebuilt from the held state is tested where the state is
+  // (event_mission_category_test.cpp).
 }
 
 TEST(MailRecordsTest, DataKeysAreTheFullNames) {

@@ -54,7 +54,10 @@ class FieldEventTargetsTest : public ZovTest::LoopFixture {
     context.MyGuildId = [this] { return guild; };
     P::RecordContext::Install(context);
     auto& seams = Zov::Data::StateSeamsOf();
-    seams.Refresh = [this](int32_t flags, bool) { calls.push_back("Refresh:" + std::to_string(flags)); };
+    // The lock is part of the call: these refreshes never block the player's input.
+    seams.Refresh = [this](int32_t flags, bool delayedLock) {
+      calls.push_back("Refresh:" + std::to_string(flags) + (delayedLock ? " (Delayed lock)" : ""));
+    };
     seams.RefreshGuild = [this](int32_t flags) { calls.push_back("RefreshGuild:" + std::to_string(flags)); };
     seams.SendGetModule = [this](const std::string& id) { calls.push_back("GetModule:" + id); };
     seams.UniqueModuleId = [this](Zov::Data::EModuleType) { return commandCenter; };
@@ -148,6 +151,15 @@ TEST_F(FieldEventTargetsTest, AnAreaNoticeForANewSectorGetsThePlaceholderThenMer
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->SectorId, 4);
   EXPECT_EQ(info->Infos.size(), 2u);
+
+  // The placeholder is the entry of the empty planet key: a notice of it replaces it in place.
+  auto third = std::make_shared<S::OCCUPATION_PLANET_AREA_UPDATE_NOTIFY>();
+  third->server_id = 4;
+  third->occupation_planet_area_info = {Area("", 7, 40)};
+  Manager::UpdateSourceData({third});
+  ASSERT_EQ(stored->size(), 3u);
+  EXPECT_EQ((*stored)[1].area_id, 7);
+  EXPECT_EQ((*stored)[1].guild_id, 40);
 }
 
 TEST_F(FieldEventTargetsTest, ThePlayersStationArrivingRefreshesWhatItsPlaceChanges) {

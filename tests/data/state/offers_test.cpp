@@ -109,6 +109,8 @@ TEST_F(OffersTest, FinishedTimeBoxesAreAnnouncedOnceAndRunningOnesCountDown) {
       box(4, 1, kNow - 5, kNow - 5)})});
   const auto boxes = Manager::Store::TimeBoxListData();
   EXPECT_TRUE(Zov::TimeCapsuleTimer::Instance()->IsWorking(3));
+  ASSERT_TRUE(Zov::TimeCapsuleTimer::Instance()->Get(3));
+  EXPECT_DOUBLE_EQ(Zov::TimeCapsuleTimer::Instance()->Get(3)->DurationSeconds(), 30.0) << "from now to the box's end";
   EXPECT_FALSE(Zov::TimeCapsuleTimer::Instance()->IsWorking(1));
   boxes->ShowCompletedNotify();
   boxes->ShowCompletedNotify();

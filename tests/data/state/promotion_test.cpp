@@ -80,9 +80,10 @@ TEST_F(PromotionTest, AChoiceLastsUntilOneSecondAfterTheNextMidnight) {
   EXPECT_FALSE(promotion->NotShowToday());
 }
 
-TEST_F(PromotionTest, AStoredMomentAheadOfNowIsNoChoice) {
+TEST_F(PromotionTest, AnOldDeviceFormAheadOfNowIsNoChoice) {
   // An older client's day-first "05/12/2026" (5 December) reads month first
-  // as 12 May; the reverse case reads as a date months ahead.
+  // as 12 May; the reverse case reads as a date months ahead. The invariant
+  // form this client writes cannot be misread, so it holds as it reads.
   const auto promotion = Manager::Common::Promotion();
   At(1778544000);  // 2026-05-12 00:00:00 UTC
   const struct {
@@ -92,7 +93,10 @@ TEST_F(PromotionTest, AStoredMomentAheadOfNowIsNoChoice) {
       {"12/05/2026 10:00:00", false},     // day-first 12 May read as 5 December
       {"2026-05-12T23:00:00Z", true},     // later today: within the day of skew
       {"2026-05-12T23:59:59Z", true},
-      {"2026-05-13T00:00:01Z", false},    // more than a day ahead
+      {"2026/12/05 10:00:00", false},     // a year-first device form months ahead
+      {"2026-05-13T00:00:01Z", true},     // ahead, but in the invariant form: until 14 May 00:00:01
+      {"2026-05-13T12:00:00Z", true},
+      {"2026-05-14T00:00:01Z", true},
       {"2026-05-11T10:00:00Z", true},     // yesterday's choice lasts until 00:00:01
   };
   for (const auto& c : cases) {

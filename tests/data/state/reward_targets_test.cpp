@@ -24,6 +24,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -118,6 +119,15 @@ TEST_F(RewardTargetsTest, ANotificationShortcutRunsOnceAtTheNextLoadOrResume) {
   Manager::UpdateSourceData({std::make_shared<Manager::NotificationShortcutData>(77)});
   Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ApplicationResumed>()});
   EXPECT_EQ(pushed, (std::vector<int32_t>{78, 77}));
+
+  // A key without a shortcut row is refused with an error; the waiting key stays.
+  ZovTest::LogCapture log;
+  Manager::UpdateSourceData({std::make_shared<Manager::NotificationShortcutData>(78)});
+  Manager::UpdateSourceData({std::make_shared<Manager::NotificationShortcutData>(99)});
+  EXPECT_EQ(target->shortcut, 78);
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Error), std::vector<std::string>{"OnPushShortcut: no shortcut_base row 99"});
+  Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::LoadEnd>()});
+  EXPECT_EQ(pushed, (std::vector<int32_t>{78, 77, 78}));
 }
 
 // A null record is no change and leaves what the target held.

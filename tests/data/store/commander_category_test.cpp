@@ -120,6 +120,12 @@ TEST_F(CommanderCategoryTest, ExperienceBoundsClampTheLevelIntoTheTable) {
   Post({Commander(3, 0)});
   EXPECT_EQ(Manager::Commander::CommanderPower(), 30);
   EXPECT_EQ(Manager::Commander::TotalPower(), 30);
+
+  // Without a maximum in the configuration it reads as 0: every level is above it.
+  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"ENERGY_MAX","VALUE":"100","TYPE":"int"}])", false);
+  Post({Commander(2, 1)});
+  EXPECT_EQ(Manager::Commander::MaxLevel(), 0);
+  EXPECT_FALSE(Manager::Commander::IsAbleAddExperience());
 }
 
 TEST_F(CommanderCategoryTest, ActionPointPercentIsCappedAndRoundedToTwoDecimals) {

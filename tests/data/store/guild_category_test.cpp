@@ -294,7 +294,15 @@ TEST_F(GuildCategoryTest, TheAdvertisementFallsBackToTheDefaultTextWithTheGuildN
     const char* text;
     const char* shown;
   };
-  const Case cases[] = {{"Recruiting pilots", "Recruiting pilots"}, {"", "Join Stars today"}, {" \t\n", "Join Stars today"}};
+  const Case cases[] = {{"Recruiting pilots", "Recruiting pilots"},
+                        {"", "Join Stars today"},
+                        {" \t\n", "Join Stars today"},
+                        // Blanks of other scripts: two ideographic spaces, a no-break space.
+                        {"\xE3\x80\x80\xE3\x80\x80", "Join Stars today"},
+                        {"\xC2\xA0", "Join Stars today"},
+                        {"\xE3\x80\x80Stars\xE3\x80\x80", "\xE3\x80\x80Stars\xE3\x80\x80"},
+                        // A byte that is no character is text, not blank.
+                        {" \xFF ", " \xFF "}};
   for (const Case& c : cases) {
     Post({std::make_shared<P::GuildPRInfo>(1, c.text)});
     EXPECT_EQ(Manager::Guild::GuildPRInfo()->GetPRString(), c.shown) << '"' << c.text << '"';

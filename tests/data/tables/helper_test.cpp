@@ -58,6 +58,10 @@ TEST_F(HelperTest, ModuleTablesByTypeAndLevel) {
       R"([{"KEY":"radar_01","INF":1},{"KEY":"radar_10","INF":10},{"KEY":"radar_10b","INF":0},{"KEY":"radar_2","INF":2}])",
       false));
   EXPECT_EQ(TableMgr::module_radar.MaxLevelItem()->INF_(), 10);
+  // Two keys of the top level: the first in the table wins.
+  ASSERT_TRUE(TableMgr::module_radar.LoadTable(
+      R"([{"KEY":"radar_03","INF":3},{"KEY":"radar_07","INF":70},{"KEY":"radar_7","INF":7}])", false));
+  EXPECT_EQ(TableMgr::module_radar.MaxLevelItem()->KEY_(), "radar_07");
   Zov::Table::module_storageTable empty;
   EXPECT_EQ(empty.MaxLevelItem(), nullptr);
 

@@ -4,6 +4,7 @@
 // test owns the loop's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,25 @@ class DevSequenceTest : public ZovTest::LoopFixture {
           return finished_.has_value() || !dev_->LastFailure().empty();
         },
         30.0));
+  }
+
+  // A failed patch is printed and the sequence goes on to the end, with no box
+  // in the way: the developer starts on the bundles at hand.
+  void ExpectFinishedAfterTheFailedPatch(const ZovTest::LogCapture& log, const std::string& failure) {
+    ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+    EXPECT_EQ(dev_->cur_state, DevAuthState::Finish);
+    EXPECT_TRUE(dev_->LastFailure().empty());
+    EXPECT_TRUE(ui_->boxes.empty());
+    // The line names what failed; a failed download adds the patch's own text.
+    const auto errors = log.Texts(Engine::LogLevel::Error);
+    const std::string head = "Patch failed: " + failure, tail = "; the sequence goes on";
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [&](const std::string& line) {
+                             return line.rfind(head, 0) == 0 && line.size() >= head.size() + tail.size() &&
+                                    line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+                           }),
+              errors.end())
+        << ::testing::PrintToString(errors);
   }
 
   std::shared_ptr<ZovTest::RecordingUi> ui_;
@@ -225,9 +245,10 @@ TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothin
 }
 
 
-// Downloads that would not fit the free space of the data folder stop the
-// patch step with the storage box; nothing is downloaded.
-TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceStopThePatchWithTheStorageBox) {
+// Downloads that would not fit the free space of the data folder are not
+// started; the sequence goes on.
+TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceAreSkippedAndTheSequenceGoesOn) {
+  ZovTest::LogCapture log;
   const auto patchDir = data_.parent_path() / (data_.filename().string() + "-patch");
   std::filesystem::remove_all(patchDir);
   StartServer(false, patchDir.string());
@@ -243,12 +264,7 @@ TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceStopThePatchWithTheStorag
   }
   Zov::Assetbundle::ResourceManager::Instance()->Initialize();
   RunSequence();
-  EXPECT_FALSE(finished_.has_value());
-  EXPECT_EQ(dev_->cur_state, DevAuthState::Patch);
-  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: not enough free space for the downloads");
-  ASSERT_EQ(ui_->boxes.size(), 1u);
-  EXPECT_EQ(ui_->boxes[0].title, Zov::Extension::ToLocalize(101671));
-  EXPECT_EQ(ui_->boxes[0].message, Zov::Extension::ToLocalize(100516));
+  ExpectFinishedAfterTheFailedPatch(log, "not enough free space for the downloads");
   EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
   EXPECT_FALSE(std::filesystem::exists(data_ / "scene_config"));
   server_.Stop();
@@ -256,37 +272,33 @@ TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceStopThePatchWithTheStorag
 }
 
 // The tutorial video counts too when it is not here yet: small bundles and a
-// video larger than the free space stop the patch with the storage box.
-TEST_F(DevSequenceTest, AMissingVideoLargerThanTheFreeSpaceStopsThePatchWithTheStorageBox) {
+// video larger than the free space are not downloaded either.
+TEST_F(DevSequenceTest, AMissingVideoLargerThanTheFreeSpaceIsSkippedAndTheSequenceGoesOn) {
+  ZovTest::LogCapture log;
   StartServer(false, {}, 0, int64_t{4} << 50);
   Zov::Assetbundle::ResourceManager::Instance()->Initialize();
   RunSequence();
-  EXPECT_FALSE(finished_.has_value());
-  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: not enough free space for the downloads");
-  ASSERT_EQ(ui_->boxes.size(), 1u);
-  EXPECT_EQ(ui_->boxes[0].title, Zov::Extension::ToLocalize(101671));
+  ExpectFinishedAfterTheFailedPatch(log, "not enough free space for the downloads");
   EXPECT_FALSE(std::filesystem::exists(data_ / "tutorial_video.mp4"));
   EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
 }
 
-// A patch server that fails the bundle list stops the sequence after the
-// back-off with box 1000007; nothing is downloaded and nothing runs on.
-TEST_F(DevSequenceTest, AFailingBundleListStopsThePatchWithTheAlertBox) {
+// A patch server that fails the bundle list: after the back-off nothing is
+// downloaded, and the sequence goes on.
+TEST_F(DevSequenceTest, AFailingBundleListIsPrintedAndTheSequenceGoesOn) {
+  ZovTest::LogCapture log;
   StartServer(false, {}, 500);
   Zov::Assetbundle::ResourceManager::Instance()->Initialize();
   RunSequence();
-  EXPECT_FALSE(finished_.has_value());
-  EXPECT_EQ(dev_->cur_state, DevAuthState::Patch);
-  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: the asset bundles could not be prepared");
-  ASSERT_EQ(ui_->boxes.size(), 1u);
-  EXPECT_EQ(ui_->boxes[0].message, Zov::Table::Helper::stringAlert().GetText(1000007));
+  ExpectFinishedAfterTheFailedPatch(log, "the asset bundles could not be prepared");
   EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
   EXPECT_FALSE(std::filesystem::exists(data_ / "AssetBundleInfos.json"));
 }
 
-// A patch with a failed download stops the sequence with the patch's text;
-// the header is not saved, so the next start fetches the missing file again.
-TEST_F(DevSequenceTest, AFailedDownloadStopsThePatchWithItsTextAndTheNextStartRetries) {
+// A patch with a failed download goes on; the header is not saved, so the
+// next start fetches the missing file again.
+TEST_F(DevSequenceTest, AFailedDownloadGoesOnAndTheNextStartRetries) {
+  ZovTest::LogCapture log;
   const auto patchDir = data_.parent_path() / (data_.filename().string() + "-patch");
   std::filesystem::remove_all(patchDir);
   StartServer(false, patchDir.string());
@@ -300,12 +312,9 @@ TEST_F(DevSequenceTest, AFailedDownloadStopsThePatchWithItsTextAndTheNextStartRe
   std::filesystem::rename(table, aside);
   Zov::Assetbundle::ResourceManager::Instance()->Initialize();
   RunSequence();
-  EXPECT_FALSE(finished_.has_value());
-  EXPECT_EQ(dev_->cur_state, DevAuthState::Patch);
-  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: a download failed");
-  ASSERT_EQ(ui_->boxes.size(), 1u);
-  EXPECT_EQ(ui_->boxes[0].message, Zov::Extension::ToLocalize(102996));
+  ExpectFinishedAfterTheFailedPatch(log, "a download failed: ");
   EXPECT_FALSE(std::filesystem::exists(data_ / "table.info"));
+  finished_.reset();
 
   // The file is back on the server: the next start fetches it and goes on.
   std::filesystem::rename(aside, table);

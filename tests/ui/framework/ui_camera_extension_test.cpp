@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+
 #include "platform/engine/camera.h"
 #include "platform/engine/rigidbody.h"
 #include "platform/engine/scene_object.h"
@@ -104,6 +107,52 @@ TEST_F(CameraRaycastTest, AWorldCameraGivesTheBodyAboveTheHitUnlessEventsGoToCol
   uiCamera->eventsGoToColliders = false;
   widget->GetComponent<Widgets::BoxCollider>()->isTrigger = true;  // a world ray passes triggers
   EXPECT_FALSE(Hit());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime calls these on every allocation it makes.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+
+// Heap allocations of this thread while counting is on, seen through the
+// sanitizer's allocator (which every operator new and malloc goes through).
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountAllocation(const volatile void*, size_t) {
+  if (g_counting.load()) g_allocations.fetch_add(1);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+// Touches are tested against the colliders many times a frame: once warmed
+// up, a raycast takes nothing from the heap, however many colliders there are.
+TEST_F(CameraRaycastTest, ARaycastAllocatesNothing) {
+#if !defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "allocations are counted through the address sanitizer's allocator";
+#else
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+  ASSERT_TRUE(installed);
+  for (int i = 0; i < 60; ++i) {
+    auto cell = Widgets::WidgetTools::AddWidget<Widgets::Widget>(panel->sceneObject(), 1);
+    cell->SetDimensions(20, 20);
+    cell->sceneObject()->transform()->localPosition({static_cast<float>(-300 + 10 * i), 200, 0});
+    cell->sceneObject()->AddComponent<Widgets::BoxCollider>();
+    cell->ResizeCollider();
+  }
+  panel->sceneObject()->AddComponent<Engine::Rigidbody>();
+  for (auto type : {UiCameraEventType::UI_3D, UiCameraEventType::World_3D}) {
+    uiCamera->eventType = type;
+    const auto expected = type == UiCameraEventType::UI_3D ? widget->sceneObject() : panel->sceneObject();
+    ASSERT_EQ(Hit(), expected);  // warms up
+    g_allocations = 0;
+    g_counting = true;
+    int hits = 0;
+    for (int i = 0; i < 100; ++i) hits += Hit() == expected ? 1 : 0;
+    g_counting = false;
+    EXPECT_EQ(hits, 100);
+    EXPECT_EQ(g_allocations.load(), 0) << static_cast<int>(type);
+  }
+#endif
 }
 
 }  // namespace

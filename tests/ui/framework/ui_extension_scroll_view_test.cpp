@@ -72,6 +72,51 @@ TEST_F(FocusTest, AFocusMovesOnTheNextFrameSoTheRowLandsAtItsLocation) {
   EXPECT_NEAR(TopInView(0), 0.0f, 1e-3);
 }
 
+TEST_F(FocusTest, AViewDisabledBeforeTheNextFrameDropsItsPendingFocus) {
+  AddRows(5);
+  Scroll::Focus(view, rows[3]->transform(), false, ScrollLocation::Center);
+  panel->sceneObject()->SetActive(false);
+  StepFrame();
+  panel->sceneObject()->SetActive(true);
+  StepFrames(2);
+  EXPECT_EQ(Position(), Engine::Vector3(0, 0, 0));
+  // A focus asked for after the view is back runs as usual.
+  Scroll::Focus(view, rows[3]->transform(), false, ScrollLocation::Center);
+  StepFrame();
+  EXPECT_NEAR(CenterInView(3), 0.0f, 1e-3);
+}
+
+// The same view lying on its side: 250 x 200, columns 100 x 200 from its left edge on.
+TEST_F(FocusTest, AHorizontalListLandsItsColumnAtItsLocationAlongX) {
+  panel->baseClipRegion({0, 0, 250, 200});
+  view->movement = Widgets::ScrollView::Movement::Horizontal;
+  std::vector<Ref<Widget>> columns;
+  for (int i = 0; i < 5; ++i) {
+    auto column = Widgets::WidgetTools::AddWidget<Widget>(panel->sceneObject(), 1);
+    column->SetDimensions(100, 200);
+    column->transform()->localPosition({-75.0f + 100.0f * static_cast<float>(i), 0, 0});
+    columns.push_back(column);
+  }
+  auto centerInView = [&](int i) {
+    return columns[i]->transform()->position().x - (panel->transform()->position().x + panel->clipOffset().x);
+  };
+  Scroll::Focus(view, columns[3]->transform(), false, ScrollLocation::Center);
+  StepFrame();
+  EXPECT_NEAR(centerInView(3), 0.0f, 1e-3);
+  EXPECT_NEAR(Position().y, 0.0f, 1e-3) << "only along the scroll axis";
+  Scroll::Focus(view, columns[4]->transform(), false, ScrollLocation::Back);
+  StepFrame();
+  EXPECT_NEAR(centerInView(4) + 50, 125.0f, 1e-3);  // its right edge on the view's right edge
+  Scroll::Focus(view, columns[0]->transform(), false, ScrollLocation::Front);
+  StepFrame();
+  EXPECT_NEAR(centerInView(0) - 50, -125.0f, 1e-3);  // its left edge on the view's left edge
+  // A column wholly in view stays where it is.
+  const auto before = Position();
+  Scroll::Focus(view, columns[1]->transform(), true, ScrollLocation::Center);
+  StepFrame();
+  EXPECT_EQ(Position(), before);
+}
+
 TEST_F(FocusTest, ARowAlreadyInViewOrAtItsPlaceLeavesThePanelAlone) {
   AddRows(5);
   auto point = Widgets::WidgetTools::AddChild(panel->sceneObject(), "point");  // no widget

@@ -155,6 +155,43 @@ bool StringExtentions::IsExistTableData(const std::string* text) {
 
 bool StringExtentions::IsExistTableData(std::string_view text) { return !IsNullOrEmpty(text, "none"); }
 
+bool StringExtentions::IsWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool StringExtentions::IsNullOrWhiteSpace(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    // Every white space lies below U+10000, so a four-byte character is text.
+    size_t length = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+      length = 1;
+      c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+      c = lead & 0x0F;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 2 && c < 0x80) || (length == 3 && c < 0x800);
+    if (overlong || !IsWhiteSpace(c)) return false;
+    i += length;
+  }
+  return true;
+}
+
 void StringExtentions::AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));

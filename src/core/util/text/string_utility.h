@@ -81,6 +81,13 @@ class StringExtentions {
   static std::string SubstringBetween(std::string_view text, std::string_view begin, std::string_view end);
   // The pieces between the separators, empty ones kept ("a..b" gives "a", "", "b"; "" gives one "").
   static std::vector<std::string> Split(std::string_view text, char separator);
+  // White space of any script, as the platform's text classes know it: the
+  // space separators (an ideographic or a no-break space among them), the
+  // line and paragraph separators, and the controls \t \n \v \f \r and U+0085.
+  static bool IsWhiteSpace(char32_t c);
+  // Empty, or white space only (UTF-8). Bytes that are not well-formed UTF-8
+  // are text, never blank.
+  static bool IsNullOrWhiteSpace(std::string_view text);
   // Appends the code point as UTF-8 (one to four bytes; the caller passes a
   // valid code point).
   static void AppendUtf8(std::string& out, char32_t codePoint);

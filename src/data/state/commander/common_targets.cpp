@@ -613,12 +613,14 @@ bool TargetPromotion::NotShowToday() const {
   const std::string stored = Engine::PlayerPrefs::GetString(NOT_SHOW_TODAY_CHECK_TIME_KEY, std::string());
   const auto chosen = ParseCheckTime(stored);
   if (!chosen) return false;
-  // A choice is made at the moment it is stored, so it never lies ahead of
-  // now; one that does (beyond a day of clock skew) is an old day-first text
-  // read month first, and counts as no choice rather than hiding the banners
-  // until that date.
+  // An older client's device-form text that lies more than a day ahead of
+  // now is a day-first date read month first, and counts as no choice
+  // rather than hiding the banners until that date. The invariant form this
+  // client writes cannot be misread: it holds as it reads, even ahead of a
+  // clock that was set back.
   const Engine::DateTime now = Vantel::Utility::Timer::Now();
-  if (chosen->Ticks() > now.AddSeconds(24 * 60 * 60).Ticks()) return false;
+  const bool invariantForm = stored == FormatCheckTime(*chosen);
+  if (!invariantForm && chosen->Ticks() > now.AddSeconds(24 * 60 * 60).Ticks()) return false;
   const Engine::DateTime midnight(chosen->Year(), chosen->Month(), chosen->Day(), 0, 0, 0, 0,
                                   Engine::DateTimeKind::Utc);
   return now < midnight.AddSeconds(24 * 60 * 60 + 1);

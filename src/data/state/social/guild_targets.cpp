@@ -12,6 +12,7 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
@@ -746,7 +747,7 @@ int64_t DataGuildDailyQuest::GetRandomCompleteQuestResource(EResourceType type) 
 }
 
 std::string GuildPRInfo::GetPRString() const {
-  if (pr_text.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return pr_text;
+  if (!Zov::Utility::String::StringExtentions::IsNullOrWhiteSpace(pr_text)) return pr_text;
   const auto& guildName = StateSeamsOf().MyGuildName;
   return Text::Format(Extension::ToLocalize(103296), guildName ? guildName() : std::string());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/number/number.h"
+#include "core/util/game/type_extensions.h"
 #include "core/field/field_position.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
@@ -74,20 +75,7 @@ bool IsShipAccelerator(const ShipProduct::AccItem& item) { return item.TableItem
 
 }  // namespace
 
-Data::Ability::Target ResourceTarget(EResourceType type) {
-  switch (type) {
-    case EResourceType::mineral:
-      return AbilityTarget::r1;
-    case EResourceType::metal:
-      return AbilityTarget::r2;
-    case EResourceType::gas:
-      return AbilityTarget::r3;
-    case EResourceType::silver:
-      return AbilityTarget::r4;
-    default:
-      return AbilityTarget::none;
-  }
-}
+Data::Ability::Target ResourceTarget(EResourceType type) { return Zov::Utility::Convert::Enum::ToAbilityTarget(type); }
 
 // ---- ShipProduct ----
 

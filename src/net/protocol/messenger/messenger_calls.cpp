@@ -38,8 +38,9 @@ void AddSkins(Skins& out, const std::string& suffix, const std::vector<Packet::P
 
 // The skins go first, in an update of their own, so the messenger screens
 // find the senders' skins when they refresh.
-void PostSkins(Skins skins) {
-  if (!skins.empty()) Post({New<Packet::SourceViewSkins>(std::move(skins))});
+void PostSkins(Skins skins) { Post({New<Packet::SourceViewSkins>(std::move(skins))}); }
+void PostSkinsIfAny(Skins skins) {
+  if (!skins.empty()) PostSkins(std::move(skins));
 }
 
 std::string ChatParam(const std::string& content) {
@@ -55,7 +56,7 @@ void MessengerGetRooms::OnSuccess() {
   for (const auto& [roomId, room] : r.recent_message) {
     if (room.user_info) AddSkins(skins, roomId, room.user_info->skin);
   }
-  PostSkins(std::move(skins));
+  PostSkinsIfAny(std::move(skins));
   Post({New<Packet::SourceMessengerRoomSetAndAdd>(r.recent_message)});
 }
 
@@ -75,7 +76,7 @@ void MessengerGetMessages::OnSuccess() {
 
   Skins skins;
   for (const auto& message : r.message_list) AddSkins(skins, message.object_id, message.skin);
-  PostSkins(std::move(skins));
+  PostSkinsIfAny(std::move(skins));
   Post({New<Packet::SourceMessengerRoomSetAndAdd>(rooms),
         New<Packet::SourceMessengerMessageSetAndAdd>(roomId, r.message_list)});
 }
@@ -89,9 +90,13 @@ MessengerSendMessage::MessengerSendMessage(Str room_id, Str content) {
 void MessengerSendMessage::OnSuccess() {
   const Response& r = *Receive;
   if (!Need(r.new_message, "new_message")) return;
-  Skins skins;
-  AddSkins(skins, r.new_message->object_id, r.new_message->skin);
-  PostSkins(std::move(skins));
+  // Any skin entry makes the skin update, even when none has an account and
+  // it carries nothing.
+  if (!r.new_message->skin.empty()) {
+    Skins skins;
+    AddSkins(skins, r.new_message->object_id, r.new_message->skin);
+    PostSkins(std::move(skins));
+  }
   Post({New<Packet::SourceMessengerMessageSetAndAdd>(Send.target_account_id.value_or(""),
                                                       std::vector<Packet::PacketMessengerMessage>{*r.new_message})});
 }

@@ -155,6 +155,18 @@ TEST_F(GuildCouncilHeroCallsTest, TheWarStatusGathersSkinsOfAttackersThenTargets
   EXPECT_TRUE(battle->assemble_wait_list.empty());
   EXPECT_EQ(Owners(*Posted<Packet::SourceViewSkins>(0, 1)), (std::vector<std::string>{"a2", "t1", "t2", "f2"}))
       << "an event without an attacker gives none; a skin without an account is dropped";
+
+  // The own rallies' fleets come before the enemy's, whatever the answer's
+  // order; a waiting rally without its event still gives its fleets.
+  posts_.clear();
+  PProtocol::GuildWarStatus both;
+  Answer(both, R"({"enemy_assemble_wait_list":[{"fleet_info":[{"skin":[{"account_id":"e1","skin_key":"5"}]}]}],
+                   "assemble_wait_list":[{"assemble_event":{"attacker_info":{"skin":[{"account_id":"a1","skin_key":"1"}]}},
+                      "fleet_info":[{"skin":[{"account_id":"o1","skin_key":"6"}]},
+                                    {"skin":[{"account_id":"o2","skin_key":"7"}]}]}]})");
+  ASSERT_EQ(PostedNames(), (Names{{"GuildBattleInfo", "SourceViewSkins"}}));
+  EXPECT_EQ(Posted<Packet::GuildBattleInfo>(0, 0)->enemy_assemble_wait_list.size(), 1u);
+  EXPECT_EQ(Owners(*Posted<Packet::SourceViewSkins>(0, 1)), (std::vector<std::string>{"a1", "o1", "o2", "e1"}));
 }
 
 // The player's own skin calls keep every activated skin, and show only the

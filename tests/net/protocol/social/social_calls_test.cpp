@@ -95,22 +95,45 @@ TEST_F(SocialCallsTest, GuildQuestRewardsSendTheirFixedFields) {
 }
 
 TEST_F(SocialCallsTest, MessengerPostsSkinsFirstAndPicksTheLatestMessage) {
-  PProtocol::MessengerGetMessages plain(std::string("room-1"), 100);
-  Answer(plain, R"({"status":0,"message_list":[{"object_id":"m1","time_stamp":5},{"object_id":"m2","time_stamp":9},
-      {"object_id":"m3","time_stamp":9}]})");
-  ASSERT_EQ(PostedNames(), (Names{{"SourceMessengerRoomSetAndAdd", "SourceMessengerMessageSetAndAdd"}}));
+  // The room's last message is the newest; of equally new ones, the last in the list.
+  struct Case {
+    const char* list;
+    const char* last;
+  };
+  for (const Case& c : {Case{R"([{"object_id":"m1","time_stamp":5},{"object_id":"m2","time_stamp":9},
+                                 {"object_id":"m3","time_stamp":7}])",
+                             "m2"},
+                        Case{R"([{"object_id":"m2","time_stamp":9},{"object_id":"m3","time_stamp":9},
+                                 {"object_id":"m4","time_stamp":1}])",
+                             "m3"}}) {
+    posts_.clear();
+    PProtocol::MessengerGetMessages page(std::string("room-1"), 100);
+    Answer(page, std::string(R"({"status":0,"message_list":)") + c.list + "}");
+    ASSERT_EQ(PostedNames(), (Names{{"SourceMessengerRoomSetAndAdd", "SourceMessengerMessageSetAndAdd"}}));
+    const auto& rooms = Posted<Packet::SourceMessengerRoomSetAndAdd>(0, 0)->Data;
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(rooms[0].Id, "room-1");
+    ASSERT_TRUE(rooms[0].LastMessage);
+    EXPECT_EQ(rooms[0].LastMessage->Id, c.last) << c.list;
+    EXPECT_EQ(rooms[0].Unread, 0);
+    EXPECT_FALSE(rooms[0].TargetUser);
+    EXPECT_EQ(Posted<Packet::SourceMessengerMessageSetAndAdd>(0, 1)->Data.size(), 3u);
+  }
 
   posts_.clear();
   PProtocol::MessengerGetMessages skinned(std::string("room-1"), 100);
   Answer(skinned, R"({"status":0,"message_list":[{"object_id":"m1","time_stamp":5,
       "skin":[{"account_id":"a1","skin_key":"3"},{"account_id":"","skin_key":"4"}]}]})");
   ASSERT_EQ(PostedNames(), (Names{{"SourceViewSkins"}, {"SourceMessengerRoomSetAndAdd", "SourceMessengerMessageSetAndAdd"}}));
-  EXPECT_EQ(Posted<Packet::SourceViewSkins>(0, 0)->Skins.size(), 1u);
+  ASSERT_EQ(Posted<Packet::SourceViewSkins>(0, 0)->Skins.size(), 1u);
+  EXPECT_EQ(Posted<Packet::SourceViewSkins>(0, 0)->Skins[0].OwnerAccountId, "a1m1");
 
   posts_.clear();
   PProtocol::MessengerSendMessageGuild guild({5, 4}, std::string("hi"));
   Answer(guild, R"({"status":0,"new_message":{"object_id":"g1"}})");
   ASSERT_EQ(PostedNames(), (Names{{"SourceMessengerMessageSetAndAdd"}}));
+  ASSERT_EQ(Posted<Packet::SourceMessengerMessageSetAndAdd>(0, 0)->Data.size(), 1u);
+  EXPECT_EQ(Posted<Packet::SourceMessengerMessageSetAndAdd>(0, 0)->Data[0].RoomId, "GUILD");
 
   posts_.clear();
   PProtocol::CancelChattingMessage cancel(1, std::string("c"));
@@ -118,6 +141,50 @@ TEST_F(SocialCallsTest, MessengerPostsSkinsFirstAndPicksTheLatestMessage) {
   PProtocol::ShareReport share(std::string("r"), std::string("battle"), 0);
   Answer(share, R"({"status":0,"resources":{}})");
   EXPECT_TRUE(posts_.empty());
+}
+
+TEST_F(SocialCallsTest, ASentMessageWithSkinEntriesPostsASkinUpdateOfThoseWithAnAccount) {
+  struct Case {
+    const char* skins;
+    Names posted;
+    size_t skinCount;
+  };
+  const Names both{{"SourceViewSkins"}, {"SourceMessengerMessageSetAndAdd"}};
+  for (const Case& c : {Case{"[]", {{"SourceMessengerMessageSetAndAdd"}}, 0},
+                        // Entries without an account still make the skin update, an empty one.
+                        Case{R"([{"account_id":"","skin_key":"4"}])", both, 0},
+                        Case{R"([{"account_id":"a1","skin_key":"3"},{"account_id":"","skin_key":"4"}])", both, 1}}) {
+    posts_.clear();
+    PProtocol::MessengerSendMessage send(std::string("room-1"), std::string("hi"));
+    Answer(send, std::string(R"({"status":0,"new_message":{"object_id":"m1","skin":)") + c.skins + "}}");
+    ASSERT_EQ(PostedNames(), c.posted) << c.skins;
+    if (c.posted.size() == 2) {
+      const auto& skins = Posted<Packet::SourceViewSkins>(0, 0)->Skins;
+      ASSERT_EQ(skins.size(), c.skinCount) << c.skins;
+      if (!skins.empty()) {
+        EXPECT_EQ(skins[0].OwnerAccountId, "a1m1");
+      }
+    }
+    const auto& messages = Posted<Packet::SourceMessengerMessageSetAndAdd>(c.posted.size() - 1, 0)->Data;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].RoomId, "room-1");
+  }
+}
+
+TEST_F(SocialCallsTest, LeavingRoomsAndBuyingAMegaphonePostInTheirOrder) {
+  PProtocol::MessengerLeaveRoom leave(std::vector<std::string>{"r1", "r2"});
+  Answer(leave, R"({"status":0,"recent_message":{"r3":{"unread_message_count":2}},"badge_list":{}})");
+  ASSERT_EQ(PostedNames(), (Names{{"Badges", "SourceMessengerRoomRemove", "SourceMessengerRoomSet"}}));
+  EXPECT_EQ(Posted<Packet::SourceMessengerRoomRemove>(0, 1)->RoomIds, (std::vector<std::string>{"r1", "r2"}));
+  ASSERT_EQ(Posted<Packet::SourceMessengerRoomSet>(0, 2)->Data.size(), 1u);
+  EXPECT_EQ(Posted<Packet::SourceMessengerRoomSet>(0, 2)->Data[0].Id, "r3");
+
+  // No item in the answer: an update of no items, then the resources.
+  posts_.clear();
+  PProtocol::BuyMegaphone buy(7);
+  Answer(buy, R"({"status":0,"resources":{}})");
+  ASSERT_EQ(PostedNames(), (Names{{"Items", "Resource"}}));
+  EXPECT_TRUE(Posted<Packet::Items>(0, 0)->items.empty());
 }
 
 TEST_F(SocialCallsTest, RankingsPostSkinsUnderTheEntryTypeName) {
