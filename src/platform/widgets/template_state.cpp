@@ -450,12 +450,7 @@ void TemplateState::Restore() const {
   }
   for (const auto& s : toggles_) {
     if (!s.toggle) continue;
-    if (s.toggle->value() != s.value && !IsKept(s.toggle, KeepValue)) {
-      const EventDelegateList handlers = s.toggle->onChange;
-      s.toggle->onChange.Clear();
-      s.toggle->Set(s.value, false);
-      s.toggle->onChange = handlers;
-    }
+    if (s.toggle->value() != s.value && !IsKept(s.toggle, KeepValue)) s.toggle->PutBack(s.value);
     // The colours above put back the made look, which may be another value's.
     s.toggle->ShowValue();
   }

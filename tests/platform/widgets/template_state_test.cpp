@@ -244,6 +244,33 @@ TEST(TemplateStateTest, WhatAHiddenPartMakesAsItFirstWakesComesBackAsMade) {
   }
 }
 
+// Tabs of one group come back as recorded, the one made on on and the rest
+// off, also while the tree is hidden (a pooled frame is put back before it
+// shows), where the group's rules one toggle at a time would keep two on.
+TEST(TemplateStateTest, AGroupOfTabsComesBackWithOnlyItsMadeTabOn) {
+  Row row;
+  std::vector<Ref<Widgets::Toggle>> tabs;
+  for (const char* name : {"Tab0", "Tab1", "Tab2"}) {
+    auto tab = Child(row.root, name)->AddComponent<Widgets::Toggle>();
+    tab->group = 7;
+    tabs.push_back(tab);
+  }
+  tabs[0]->Set(true, false);
+  TemplateStateHolder::Capture(row.root);
+  int changes = 0;
+  for (const auto& tab : tabs) tab->onChange.Add([&changes] { ++changes; });
+  tabs[2]->value(true);
+  ASSERT_FALSE(tabs[0]->value());
+  changes = 0;
+  row.root->SetActive(false);
+
+  TemplateStateHolder::Restore(row.root);
+  EXPECT_TRUE(tabs[0]->value());
+  EXPECT_FALSE(tabs[1]->value());
+  EXPECT_FALSE(tabs[2]->value()) << "the tab the use chose goes off";
+  EXPECT_EQ(changes, 0) << "putting the tabs back is no player's change";
+}
+
 // What a set-up watcher hears, in order, with what the parts read between.
 std::vector<std::string>* heard = nullptr;
 
