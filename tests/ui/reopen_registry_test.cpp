@@ -80,8 +80,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "kept on purpose: the category strip returns to the category the player last centred (its selected category lives as long as the strip, so every later rebuild, a reopening's too, centres it), so a page opened again after a category was tapped lists that category's packages where a fresh one lists the first category's"},
       {"Zov::Scene::Ui::Content::UiBottomShortcut",
        "kept on purpose: the HUD's fold state of the mission banner"},
-      {"Zov::Scene::Ui::Content::Module::Shelter::UiShelterHouse",
-       "kept on purpose: the chosen storage tab (its duration) is the page's own and stays what the player last chose; nothing sets it back when the page closes"},
       {"Zov::Scene::Ui::Content::Guild::GuildResearch::Popup::UiPopupGuildResearchDonation",
        "its drawing posts the research state after the popup opened and before its research is set: a fresh "
        "popup is told of that post and checks its still empty record (0 of 0 points, full by the rule that "

@@ -114,12 +114,23 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "its rows' arrival bars follow the game clock, which moves between the reused and the fresh opening "
        "(102 then 100 thousandths in one run of the sharded suite): not a row kept"},
       // Found when the rows without an opening of their own were compared too.
+      // Read once on purpose: each of these pages builds its rows from a
+      // table once and keeps them for its life by design; what an opening
+      // redraws comes from the store, not from the rows' table rows.
       {"UiCommandCenterCaptainDuty",
-       "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
+       "kept on purpose: the duty rows, one per skill_job_list row with their skill_job effect lines, are built at "
+       "the page's first opening only and kept for the page object's life; each later opening (and each change of "
+       "the captains or the record force) only refreshes a row's lock, cover and captain card, so a row whose "
+       "table row went keeps the name, icon and effect lines it was built with (it holds its row by key, so "
+       "nothing dangles, and its position number reads 0 once the row is gone)"},
       {"UiCountryFlagChange",
-       "kept on purpose: its flag toggles are built once, when the page is made, and an opening only moves the selection; they are not rows handed out again"},
+       "kept on purpose: the flag items, one per country row, are built once, when the page is created, and stay "
+       "for the page's lifetime; every opening only moves the selection to the caller's code (a code no longer "
+       "listed selects the first flag), so an item whose country row went keeps its code and flag"},
       {"UiFieldSearch",
-       "kept on purpose: its lists and their items are added as they are first needed and kept across fills; they are not rows handed out again"},
+       "kept on purpose: every wake-up rebuilds the kind lists from field_search, but existing lists and items "
+       "stay and only missing ones are added, so an item whose field_search row went keeps its icon and name; a "
+       "kind chosen on it finds no search row and changes nothing"},
       // Found when the rows were compared on a second state too, with the
       // answers delivered and the buttons in rows tapped.
       {"UiNuclearCatalyticInfo",

@@ -166,6 +166,11 @@ void Toggle::Set(bool state, bool notify) {
   g_currentToggle = previous;
 }
 
+void Toggle::PutBack(bool state) {
+  value_ = state;
+  ShowValue();
+}
+
 void Toggle::ShowValue() {
   if (!started_ || !activeSprite) return;
   const float shown = value_ ? 1.0f : 0.0f;

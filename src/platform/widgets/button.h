@@ -99,6 +99,11 @@ class Toggle : public Engine::Component {
   // Sets the value and runs onChange when it changed (group rules apply).
   void value(bool v) { Set(v, true); }
   void Set(bool state, bool notify);
+  // Puts back a recorded value without the group rules or the handlers: a
+  // restore puts the whole group back as it was recorded, which the rules,
+  // applied one toggle at a time in a tree not shown yet, would refuse (the
+  // last one on stays on while the one recorded on is not found active).
+  void PutBack(bool state);
   // Shows the value on the active sprite once the toggle has started: a
   // restore that put a made colour back may have shown another value's look.
   void ShowValue();

@@ -97,7 +97,9 @@ bool HasWoken(const Engine::SceneObject& o) {
 
 // What a part's waking changed, taken into the record: each entry of the
 // sample after the waking that differs from the one before it replaces the
-// record's entry of the same component.
+// record's entry of the same component, and what the waking made (an object
+// or a component the part adds to itself, such as a field's caret overlay)
+// joins the record, as it would have had the part woken before the capture.
 template <typename S, typename Key, typename Same>
 void TakeChanged(std::vector<S>& record, const std::vector<S>& before, const std::vector<S>& after, Key key, Same same) {
   auto find = [&key](auto& list, const void* k) -> decltype(&list[0]) {
@@ -109,8 +111,9 @@ void TakeChanged(std::vector<S>& record, const std::vector<S>& before, const std
   for (const auto& a : after) {
     const void* k = key(a);
     const S* b = find(before, k);
-    if (!b || same(*b, a)) continue;
+    if (b && same(*b, a)) continue;
     if (S* r = find(record, k)) *r = a;
+    else if (!b) record.push_back(a);
   }
 }
 
@@ -447,12 +450,7 @@ void TemplateState::Restore() const {
   }
   for (const auto& s : toggles_) {
     if (!s.toggle) continue;
-    if (s.toggle->value() != s.value && !IsKept(s.toggle, KeepValue)) {
-      const EventDelegateList handlers = s.toggle->onChange;
-      s.toggle->onChange.Clear();
-      s.toggle->Set(s.value, false);
-      s.toggle->onChange = handlers;
-    }
+    if (s.toggle->value() != s.value && !IsKept(s.toggle, KeepValue)) s.toggle->PutBack(s.value);
     // The colours above put back the made look, which may be another value's.
     s.toggle->ShowValue();
   }

@@ -288,6 +288,9 @@ void ElementInput::EnsureOverlay() {
     widget->customGeometry = true;  // the label's overlay fills it
     widget->pivot(label->pivot());
     widget->SetAnchor(label->transform(), 0, 0, 0, 0);
+    // Drawn only while the field has the focus: a field made, or shown again
+    // after a hide, starts without either, whatever its history.
+    widget->enabled(IsFocus());
     return widget;
   };
   if (!_textureHighlight) _textureHighlight = make("Input Highlight");

@@ -23,6 +23,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/allocation_count.h"
@@ -202,6 +203,72 @@ TEST(TemplateStateTest, AHiddenPartComesBackWholeWithWhatItSetUpAsItFirstWoke) {
   button->onClick.Execute();
   EXPECT_EQ(setUpTaps, 1) << "the part's own tap is back";
   EXPECT_EQ(lastTaps, 0);
+}
+
+// A part that makes an object of its own as it first wakes, shown as made
+// (a text field's caret overlay), which a use hides again.
+class MakesOverlay : public Engine::Component {
+ public:
+  Ref<Widgets::TextureWidget> overlay;
+
+ protected:
+  void Awake() override {
+    auto made = SceneObject::Create("Overlay");
+    made->transform()->SetParent(transform(), false);
+    overlay = made->AddComponent<Widgets::TextureWidget>();
+    overlay->SetDimensions(40, 10);
+  }
+};
+
+TEST(TemplateStateTest, WhatAHiddenPartMakesAsItFirstWakesComesBackAsMade) {
+  for (const bool hiddenAtCapture : {false, true}) {
+    SCOPED_TRACE(hiddenAtCapture ? "the part hidden as the record is taken" : "the part shown as the record is taken");
+    Row row;
+    auto part = Child(row.root, "Part");
+    part->SetActive(!hiddenAtCapture);
+    auto maker = part->AddComponent<MakesOverlay>();
+    TemplateStateHolder::Capture(row.root);
+    part->SetActive(true);
+    ASSERT_TRUE(maker->overlay);
+    // The use hides it, resizes it, and the part is hidden again.
+    maker->overlay->enabled(false);
+    maker->overlay->SetDimensions(90, 30);
+    maker->overlay->sceneObject()->SetActive(false);
+    part->SetActive(false);
+
+    TemplateStateHolder::Restore(row.root);
+    EXPECT_EQ(part->activeSelf(), !hiddenAtCapture);
+    EXPECT_TRUE(maker->overlay->sceneObject()->activeSelf());
+    EXPECT_TRUE(maker->overlay->enabled()) << "a fresh part shows what it made as it woke";
+    EXPECT_EQ(maker->overlay->width(), 40);
+  }
+}
+
+// Tabs of one group come back as recorded, the one made on on and the rest
+// off, also while the tree is hidden (a pooled frame is put back before it
+// shows), where the group's rules one toggle at a time would keep two on.
+TEST(TemplateStateTest, AGroupOfTabsComesBackWithOnlyItsMadeTabOn) {
+  Row row;
+  std::vector<Ref<Widgets::Toggle>> tabs;
+  for (const char* name : {"Tab0", "Tab1", "Tab2"}) {
+    auto tab = Child(row.root, name)->AddComponent<Widgets::Toggle>();
+    tab->group = 7;
+    tabs.push_back(tab);
+  }
+  tabs[0]->Set(true, false);
+  TemplateStateHolder::Capture(row.root);
+  int changes = 0;
+  for (const auto& tab : tabs) tab->onChange.Add([&changes] { ++changes; });
+  tabs[2]->value(true);
+  ASSERT_FALSE(tabs[0]->value());
+  changes = 0;
+  row.root->SetActive(false);
+
+  TemplateStateHolder::Restore(row.root);
+  EXPECT_TRUE(tabs[0]->value());
+  EXPECT_FALSE(tabs[1]->value());
+  EXPECT_FALSE(tabs[2]->value()) << "the tab the use chose goes off";
+  EXPECT_EQ(changes, 0) << "putting the tabs back is no player's change";
 }
 
 // What a set-up watcher hears, in order, with what the parts read between.

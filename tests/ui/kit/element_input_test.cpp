@@ -295,6 +295,11 @@ TEST_F(ElementInputTest, TheLabelShowsPlaceholderMaskCaretAndSelection) {
   field->SetValue("sécret", false);
   EXPECT_EQ(label->text(), "******") << "one mask character per character";
   EXPECT_EQ(label->color, field->ActiveTextColor());
+  // A field made without the focus, or hidden and shown again, draws neither
+  // caret nor highlight: the same whatever its history, so a field handed out
+  // again shows what a fresh one shows.
+  EXPECT_FALSE(field->Caret()->enabled());
+  EXPECT_FALSE(field->Highlight()->enabled());
   field->IsFocus(true);
   EXPECT_TRUE(field->Caret()->enabled());
   EXPECT_FALSE(field->Caret()->vertices.empty());
@@ -312,6 +317,9 @@ TEST_F(ElementInputTest, TheLabelShowsPlaceholderMaskCaretAndSelection) {
   field->IsFocus(false);
   EXPECT_FALSE(field->Caret()->enabled());
   EXPECT_FALSE(field->Highlight()->enabled());
+  field->sceneObject()->SetActive(false);
+  field->sceneObject()->SetActive(true);
+  EXPECT_FALSE(field->Caret()->enabled());
 }
 
 TEST_F(ElementInputTest, SelectAllOnFocusSelectsTheWholeValue) {

@@ -79,6 +79,11 @@ void GuildEditAdNotice::OnSuccess() {
   });
 }
 
+void GuildEditAreaColor::OnSuccess() {
+  const int32_t color = Send.color;
+  PostEditedGuild(Name(), [color](Packet::Guild& g) { g.color = color; });
+}
+
 void GuildEditChangeMaster::OnSuccess() {
   const Response& r = *Receive;
   if (!Need(r.guild, "guild")) return;

@@ -11,8 +11,10 @@ namespace Zov::Net::Web::Protocol {
 // Type 1 the advertisement, 2 the notice.
 ZOV_WEB_CALL(GuildEditAdNotice, Normal, "/api/guild/edit/ad_notice",
              (RequestBase, (int32_t, type), (Str, text)), (ResponseBase, (bool, result)), (type, text), ZOV_CUSTOM)
+// A success posts a copy of the held guild in the chosen colour, whatever
+// screen is open (the colour popup may have closed before the answer).
 ZOV_WEB_CALL(GuildEditAreaColor, Normal, "/api/guild/edit/area_color",
-             (RequestBase, (int32_t, color)), (ResponseBase, (bool, result)), (color))
+             (RequestBase, (int32_t, color)), (ResponseBase, (bool, result)), (color), ZOV_CUSTOM)
 ZOV_WEB_CALL(GuildEditChangeMaster, Normal, "/api/guild/edit/change_master",
              (RequestBase, (Str, target_account_id)),
              (ResponseBase, (Ptr<Guild>, guild), (List<AccountSummary>, user_list, StartsEmpty), (Ptr<Resource>, resources)),

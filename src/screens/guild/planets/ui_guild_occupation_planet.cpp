@@ -440,9 +440,9 @@ void ColorPopup::InitializePage() {
     const int32_t color = self->_selectedIndex;
     Zov::Scene::Ui::SendFor(self,
         std::make_shared<W::GuildEditAreaColor>(color),
-        [self, color](W::GuildEditAreaColor& call) {
+        [self](W::GuildEditAreaColor& call) {
+          // The call's own handler gives the guild its new colour.
           if (!call.IsSuccess()) return;
-          if (auto guild = Zov::Data::Manager::Guild::GuildData()) guild->color = color;
           self->Close();
           Zov::UI::ShowToastMessage(ToLocalize(105314));
         },

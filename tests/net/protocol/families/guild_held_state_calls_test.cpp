@@ -134,6 +134,18 @@ TEST_F(GuildHeldStateCallsTest, APaidGuildEditPostsItsGoldEvenWithNoGuildHeldToC
   }
 }
 
+// The territory colour is the call's to set: its success posts the guild in
+// the colour sent, so the store has it whether or not the popup that asked
+// is still open.
+TEST_F(GuildHeldStateCallsTest, AnAreaColourAnsweredPostsTheGuildInTheColourSent) {
+  HoldGuild(5, {0});
+  PProtocol::GuildEditAreaColor color(12);
+  Answer(color, R"({"status":0,"result":true})");
+  ASSERT_EQ(PostedNames(), (Names{{"Guild"}}));
+  EXPECT_EQ(Posted<Packet::Guild>(0, 0)->color, 12);
+  EXPECT_EQ(Posted<Packet::Guild>(0, 0)->name, "Wardens") << "a copy of the held guild";
+}
+
 TEST_F(GuildHeldStateCallsTest, TheGuildCopyTakesTheValuesTheGuildTargetHoldsNow) {
   HoldGuild(5, {0, kInvite});
   // The target's own values, changed after the record it last took.

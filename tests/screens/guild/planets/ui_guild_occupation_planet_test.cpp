@@ -285,6 +285,25 @@ TEST_F(GuildPlanetPageTest, TheColourPopupNeedsThePermissionMarksTheColourAndKee
   EXPECT_EQ(guild->color, 5);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(ui->toasts.back(), ToLocalize(105314));
+
+  // The new colour is the guild's once the server agreed, also when the
+  // popup was closed before the answer came.
+  Tap(page->buttonColor);
+  StepFrames(25);
+  popup = Zov::UI_::GetPopUp<G::UiPopupPlanetColorSetting>();
+  ASSERT_TRUE(popup);
+  Tap(popup->Toggles().at(7));
+  unanswered.insert("/api/guild/edit/area_color");
+  const size_t sent = http->Requests().size();
+  Tap(popup->buttonConfirm);
+  StepFrames(2);
+  ASSERT_EQ(http->Requests().size(), sent + 1);
+  Tap(popup->buttonClose);
+  StepFrames(2);
+  ASSERT_FALSE(popup->IsOpened());
+  http->Respond(sent, ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true})"));
+  Settle();
+  EXPECT_EQ(guild->color, 7);
 }
 
 // Confirm without a tap sends the colour the popup shows as selected: the

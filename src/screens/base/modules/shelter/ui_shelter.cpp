@@ -104,6 +104,16 @@ void SendMove(const Engine::Ref<Engine::Component>& owner, bool inbound, const s
       });
 }
 
+// The index of the storage tab shown on, 0 when none is: a hand-out puts
+// the tabs back without their handlers, so the time sent is read from what
+// the player sees rather than from the last tab a handler heard.
+int32_t ShownDurationType(const std::vector<Engine::Ref<Widgets::Toggle>>& tabs) {
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    if (tabs[i] && tabs[i]->value()) return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
 int32_t Capacity() {
   auto shelter = Data::Manager::Common::ShelterShips();
   return shelter ? shelter->GetMaxShip() : 0;
@@ -175,6 +185,7 @@ void House::InitializePage() {
   if (_buttonStore) X::SetClickEvent(_buttonStore.As<Widgets::Button>(), [self] {
       Zov::UI::OpenMessageBoxYesNo("", ToLocalize(102573), [self](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes || !self || !self->_uiShipList) return;
+        self->_houseDurationType = ShownDurationType(self->ToggleGroupHour);
         SendMove(self, true, self->_uiShipList->DicFormation(), self->_houseDurationType, [self] {
           if (!self) return;
           if (auto* shell = dynamic_cast<UiShelter*>(self->ParentPage().Get())) shell->Refresh();

@@ -1,8 +1,9 @@
 // The shelter as the player uses it: the store page's quick select filling
 // the capacity in list order and clearing on the next press, a store sent
 // with the chosen time and the shell turning to the release page, the
-// release of every kept ship, a change of resources dropping the picks, and
-// a shelter without capacity greying both buttons.
+// release of every kept ship, a change of resources dropping the picks, a
+// store page opened again sending the time it shows, and a shelter without
+// capacity greying both buttons.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -143,6 +144,35 @@ TEST_F(ShelterTest, AStoreSendsThePicksAndTheChosenTimeThenTheShellShowsTheRelea
   EXPECT_NE(bodies.back().find(R"("set_time_type":0)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("102":10)"), std::string::npos) << bodies.back();
   EXPECT_TRUE(House(shell)) << "the shelter is empty again";
+}
+
+// The time sent is the tab shown: the store page opened again after a time
+// was chosen shows the first tab (one hour), as a fresh page does, and a
+// store from it sends that time, not the one chosen in the last opening.
+TEST_F(ShelterTest, AStorePageOpenedAgainSendsTheTimeItShows) {
+  auto shell = OpenShelter();
+  auto house = House(shell);
+  ASSERT_TRUE(house);
+  Tap(house->ToggleGroupHour[3]);
+  ASSERT_TRUE(house->ToggleGroupHour[3]->value());
+  const int64_t id = house->GetInstanceID();
+  shell->Close();
+  StepFrames(3);
+
+  shell = OpenShelter();
+  house = House(shell);
+  ASSERT_TRUE(house);
+  ASSERT_EQ(house->GetInstanceID(), id) << "the same page handed out again";
+  EXPECT_TRUE(house->ToggleGroupHour[0]->value()) << "the first tab shows, as on a fresh page";
+  EXPECT_FALSE(house->ToggleGroupHour[3]->value());
+  Tap(house->_buttonQuickSelect);
+  answers[kMovePath] = R"({"status":0,"shelter_ships":{"101":20,"102":10},"start_time":100,"end_time":200})";
+  TakeCalls();
+  Tap(house->_buttonStore);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kMovePath});
+  EXPECT_NE(bodies.back().find(R"("set_time_type":0)"), std::string::npos) << bodies.back();
 }
 
 // A kept kind with no ship row (a kind the tables no longer list) goes
