@@ -137,6 +137,31 @@ TEST_F(FieldShipTest, AShipShootsAtOnceThenEveryPeriodUntilStoppedOrDisabled) {
   EXPECT_EQ(Played(ship->_attackEffectName), 3);
 }
 
+// A ship under a hidden slot never woke, so it gets no OnDestroy: its shots,
+// trailing and easing must still end with it (the sanitizer reports a
+// callback into the freed ship).
+TEST_F(FieldShipTest, AShipThatNeverWokeStopsFiringAndMovingWhenItIsDestroyed) {
+  const auto idle = Loop().CallbackCount(Engine::Phase::Update);
+  for (int variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE(variant);
+    auto slot = Engine::SceneObject::Create("slot");
+    slot->SetActive(false);
+    auto part = Engine::SceneObject::Create("part");
+    part->transform()->SetParent(slot->transform(), false);
+    auto ship = part->AddComponent<FieldShip>();
+    ship->Anchor(slot->transform());
+    ship->PlayFireEffect();
+    // Both leave the slot and stay as hidden as it is.
+    if (variant == 1) ship->FolowAnchor(1.0f);
+    if (variant == 2) ship->RestoreToAnchor(5.0f, [] {});
+    ASSERT_TRUE(ship->IsFiring());
+    Engine::DestroyImmediate(part);
+    RunFor(2.5);
+    EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), idle);
+    Engine::DestroyImmediate(slot);
+  }
+}
+
 TEST_F(FieldShipTest, AShipTrailsItsSlotSmoothlyAndEasesBackToIt) {
   auto fleet = Model();
   fleet->SetShips();
@@ -273,6 +298,22 @@ TEST_F(FireAudioTest, ARefusedCopyIsTriedAgainAndAStopKeepsTheHandleUntilTheSoun
   stopped();
   EXPECT_FALSE(audio.HasSound());
   Engine::Destroy(gun);
+}
+
+TEST_F(FireAudioTest, TheSoundCheckOfAGunThatNeverWokeEndsWhenTheGunIsDestroyed) {
+  const auto idle = Loop().CallbackCount(Engine::Phase::Update);
+  auto hidden = Engine::SceneObject::Create("hidden");
+  hidden->SetActive(false);
+  auto gunObject = Engine::SceneObject::Create("gun");
+  gunObject->transform()->SetParent(hidden->transform(), false);
+  auto gun = gunObject->AddComponent<Fleet::FleetFire>();
+  refuse = true;  // so the check stays due
+  gun->PlayFireAudio();
+  ASSERT_TRUE(gun->Audio().IsChecking());
+  Engine::DestroyImmediate(hidden);
+  RunFor(2.5);
+  EXPECT_EQ(starts.size(), 1u);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), idle);
 }
 
 }  // namespace
