@@ -46,8 +46,9 @@ class FieldShipTest : public ZovTest::FieldFixture {
     FieldFixture::TearDown();
   }
   // A fleet model with ship parts under two slots and one turret part.
-  Engine::Ref<Fleet::FieldFleet> Model() {
+  Engine::Ref<Fleet::FieldFleet> Model(const Engine::Ref<Engine::Transform>& parent = {}) {
     auto root = Engine::SceneObject::Create("fleet");
+    if (parent) root->transform()->SetParent(parent, false);
     auto fleet = root->AddComponent<Fleet::FieldFleet>();
     auto adapter = root->AddComponent<GivenParts>();
     std::vector<AdapterComponent::Part> parts;
@@ -231,6 +232,28 @@ TEST_F(FieldShipTest, AFleetHitsItsTargetOneSecondAfterFiringAndASecondStartDoes
   lost->SetShips();
   lost->IsPlayFireEffect(true);
   EXPECT_FALSE(lost->IsFiring()) << "nothing at its target cell: no fire";
+}
+
+// A fleet under a hidden slot never woke: its hits and its sound's check end
+// when it is destroyed all the same.
+TEST_F(FieldShipTest, AFleetThatNeverWokeStopsHittingWhenItIsDestroyed) {
+  auto station = Station("target", 50, 10);
+  Zov::Scene::Field::CullEntities::Add(station);
+  Zov::Scene::Field::Object::Manager::AddFieldObjects({station}, false);
+  const auto idle = Loop().CallbackCount(Engine::Phase::Update);
+  auto hidden = Engine::SceneObject::Create("hidden");
+  hidden->SetActive(false);
+  auto fleet = Model(hidden->transform());
+  fleet->SetShips();
+  fleet->Set(Engine::Vector2Int{50, 10}, Engine::Vector2Int{50, 10}, Engine::Vector3(505, 0, 105), 1,
+             Fleet::FieldFleet::Command::STATION_BATTLE_DEPART, Engine::DateTime(), Engine::DateTime());
+  fleet->IsPlayFireEffect(true);
+  ASSERT_TRUE(fleet->IsFiring());
+  const std::string hit = fleet->_hitEffectName;
+  Engine::DestroyImmediate(hidden);
+  RunFor(6.5);
+  EXPECT_EQ(Played(hit), 0);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), idle);
 }
 
 TEST_F(FieldShipTest, AStandAloneGunFiresWhileEnabledAndRebuildsItsShips) {
