@@ -9,9 +9,11 @@
 #      assets/ or docs/ names exists (scripts/check-docs-paths.py), no table
 #      row nor store record is kept by a raw pointer in a member or a static
 #      (scripts/check-row-pointers.py), no float is converted to an integer
-#      bare (scripts/check-rounding-casts.py; these three read the code's
-#      syntax through libclang, and scripts/test-syntax-checks.py tests them
-#      on their fixtures) and every test checks something
+#      bare (scripts/check-rounding-casts.py), a component's subscription that
+#      calls into it ends with it (scripts/check-owned-subscriptions.py; these
+#      four read the code's syntax through libclang, and
+#      scripts/test-syntax-checks.py tests them on their fixtures) and every
+#      test checks something
 #      (scripts/check-test-asserts.py);
 #   3. every header under src/ compiles on its own (scripts/check-headers.sh;
 #      it needs the compiler and the dependency headers, so it installs them
@@ -45,14 +47,14 @@ start_checks() {
 text_checks=()
 start_checks check-coawait check-docs-paths check-test-asserts
 
-# The three syntax checks (sends, row pointers, rounding) read the code
+# The four syntax checks (sends, row pointers, rounding, owned subscriptions) read the code
 # through libclang's bindings, which the packages bring: they start once
 # those are in, beside the headers' compiles, and share one parse of the tree
 # (scripts/cpp_syntax.py, over every core): the first to start parses, the
 # others wait for its cache. test-syntax-checks runs them over their fixtures.
 headers_status=0
 if bash scripts/install-deps.sh; then
-  start_checks check-screen-sends check-row-pointers check-rounding-casts test-syntax-checks
+  start_checks check-screen-sends check-row-pointers check-rounding-casts check-owned-subscriptions test-syntax-checks
   bash scripts/check-headers.sh || headers_status=$?
 else
   headers_status=$?

@@ -1,12 +1,13 @@
 """What the syntax checks read of the sources under src/, by a C++ front end.
 
-scripts/check-screen-sends.py, check-row-pointers.py and check-rounding-casts.py
-read the code as the compiler does (libclang, Debian's python3-clang-14), so
-that an alias, a using-declaration, spacing, an initialiser's form or a cast
-wrapped in a call are the same to them as the plain spelling. Each source is
-parsed once for all three: the parse extracts the few facts the checks need
-(the sends, the kept row pointers, the captures, the float-to-integer
-conversions) as plain records, and the records of the whole tree are kept in a
+scripts/check-screen-sends.py, check-row-pointers.py, check-rounding-casts.py and
+check-owned-subscriptions.py read the code as the compiler does (libclang,
+Debian's python3-clang-14), so that an alias, a using-declaration, spacing, an
+initialiser's form or a cast wrapped in a call are the same to them as the
+plain spelling. Each source is parsed once for all four: the parse extracts
+the few facts the checks need (the sends, the kept row pointers, the captures,
+the float-to-integer conversions, the components' subscriptions) as plain
+records, and the records of the whole tree are kept in a
 cache file named by a hash of every source and of this module (in
 $ZOV_SYNTAX_CACHE, else the temporary folder), so the checks
 that run side by side in scripts/check.sh share one parse (the first to come
@@ -52,6 +53,15 @@ A fact is a tuple whose first item is its kind and second its line:
                                          "compound assignment" for `count += 0.5`)
   ("round-call", line, column, name)           std::lround and its kin, whose result is
                                          unspecified past the range of long
+  ("subscribes-this", line, where, what) a method of a component class subscribes
+                                         a stream with a callback that reaches the
+                                         component (captures `this`, or a default
+                                         capture that uses a member); where: "held"
+                                         (given to Engine::OwnedDisposable::Set or
+                                         Engine::Keep), "local", "returned",
+                                         "stored" (assigned, added or put into
+                                         something, `what` names the call) or
+                                         "dropped"
 """
 import hashlib
 import json
@@ -85,6 +95,9 @@ VIEWS = {"reference_wrapper", "span", "initializer_list"}
 # Standard calls that keep copies of their arguments in what they return.
 BINDS = {"bind", "bind_front", "bind_back"}
 OPENING = "Vantel::Framework::UI::Opening"
+COMPONENT = "Engine::Component"
+# What ends a subscription with its component.
+OWNED_SINKS = {"Engine::OwnedDisposable::Set", "Engine::Keep"}
 MANAGER_SEND = "Zov::Net::Web::Manager::Send"
 
 _ci = None
@@ -151,6 +164,8 @@ class _Walk:
         self.CASTS = {K.CXX_STATIC_CAST_EXPR: "static_cast", K.CSTYLE_CAST_EXPR: "C-style cast",
                       K.CXX_FUNCTIONAL_CAST_EXPR: "functional cast"}
         self._row_cache = {}
+        self._component_cache = {}
+        self.methods = []  # the functions being walked, innermost last
 
     def add(self, rel, fact):
         self.facts.setdefault(rel, set()).add(fact)
@@ -410,6 +425,13 @@ class _Walk:
         return None, False
 
     def function(self, c, rel):
+        self.methods.append(c)
+        try:
+            self._function(c, rel)
+        finally:
+            self.methods.pop()
+
+    def _function(self, c, rel):
         K = self.K
         body = None
         coroutine = False
@@ -593,6 +615,9 @@ class _Walk:
                    start <= a.extent.start.offset <= end and a.extent.start.file.name == c.extent.start.file.name]
         if name in ROUND_CALLS:
             self.add(rel, ("round-call", line, c.location.column, name))
+        if name == "Subscribe" and ref is not None and ref.kind == K.CXX_METHOD and \
+                self.qualified(ref).startswith("Rx::"):
+            self.subscription(c, rel, stack)
         if name == "operator=" and len(args) == 2:
             self.opening_set(rel, line, self.kept_opening(args[0]), args[1])
         elif ref is not None and ref.kind in (K.FUNCTION_DECL, K.CXX_METHOD):
@@ -661,6 +686,113 @@ class _Walk:
         if s.kind in (K.INIT_LIST_EXPR, K.CXX_FUNCTIONAL_CAST_EXPR) and not self.expr_children(s):
             return True
         return False
+
+    # subscriptions of components
+
+    def is_component(self, decl, depth=0):
+        """Whether the class `decl` is Engine::Component or derives from it."""
+        K = self.K
+        if decl is None or depth > 30:
+            return False
+        key = decl.get_usr() or decl.hash
+        if key in self._component_cache:
+            return self._component_cache[key]
+        self._component_cache[key] = False  # a cycle through a broken parse
+        found = self.qualified(decl) == COMPONENT
+        bases = [x for x in decl.get_children() if x.kind == K.CXX_BASE_SPECIFIER]
+        if not found and not bases:
+            # A specialization made from a template: the template has the bases.
+            template = self.ci.conf.lib.clang_getSpecializedCursorTemplate(decl)
+            if template is not None and not template.kind.is_invalid() and template != decl:
+                found = self.is_component(template, depth + 1)
+        for b in bases:
+            if found:
+                break
+            d = b.type.get_canonical().get_declaration()
+            if d is None or d.kind.is_invalid():
+                d = b.referenced
+            found = self.is_component(d, depth + 1)
+        self._component_cache[key] = found
+        return found
+
+    def component_method(self):
+        K = self.K
+        for fn in reversed(self.methods):
+            if fn.kind in (K.CXX_METHOD, K.CONSTRUCTOR, K.DESTRUCTOR, K.FUNCTION_TEMPLATE):
+                parent = fn.semantic_parent
+                return parent is not None and parent.kind in self.CLASSES and self.is_component(parent)
+            return False
+        return False
+
+    def reaches_this(self, lam):
+        """Whether a lambda's callback reaches the object of the method it is
+        written in: `this` or `*this` captured, or a default capture whose body
+        names a member without an object."""
+        K = self.K
+        default, _ = self.capture_modes(lam)
+        tokens = []
+        depth = 0
+        for t in lam.get_tokens():
+            if t.spelling == "[":
+                depth += 1
+                if depth == 1:
+                    continue
+            elif t.spelling == "]":
+                depth -= 1
+                if depth == 0:
+                    break
+            tokens.append(t.spelling)
+        if "this" in tokens:
+            return True
+        if default is None:
+            return False
+        for x in lam.walk_preorder():
+            if x.kind == K.CXX_THIS_EXPR:
+                return True
+            if x.kind in (K.MEMBER_REF_EXPR,) and not self.expr_children(x):
+                r = x.referenced
+                if r is not None and r.kind in (K.FIELD_DECL, K.CXX_METHOD) and not r.is_static_method():
+                    return True
+        return False
+
+    def subscription(self, c, rel, stack):
+        K = self.K
+        if not self.component_method():
+            return
+        if not any(x.kind == K.LAMBDA_EXPR and self.reaches_this(x) for x in c.walk_preorder()):
+            return
+        where, what = "dropped", ""
+        below = c
+        for up in reversed(stack):
+            if up.kind in self.WRAPPERS:
+                below = up
+                continue
+            if up.kind == K.CALL_EXPR:
+                r = up.referenced
+                if r is not None and (r.kind == K.CONSTRUCTOR or r.spelling in ("move", "forward")):
+                    below = up
+                    continue
+                q = self.qualified(r) if r is not None else up.spelling
+                if q in OWNED_SINKS:
+                    where = "held"
+                else:
+                    where, what = "stored", (r.spelling if r is not None else up.spelling)
+                break
+            if up.kind == K.MEMBER_REF_EXPR:
+                # the subscription's own member called: `.AddTo(group)`
+                where, what = "stored", up.spelling
+                break
+            if up.kind == K.BINARY_OPERATOR:
+                where, what = "stored", "="
+                break
+            if up.kind == K.VAR_DECL:
+                where = "local"
+                break
+            if up.kind == K.RETURN_STMT:
+                where = "returned"
+                break
+            break
+        self.add(rel, ("subscribes-this", c.location.line, where, what))
 
     def lambda_(self, c, rel, fn, stack):
         K = self.K

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The syntax checks' own test: each of check-screen-sends.py,
-check-row-pointers.py and check-rounding-casts.py reads the small tree under
+check-row-pointers.py, check-rounding-casts.py and
+check-owned-subscriptions.py reads the small tree under
 scripts/fixtures/syntax_checks/ with empty exception lists, and must refuse
 every file of its folder whose name begins with refuse_, naming exactly the
 lines that end in `// refused`, and pass every one whose name begins with
@@ -47,11 +48,13 @@ def main():
     sends = load("check-screen-sends")
     rows = load("check-row-pointers")
     rounding = load("check-rounding-casts")
+    owned = load("check-owned-subscriptions")
     found, _ = sends.refusals(facts, {})
     judged = {
         "sends": refused_lines(f"{rel}:{line}:" for rel, line, _ in found),
         "rows": refused_lines(rows.refusals(facts, set(), set(), set(), record_keepers=("src/",))[0]),
         "rounding": refused_lines(rounding.refusals(facts, {})),
+        "owned": refused_lines(f"{rel}:{line}:" for rel, line, _ in owned.refusals(facts)),
     }
     failed = [f"{e}" for e in errors]
     for folder, refused in judged.items():
@@ -80,7 +83,7 @@ def main():
         print(f"test-syntax-checks: {len(failed)} fault(s)", file=sys.stderr)
         return 1
     count = sum(1 for p in (FIXTURES / "src").rglob("*") if p.name.startswith(("refuse_", "pass_")))
-    print(f"test-syntax-checks: the three checks judge all {count} fixture files as they must")
+    print(f"test-syntax-checks: the four checks judge all {count} fixture files as they must")
     return 0
 
 

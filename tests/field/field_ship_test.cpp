@@ -46,8 +46,9 @@ class FieldShipTest : public ZovTest::FieldFixture {
     FieldFixture::TearDown();
   }
   // A fleet model with ship parts under two slots and one turret part.
-  Engine::Ref<Fleet::FieldFleet> Model() {
+  Engine::Ref<Fleet::FieldFleet> Model(const Engine::Ref<Engine::Transform>& parent = {}) {
     auto root = Engine::SceneObject::Create("fleet");
+    if (parent) root->transform()->SetParent(parent, false);
     auto fleet = root->AddComponent<Fleet::FieldFleet>();
     auto adapter = root->AddComponent<GivenParts>();
     std::vector<AdapterComponent::Part> parts;
@@ -137,6 +138,31 @@ TEST_F(FieldShipTest, AShipShootsAtOnceThenEveryPeriodUntilStoppedOrDisabled) {
   EXPECT_EQ(Played(ship->_attackEffectName), 3);
 }
 
+// A ship under a hidden slot never woke, so it gets no OnDestroy: its shots,
+// trailing and easing must still end with it (the sanitizer reports a
+// callback into the freed ship).
+TEST_F(FieldShipTest, AShipThatNeverWokeStopsFiringAndMovingWhenItIsDestroyed) {
+  const auto idle = Loop().CallbackCount(Engine::Phase::Update);
+  for (int variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE(variant);
+    auto slot = Engine::SceneObject::Create("slot");
+    slot->SetActive(false);
+    auto part = Engine::SceneObject::Create("part");
+    part->transform()->SetParent(slot->transform(), false);
+    auto ship = part->AddComponent<FieldShip>();
+    ship->Anchor(slot->transform());
+    ship->PlayFireEffect();
+    // Both leave the slot and stay as hidden as it is.
+    if (variant == 1) ship->FolowAnchor(1.0f);
+    if (variant == 2) ship->RestoreToAnchor(5.0f, [] {});
+    ASSERT_TRUE(ship->IsFiring());
+    Engine::DestroyImmediate(part);
+    RunFor(2.5);
+    EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), idle);
+    Engine::DestroyImmediate(slot);
+  }
+}
+
 TEST_F(FieldShipTest, AShipTrailsItsSlotSmoothlyAndEasesBackToIt) {
   auto fleet = Model();
   fleet->SetShips();
@@ -208,6 +234,28 @@ TEST_F(FieldShipTest, AFleetHitsItsTargetOneSecondAfterFiringAndASecondStartDoes
   EXPECT_FALSE(lost->IsFiring()) << "nothing at its target cell: no fire";
 }
 
+// A fleet under a hidden slot never woke: its hits and its sound's check end
+// when it is destroyed all the same.
+TEST_F(FieldShipTest, AFleetThatNeverWokeStopsHittingWhenItIsDestroyed) {
+  auto station = Station("target", 50, 10);
+  Zov::Scene::Field::CullEntities::Add(station);
+  Zov::Scene::Field::Object::Manager::AddFieldObjects({station}, false);
+  const auto idle = Loop().CallbackCount(Engine::Phase::Update);
+  auto hidden = Engine::SceneObject::Create("hidden");
+  hidden->SetActive(false);
+  auto fleet = Model(hidden->transform());
+  fleet->SetShips();
+  fleet->Set(Engine::Vector2Int{50, 10}, Engine::Vector2Int{50, 10}, Engine::Vector3(505, 0, 105), 1,
+             Fleet::FieldFleet::Command::STATION_BATTLE_DEPART, Engine::DateTime(), Engine::DateTime());
+  fleet->IsPlayFireEffect(true);
+  ASSERT_TRUE(fleet->IsFiring());
+  const std::string hit = fleet->_hitEffectName;
+  Engine::DestroyImmediate(hidden);
+  RunFor(6.5);
+  EXPECT_EQ(Played(hit), 0);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), idle);
+}
+
 TEST_F(FieldShipTest, AStandAloneGunFiresWhileEnabledAndRebuildsItsShips) {
   auto fleet = Model();
   auto gun = fleet->sceneObject()->AddComponent<Fleet::FleetFire>();
@@ -273,6 +321,22 @@ TEST_F(FireAudioTest, ARefusedCopyIsTriedAgainAndAStopKeepsTheHandleUntilTheSoun
   stopped();
   EXPECT_FALSE(audio.HasSound());
   Engine::Destroy(gun);
+}
+
+TEST_F(FireAudioTest, TheSoundCheckOfAGunThatNeverWokeEndsWhenTheGunIsDestroyed) {
+  const auto idle = Loop().CallbackCount(Engine::Phase::Update);
+  auto hidden = Engine::SceneObject::Create("hidden");
+  hidden->SetActive(false);
+  auto gunObject = Engine::SceneObject::Create("gun");
+  gunObject->transform()->SetParent(hidden->transform(), false);
+  auto gun = gunObject->AddComponent<Fleet::FleetFire>();
+  refuse = true;  // so the check stays due
+  gun->PlayFireAudio();
+  ASSERT_TRUE(gun->Audio().IsChecking());
+  Engine::DestroyImmediate(hidden);
+  RunFor(2.5);
+  EXPECT_EQ(starts.size(), 1u);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), idle);
 }
 
 }  // namespace

@@ -109,10 +109,7 @@ bool BattleIn::OnSetEntity(bool isActivated) {
   return false;
 }
 
-void BattleIn::StopPositioning() {
-  if (_cancelableFleetPosition) _cancelableFleetPosition->Dispose();
-  _cancelableFleetPosition.reset();
-}
+void BattleIn::StopPositioning() { _cancelableFleetPosition.Dispose(); }
 
 void BattleIn::PositioningFleet(Engine::Vector3 targetDir, float duration) {
   StopPositioning();
@@ -131,20 +128,21 @@ void BattleIn::PositioningFleet(Engine::Vector3 targetDir, float duration) {
     // its circle around the target through the turn.
     if (auto t = fleet->transform()) t->position(center - fleet->ForwardToMove() * distance);
   };
-  _cancelableFleetPosition =
-      Rx::EveryUpdate()
-          .TakeUntil(Rx::Timer(std::max(0.0f, duration)))
-          .Subscribe(
-              [place, startDir, targetDir, startTime, duration](const int64_t&) {
-                const double now = Engine::FrameLoop::Main().Time().time;
-                const float t =
-                    duration > 0 ? std::clamp(static_cast<float>((now - startTime) / duration), 0.0f, 1.0f) : 1.0f;
-                place(startDir + (targetDir - startDir) * t);
-              },
-              [this, place, targetDir] {
-                place(targetDir);
-                _cancelableFleetPosition.reset();
-              });
+  _cancelableFleetPosition.Set(
+      *this, Rx::EveryUpdate()
+                 .TakeUntil(Rx::Timer(std::max(0.0f, duration)))
+                 .Subscribe(
+                     [place, startDir, targetDir, startTime, duration](const int64_t&) {
+                       const double now = Engine::FrameLoop::Main().Time().time;
+                       const float t = duration > 0
+                                           ? std::clamp(static_cast<float>((now - startTime) / duration), 0.0f, 1.0f)
+                                           : 1.0f;
+                       place(startDir + (targetDir - startDir) * t);
+                     },
+                     [this, place, targetDir] {
+                       place(targetDir);
+                       _cancelableFleetPosition.Dispose();
+                     }));
 }
 
 void BattleIn::ReleaseFleet(float delay) {

@@ -11,6 +11,7 @@
 #include "field/objects/fleet_carrier.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/owned_disposable.h"
 #include "platform/rx/disposable.h"
 
 namespace Zov::Data::Source::Packet {
@@ -39,7 +40,7 @@ class BattleIn : public FleetCarrier<Zov::Data::Source::Packet::battle_in_MapEnt
   void CreateFleet() override;
   // Turns the fleet around the target to `targetDir` over `duration` seconds.
   void PositioningFleet(Engine::Vector3 targetDir, float duration);
-  bool IsPositioning() const { return _cancelableFleetPosition.has_value(); }
+  bool IsPositioning() const { return _cancelableFleetPosition.IsHeld(); }
   void ReleaseFleet(float delay) override;
   void OnStartBattle() override;
   void OnEndBattle() override;
@@ -64,7 +65,7 @@ class BattleIn : public FleetCarrier<Zov::Data::Source::Packet::battle_in_MapEnt
  private:
   void StopPositioning();
 
-  std::optional<Rx::Disposable> _cancelableFleetPosition;
+  Engine::OwnedDisposable _cancelableFleetPosition;
   float _shownHpRate = 0.0f;
   std::string _shownShipNumber;
 };

@@ -310,18 +310,20 @@ void FieldFleet::UpdateOnArrival(Command fleetCommand, Engine::DateTime startTim
   // Watched for the length of the trip only: a fleet that never gets there
   // (its record was replaced, the server moved it) stops being watched.
   const double limit = std::max(0.0, (endTime - startTime).TotalSeconds());
-  _cancelableOnArrival = Rx::EveryFixedUpdate()
-                             .TakeUntil(Rx::Timer(limit))
-                             .Where([this, fleetCommand](const int64_t&) {
-                               return DistanceToTarget() <= GetArrivalRemainDistance(fleetCommand);
-                             })
-                             .Take(1)
-                             .Subscribe(
-                                 [this, fleetCommand, cell, location](const int64_t&) {
-                                   _cancelableOnArrival.reset();
-                                   OnArrival(fleetCommand, cell, location);
-                                 },
-                                 [this] { _cancelableOnArrival.reset(); });
+  _cancelableOnArrival.Set(*this, Rx::EveryFixedUpdate()
+                                      .TakeUntil(Rx::Timer(limit))
+                                      .Where([this, fleetCommand](const int64_t&) {
+                                        return DistanceToTarget() <= GetArrivalRemainDistance(fleetCommand);
+                                      })
+                                      .Take(1)
+                                      .Subscribe(
+                                          [this, fleetCommand, cell, location](const int64_t&) {
+                                            // Taken out first, so an arrival that watches again
+                                            // keeps its new watch; this one ends after the call.
+                                            Engine::OwnedDisposable ending = std::move(_cancelableOnArrival);
+                                            OnArrival(fleetCommand, cell, location);
+                                          },
+                                          [this] { _cancelableOnArrival.Dispose(); }));
 }
 
 void FieldFleet::UpdateTransform() {
@@ -406,8 +408,8 @@ Rx::Observable<Rx::Unit> FieldFleet::ObservableWaitAnchor() {
 void FieldFleet::WaitAnchor() {
   CancelOnWaitAnchor();
   IsApplyAnchorPosition = false;
-  _cancelableOnWaitAnchor =
-      ObservableWaitAnchor().Subscribe([](const Rx::Unit&) {}, [this] { _cancelableOnWaitAnchor.reset(); });
+  _cancelableOnWaitAnchor.Set(
+      *this, ObservableWaitAnchor().Subscribe([](const Rx::Unit&) {}, [this] { _cancelableOnWaitAnchor.Dispose(); }));
 }
 
 void FieldFleet::IsReturn(bool value) {
@@ -420,8 +422,9 @@ void FieldFleet::IsReturn(bool value) {
   // An attacking fleet ends its attack once it has an anchor to fly back with.
   StopFireEffect();
   IsApplyAnchorPosition = false;
-  _cancelableOnWaitAnchor = ObservableWaitAnchor().Subscribe([this](const Rx::Unit&) { IsEndAttackState(true); },
-                                                             [this] { _cancelableOnWaitAnchor.reset(); });
+  _cancelableOnWaitAnchor.Set(*this,
+                              ObservableWaitAnchor().Subscribe([this](const Rx::Unit&) { IsEndAttackState(true); },
+                                                               [this] { _cancelableOnWaitAnchor.Dispose(); }));
 }
 
 namespace {
@@ -507,11 +510,8 @@ void FieldFleet::StartFireEffect() {
     object->TemplateRoot->rotation(FleetFacing(CenterPos() - object->TemplateRoot->position()));
   }
   PlayFireEffect();
-  _cancelableFireEffect = std::make_shared<Rx::CompositeDisposable>();
-  _cancelableFireEffect->Add(
-      Rx::Timer(1.0, _hitEffectDuration, Rx::Scheduler::MainThreadIgnoreTimeScale).Subscribe([this, targetId](const int64_t&) {
-        PlayHitEffect(targetId);
-      }));
+  _cancelableFireEffect.Set(*this, Rx::Timer(1.0, _hitEffectDuration, Rx::Scheduler::MainThreadIgnoreTimeScale)
+                                       .Subscribe([this, targetId](const int64_t&) { PlayHitEffect(targetId); }));
 }
 
 void FieldFleet::PlayHitEffect(const std::string& targetId) {
@@ -536,8 +536,7 @@ void FieldFleet::StopFireEffect() {
   for (const auto& ship : _ships) {
     if (ship) ship->StopFireEffect();
   }
-  if (_cancelableFireEffect) _cancelableFireEffect->Dispose();
-  _cancelableFireEffect.reset();
+  _cancelableFireEffect.Dispose();
 }
 
 void FieldFleet::OnRemoveObject(bool isOnDestroy) {
@@ -550,13 +549,11 @@ void FieldFleet::OnRemoveObject(bool isOnDestroy) {
 }
 
 void FieldFleet::CancelOnWaitAnchor() {
-  if (_cancelableOnWaitAnchor) _cancelableOnWaitAnchor->Dispose();
-  _cancelableOnWaitAnchor.reset();
+  _cancelableOnWaitAnchor.Dispose();
 }
 
 void FieldFleet::CancelOnArrival() {
-  if (_cancelableOnArrival) _cancelableOnArrival->Dispose();
-  _cancelableOnArrival.reset();
+  _cancelableOnArrival.Dispose();
 }
 
 void FieldFleet::CancelAllDisposables() {

@@ -17,6 +17,7 @@
 #include "field/objects/field_ship.h"
 #include "platform/engine/component.h"
 #include "platform/engine/date_time.h"
+#include "platform/engine/owned_disposable.h"
 #include "platform/engine/math.h"
 #include "platform/engine/vector2int.h"
 #include "platform/rx/disposable.h"
@@ -134,8 +135,8 @@ class FieldFleet : public IFieldObjectSelectable,
   const std::string& StartStateName() const { return _startStateName; }
   const std::string& MovingStateName() const { return _movingStateName; }
   const std::string& BattleStateName() const { return _battleStateName; }
-  bool IsWaitingAnchor() const { return _cancelableOnWaitAnchor.has_value(); }
-  bool IsWatchingArrival() const { return _cancelableOnArrival.has_value(); }
+  bool IsWaitingAnchor() const { return _cancelableOnWaitAnchor.IsHeld(); }
+  bool IsWatchingArrival() const { return _cancelableOnArrival.IsHeld(); }
 
   void Init(Command fleetCommand, bool isAssemble, Engine::DateTime startTime, Engine::DateTime endTime);
   void Set(Engine::Vector2Int targetLocationInGalaxy, Engine::Vector2Int targetLocation, Engine::Vector3 targetPosition,
@@ -175,7 +176,7 @@ class FieldFleet : public IFieldObjectSelectable,
   // Firing on the target: on while the attack state plays or a battle on
   // screen sets it.
   void IsPlayFireEffect(bool value) override;
-  bool IsFiring() const { return _cancelableFireEffect != nullptr; }
+  bool IsFiring() const { return _cancelableFireEffect.IsHeld(); }
   // Turns the target towards the fleet, fires every ship and plays a hit on
   // the target 1 second later, then every _hitEffectDuration seconds.
   void StartFireEffect();
@@ -211,15 +212,16 @@ class FieldFleet : public IFieldObjectSelectable,
   Engine::Vector2Int _targetLocation;
   Engine::Vector3 _targetPosition;
   float _targetHalfSize = 0.0f;
-  std::optional<Rx::Disposable> _cancelableOnWaitAnchor;
-  std::optional<Rx::Disposable> _cancelableOnArrival;
+  Engine::OwnedDisposable _cancelableOnWaitAnchor;
+  Engine::OwnedDisposable _cancelableOnArrival;
   std::string _startStateName, _movingStateName, _battleStateName;
   std::string _belongEntityId;
   Engine::Ref<FieldObject> _belongFieldObject;
   bool _behavioursAttached = false;
   void PlayHitEffect(const std::string& targetId);
   std::vector<Engine::Ref<FieldShip>> _ships;
-  std::shared_ptr<Rx::CompositeDisposable> _cancelableFireEffect;
+  // The hits on the target while the fleet fires.
+  Engine::OwnedDisposable _cancelableFireEffect;
   FireAudio _fireAudio;
   int32_t _hitCount = 0;
 };

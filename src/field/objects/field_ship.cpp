@@ -24,11 +24,6 @@ const bool kTypes = [] {
 
 // The part type (AdapterComponent::Part::Type, the adapter type) of a ship.
 
-void DisposeInto(std::optional<Rx::Disposable>& held) {
-  if (held) held->Dispose();
-  held.reset();
-}
-
 double RealTime() { return Engine::FrameLoop::Main().Time().realtimeSinceStartup; }
 float FrameDelta() { return static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime); }
 
@@ -68,14 +63,14 @@ void FieldShip::Shot() {
 void FieldShip::PlayFireEffect() {
   if (_cancelableFireEffect) return;
   Shot();
-  _cancelableFireEffect = Rx::Interval(_attackEffectDuration, Rx::Scheduler::MainThreadIgnoreTimeScale)
-                              .Subscribe([this](const int64_t&) { Shot(); });
+  _cancelableFireEffect.Set(*this, Rx::Interval(_attackEffectDuration, Rx::Scheduler::MainThreadIgnoreTimeScale)
+                                        .Subscribe([this](const int64_t&) { Shot(); }));
 }
 
-void FieldShip::StopFireEffect() { DisposeInto(_cancelableFireEffect); }
+void FieldShip::StopFireEffect() { _cancelableFireEffect.Dispose(); }
 
-void FieldShip::CancelRestore() { DisposeInto(_cancelableRestoreToAnchor); }
-void FieldShip::CancelTrail() { DisposeInto(_cancelableUpdateByAnchor); }
+void FieldShip::CancelRestore() { _cancelableRestoreToAnchor.Dispose(); }
+void FieldShip::CancelTrail() { _cancelableUpdateByAnchor.Dispose(); }
 
 void FieldShip::RestoreParent() {
   CancelRestore();
@@ -102,7 +97,7 @@ void FieldShip::FolowAnchor() {
   Detach();
   CancelRestore();
   CancelTrail();
-  _cancelableUpdateByAnchor = Rx::EveryUpdate().Subscribe([this](const int64_t&) {
+  _cancelableUpdateByAnchor.Set(*this, Rx::EveryUpdate().Subscribe([this](const int64_t&) {
     if (!_anchor) return;
     auto t = transform();
     if (_anchor->sceneObject()) sceneObject()->SetActive(_anchor->sceneObject()->activeInHierarchy());
@@ -112,7 +107,7 @@ void FieldShip::FolowAnchor() {
     const Engine::Quaternion rotation = Engine::Quaternion::Slerp(t->rotation(), _anchor->rotation(), FrameDelta() * FollowSpeed);
     t->position(position);
     t->rotation(rotation);
-  });
+  }));
 }
 
 void FieldShip::RestoreToAnchor(float restoreDuration, std::function<void()> onComplete) {
@@ -121,8 +116,8 @@ void FieldShip::RestoreToAnchor(float restoreDuration, std::function<void()> onC
   const double start = RealTime();
   const double end = start + restoreDuration;
   CancelRestore();
-  _cancelableRestoreToAnchor = Rx::EveryUpdate().Subscribe([this, start, end, restoreDuration,
-                                                            onComplete = std::move(onComplete)](const int64_t&) {
+  _cancelableRestoreToAnchor.Set(*this, Rx::EveryUpdate().Subscribe([this, start, end, restoreDuration,
+                                                                     onComplete = std::move(onComplete)](const int64_t&) {
     const double now = RealTime();
     if (now <= end) {
       if (!_anchor) return;
@@ -137,13 +132,11 @@ void FieldShip::RestoreToAnchor(float restoreDuration, std::function<void()> onC
     // Taken out first, so RestoreParent does not end the running callback;
     // ended last, after nothing of it is read any more.
     auto complete = onComplete;
-    auto* ship = this;
-    std::optional<Rx::Disposable> running = std::move(ship->_cancelableRestoreToAnchor);
-    ship->_cancelableRestoreToAnchor.reset();
+    Engine::OwnedDisposable running = std::move(_cancelableRestoreToAnchor);
     if (complete) complete();
-    ship->RestoreParent();
-    if (running) running->Dispose();
-  });
+    RestoreParent();
+    running.Dispose();
+  }));
 }
 
 void FieldShip::OnDisable() {
@@ -192,14 +185,14 @@ void FireAudio::Start(Engine::Component& owner) {
 void FireAudio::Play(Engine::Component& owner) {
   if (_cancelableFireAudio) return;
   Engine::Component* self = &owner;
-  _cancelableFireAudio = Rx::Interval(1.0, Rx::Scheduler::MainThreadIgnoreTimeScale).Subscribe([this, self](const int64_t&) {
+  _cancelableFireAudio.Set(owner, Rx::Interval(1.0, Rx::Scheduler::MainThreadIgnoreTimeScale).Subscribe([this, self](const int64_t&) {
     if (ActiveAndEnabled(*self) && !_audioHandlerFireEffect) Start(*self);
-  });
+  }));
   if (!_audioHandlerFireEffect) Start(owner);
 }
 
 void FireAudio::Stop() {
-  DisposeInto(_cancelableFireAudio);
+  _cancelableFireAudio.Dispose();
   // The handle goes when the sound says it stopped, so the check does not
   // start a second sound during the fade-out.
   if (_audioHandlerFireEffect && *_audioHandlerFireEffect) {

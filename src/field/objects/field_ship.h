@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/owned_disposable.h"
 #include "platform/rx/disposable.h"
 
 namespace Engine {
@@ -38,7 +39,7 @@ class FieldShip : public Engine::Component {
 
   void PlayFireEffect();
   void StopFireEffect();
-  bool IsFiring() const { return _cancelableFireEffect.has_value(); }
+  bool IsFiring() const { return _cancelableFireEffect.IsHeld(); }
   // Trails the anchor every frame at `followSpeed`.
   void FolowAnchor(float followSpeed);
   void FolowAnchor();
@@ -47,8 +48,8 @@ class FieldShip : public Engine::Component {
   void RestoreToAnchor(float restoreDuration, std::function<void()> onComplete);
   // Back under the anchor at once, at its origin.
   void RestoreParent();
-  bool IsTrailing() const { return _cancelableUpdateByAnchor.has_value(); }
-  bool IsRestoring() const { return _cancelableRestoreToAnchor.has_value(); }
+  bool IsTrailing() const { return _cancelableUpdateByAnchor.IsHeld(); }
+  bool IsRestoring() const { return _cancelableRestoreToAnchor.IsHeld(); }
 
   void VisitReferences(Engine::ReferenceVisitor& visitor) override;
 
@@ -62,9 +63,9 @@ class FieldShip : public Engine::Component {
   void CancelRestore();
   void CancelTrail();
 
-  std::optional<Rx::Disposable> _cancelableRestoreToAnchor;
-  std::optional<Rx::Disposable> _cancelableUpdateByAnchor;
-  std::optional<Rx::Disposable> _cancelableFireEffect;
+  Engine::OwnedDisposable _cancelableRestoreToAnchor;
+  Engine::OwnedDisposable _cancelableUpdateByAnchor;
+  Engine::OwnedDisposable _cancelableFireEffect;
   Engine::Ref<Engine::Transform> _anchor;
 };
 
@@ -105,14 +106,15 @@ class FireAudio {
   void Play(Engine::Component& owner);
   void Stop();
   bool HasSound() const { return _audioHandlerFireEffect.has_value(); }
-  bool IsChecking() const { return _cancelableFireAudio.has_value(); }
+  bool IsChecking() const { return _cancelableFireAudio.IsHeld(); }
   void OnStopFireAudio() { _audioHandlerFireEffect.reset(); }
 
  private:
   void Start(Engine::Component& owner);
   // The playing sound's stop, while it plays.
   std::optional<ShipSeams::Stop> _audioHandlerFireEffect;
-  std::optional<Rx::Disposable> _cancelableFireAudio;
+  // Bound to the owner given to Play, so the check ends when it is destroyed.
+  Engine::OwnedDisposable _cancelableFireAudio;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

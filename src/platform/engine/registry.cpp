@@ -13,6 +13,7 @@
 #include "platform/engine/first_wake.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/log.h"
+#include "platform/engine/owned_disposable.h"
 
 namespace Engine {
 
@@ -431,6 +432,7 @@ void Registry::DestroyObject(SceneObject* root, bool immediate) {
     o->destroyed_ = true;
     for (auto& c : o->components_) {
       c->destroyed_ = true;
+      detail::EndOwned(c.get());
       if (c->routines_ > 0) StopOwned(c.get());
     }
   }
@@ -458,6 +460,7 @@ void Registry::DestroyComponent(Component* c, bool immediate) {
   }
   if (c->awoken_) CallHook(c, &Component::OnDestroy, "OnDestroy");
   c->destroyed_ = true;
+  detail::EndOwned(c);
   if (c->routines_ > 0) StopOwned(c);
   if (immediate) {
     FreeComponent(c);

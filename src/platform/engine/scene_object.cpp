@@ -8,6 +8,7 @@
 #include "platform/engine/first_wake.h"
 
 #include "platform/engine/log.h"
+#include "platform/engine/owned_disposable.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/placement_epoch.h"
@@ -243,7 +244,7 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-Component::~Component() = default;
+Component::~Component() { detail::EndOwned(this); }
 
 std::shared_ptr<Component> Component::Own(Component* made) { return std::shared_ptr<Component>(made); }
 

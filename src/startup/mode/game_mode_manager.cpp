@@ -57,6 +57,10 @@ struct State {
   Engine::Ref<Engine::SceneObject> sceneTransition;
   Engine::EngineEvent<> loadingEnd;
   std::string requested;
+  // The switch under way: its clean-up, which then begins the new mode. A
+  // later switch, or leaving the session, ends it, so two switches in a row
+  // begin one mode once.
+  Engine::RoutineHandle switching;
 };
 
 void Unsubscribe(std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle>& handle) {
@@ -113,6 +117,23 @@ Engine::Ref<T> CreateMode(Kind kind, const char* name) {
   if (!mode) Engine::Destroy(object);
   return mode;
 }
+
+void StartSwitch(Engine::Routine clear) {
+  auto& s = S();
+  if (s.switching.IsValid()) Engine::Routines::Stop(s.switching);
+  s.switching = Engine::Routines::Start(std::move(clear));
+}
+
+void StopSwitch() {
+  auto& s = S();
+  if (s.switching.IsValid()) Engine::Routines::Stop(s.switching);
+  s.switching = {};
+}
+
+// A mode's begin belongs to the mode: ending the mode (its object is hidden)
+// or destroying it stops the begin where it waits, so an answer it waited
+// for cannot carry an ended mode on.
+void StartBegin(Engine::Routine begin) { S().current->StartCoroutine(std::move(begin)); }
 
 void EndMode() {
   auto& s = S();
@@ -234,12 +255,13 @@ Engine::Routine ClearAssets() {
   std::shared_ptr<Engine::AsyncOperation> unload = Engine::Resources::UnloadUnusedAssets();
   co_await unload;
   Engine::GC::Collect();
-  if (SetCurrentGameMode()) Engine::Routines::Start(BeginMode());
+  if (SetCurrentGameMode()) StartBegin(BeginMode());
 }
 
 bool OnChangeGameMode(EGameModeType target) {
   auto& s = S();
   if (target == s.currentType) return false;
+  StopSwitch();
   EndMode();
   s.currentType = target;
   s.requested = GameModeTypeName(target);
@@ -263,7 +285,7 @@ const char* GameModeTypeName(EGameModeType mode) {
 }
 
 void GameModeManager::ChangeGameMode(EGameModeType target) {
-  if (OnChangeGameMode(target)) Engine::Routines::Start(ClearAssets());
+  if (OnChangeGameMode(target)) StartSwitch(ClearAssets());
 }
 
 void GameModeManager::ChangeGameModeByScene(EGameModeType target) {
@@ -274,14 +296,14 @@ void GameModeManager::ChangeGameModeByScene(EGameModeType target) {
   s.gameSceneLoaded = Engine::SceneManager::sceneLoaded().AddListener([](Engine::Scene, Engine::LoadSceneMode) {
     UI_::Initialize(UI_::kUiFrameBundleKind, UI_::kFrameListName);
     Unsubscribe(S().gameSceneLoaded);
-    Engine::Routines::Start(ClearAssets());
+    StartSwitch(ClearAssets());
   });
   Zov::Startup::RunReport::Step(std::string("scene ") + GameModeTypeName(target));
   Engine::SceneManager::LoadScene(GameModeTypeName(target), Engine::LoadSceneMode::Single);
 }
 
 void GameModeManager::ChangeGameModeWithoutLoading(EGameModeType target) {
-  if (OnChangeGameMode(target) && SetCurrentGameMode()) Engine::Routines::Start(BeginModeNoLoading());
+  if (OnChangeGameMode(target) && SetCurrentGameMode()) StartBegin(BeginModeNoLoading());
 }
 
 void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
@@ -338,7 +360,7 @@ void GameModeManager::LoadScene(const std::string& scene) {
   Unsubscribe(s.sceneLoaded);
   s.sceneLoaded = Engine::SceneManager::sceneLoaded().AddListener([](Engine::Scene, Engine::LoadSceneMode) {
     Unsubscribe(S().sceneLoaded);
-    Engine::Routines::Start(ClearAssets());
+    StartSwitch(ClearAssets());
   });
   Zov::Startup::RunReport::Step("scene " + scene);
   Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
@@ -369,6 +391,7 @@ void GameModeManager::GoToPatchAndAuth() {
 }
 
 void GameModeManager::OnLeaveGameMode() {
+  StopSwitch();
   EndMode();
   Unsubscribe(S().gameSceneLoaded);
   Unsubscribe(S().sceneLoaded);

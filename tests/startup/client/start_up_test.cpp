@@ -137,6 +137,7 @@
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/galaxy/galaxy_calls.h"
 #include "net/web_manager.h"
 #include "startup/platform/attribution_helper.h"
 #include "startup/preload/loaded_object.h"
@@ -1155,6 +1156,42 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
     }
   }
   EXPECT_EQ(ofTheModes, std::vector<std::string>{});
+}
+
+// The map's begin waits for the galaxy list on a first entry; a switch back
+// to the home base during that wait ends the map's begin with its mode, so
+// the answer, arriving later, enters none of the map's managers.
+TEST_F(StartUpTest, ASwitchWhileTheMapWaitsForTheGalaxyListEndsTheMapsBegin) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  struct Asked {
+    bool asked = false;
+    bool noServersYet = false;
+  };
+  auto asked = std::make_shared<Asked>();
+  const auto watch = Zov::Net::Web::Manager::OnPreProtocol().Add([asked](Zov::Net::Web::IProtocol& call) {
+    if (asked->asked || !dynamic_cast<Zov::Net::Web::Protocol::GalaxyInfoList*>(&call)) return;
+    asked->asked = true;
+    asked->noServersYet = Zov::Data::Manager::Field::ServerInfos()->empty();
+  });
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  ASSERT_TRUE(FramesUntil([asked] { return asked->asked; })) << Output();
+  Zov::Net::Web::Manager::OnPreProtocol().Remove(watch);
+  ASSERT_TRUE(asked->noServersYet) << "the begin waits for this answer";
+  ASSERT_FALSE(Zov::Scene::Field::Sector::Manager::IsEntered());
+
+  // The departure's end, as the shortcut home takes it while the map loads.
+  GameModeManager::ChangeGameMode(EGameModeType::GameModeLobby);
+  ASSERT_TRUE(FramesUntil([] { return GameModeManager::IsGameModeLobby(); })) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  Frames(6);
+  EXPECT_FALSE(Zov::Data::Manager::Field::ServerInfos()->empty()) << "the galaxy list was answered";
+  EXPECT_TRUE(GameModeManager::IsGameModeLobby());
+  EXPECT_FALSE(Zov::Scene::Field::Sector::Manager::IsEntered());
+  EXPECT_FALSE(Zov::Scene::Field::Object::Manager::IsEntered());
+  EXPECT_EQ(Zov::Scene::Field::Sector::Manager::UpdateCount(), 0);
 }
 
 // The client sent on to the galaxy map (zov-client --field): the map

@@ -77,8 +77,9 @@ void UiPopupPatch::SetContent(PatchAction action) {
   ShowButton(buttonOk, false);
   SetText(labelDesc, "");
   SetText(labelData, "");
-  if (_measuring.IsValid()) Engine::Routines::Stop(_measuring);
-  _measuring = Engine::Routines::Start(URLPatchState());
+  _measuring.Dispose();
+  const Engine::RoutineHandle measuring = Engine::Routines::Start(URLPatchState());
+  _measuring.Set(*this, Rx::Disposable::Create([measuring] { Engine::Routines::Stop(measuring); }));
 }
 
 Engine::Routine UiPopupPatch::URLPatchState() {
@@ -91,7 +92,6 @@ Engine::Routine UiPopupPatch::URLPatchState() {
     co_await std::move(step);
   }
   if (!self || !self->IsOpened()) co_return;
-  self->_measuring = {};
   self->UpdateDataSize(*size);
 }
 
@@ -136,8 +136,7 @@ void UiPopupPatch::CloseAnswered() {
 }
 
 void UiPopupPatch::OnClose() {
-  if (_measuring.IsValid()) Engine::Routines::Stop(_measuring);
-  _measuring = {};
+  _measuring.Dispose();
   PopupContent::OnClose();
 }
 

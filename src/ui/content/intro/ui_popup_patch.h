@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/owned_disposable.h"
 #include "platform/engine/routine.h"
 #include "ui/framework/popup_content.h"
 
@@ -80,7 +81,9 @@ class UiPopupPatch : public PopupContent {
   void CloseAnswered();
 
   PatchAction _callbackOkCancel;
-  Engine::RoutineHandle _measuring{};
+  // Stops the size's measuring: a new question, the close and the popup's
+  // destruction end it.
+  Engine::OwnedDisposable _measuring;
   bool _closing = false;
 };
 

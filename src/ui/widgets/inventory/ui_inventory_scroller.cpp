@@ -395,7 +395,12 @@ UiiInventoryScroller::UiiInventoryScroller(const UiiInventoryScroller& other)
       Padding(other.Padding), InventoryRowItemTemplate(other.InventoryRowItemTemplate),
       InventoryDescriptionItemTemplate(other.InventoryDescriptionItemTemplate) {}
 
-UiiInventoryScroller::~UiiInventoryScroller() { _disposableRefresh.Clear(); }
+UiiInventoryScroller::~UiiInventoryScroller() = default;
+
+void UiiInventoryScroller::CancelRefresh() {
+  _measureDescription.Dispose();
+  _focusDescription.Dispose();
+}
 
 void UiiInventoryScroller::Awake() {
   UiScroller::Awake();
@@ -404,7 +409,7 @@ void UiiInventoryScroller::Awake() {
 
 void UiiInventoryScroller::OnDisable() {
   UiScroller::OnDisable();
-  _disposableRefresh.Clear();
+  CancelRefresh();
 }
 
 int UiiInventoryScroller::UpdateView(int minColumnCount) {
@@ -424,7 +429,7 @@ int UiiInventoryScroller::UpdateView(int minColumnCount) {
 }
 
 void UiiInventoryScroller::SetItemDatas(const std::vector<std::shared_ptr<UiScrollerItemData>>& items) {
-  _disposableRefresh.Clear();
+  CancelRefresh();
   _itemDatas = items;
   bool hasDescription = false;
   for (auto& entry : _itemDatas) {
@@ -437,7 +442,7 @@ void UiiInventoryScroller::SetItemDatas(const std::vector<std::shared_ptr<UiScro
   // The description's height is its view's: measured once the view exists,
   // then the list is brought to show the description whole.
   std::weak_ptr<Engine::Object> weak = weak_from_this();
-  _disposableRefresh.Add(Rx::TimerFrame(1).Subscribe([this, weak](const int64_t&) {
+  _measureDescription.Set(*this, Rx::TimerFrame(1).Subscribe([this, weak](const int64_t&) {
     auto keep = weak.lock();
     if (!keep || !keep->IsAlive()) return;
     int index = -1;
@@ -457,7 +462,7 @@ void UiiInventoryScroller::SetItemDatas(const std::vector<std::shared_ptr<UiScro
       DescriptionHight = view->Widget()->height();
     }
     Refresh();
-    _disposableRefresh.Add(Rx::TimerFrame(1).Subscribe([this, weak, view](const int64_t&) {
+    _focusDescription.Set(*this, Rx::TimerFrame(1).Subscribe([this, weak, view](const int64_t&) {
       auto again = weak.lock();
       if (!again || !again->IsAlive() || !view) return;
       ExtensionUIScrollView::SmoothFocusRestrictPanel(ScrollView, view->transform(), true,

@@ -13,6 +13,7 @@
 #include "core/ui/ui_frame.h"
 #include "core/ui/ui_scroller.h"
 #include "core/util/scene/find_scene_object.h"
+#include "platform/engine/owned_disposable.h"
 #include "platform/rx/disposable.h"
 #include "ui/kit/ui_frame_handler.h"
 
@@ -206,7 +207,11 @@ class UiiInventoryScroller : public Vantel::Framework::UI::Widget::Scroller::UiS
   int _itemViewRootWidth = 0;
   Int2 _itemViewSize{160, 160};
   int _itemCountInRow = 4;
-  Rx::CompositeDisposable _disposableRefresh;
+  // The description's measure a frame after the list is set, then the focus
+  // on it a frame later; a new list or a disable ends both.
+  Engine::OwnedDisposable _measureDescription;
+  Engine::OwnedDisposable _focusDescription;
+  void CancelRefresh();
 };
 
 }  // namespace Zov::Scene::Ui::Content::Inventory

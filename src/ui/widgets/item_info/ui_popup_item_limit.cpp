@@ -63,7 +63,7 @@ UiPopupItemLimitScrollItem::UiPopupItemLimitScrollItem(const UiPopupItemLimitScr
       buttonMove(other.buttonMove),
       labelMove(other.labelMove) {}
 
-UiPopupItemLimitScrollItem::~UiPopupItemLimitScrollItem() { _disposableExpireTimer.Dispose(); }
+UiPopupItemLimitScrollItem::~UiPopupItemLimitScrollItem() = default;
 
 void UiPopupItemLimitScrollItem::VisitReferences(Engine::ReferenceVisitor& v) {
   IScrollViewItem::VisitReferences(v);
@@ -86,7 +86,6 @@ Engine::Ref<UiIconItem> UiPopupItemLimitScrollItem::Icon() const {
 
 void UiPopupItemLimitScrollItem::EndCountdown() {
   _disposableExpireTimer.Dispose();
-  _disposableExpireTimer = Rx::Disposable();
 }
 
 void UiPopupItemLimitScrollItem::OnDisable() {
@@ -144,9 +143,9 @@ Engine::Ref<UiPopupItemLimitScrollItem> UiPopupItemLimitScrollItem::Set(const st
   if (left.Ticks() <= 0) return self;
   // Ticks each second for the time left and one second more, then the rows are rebuilt.
   const double duration = static_cast<double>(left.Ticks()) / static_cast<double>(Engine::TimeSpan::TicksPerSecond) + 1.0;
-  _disposableExpireTimer = Rx::Interval(1.0).TakeUntil(Rx::Timer(duration)).Subscribe(
-      [this](const int64_t&) { ShowRemaining(); },
-      [this] { Engine::Messages::SendUpwards(sceneObject(), "Refresh"); });
+  _disposableExpireTimer.Set(*this, Rx::Interval(1.0).TakeUntil(Rx::Timer(duration))
+                                        .Subscribe([this](const int64_t&) { ShowRemaining(); },
+                                                   [this] { Engine::Messages::SendUpwards(sceneObject(), "Refresh"); }));
   return self;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/owned_disposable.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
@@ -61,7 +62,7 @@ class UiPopupItemLimitScrollItem : public DevKit_::ScrollView_::IScrollViewItem 
   void EndCountdown();
 
   IconHandle<UiIconItem> _pooledIconItem;
-  Rx::Disposable _disposableExpireTimer;
+  Engine::OwnedDisposable _disposableExpireTimer;
   std::shared_ptr<Data::Target::Item> _item;
 };
 

@@ -13,6 +13,7 @@
 #include "data/tables/table_services.h"
 #include "platform/engine/application.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
@@ -26,9 +27,13 @@ namespace {
 using Zov::Scene::Ui::Content::Intro::IntroPopupSeamsOf;
 using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
 
-// The patching's answer, a frame later as a measuring over the network would.
-Engine::Routine Measured(int64_t bytes, std::function<void(int64_t)> onSize) {
+// The patching's answer, a frame later as a measuring over the network would;
+// none while `hang` is set.
+Engine::Routine Measured(int64_t bytes, std::function<void(int64_t)> onSize, std::shared_ptr<bool> hang) {
   co_await Engine::WaitForNextFrame();
+  std::function<bool()> answered = [hang] { return !*hang; };
+  Engine::WaitUntil untilAnswered(answered);
+  co_await untilAnswered;
   onSize(bytes);
 }
 
@@ -40,7 +45,7 @@ class UiPopupPatchTest : public WidgetsFixture {
     Zov::Table::TableServices().isLocalizing = [] { return true; };
     Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
     IntroPopupSeamsOf().MeasurePatchDownload = [this](std::function<void(int64_t)> onSize) {
-      return Measured(size, std::move(onSize));
+      return Measured(size, std::move(onSize), hang);
     };
     InstallFrames({"ui_frame/UiPopupPatch"});
   }
@@ -73,6 +78,7 @@ class UiPopupPatchTest : public WidgetsFixture {
   }
 
   int64_t size = 1536;
+  std::shared_ptr<bool> hang = std::make_shared<bool>(false);
   std::vector<bool> answers;
 };
 
@@ -127,6 +133,25 @@ TEST_F(UiPopupPatchTest, TheBackKeyQuitsOnlyWhileTheQuestionStands) {
   BackKey();
   EXPECT_FALSE(Engine::Application::isQuitRequested());
   EXPECT_TRUE(popup->IsOpened()) << "the key is swallowed";
+}
+
+// The measuring is the popup's: its destruction (a scene switch takes the
+// page) stops it, and a new question starts it afresh.
+TEST_F(UiPopupPatchTest, TheMeasuringEndsWithThePopup) {
+  *hang = true;
+  const size_t idle = Engine::Routines::Count();
+  auto popup = Ask();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(Engine::Routines::Count(), idle + 1) << "measuring";
+  popup->SetContent([this](bool confirmed) { answers.push_back(confirmed); });
+  StepFrames(2);
+  EXPECT_EQ(Engine::Routines::Count(), idle + 1) << "a new question measures once";
+  Engine::Destroy(popup->sceneObject());
+  StepFrames(2);
+  EXPECT_EQ(Engine::Routines::Count(), idle);
+  *hang = false;
+  StepFrames(2);
+  EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(UiPopupPatchTest, SizesAreWrittenWithTheirUnit) {
