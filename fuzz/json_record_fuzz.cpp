@@ -1,12 +1,26 @@
 // Arbitrary bytes into the JSON mapper: a record with nested records, lists of
 // lists, dictionaries and polymorphic pointers, read as one object and as a
 // list, written back, and walked through the read-only tree.
+//
+// An input may also be structured: a tag byte, a container's number (the
+// lists and objects of the text in document order), three bytes that pick
+// the count (one short of the bound on the elements of one read, the bound,
+// or one past) and a JSON text. The container's first element is repeated
+// until it holds that many, so that the bound is reached and passed by
+// inputs far shorter than the texts they stand for;
+// the mutator turns some texts into such inputs.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/x/json_fill_errors.h"
 #include "core/x/json_value.h"
 #include "core/x/x_json_parser.h"
+#include "json_answer_mutator.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -80,6 +94,58 @@ class Activator : public Zov::X::XJsonActivator {
   }
 };
 
+constexpr uint8_t kRepeatTag = 0x01;
+constexpr size_t kRepeatPrefix = 5;
+constexpr size_t kBound = Zov::X::detail::kMaxListElements;
+
+// Every list and object of `value`, in document order.
+void Containers(nlohmann::json& value, std::vector<nlohmann::json*>& out) {
+  if (!value.is_array() && !value.is_object()) return;
+  out.push_back(&value);
+  for (auto& e : value) Containers(e, out);
+}
+
+// The text a structured input stands for: its container's first element
+// repeated until it holds the count (an object's under new keys), the count
+// one short of the bound, at it or one past; empty when the input is not
+// structured or has no container with an element. The repeated text is
+// written once and copied, so that the input costs little more than its reads.
+std::string Expand(const uint8_t* data, size_t size) {
+  if (size < kRepeatPrefix || data[0] != kRepeatTag) return std::string();
+  auto tree = nlohmann::json::parse(data + kRepeatPrefix, data + size, nullptr, false);
+  if (tree.is_discarded()) return std::string();
+  std::vector<nlohmann::json*> containers;
+  Containers(tree, containers);
+  std::vector<nlohmann::json*> filled;
+  for (auto* c : containers) {
+    if (!c->empty()) filled.push_back(c);
+  }
+  if (filled.empty()) return std::string();
+  nlohmann::json& container = *filled[data[1] % filled.size()];
+  const size_t count = kBound - 1 + (size_t{data[2]} | size_t{data[3]} << 8 | size_t{data[4]} << 16) % 3;
+  const bool isArray = container.is_array();
+  const std::string element = (isArray ? container.front() : container.begin().value()).dump();
+  // The container stands in the tree as a marker text, replaced by the
+  // repetition (a text of the input equal to it, before it, is taken instead:
+  // the text stays JSON all the same).
+  container = "\x01";
+  const std::string marker = container.dump();
+  const std::string outer = tree.dump();
+  const size_t at = outer.find(marker);
+  if (at == std::string::npos) return std::string();
+  std::string text = outer.substr(0, at);
+  text.reserve(outer.size() + count * (element.size() + 12));
+  text += isArray ? '[' : '{';
+  for (size_t i = 0; i < count; ++i) {
+    if (i) text += ',';
+    if (!isArray) text += "\"r" + std::to_string(i) + "\":";
+    text += element;
+  }
+  text += isArray ? ']' : '}';
+  text.append(outer, at + marker.size(), std::string::npos);
+  return text;
+}
+
 size_t Walk(const Zov::X::JsonValue& value) {
   size_t n = 1;
   for (const auto& e : value.Elements()) n += Walk(e);
@@ -90,6 +156,23 @@ size_t Walk(const Zov::X::JsonValue& value) {
 
 }  // namespace
 
+// A structured input's JSON text is mutated as an answer is; a plain text
+// is mutated byte by byte, and now and then made a structured input.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  if (size >= kRepeatPrefix && data[0] == kRepeatTag) {
+    return ZovFuzz::MutateJsonAnswer(data, size, maxSize, seed, kRepeatPrefix);
+  }
+  std::minstd_rand random(seed);
+  if (random() % 32 != 0 || size + kRepeatPrefix > maxSize ||
+      nlohmann::json::parse(data, data + size, nullptr, false).is_discarded()) {
+    return LLVMFuzzerMutate(data, size, maxSize);
+  }
+  std::memmove(data + kRepeatPrefix, data, size);
+  data[0] = kRepeatTag;
+  for (size_t i = 1; i < kRepeatPrefix; ++i) data[i] = static_cast<uint8_t>(random());
+  return size + kRepeatPrefix;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool once = [] {
     Engine::LogSink::SetEcho(false);
@@ -97,7 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)once;
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string expanded = Expand(data, size);
+  std::string_view text = expanded.empty() ? std::string_view(reinterpret_cast<const char*>(data), size)
+                                           : std::string_view(expanded);
   Activator activator;
 
   std::shared_ptr<Node> node;

@@ -72,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::FrameLoop::Main().SetClock(std::make_shared<Engine::FakeClock>());
     auto client = std::make_shared<ResponseFuzzTransport>();
     Engine::Net::Http::SetClient(client);
-    Zov::Net::Web::Manager::SetAccessToken("fuzz-token");
     Zov::Net::Seams().AccountUserId = [] { return std::string("fuzz-user"); };
     Zov::Net::Seams().SetAccountUserId = [](const std::string&) {};
     // What the handlers hand on is dropped: the store is not under test.
@@ -85,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!info.create) return 0;
   std::shared_ptr<Zov::Net::Web::IProtocol> call = info.create();
   if (!call) return 0;
+  // An answer may hand the session a new access token; each input starts
+  // from the same one, so that it replays alone as it ran.
+  Zov::Net::Web::Manager::SetAccessToken("fuzz-token");
   transport->body.assign(reinterpret_cast<const char*>(data) + 2, size - 2);
   (void)call->PrepareSend();
   call->ObservableRequest(10, nullptr);

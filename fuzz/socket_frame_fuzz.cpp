@@ -12,7 +12,9 @@
 // pack it, so that the JSON reading of every message class is reached too;
 // that text is mutated as an answer (fields null, left out, at their ends).
 // Bit 1 of the first byte answers the store's yes-or-no questions (a module
-// built, a chat room held), so both ways of each are reached.
+// built, a chat room held), so both ways of each are reached. With bit 2 the
+// packets go to the socket manager as its poller hands them over, at most
+// four at a time; without it each is read on its own.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -31,7 +33,9 @@
 #include "net/socket/frame_cutter.h"
 #include "net/socket/notice_handling.h"
 #include "net/socket/parser.h"
+#include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"
+#include "net/socket/tcp_network.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -145,7 +149,30 @@ void Read(const Packet& packet) {
   }
 }
 
-void Feed(const uint8_t* data, size_t size, uint8_t seed) {
+// The packets of one read, handed over as the poller takes them off the
+// receive queue: in order, at most its count at a time. The loss notice and
+// the login answer are left to the reads on their own: through the manager
+// they start its reconnect and network-check timers, which would outlive the
+// input on a loop that never steps.
+void HandOver(const std::vector<std::shared_ptr<Packet>>& packets) {
+  constexpr size_t kAtOnce = Zov::Net::Socket::TCPNetwork::MAX_RECV_POP_COUNT;
+  std::vector<std::shared_ptr<Packet>> batch;
+  for (const auto& packet : packets) {
+    const auto type = static_cast<P::PacketType>(packet->_msgid);
+    if (type == P::PacketType::PROTOCOL_DISCONNECTED_RES || type == P::PacketType::RESPONSE_LOGIN) {
+      Read(*packet);
+      continue;
+    }
+    batch.push_back(packet);
+    if (batch.size() == kAtOnce) {
+      Zov::Net::Socket::Manager::HandOver(batch);
+      batch.clear();
+    }
+  }
+  if (!batch.empty()) Zov::Net::Socket::Manager::HandOver(batch);
+}
+
+void Feed(const uint8_t* data, size_t size, uint8_t seed, bool handOver) {
   static ReceiveBuffer buffer;
   buffer.Reset();
   std::vector<std::shared_ptr<Packet>> packets;
@@ -160,10 +187,15 @@ void Feed(const uint8_t* data, size_t size, uint8_t seed) {
     at += n;
     packets.clear();
     const auto result = buffer.Commit(n, packets);
-    for (const auto& p : packets) Read(*p);
+    if (handOver) {
+      HandOver(packets);
+    } else {
+      for (const auto& p : packets) Read(*p);
+    }
     if (result == ReceiveBuffer::Result::Failed) return;
   }
 }
+
 
 }  // namespace
 
@@ -182,8 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t mode = data[0];
   g_storeAnswers = (mode & 2u) != 0;
+  const bool handOver = (mode & 4u) != 0;
   if (mode < 0x80) {
-    Feed(data + 1, size - 1, mode);
+    Feed(data + 1, size - 1, mode, handOver);
     return 0;
   }
   if (size < 3) return 0;
@@ -192,6 +225,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Packet packet = Zov::Net::Socket::Utility::Parser::MakePacket(id, json);
   if (!packet._contents) return 0;
   const auto bytes = Zov::Net::Socket::Utility::Parser::PacketToByte(packet);
-  Feed(bytes.data(), bytes.size(), mode);
+  Feed(bytes.data(), bytes.size(), mode, handOver);
   return 0;
 }

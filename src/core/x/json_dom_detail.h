@@ -38,12 +38,18 @@ simdjson::error_code ParseDom(simdjson::dom::parser& parser, std::string_view te
 void ConfigureParser(simdjson::dom::parser& parser);
 
 // While the outermost of these lives on a thread, the elements its read
-// fills into lists are counted against kMaxListElements (json_fill_errors.h; each
-// public read opens one: an answer, a message, a stored record).
+// fills into lists and dictionaries are counted against kMaxListElements
+// (json_fill_errors.h; each public read opens one: an answer, a message, a
+// stored record).
 class ListElementBudget {
  public:
   ListElementBudget();
   ~ListElementBudget();
+  // Counts `count` elements the reader fills itself (a list at the top of
+  // the text); false, nothing counted, when they would go past the bound.
+  bool Take(size_t count);
+  // Whether the read has gone past the bound anywhere (a fill stopped there).
+  bool Passed() const;
   ListElementBudget(const ListElementBudget&) = delete;
   ListElementBudget& operator=(const ListElementBudget&) = delete;
 };

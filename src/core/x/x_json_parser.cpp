@@ -595,12 +595,20 @@ bool ReadList(const TypeOps& list_type, void* list, std::string_view json, XJson
     ParseRecord(*raw, object, activator);
     return true;
   };
-  if (root.is_object()) return add(dom::object(root));
+  // The list's own elements count against the read's bound with those of
+  // the lists in them; a read past it is no list, nothing of it kept.
+  auto whole = [&] {
+    if (budget.Passed()) list_type.reset(list);
+    return !budget.Passed();
+  };
+  if (root.is_object()) return budget.Take(1) && add(dom::object(root)) && whole();
   if (!root.is_array()) return false;
-  for (dom::element e : dom::array(root)) {
+  const dom::array elements(root);
+  if (!budget.Take(elements.size())) return false;
+  for (dom::element e : elements) {
     if (!e.is_object() || !add(dom::object(e))) return false;
   }
-  return true;
+  return whole();
 }
 
 }  // namespace Zov::X::detail

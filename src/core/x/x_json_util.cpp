@@ -537,18 +537,31 @@ thread_local uint64_t t_notTakenNamedAt = 0;
 // for it).
 [[gnu::noinline]] void NoteNotTaken() { ++t_valuesNotTaken; }
 
-// The list elements the outermost open read has filled, and how many reads are open.
+// The elements the outermost open read has filled into its lists and
+// dictionaries, whether it went past the bound, and how many reads are open.
 thread_local size_t t_listElements = 0;
+thread_local bool t_listBoundPassed = false;
 thread_local int t_openReads = 0;
 
-// Counts `count` more list elements against the read's bound; past it, the
-// fill of the record whose list this is stops, nothing of the list read.
-void TakeListElements(size_t count) {
-  if (t_openReads == 0) return;
+// Counts `count` more elements against the read's bound; past it, false and
+// the read marked as having gone past, nothing counted.
+bool CountElements(size_t count) {
+  if (t_openReads == 0) return true;
   if (count > kMaxListElements - t_listElements) {
-    throw MapError("The lists of the read hold more than " + std::to_string(kMaxListElements) + " elements.");
+    t_listBoundPassed = true;
+    return false;
   }
   t_listElements += count;
+  return true;
+}
+
+// Counts the `count` elements of a list or dictionary against the read's
+// bound; past it, the fill of the record whose container this is stops,
+// nothing of the container read.
+void TakeListElements(size_t count) {
+  if (!CountElements(count)) {
+    throw MapError("The lists of the read hold more than " + std::to_string(kMaxListElements) + " elements.");
+  }
 }
 
 // The kinds a plain field is converted to (anything else is left unchanged).
@@ -932,7 +945,9 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
       const TypeOps& value_type = *map.inner;
       const TypeKind kind = value_type.kind;
       if (!IsClassKind(kind) && !ElementConverts(kind)) return;
-      ForEachDistinctMember(dom::object(v), [&](std::string_view key, dom::element e) {
+      const dom::object members(v);
+      TakeListElements(members.size());
+      ForEachDistinctMember(members, [&](std::string_view key, dom::element e) {
         if (map.contains(p, key)) throw MapError("An item with the same key has already been added.");
         bool inserted = false;
         JsonKind json = KindOf(e);
@@ -1212,10 +1227,17 @@ uint64_t FillsEnded() { return t_fillsEnded; }
 uint64_t ValuesNotTaken() { return t_valuesNotTaken; }
 
 ListElementBudget::ListElementBudget() {
-  if (t_openReads++ == 0) t_listElements = 0;
+  if (t_openReads++ == 0) {
+    t_listElements = 0;
+    t_listBoundPassed = false;
+  }
 }
 
 ListElementBudget::~ListElementBudget() { --t_openReads; }
+
+bool ListElementBudget::Take(size_t count) { return CountElements(count); }
+
+bool ListElementBudget::Passed() const { return t_listBoundPassed; }
 
 std::string_view NotTakenField() { return t_notTakenField; }
 

@@ -97,22 +97,6 @@ void Post(const NetSeams::Records& records) {
 }
 
 
-// One hand-over: each packet in order. A packet whose handling throws is
-// logged with its id and skipped, and the packets after it are still
-// handled: one bad notice must not drop the good ones that came in the same
-// poll (a fleet's arrival behind a chat line the records cannot read).
-void ProcessHandOver(const PacketList& packets) {
-  for (const auto& packet : packets) {
-    if (!packet) continue;
-    try {
-      Manager::ProcessPacket(*packet);
-    } catch (...) {
-      Debug::LogError(std::string(kLogPrefix) + "Exception:" + Engine::CurrentExceptionText() + " (packet " +
-                      std::to_string(packet->_msgid) + " skipped)\n");
-    }
-  }
-}
-
 // The background poller's work, once per frame on the main thread: the
 // transport's timers, then at most 4 packets handed to the pipeline.
 void Poll() {
@@ -295,7 +279,7 @@ void Manager::Disconnect() {
 void Manager::StartProcessPacket() {
   ManagerState& s = S();
   StopProcessPacket();
-  s.disposableProcessPacket = s.observableProcessPacket.Subscribe([](const PacketList& packets) { ProcessHandOver(packets); });
+  s.disposableProcessPacket = s.observableProcessPacket.Subscribe([](const PacketList& packets) { HandOver(packets); });
   s.processing = true;
 }
 
@@ -383,6 +367,22 @@ void Manager::ShowErrorMessage(int32_t errorCode) {
   Zov::UI::OpenMessageBoxOk("", text, [errorCode](Zov::Scene::Ui::Result) {
     ProcessErrorMessage::RemoveFromOpenedError(errorCode);
   });
+}
+
+// A packet whose handling throws is logged with its id and skipped, and the
+// packets after it are still handled: one bad notice must not drop the good
+// ones that came in the same poll (a fleet's arrival behind a chat line the
+// records cannot read).
+void Manager::HandOver(const std::vector<std::shared_ptr<Packet>>& packets) {
+  for (const auto& packet : packets) {
+    if (!packet) continue;
+    try {
+      ProcessPacket(*packet);
+    } catch (...) {
+      Debug::LogError(std::string(kLogPrefix) + "Exception:" + Engine::CurrentExceptionText() + " (packet " +
+                      std::to_string(packet->_msgid) + " skipped)\n");
+    }
+  }
 }
 
 void Manager::ProcessPacket(const Packet& packet) {

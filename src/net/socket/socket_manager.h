@@ -83,6 +83,9 @@ class Manager {
   // Dispatches one received packet (main thread). Throws for a packet whose
   // payload cannot be read; the processing pipeline logs that.
   static void ProcessPacket(const Packet& packet);
+  // One hand-over of the poller (main thread): each packet in order, one
+  // whose handling throws logged with its id and skipped.
+  static void HandOver(const std::vector<std::shared_ptr<Packet>>& packets);
 
   // Pause and resume, as the game mode drives them. Pause stops packet
   // processing and the network check. Resume after more than 40 seconds drops

@@ -37,19 +37,36 @@ namespace {
 struct TypedState {
   std::string typed;  // the last UUID typed, empty when none
   bool allowed = false;
+  bool stored = false;  // the typed UUID became the device UUID
 };
 TypedState& Typed() {
   static Engine::ResettableStatic<TypedState> state("Zov.Platform.TypedUUID");
   return *state;
 }
+
+// The typed UUID becomes the stored device UUID only once it may log in: the
+// "typed" mark lives in this process alone, so a UUID stored while refused
+// would be the next ordinary start's own.
+void StoreTypedIfAllowed() {
+  TypedState& s = Typed();
+  if (s.typed.empty() || s.stored) return;
+  if (!TypedUUID::RefusalOf(true, s.allowed, Debug::isDebugBuild()).empty()) return;
+  s.stored = true;
+  Zov::Net::Auth::AuthCertification::UUID(s.typed);
+}
 }  // namespace
 
 void TypedUUID::Apply(const std::string& uuid) {
-  Typed().typed = uuid;
-  Zov::Net::Auth::AuthCertification::UUID(uuid);
+  TypedState& s = Typed();
+  s.typed = uuid;
+  s.stored = false;
+  StoreTypedIfAllowed();
 }
 
-void TypedUUID::Allow() { Typed().allowed = true; }
+void TypedUUID::Allow() {
+  Typed().allowed = true;
+  StoreTypedIfAllowed();
+}
 
 std::string TypedUUID::RefusalOf(bool typed, bool allowed, bool debugBuild) {
   if (!typed || (allowed && debugBuild)) return {};
@@ -59,7 +76,9 @@ std::string TypedUUID::RefusalOf(bool typed, bool allowed, bool debugBuild) {
 
 std::string TypedUUID::Refusal() {
   const TypedState& s = Typed();
-  const bool typed = !s.typed.empty() && Zov::Net::Auth::AuthCertification::UUID() == s.typed;
+  // A typed UUID not stored is still the one asked for; a stored one counts
+  // while it is the device UUID.
+  const bool typed = !s.typed.empty() && (!s.stored || Zov::Net::Auth::AuthCertification::UUID() == s.typed);
   return RefusalOf(typed, s.allowed, Debug::isDebugBuild());
 }
 

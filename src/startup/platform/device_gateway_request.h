@@ -17,7 +17,8 @@ Zov::Net::Web::Protocol::GatewayAuthenticate::Request DeviceGatewayRequest();
 // sequence of a development build may send one.
 class TypedUUID {
  public:
-  // The development screen's apply button: the typed text becomes the device UUID.
+  // The development screen's apply button: the typed text becomes the device
+  // UUID (stored) once it may log in, at once or when Allow comes after.
   static void Apply(const std::string& uuid);
   // The development sequence allows a typed UUID for the rest of the process.
   static void Allow();

@@ -306,9 +306,10 @@ TEST(XJsonParserTest, AReadFillsAtMostTheBoundOfListElements) {
     return text + "]";
   };
   // `leaves` and `ptrs` share the bound with the grid's rows and their
-  // elements (2 + 3), which are filled after them.
+  // elements (2 + 3), which are filled after them, and the dictionary's
+  // entry (1).
   auto tree = [&](size_t ptrs) {
-    return R"({"leaves":)" + objects(kMax / 2 - 6) + R"(,"grid":[[1,2],[3]],"ptrs":)" + objects(ptrs) +
+    return R"({"leaves":)" + objects(kMax / 2 - 7) + R"(,"grid":[[1,2],[3]],"ptrs":)" + objects(ptrs) +
            R"(,"named":{"a":{"id":1}}})";
   };
   ZovTest::LogCapture log;
@@ -317,7 +318,7 @@ TEST(XJsonParserTest, AReadFillsAtMostTheBoundOfListElements) {
     std::shared_ptr<Tree> whole;
     ASSERT_TRUE(XJsonParser::ToObject(whole, tree(kMax / 2 + 1)));
     EXPECT_EQ(Zov::X::detail::FillsEnded(), ended) << "read " << read;
-    EXPECT_EQ(whole->leaves.size() + whole->ptrs.size() + whole->grid.size() + 3, kMax);
+    EXPECT_EQ(whole->leaves.size() + whole->ptrs.size() + whole->grid.size() + 3 + whole->named.size(), kMax);
     EXPECT_EQ(whole->grid, (std::vector<std::vector<int64_t>>{{1, 2}, {3}}));
     EXPECT_EQ(whole->named.size(), 1u);
   }
@@ -325,14 +326,60 @@ TEST(XJsonParserTest, AReadFillsAtMostTheBoundOfListElements) {
 
   const uint64_t ended = Zov::X::detail::FillsEnded();
   std::shared_ptr<Tree> past;
-  ASSERT_TRUE(XJsonParser::ToObject(past, tree(kMax / 2 + 7)));
+  ASSERT_TRUE(XJsonParser::ToObject(past, tree(kMax / 2 + 8)));
   EXPECT_EQ(Zov::X::detail::FillsEnded(), ended + 1);
-  EXPECT_EQ(past->leaves.size(), kMax / 2 - 6);
+  EXPECT_EQ(past->leaves.size(), kMax / 2 - 7);
   EXPECT_TRUE(past->ptrs.empty());
   EXPECT_TRUE(past->grid.empty() && past->named.empty()) << "the fields after it are not read";
   EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
             std::vector<std::string>{"XJsonUtil.Parse. Exception. Zov.Test.Parser.Tree. ptrs The lists of the read "
                                      "hold more than 100000 elements."});
+}
+
+// A dictionary's entries and the elements of a list at the top of the text
+// count against the same bound as the lists inside records: a read with one
+// element too many fails, nothing of the container past the bound filled.
+TEST(XJsonParserTest, DictionariesAndTopLevelListsCountAgainstTheBound) {
+  constexpr size_t kMax = Zov::X::detail::kMaxListElements;
+  auto repeat = [](size_t n, auto&& element) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += (i ? "," : "") + element(i);
+    return text;
+  };
+  auto entry = [](size_t i) { return "\"k" + std::to_string(i) + "\":{}"; };
+  auto object = [](size_t) { return std::string("{}"); };
+  ZovTest::LogCapture log;
+
+  // Two list elements before the dictionary share the bound with its entries.
+  auto tree = [&](size_t entries) {
+    return R"({"leaves":[{},{}],"named":{)" + repeat(entries, entry) + "}}";
+  };
+  uint64_t ended = Zov::X::detail::FillsEnded();
+  std::shared_ptr<Tree> whole;
+  ASSERT_TRUE(XJsonParser::ToObject(whole, tree(kMax - 2)));
+  EXPECT_EQ(Zov::X::detail::FillsEnded(), ended);
+  EXPECT_EQ(whole->named.size(), kMax - 2);
+  std::shared_ptr<Tree> past;
+  ASSERT_TRUE(XJsonParser::ToObject(past, tree(kMax - 1)));
+  EXPECT_EQ(Zov::X::detail::FillsEnded(), ended + 1) << "the answer reading it is a failed parse";
+  EXPECT_EQ(past->leaves.size(), 2u);
+  EXPECT_TRUE(past->named.empty());
+
+  // A list at the top: its own elements, and with the lists in them.
+  std::vector<Leaf> leaves;
+  EXPECT_TRUE(XJsonParser::ToObject(leaves, "[" + repeat(kMax, object) + "]"));
+  EXPECT_EQ(leaves.size(), kMax);
+  EXPECT_FALSE(XJsonParser::ToObject(leaves, "[" + repeat(kMax + 1, object) + "]"));
+  EXPECT_TRUE(leaves.empty());
+  std::vector<std::shared_ptr<Tree>> trees;
+  const std::string inner = R"({"leaves":[)" + repeat(kMax - 2, object) + "]}";
+  EXPECT_TRUE(XJsonParser::ToObject(trees, "[" + inner + ",{}]"));
+  ASSERT_EQ(trees.size(), 2u);
+  EXPECT_EQ(trees[0]->leaves.size(), kMax - 2);
+  EXPECT_FALSE(XJsonParser::ToObject(trees, "[" + inner + ",{},{}]"));
+  EXPECT_TRUE(trees.empty()) << "a list whose element stopped at the bound is no list";
+  EXPECT_FALSE(XJsonParser::ToObject(trees, R"({"leaves":[)" + repeat(kMax, object) + "]}"));
+  EXPECT_TRUE(trees.empty()) << "an object read as the only element counts as one";
 }
 
 TEST(XJsonParserTest, NullCollectionsAreNeverFilled) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -284,6 +285,42 @@ TEST_F(PlatformTest, ATypedUUIDLogsInOnlyWhenTheDevelopmentSequenceAllowedIt) {
       ASSERT_EQ(logs.Texts(Engine::LogLevel::Error).size(), 1u);
       EXPECT_EQ(logs.Texts(Engine::LogLevel::Error)[0].find("someone-elses-uuid"), std::string::npos);
     }
+  }
+}
+
+// What a start leaves for the next: a typed UUID that was refused is never
+// stored, so the next ordinary start logs in with the device's own; one the
+// development sequence allowed stays the device UUID.
+TEST_F(PlatformTest, ATypedUUIDIsKeptForTheNextStartOnlyWhenItMayLogIn) {
+  struct Case {
+    const char* name;
+    bool allowed;
+    const char* nextUuid;
+  };
+  const std::string dir = ::testing::TempDir();
+  for (const Case& c : {Case{"refused", false, "device-uuid"}, Case{"allowed", true, "someone-elses-uuid"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/typed-uuid-" + c.name + ".sqlite";
+    std::remove(path.c_str());
+    Engine::StaticReset::ResetAll();
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(path));
+    Zov::Net::Auth::AuthCertification::UUID("device-uuid");
+    if (c.allowed) Zov::Platform::TypedUUID::Allow();
+    Zov::Platform::TypedUUID::Apply("someone-elses-uuid");
+
+    // The next start: only the stored preferences are left.
+    Engine::StaticReset::ResetAll();
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(path));
+    auto http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
+    Zov::Net::Web::Manager::SetGatewayUrl("http://gw");
+    Zov::Platform::Default::DefaultPlatform platform;
+    platform.SendGateway([](bool, const Zov::Platform::Error::ErrorCodePtr&) {});
+    StepFrames(3);
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_EQ(Zov::Platform::DeviceGatewayRequest().uuid, c.nextUuid) << "the UUID the login sent";
+    Engine::PlayerPrefs::Close();
+    std::remove(path.c_str());
   }
 }
 
