@@ -1,5 +1,6 @@
 #include "startup/client/dispatch_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -136,8 +137,9 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
     RunReport::Step("dispatch: the page refused the target " + where);
     return kRefused;
   }
-  // The page's opening tween ends before it takes taps.
-  const double settled = time.realtimeSinceStartup + 1.0;
+  // The page's opening tween ends before it takes taps; a run in a window
+  // leaves it up longer, so it is seen before the fleet departs.
+  const double settled = time.realtimeSinceStartup + 1.0 + std::max(0.0, options.showPageSeconds);
   WaitFor([&] { return time.realtimeSinceStartup >= settled; }, until, frame, stop, "the page");
   if (page->TogglegroupPreset && !page->TogglegroupPreset->Toggles().empty()) {
     const auto& first = page->TogglegroupPreset->Toggles().front();
@@ -150,7 +152,8 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
   const auto& power = page->LabelBattlepowerMine;
   RunReport::Step("dispatch: " + std::to_string(page->CurrentShipCount()) + " of " +
                   std::to_string(page->MaxShipCount()) + " ships chosen for " + where + ", battle power " +
-                  (power && power->label ? power->label->text() : std::string("not shown")));
+                  (power && power->label ? power->label->text() : std::string("not shown")) + ", travel time " +
+                  std::to_string(page->CalcMoveTime()) + " s");
   if (const int code = TapButton(page->ButtonDepart, "the depart button", until, frame, stop)) return code;
   std::shared_ptr<Zov::Data::Target::Fleet> fleet;
   if (!WaitFor([&] { return (fleet = FleetTo(cell, before)) != nullptr; }, until, frame, stop, "the new fleet")) {

@@ -20,6 +20,9 @@ struct DispatchRunOptions {
   // `deadlineClock`.
   double timeoutSeconds = 120.0;
   RunClock deadlineClock;
+  // Seconds of the game clock the page stays up, once settled, before the
+  // first tap: in a window a player gets to see it.
+  double showPageSeconds = 0.0;
 };
 
 // "X:Y" with two whole numbers; none otherwise, with `error` saying why: a
