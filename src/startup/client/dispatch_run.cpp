@@ -92,7 +92,12 @@ std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text, std
   const std::string xs = colon == std::string::npos ? std::string() : text.substr(0, colon);
   const std::string ys = colon == std::string::npos ? std::string() : text.substr(colon + 1);
   if (!digits(xs) || !digits(ys)) {
-    if (error) *error = "takes a cell as X:Y";
+    // A minus before digits is a cell written right but off the map's corner.
+    const auto number = [&digits](const std::string& part) {
+      return digits(part) || (!part.empty() && part[0] == '-' && digits(part.substr(1)));
+    };
+    const bool written = number(xs) && number(ys);
+    if (error) *error = written ? "takes a cell whose coordinates are not negative: " + text : "takes a cell as X:Y";
     return std::nullopt;
   }
   if (xs.size() > kMostDigits || ys.size() > kMostDigits) {
