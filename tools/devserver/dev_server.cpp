@@ -101,8 +101,10 @@ bool DevServer::Start(const Options& options) {
     return false;
   }
   socket_ = std::make_unique<SocketServer>();
+  auto galaxy = Galaxy::ReadSettings(options.dataDir);
+  galaxy.travel = Galaxy::ReadTravel(tablesDir);
   socket_->SetGalaxy(std::make_unique<Galaxy>(
-      Galaxy::ReadSettings(options.dataDir),
+      std::move(galaxy),
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
   WebApi* api = api_.get();
   if (!socket_->Start(options.host, options.socketPort,

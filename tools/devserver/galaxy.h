@@ -13,11 +13,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/field/travel_time.h"
+
 namespace Zov::DevServer {
 
 class Galaxy {
  public:
   using Json = nlohmann::ordered_json;
+
+  // The table values a trip's time is made of.
+  struct Travel {
+    Zov::FieldTravel::Settings movement;       // game_config BASE_MOVEMENT_SPEED, _VALUE, _FACTOR
+    int64_t minimumSeconds = 0;                // game_config BASE_MOVEMENT_MINIMUM_TIME
+    int32_t slowDownRange = 0;                 // game_config FIELD_MOVE_SPEED_DOWN_RANGE
+    int32_t slowDownValue = 0;                 // game_config FIELD_MOVE_SPEED_DOWN_VALUE
+    std::map<int, float> shipSpeeds;           // unit_ship SPEED by KEY
+    std::map<std::string, float> speedAdjust;  // battle_limit SPEED_ADJUST by KEY
+  };
 
   struct Settings {
     uint32_t seed = 49;
@@ -43,8 +55,9 @@ class Galaxy {
     int nearEntities = 48;
     int nearRadius = 30;
     int nearFleets = 0;
-    // A dispatched fleet's trip, in seconds.
-    int dispatchSeconds = 10;
+    // What a dispatched fleet's trip takes: the client's estimate of the
+    // dispatch page, from the rows of the tables the server hands out.
+    Travel travel;
     // The account's guild's buildings that stand on the map, as map
     // entities: the guild building records of the sample that name an entity
     // and a state (a record of state 0 is not placed).
@@ -55,6 +68,10 @@ class Galaxy {
   // its guild's placed buildings (web/api/guild/building/get_all.json, owned
   // by the guild of web/api/guild/info.json).
   static Settings ReadSettings(const std::string& dataDir);
+
+  // The travel values of the table files in `tablesDir` (a file that is
+  // absent or unreadable gives none of its values).
+  static Travel ReadTravel(const std::string& tablesDir);
 
   Galaxy(Settings settings, int64_t nowSeconds);
 
@@ -77,11 +94,19 @@ class Galaxy {
   std::vector<std::pair<uint16_t, Json>> Advance(int64_t nowSeconds);
 
   // The player's dispatches (the request JSON of each depart call since the
-  // last step) set off from the player's station as fleets on a timed path of
-  // `dispatchSeconds`, and those that arrived leave the map and go home:
-  // the notices for the player's client, at `nowSeconds`.
+  // last step) set off from the player's station as fleets on a timed path
+  // of `TripSeconds`, and those that arrived leave the map and go home: the
+  // notices for the player's client, at `nowSeconds`.
   std::vector<std::pair<uint16_t, Json>> AdvanceDispatches(const std::vector<std::string>& requests,
                                                            int64_t nowSeconds);
+
+  // The seconds a depart request's fleet travels to the cell, as the
+  // dispatch page estimates them: the ships' average speed, from the station
+  // cell + 1 to the target's middle, slowed by the target's battle limit
+  // and the slow zone, plus the minimum. Captains and abilities add no
+  // speed here (the development account has no speed bonuses), and a
+  // fleet without a ship of known speed takes the minimum.
+  int64_t TripSeconds(const Json& request, int x, int y) const;
 
   size_t EntityCount() const { return entities_.size(); }
   size_t FleetCount() const;

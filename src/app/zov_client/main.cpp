@@ -357,6 +357,8 @@ int RunStartUp(const Options& options) {
       dispatch.cell = *options.dispatch;
       dispatch.timeoutSeconds = options.timeout;
       dispatch.deadlineClock = deadlineClock;
+      // In a window the page stays up long enough to be seen before it departs.
+      if (options.window) dispatch.showPageSeconds = 2.0;
       code = Zov::Startup::RunDispatch(dispatch, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
     }
   }

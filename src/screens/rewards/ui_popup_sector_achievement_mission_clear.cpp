@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/util/text/text_parser.h"
-#include "data/store/categories/mission.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/guidance_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
@@ -154,23 +155,22 @@ bool ClearPopup::isCompleteAppearAnimation() const {
   return _effectAnimation && _effectAnimation->IsCurrentStateName(kStateShown);
 }
 
-void ClearPopup::SetQueueContent(std::string missionIds) {
+void ClearPopup::SetQueueContent(std::string content) {
   std::vector<Zov::Data::Target::SectorAchievementPopupInformation> chosen;
-  auto list = Zov::Data::Manager::Mission::SectorAchievementPopupList();
-  size_t start = 0;
-  while (start <= missionIds.size() && !missionIds.empty()) {
-    const size_t end = missionIds.find(',', start);
-    const std::string id = missionIds.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    Zov::Data::Target::SectorAchievementPopupInformation info;
-    info.MissionId = id;
-    if (list) {
-      auto it = std::find_if(list->PopupInformations.begin(), list->PopupInformations.end(),
-                             [&id](const auto& notice) { return notice.MissionId == id; });
-      if (it != list->PopupInformations.end()) info = *it;
+  if (!content.empty() && content.front() == '[') {
+    // The queue's notices, whole: by the time the popup opens the store no
+    // longer holds them.
+    std::vector<Zov::Data::Source::Packet::SectorAchievementPopupData> records;
+    Zov::X::XJsonParser::ToObject(records, content);
+    for (const auto& record : records) chosen.emplace_back().Set(record);
+  } else {
+    // Bare mission ids, comma-separated: notices without parameters.
+    size_t start = 0;
+    while (!content.empty() && start <= content.size()) {
+      const size_t end = std::min(content.find(',', start), content.size());
+      chosen.emplace_back().MissionId = content.substr(start, end - start);
+      start = end + 1;
     }
-    chosen.push_back(info);
-    if (end == std::string::npos) break;
-    start = end + 1;
   }
   SetData(chosen);
 }

@@ -53,8 +53,10 @@ class UiPopupSectorAchievementMissionClear : public Zov::Scene::Ui::PopupContent
 
   UiPopupSectorAchievementMissionClear& SetData(
       const std::vector<Zov::Data::Target::SectorAchievementPopupInformation>& informations);
-  // The ordered queue hands over the mission ids it announced, comma-separated.
-  void SetQueueContent(std::string missionIds);
+  // The ordered queue hands over the notices it announced as a JSON list of
+  // the server's popup records; bare comma-separated mission ids give
+  // notices without parameters.
+  void SetQueueContent(std::string content);
   void MoveNextMission();
   void CloseThis();
   bool Back() override;

@@ -1,5 +1,6 @@
 #include "startup/client/dispatch_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -91,7 +92,12 @@ std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text, std
   const std::string xs = colon == std::string::npos ? std::string() : text.substr(0, colon);
   const std::string ys = colon == std::string::npos ? std::string() : text.substr(colon + 1);
   if (!digits(xs) || !digits(ys)) {
-    if (error) *error = "takes a cell as X:Y";
+    // A minus before digits is a cell written right but off the map's corner.
+    const auto number = [&digits](const std::string& part) {
+      return digits(part) || (!part.empty() && part[0] == '-' && digits(part.substr(1)));
+    };
+    const bool written = number(xs) && number(ys);
+    if (error) *error = written ? "takes a cell whose coordinates are not negative: " + text : "takes a cell as X:Y";
     return std::nullopt;
   }
   if (xs.size() > kMostDigits || ys.size() > kMostDigits) {
@@ -136,8 +142,9 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
     RunReport::Step("dispatch: the page refused the target " + where);
     return kRefused;
   }
-  // The page's opening tween ends before it takes taps.
-  const double settled = time.realtimeSinceStartup + 1.0;
+  // The page's opening tween ends before it takes taps; a run in a window
+  // leaves it up longer, so it is seen before the fleet departs.
+  const double settled = time.realtimeSinceStartup + 1.0 + std::max(0.0, options.showPageSeconds);
   WaitFor([&] { return time.realtimeSinceStartup >= settled; }, until, frame, stop, "the page");
   if (page->TogglegroupPreset && !page->TogglegroupPreset->Toggles().empty()) {
     const auto& first = page->TogglegroupPreset->Toggles().front();
@@ -150,7 +157,8 @@ int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& 
   const auto& power = page->LabelBattlepowerMine;
   RunReport::Step("dispatch: " + std::to_string(page->CurrentShipCount()) + " of " +
                   std::to_string(page->MaxShipCount()) + " ships chosen for " + where + ", battle power " +
-                  (power && power->label ? power->label->text() : std::string("not shown")));
+                  (power && power->label ? power->label->text() : std::string("not shown")) + ", travel time " +
+                  std::to_string(page->CalcMoveTime()) + " s");
   if (const int code = TapButton(page->ButtonDepart, "the depart button", until, frame, stop)) return code;
   std::shared_ptr<Zov::Data::Target::Fleet> fleet;
   if (!WaitFor([&] { return (fleet = FleetTo(cell, before)) != nullptr; }, until, frame, stop, "the new fleet")) {

@@ -20,10 +20,14 @@ struct DispatchRunOptions {
   // `deadlineClock`.
   double timeoutSeconds = 120.0;
   RunClock deadlineClock;
+  // Seconds of the game clock the page stays up, once settled, before the
+  // first tap: in a window a player gets to see it.
+  double showPageSeconds = 0.0;
 };
 
 // "X:Y" with two whole numbers; none otherwise, with `error` saying why: a
-// text of another form "takes a cell as X:Y", a number of more digits than
+// negative coordinate "takes a cell whose coordinates are not negative: X:Y",
+// a text of another form "takes a cell as X:Y", a number of more digits than
 // any map's cell "takes a cell inside the map: X:Y is outside it".
 std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text, std::string* error = nullptr);
 

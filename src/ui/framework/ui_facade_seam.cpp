@@ -31,6 +31,10 @@ namespace Zov {
 using Scene::Ui::Helper_;
 
 namespace {
+// A screen above this library, known here by its full name only.
+constexpr const char* kSectorAchievementMissionClear =
+    "Zov.Scene.Ui.Content.Module.SectorAchievement.UiPopupSectorAchievementMissionClear";
+
 // The queue hands a list of levels or grades over as "1,4,7"; a part that is no number
 // is left out.
 std::vector<int32_t> QueuedLevels(const std::string& content) {
@@ -188,10 +192,12 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
   }
   // The review and the patch questions wait for one of their own buttons: a
   // stray tap beside them does not count as an answer. The patch question
-  // also hides what is under it.
+  // also hides what is under it. The sector achievement clear notices were
+  // already announced to the server: a stray tap must not skip the rest.
   const bool isPatch = *type == std::type_index(typeid(Scene::Ui::Content::Intro::UiPopupPatch));
-  const bool closeOnBackground =
-      !isPatch && *type != std::type_index(typeid(Scene::Ui::Content::Popup::UiPopupReview));
+  const bool closeOnBackground = !isPatch &&
+                                 *type != std::type_index(typeid(Scene::Ui::Content::Popup::UiPopupReview)) &&
+                                 popupClass != kSectorAchievementMissionClear;
   auto popup = UI_::OpenPopUp(*type, isPatch, closeOnBackground);
   if (!popup) return false;
   // The ordered popup queue hands a mail's compensation over as text; the

@@ -109,6 +109,30 @@ TEST_F(BeginnerPayTest, InThePopupCollectingMovesToTheFundCentreAndConfirmCloses
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// Each opening asks for the offer once, the first as every later one: the
+// page's last event does not come back with it.
+TEST_F(BeginnerPayTest, EachOpeningOfTheOfferAsksForItsListOnce) {
+  answers[kList] = Offer(0, 2, 100, kNow + 3600);
+  for (int opening = 1; opening <= 3; ++opening) {
+    auto popup = OpenPopup<B::UiPopupBeginnerPay>();
+    ASSERT_TRUE(popup);
+    Settle();
+    EXPECT_EQ(TakeCalls(), V{kList}) << "popup opening " << opening;
+    Tap(popup->buttonClose);
+    StepFrames(25);
+    ASSERT_FALSE(popup->IsOpened());
+  }
+  for (int opening = 1; opening <= 2; ++opening) {
+    auto page = Zov::UI_::OpenContent<B::UiBeginnerPay>(std::string("Beginner"));
+    ASSERT_TRUE(page);
+    page->SetContent(200004, false);
+    Settle();
+    EXPECT_EQ(TakeCalls(), V{kList}) << "fund centre opening " << opening;
+    page->Close();
+    StepFrames(25);
+  }
+}
+
 TEST_F(BeginnerPayTest, TheFundCentrePageShowsWhatIsMissingAndCollectsOnce) {
   answers[kList] = Offer(0, 1, 12'500, kNow + 5 * 3600 + 3 * 60 + 2);
   auto page = Zov::UI_::OpenContent<B::UiBeginnerPay>(std::string("Beginner"));

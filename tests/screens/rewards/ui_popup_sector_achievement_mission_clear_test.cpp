@@ -6,17 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "data/records/guidance_records.h"
 #include "data/state/progress/mission_targets.h"
+#include "data/store/categories/mission.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/sector_achievement_clear_process.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
+#include "platform/engine/input.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
+#include "ui/framework/ui_popup_page.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/kit/element_button.h"
 #include "screens/rewards/ui_popup_sector_achievement_mission_clear.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -33,10 +40,11 @@ class SectorClearFixture : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiPopupSectorAchievementMissionClear"});
-    ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":999301,"ENG":"Cleared {name}"}])", true));
+    ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":999301,"ENG":"Cleared {@param/name}"}])", true));
     ASSERT_TRUE(Zov::Table::Manager::mission_sector_achievement.LoadTable(
         R"([{"KEY":11,"_DESC4":999301,"ICON_TYPE":3,"ICON":"icon_planet_gas"},)"
-        R"({"KEY":12,"_DESC4":999301,"ICON_TYPE":6,"ICON":"x"}])",
+        R"({"KEY":12,"_DESC4":999301,"ICON_TYPE":6,"ICON":"x"},)"
+        R"({"KEY":13,"_DESC4":999301,"ICON_TYPE":3,"ICON":"icon_planet_gas"}])",
         false));
     Zov::Data::Local::LocalSeamsOf().RunShortcutNode = [this](const std::string& node, bool, std::function<void()>) {
       nodes.push_back(node);
@@ -44,6 +52,7 @@ class SectorClearFixture : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Data::Local::LocalSeamsOf().RunShortcutNode = nullptr;
+    Zov::Data::Local::LocalSeamsOf().SetSectorAchievementPopupList = nullptr;
     Zov::Table::Manager::mission_sector_achievement.ResetTable();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
@@ -56,6 +65,18 @@ class SectorClearFixture : public CommonWidgetsTest::CommonFixture {
       out.push_back(info);
     }
     return out;
+  }
+  // A finger down and up where the popup page's background button lies: a
+  // tap beside the popup.
+  void TapBackground() {
+    auto page = Zov::UI_::PopupPage();
+    ASSERT_TRUE(page && page->uibuttonBackground);
+    const Engine::Vector3 p =
+        Zov::UI_::Root()->UiCamera->WorldToScreenPoint(page->uibuttonBackground->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
   }
   template <class C>
   static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
@@ -107,6 +128,59 @@ TEST_F(SectorClearFixture, TheQueueHandsOverItsIdsAndThePageButtonOpensThePage) 
   ASSERT_TRUE(empty);
   empty->SetData({});
   EXPECT_FALSE(empty->IsOpened()) << "an empty list closes at once";
+}
+
+// The ordered queue's whole way: the server is told which notices show, the
+// call's own success drops them from the store, and the popup still shows
+// each with its parameters; a tap beside it skips none of them.
+TEST_F(SectorClearFixture, TheQueueShowsEachAnnouncedNoticeWithItsParametersAndAStrayTapSkipsNone) {
+  namespace P = Zov::Data::Source::Packet;
+  namespace OT = Zov::Data::Local::OrderedToast;
+  Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
+  std::vector<P::SectorAchievementPopupData> popups(3);
+  const char* names[] = {"Vega", "Altair", "Deneb"};
+  for (size_t i = 0; i < popups.size(); ++i) {
+    popups[i].mission_id = std::to_string(13 - i);
+    popups[i].message_param["name"] = names[i];
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementSetPopupList>(popups)});
+  V announced;
+  Zov::Data::Local::LocalSeamsOf().SetSectorAchievementPopupList = [&announced](const V& ids,
+                                                                                std::function<void(bool, bool)> done) {
+    announced = ids;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementAddPopupList>(ids)});
+    done(true, true);
+  };
+  auto process = OT::OrderedToast::CreateProcess<OT::Process::OpenUiPopupSectorAchievementMissionClear>();
+  process->ExcuteProcess();
+  StepFrames(25);
+  EXPECT_EQ(announced, (V{"11", "12", "13"}));
+  EXPECT_TRUE(Zov::Data::Manager::Mission::SectorAchievementPopupList()->PopupInformations.empty());
+  auto popup = Zov::UI_::GetPopUp<SA::UiPopupSectorAchievementMissionClear>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelMissionName->text(), "Cleared Deneb");
+
+  // Opened over the dim background, which a tap does not close it through.
+  auto page = Zov::UI_::PopupPage();
+  ASSERT_TRUE(page && page->PageHistory().Count() == 1u);
+  auto opened = std::dynamic_pointer_cast<Zov::Scene::Ui::UiPopupPage::Property>(page->PageHistory()[0]->Content);
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(opened->IsHideBackground);
+  EXPECT_FALSE(opened->IsCloseOnClickBackground);
+  StepFrames(40);
+  TapBackground();
+  EXPECT_TRUE(popup->IsOpened()) << "a tap beside the popup closes nothing";
+  EXPECT_EQ(popup->CurrentIndex(), 1u);
+  EXPECT_FALSE(process->HasEnded());
+
+  for (const char* name : {"Cleared Altair", "Cleared Vega"}) {
+    Tap(popup->buttonConfirm);
+    EXPECT_EQ(popup->labelMissionName->text(), name);
+    StepFrames(40);
+  }
+  Tap(popup->buttonConfirm);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_TRUE(process->HasEnded()) << "the queue moves on once the last notice is confirmed";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "data/tables/store_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -294,6 +295,33 @@ TEST_F(StorePurchaseTest, APurchaseConfirmedAfterTheAskersOpeningEndedClosesNoth
   Settle();
   EXPECT_FALSE(closed) << "the later opening is not the asker's";
   EXPECT_EQ(TakeCalls(), (V{kFundReward, kList})) << "the purchase's own steps run whatever is open";
+}
+
+// The list's top edge follows what is above it: the credits block for a
+// package, the headline without one. Its bottom stays where it is, so the
+// list grows into the room the block leaves and no hole opens above the
+// description.
+TEST_F(StorePurchaseTest, TheCompletedListStartsUnderTheCreditsOrUnderTheHeadline) {
+  auto done = OpenPopup<S::UiPopupPackageBuyComplete>();
+  ASSERT_TRUE(done && done->scrollview && done->labelBuyComplete && done->widgetCredit);
+  auto list = done->scrollview->sceneObject()->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(list);
+  const auto space = done->transform();
+  const auto top = [&](const auto& rect) { return rect->GetSides(space)[1].y; };
+  const auto bottom = [&](const auto& rect) { return rect->GetSides(space)[3].y; };
+  const float listBottom = bottom(list);
+
+  for (int round = 0; round < 2; ++round) {
+    done->Set(std::vector<Zov::Table::item_group_rewardTableItem::GroupRewardData>{}, "");
+    StepFrames(2);
+    EXPECT_NEAR(top(list), bottom(done->labelBuyComplete), 0.5f) << "without credits, round " << round;
+    EXPECT_NEAR(bottom(list), listBottom, 0.5f) << round;
+
+    done->Set(std::vector<P::PackageStoreProductItem>{}, 500, "");
+    StepFrames(2);
+    EXPECT_NEAR(top(list), bottom(done->widgetCredit), 0.5f) << "with credits, round " << round;
+    EXPECT_NEAR(bottom(list), listBottom, 0.5f) << round;
+  }
 }
 
 TEST_F(StorePurchaseTest, AVipSpecialBoxIsCheckedByTheServerAndNeverBoughtTwice) {

@@ -1,6 +1,6 @@
 // The scripted dispatch's cell (zov-client --field --dispatch X:Y): a text of
-// another form is told so, and a cell outside the map is told to be outside
-// the map, before any page opens.
+// another form is told so, a negative coordinate is told to be one, and a
+// cell outside the map is told to be outside the map, before any page opens.
 #include "startup/client/dispatch_run.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,11 @@ TEST(DispatchRunTest, TheCellIsReadAsXColonYAndACellBeyondAnyMapIsSaidToBeOutsid
            Case{"1199:42", 1199, 42, ""},
            Case{"105", -1, -1, "takes a cell as X:Y"},
            Case{"105:", -1, -1, "takes a cell as X:Y"},
-           Case{"-1:5", -1, -1, "takes a cell as X:Y"},
+           Case{"-1:5", -1, -1, "takes a cell whose coordinates are not negative: -1:5"},
+           Case{"-5:10", -1, -1, "takes a cell whose coordinates are not negative: -5:10"},
+           Case{"5:-10", -1, -1, "takes a cell whose coordinates are not negative: 5:-10"},
+           Case{"-:5", -1, -1, "takes a cell as X:Y"},
+           Case{"--1:5", -1, -1, "takes a cell as X:Y"},
            Case{"1:2:3", -1, -1, "takes a cell as X:Y"},
            Case{"a:b", -1, -1, "takes a cell as X:Y"},
            Case{"1234567:5", -1, -1, "takes a cell inside the map: 1234567:5 is outside it"},

@@ -1233,15 +1233,18 @@ TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollows
 }
 
 // zov-client --fast runs the loop's clock ahead of real time, while the
-// development server lands a dispatched fleet after ten real seconds: the
-// dispatch run's time-out counts on the clock its runner gives (the wall
-// clock), so the run waits for the server's arrival instead of timing out
-// after its seconds of the fast clock have passed in a fraction of that.
+// development server lands a dispatched fleet after its trip in real
+// seconds: the dispatch run's time-out counts on the clock its runner gives
+// (the wall clock), so the run waits for the server's arrival instead of
+// timing out after its seconds of the fast clock have passed in a fraction
+// of that. The trip takes what the dispatch page estimated, far or near.
 // As in the client, nobody closes what the login opened: the home base's
 // queue of notices goes on over the map, and a popup that comes over the
 // dispatch page (here one more promotions popup, opened as the page settles)
 // is closed by its close button as a player closes it, and the run goes on.
+// A run in a window leaves the page up for a player to see before it departs.
 TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
+  using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
   using Zov::Scene::Ui::Content::Popup::Promotion::UiPopupPromotion;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(90);
@@ -1258,34 +1261,74 @@ TEST_F(StartUpTest, AFastLoopClockWaitsForTheServersArrivalOnTheWallClock) {
                 stop),
             0)
       << Output();
-  const size_t atField = Output().size();
-  Zov::Startup::DispatchRunOptions dispatch;
-  dispatch.cell = {105, 100};
-  // Thirty seconds: three times the trip on the wall clock, and passed on
-  // the fast clock after 150 frames.
-  dispatch.timeoutSeconds = 30;
-  dispatch.deadlineClock = Zov::Startup::WallClockSeconds;
-  int frames = 0;
-  const int code = Zov::Startup::RunDispatch(
-      dispatch,
-      [this, &frames] {
-        if (++frames == 2) Zov::UI_::OpenPopUp<UiPopupPromotion>();
-        clock_->Advance(0.2);
-        Engine::FrameLoop::Main().Step();
-        if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
-      },
-      stop);
-  const std::string out = Output().substr(atField);
-  EXPECT_EQ(code, 0) << out;
-  EXPECT_NE(out.find("dispatch: the popup UiPopupPromotion(Clone) came over the first preset; closed with its buttonClose"),
-            std::string::npos)
-      << out;
-  // The page's battle power is the chosen ships': the preset's ten of ship
-  // 1101, each of attack 20, defence 1.5 and hull 300 in the sample tables,
-  // at the sample settings' weights of 1.
-  EXPECT_NE(out.find("dispatch: 10 of 20 ships chosen for 105:100, battle power 3,215\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("left for 105:100, arriving in 10 s"), std::string::npos) << out;
-  EXPECT_NE(out.find("arrived at 105:100"), std::string::npos) << out;
+  // The seconds a line of the run gives after `before` and up to " s".
+  const auto secondsAfter = [](const std::string& out, const std::string& before) -> int64_t {
+    const size_t at = out.find(before);
+    if (at == std::string::npos) return -1;
+    return std::stoll(out.substr(at + before.size()));
+  };
+  struct Trip {
+    Engine::Vector2Int cell;
+    double showPageSeconds;
+  };
+  std::vector<int64_t> trips;
+  for (const Trip& trip : {Trip{{105, 100}, 0.0}, Trip{{123, 343}, 2.0}}) {
+    const std::string where = std::to_string(trip.cell.x) + ":" + std::to_string(trip.cell.y);
+    const size_t atField = Output().size();
+    Zov::Startup::DispatchRunOptions dispatch;
+    dispatch.cell = trip.cell;
+    dispatch.showPageSeconds = trip.showPageSeconds;
+    // Thirty seconds: twice the longer trip on the wall clock, and passed on
+    // the fast clock after 150 frames.
+    dispatch.timeoutSeconds = 30;
+    dispatch.deadlineClock = Zov::Startup::WallClockSeconds;
+    int frames = 0;
+    // Game-clock seconds from the page's first frame on top to the frame
+    // after the preset's tap, when the run prints the ships chosen.
+    double shownFor = -1.0, pageAt = -1.0, loop = 0.0;
+    const int code = Zov::Startup::RunDispatch(
+        dispatch,
+        [&] {
+          if (++frames == 2 && trips.empty()) Zov::UI_::OpenPopUp<UiPopupPromotion>();
+          if (pageAt < 0 && Zov::UI_::GetTopContent<UiDepartSetting>()) pageAt = loop;
+          if (pageAt >= 0 && shownFor < 0 && Output().find("ships chosen for", atField) != std::string::npos) {
+            shownFor = loop - pageAt;
+          }
+          clock_->Advance(0.2);
+          loop += 0.2;
+          Engine::FrameLoop::Main().Step();
+          if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
+        },
+        stop);
+    const std::string out = Output().substr(atField);
+    EXPECT_EQ(code, 0) << out;
+    // The page's battle power is the chosen ships': the preset's ten of ship
+    // 1101, each of attack 20, defence 1.5 and hull 300 in the sample tables,
+    // at the sample settings' weights of 1.
+    EXPECT_NE(out.find("dispatch: 10 of 20 ships chosen for " + where + ", battle power 3,215, travel time "),
+              std::string::npos)
+        << out;
+    const int64_t estimate = secondsAfter(out, "battle power 3,215, travel time ");
+    const int64_t arriving = secondsAfter(out, "left for " + where + ", arriving in ");
+    EXPECT_GT(estimate, 0) << out;
+    EXPECT_EQ(arriving, estimate) << "the server's trip is the page's estimate: " << out;
+    EXPECT_NE(out.find("arrived at " + where), std::string::npos) << out;
+    // A second of settling, then what the run was asked to leave it up for;
+    // the first trip's page also waits for the popup over it to close.
+    EXPECT_GE(shownFor, 1.0 + trip.showPageSeconds) << where;
+    if (!trips.empty()) {
+      EXPECT_LT(shownFor, 1.0 + trip.showPageSeconds + 1.5) << where;
+    }
+    if (trips.empty()) {
+      EXPECT_NE(
+          out.find("dispatch: the popup UiPopupPromotion(Clone) came over the first preset; closed with its buttonClose"),
+          std::string::npos)
+          << out;
+    }
+    trips.push_back(estimate);
+  }
+  ASSERT_EQ(trips.size(), 2u);
+  EXPECT_GT(trips[0], trips[1]) << "the far cell takes longer";
 }
 
 // A popup over the dispatch page that a player could not close (its close

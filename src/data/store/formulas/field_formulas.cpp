@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/field/travel_time.h"
 #include "core/number/number.h"
 #include "core/util/debug/debug.h"
-#include "core/util/math/mathm.h"
 #include "data/state/base/common_targets.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
@@ -48,12 +48,17 @@ int64_t Truncated(double value, const char* what) {
   return static_cast<int64_t>(value);
 }
 
-// 100 / ((100 - v) x 0.01) - 100: the extra time inside the slow zone, in percent.
-float ExtraPercent() {
-  const int32_t v = Config().GetInt("FIELD_MOVE_SPEED_DOWN_VALUE");
-  // In doubles: the setting may stand anywhere in its range.
-  return static_cast<float>(100.0 / ((100.0 - v) * 0.01) - 100.0);
+// The travel settings as the game settings hold them now.
+FieldTravel::Settings TravelSettings() {
+  const auto& config = Config();
+  FieldTravel::Settings settings;
+  settings.BASE_MOVEMENT_SPEED = config.GetFloat("BASE_MOVEMENT_SPEED");
+  settings.BASE_MOVEMENT_VALUE = config.GetFloat("BASE_MOVEMENT_VALUE");
+  settings.BASE_MOVEMENT_FACTOR = config.GetFloat("BASE_MOVEMENT_FACTOR");
+  return settings;
 }
+
+float ExtraPercent() { return FieldTravel::ExtraPercent(Config().GetInt("FIELD_MOVE_SPEED_DOWN_VALUE")); }
 
 
 using Key = Data::Ability::Key;
@@ -187,13 +192,7 @@ double OtherShipBattlePoint(const Table::unit_shipTableItem& ship, const std::st
 
 const std::vector<Engine::Rect>& Field::DebuffAreaList() {
   auto& areas = Areas();
-  if (areas.empty()) {
-    const int32_t n = Config().GetInt("FIELD_MOVE_SPEED_DOWN_RANGE");
-    // In doubles: the setting may stand anywhere in its range.
-    const float side = static_cast<float>(2.0 * n + 1.0);
-    const float corner = static_cast<float>(601.0 - n);
-    areas.emplace_back(corner, corner, side, side);
-  }
+  if (areas.empty()) areas = FieldTravel::SlowDownAreas(Config().GetInt("FIELD_MOVE_SPEED_DOWN_RANGE"));
   return areas;
 }
 
@@ -246,41 +245,15 @@ Data::Ability::Target Field::GetAbilityTargetTypeByFieldObjectType(EntityType ty
 }
 
 float Field::CalculateMoveSecondsPerCell(float shipSpeedAvg) {
-  const auto& config = Config();
-  return static_cast<float>(config.GetFloat("BASE_MOVEMENT_SPEED") /
-                            ((config.GetFloat("BASE_MOVEMENT_VALUE") + config.GetFloat("BASE_MOVEMENT_FACTOR") * shipSpeedAvg) *
-                             0.01));
+  return FieldTravel::SecondsPerCell(TravelSettings(), shipSpeedAvg);
 }
 
 float Field::CalcMoveSpeedDownDistance(Vector3 startPos, Vector3 endPos) {
-  float sum = 0.0f;
-  for (const Engine::Rect& area : DebuffAreaList()) {
-    const bool startIn = area.Contains({startPos.x, startPos.y});
-    const bool endIn = area.Contains({endPos.x, endPos.y});
-    if (startIn && endIn) return Vector3::Distance(startPos, endPos);
-    const Vector3 lowerLeft(area.xMin(), area.yMin()), upperLeft(area.xMin(), area.yMax());
-    const Vector3 lowerRight(area.xMax(), area.yMin()), upperRight(area.xMax(), area.yMax());
-    const Vector3 edges[4][2] = {
-        {lowerLeft, upperLeft}, {upperRight, lowerRight}, {lowerLeft, lowerRight}, {upperLeft, upperRight}};
-    std::vector<Vector3> points;
-    for (const auto& edge : edges) {
-      Vector3 hit;
-      if (Vantel::Utility::Mathm::GetIntersectPosition(startPos, endPos, edge[0], edge[1], hit)) points.push_back(hit);
-    }
-    if (points.size() == 1) {
-      sum += startIn ? Vector3::Distance(startPos, points[0]) : Vector3::Distance(points[0], endPos);
-    } else if (points.size() == 2) {
-      sum += Vector3::Distance(points[0], points[1]);
-    }
-  }
-  return sum;
+  return FieldTravel::SlowDownDistance(DebuffAreaList(), startPos, endPos);
 }
 
 int64_t Field::CalcMoveTimeWithDebuffArea(Vector3 startPos, Vector3 endPos, float moveSecPerCell) {
-  const float distance = Vector3::Distance(startPos, endPos);
-  const float slow = CalcMoveSpeedDownDistance(startPos, endPos);
-  const float extra = ExtraPercent();
-  const double seconds = extra * (slow * moveSecPerCell) * 0.01 + distance * moveSecPerCell;
+  const double seconds = FieldTravel::RawSeconds(DebuffAreaList(), ExtraPercent(), startPos, endPos, moveSecPerCell);
   return Zov::Number::Add(Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME"), Truncated(seconds, "CalcMoveTimeWithDebuffArea"));
 }
 

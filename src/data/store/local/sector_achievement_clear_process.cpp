@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/x/x_json_parser.h"
+#include "data/records/guidance_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/progress/mission_targets.h"
 #include "data/store/categories/full_scene_effect.h"
@@ -51,20 +53,27 @@ void OpenUiPopupSectorAchievementMissionClear::Excute() {
     return;
   }
   std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
-  send(ids, [weak, ids](bool ok, bool result) {
+  // The call's own success removes these notices from the store, so the
+  // popup is handed the notices themselves, parameters included.
+  send(ids, [weak, ordered](bool ok, bool result) {
     auto self = std::static_pointer_cast<OpenUiPopupSectorAchievementMissionClear>(weak.lock());
     if (!self || self->HasEnded()) return;
     if (!ok || !result) {
       self->Finish();
       return;
     }
-    self->Open(ids);
+    self->Open(ordered);
   });
 }
 
-void OpenUiPopupSectorAchievementMissionClear::Open(const std::vector<std::string>& missionIds) {
-  std::string content;
-  for (size_t i = 0; i < missionIds.size(); ++i) content += (i ? "," : "") + missionIds[i];
+void OpenUiPopupSectorAchievementMissionClear::Open(
+    const std::vector<Zov::Data::Target::SectorAchievementPopupInformation>& notices) {
+  std::vector<Zov::Data::Source::Packet::SectorAchievementPopupData> records(notices.size());
+  for (size_t i = 0; i < notices.size(); ++i) {
+    records[i].mission_id = notices[i].MissionId;
+    records[i].message_param = notices[i].MessageParam;
+  }
+  const std::string content = Zov::X::XJsonParser::ToJson(records);
   Zov::Data::Manager::FullSceneEffect::SetActivated(true);
   std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
   const bool opened = UI::OpenPopup(PopupClass, content, [weak](Scene::Ui::Result) {

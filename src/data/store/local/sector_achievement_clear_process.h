@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state/progress/mission_targets.h"
 #include "data/store/local/ordered_processes.h"
 
 namespace Zov::Data::Local::OrderedToast::Process {
@@ -28,7 +29,9 @@ class OpenUiPopupSectorAchievementMissionClear : public BaseOrderedToastProcess<
   static bool IsModuleInteractable();
 
  private:
-  void Open(const std::vector<std::string>& missionIds);
+  // Opens the popup with the notices as a JSON list of the server's popup
+  // records, in the order they were announced.
+  void Open(const std::vector<Zov::Data::Target::SectorAchievementPopupInformation>& notices);
   // Switches the full-scene effect off and ends the process, once.
   void Finish();
 };

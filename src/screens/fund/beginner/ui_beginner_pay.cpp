@@ -199,6 +199,9 @@ void BeginnerPage::RequestList() {
 
 void BeginnerPage::OnClose() {
   StopCountdown();
+  // The next opening gets its event from its opener: kept, it would make the
+  // opening's own coming on top ask for the list a second time.
+  _eventId = 0;
   UiPageForZov::OnClose();
 }
 

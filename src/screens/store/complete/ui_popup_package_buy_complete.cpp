@@ -11,6 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
@@ -66,7 +67,6 @@ const bool kBuyCompleteTypes = [] {
   return true;
 }();
 
-float BuyCompleteHalfHeight(const Engine::Ref<Widgets::Widget>& w) { return w ? w->height() * 0.5f : 0.0f; }
 
 }  // namespace
 
@@ -120,7 +120,6 @@ void BuyComplete::InitializePage() {
   X::SetClickEvent(buttonClose, [self] { if (self) self->Close(); });
   if (scrollviewitem) scrollviewitem->sceneObject()->SetActive(false);
   if (scrollview && !_listBound) {
-    _listTop = scrollview->transform()->localPosition().y;
     scrollview->Initialize(this);
     _listBound = true;
   }
@@ -149,15 +148,19 @@ void BuyComplete::Set(const std::vector<Zov::Data::Target::Item>& items, const s
 
 void BuyComplete::Layout(bool withCredit, const std::string& description) {
   if (widgetCredit) widgetCredit->sceneObject()->SetActive(withCredit);
-  // The list starts under the credits block, or under the headline without
-  // one: the template places it under the credits, so the headline case
-  // moves it up by the block's height.
+  // The list's top edge follows the credits block, or the headline without
+  // one; its other edges stay, so the list grows into the room left free.
   if (scrollview) {
-    auto t = scrollview->transform();
-    auto p = t->localPosition();
-    p.y = _listTop;
-    if (!withCredit && widgetCredit) p.y += 2.0f * BuyCompleteHalfHeight(widgetCredit);
-    t->localPosition(p);
+    Engine::Ref<Engine::Transform> above;
+    if (withCredit && widgetCredit) {
+      above = widgetCredit->transform();
+    } else if (labelBuyComplete) {
+      above = labelBuyComplete->transform();
+    }
+    if (auto list = scrollview->sceneObject()->GetComponent<Widgets::Panel>(); list && above) {
+      list->topAnchor.Set(above, 0.0f, 0);
+      list->ResetAndUpdateAnchors();
+    }
     scrollview->BuildAndRefresh(Location::None);
     ExtensionUIScrollView::ResetPositionDelayed(scrollview->ScrollView());
   }

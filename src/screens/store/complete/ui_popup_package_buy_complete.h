@@ -88,7 +88,6 @@ class UiPopupPackageBuyComplete : public PopupContent, public DevKit_::ScrollVie
 
   std::vector<itemData> _items;
   bool _listBound = false;
-  float _listTop = 0.0f;  // the list's place under the credits block, as the template has it
 };
 
 class UiPopupCreditBuyComplete : public PopupContent {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/x/x_json_parser.h"
 #include "data/records/guidance_records.h"
 #include "data/records/module_records.h"
 #include "data/state/progress/mission_targets.h"
@@ -71,11 +73,13 @@ class SectorAchievementClearProcessTest : public ZovTest::LoopFixture {
     Manager::Module::Resister(module);
     Manager::UpdateSourceData({module});
   }
-  static void SetPopups(const std::vector<std::string>& ids) {
+  // `planets`: the "planet" parameter of some of the notices.
+  static void SetPopups(const std::vector<std::string>& ids, const std::map<std::string, std::string>& planets = {}) {
     std::vector<P::SectorAchievementPopupData> popups;
     for (const auto& id : ids) {
       P::SectorAchievementPopupData popup;
       popup.mission_id = id;
+      if (auto planet = planets.find(id); planet != planets.end()) popup.message_param["planet"] = planet->second;
       popups.push_back(popup);
     }
     Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementSetPopupList>(popups)});
@@ -95,6 +99,7 @@ class SectorAchievementClearProcessTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(SectorAchievementClearProcessTest, ShowsTheAnnouncementsInMissionIdTextOrderOnceTheServerTookThem) {
+  SetPopups({"30", "100", "4"}, {{"30", "Vega"}});
   auto process = Add();
   StepFrame();
   ASSERT_EQ(sent.size(), 1u);
@@ -108,7 +113,16 @@ TEST_F(SectorAchievementClearProcessTest, ShowsTheAnnouncementsInMissionIdTextOr
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].popupClass,
             "Zov.Scene.Ui.Content.Module.SectorAchievement.UiPopupSectorAchievementMissionClear");
-  EXPECT_EQ(ui->popups[0].content, "100,30,4");
+  // The popup gets the notices themselves, which the store no longer holds.
+  EXPECT_TRUE(Manager::Mission::SectorAchievementPopupList()->PopupInformations.empty());
+  std::vector<P::SectorAchievementPopupData> shown;
+  ASSERT_TRUE(Zov::X::XJsonParser::ToObject(shown, ui->popups[0].content)) << ui->popups[0].content;
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].mission_id, "100");
+  EXPECT_EQ(shown[1].mission_id, "30");
+  EXPECT_EQ(shown[2].mission_id, "4");
+  ASSERT_EQ(shown[1].message_param.size(), 1u);
+  EXPECT_EQ(shown[1].message_param.at("planet"), "Vega");
   EXPECT_TRUE(Effect());
   EXPECT_FALSE(process->HasEnded());
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
@@ -179,6 +181,36 @@ TEST_F(BatteryEquipFixture, TheReopenedPopupShowsOnlyTheNewBatteryAndRunsOnlyIts
   Settle();
   ASSERT_EQ(TakeCalls(), V{kSetBattery});
   EXPECT_TRUE(LastBodyHas({R"("battery_item_key":"601")"})) << "the new battery's action only: " << bodies.back();
+}
+
+// A parked ability line comes back as a fresh one: whatever turned, moved or
+// scaled it during its last use is gone when it is handed out again.
+TEST_F(BatteryEquipFixture, AReusedAbilityLineComesBackWithTheDefaultTransform) {
+  Module("", {"501"});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto popup = TapBattery(page, 501);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->VisibleEffectItems().size(), 2u);
+  std::vector<Ref<Engine::Transform>> used;
+  for (const auto& line : popup->VisibleEffectItems()) {
+    line->transform()->localEulerAngles(Engine::Vector3(0, 0, 30));
+    line->transform()->localScale(Engine::Vector3(2, 2, 2));
+    used.push_back(line->transform());
+  }
+  Tap(popup->buttonClose);
+  StepFrames(25);
+
+  popup = TapBattery(page, 501);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->VisibleEffectItems().size(), 2u);
+  for (const auto& line : popup->VisibleEffectItems()) {
+    const auto t = line->transform();
+    EXPECT_NE(std::find(used.begin(), used.end(), t), used.end()) << "the parked lines are reused";
+    EXPECT_FLOAT_EQ(t->localEulerAngles().z, 0.0f);
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.0f);
+  }
+  EXPECT_EQ(Lines(popup), (V{"Armour=+10%", "Speed=-2.5"}));
 }
 
 TEST_F(BatteryEquipFixture, TheReleaseButtonReleasesTheEquippedBatteryAndTheBuyEntryOpensTheMarket) {

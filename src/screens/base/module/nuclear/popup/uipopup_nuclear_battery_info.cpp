@@ -5,6 +5,7 @@
 
 #include "core/data/module_type.h"
 #include "core/util/game/game_enums.h"
+#include "core/util/scene/component_extension.h"
 #include "core/util/text/value_format.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
@@ -141,8 +142,7 @@ void BatteryInfo::AddEffect(const std::string& title, const std::string& value) 
   if (!line) return;
   _visibleEffectItems.push_back(line);
   line->transform()->SetParent(parent, false);
-  line->transform()->localPosition(Engine::Vector3());
-  line->transform()->localScale(Engine::Vector3(1, 1, 1));
+  Vantel::Framework::Extension::ComponentExtension::SetLocalTransformDefault(line);
   DevKit_::UI_::HandOutOwnClone(line);
   line->Set(title, value);
 }
