@@ -20,6 +20,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/shape_renderer.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
@@ -194,6 +195,62 @@ TEST_F(LobbyCameraTouchTest, ATapPicksWhatLiesOnThePickingLayersUnderTheFinger) 
     StepFrame();
     x += 20.0f;
   }
+}
+
+// The home base's stand-ins are drawn flat on their ground while their touch
+// boxes rise above it: a box in front rises into the line of sight of the
+// shape behind it, and a finger on that shape must still reach the shape's
+// own object. What is not drawn flat (a ship's board) is met on its box.
+TEST_F(LobbyCameraTouchTest, ATapReachesTheShapeDrawnUnderTheFingerThoughATallerBoxInFrontRisesIntoTheRay) {
+  const int moduleLayer = Engine::LayerMask::NameToLayer("ModuleCollider");
+  std::vector<int> touches(3, 0);
+  // A touchable at the place, its box `height` tall over a 24 by 24 ground,
+  // drawn as a flat 24 by 24 shape on that ground when `drawn`.
+  const auto make = [&](const char* name, Vector3 at, float height, bool drawn, int index) {
+    auto object = Engine::SceneObject::Create(name);
+    object->transform()->position(at);
+    object->AddComponent<Zov::Scene::Lobby::Roaming::Roamer>()->OnTouched.push_back(
+        [&touches, index] { ++touches[static_cast<size_t>(index)]; });
+    auto box = Engine::SceneObject::Create("collider");
+    box->layer(moduleLayer);
+    box->transform()->SetParent(object->transform(), false);
+    auto collider = box->AddComponent<Widgets::BoxCollider>();
+    collider->center = Vector3(0, height / 2, 0);
+    collider->size = Vector3(24, height, 24);
+    if (drawn) {
+      auto model = Engine::SceneObject::Create("model");
+      model->transform()->SetParent(object->transform(), false);
+      model->AddComponent<Engine::ShapeRenderer>()->size = Vector2(24, 24);
+    }
+    return object;
+  };
+  auto front = make("front", Vector3{0, 0, -20}, 40, true, 0);
+  auto back = make("back", Vector3{0, 0, 14}, 12, true, 1);
+  struct Case {
+    const char* what;
+    Vector3 at;
+    std::vector<int> touched;
+  };
+  const std::vector<Case> cases = {
+      {"the shape behind the taller box", Vector3{0, 0, 14}, {0, 1, 0}},
+      {"the shape in front", Vector3{0, 0, -20}, {1, 0, 0}},
+      {"the top of the front box, where nothing is drawn but the shape behind", Vector3{0, 0, 24}, {0, 1, 0}},
+      {"the ground beyond both, under the front box's rising top", Vector3{0, 0, 40}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::fill(touches.begin(), touches.end(), 0);
+    Tap(ScreenOf(c.at));
+    EXPECT_EQ(touches, c.touched);
+  }
+  // A ship drawn as a board, not flat on the ground, takes the touch by its
+  // box in front of the shape it flies over.
+  auto ship = make("ship", Vector3{0, 8, 0}, 8, false, 2);
+  std::fill(touches.begin(), touches.end(), 0);
+  Tap(ScreenOf(Vector3{0, 12, 0}));
+  EXPECT_EQ(touches, (std::vector<int>{0, 0, 1}));
+  for (auto& object : {front, back, ship}) Engine::Destroy(object);
+  StepFrame();
 }
 
 TEST_F(LobbyCameraTouchTest, ATapOnAModulesColliderSelectsItAndFliesTheCameraThere) {

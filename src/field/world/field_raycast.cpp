@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/engine/ray.h"
 #include "platform/engine/scene_object.h"
@@ -43,17 +44,26 @@ std::optional<float> HitBox(const Widgets::BoxCollider& box, const Engine::Ray& 
 
 }  // namespace
 
-std::optional<Hit> Raycast(const Engine::Ray& ray, float maxDistance, uint32_t layerMask) {
-  std::optional<Hit> best;
+std::vector<Hit> RaycastAll(const Engine::Ray& ray, float maxDistance, uint32_t layerMask) {
+  std::vector<Hit> hits;
   for (const auto& collider : Engine::FindObjectsOfType<Widgets::BoxCollider>()) {
     if (!collider || !collider->isActiveAndEnabled() || collider->isTrigger) continue;
     const int layer = collider->sceneObject()->layer();
     if (layer < 0 || layer >= 32 || (layerMask & (1u << layer)) == 0) continue;
     const auto distance = HitBox(*collider.Get(), ray);
     if (!distance || *distance > maxDistance) continue;
-    if (!best || *distance < best->distance) best = Hit{collider, ray.GetPoint(*distance), *distance};
+    hits.push_back(Hit{collider, ray.GetPoint(*distance), *distance});
   }
-  return best;
+  // Stable: of two at one distance the first found stays first, as the
+  // nearest-only ray keeps it.
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::optional<Hit> Raycast(const Engine::Ray& ray, float maxDistance, uint32_t layerMask) {
+  auto hits = RaycastAll(ray, maxDistance, layerMask);
+  if (hits.empty()) return std::nullopt;
+  return std::move(hits.front());
 }
 
 }  // namespace Zov::Scene::Field::Physics

@@ -4,6 +4,7 @@
 // boxes are solid here (a map collider has depth), unlike the flat UI boxes.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -24,5 +25,7 @@ struct Hit {
 };
 
 std::optional<Hit> Raycast(const Engine::Ray& ray, float maxDistance, uint32_t layerMask);
+// Every such collider the ray meets, the nearest first.
+std::vector<Hit> RaycastAll(const Engine::Ray& ray, float maxDistance, uint32_t layerMask);
 
 }  // namespace Zov::Scene::Field::Physics

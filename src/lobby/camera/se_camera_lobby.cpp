@@ -1,6 +1,7 @@
 #include "lobby/camera/se_camera_lobby.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "data/state/game_view_input_targets.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/ray.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/shape_renderer.h"
 #include "platform/engine/smooth_delta_time.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
@@ -148,6 +150,35 @@ void SECameraLobby::StopSlip() {
   }
 }
 
+namespace {
+// The nearest touchable on the object or above it, and the object it rides on.
+std::pair<Lobby::ITouchableObject*, Engine::Ref<Engine::SceneObject>> TouchableAbove(Engine::Ref<Engine::Transform> t) {
+  for (; t; t = t->parent()) {
+    for (const auto& component : t->sceneObject()->AllComponents()) {
+      if (auto* touchable = dynamic_cast<Lobby::ITouchableObject*>(component.Get())) return {touchable, t->sceneObject()};
+    }
+  }
+  return {nullptr, {}};
+}
+
+// How far along the ray the finger meets what the player sees of the
+// touchable: a module drawn as flat shapes on its ground is met only where
+// the ray crosses one of them, however high its touch box rises (a box that
+// stands in front of the shape behind it would take that shape's touch
+// otherwise); one drawn otherwise (a ship's board) is met on its box.
+std::optional<float> DrawnDistance(const Engine::Ref<Engine::SceneObject>& owner, const Engine::Ray& ray,
+                                   float boxDistance) {
+  bool drawnFlat = false;
+  std::optional<float> nearest;
+  for (const auto& shape : owner->GetComponentsInChildren<Engine::ShapeRenderer>()) {
+    if (!shape || !shape->enabled() || !shape->sceneObject()->activeInHierarchy()) continue;
+    drawnFlat = true;
+    if (const auto d = shape->RaycastDrawn(ray); d && (!nearest || *d < *nearest)) nearest = d;
+  }
+  return drawnFlat ? nearest : std::optional<float>(boxDistance);
+}
+}  // namespace
+
 Lobby::ITouchableObject* SECameraLobby::GetTouched(const Engine::Vector3& pos) const {
   auto camera = game_camera;
   if (!camera) {
@@ -156,15 +187,21 @@ Lobby::ITouchableObject* SECameraLobby::GetTouched(const Engine::Vector3& pos) c
   }
   if (!camera) return nullptr;
   const Engine::Ray ray = camera->ScreenPointToRay(pos);
-  const auto hit = Field::Physics::Raycast(ray, kLobbyPickDistance, static_cast<uint32_t>(_pickingLayerMask));
-  if (!hit || !hit->collider) return nullptr;
-  // The nearest touchable on the hit object or above it.
-  for (Engine::Ref<Engine::Transform> t = hit->collider->transform(); t; t = t->parent()) {
-    for (const auto& component : t->sceneObject()->AllComponents()) {
-      if (auto* touchable = dynamic_cast<Lobby::ITouchableObject*>(component.Get())) return touchable;
+  // The nearest of what is met; a box with no touchable above it still
+  // takes the touch from what lies behind it.
+  Lobby::ITouchableObject* best = nullptr;
+  std::optional<float> bestDistance;
+  for (const auto& hit :
+       Field::Physics::RaycastAll(ray, kLobbyPickDistance, static_cast<uint32_t>(_pickingLayerMask))) {
+    if (!hit.collider) continue;
+    const auto [touchable, owner] = TouchableAbove(hit.collider->transform());
+    const auto distance = touchable ? DrawnDistance(owner, ray, hit.distance) : std::optional<float>(hit.distance);
+    if (distance && (!bestDistance || *distance < *bestDistance)) {
+      best = touchable;
+      bestDistance = distance;
     }
   }
-  return nullptr;
+  return best;
 }
 
 void SECameraLobby::OnClick(Engine::Vector2 touchPosition) {

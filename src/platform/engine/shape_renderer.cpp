@@ -4,7 +4,9 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/engine/ray.h"
 #include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 
 namespace Engine {
 
@@ -60,6 +62,28 @@ std::vector<Vector3> ShapeRenderer::LocalOutline() const {
     }
   }
   return {};
+}
+
+std::optional<float> ShapeRenderer::RaycastDrawn(const Ray& ray) const {
+  auto t = transform();
+  if (!t) return std::nullopt;
+  const Vector3 o = t->InverseTransformPoint(ray.origin);
+  const Vector3 d = t->InverseTransformPoint(ray.origin + ray.direction) - o;
+  if (std::fabs(d.y) < 1e-12f) return std::nullopt;
+  const float along = -o.y / d.y;
+  if (along < 0.0f) return std::nullopt;
+  const float px = o.x + d.x * along, pz = o.z + d.z * along;
+  // Even-odd crossings of the outline's edges on the ground plane.
+  const std::vector<Vector3> outline = LocalOutline();
+  if (outline.size() < 3) return std::nullopt;
+  bool inside = false;
+  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Vector3& a = outline[i];
+    const Vector3& b = outline[j];
+    if ((a.z > pz) != (b.z > pz) && px < (b.x - a.x) * (pz - a.z) / (b.z - a.z) + a.x) inside = !inside;
+  }
+  if (!inside) return std::nullopt;
+  return (t->TransformPoint(Vector3(px, 0, pz)) - ray.origin).magnitude();
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 // edge in the outline colour, with its short label across its middle. Its
 // size is in the object's local units, so the shape covers the ground the
 // object's collider covers when both are given the same size.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/engine/renderer.h"
 
 namespace Engine {
+
+struct Ray;
 
 class ShapeRenderer : public Renderer {
  public:
@@ -42,6 +45,11 @@ class ShapeRenderer : public Renderer {
   // The corners of the shape in the object's local space, in order round
   // its edge (a disc as a polygon of many sides).
   std::vector<Vector3> LocalOutline() const;
+
+  // How far along the ray (world units) it meets the drawn shape, or none:
+  // where the ray crosses the object's ground plane in front of its origin,
+  // inside the outline.
+  std::optional<float> RaycastDrawn(const Ray& ray) const;
 };
 
 }  // namespace Engine
