@@ -138,6 +138,25 @@ TEST_F(FieldShipTest, AShipShootsAtOnceThenEveryPeriodUntilStoppedOrDisabled) {
   EXPECT_EQ(Played(ship->_attackEffectName), 3);
 }
 
+// Told to fire while hidden, a ship skips its shots but keeps its
+// repetition, and shoots at the next tick once it shows.
+TEST_F(FieldShipTest, AHiddenShipKeepsItsRepetitionAndShootsAtTheNextTickOnceShown) {
+  auto slot = Engine::SceneObject::Create("slot");
+  slot->SetActive(false);
+  auto part = Engine::SceneObject::Create("part");
+  part->transform()->SetParent(slot->transform(), false);
+  auto ship = part->AddComponent<FieldShip>();
+  ship->PlayFireEffect();
+  RunFor(2.5);
+  EXPECT_EQ(Played(ship->_attackEffectName), 0);
+  EXPECT_TRUE(ship->IsFiring());
+  slot->SetActive(true);
+  RunFor(1.0);
+  EXPECT_EQ(Played(ship->_attackEffectName), 0) << "not before the tick";
+  RunFor(0.2);
+  EXPECT_EQ(Played(ship->_attackEffectName), 1);
+}
+
 // A ship under a hidden slot never woke, so it gets no OnDestroy: its shots,
 // trailing and easing must still end with it (the sanitizer reports a
 // callback into the freed ship).

@@ -520,7 +520,6 @@ void FieldFleet::PlayHitEffect(const std::string& targetId) {
   if (!object || !object->sceneObject() || !object->sceneObject()->activeSelf()) return;
   auto pivot = object->FxPivot();
   auto display = Zov::Scene::Display::DisplayManager::Instance();
-  ++_hitCount;
   if (display && pivot) display->PlayEffect(_hitEffectName, pivot->position(), _hitEffectDuration);
 }
 

@@ -186,8 +186,6 @@ class FieldFleet : public IFieldObjectSelectable,
   void StopFireAudio() { _fireAudio.Stop(); }
   void OnStopFireAudio() { _fireAudio.OnStopFireAudio(); }
   const FireAudio& Audio() const { return _fireAudio; }
-  // Hit effects played on the target so far.
-  int32_t HitCount() const { return _hitCount; }
   // Faces the fleet's transform along a direction of the map.
   void SetForward(Engine::Vector3 direction);
 
@@ -223,7 +221,6 @@ class FieldFleet : public IFieldObjectSelectable,
   // The hits on the target while the fleet fires.
   Engine::OwnedDisposable _cancelableFireEffect;
   FireAudio _fireAudio;
-  int32_t _hitCount = 0;
 };
 
 // The picker on a fleet's root: a tap on any of its ships picks what the
