@@ -197,15 +197,19 @@ class StationAssembleTest : public StationTest {
     Zov::Table::Manager::game_config.dicData.Clear();
     StationTest::TearDown();
   }
+  // The assemble popup, opened from the station's ring as the player does.
+  Ref<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble> OpenAssemblePopup(const Ref<Station>& station) {
+    station->Selected(true);
+    StepFrames(2);
+    TapButton(Kind::gather_attack);
+    StepFrames(25);
+    return Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
+  }
 };
 
 TEST_F(StationAssembleTest, TheAssemblePopupHandsTheStationAndTheWaitingTimeToTheDispatchPage) {
   auto other = Show<Station>(StationOf("x-1", 1, Person("x-1", "Rival", 9)));
-  other->Selected(true);
-  StepFrames(2);
-  TapButton(Kind::gather_attack);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
+  auto popup = OpenAssemblePopup(other);
   ASSERT_TRUE(popup && popup->IsOpened()) << "the assemble popup opens for the station";
   Tap(popup->tab_time->tab_list[2]);
   Tap(popup->btn_assemble->button);
@@ -215,11 +219,7 @@ TEST_F(StationAssembleTest, TheAssemblePopupHandsTheStationAndTheWaitingTimeToTh
 
 TEST_F(StationAssembleTest, AnAssembleConfirmedAfterThePooledObjectMovedOnIsNotSentToTheNewEntity) {
   auto other = Show<Station>(StationOf("x-1", 1, Person("x-1", "Rival", 9)));
-  other->Selected(true);
-  StepFrames(2);
-  TapButton(Kind::gather_attack);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
+  auto popup = OpenAssemblePopup(other);
   ASSERT_TRUE(popup && popup->IsOpened());
   // While the popup is up the station leaves the view and its pooled object
   // is handed to another player's station.

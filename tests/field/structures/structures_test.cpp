@@ -46,8 +46,32 @@ namespace {
 
 using namespace Object;
 
+// A guild flag's record with a message.
+std::shared_ptr<P::guildflag_MapEntity> FlagRecord(int32_t x, int32_t y, int32_t key, const std::string& message) {
+  Zov::Data::Source::GuildFlag entry;
+  entry.x_pos = x, entry.y_pos = y, entry.flag_key = key, entry.flag_desc = message;
+  return std::make_shared<P::guildflag_MapEntity>(entry);
+}
+
 class KindsTest : public StructuresFixture {
  protected:
+  // A guild flag shown with its card, and a tap on the card's translate button.
+  Ref<GuildFlag> ShowFlagAndTapTranslate(const std::shared_ptr<P::guildflag_MapEntity>& record) {
+    auto flag = Show<GuildFlag>(record);
+    if (!flag->Card()) return flag;
+    StepFrames(2);
+    Tap3d(flag->Card()->buttonTranslate);
+    return flag;
+  }
+  // The flag leaves the map and its card goes back to the pool; the card
+  // another flag then takes.
+  Ref<Hud::UiFieldGuildFlag> NextFlagsCard(const Ref<GuildFlag>& leaving) {
+    leaving->Deactivate();
+    StepFrames(2);
+    auto other = Show<GuildFlag>(FlagRecord(40, 41, 3, "hold the line"));
+    StepFrames(2);
+    return other->Card();
+  }
   template <class T>
   std::vector<Kind> RingOf(const std::shared_ptr<P::MapEntity>& e) {
     auto structure = Show<T>(e);
@@ -843,14 +867,10 @@ TEST_F(KindsTest, AGuildFlagsLateTranslationLandsOnItsEntryNotOnTheNextFlagsCard
   translate = [&](const std::string&, std::function<void(const std::string&)> done) {
     answers.push_back(std::move(done));
   };
-  Zov::Data::Source::GuildFlag first;
-  first.x_pos = 10, first.y_pos = 11, first.flag_key = 2, first.flag_desc = "meet here";
-  auto firstEntity = std::make_shared<P::guildflag_MapEntity>(first);
-  auto flag = Show<GuildFlag>(firstEntity);
+  auto firstEntity = FlagRecord(10, 11, 2, "meet here");
+  auto flag = ShowFlagAndTapTranslate(firstEntity);
   auto card = flag->Card();
   ASSERT_TRUE(card);
-  StepFrames(2);
-  Tap3d(card->buttonTranslate);
   ASSERT_EQ(answers.size(), 1u);
 
   // Answered while the card shows its flag: shown, kept, buttons swapped.
@@ -867,14 +887,8 @@ TEST_F(KindsTest, AGuildFlagsLateTranslationLandsOnItsEntryNotOnTheNextFlagsCard
   firstEntity->GuildFlag.translated.clear();
   Tap3d(card->buttonTranslate);
   ASSERT_EQ(answers.size(), 2u);
-  flag->Deactivate();
-  StepFrames(2);
-  Zov::Data::Source::GuildFlag second;
-  second.x_pos = 40, second.y_pos = 41, second.flag_key = 3, second.flag_desc = "hold the line";
-  auto other = Show<GuildFlag>(std::make_shared<P::guildflag_MapEntity>(second));
-  auto otherCard = other->Card();
+  auto otherCard = NextFlagsCard(flag);
   ASSERT_TRUE(otherCard);
-  StepFrames(2);
   answers[1]("treffen hier");
   EXPECT_EQ(otherCard->labelDesc->text(), "hold the line");
   EXPECT_TRUE(otherCard->buttonTranslate->sceneObject()->activeSelf());
@@ -898,19 +912,15 @@ TEST_F(KindsTest, AGuildFlagCardShownAgainStartsUntranslatedAndReusesTheStoredTr
     return std::string(c->buttonTranslate->sceneObject()->activeSelf() ? "translate" : "-") + " " +
            (c->buttonOriginal->sceneObject()->activeSelf() ? "original" : "-");
   };
-  Zov::Data::Source::GuildFlag first;
-  first.x_pos = 10, first.y_pos = 11, first.flag_key = 2, first.flag_desc = "meet here";
-  auto firstEntity = std::make_shared<P::guildflag_MapEntity>(first);
-  auto flag = Show<GuildFlag>(firstEntity);
+  auto firstEntity = FlagRecord(10, 11, 2, "meet here");
+  auto flag = ShowFlagAndTapTranslate(firstEntity);
   auto card = flag->Card();
   ASSERT_TRUE(card);
-  StepFrames(2);
-  Tap3d(card->buttonTranslate);
   ASSERT_EQ(asked, 1);
   EXPECT_EQ(buttons(card), "- original");
 
   // A new record of the same flag at the same place.
-  auto again = std::make_shared<P::guildflag_MapEntity>(first);
+  auto again = FlagRecord(10, 11, 2, "meet here");
   again->GuildFlag.translated = "treffen hier";
   flag->SetEntity(again, true);
   StepFrames(2);
@@ -922,14 +932,8 @@ TEST_F(KindsTest, AGuildFlagCardShownAgainStartsUntranslatedAndReusesTheStoredTr
   EXPECT_EQ(buttons(card), "- original");
 
   // The card back in the pool and handed to another flag.
-  flag->Deactivate();
-  StepFrames(2);
-  Zov::Data::Source::GuildFlag second;
-  second.x_pos = 40, second.y_pos = 41, second.flag_key = 3, second.flag_desc = "hold the line";
-  auto other = Show<GuildFlag>(std::make_shared<P::guildflag_MapEntity>(second));
-  auto otherCard = other->Card();
+  auto otherCard = NextFlagsCard(flag);
   ASSERT_TRUE(otherCard);
-  StepFrames(2);
   EXPECT_EQ(otherCard.Get(), card.Get()) << "the pooled frame serves the next flag";
   EXPECT_EQ(otherCard->labelDesc->text(), "hold the line");
   EXPECT_EQ(buttons(otherCard), "translate -");
