@@ -16,15 +16,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-"$server" --data assets/devserver >"$work/server.log" 2>&1 &
-server_pid=$!
-url=""
-for _ in $(seq 1 100); do
-  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/server.log" | head -n 1 || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "dev sequence test: the development server did not start"; cat "$work/server.log"; exit 1; }
+# shellcheck source=tests/app/start_devserver.sh
+source tests/app/start_devserver.sh
+start_devserver "$server" "$work" "dev sequence test"
 common=(--gateway "$url" --data "$work/data" --resources assets/resources --streaming-assets assets --agree-terms
   --timeout 120)
 "$client" "${common[@]}" --fast >"$work/first.out" 2>/dev/null

@@ -16,16 +16,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=tests/app/start_devserver.sh
+source tests/app/start_devserver.sh
 
-"$server" --data assets/devserver >"$work/server.log" 2>&1 &
-server_pid=$!
-url=""
-for _ in $(seq 1 100); do
-  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/server.log" | head -n 1 || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "interrupt test: the development server did not start"; cat "$work/server.log"; exit 1; }
+start_devserver "$server" "$work" "interrupt test"
 
 # Runs the client with the arguments, sends SIGNAL once it printed WHEN, and
 # checks its exit code.
