@@ -9,16 +9,9 @@ set -uo pipefail
 client=$1
 server=$2
 cd "$(dirname "$0")/../.."
-work=$(mktemp -d "${TMPDIR:-/tmp}/zov-dev-sequence.XXXXXX")
-server_pid=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=tests/app/start_devserver.sh
 source tests/app/start_devserver.sh
-start_devserver "$server" "$work" "dev sequence test"
+server_test "dev sequence test" zov-dev-sequence "$server"
 common=(--gateway "$url" --data "$work/data" --resources assets/resources --streaming-assets assets --agree-terms
   --timeout 120)
 "$client" "${common[@]}" --fast >"$work/first.out" 2>/dev/null

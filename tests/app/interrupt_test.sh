@@ -9,17 +9,9 @@ set -uo pipefail
 client=$1
 server=$2
 cd "$(dirname "$0")/../.."
-work=$(mktemp -d "${TMPDIR:-/tmp}/zov-interrupt.XXXXXX")
-server_pid=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=tests/app/start_devserver.sh
 source tests/app/start_devserver.sh
-
-start_devserver "$server" "$work" "interrupt test"
+server_test "interrupt test" zov-interrupt "$server"
 
 # Runs the client with the arguments, sends SIGNAL once it printed WHEN, and
 # checks its exit code.

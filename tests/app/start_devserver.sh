@@ -18,3 +18,14 @@ start_devserver() {
   cat "$work/server.log"
   exit 1
 }
+
+# server_test NAME PREFIX SERVER: the whole set-up of a test that runs the
+# client against its own development server: a work folder `work` (named
+# after PREFIX), removed with the server at exit, and the server started.
+server_test() {
+  local name=$1 prefix=$2 server=$3
+  work=$(mktemp -d "${TMPDIR:-/tmp}/$prefix.XXXXXX")
+  server_pid=""
+  trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  start_devserver "$server" "$work" "$name"
+}
