@@ -8,8 +8,8 @@
 # socket login, the first requests) and the hand-over to the game, one line
 # per step, then the home base entered (exit at its LoadEnd). Extra arguments go to
 # zov-client (for example --fast, --seconds 30, --data DIR to keep the data
-# folder between runs, or --dev --uuid dev-device for the development
-# sequence: see README), except --new-account, which goes to the development
+# folder between runs, or, with a data folder a first run filled, --dev for
+# the development sequence: see README), except --new-account, which goes to the development
 # server (an account that has not seen the opening cinematic and tutorial).
 # With --script FILE, the script's header lines "# client-args: ..." and
 # "# server-args: ..." give the client and the development server their
@@ -20,6 +20,38 @@
 # standard output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The client's options as its usage names them, each followed by its value's
+# name when it takes one: checked before anything is built or started, so a
+# mistyped option is said at once.
+usage=$(sed -n '/^const char kUsage\[\] =/,/;$/s/^ *"\(.*\)\\n";\{0,1\}$/\1/p' src/app/zov_client/main.cpp)
+read -r -a usage_words <<<"$(printf '%s\n' "$usage" | tr -d '[]' | sed -e 's/\.\.\.//g' -e 's/^usage: zov-client//' | tr '\n' ' ')"
+declare -A takes_value=()
+for i in "${!usage_words[@]}"; do
+  word=${usage_words[$i]}
+  [[ "$word" == --* ]] || continue
+  next=${usage_words[$((i + 1))]:-}
+  if [ -n "$next" ] && [[ "$next" != --* ]]; then takes_value[$word]=1; else takes_value[$word]=0; fi
+done
+takes_value[-h]=0
+takes_value[--new-account]=0
+expect_value=""
+for arg in "$@"; do
+  if [ -n "$expect_value" ]; then
+    expect_value=""
+    continue
+  fi
+  if [ -z "${takes_value[$arg]+set}" ]; then
+    echo "run: unknown option $arg; run.sh takes --new-account and the client's options:" >&2
+    printf '%s\n' "$usage" >&2
+    exit 2
+  fi
+  [ "${takes_value[$arg]}" -eq 1 ] && expect_value=$arg
+done
+if [ -n "$expect_value" ]; then
+  echo "run: $expect_value needs a value; the client's options:" >&2
+  printf '%s\n' "$usage" >&2
+  exit 2
+fi
 client_args=()
 server_args=()
 script=""
@@ -52,6 +84,14 @@ done
 if [ "$sdk_given" -eq 0 ]; then
   client_args+=(--sdk assets/sdk/store_products_sdk.json)
 fi
+# One build at a time in this checkout: two at once in build/release break
+# each other. A second run waits for the first's build, and says so.
+mkdir -p build
+exec 9>build/.run.lock
+if ! flock -n 9; then
+  echo "run: another run.sh is building in this checkout; waiting for it to finish" >&2
+  flock 9
+fi
 echo "run: checking the build's packages (scripts/install-deps.sh)" >&2
 bash scripts/install-deps.sh >/dev/null
 echo "run: configuring the release preset in build/release" >&2
@@ -61,6 +101,8 @@ echo "run: building zov-client and zov-devserver (release, $jobs jobs; the first
 # Ninja's own progress, one line per step ("[n/N] ..."), on standard error.
 cmake --build --preset release -j "$jobs" --target zov-client zov-devserver >&2
 echo "run: build done" >&2
+flock -u 9
+exec 9>&-
 bin=build/release
 server_bin=$(find "$bin" -name zov-devserver -type f -perm -u+x | head -n 1)
 client_bin=$(find "$bin" -name zov-client -type f -perm -u+x | head -n 1)

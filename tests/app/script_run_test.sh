@@ -28,16 +28,10 @@ cleanup() {
   [ -n "${ZOV_SCRIPT_TEST_KEEP:-}" ] && echo "script test: kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=tests/app/start_devserver.sh
+source tests/app/start_devserver.sh
 
-"$server" --data assets/devserver "${server_args[@]}" >"$work/server.log" 2>&1 &
-server_pid=$!
-url=""
-for _ in $(seq 1 100); do
-  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/server.log" | head -n 1 || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "script test: the development server did not start"; cat "$work/server.log"; exit 1; }
+start_devserver "$server" "$work" "script test" "${server_args[@]}"
 
 "$client" --gateway "$url" --data "$work/data" --resources assets/resources --streaming-assets assets \
   --agree-terms --fast --timeout 120 "${client_args[@]}" --script "$script" >"$work/client.out" 2>"$work/client.log"

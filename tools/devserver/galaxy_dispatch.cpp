@@ -38,6 +38,14 @@ float FloatOf(const Json& value) {
   return 0.0f;
 }
 
+// A setting's whole number, held to [low, high]; 0 for one that is no number.
+int64_t WholeIn(float value, int64_t low, int64_t high) {
+  if (!(value == value)) return 0;
+  if (value <= static_cast<float>(low)) return low;
+  if (value >= static_cast<float>(high)) return high;
+  return static_cast<int64_t>(value);
+}
+
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -53,9 +61,9 @@ Galaxy::Travel Galaxy::ReadTravel(const std::string& tablesDir) {
     if (key == "BASE_MOVEMENT_SPEED") travel.movement.BASE_MOVEMENT_SPEED = value;
     if (key == "BASE_MOVEMENT_VALUE") travel.movement.BASE_MOVEMENT_VALUE = value;
     if (key == "BASE_MOVEMENT_FACTOR") travel.movement.BASE_MOVEMENT_FACTOR = value;
-    if (key == "BASE_MOVEMENT_MINIMUM_TIME") travel.minimumSeconds = static_cast<int64_t>(value);
-    if (key == "FIELD_MOVE_SPEED_DOWN_RANGE") travel.slowDownRange = static_cast<int32_t>(value);
-    if (key == "FIELD_MOVE_SPEED_DOWN_VALUE") travel.slowDownValue = static_cast<int32_t>(value);
+    if (key == "BASE_MOVEMENT_MINIMUM_TIME") travel.minimumSeconds = WholeIn(value, 0, 86'400);
+    if (key == "FIELD_MOVE_SPEED_DOWN_RANGE") travel.slowDownRange = static_cast<int32_t>(WholeIn(value, 0, 600));
+    if (key == "FIELD_MOVE_SPEED_DOWN_VALUE") travel.slowDownValue = static_cast<int32_t>(WholeIn(value, -1000, 100));
   }
   for (const auto& row : TableRows(tablesDir, "unit_ship")) {
     if (row.is_object() && row.contains("KEY") && row["KEY"].is_number_integer() && row.contains("SPEED")) {
@@ -78,13 +86,15 @@ int64_t Galaxy::TripSeconds(const Json& request, int x, int y) const {
   if (const auto ships = request.find("departureShips"); ships != request.end() && ships->is_object()) {
     for (const auto& [key, count] : ships->items()) {
       if (!count.is_number_integer() || count.get<int64_t>() <= 0) continue;
-      total += count.get<int64_t>();
+      // A formation holds thousands of ships at most; a count past that is cut.
+      const int64_t shipCount = std::min<int64_t>(count.get<int64_t>(), 1'000'000);
+      total += shipCount;
       int shipKey = 0;
       const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), shipKey);
       const auto speed = travel.shipSpeeds.find(shipKey);
       if (error != std::errc() || end != key.data() + key.size() || speed == travel.shipSpeeds.end()) continue;
       const float shipSpeed = static_cast<float>(100.0 * 0.01 * static_cast<double>(speed->second));
-      sum += shipSpeed * static_cast<float>(count.get<int64_t>());
+      sum += shipSpeed * static_cast<float>(shipCount);
     }
   }
   if (total < 1 || sum <= 0.0f) return std::max<int64_t>(travel.minimumSeconds, 1);
@@ -109,7 +119,7 @@ int64_t Galaxy::TripSeconds(const Json& request, int x, int y) const {
       FieldTravel::RawSeconds(FieldTravel::SlowDownAreas(travel.slowDownRange),
                               FieldTravel::ExtraPercent(travel.slowDownValue), start, finish, secondsPerCell);
   // A speed-down of 100 or a missing setting has no whole seconds: the minimum alone.
-  const int64_t whole = seconds > -9.2e18 && seconds < 9.2e18 ? static_cast<int64_t>(seconds) : 0;
+  const int64_t whole = seconds >= 0 && seconds < 1e12 ? static_cast<int64_t>(seconds) : 0;
   return std::max<int64_t>(travel.minimumSeconds + whole, 1);
 }
 

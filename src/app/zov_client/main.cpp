@@ -57,8 +57,9 @@ using Zov::Net::Auth::AuthManager;
 using Zov::Net::Auth::DevAuth;
 using State = DevAuth::DevAuthState;
 
+// The signal that ended the run (SIGINT or SIGTERM), 0 while none came.
 volatile std::sig_atomic_t g_interrupted = 0;
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int signal) { g_interrupted = signal; }
 volatile std::sig_atomic_t g_shotAsked = 0;
 void OnShotSignal(int) { g_shotAsked = 1; }
 
@@ -174,7 +175,8 @@ const char kHelp[] =
     "                          is the player's own station on the galaxy map\n"
     "  --help, -h              this text\n"
     "\n"
-    "Exit codes: 0 the game was reached; 1 a failed step of --dev or no display for --window;\n"
+    "Exit codes: 0 the game was reached, or the run was stopped with Ctrl-C (SIGINT); 1 a failed step\n"
+    "of --dev or no display for --window;\n"
     "2 a box that leaves no way on, or a bad command line; 3 the application quit; 4 a time-out;\n"
     "5 a refused dispatch or a failed script step.\n";
 
@@ -382,6 +384,13 @@ int RunStartUp(const Options& options) {
   }
   Zov::Net::Socket::Manager::Disconnect();
   std::fflush(stdout);
+  // Ctrl-C is the user ending the run, whichever step it cut short: that is
+  // no time-out. A termination (SIGTERM, as a time limit sends it) keeps the
+  // code of the step it stopped, so a run cut short never reads as passed.
+  if (g_interrupted == SIGINT && code == static_cast<int>(Zov::Startup::ExitCode::TimedOut)) {
+    std::printf("zov-client: stopped by the user\n");
+    code = 0;
+  }
   return code;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -92,6 +93,52 @@ TEST(DevServerGalaxyTest, FleetsThatArriveAreRemovedAndReplacedThroughNotices) {
       EXPECT_GE(points[i]["pass_time"].get<int64_t>(), points[i - 1]["pass_time"].get<int64_t>());
     }
   }
+}
+
+// A depart request's trip from the sample tables: the ships' average speed,
+// the target type's battle limit, the minimum for a fleet of no known ship;
+// a request of the wrong shapes takes the minimum and sets nothing awry.
+TEST(DevServerGalaxyTest, ADispatchTravelsForTheTripItsShipsAndTargetGive) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Galaxy::Settings settings = Small();
+  settings.accountX = 10;
+  settings.accountY = 10;
+  // 1 / ((100 + 1 x v) x 0.01) seconds per cell: half a second at speed 100.
+  settings.travel.movement = {1.0f, 100.0f, 1.0f};
+  settings.travel.minimumSeconds = 5;
+  settings.travel.shipSpeeds = {{1101, 100.0f}, {1102, 300.0f}};
+  settings.travel.speedAdjust = {{"SLOW", 200.0f}};
+  Galaxy galaxy(settings, 1000);
+  struct Case {
+    const char* what;
+    const char* request;
+    int x, y;
+    int64_t seconds;
+  };
+  // From the station cell + 1 (11, 11) to the target's middle (110.5, 10.5):
+  // 99.5 cells, cut to whole seconds, plus the minimum of 5.
+  for (const Case& c : {
+           Case{"speed 100: half a second per cell", R"({"departureShips":{"1101":4}})", 110, 10, 5 + 49},
+           Case{"an average of 200 (100 and 300): a third", R"({"departureShips":{"1101":1,"1102":1}})", 110, 10, 5 + 33},
+           Case{"a ship of no row counts in the number but adds no speed",
+                R"({"departureShips":{"1101":1,"9999":1}})", 110, 10, 5 + 66},
+           Case{"the battle limit's speed adjustment by target type", R"({"departureShips":{"1101":4},"target_type":"slow"})",
+                110, 10, 5 + 99},
+           Case{"no ships", R"({"departureShips":{}})", 110, 10, 5},
+           Case{"ships of the wrong shape", R"({"departureShips":[1101],"target_type":null,"target_entity_id":7})", 110, 10,
+                5},
+       }) {
+    EXPECT_EQ(galaxy.TripSeconds(Json::parse(c.request), c.x, c.y), c.seconds) << c.what;
+  }
+  if (source) {
+    const auto sample = Galaxy::ReadTravel(std::string(source) + "/assets/tables");
+    EXPECT_GT(sample.movement.BASE_MOVEMENT_SPEED, 0.0f) << "the sample game settings are read";
+    EXPECT_EQ(sample.minimumSeconds, 5);
+    EXPECT_EQ(sample.shipSpeeds.count(1101), 1u);
+  }
+  const auto none = Galaxy::ReadTravel("/no/such/folder");
+  EXPECT_TRUE(none.shipSpeeds.empty());
+  EXPECT_EQ(none.minimumSeconds, 0);
 }
 
 TEST(DevServerGalaxyTest, TheCrowdAroundThePlayersStationStaysWithinItsRadiusAndItsFleetsSetOffNow) {

@@ -48,7 +48,7 @@ int64_t Truncated(double value, const char* what) {
   return static_cast<int64_t>(value);
 }
 
-// The travel settings as the game settings hold them now.
+// The movement settings as the game settings hold them now.
 FieldTravel::Settings TravelSettings() {
   const auto& config = Config();
   FieldTravel::Settings settings;
@@ -59,7 +59,6 @@ FieldTravel::Settings TravelSettings() {
 }
 
 float ExtraPercent() { return FieldTravel::ExtraPercent(Config().GetInt("FIELD_MOVE_SPEED_DOWN_VALUE")); }
-
 
 using Key = Data::Ability::Key;
 using AbilityType = Data::Ability::Type;

@@ -193,7 +193,10 @@ void BeginnerPage::RequestList() {
   Engine::Ref<BeginnerPage> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::FundCenterBeginnerPayList>(_eventId),
-      [self](W::FundCenterBeginnerPayList&) { self->_listPending.Clear(); }, nullptr, nullptr,
+      [self](W::FundCenterBeginnerPayList&) {
+        if (self) self->_listPending.Clear();
+      },
+      nullptr, nullptr,
       LockType::Delayed);
 }
 
