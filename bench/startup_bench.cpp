@@ -194,9 +194,16 @@ double ThreadCpuSeconds() {
 // allocations are the packet's (its inflating, its record, what the record
 // changes) and are counted apart, as are the frames with a web transfer
 // under way (a picture downloaded and saved). In a still world the other frames should
-// allocate nothing: the count of those that did is returned. The server in
+// allocate nothing: the count of those that did is returned, with the frames
+// that changed the scene's structure and their allocations. The server in
 // this process answers on the loop's frames too, as it does for the start-up.
-int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
+struct FrameCounts {
+  int allocating = 0;  // still frames that allocated
+  // The frames that changed the scene's structure: each one's place in the
+  // run and its allocations.
+  std::vector<std::pair<int, uint64_t>> restructured;
+};
+FrameCounts TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   std::vector<double> times;
   times.reserve(static_cast<size_t>(count));
   // ZOV_ALLOC_SAMPLES=N: keep the call stack of every N-th allocation of
@@ -226,6 +233,7 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
   // sent while every ship of that kind already flies) are a change too.
   int restructuredFrames = 0;
   uint64_t restructuredAllocations = 0;
+  FrameCounts counts;
   const auto& socket = Zov::Net::Socket::Manager::Transport();
   for (int i = 0; i < count; ++i) {
     // The server's threads get the core between frames, not in the middle
@@ -249,6 +257,7 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
     } else if (Engine::SceneObject::structureVersion() != structureAt) {
       ++restructuredFrames;
       restructuredAllocations += made;
+      counts.restructured.emplace_back(i, made);
     } else if (made != 0) {
       ++allocating;
     }
@@ -298,7 +307,12 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
       allocating, stillFrames, static_cast<double>(allocationsAll) / static_cast<double>(count), socketFrames,
       static_cast<unsigned long long>(socketAllocations), restructuredFrames,
       static_cast<unsigned long long>(restructuredAllocations), static_cast<double>(structureChanges) / static_cast<double>(count));
-  return allocating;
+  for (const auto& [frame, made] : counts.restructured) {
+    std::printf("  frame %d changed the scene's structure: %llu allocations\n", frame,
+                static_cast<unsigned long long>(made));
+  }
+  counts.allocating = allocating;
+  return counts;
 }
 
 // A still world (the home base with its HUD and the popups that open on it,
@@ -309,14 +323,41 @@ int TimeFrames(const char* what, int count, Engine::FakeClock& clock) {
 // the frames that handled a socket packet or had a web transfer under way
 // (the first showing of an event picture downloads it) and those that
 // changed the scene's structure (a pool growing by an object it had too few
-// of) are counted apart.
-bool StillFramesAllocateNothing(const char* what, int allocating, int frames) {
-  if (allocating == 0) return true;
-  std::fprintf(stderr,
-               "startup_bench: %s: %d of %d frames allocate with nothing changing; ZOV_ALLOC_SAMPLES=1 prints "
-               "where\n",
-               what, allocating, frames);
-  return false;
+// of) are counted apart, but those that allocate are held to a few a run,
+// each with a pool's growth by an object or two: more of them, or one that
+// allocates more, is work a still world does, which the bound keeps from
+// passing as a change. (A structure change that allocates nothing, an
+// object moved or shown, is as still as any frame.)
+constexpr int kMaxStructuralFrames = 2;
+constexpr uint64_t kMaxStructuralAllocations = 200;
+
+bool StillFramesAllocateNothing(const char* what, const FrameCounts& counts, int frames) {
+  bool still = true;
+  if (counts.allocating != 0) {
+    std::fprintf(stderr,
+                 "startup_bench: %s: %d of %d frames allocate with nothing changing; ZOV_ALLOC_SAMPLES=1 prints "
+                 "where\n",
+                 what, counts.allocating, frames);
+    still = false;
+  }
+  const auto allocatingChanges = std::count_if(counts.restructured.begin(), counts.restructured.end(),
+                                               [](const std::pair<int, uint64_t>& f) { return f.second > 0; });
+  if (allocatingChanges > kMaxStructuralFrames) {
+    std::fprintf(stderr,
+                 "startup_bench: %s: %lld of %d frames change the scene's structure and allocate, more than %d\n",
+                 what, static_cast<long long>(allocatingChanges), frames, kMaxStructuralFrames);
+    still = false;
+  }
+  for (const auto& [frame, made] : counts.restructured) {
+    if (made <= kMaxStructuralAllocations) continue;
+    std::fprintf(stderr,
+                 "startup_bench: %s: frame %d changes the scene's structure with %llu allocations, more than "
+                 "%llu\n",
+                 what, frame, static_cast<unsigned long long>(made),
+                 static_cast<unsigned long long>(kMaxStructuralAllocations));
+    still = false;
+  }
+  return still;
 }
 
 // The HUD's carousels as they stand: each one's turns so far, and whether it

@@ -3,11 +3,11 @@
 // list, written back, and walked through the read-only tree.
 //
 // An input may also be structured: a tag byte, a container's number (the
-// lists and objects of the text in document order), three bytes that pick
-// the count (one short of the bound on the elements of one read, the bound,
-// or one past) and a JSON text. The container's first element is repeated
-// until it holds that many, so that the bound is reached and passed by
-// inputs far shorter than the texts they stand for;
+// lists and objects of the text in document order) and a JSON text. The
+// container's first element is repeated until it holds one more than the
+// bound on the elements of one read, so that the bound is passed by inputs
+// far shorter than the texts they stand for (the reads at the bound are
+// the unit tests');
 // the mutator turns some texts into such inputs.
 #include <cstddef>
 #include <cstdint>
@@ -95,7 +95,7 @@ class Activator : public Zov::X::XJsonActivator {
 };
 
 constexpr uint8_t kRepeatTag = 0x01;
-constexpr size_t kRepeatPrefix = 5;
+constexpr size_t kRepeatPrefix = 2;
 constexpr size_t kBound = Zov::X::detail::kMaxListElements;
 
 // Every list and object of `value`, in document order.
@@ -106,8 +106,8 @@ void Containers(nlohmann::json& value, std::vector<nlohmann::json*>& out) {
 }
 
 // The text a structured input stands for: its container's first element
-// repeated until it holds the count (an object's under new keys), the count
-// one short of the bound, at it or one past; empty when the input is not
+// repeated until it holds one past the bound (an object's under new keys);
+// empty when the input is not
 // structured or has no container with an element. The repeated text is
 // written once and copied, so that the input costs little more than its reads.
 std::string Expand(const uint8_t* data, size_t size) {
@@ -122,7 +122,7 @@ std::string Expand(const uint8_t* data, size_t size) {
   }
   if (filled.empty()) return std::string();
   nlohmann::json& container = *filled[data[1] % filled.size()];
-  const size_t count = kBound - 1 + (size_t{data[2]} | size_t{data[3]} << 8 | size_t{data[4]} << 16) % 3;
+  const size_t count = kBound + 1;
   const bool isArray = container.is_array();
   const std::string element = (isArray ? container.front() : container.begin().value()).dump();
   // The container stands in the tree as a marker text, replaced by the
@@ -159,11 +159,18 @@ size_t Walk(const Zov::X::JsonValue& value) {
 // A structured input's JSON text is mutated as an answer is; a plain text
 // is mutated byte by byte, and now and then made a structured input.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  std::minstd_rand random(seed);
   if (size >= kRepeatPrefix && data[0] == kRepeatTag) {
+    // Most mutations of a structured input give its text back plain: each
+    // structured run parses a text of a hundred thousand elements, and the plain texts
+    // must keep most of the fuzzer's time.
+    if (random() % 64 != 0) {
+      std::memmove(data, data + kRepeatPrefix, size - kRepeatPrefix);
+      return LLVMFuzzerMutate(data, size - kRepeatPrefix, maxSize);
+    }
     return ZovFuzz::MutateJsonAnswer(data, size, maxSize, seed, kRepeatPrefix);
   }
-  std::minstd_rand random(seed);
-  if (random() % 32 != 0 || size + kRepeatPrefix > maxSize ||
+  if (random() % 256 != 0 || size + kRepeatPrefix > maxSize ||
       nlohmann::json::parse(data, data + size, nullptr, false).is_discarded()) {
     return LLVMFuzzerMutate(data, size, maxSize);
   }
@@ -196,8 +203,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<Leaf> leaves;
   Zov::X::XJsonParser::ToObject(leaves, text);
 
+  // The read-only tree of a structured input's text is not walked: its
+  // hundred thousand elements say nothing of the bound on records and would
+  // take most of the fuzzer's time; plain inputs walk it.
   Zov::X::JsonDocument doc;
-  if (doc.Parse(text)) {
+  if (expanded.empty() && doc.Parse(text)) {
     volatile size_t n = Walk(doc.Root());
     (void)n;
   }

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Refuses a bare conversion of a float to an integer in src/: a cast of any
-form (static_cast, a C-style or a functional cast), an implicit conversion
-(an initialiser, an argument, a return), a compound assignment of a float
-into an integer (`count += 0.5`, whose sum is made in the float and
-converted back), in every function body, a coroutine's too, whatever the
+form (static_cast, a C-style or a functional cast) to an integer or an
+enumeration, an implicit conversion (an initialiser, an argument, a return),
+a compound assignment of a float into an integer (`count += 0.5`, whose sum
+is made in the float and converted back), a standard algorithm that stores
+floats into integers (std::accumulate of floats from an integer start,
+std::copy of floats into integers, std::fill of integers with a float), in
+every function body, a coroutine's, a template's (a variable template's
+value too) as its uses make it, whatever the
 float comes from (a plain value, std::floor, std::max of one), and every
 call of std::lround and its kin (lrint, llround, llrint). Such a conversion
 is undefined (or the call's result unspecified) when the number is NaN or
@@ -44,6 +48,8 @@ def read_exceptions(path):
 def describe(f):
     if f[0] == "round-call":
         return f"std::{f[3]}, unspecified past the range of long"
+    if f[3].startswith("std::"):
+        return f"floats stored into integers by {f[3]}"
     return f"a float converted to an integer by {'an implicit conversion' if f[3] == 'implicit' else 'a ' + f[3]}"
 
 

@@ -35,8 +35,13 @@ before it returns, are passed over. A row is kept by a pointer also through
 a view: a std::reference_wrapper, a std::span or a std::initializer_list of
 rows.
 
+A local struct holds what its members hold: one with a row pointer among
+them keeps the row as the pointer would, copied into a callback or held
+across a wait.
+
 A coroutine keeps its locals and parameters while it waits: a row held by a
-pointer (or a reference, or a view) taken before a co_await (or co_yield) and
+pointer (or a reference, a view, a local struct or a structured binding)
+taken before a co_await (or co_yield) and
 read after it, or read in a loop that waits, may have been freed by a load
 during the wait. The row is looked up again after the wait.
 

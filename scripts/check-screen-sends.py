@@ -9,16 +9,19 @@ a helper that passes one on are the same to it as the plain spelling.
 Refused:
   - Net::Web::Manager::Send with a callback (a send with the call alone, or
     with the call and a lock type, or with only empty callbacks: nullptr, {}
-    or an OnComplete made of nothing, has nothing to drop and passes);
+    or an OnComplete made of nothing, has nothing to drop and passes), in a
+    template too, where the call is resolved only when the template is used;
   - a call's own PrepareSend with arguments (callbacks put in by hand);
   - SendFor for no opening (Opening::None(), a default-made Opening, a
-    local made of one, a conditional expression either of whose branches is
+    local made or assigned one, the result of a function that returns one on
+    any of its paths, a conditional expression either of whose branches is
     one, or a member or namespace-scope Opening that no source under src/
     gives anything but none: not its initialiser, a constructor's, an
     assignment nor a non-const reference); also through a helper that takes the opening as a
     parameter and sends for it (passes it on as SendFor's opening, or to
-    another such helper): a call of the helper with no opening counts as a
-    send for no opening where the call stands.
+    another such helper): a call of the helper with no opening, or one that
+    leaves the opening to a default of none, counts as a send for no opening
+    where the call stands.
 A file whose sends truly belong to no frame is listed in
 scripts/screen-send-exceptions.txt as `path: reason`; the list only shrinks:
 a listed file with no such send left fails too."""

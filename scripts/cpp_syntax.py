@@ -48,9 +48,11 @@ A fact is a tuple whose first item is its kind and second its line:
                                          `name` holds by a pointer, taken before the
                                          suspension at line `wait`
   ("coroutine", line, name)              a coroutine whose body was read
-  ("float-int", line, column, how)       a float converted to an integer
-                                         (how: the cast's form, "implicit", or
-                                         "compound assignment" for `count += 0.5`)
+  ("float-int", line, column, how)       a float converted to an integer or an
+                                         enumeration (how: the cast's form,
+                                         "implicit", "compound assignment" for
+                                         `count += 0.5`, or the standard
+                                         algorithm that stores it, "std::copy")
   ("round-call", line, column, name)           std::lround and its kin, whose result is
                                          unspecified past the range of long
   ("subscribes-this", line, where, what) a method of a component class subscribes
@@ -90,6 +92,15 @@ RUNS_AT_ONCE = {"erase_if", "sort", "find_if", "any_of", "all_of", "none_of", "c
                 "for_each", "transform", "stable_sort", "max_element", "min_element", "partition"}
 ROUND_CALLS = {"lround", "llround", "lrint", "llrint", "lroundf", "llroundf", "lrintf", "llrintf", "lroundl",
                "llroundl", "lrintl", "llrintl"}
+# Standard algorithms that store what they read or are given into what they
+# write (or sum into their initial value): (the arguments read, the one
+# written). A float read into an integer there is converted inside the library.
+STORING_ALGORITHMS = {
+    "accumulate": ((0,), 2), "reduce": ((0,), 2), "inner_product": ((0, 2), 3), "partial_sum": ((0,), 2),
+    "inclusive_scan": ((0,), 2), "exclusive_scan": ((0, 3), 2), "adjacent_difference": ((0,), 2),
+    "copy": ((0,), 2), "copy_n": ((0,), 2), "copy_backward": ((0,), 2), "move": ((0,), 2),
+    "fill": ((2,), 0), "fill_n": ((2,), 0), "iota": ((2,), 0), "replace": ((3,), 0),
+}
 # Standard types that refer to their elements the way a pointer does.
 VIEWS = {"reference_wrapper", "span", "initializer_list"}
 # Standard calls that keep copies of their arguments in what they return.
@@ -166,6 +177,7 @@ class _Walk:
         self._row_cache = {}
         self._component_cache = {}
         self.methods = []  # the functions being walked, innermost last
+        self._specialisations = set()  # variable template values read
 
     def add(self, rel, fact):
         self.facts.setdefault(rel, set()).add(fact)
@@ -198,6 +210,13 @@ class _Walk:
             decl = t.get_declaration()
             if through:
                 yield decl
+            # A class local to a function holds what its members hold: it is
+            # a local's way of carrying a row, as a pair is.
+            parent = decl.semantic_parent
+            if parent is not None and parent.kind in self.FUNCS:
+                for field in decl.get_children():
+                    if field.kind == self.K.FIELD_DECL:
+                        yield from self._classes_through_pointer(field.type, False, depth + 1)
             # A container of row pointers keeps rows; a pointer to a
             # container (or to a shared pointer) of them does not. A view
             # (std::reference_wrapper, std::span, std::initializer_list)
@@ -311,6 +330,9 @@ class _Walk:
             if ref is not None and ref.kind == K.CONSTRUCTOR and not self.expr_children(c) and \
                     self.is_opening(c.type):
                 return True
+            if ref is not None and ref.kind in (K.FUNCTION_DECL, K.CXX_METHOD) and \
+                    self.is_opening(ref.result_type) and self.returns_none(ref, depth):
+                return True
             return False
         if c.kind in (K.INIT_LIST_EXPR, K.UNEXPOSED_EXPR, K.CXX_FUNCTIONAL_CAST_EXPR) and \
                 self.is_opening(c.type) and not self.expr_children(c):
@@ -329,10 +351,13 @@ class _Walk:
             if ref is None or not self.is_opening(ref.type):
                 return False
             if ref.kind == K.VAR_DECL and ref.semantic_parent is not None and ref.semantic_parent.kind in self.FUNCS:
-                inits = self.expr_children(ref)
-                if not inits:
-                    return True
-                return self.no_opening(inits[-1], depth + 1)
+                held = False
+                for value in self.local_values(ref):
+                    got = True if value is None else self.no_opening(value, depth + 1)
+                    if got is True:
+                        return True
+                    held = held or got
+                return held
             if ref.kind in (K.FIELD_DECL, K.VAR_DECL):
                 return ("held", ref.get_usr(), ref.spelling)
         return False
@@ -377,7 +402,12 @@ class _Walk:
         kind = c.kind
         if kind in self.SCOPES:
             for child in c.get_children():
-                self.decl(child, rel, in_function)
+                # A variable template's value (a lambda) stands under its
+                # declaration as an expression of its own.
+                if child.kind.is_expression():
+                    self.expr(child, rel, None, [])
+                else:
+                    self.decl(child, rel, in_function)
             return
         if kind in self.FUNCS:
             self.function(c, rel)
@@ -491,7 +521,8 @@ class _Walk:
             if kind == K.LAMBDA_EXPR:
                 in_lambda = True
             elif not in_lambda:
-                if kind == K.VAR_DECL and self.row_pointer_kind(x.type):
+                # A structured binding is an unexposed declaration of its own.
+                if kind in (K.VAR_DECL, K.UNEXPOSED_DECL) and self.row_pointer_kind(x.type):
                     holders[x.hash] = (x, x.extent.end.offset)
                 elif kind in LOOPS:
                     loops.append((x.extent.start.offset, x.extent.end.offset))
@@ -555,7 +586,7 @@ class _Walk:
             self.call(c, rel, fn, stack)
         elif kind in self.CASTS:
             kids = self.expr_children(c)
-            if kids and self.is_int(c.type) and self.is_float(kids[-1].type):
+            if kids and (self.is_int(c.type) or self.is_enum(c.type)) and self.is_float(kids[-1].type):
                 self.add(rel, ("float-int", c.location.line, c.location.column, self.CASTS[kind]))
         elif kind == K.UNEXPOSED_EXPR:
             # An implicit conversion; under an explicit cast it is the cast's own.
@@ -581,6 +612,8 @@ class _Walk:
                         self.opening_set(rel, c.location.line, field.get_usr(), value)
         elif kind in (K.VAR_DECL,):
             self.storage(c, rel, True)
+        elif kind == K.DECL_REF_EXPR:
+            self.variable_template_use(c)
         elif kind in self.CLASSES:
             for child in c.get_children():
                 self.decl(child, rel, True)
@@ -593,8 +626,49 @@ class _Walk:
     def is_int(self, t):
         return t.get_canonical().kind in self.INTS
 
+    def variable_template_use(self, c):
+        """A use of a variable template: the value made for its arguments
+        (a lambda of floats where the template wrote `T`) is read once, at
+        the template's own file, as the compiler reads it only when used."""
+        K = self.K
+        ref = c.referenced
+        if ref is None or ref.kind != K.UNEXPOSED_DECL or ref.hash in self._specialisations:
+            return
+        parent = ref.semantic_parent
+        if parent is None or parent.kind not in (K.NAMESPACE, K.TRANSLATION_UNIT):
+            return
+        self._specialisations.add(ref.hash)
+        rel = self.rel_of(ref)
+        if rel is None:
+            return
+        for child in ref.get_children():
+            if child.kind.is_expression():
+                self.expr(child, rel, None, [])
+
     def is_float(self, t):
         return t.get_canonical().kind in self.FLOATS
+
+    def is_enum(self, t):
+        return t.get_canonical().kind == self.T.ENUM
+
+    def value_type(self, t, depth=0):
+        """The number type an argument of a standard algorithm stands for: a
+        number itself, what a pointer points to, an iterator's element (its
+        first template argument's, as the library's iterators and inserters
+        name their pointer or container)."""
+        T = self.T
+        c = t.get_canonical()
+        if c.kind in (T.LVALUEREFERENCE, T.RVALUEREFERENCE):
+            c = c.get_pointee().get_canonical()
+        if c.kind in self.FLOATS or c.kind in self.INTS or depth > 3:
+            return c
+        if c.kind == T.POINTER:
+            return self.value_type(c.get_pointee(), depth + 1)
+        if c.kind == T.RECORD and c.get_num_template_arguments() > 0:
+            a = c.get_template_argument_type(0)
+            if a.kind != T.INVALID:
+                return self.value_type(a, depth + 1)
+        return c
 
     def call(self, c, rel, fn, stack=()):
         K = self.K
@@ -618,6 +692,11 @@ class _Walk:
         if name == "Subscribe" and ref is not None and ref.kind == K.CXX_METHOD and \
                 self.qualified(ref).startswith("Rx::"):
             self.subscription(c, rel, stack)
+        if name in STORING_ALGORITHMS and ref is not None and self.qualified(ref).startswith("std::"):
+            sources, target = STORING_ALGORITHMS[name]
+            if target < len(args) and self.is_int(self.value_type(args[target].type)) and \
+                    any(i < len(args) and self.is_float(self.value_type(args[i].type)) for i in sources):
+                self.add(rel, ("float-int", line, c.location.column, "std::" + name))
         if name == "operator=" and len(args) == 2:
             self.opening_set(rel, line, self.kept_opening(args[0]), args[1])
         elif ref is not None and ref.kind in (K.FUNCTION_DECL, K.CXX_METHOD):
@@ -642,12 +721,20 @@ class _Walk:
                     self.add(rel, ("capture", line, named))
         if name == "Send" and ref is not None:
             qualified = self.qualified(ref)
-            if qualified == MANAGER_SEND:
-                rest = [a for a in written[1:4] if not self.is_lock(a)]
-                if any(not self.empty_callback(a) for a in rest):
-                    self.add(rel, ("send", line))
+        elif ref is None and MANAGER_SEND in self.candidates(c):
+            qualified = MANAGER_SEND
+        if qualified == MANAGER_SEND:
+            rest = [a for a in written[1:4] if not self.is_lock(a)]
+            if any(not self.empty_callback(a) for a in rest):
+                self.add(rel, ("send", line))
         elif name in ("PrepareSend",) and written:
             self.add(rel, ("prepare", line))
+        if ref is not None and len(written) < len(args) and ref.kind in (K.FUNCTION_DECL, K.CXX_METHOD):
+            # An opening left to its default: the default stands where the call does.
+            decl_params = list(ref.get_arguments())
+            for i in range(len(written), min(len(args), len(decl_params))):
+                if self.is_opening(decl_params[i].type) and self.default_is_none(ref, i):
+                    self.add(rel, ("no-opening", line, name, i))
         for i, a in enumerate(written):
             if not self.is_opening(a.type):
                 continue
@@ -662,6 +749,78 @@ class _Walk:
                 s = self.strip(a)
                 if s.kind == K.DECL_REF_EXPR and s.referenced is not None and s.referenced.hash in fn[1]:
                     self.add(rel, ("passes", line, fn[0], fn[1][s.referenced.hash], name, i))
+
+    def candidates(self, c):
+        """The qualified names of the functions an unresolved call (one in a
+        template, whose arguments depend on its parameters) may be."""
+        K = self.K
+        callee = next(iter(c.get_children()), None)
+        for _ in range(5):
+            if callee is None or callee.kind not in self.WRAPPERS:
+                break
+            callee = next(iter(callee.get_children()), None)
+        if callee is None or callee.kind != K.DECL_REF_EXPR:
+            return set()
+        ref = callee.referenced
+        if ref is None or ref.kind != K.OVERLOADED_DECL_REF:
+            return set()
+        lib = self.ci.conf.lib
+        return {self.qualified(lib.clang_getOverloadedDecl(ref, i)) for i in range(lib.clang_getNumOverloadedDecls(ref))}
+
+    def default_is_none(self, function, index):
+        """Whether the parameter `index` of `function` defaults to no opening,
+        in any of its declarations."""
+        decls = [function, function.canonical] + ([function.get_definition()] if function.get_definition() else [])
+        for d in decls:
+            params = [p for p in d.get_children() if p.kind == self.K.PARM_DECL]
+            if index < len(params):
+                values = self.expr_children(params[index])
+                if values and self.no_opening(values[-1]) is True:
+                    return True
+        return False
+
+    def returns_none(self, function, depth):
+        """Whether a function returning an Opening returns no opening on any
+        of its paths (its body read where the parse has it)."""
+        K = self.K
+        body = function.get_definition()
+        if body is None:
+            return False
+        pending = list(body.get_children())
+        while pending:
+            x = pending.pop()
+            if x.kind in (K.LAMBDA_EXPR,) or x.kind in self.CLASSES:
+                continue
+            if x.kind == K.RETURN_STMT:
+                values = self.expr_children(x)
+                if values and self.no_opening(values[-1], depth + 1) is True:
+                    return True
+            pending.extend(x.get_children())
+        return False
+
+    def local_values(self, var):
+        """The values a local Opening is given: its initialiser (unless it is
+        default-made and assigned later) and each assignment to it in its
+        function."""
+        K = self.K
+        inits = self.expr_children(var)
+        assigned = []
+        fn = var.semantic_parent
+        for x in fn.walk_preorder() if fn is not None else ():
+            if x.kind != K.CALL_EXPR or x.spelling != "operator=":
+                continue
+            args = list(x.get_arguments())
+            if len(args) != 2:
+                continue
+            lhs = self.strip(args[0])
+            if lhs.kind == K.DECL_REF_EXPR and lhs.referenced is not None and lhs.referenced == var:
+                assigned.append(args[1])
+        if not inits:
+            return assigned or [None]
+        made = self.strip(inits[-1])
+        default_made = made.kind == K.CALL_EXPR and made.referenced is not None and \
+            made.referenced.kind == K.CONSTRUCTOR and not self.expr_children(made)
+        return assigned if assigned and default_made else [inits[-1]] + assigned
 
     def is_lock(self, a):
         return "LockType" in a.type.get_canonical().spelling

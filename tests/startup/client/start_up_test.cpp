@@ -8,6 +8,8 @@
 #include "platform/engine/layers.h"
 #include "platform/widgets/box_collider.h"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -209,6 +211,7 @@ struct RunOptions {
   bool patchMode = false;    // the real patch from the server's patch files
   std::function<void()> afterInstall;  // changes to the wiring (a missing asset)
   std::function<void()> eachFrame;     // what the player does between frames
+  std::function<bool()> stop;          // ends the run early (as its time-out does)
 };
 
 class StartUpTest : public ZovTest::LoopFixture {
@@ -281,7 +284,7 @@ class StartUpTest : public ZovTest::LoopFixture {
           Engine::FrameLoop::Main().Step();
           if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
         },
-        [realEnd] { return std::chrono::steady_clock::now() > realEnd; });
+        [realEnd, &run] { return std::chrono::steady_clock::now() > realEnd || (run.stop && run.stop()); });
   }
 
   // Frames of the live session for `seconds` of the loop's clock.
@@ -719,6 +722,69 @@ TEST_F(StartUpTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
   EXPECT_EQ(second.find("patch header saved"), std::string::npos) << "nothing new to save\n" << second;
   EXPECT_EQ(std::filesystem::last_write_time(data_ / "tutorial_video.mp4"), videoTime);
   EXPECT_EQ(std::filesystem::last_write_time(data_ / "table"), tableTime);
+}
+
+// Whether the run has printed a line that begins with `start`.
+static bool Printed(const std::string& start) {
+  for (const auto& line : RunReport::Lines()) {
+    if (line.rfind(start, 0) == 0) return true;
+  }
+  return false;
+}
+
+// The threads of this process.
+static size_t ThreadCount() {
+  size_t n = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) n += task.is_directory() ? 1 : 0;
+  return n;
+}
+
+// A run killed in the middle of the patch's downloads (a frame later each
+// time, from the frame the patch started on, so that the kills fall in each
+// download in turn) is run again over what it left: every rerun gets past
+// the intro's patch step to the patch scene. The killed run is a child
+// process forked while the server is stopped (a fork with another thread
+// running may leave a lock of the allocator held for good); the child and
+// the rerun each serve the same patch files.
+TEST_F(StartUpTest, InPatchModeARunKilledDuringThePatchIsRunAgainPastThePatchStep) {
+  const std::filesystem::path patchDir = data_.string() + "-patch";
+  Zov::DevServer::Options options;
+  options.dataDir = SourceDir() + "/assets/devserver";
+  options.patchDir = patchDir.string();
+  RunOptions run;
+  run.patchMode = true;
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE("killed " + std::to_string(trial) + " frames after the patch started");
+    Engine::StaticReset::ResetAll();
+    server_.Stop();
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    ASSERT_EQ(ThreadCount(), 1u) << "a thread left running would be lost to the fork";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (!server_.Start(options)) ::_exit(4);
+      RunOptions killed = run;
+      int frames = -1;
+      killed.eachFrame = [&frames, trial] {
+        if (frames < 0 && Printed("patch start")) frames = 0;
+        if (frames >= 0 && frames++ == trial) ::raise(SIGKILL);
+      };
+      Run(killed);
+      ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the first run ended before it was killed (exit "
+                                     << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
+    ASSERT_TRUE(server_.Start(options)) << server_.Error();
+    RunOptions again = run;
+    again.stop = [] { return Printed("intro done: loading the patch scene"); };
+    Run(again);
+    EXPECT_TRUE(Printed("intro done: loading the patch scene")) << Output();
+  }
+  std::filesystem::remove_all(patchDir);
 }
 
 // The served patch files of that name, as request paths.
