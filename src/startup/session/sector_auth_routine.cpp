@@ -162,6 +162,11 @@ struct SectorAuthSocketConnectWait {
     subscription = Socket::Manager::ObservableConnect().Subscribe(
         [](const bool&) {}, [this](std::exception_ptr) { finished = true; }, [this] { finished = true; });
   }
+  // The subscription writes into this object: it ends with it, also when the
+  // routine is stopped while it waits (its scene left).
+  ~SectorAuthSocketConnectWait() { subscription.Dispose(); }
+  SectorAuthSocketConnectWait(const SectorAuthSocketConnectWait&) = delete;
+  SectorAuthSocketConnectWait& operator=(const SectorAuthSocketConnectWait&) = delete;
   // Also ended when the manager gave up reconnecting or the session was torn
   // down, so a socket that never logs in cannot hold the session start for ever.
   bool Ended() const {

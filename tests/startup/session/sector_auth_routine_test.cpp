@@ -418,6 +418,22 @@ TEST_F(SectorAuthRoutineTest, ASecondRunDisconnectsTheEarlierSocketFirst) {
   EXPECT_EQ(logins, 2u);
 }
 
+TEST_F(SectorAuthRoutineTest, StoppingTheRoutineWhileTheSocketLogsInEndsItsWait) {
+  // The session start is left (its scene goes) while it waits for the socket
+  // login: the wait must let go of the frame loop with it, or the login that
+  // comes later would land in a wait that no longer exists.
+  socket_.SetAnswerLogin(false);
+  Start();
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return socket_.ReceivedCount(1020) == 1; }));
+  StepFrames(2);
+  ASSERT_FALSE(done_);
+  ASSERT_EQ(FrameOf(AuthState::Account), -1) << "still waiting for the login";
+  const size_t waiting = Loop().CallbackCount(Engine::Phase::FixedUpdate);
+  Engine::Routines::Stop(routine_);
+  StepFrames(2);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::FixedUpdate), waiting - 1) << "the login wait outlived its routine";
+}
+
 TEST_F(SectorAuthRoutineTest, AFailedAccountSelectionEndsTheRoutineWithoutASocketAttempt) {
   refuseSelect_ = true;
   Start();
