@@ -2475,6 +2475,17 @@ TEST_F(StartUpTest, ANewAccountPlaysTheOpeningCinematicToItsEndAndLandsInTheHome
 
 namespace {
 
+// The look test's three screens: a phone, a tall phone with its notch and
+// home bar, a tablet.
+struct LookSize {
+  int width, height;
+  Engine::Rect safe;
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+const LookSize kLookSizes[] = {{720, 1280, {0, 0, 720, 1280}},
+                               {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
+                               {1536, 2048, {0, 0, 1536, 2048}}};
+
 // The home base's HUD as a player meets it, at the look test's three screen
 // sizes: no drawn piece of one frame covers a piece of another (the corner
 // menus, the build queues, the banners and the bottom-left menu keep apart),
@@ -2492,15 +2503,8 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
   // which is measured once they have gone.
   ASSERT_TRUE(FramesUntilTheNoticesHaveGone());
   Frames(2);
-  struct Size {
-    int width, height;
-    Engine::Rect safe;
-  };
-  const Size sizes[] = {{720, 1280, {0, 0, 720, 1280}},
-                        {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
-                        {1536, 2048, {0, 0, 1536, 2048}}};
-  for (const Size& size : sizes) {
-    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+  for (const LookSize& size : kLookSizes) {
+    const std::string at = size.Name();
     SCOPED_TRACE(at);
     Engine::Screen::SetResolution(size.width, size.height);
     Engine::Screen::SetSafeArea(size.safe);
@@ -2665,19 +2669,12 @@ TEST_F(StartUpTest, EveryModuleOfTheSampleBaseLiesOnTheScreenAndATapOnItOpensIts
     Engine::Input::EndTouch(0, at);
     Frames(1);
   };
-  struct Size {
-    int width, height;
-    Engine::Rect safe;
-  };
-  const Size sizes[] = {{720, 1280, {0, 0, 720, 1280}},
-                        {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
-                        {1536, 2048, {0, 0, 1536, 2048}}};
-  for (const Size& size : sizes) {
-    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+  for (const LookSize& size : kLookSizes) {
+    const std::string at = size.Name();
     SCOPED_TRACE(at);
     // A phone's screen keeps its size: the client starts on it, each time
     // against the development account as it was.
-    if (&size != &sizes[0]) {
+    if (&size != &kLookSizes[0]) {
       server_.Stop();
       Zov::DevServer::Options options;
       options.dataDir = SourceDir() + "/assets/devserver";
