@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <thread>
 #include <cstdio>
@@ -2761,6 +2762,73 @@ TEST_F(StartUpTest, EveryModuleOfTheSampleBaseLiesOnTheScreenAndATapOnItOpensIts
       Frames(0.5);
     }
     EXPECT_EQ(checked, static_cast<int>(expected.size())) << "every listed module of the sample base";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The galaxy map under its own HUD, at the look test's three screens: the
+// profile, the four corner menus with their rows, the way back to the base,
+// and the map's own coordinate label and its map, bookmark and search
+// buttons, each reached by a tap at its centre; nothing of the home base's
+// own HUD (build queues, the chapter, the way to the map), and the tiles
+// keep apart and on the screen.
+TEST_F(StartUpTest, TheMapShowsTheFieldsOwnHudAndOnlyThatAtEverySize) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
+  ASSERT_TRUE(FramesUntilTheNoticesHaveGone());
+  ASSERT_TRUE(EnterTheMap()) << Output();
+  Frames(2);
+  // The map's own frames, which the player needs to find a place.
+  const std::set<std::string> required = {"UiFieldCoordinateFrame", "UiFieldMapButtonFrame",
+                                          "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame",
+                                          "UiToLobbyShortcut", "UiProfile", "UiMainFrameBottomLeft"};
+  // What the map's HUD may hold besides: the profile's pieces and the rows
+  // of the menus both modes share (with the items of their banners).
+  std::set<std::string> allowed = {"UiFrameProfileButton", "UiIconProfile", "UiIconReddot",
+                                   "UiMainFrameTopRightMenu", "UiMainFrameTopLeftButtons",
+                                   "UiMainFrameBottomRightMenu", "UiMainFrameCaptain", "UiMainFrameChat",
+                                   "UiMainFrameGuild", "UiMainFrameItem", "UiMainFrameMail",
+                                   "UiMainFrameMissionShortcut", "UiMainFrameEventCenterButton",
+                                   "UiMainFrameCouncilWarButton", "UiMainFramePackageBanner",
+                                   "UiMainFrameFundBanner", "UiMainFrameRewardCenterBanner", "UiMainFrameVIP",
+                                   "UiMainFrameEventBanner", "UiStationBuffFrame", "uiframeBannerItem",
+                                   "uiframePackageItem", "uiframeRecommandReward", "UiFieldMainLeftFrame",
+                                   "UiFieldMainRightFrame", "UiFieldMainBottomFrame", "UiHomeNavigation",
+                                   "UiFieldFleetInfoFrame"};
+  allowed.insert(required.begin(), required.end());
+  for (const LookSize& size : kLookSizes) {
+    SCOPED_TRACE(size.Name());
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safe);
+    Frames(1);
+    auto root = Zov::UI_::Root();
+    ASSERT_TRUE(root);
+    const auto pieces = ZovTest::HudPieces(root->sceneObject(), root->UiCamera);
+    std::set<std::string> shown;
+    for (const auto& piece : pieces) shown.insert(ZovTest::HudFrameName(piece.frame));
+    for (const auto& name : shown) EXPECT_TRUE(allowed.count(name)) << name << " is no piece of the map's HUD";
+    for (const auto& name : required) EXPECT_TRUE(shown.count(name)) << name << " is not shown on the map";
+    for (const auto& fault : ZovTest::HudLayoutFaults(pieces, {size.width, size.height, size.safe})) {
+      ADD_FAILURE() << fault;
+    }
+    for (const char* path : {"UiFieldCoordinateFrame(Clone)/buttonCoordination", "UiFieldMapButtonFrame(Clone)/buttonMap",
+                             "UiFieldBookmarkButtonFrame(Clone)/widgetRoot/buttonBookmark",
+                             "UiFieldSearchButtonFrame(Clone)/widgetRoot/buttonSearch"}) {
+      auto button = Engine::SceneObject::Find(path);
+      if (!button) {
+        ADD_FAILURE() << path << " is not there";
+        continue;
+      }
+      const Engine::Vector3 p = root->UiCamera->WorldToScreenPoint(button->transform()->position());
+      const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(p.x, p.y));
+      EXPECT_TRUE(!hits.empty() && hits.front().sceneObject == button)
+          << path << " is covered by " << (hits.empty() ? std::string("nothing") : hits.front().sceneObject->name());
+    }
+    ZovTest::WriteDrawing(root->sceneObject(), "field_hud_" + size.Name());
   }
 }
 
