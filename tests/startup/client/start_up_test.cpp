@@ -216,6 +216,17 @@ struct RunOptions {
   std::function<void()> eachFrame;     // what the player does between frames
 };
 
+// The look test's three screens: a phone, a tall phone with its notch and
+// home bar, a tablet.
+struct LookSize {
+  int width, height;
+  Engine::Rect safe;
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+const LookSize kLookSizes[] = {{720, 1280, {0, 0, 720, 1280}},
+                               {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
+                               {1536, 2048, {0, 0, 1536, 2048}}};
+
 class StartUpTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
@@ -400,6 +411,16 @@ class StartUpTest : public ZovTest::LoopFixture {
       if (lanes && !lanes->Messages().empty()) return false;
       return !Engine::FindObjectOfType<Zov::Scene::Ui::Content::ToastMessage::ScrollToastView>();
     });
+  }
+
+  // The drawn pieces of the main UI root on one of the look test's screens,
+  // once a frame has laid them out there.
+  std::vector<ZovTest::HudPiece> HudPiecesOn(const LookSize& size) {
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safe);
+    Frames(1);
+    auto root = Zov::UI_::Root();
+    return root ? ZovTest::HudPieces(root->sceneObject(), root->UiCamera) : std::vector<ZovTest::HudPiece>{};
   }
 
   // The developer log's lines of every run so far.
@@ -2476,17 +2497,6 @@ TEST_F(StartUpTest, ANewAccountPlaysTheOpeningCinematicToItsEndAndLandsInTheHome
 
 namespace {
 
-// The look test's three screens: a phone, a tall phone with its notch and
-// home bar, a tablet.
-struct LookSize {
-  int width, height;
-  Engine::Rect safe;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
-const LookSize kLookSizes[] = {{720, 1280, {0, 0, 720, 1280}},
-                               {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
-                               {1536, 2048, {0, 0, 1536, 2048}}};
-
 // The home base's HUD as a player meets it, at the look test's three screen
 // sizes: no drawn piece of one frame covers a piece of another (the corner
 // menus, the build queues, the banners and the bottom-left menu keep apart),
@@ -2507,12 +2517,9 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
   for (const LookSize& size : kLookSizes) {
     const std::string at = size.Name();
     SCOPED_TRACE(at);
-    Engine::Screen::SetResolution(size.width, size.height);
-    Engine::Screen::SetSafeArea(size.safe);
-    Frames(1);
+    const auto pieces = HudPiecesOn(size);
     auto root = Zov::UI_::Root();
     ASSERT_TRUE(root);
-    const auto pieces = ZovTest::HudPieces(root->sceneObject(), root->UiCamera);
     ASSERT_FALSE(pieces.empty());
     std::vector<std::string> faults = ZovTest::HudLayoutFaults(pieces, {size.width, size.height, size.safe});
     // A module the station's camera shows is tapped where it stands: no HUD
@@ -2802,12 +2809,9 @@ TEST_F(StartUpTest, TheMapShowsTheFieldsOwnHudAndOnlyThatAtEverySize) {
   allowed.insert(required.begin(), required.end());
   for (const LookSize& size : kLookSizes) {
     SCOPED_TRACE(size.Name());
-    Engine::Screen::SetResolution(size.width, size.height);
-    Engine::Screen::SetSafeArea(size.safe);
-    Frames(1);
+    const auto pieces = HudPiecesOn(size);
     auto root = Zov::UI_::Root();
     ASSERT_TRUE(root);
-    const auto pieces = ZovTest::HudPieces(root->sceneObject(), root->UiCamera);
     std::set<std::string> shown;
     for (const auto& piece : pieces) shown.insert(ZovTest::HudFrameName(piece.frame));
     for (const auto& name : shown) EXPECT_TRUE(allowed.count(name)) << name << " is no piece of the map's HUD";
