@@ -33,6 +33,7 @@
 #include "field/world/world_manager.h"
 #include "field/world/world_markers.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/kit/x/x_camera_rate.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 
 namespace Zov::Scene::Mode {
@@ -460,6 +461,9 @@ Engine::TemplateBuilder LobbyRigPoint(const char* name, Engine::Vector3 at) {
 // along it, runs towards and away from it (an upward or downward drag). Both
 // run against the finger, so the base follows the finger as it is dragged.
 // The camera looks down on the station from the pivot at the rig's middle.
+// The station is laid out for an upright phone of 720 x 1280: on a screen of
+// another shape the camera keeps that width in view (its angle widened on a
+// taller screen, narrowed on a wider one), so no outer module is cut off.
 std::shared_ptr<Engine::Template> LobbyModeTemplate() {
   using Engine::Vector3;
   using Rig = Display::Camera::SECameraLobby_Curve;
@@ -468,6 +472,11 @@ std::shared_ptr<Engine::Template> LobbyModeTemplate() {
   return Engine::TemplateBuilder("GameModeLobby")
       .Add<Mode::GameModeLobby>({{"mode_camera", Engine::RefToObject(rig)}})
       .Child(Engine::TemplateBuilder(kRig)
+                 // Before the rig, which keeps the camera's angle as it wakes.
+                 .Add("XCameraRate", {{"baseWidth", 720.0},
+                                      {"baseHeight", 1280.0},
+                                      {"_camera", Engine::RefTo<Engine::Camera>(rig + "/pivot/GameCamera")},
+                                      {"cameraType", static_cast<int>(XCameraRate::EType::E_FixedWidth_3D)}})
                  .Add<Rig>({{"game_camera", Engine::RefTo<Engine::Camera>(rig + "/pivot/GameCamera")},
                             {"pivot_pos", Engine::RefTo<Engine::Transform>(rig + "/pivot")},
                             {"pivot_zoom", Engine::RefTo<Engine::Transform>(rig + "/pivot")},

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <set>
+#include <optional>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +132,9 @@
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "platform/widgets/ui_camera.h"
 #include "ui/framework/ui_game_view_input.h"
+#include "field/world/field_raycast.h"
+#include "platform/engine/ray.h"
+#include "platform/engine/shape_renderer.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -213,6 +219,17 @@ struct RunOptions {
   std::function<void()> eachFrame;     // what the player does between frames
   std::function<bool()> stop;          // ends the run early (as its time-out does)
 };
+
+// The look test's three screens: a phone, a tall phone with its notch and
+// home bar, a tablet.
+struct LookSize {
+  int width, height;
+  Engine::Rect safe;
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+const LookSize kLookSizes[] = {{720, 1280, {0, 0, 720, 1280}},
+                               {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
+                               {1536, 2048, {0, 0, 1536, 2048}}};
 
 class StartUpTest : public ZovTest::LoopFixture {
  protected:
@@ -382,6 +399,32 @@ class StartUpTest : public ZovTest::LoopFixture {
           return clearFrames >= 30;
         },
         wallSeconds);
+  }
+
+  // Frames until the notices queued behind the login's popups (the finished
+  // time capsule's toast) have scrolled over the screen and gone.
+  bool FramesUntilTheNoticesHaveGone() {
+    namespace OT = Zov::Data::Local::OrderedToast;
+    namespace Toasts = Zov::Data::Local::ToastMessage;
+    return FramesUntil([] {
+      const auto ordered = OT::OrderedToast::GetTarget();
+      for (const auto& process : ordered ? ordered->Processes() : std::vector<OT::ProcessPtr>{}) {
+        if (std::dynamic_pointer_cast<OT::Process::NotifyCompletedTimeCapsule>(process)) return false;
+      }
+      const auto lanes = Toasts::ToastMessage::GetTarget();
+      if (lanes && !lanes->Messages().empty()) return false;
+      return !Engine::FindObjectOfType<Zov::Scene::Ui::Content::ToastMessage::ScrollToastView>();
+    });
+  }
+
+  // The drawn pieces of the main UI root on one of the look test's screens,
+  // once a frame has laid them out there.
+  std::vector<ZovTest::HudPiece> HudPiecesOn(const LookSize& size) {
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safe);
+    Frames(1);
+    auto root = Zov::UI_::Root();
+    return root ? ZovTest::HudPieces(root->sceneObject(), root->UiCamera) : std::vector<ZovTest::HudPiece>{};
   }
 
   // The developer log's lines of every run so far.
@@ -2618,37 +2661,17 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
   // The briefing and the promotions the login opens are closed, as a player
   // closes them.
   ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
-  // The notices queued behind the briefing (the finished time capsule's
-  // toast) scroll over the middle of the screen for their few seconds; they
-  // are no piece of the HUD's layout, which is measured once they have gone.
-  namespace OT = Zov::Data::Local::OrderedToast;
-  namespace Toasts = Zov::Data::Local::ToastMessage;
-  ASSERT_TRUE(FramesUntil([] {
-    const auto ordered = OT::OrderedToast::GetTarget();
-    for (const auto& process : ordered ? ordered->Processes() : std::vector<OT::ProcessPtr>{}) {
-      if (std::dynamic_pointer_cast<OT::Process::NotifyCompletedTimeCapsule>(process)) return false;
-    }
-    const auto lanes = Toasts::ToastMessage::GetTarget();
-    if (lanes && !lanes->Messages().empty()) return false;
-    return !Engine::FindObjectOfType<Zov::Scene::Ui::Content::ToastMessage::ScrollToastView>();
-  }));
+  // The notices queued behind the briefing scroll over the middle of the
+  // screen for their few seconds; they are no piece of the HUD's layout,
+  // which is measured once they have gone.
+  ASSERT_TRUE(FramesUntilTheNoticesHaveGone());
   Frames(2);
-  struct Size {
-    int width, height;
-    Engine::Rect safe;
-  };
-  const Size sizes[] = {{720, 1280, {0, 0, 720, 1280}},
-                        {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
-                        {1536, 2048, {0, 0, 1536, 2048}}};
-  for (const Size& size : sizes) {
-    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+  for (const LookSize& size : kLookSizes) {
+    const std::string at = size.Name();
     SCOPED_TRACE(at);
-    Engine::Screen::SetResolution(size.width, size.height);
-    Engine::Screen::SetSafeArea(size.safe);
-    Frames(1);
+    const auto pieces = HudPiecesOn(size);
     auto root = Zov::UI_::Root();
     ASSERT_TRUE(root);
-    const auto pieces = ZovTest::HudPieces(root->sceneObject(), root->UiCamera);
     ASSERT_FALSE(pieces.empty());
     std::vector<std::string> faults = ZovTest::HudLayoutFaults(pieces, {size.width, size.height, size.safe});
     // A module the station's camera shows is tapped where it stands: no HUD
@@ -2749,6 +2772,219 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     for (const auto& fault : faults) ADD_FAILURE() << fault;
     ZovTest::WriteDrawing(root->sceneObject(), "home_base_hud_" + at);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every module of the sample home base as a player reaches it, on a phone,
+// a tall phone and a tablet, the camera at its first framing: the middle of
+// the module lies on the screen, a tap on what is drawn for it (its middle, else
+// the first of four points halfway to its corners that no HUD tile covers)
+// opens that module's own ring with the buttons its state gives, or, for the
+// unbuilt radar, its upgrade page.
+TEST_F(StartUpTest, EveryModuleOfTheSampleBaseLiesOnTheScreenAndATapOnItOpensItsOwnRing) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Lobby::ButtonTypeName;
+  using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+  // What each module of the sample station offers in its state: a ring's
+  // buttons in order, or the page a tap opens.
+  struct Expected {
+    std::string ring;
+    const char* page = nullptr;
+  };
+  const std::map<std::string, Expected> expected = {
+      {"commandcenter", {"Info ModuleUpgrade StationRepair CaptainPosition StationBuff"}},
+      // Upgrading: the construction's speed-ups take the upgrade's place.
+      {"storage", {"Info BuildAcc BuildAccWithGold"}},
+      // Building ships (the factory may upgrade meanwhile): the production's
+      // progress, speed-up and gold finish.
+      {"shipfactory_1", {"Info ModuleUpgrade ProduceShipProgress ProduceShipAcc ProduceShipAccWithGold"}},
+      // Repairing ships, one task at a time: no upgrade offered.
+      {"maintenance", {"Info RepairShipAcc RepairShipAccWithGold"}},
+      {"turret", {"Info ModuleUpgrade TurretManagement"}},
+      // Without a guild.
+      {"embassy", {"Info ModuleUpgrade GuildJoin Congress"}},
+      {"crafting", {"Info ModuleUpgrade Craft CraftCaptain EquipmentInventory"}},
+      // Not built yet: its upgrade page opens.
+      {"radar", {"", "Zov.Scene.Ui.Content.Module.UiModuleUpgrade"}},
+  };
+  const auto openRing = [] {
+    for (const auto& ring : Engine::FindObjectsOfType<UiLobbyModuleCommand>()) {
+      if (ring && ring->IsOpened()) return ring;
+    }
+    return Engine::Ref<UiLobbyModuleCommand>();
+  };
+  // A finger there reaches the base: the game view behind the HUD takes it.
+  const auto onTheBase = [](Engine::Vector2 at) {
+    const auto hits = Widgets::UiCamera::RaycastAll(at);
+    return !hits.empty() && hits.front().sceneObject &&
+           hits.front().sceneObject->GetComponent<Zov::Scene::Ui::UiGameViewInput>();
+  };
+  const auto tap = [this](Engine::Vector2 at) {
+    Engine::Input::BeginTouch(0, at);
+    Frames(1.0 / 30.0);
+    Engine::Input::EndTouch(0, at);
+    Frames(1);
+  };
+  for (const LookSize& size : kLookSizes) {
+    const std::string at = size.Name();
+    SCOPED_TRACE(at);
+    // A phone's screen keeps its size: the client starts on it, each time
+    // against the development account as it was.
+    if (&size != &kLookSizes[0]) {
+      server_.Stop();
+      Zov::DevServer::Options options;
+      options.dataDir = SourceDir() + "/assets/devserver";
+      ASSERT_TRUE(server_.Start(options)) << server_.Error();
+    }
+    RunOptions run;
+    run.afterInstall = [&size] { Engine::Screen::SetResolution(size.width, size.height); };
+    ASSERT_EQ(Run(run), 0) << Output();
+    // The start-up may lower the rendering resolution (a graphics option):
+    // the notch and the home bar keep their share of the screen.
+    const float sx = static_cast<float>(Engine::Screen::width()) / static_cast<float>(size.width);
+    const float sy = static_cast<float>(Engine::Screen::height()) / static_cast<float>(size.height);
+    const Engine::Rect safe(size.safe.x * sx, size.safe.y * sy, size.safe.width * sx, size.safe.height * sy);
+    Engine::Screen::SetSafeArea(safe);
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+    ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
+    ASSERT_TRUE(FramesUntilTheNoticesHaveGone());
+    auto rig = GameModeManager::LobbyCamera();
+    ASSERT_TRUE(rig && rig->game_camera);
+    const auto inSafeArea = [&safe](const Engine::Vector3& p) {
+      return p.z > 0 && p.x >= safe.x && p.x <= safe.x + safe.width && p.y >= safe.y && p.y <= safe.y + safe.height;
+    };
+    int checked = 0;
+    for (const auto& [id, module] : Zov::Scene::Lobby::Module::Manager::LobbyModules()) {
+      if (!module || !module->sceneObject()->activeInHierarchy()) continue;
+      const std::string name = module->sceneObject()->name();
+      const std::string kind = name.substr(0, name.find('('));
+      const auto wanted = expected.find(kind);
+      if (wanted == expected.end()) continue;
+      SCOPED_TRACE(kind);
+      ++checked;
+      rig->ResetCamera();
+      Frames(0.2);
+      // A module that docks (opened by the server just now) takes no touch
+      // until it has docked.
+      using Zov::Scene::Lobby::Module::ModuleState;
+      FramesUntil([&] { return module->MainState() != ModuleState::Docking; }, 10);
+      auto shape = module->sceneObject()->GetComponentInChildren<Engine::ShapeRenderer>();
+      ASSERT_TRUE(shape);
+      std::vector<Engine::Vector3> corners;
+      Engine::Vector3 middle{0, 0, 0};
+      for (const auto& corner : shape->LocalOutline()) {
+        corners.push_back(shape->transform()->TransformPoint(corner));
+        middle = middle + corners.back() * (1.0f / static_cast<float>(shape->LocalOutline().size()));
+      }
+      EXPECT_TRUE(inSafeArea(rig->game_camera->WorldToScreenPoint(middle))) << "the module is drawn on the screen";
+      std::vector<Engine::Vector3> points{middle};
+      for (const auto& corner : corners) points.push_back((middle + corner) * 0.5f);
+      std::optional<Engine::Vector2> point;
+      for (const auto& world : points) {
+        const Engine::Vector3 p = rig->game_camera->WorldToScreenPoint(world);
+        if (inSafeArea(p) && onTheBase(Engine::Vector2(p.x, p.y))) {
+          point = Engine::Vector2(p.x, p.y);
+          break;
+        }
+      }
+      if (!point) {
+        ADD_FAILURE() << "no HUD-free part of what is drawn for the module lies on the screen";
+        continue;
+      }
+      // A roaming ship flying over the point takes the touch: the tap waits
+      // until none is in the way.
+      const auto ray = rig->game_camera->ScreenPointToRay(Engine::Vector3(point->x, point->y, 0));
+      const uint32_t roamers = 1u << Engine::LayerMask::NameToLayer("Roamer");
+      FramesUntil([&] { return Zov::Scene::Field::Physics::RaycastAll(ray, 5000, roamers).empty(); }, 10);
+      tap(*point);
+      auto ring = openRing();
+      if (wanted->second.page) {
+        const auto page = Zov::UI_::FrameClassByName(wanted->second.page);
+        EXPECT_FALSE(ring);
+        EXPECT_TRUE(page && Zov::UI_::IsTopContent(*page)) << wanted->second.page;
+        if (auto close = Engine::SceneObject::Find("UiContentPage(Clone)/buttonClose")) {
+          const Engine::Vector3 c = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(close->transform()->position());
+          tap(Engine::Vector2(c.x, c.y));
+        }
+        continue;
+      }
+      ASSERT_TRUE(ring) << Output();
+      EXPECT_EQ(ring->Module(), module) << "the ring of " << ring->Module()->sceneObject()->name();
+      std::string types;
+      for (const auto type : ring->ButtonTypes()) types += (types.empty() ? "" : " ") + std::string(ButtonTypeName(type));
+      EXPECT_EQ(types, wanted->second.ring);
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Lobby::CloseLobbyModuleCommand>()});
+      Frames(0.5);
+    }
+    EXPECT_EQ(checked, static_cast<int>(expected.size())) << "every listed module of the sample base";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The galaxy map under its own HUD, at the look test's three screens: the
+// profile, the four corner menus with their rows, the way back to the base,
+// and the map's own coordinate label and its map, bookmark and search
+// buttons, each reached by a tap at its centre; nothing of the home base's
+// own HUD (build queues, the chapter, the way to the map), and the tiles
+// keep apart and on the screen.
+TEST_F(StartUpTest, TheMapShowsTheFieldsOwnHudAndOnlyThatAtEverySize) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  ASSERT_TRUE(CloseTheLoginsPopups()) << Output();
+  ASSERT_TRUE(FramesUntilTheNoticesHaveGone());
+  ASSERT_TRUE(EnterTheMap()) << Output();
+  Frames(2);
+  // The map's own frames, which the player needs to find a place.
+  const std::set<std::string> required = {"UiFieldCoordinateFrame", "UiFieldMapButtonFrame",
+                                          "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame",
+                                          "UiToLobbyShortcut", "UiProfile", "UiMainFrameBottomLeft"};
+  // What the map's HUD may hold besides: the profile's pieces and the rows
+  // of the menus both modes share (with the items of their banners).
+  std::set<std::string> allowed = {"UiFrameProfileButton", "UiIconProfile", "UiIconReddot",
+                                   "UiMainFrameTopRightMenu", "UiMainFrameTopLeftButtons",
+                                   "UiMainFrameBottomRightMenu", "UiMainFrameCaptain", "UiMainFrameChat",
+                                   "UiMainFrameGuild", "UiMainFrameItem", "UiMainFrameMail",
+                                   "UiMainFrameMissionShortcut", "UiMainFrameEventCenterButton",
+                                   "UiMainFrameCouncilWarButton", "UiMainFramePackageBanner",
+                                   "UiMainFrameFundBanner", "UiMainFrameRewardCenterBanner", "UiMainFrameVIP",
+                                   "UiMainFrameEventBanner", "UiStationBuffFrame", "uiframeBannerItem",
+                                   "uiframePackageItem", "uiframeRecommandReward", "UiFieldMainLeftFrame",
+                                   "UiFieldMainRightFrame", "UiFieldMainBottomFrame", "UiHomeNavigation",
+                                   "UiFieldFleetInfoFrame"};
+  allowed.insert(required.begin(), required.end());
+  for (const LookSize& size : kLookSizes) {
+    SCOPED_TRACE(size.Name());
+    const auto pieces = HudPiecesOn(size);
+    auto root = Zov::UI_::Root();
+    ASSERT_TRUE(root);
+    std::set<std::string> shown;
+    for (const auto& piece : pieces) shown.insert(ZovTest::HudFrameName(piece.frame));
+    for (const auto& name : shown) EXPECT_TRUE(allowed.count(name)) << name << " is no piece of the map's HUD";
+    for (const auto& name : required) EXPECT_TRUE(shown.count(name)) << name << " is not shown on the map";
+    for (const auto& fault : ZovTest::HudLayoutFaults(pieces, {size.width, size.height, size.safe})) {
+      ADD_FAILURE() << fault;
+    }
+    for (const char* path : {"UiFieldCoordinateFrame(Clone)/buttonCoordination", "UiFieldMapButtonFrame(Clone)/buttonMap",
+                             "UiFieldBookmarkButtonFrame(Clone)/widgetRoot/buttonBookmark",
+                             "UiFieldSearchButtonFrame(Clone)/widgetRoot/buttonSearch"}) {
+      auto button = Engine::SceneObject::Find(path);
+      if (!button) {
+        ADD_FAILURE() << path << " is not there";
+        continue;
+      }
+      const Engine::Vector3 p = root->UiCamera->WorldToScreenPoint(button->transform()->position());
+      const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2(p.x, p.y));
+      EXPECT_TRUE(!hits.empty() && hits.front().sceneObject == button)
+          << path << " is covered by " << (hits.empty() ? std::string("nothing") : hits.front().sceneObject->name());
+    }
+    ZovTest::WriteDrawing(root->sceneObject(), "field_hud_" + size.Name());
   }
 }
 
