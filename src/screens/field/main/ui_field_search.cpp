@@ -244,6 +244,20 @@ void UiFieldSearch::OnSleep() {
 }
 
 void UiFieldSearch::Init() {
+  // Each wake-up adds only the lists and items still missing; once the
+  // tables were loaded again (each session start) they are all built anew,
+  // so that no item shows a kind the table no longer holds.
+  const uint64_t loads = Table::Manager::LoadCount();
+  if (!list_group.empty() && list_loads != loads) {
+    for (const auto& list : list_group) {
+      if (!list) continue;
+      list->transform()->SetParent({}, false);
+      Engine::Destroy(list->sceneObject());
+    }
+    list_group.clear();
+    current_list = {};
+  }
+  list_loads = loads;
   for (const auto& [key, row] : Table::Manager::field_search.dicData) {
     (void)key;
     if (!row) continue;

@@ -336,6 +336,19 @@ void Page::InitializePage() {
 
 void Page::OnOpen() {
   UiPageForZov::OnOpen();
+  // The duty rows are built at the first opening and kept, and built again
+  // once the tables were loaded again (each session start): a row built
+  // before would show a duty the tables no longer hold.
+  const uint64_t loads = Zov::Table::Manager::LoadCount();
+  if (!_dutyList.empty() && _dutyListLoads != loads) {
+    for (const auto& row : _dutyList) {
+      if (!row) continue;
+      row->transform()->SetParent({}, false);
+      Engine::Destroy(row->sceneObject());
+    }
+    _dutyList.clear();
+  }
+  _dutyListLoads = loads;
   if (_dutyList.empty() && uiframeDuty) {
     std::vector<const Zov::Table::skill_job_listTableItem*> rows;
     for (const auto& entry : Zov::Table::Manager::skill_job_list.dicData) rows.push_back(&*entry.value);
