@@ -6,6 +6,7 @@
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "ui/framework/parts_destroyed.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -115,12 +116,7 @@ void UiCountryFlagChange::BuildFlags() {
   if (!uiframeFlag || !togglegroup) return;
   _flagsBuilt = true;
   _flagsLoads = loads;
-  for (const auto& item : _visibleCountryFlagItemList) {
-    if (!item) continue;
-    item->transform()->SetParent({}, false);
-    Engine::Destroy(item->sceneObject());
-  }
-  _visibleCountryFlagItemList.clear();
+  DestroyParts(_visibleCountryFlagItemList);
   for (const auto& [key, row] : Table::Manager::country.dicData) {
     (void)key;
     if (!row) continue;

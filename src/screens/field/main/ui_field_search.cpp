@@ -17,6 +17,7 @@
 #include "platform/engine/messages.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
+#include "ui/framework/parts_destroyed.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/resettable_static.h"
@@ -248,13 +249,8 @@ void UiFieldSearch::Init() {
   // tables were loaded again (each session start) they are all built anew,
   // so that no item shows a kind the table no longer holds.
   const uint64_t loads = Table::Manager::LoadCount();
-  if (!list_group.empty() && list_loads != loads) {
-    for (const auto& list : list_group) {
-      if (!list) continue;
-      list->transform()->SetParent({}, false);
-      Engine::Destroy(list->sceneObject());
-    }
-    list_group.clear();
+  if (list_loads != loads) {
+    Zov::Scene::Ui::DestroyParts(list_group);
     current_list = {};
   }
   list_loads = loads;
