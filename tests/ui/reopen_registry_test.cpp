@@ -103,8 +103,6 @@ const std::map<std::string, std::string>& KeptOnPurpose() {
        "tab or closes the page, so the reused instance's taps and close, made before the fresh instance opens, "
        "leave the fresh one finding seen the items (and tabs) the reused one showed new: the store's history, not "
        "a row or widget kept (with those three clears left out both show the same)"},
-      {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty",
-       "kept on purpose: its duty rows are built at its first opening and kept for the page's life (their effect lines are handed out again)"},
       {"Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair",
        "not a restore fault: on the second state the command centre burns, and while a fire runs the store lowers "
        "its hit points by the fire damage once a second of the game clock (each opening redraws LabelHp and the "

@@ -58,6 +58,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "core/ui/ui_opening.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/table_load_counter.h"
 #include "looks/look_catalog.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
@@ -114,23 +115,6 @@ const std::map<std::string, std::string>& RowsKeepingTheirLastEntry() {
        "its rows' arrival bars follow the game clock, which moves between the reused and the fresh opening "
        "(102 then 100 thousandths in one run of the sharded suite): not a row kept"},
       // Found when the rows without an opening of their own were compared too.
-      // Read once on purpose: each of these pages builds its rows from a
-      // table once and keeps them for its life by design; what an opening
-      // redraws comes from the store, not from the rows' table rows.
-      {"UiCommandCenterCaptainDuty",
-       "kept on purpose: the duty rows, one per skill_job_list row with their skill_job effect lines, are built at "
-       "the page's first opening only and kept for the page object's life; each later opening (and each change of "
-       "the captains or the record force) only refreshes a row's lock, cover and captain card, so a row whose "
-       "table row went keeps the name, icon and effect lines it was built with (it holds its row by key, so "
-       "nothing dangles, and its position number reads 0 once the row is gone)"},
-      {"UiCountryFlagChange",
-       "kept on purpose: the flag items, one per country row, are built once, when the page is created, and stay "
-       "for the page's lifetime; every opening only moves the selection to the caller's code (a code no longer "
-       "listed selects the first flag), so an item whose country row went keeps its code and flag"},
-      {"UiFieldSearch",
-       "kept on purpose: every wake-up rebuilds the kind lists from field_search, but existing lists and items "
-       "stay and only missing ones are added, so an item whose field_search row went keeps its icon and name; a "
-       "kind chosen on it finds no search row and changes nothing"},
       // Found when the rows were compared on a second state too, with the
       // answers delivered and the buttons in rows tapped.
       {"UiNuclearCatalyticInfo",
@@ -155,6 +139,9 @@ class RowsTablesEmptied {
       saved_.emplace_back(entry.table, entry.table->ExportJson());
       entry.table->ResetTable();
     }
+    // As a load of the tables at a session start would: what a frame builds
+    // once per load of the tables is built again from the emptied ones.
+    ++Zov::Table::TableLoadCounter();
   }
   ~RowsTablesEmptied() {
     for (auto& [table, json] : saved_) {

@@ -6,6 +6,7 @@
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "ui/framework/parts_destroyed.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -95,20 +96,38 @@ void UiCountryFlagChange::InitializePage() {
     });
   }
   if (uiframeFlag && togglegroup) {
-    for (const auto& [key, row] : Table::Manager::country.dicData) {
-      (void)key;
-      if (!row) continue;
-      auto item = Engine::Instantiate(uiframeFlag, togglegroup->transform());
-      if (!item) continue;
-      item->sceneObject()->SetActive(true);
-      item->Set(row->CODE);
-      _visibleCountryFlagItemList.push_back(item);
-    }
     uiframeFlag->sceneObject()->SetActive(false);
-    if (auto table = togglegroup->GetComponent<Widgets::Table>()) table->Reposition();
-    togglegroup->Refresh();
     togglegroup->SetOnToggleChangeToTrue([this](int index) { OnToggleSelect(index); });
   }
+}
+
+void UiCountryFlagChange::OnOpen() {
+  UiPageForZov::OnOpen();
+  BuildFlags();
+}
+
+// The flags are built at the first opening and kept (an opening only moves
+// the selection), and built again once the tables were loaded again (each
+// session start): a flag built before would show a country the tables no
+// longer hold.
+void UiCountryFlagChange::BuildFlags() {
+  const uint64_t loads = Table::Manager::LoadCount();
+  if (_flagsBuilt && _flagsLoads == loads) return;
+  if (!uiframeFlag || !togglegroup) return;
+  _flagsBuilt = true;
+  _flagsLoads = loads;
+  DestroyParts(_visibleCountryFlagItemList);
+  for (const auto& [key, row] : Table::Manager::country.dicData) {
+    (void)key;
+    if (!row) continue;
+    auto item = Engine::Instantiate(uiframeFlag, togglegroup->transform());
+    if (!item) continue;
+    item->sceneObject()->SetActive(true);
+    item->Set(row->CODE);
+    _visibleCountryFlagItemList.push_back(item);
+  }
+  if (auto table = togglegroup->GetComponent<Widgets::Table>()) table->Reposition();
+  togglegroup->Refresh();
 }
 
 void UiCountryFlagChange::OnClose() {

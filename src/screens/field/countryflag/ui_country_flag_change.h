@@ -66,13 +66,18 @@ class UiCountryFlagChange : public UiPageForZov {
   void OnToggleSelect(int index);
 
   void InitializePage() override;
+  void OnOpen() override;
   void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void FocusScrollView(const Engine::Ref<UiFrameCountryFlagItem>& target);
+  // One flag per country row, built once and again after the tables' next load.
+  void BuildFlags();
 
   std::vector<Engine::Ref<UiFrameCountryFlagItem>> _visibleCountryFlagItemList;
+  bool _flagsBuilt = false;
+  uint64_t _flagsLoads = 0;  // Table::Manager::LoadCount when they were built
   std::string _inputFlagCode;
   std::string _selectFlagCode;
   OnSelect _onSelectFlag;

@@ -17,6 +17,7 @@
 #include "platform/engine/messages.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
+#include "ui/framework/parts_destroyed.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/resettable_static.h"
@@ -244,6 +245,15 @@ void UiFieldSearch::OnSleep() {
 }
 
 void UiFieldSearch::Init() {
+  // Each wake-up adds only the lists and items still missing; once the
+  // tables were loaded again (each session start) they are all built anew,
+  // so that no item shows a kind the table no longer holds.
+  const uint64_t loads = Table::Manager::LoadCount();
+  if (list_loads != loads) {
+    Zov::Scene::Ui::DestroyParts(list_group);
+    current_list = {};
+  }
+  list_loads = loads;
   for (const auto& [key, row] : Table::Manager::field_search.dicData) {
     (void)key;
     if (!row) continue;

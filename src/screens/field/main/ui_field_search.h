@@ -123,6 +123,8 @@ class UiFieldSearch : public PopupContent {
   int32_t level_max = 0;
   std::vector<Engine::Ref<UiFieldSearchList>> list_group;
   Engine::Ref<UiFieldSearchList> current_list;
+  // The tables' load the lists were built from (Table::Manager::LoadCount).
+  uint64_t list_loads = 0;
   int32_t monster_level_max = 2;
   int32_t freecamp_level_max = 2;
 

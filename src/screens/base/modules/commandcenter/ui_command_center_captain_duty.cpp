@@ -24,6 +24,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
+#include "ui/framework/parts_destroyed.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
@@ -336,6 +337,12 @@ void Page::InitializePage() {
 
 void Page::OnOpen() {
   UiPageForZov::OnOpen();
+  // The duty rows are built at the first opening and kept, and built again
+  // once the tables were loaded again (each session start): a row built
+  // before would show a duty the tables no longer hold.
+  const uint64_t loads = Zov::Table::Manager::LoadCount();
+  if (_dutyListLoads != loads) Zov::Scene::Ui::DestroyParts(_dutyList);
+  _dutyListLoads = loads;
   if (_dutyList.empty() && uiframeDuty) {
     std::vector<const Zov::Table::skill_job_listTableItem*> rows;
     for (const auto& entry : Zov::Table::Manager::skill_job_list.dicData) rows.push_back(&*entry.value);

@@ -136,6 +136,8 @@ class UiCommandCenterCaptainDuty : public Zov::Scene::Ui::UiPageForZov {
   Engine::Ref<Widgets::ScrollView> uiscrollviewDutyList;
   Engine::Ref<Widgets::Table> tableDutyList;
   std::vector<Engine::Ref<Item>> _dutyList;
+  // The tables' load the duty rows were built from (Table::Manager::LoadCount).
+  uint64_t _dutyListLoads = 0;
 
   Engine::Ref<UiCommandCenterCaptainDuty> SetFocus(int32_t groupId);
   void Refresh();
