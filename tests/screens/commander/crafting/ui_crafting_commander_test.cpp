@@ -23,6 +23,8 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/guidance_tables.h"
 #include "data/tables/crafting_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -95,7 +97,7 @@ class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":0}])", false));
     Open({"UiModuleCraftingMain", "UiCraftingProgressTimer", "UiCraftingCommanderEquipCategory", "UiCraftingProduction",
           "UiPopupCraftingPickMaterial", "UiPopupCraftingPickEquip", "UiPopupShortcutAcquire", "UiPopupCraftingComplete",
-          "UiPopupCraftingItemInfo", "UiPopupShare"});
+          "UiPopupCraftingItemInfo", "UiPopupShare", "UiPopupCraftingMove"});
     auto module = std::make_shared<P::crafting_module>();
     module->module_id = "craft";
     module->module_type = "crafting";
@@ -640,6 +642,41 @@ TEST_F(CraftingCommanderTest, TheResultIsEquippedAtOnceOrAfterAYesOverTheWornPie
     if (popup->IsOpened()) popup->Close();
     StepFrames(2);
   }
+}
+
+// The material sources: each way closes the popup first, then goes to the
+// manufacture or to the package store the table's shortcut row names.
+TEST_F(CraftingCommanderTest, TheMaterialSourcesCloseThenGoWhereTheyName) {
+  using Move = C::Popup::UiPopupCraftingMove;
+  ASSERT_TRUE(T::Manager::shortcut_base.LoadTable(R"([{"KEY":3004604,"PARAMETER1":"7"}])", false));
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  std::vector<std::string> runs;
+  local.RunShortcutNode = [&runs](const std::string& node, bool, std::function<void()>) { runs.push_back(node); };
+  local.RunShortcutNodeSetTo = [&runs](const std::string& node, const std::string& value) {
+    runs.push_back(node + " " + value);
+  };
+  struct Case {
+    std::function<Ref<Widgets::Button>(Move&)> button;
+    std::vector<std::string> runs;
+  };
+  const Case cases[] = {
+      {[](Move& m) { return m.buttonMoveModuleManufacture; }, {Move::kNodeManufacture}},
+      {[](Move& m) { return m.buttonMoveResourcePackage; }, {std::string(Move::kNodePackageStore) + " 7"}},
+      {[](Move& m) { return m.buttonConfirm; }, {}},
+  };
+  for (const auto& c : cases) {
+    runs.clear();
+    auto popup = OpenPopup<Move>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(101671));
+    Tap(c.button(*popup.Get()));
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(runs, c.runs);
+  }
+  local.RunShortcutNode = nullptr;
+  local.RunShortcutNodeSetTo = nullptr;
+  T::Manager::shortcut_base.dicData.Clear();
 }
 
 TEST_F(CraftingCommanderTest, ASharedKeyThatIsNoNumberShowsAnEmptyShortenedPopup) {
