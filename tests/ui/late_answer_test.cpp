@@ -104,6 +104,10 @@ const std::map<std::string, std::string>& LateAnswerExceptions() {
       {"UiMailWarList",
        "the same as the mail list: the list opened again reads its category's first page again when a late "
        "success posts the categories"},
+      {"UiGuildJoinInfo",
+       "a join answered after the page closed still tells the player its outcome, and a join that took them in "
+       "still opens the guild's home over the main page: what the join means for the player, run as the call's "
+       "follow-up whatever is open (the refusal's reload stays the page's), tested by the page's own tests"},
       {"UiStorePackage",
        "a purchase check answered without its result tells the client that its package list is out of date, and "
        "the check call itself asks for the list again (the net layer's own processing, whatever is open); the "

@@ -98,6 +98,15 @@ class ModuleNodesTest : public ZovTest::LoopFixture {
     module->SetModuleData(Zov::Data::Manager::Module::Get(id));
     return module;
   }
+  // The module builds ships: a task other than an upgrade or a demolition.
+  static void BuildShips(const std::string& moduleId) {
+    auto task = std::make_shared<P::build_shipTaskNet>();
+    task->task_id = "build-1";
+    task->task_type = "build_ship";
+    task->owner_module_id = moduleId;
+    Zov::Data::Manager::Task::Register(task);
+    Zov::Data::Manager::UpdateSourceData({task});
+  }
   // Runs the node to its end (or refusal); the number of ends it reported.
   int Run(Zov::Shortcut::BaseShortcutNode& node) {
     int ends = 0;
@@ -183,12 +192,7 @@ TEST_F(ModuleNodesTest, TheUpgradePageNodeGatesItsModuleBeforeAnyPage) {
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{"SelectModule : there is no selectable module : nobody"}));
 
   // A factory that takes one task at a time, building ships: the busy toast names it.
-  auto task = std::make_shared<P::build_shipTaskNet>();
-  task->task_id = "build-1";
-  task->task_type = "build_ship";
-  task->owner_module_id = "f2";
-  Zov::Data::Manager::Task::Register(task);
-  Zov::Data::Manager::UpdateSourceData({task});
+  BuildShips("f2");
   ASSERT_FALSE(Zov::Data::Manager::Module::Get("f2")->IsAllowMultiTask());
   ui->toasts.clear();
   node = Shortcut::Create<Node::OpenModuleUpgradeUi>();
@@ -246,12 +250,7 @@ TEST_F(ModuleNodesTest, TheUpgradePageNodeReadsAResourceByNameOrNumberAndJudgesW
 }
 
 TEST_F(ModuleNodesTest, ABusyFactoryIsSelectedInsteadOfOpened) {
-  auto task = std::make_shared<P::build_shipTaskNet>();
-  task->task_id = "build-1";
-  task->task_type = "build_ship";
-  task->owner_module_id = "f2";
-  Zov::Data::Manager::Task::Register(task);
-  Zov::Data::Manager::UpdateSourceData({task});
+  BuildShips("f2");
   ASSERT_TRUE(Zov::Data::Manager::Module::Get("f2")->IsTasking());
   auto node = Shortcut::Create<Node::OpenUiShipFactoryProduction>();
   node->SetShipFactoryModuleType(Zov::Data::EModuleType::shipfactory_2).SetShipTier(3);

@@ -14,6 +14,12 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "screens/base/module/manufacture/ui_module_manufacture_production.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "data/store/local/toast_message.h"
+#include "data/records/module_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
@@ -57,7 +63,8 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     (void)kTypes;
     CommonFixture::SetUp();
-    Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox", "UiSupplyShipBannerFrame", "UiStationBuffFrame"},
+    Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox", "UiSupplyShipBannerFrame", "UiStationBuffFrame",
+          "UiModuleManufactureProduction"},
          {UiFacadeTest::Frame<PromotionStandIn>("UiPopupPromotion")});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
@@ -178,6 +185,43 @@ TEST_F(NodeOpeningsTest, TheStationBuffPageOpensOnTheListItsSlotsName) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->_listType, Zov::Data::Target::StoreBuff::List::Depart);
   EXPECT_EQ(ends, V{"ok"});
+}
+
+// Finished products are collected first: the run ends with the answer, then
+// the production page opens and the received materials' toast is queued.
+TEST_F(NodeOpeningsTest, TheManufactureCollectsItsProductsThenOpensItsPage) {
+  using ReceivedToast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction::Data;
+  // The manufacture opens with the command centre.
+  auto centre = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+  centre->module_id = "cc";
+  centre->module_type = "commandcenter";
+  centre->level = 3;
+  Zov::Data::Manager::Module::Resister(centre);
+  auto record = std::make_shared<Zov::Data::Source::Packet::manufacture_module>();
+  record->module_id = "mf";
+  record->module_type = "manufacture";
+  record->level = 1;
+  record->complete_items = {170101};
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({centre, record});
+  answers["/api/user/station/manufacture/receive"] = R"({"status":0,"materials":{"11010001":3}})";
+  // The toast queue knows its views as the start-up registers them.
+  Zov::Scene::Ui::Content::ToastMessage::RegisterFacadeToastViews();
+  V order;
+  auto node = Shortcut::Create<Node::OpenUiManufacture>();
+  node->AddOnEndProcess([&order](ResultEndProcess) {
+    order.push_back(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction>()
+                        ? "ended over the page"
+                        : "ended");
+  });
+  ASSERT_TRUE(Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::manufacture)->IsInteractable());
+  Run(*node);
+  EXPECT_EQ(ends, V{"ok"});
+  EXPECT_EQ(order, V{"ended"}) << "the run ends before the page opens";
+  EXPECT_TRUE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction>());
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<ReceivedToast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->_completeItems.size(), 1u);
 }
 
 TEST_F(NodeOpeningsTest, TheStationBuffChainStopsWhenTheHudItStartedOverHasClosed) {

@@ -223,6 +223,52 @@ TEST_F(BubbleTest, AGuildMatesResourceRequestOpensTheSupplyPageOnThatMate) {
   EXPECT_TRUE(ui->boxes.empty());
 }
 
+// The name row: the guild tag before the name except in guild chat, the VIP
+// mark from VIP 1, the badge in guild chat for the master and any position
+// from 1; the translate button for another's line not sent to all languages.
+TEST_F(BubbleTest, TheNameRowShowsTagVipAndBadgeByChannelAndTheTranslateButtonByLanguage) {
+  JoinGuild(true);
+  struct Case {
+    int32_t type;  // 0 all, 1000 guild
+    const char* tag;
+    int32_t vip, position;
+    const char* sender;
+    const char* language;
+    std::string name;
+    bool vipShown, badgeShown;
+    std::string badge;
+    bool translate;
+  };
+  const Case cases[] = {
+      {0, "ABC", 0, 0, "Ann", "ENG", "[ABC] Ann", false, false, "", true},
+      {0, "", 2, 3, "Ann", "ALL", "Ann", true, false, "", false},
+      {1000, "ABC", 0, 0, "Ann", "ENG", "Ann", false, false, "", true},
+      {1000, "", 0, 5, "Ann", "ENG", "Ann", false, true, "", true},
+      {1000, "", 0, 2, "Ann", "ENG", "Ann", false, true, ToLocalize(100091), true},
+      {1000, "", 0, 0, "Boss", "ENG", "Boss", false, true, ToLocalize(101428), true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.sender + " " + std::to_string(c.position));
+    auto notice = Notice("nr" + std::to_string(++n), c.type, "hi", c.sender);
+    notice->guild_short_name = c.tag;
+    notice->vip = c.vip;
+    notice->guild_position = c.position;
+    notice->language = c.language;
+    Zov::Data::Manager::UpdateSourceData({notice});
+    auto page = OpenChat(c.type == 1000 ? "guild" : "all");
+    auto bubble = LastBubble(page);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(Plain(bubble->labelName), c.name);
+    EXPECT_EQ(bubble->labelVip->sceneObject()->activeSelf(), c.vipShown);
+    EXPECT_EQ(bubble->widgetClanLeader->sceneObject()->activeSelf(), c.badgeShown);
+    if (c.badgeShown) {
+      EXPECT_EQ(Plain(bubble->labelClanLeader), c.badge);
+    }
+    EXPECT_EQ(bubble->buttonTranslate->sceneObject()->activeSelf(), c.translate);
+  }
+}
+
 // A guild master's badge in guild chat: when its size changes (its text
 // grows, say), the name row is laid out again around it.
 TEST_F(BubbleTest, TheNameRowFollowsItsGuildBadgesSize) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "core/util/text/string_format.h"
 #include "core/util/game/core_services.h"
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
@@ -20,6 +21,9 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/player_text.h"
+#include "ui/widgets/common/ui_user_search.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/kit/element_input.h"
@@ -68,7 +72,7 @@ class CouncilAffairsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiModuleCouncilMain", "UiCouncilAssembly", "UiCouncilAffairs", "UiPopupCouncilAffaris",
-          "UiPopupCouncilAbilityUse", "UiPopupCouncilHackingActivate", "UiPopupCoordinate"});
+          "UiPopupCouncilAbilityUse", "UiPopupCouncilHackingActivate", "UiPopupCoordinate", "UiUserSearch"});
     ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(kHalls, false));
     Zov::Data::Manager::Reset();
     // The council timers read the player's sector through the start-up's hook.
@@ -329,6 +333,59 @@ TEST_F(CouncilAffairsTest, ASuccessfulUseIsConfirmedAfterItsAffairPopupHasClosed
     cleared->server_id = kOwnSector;
     Zov::Data::Manager::UpdateSourceData({cleared});
   }
+}
+
+// A player-target affair makes way for the player search; the player picked
+// is asked about, then the use goes to them and is confirmed. A use that
+// fails closes the affair with no confirmation.
+TEST_F(CouncilAffairsTest, APlayerTargetIsPickedAndAskedAboutAndAFailedUseConfirmsNothing) {
+  std::string halls = kHalls;
+  halls.insert(halls.rfind(']'), R"(,{"KEY":210,"KIND":2,"_NAME":101786,"ICON":11,"PRICE":10,"_DESC":101796})");
+  ASSERT_TRUE(Zov::Table::Manager::council_hall.LoadTable(halls, false));
+  answers["/api/council/top100/get"] =
+      R"({"status":0,"user_list":[{"account_id":"acc-t","name":"[b]Tess","guild_short_name":"","force_value":9}]})";
+  auto tab = OpenTab();
+  ASSERT_TRUE(tab);
+  auto popup = OpenAffair(tab, 210);
+  ASSERT_TRUE(popup && popup->IsOpened());
+  Tap(popup->buttonExcution);
+  Settle();
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened()) << "the affair makes way for the search";
+  auto search = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::UiUserSearch>();
+  ASSERT_TRUE(search && search->IsOpened());
+  ASSERT_EQ(search->Items().size(), 1u);
+  TakeCalls();
+  Tap(search->Items()[0]->uiframeUser->GetComponent<Widgets::Button>());
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes.back().message,
+            Zov::Text::Format(Zov::Extension::ToLocalize(100944), Widgets::EscapeMarkup("[b]Tess"),
+                              Zov::Extension::ToLocalize(101786)));
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  StepFrames(25);
+  EXPECT_EQ(TakeCalls(), V{"/api/council/ability/use"});
+  EXPECT_NE(bodies.back().find(R"("ability_key":"210")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-t")"), std::string::npos) << bodies.back();
+  auto used = Zov::UI_::GetPopUp<C::UiPopupCouncilAbilityUse>();
+  ASSERT_TRUE(used && used->IsOpened());
+  used->Close();
+  StepFrames(25);
+
+  Zov::UI_::OpenMainPage();
+  StepFrames(25);
+  tab = OpenTab();
+  ASSERT_TRUE(tab);
+  popup = OpenAffair(tab, 214);
+  ASSERT_TRUE(popup && popup->IsOpened());
+  answers["/api/council/ability/use"] = R"({"status":1})";
+  Tap(popup->buttonExcution);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened()) << "closed whatever the answer";
+  auto none = Zov::UI_::GetPopUp<C::UiPopupCouncilAbilityUse>();
+  EXPECT_FALSE(none && none->IsOpened());
 }
 
 // A place-target affair asks for the coordinates over its popup and uses

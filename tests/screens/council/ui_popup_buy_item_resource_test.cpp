@@ -68,6 +68,29 @@ TEST_F(BuyItemResourceTest, ALargeTotalIsNotCutTo32BitsAndCancelBuysNothing) {
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// The close button buys nothing; opened again for another purchase, the
+// popup counts from one at the new price and hands the count to the new buyer.
+TEST_F(BuyItemResourceTest, CloseBuysNothingAndAReopenedPopupServesTheNewPurchase) {
+  auto popup = Show(12, 100);
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonMax);
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  EXPECT_TRUE(bought.empty());
+  EXPECT_FALSE(popup->IsOpened());
+  std::vector<int32_t> second;
+  auto again = OpenPopup<Popup>();
+  ASSERT_TRUE(again);
+  again->SetContent(700, 3, 1, 40, Zov::Data::EResourceType::gold, [&second](int32_t count) { second.push_back(count); });
+  StepFrames(2);
+  EXPECT_EQ(again->labelCost->text(), "40") << "one item at the new price";
+  Tap(again->buttonMax);
+  EXPECT_EQ(again->labelCost->text(), "120");
+  Tap(again->buttonConfirm);
+  EXPECT_EQ(second, std::vector<int32_t>{3});
+  EXPECT_TRUE(bought.empty()) << "nothing goes to the last buyer";
+}
+
 TEST_F(BuyItemResourceTest, WithAMaximumOfOneEveryWayGivesOne) {
   auto popup = Show(1, 10);
   ASSERT_TRUE(popup);

@@ -221,6 +221,10 @@ TEST_F(MailKillMonsterTest, TheResultFrameSizesItsTargetBlockAndCapsItsGaugeLabe
     figures.insert(figures.begin(), std::nullopt);  // skipped
     result->SetBattleInformations(figures);
     EXPECT_EQ(result->Rows().size(), c.rows) << "every fill starts from an empty grid";
+    // Besides the hidden template row, the grid holds the rows it shows:
+    // spare rows wait outside it.
+    const bool holdsTemplate = result->itemTemplate->transform()->parent() == result->gridInformation->transform();
+    EXPECT_EQ(static_cast<size_t>(result->gridInformation->transform()->childCount()), c.rows + (holdsTemplate ? 1 : 0));
     EXPECT_EQ(result->gridInformation->GetComponent<Widgets::Widget>()->height(), c.grid);
     EXPECT_EQ(result->widgetTargetInformation->height(), name + std::max(c.grid, portrait) + result->_marginBottom);
   }

@@ -30,13 +30,6 @@ class UiItem;
 
 namespace Zov::Scene::Ui::Content::Module::Crafting::Popup {
 
-// The skill rows of an equipment popup.
-struct CraftingSkillRows {
-  std::vector<Engine::Ref<Widgets::Widget>> widgetSkill;
-  std::vector<Engine::Ref<Widgets::Label>> labelDetail;
-  std::vector<Engine::Ref<Widgets::Label>> labelValue;
-};
-
 class UiPopupCraftingComplete : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingComplete";
@@ -81,18 +74,6 @@ class UiPopupCraftingComplete : public PopupContent {
 
   std::string _equipId;
   int32_t _itemKey = 0;
-};
-
-// The set block of a captain piece.
-struct CraftingSetBlock {
-  std::vector<Engine::Ref<Widgets::Widget>> widgetParts;
-  std::vector<Engine::Ref<Widgets::Label>> labelPartsEffect;
-  std::vector<Engine::Ref<Widgets::Label>> labelPartsEffectValue;
-  std::vector<Engine::Ref<Widgets::Label>> labelPartsTitle;
-  Engine::Ref<Widgets::Label> labelSetNeedLevel;
-  Engine::Ref<Widgets::Label> labelSetName;
-  Engine::Ref<Widgets::Label> labelSetDescription;
-  Engine::Ref<Widgets::Sprite> spriteSetIcon;
 };
 
 class UiPopupCraftingCaptainComplete : public PopupContent {

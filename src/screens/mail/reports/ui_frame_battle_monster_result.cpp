@@ -232,7 +232,15 @@ UiFrameBattleMonsterResult& UiFrameBattleMonsterResult::SetBattleInformations(
 
 void UiFrameBattleMonsterResult::AllPushInformationItem() {
   EnsurePool();
-  if (_pool) _pool->PushAll();
+  if (!_pool) return;
+  // Spare rows wait under the target's information, out of the grid, so
+  // that the grid's children are the rows it shows.
+  const auto shown = _pool->PopItem();
+  _pool->PushAll();
+  if (!widgetTargetInformation) return;
+  for (const auto& row : shown) {
+    if (row) row->transform()->SetParent(widgetTargetInformation->transform(), false);
+  }
 }
 
 void UiFrameBattleMonsterResult::RefreshInformationHeight() {

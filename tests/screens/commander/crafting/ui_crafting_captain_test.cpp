@@ -503,5 +503,40 @@ TEST_F(CraftingCaptainCompleteTest, AReusedPopupForAPieceNotHeldOffersNoMounting
   EXPECT_FALSE(Zov::UI_::GetPopUp<Mount>());
 }
 
+// The set block: one row per option whose ability has a row, titled by its
+// piece count, with the ability's text and its value (and the unit text when
+// the ability has one); an option without an ability row is hidden, and so
+// is every row past the set's options.
+TEST_F(CraftingCaptainCompleteTest, TheSetBlockShowsTheOptionsWhoseAbilitiesHaveARow) {
+  ASSERT_TRUE(T::Manager::item_captain_equip_info.LoadTable(kRecipes, false));
+  ASSERT_TRUE(T::Manager::item_captain_equip_set.LoadTable(
+      R"([{"KEY":1,"LEVEL":3,"_NAME":100201,"OPTION_1_NUM":2,"OPTION_1_ABILITY":501,"OPTION_1_VALUE":15,
+           "OPTION_2_NUM":4,"OPTION_2_ABILITY":999,"OPTION_2_VALUE":3,"OPTION_3_NUM":6,"OPTION_3_ABILITY":502,"OPTION_3_VALUE":7}])",
+      false));
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":501,"_DESC1":100200,"_DESC2":0},{"KEY":502,"_DESC1":100201,"_DESC2":100004}])", false));
+  using Complete = C::Popup::UiPopupCraftingCaptainComplete;
+  auto popup = OpenPopup<Complete>(true, true);
+  ASSERT_TRUE(popup);
+  popup->SetEquipItem("p1");
+  StepFrames(2);
+  ASSERT_GE(popup->widgetParts.size(), 3u);
+  const bool shown[] = {true, false, true};
+  for (size_t i = 0; i < popup->widgetParts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(popup->widgetParts[i]->sceneObject()->activeSelf(), i < 3 && shown[i]);
+  }
+  EXPECT_EQ(popup->labelPartsTitle[0]->text(), Zov::Text::Format(ToLocalize(105037), 2));
+  EXPECT_EQ(popup->labelPartsEffect[0]->text(), ToLocalize(100200));
+  EXPECT_EQ(popup->labelPartsEffectValue[0]->text(), "15");
+  EXPECT_EQ(popup->labelPartsTitle[2]->text(), Zov::Text::Format(ToLocalize(105037), 6));
+  EXPECT_EQ(popup->labelPartsEffectValue[2]->text(), "7" + ToLocalize(100004));
+  EXPECT_EQ(popup->labelSetName->text(), ToLocalize(100201));
+  EXPECT_EQ(popup->labelSetNeedLevel->text(), "Lv.3");
+  T::Manager::item_captain_equip_info.dicData.Clear();
+  T::Manager::item_captain_equip_set.dicData.Clear();
+  T::Manager::ability_base.dicData.Clear();
+}
+
 }  // namespace
 }  // namespace CraftingCaptainTest

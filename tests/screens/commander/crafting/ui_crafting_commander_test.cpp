@@ -5,8 +5,11 @@
 // the equipment a crafting consumes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,14 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
+#include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/guidance_tables.h"
 #include "data/tables/crafting_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -35,6 +41,7 @@
 #include "screens/commander/crafting/ui_crafting_production_combine.h"
 #include "screens/commander/crafting/ui_module_crafting_main.h"
 #include "screens/commander/crafting/ui_popup_crafting_complete.h"
+#include "ui/widgets/ui_popup_share.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
@@ -90,7 +97,7 @@ class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":0}])", false));
     Open({"UiModuleCraftingMain", "UiCraftingProgressTimer", "UiCraftingCommanderEquipCategory", "UiCraftingProduction",
           "UiPopupCraftingPickMaterial", "UiPopupCraftingPickEquip", "UiPopupShortcutAcquire", "UiPopupCraftingComplete",
-          "UiPopupCraftingItemInfo", "UiPopupShare"});
+          "UiPopupCraftingItemInfo", "UiPopupShare", "UiPopupCraftingMove"});
     auto module = std::make_shared<P::crafting_module>();
     module->module_id = "craft";
     module->module_type = "crafting";
@@ -536,6 +543,140 @@ TEST_F(CraftingCommanderTest, TheResultSharesFromGradeThreeAndRefusesAPieceAbove
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(Complete::kTextLevelShort)});
   Settle();
   EXPECT_TRUE(TakeCalls().empty());
+}
+
+// In a guild the share asks for the audience: everybody or the guild, and a
+// closed box shares nothing; without a guild the piece is shared at once.
+TEST_F(CraftingCommanderTest, TheResultIsSharedWithTheAudienceTheBoxGives) {
+  using Complete = C::Popup::UiPopupCraftingComplete;
+  using Share = Zov::Scene::Ui::Content::Popup::UiPopupShare;
+  auto popup = OpenPopup<Complete>();
+  ASSERT_TRUE(popup);
+  P::EquipItem piece;
+  piece.id = "shared-1";
+  piece.item_key = 23010501;
+  piece.grade = 3;
+  popup->SetContent(piece);
+  StepFrames(2);
+  struct Case {
+    const char* what;
+    bool inGuild;
+    std::function<Ref<DevKit_::Button_::ElementButton>(Share&)> choose;  // none: no box
+    const char* guild;                                                   // the request's guild flag, or none sent
+  };
+  const Case cases[] = {
+      {"everybody", true, [](Share& s) { return s.buttonShareAll; }, R"("guild":0)"},
+      {"the guild", true, [](Share& s) { return s.buttonShareGuild; }, R"("guild":1)"},
+      {"closed", true, [](Share& s) { return s.buttonClose; }, nullptr},
+      {"no guild", false, nullptr, R"("guild":0)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(c.inGuild ? 7 : 0, 1)});
+    TakeCalls();
+    Tap(popup->buttonShare);
+    StepFrames(25);
+    auto box = Zov::UI_::GetPopUp<Share>();
+    EXPECT_EQ(static_cast<bool>(box && box->IsOpened()), static_cast<bool>(c.choose));
+    if (c.choose) {
+      ASSERT_TRUE(box);
+      Tap(c.choose(*box.Get()));
+      StepFrames(25);
+    }
+    Settle();
+    const auto sent = TakeCalls();
+    if (!c.guild) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent, std::vector<std::string>{"/api/user/share/equip"});
+    EXPECT_NE(bodies.back().find(c.guild), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find("shared-1"), std::string::npos) << bodies.back();
+  }
+}
+
+// Equipping the result: at once on a free slot (then its toast and the popup
+// closes), after a Yes over a piece already worn; No sends nothing.
+TEST_F(CraftingCommanderTest, TheResultIsEquippedAtOnceOrAfterAYesOverTheWornPiece) {
+  using Complete = C::Popup::UiPopupCraftingComplete;
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 10;
+  Zov::Data::Manager::UpdateSourceData({commander});
+  P::EquipItem piece;
+  piece.id = "new-7";
+  piece.item_key = 23010501;
+  piece.grade = 2;
+  struct Case {
+    const char* worn;  // the piece worn in the slot, or none
+    std::optional<Zov::Scene::Ui::Result> answer;
+    bool sent;
+  };
+  const Case cases[] = {{nullptr, std::nullopt, true},
+                        {"old-1", Zov::Scene::Ui::Result::No, false},
+                        {"old-1", Zov::Scene::Ui::Result::Yes, true}};
+  const std::string name = T::Manager::item_base.GetItem(23010501)->NAME();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.worn ? c.worn : "free");
+    Zov::X::Dict<std::string> worn;
+    if (c.worn) worn["2301"] = c.worn;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipment>(worn)});
+    auto popup = OpenPopup<Complete>();
+    ASSERT_TRUE(popup);
+    popup->SetContent(piece);
+    StepFrames(2);
+    TakeCalls();
+    ui->toasts.clear();
+    ui->boxes.clear();
+    Tap(popup->buttonEquip);
+    EXPECT_EQ(ui->boxes.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      EXPECT_EQ(ui->boxes.back().message, ToLocalize(102126));
+      ui->CloseLast(*c.answer);
+    }
+    Settle();
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), c.sent ? std::vector<std::string>{"/api/commander/equip/equip"} : std::vector<std::string>{});
+    EXPECT_EQ(ui->toasts, c.sent ? std::vector<std::string>{Zov::Text::Format(ToLocalize(100637), name)}
+                                 : std::vector<std::string>{});
+    EXPECT_EQ(popup->IsOpened(), !c.sent);
+    if (popup->IsOpened()) popup->Close();
+    StepFrames(2);
+  }
+}
+
+// The material sources: each way closes the popup first, then goes to the
+// manufacture or to the package store the table's shortcut row names.
+TEST_F(CraftingCommanderTest, TheMaterialSourcesCloseThenGoWhereTheyName) {
+  using Move = C::Popup::UiPopupCraftingMove;
+  ASSERT_TRUE(T::Manager::shortcut_base.LoadTable(R"([{"KEY":3004604,"PARAMETER1":"7"}])", false));
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  std::vector<std::string> runs;
+  local.RunShortcutNode = [&runs](const std::string& node, bool, std::function<void()>) { runs.push_back(node); };
+  local.RunShortcutNodeSetTo = [&runs](const std::string& node, const std::string& value) {
+    runs.push_back(node + " " + value);
+  };
+  struct Case {
+    std::function<Ref<Widgets::Button>(Move&)> button;
+    std::vector<std::string> runs;
+  };
+  const Case cases[] = {
+      {[](Move& m) { return m.buttonMoveModuleManufacture; }, {Move::kNodeManufacture}},
+      {[](Move& m) { return m.buttonMoveResourcePackage; }, {std::string(Move::kNodePackageStore) + " 7"}},
+      {[](Move& m) { return m.buttonConfirm; }, {}},
+  };
+  for (const auto& c : cases) {
+    runs.clear();
+    auto popup = OpenPopup<Move>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(101671));
+    Tap(c.button(*popup.Get()));
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(runs, c.runs);
+  }
+  local.RunShortcutNode = nullptr;
+  local.RunShortcutNodeSetTo = nullptr;
+  T::Manager::shortcut_base.dicData.Clear();
 }
 
 TEST_F(CraftingCommanderTest, ASharedKeyThatIsNoNumberShowsAnEmptyShortenedPopup) {

@@ -17,6 +17,10 @@
 #include "core/ui/template_file.h"
 #include "core/util/text/string_format.h"
 #include "data/records/event_records.h"
+#include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "data/records/guild_records.h"
+#include "platform/widgets/player_text.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/event_tables.h"
@@ -247,6 +251,37 @@ TEST_F(DarkZonePageTest, AScoutAsksFirstAndAChallengeWithoutTicketsOffersOne) {
   ASSERT_TRUE(settings->target());
   EXPECT_EQ(settings->target()->id, std::optional<std::string>("dz-target-2"));
   EXPECT_EQ(settings->target()->name, "Iris Kade");
+}
+
+// The page's nickname: the guild tag in its colour, then the name as typed,
+// then the sector for the deep edition only.
+TEST_F(DarkZonePageTest, TheNicknameShowsTheGuildTagAndTheDeepEditionsSector) {
+  namespace P = Zov::Data::Source::Packet;
+  auto account = std::make_shared<P::Account>();
+  account->account_id = "dev-account-1";
+  account->server_id = 12;
+  auto commander = std::make_shared<P::Commander>();
+  commander->nickname = "Rook[b]";
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->short_name = "OTH";
+  guild->permissions = {0, 0, 0, 0};
+  Zov::Data::Manager::UpdateSourceData({account, commander, std::make_shared<P::MyGuild>(7, 1), guild});
+  answers["/api/user/period_event/dark_zone_deep/info"] = DarkZoneSample("../dark_zone_deep/info.json");
+  answers["/api/user/period_event/dark_zone_deep/ranking"] = answers[kRanking];
+  struct Case {
+    DZ::EventDarkZoneType edition;
+    std::string sector;
+  };
+  for (const auto& c : {Case{DZ::EventDarkZoneType::Normal, ""}, Case{DZ::EventDarkZoneType::Deep, " #12"}}) {
+    SCOPED_TRACE(c.sector);
+    auto page = Zov::UI_::OpenContent<DZ::UiDarkZone>();
+    ASSERT_TRUE(page);
+    page->SetDarkZoneType(c.edition);
+    Settle();
+    Settle();
+    EXPECT_EQ(page->labelNickname->text(), "[FFA400FF][OTH][-]" + Widgets::EscapeMarkup("Rook[b]") + c.sector);
+  }
 }
 
 // A computer opponent's name is a text template: its scout information

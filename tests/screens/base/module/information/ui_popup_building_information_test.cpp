@@ -5,10 +5,12 @@
 // and what each confirmation sends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "core/time/timer.h"
+#include "core/util/text/string_format.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
@@ -19,6 +21,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
@@ -92,6 +95,10 @@ class BuildingInformationTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Module::Resister(record);
     Post({record});
     return record;
+  }
+  template <class R>
+  static void Place(const std::string& id, const std::string& type) {
+    Module<R>(id, type, 1);
   }
   static void Mine(const std::string& id, int32_t level) {
     auto record = std::make_shared<P::mine_module>();
@@ -245,6 +252,14 @@ TEST_F(BuildingInformationTest, ParsersByModuleType) {
   auto turret = I::CreateBuildingInformation("t");
   ASSERT_TRUE(turret);
   EXPECT_EQ((*turret)(ToLocalize(102589), 1), std::optional<std::string>("10675199d 02:48:05"));
+  // A turret's skill cell: the skill's value, then its second description; none without the skill's row.
+  ASSERT_TRUE(T::Manager::skill_turret.LoadTable(R"([{"KEY":51,"VALUE":2.5,"_DESC2":100004}])", false));
+  ASSERT_TRUE(T::Manager::module_turret.LoadTable(R"([{"KEY":"turret_01","TURRET1":51,"TURRET2":52}])", false));
+  turret = I::CreateBuildingInformation("t");
+  ASSERT_TRUE(turret);
+  EXPECT_EQ((*turret)(ToLocalize(100599), 1), std::optional<std::string>("2.5" + ToLocalize(100004)));
+  EXPECT_EQ((*turret)(ToLocalize(100600), 1), std::optional<std::string>(""));
+  T::Manager::skill_turret.dicData.Clear();
 
   // A factory shows a ship, and any repeated text, only at its lowest level.
   ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
@@ -257,9 +272,12 @@ TEST_F(BuildingInformationTest, ParsersByModuleType) {
   auto factory = I::CreateBuildingInformation("f");
   ASSERT_TRUE(factory);
   const std::string ship = ToLocalize(100598), inf = ToLocalize(101925);
-  EXPECT_NE((*factory)(ship, 1).value_or(""), "");
+  const std::string firstShip = Zov::Text::Format(ToLocalize(100911), T::Manager::unit_ship.GetItem(1)->NAME());
+  const std::string secondShip = Zov::Text::Format(ToLocalize(100911), T::Manager::unit_ship.GetItem(2)->NAME());
+  ASSERT_NE(firstShip, secondShip);
+  EXPECT_EQ((*factory)(ship, 1), std::optional<std::string>(firstShip));
   EXPECT_EQ((*factory)(ship, 2), std::optional<std::string>(""));
-  EXPECT_NE((*factory)(ship, 3).value_or(""), "");
+  EXPECT_EQ((*factory)(ship, 3), std::optional<std::string>(secondShip));
   EXPECT_EQ((*factory)(inf, 3), std::optional<std::string>("30"));
   EXPECT_EQ((*factory)(inf, 5), std::optional<std::string>(""));
   // Two columns: each half the value area.
@@ -277,6 +295,111 @@ TEST_F(BuildingInformationTest, ParsersByModuleType) {
                    parsers[i]._resourceType == parsers[j]._resourceType);
     }
   }
+}
+
+// Each parser as its level table's one row makes it: the building name, the
+// column titles in order (the influence last), one value of each kind of
+// format, and the column width the count of columns gives (552 shared up to
+// four columns, 132 each from five).
+TEST_F(BuildingInformationTest, EachParserMakesItsColumnsInOrderWithTheirFormats) {
+  struct Case {
+    void (*place)(const std::string& id, const std::string& type);
+    const char* type;
+    const char* resource;  // a mine's, else empty
+    std::function<bool()> load;
+    int32_t name;
+    std::vector<int32_t> titles;
+    std::pair<int32_t, std::string> sample;  // a column's value at level 1
+    int32_t width;
+  };
+  auto rows = [](auto& table, const std::string& json) { return [&table, json] { return table.LoadTable(json, false); }; };
+  using M = T::Manager;
+  const Case cases[] = {
+      {&Place<P::commandcenter_module>, "commandcenter", "", rows(M::module_commandcenter, R"([{"KEY":"commandcenter_01","INF":1500}])"), 100001,
+       {100025, 101925}, {100025, "1"}, 276},
+      {&Place<P::exchange_module>, "exchange", "", rows(M::module_exchange, R"([{"KEY":"exchange_01","FREE":1,"R1":2,"R2":3,"R3":4,"R4":5,"MAX_SUPPLY":6000,"FEE":7,"INF":8}])"),
+       102980, {102801, 100194, 100195, 100196, 100197, 103318, 103319, 101925}, {103319, "7%"}, 132},
+      {&Place<P::shipresearch_module>, "shipresearch", "", rows(M::module_shipresearch, R"([{"KEY":"shipresearch_01","SPEED":1.5,"MAX_NUM":3,"INF":1}])"),
+       100012, {102467, 102468, 101925}, {102467, "1.5"}, 184},
+      {&Place<P::maintenance_module>, "maintenance", "", rows(M::module_maintenance, R"([{"KEY":"maintenance_01","MAX_SHIP":12000,"INF":1}])"), 100005,
+       {100033, 101925}, {100033, "12,000"}, 276},
+      {&Place<P::storage_module>, "storage", "", rows(M::module_storage, R"([{"KEY":"storage_01","SAFE1":1,"SAFE2":2,"SAFE3":3,"SAFE4":4,"INF":1}])"),
+       100015, {100410, 100411, 100412, 100413, 101925}, {100413, "4"}, 132},
+      {&Place<P::crafting_module>, "crafting", "", rows(M::module_crafting, R"([{"KEY":"crafting_01","MAKE_TIME":5,"VALUE":2.5,"INF":1}])"), 100006,
+       {102117, 102124, 101925}, {102124, "2.5%"}, 184},
+      {&Place<P::embassy_module>, "embassy", "", rows(M::module_embassy, R"([{"KEY":"embassy_01","SUPPORT_NUM":2,"HELP_TIME":30,"MAX_SHIP":9,"INF":1}])"),
+       101358, {100597, 100595, 101707, 101925}, {100595, "30"}, 138},
+      {&Place<P::laboratory_module>, "laboratory", "", rows(M::module_laboratory, R"([{"KEY":"laboratory_01","INF":77}])"), 100024, {101925},
+       {101925, "77"}, 552},
+      {&Place<P::shipmanagement_module>, "shipmanagement", "", rows(M::module_shipmanagement, R"([{"KEY":"shipmanagement_01","MAX_SHIP":4,"INF":1}])"),
+       100008, {102466, 101925}, {102466, "4"}, 276},
+      {&Place<P::controlcenter_module>, "controlcenter", "", rows(M::module_controlcenter, R"([{"KEY":"controlcenter_01","MAX_SHIP":4,"INF":1}])"), 100021,
+       {101634, 101925}, {101634, "4"}, 276},
+      {&Place<P::shelter_module>, "shelter", "", rows(M::module_shelter, R"([{"KEY":"shelter_01","MAX_SHIP":4,"INF":1}])"), 102591, {102567, 101925},
+       {102567, "4"}, 276},
+      {&Place<P::blackmarket_module>, "blackmarket", "", rows(M::module_blackmarket, R"([{"KEY":"blackmarket_01","FREE":1,"SLOT":2,"RATE0":1.5,"RATE1":2,"INF":1}])"),
+       103005, {102987, 102988, 102989, 101925}, {102989, "3.5%"}, 138},
+      {&Place<P::shipfactory_2_module>, "shipfactory_2", "", rows(M::module_shipfactory_2, R"([{"KEY":"shipfactory_2_01","GRADE":1,"INF":1}])"), 102977,
+       {100598, 101925}, {101925, "1"}, 276},
+      {&Place<P::shipfactory_3_module>, "shipfactory_3", "", rows(M::module_shipfactory_3, R"([{"KEY":"shipfactory_3_01","GRADE":1,"INF":1}])"), 102978,
+       {100598, 101925}, {101925, "1"}, 276},
+      {&Place<P::shipfactory_4_module>, "shipfactory_4", "", rows(M::module_shipfactory_4, R"([{"KEY":"shipfactory_4_01","GRADE":1,"INF":1}])"), 102979,
+       {100598, 101925}, {101925, "1"}, 276},
+      {&Place<P::mine_module>, "mine", "mineral", rows(M::module_mine_1, R"([{"KEY":"mine_1_01","PRODUCTION":1,"MAX":2500,"INF":1}])"), 100002,
+       {104646, 100031, 101925}, {104646, "3,600"}, 184},
+      {&Place<P::mine_module>, "mine", "gas", rows(M::module_mine_3, R"([{"KEY":"mine_3_01","PRODUCTION":1,"MAX":2500,"INF":1}])"), 101283,
+       {104646, 100031, 101925}, {100031, "2,500"}, 184},
+      {&Place<P::mine_module>, "mine", "silver", rows(M::module_mine_4, R"([{"KEY":"mine_4_01","PRODUCTION":1,"MAX":2500,"INF":1}])"), 101284,
+       {104646, 100031, 101925}, {100031, "2,500"}, 184},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.resource);
+    ASSERT_TRUE(c.load());
+    const std::string id = "p" + std::to_string(++n);
+    if (*c.resource) {
+      auto mine = std::make_shared<P::mine_module>();
+      mine->module_id = id;
+      mine->module_type = c.type;
+      mine->resource_type = c.resource;
+      mine->level = 1;
+      Zov::Data::Manager::Module::Resister(mine);
+      Post({mine});
+    } else {
+      c.place(id, c.type);
+    }
+    auto table = I::CreateBuildingInformation(id);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->buildingName(), ToLocalize(c.name));
+    std::vector<std::string> titles;
+    for (int32_t t : c.titles) titles.push_back(ToLocalize(t));
+    EXPECT_EQ(table->column(), titles);
+    EXPECT_EQ((*table)(ToLocalize(c.sample.first), 1), std::optional<std::string>(c.sample.second));
+    EXPECT_EQ(table->GetSizeColumnHorizontal(0), c.width);
+  }
+  auto clear = [](auto&... tables) { (tables.dicData.Clear(), ...); };
+  clear(M::module_commandcenter, M::module_exchange, M::module_shipresearch, M::module_maintenance, M::module_storage,
+        M::module_crafting, M::module_embassy, M::module_laboratory, M::module_shipmanagement, M::module_controlcenter,
+        M::module_shelter, M::module_blackmarket, M::module_shipfactory_2, M::module_shipfactory_3,
+        M::module_shipfactory_4, M::module_mine_1, M::module_mine_3, M::module_mine_4);
+}
+
+// Cells whose titles read the same form one column; the indexer gives the
+// first cell made for the level.
+struct SameTitleTwice : I::BaseParseBuildingInformationByModule<T::module_radarTableItem> {
+  std::string buildingName() const override { return "twice"; }
+  std::vector<I::StructureBuildingAbility> SetBuildingAbilitys(const T::module_radarTableItem& row) override {
+    return {CreateBuildingAbility(row.KEY, "Range", "first"), CreateBuildingAbility(row.KEY, "Range", "second")};
+  }
+};
+
+TEST_F(BuildingInformationTest, TitlesThatReadTheSameMergeIntoOneColumn) {
+  SameTitleTwice table;
+  table.Build("r", T::Manager::module_radar);
+  EXPECT_EQ(table.column(), std::vector<std::string>{"Range"});
+  EXPECT_EQ(table.row(), (std::vector<int32_t>{2, 1, 3}));
+  EXPECT_EQ(table("Range", 1), std::optional<std::string>("first"));
+  EXPECT_EQ(table.GetSizeColumnHorizontal(0), 552) << "one column: the whole value area";
 }
 
 TEST_F(BuildingInformationTest, TheActionFollowsTheModulesTasks) {

@@ -28,7 +28,11 @@
 #include "screens/guild/membership/entry/ui_guild_create_and_list.h"
 #include "screens/guild/membership/entry/ui_guild_join_info.h"
 #include "core/ui/template_file.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/to_localize.h"
+#include "screens/guild/membership/entry/ui_popup_guild_create.h"
 #include "screens/guild/membership/entry/ui_guild_search.h"
+#include "ui/widgets/icons/ui_item.h"
 #include "screens/guild/membership/home/ui_guild_main.h"
 #include "screens/guild/membership/info/ui_guild_info.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
@@ -217,7 +221,8 @@ TEST_F(GuildJoinInfoTest, AJoinsAnswerActsAfterTheJoinPageHasClosed) {
     bool home;
     std::string toast;
   };
-  for (const auto& c : {Case{2, true, "You joined Other."}, Case{1, false, "Your application was sent."}}) {
+  for (const auto& c : {Case{2, true, "You joined Other."}, Case{1, false, "Your application was sent."},
+                        Case{0, false, G::UiGuildJoinInfo::kStatusZeroToast}}) {
     SCOPED_TRACE(c.joinStatus);
     auto page = OpenJoinPage(GuildJson(0, 0));
     ASSERT_TRUE(page);
@@ -296,6 +301,30 @@ TEST_F(GuildJoinInfoTest, OneFirstJoinRewardSitsInTheTableThatDoesNotScroll) {
   auto again = OpenPopup<G::UiPopupGuildJoinInfo>();
   ASSERT_TRUE(again);
   EXPECT_EQ(again->VisibleItems().size(), 1u);
+}
+
+// The mission's reward group follows its resources as item cells, and a
+// player who may not found a guild is told what founding takes.
+TEST_F(GuildJoinInfoTest, RewardItemsFollowTheResourcesAndTheCreateButtonExplainsARefusal) {
+  ASSERT_TRUE(Zov::Table::Manager::item_group.LoadTable(R"([{"KEY":1,"CODE":70,"ITEM":101,"NUM":3}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_group_reward.LoadTable(R"([{"KEY":40,"GROUP1":70}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::mission_main.LoadTable(R"([{"KEY":900,"CREDIT":50,"REWARD":40}])", false));
+  auto popup = OpenPopup<G::UiPopupGuildJoinInfo>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->VisibleItems().size(), 2u);
+  EXPECT_EQ(popup->VisibleItems()[0]->labelName->text(), "Gold 50");
+  EXPECT_TRUE(Shown(popup->VisibleItems()[1]->item)) << "the reward group's item";
+  EXPECT_FALSE(Shown(popup->VisibleItems()[1]->spriteResource));
+  EXPECT_EQ(popup->VisibleItems()[1]->labelCount->text(), "");
+
+  ASSERT_FALSE(Zov::Data::Manager::Guild::IsAbleGuildCreateCondition());
+  Tap(popup->buttonCreate);
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_EQ(ui->boxes.back().message, Zov::Extension::ToLocalize(101718));
+  EXPECT_TRUE(popup->IsOpened()) << "no founding: the popup stays";
+  EXPECT_FALSE(Zov::UI_::GetPopUp<G::UiPopupGuildCreate>());
+  Zov::Table::Manager::item_group.dicData.Clear();
+  Zov::Table::Manager::item_group_reward.dicData.Clear();
 }
 
 // The first-join popup from a layout whose reward cell is turned and scaled.
