@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/ui/ui_frame_pool.h"
@@ -60,7 +61,15 @@ using Vantel::Framework::UI::UiFrameTemplateList;
 using XToggle = ::XUIToggleButton;
 using Lines = std::vector<std::string>;
 
-class HandedOutTapsTest : public WidgetsFixture, public ::testing::WithParamInterface<const char*> {
+// A list and the chunk of its frames one case walks: the game list's frames
+// are dealt over several cases, so that CTest's shards run them side by side.
+using ListChunk = std::pair<const char*, size_t>;
+// Each game-list chunk of toggles takes about as long as one of fields: a
+// frame's toggles are tapped one by one, each with the frames its tap needs.
+constexpr size_t kToggleChunks = 6;
+constexpr size_t kFieldChunks = 3;
+
+class HandedOutTapsTest : public WidgetsFixture, public ::testing::WithParamInterface<ListChunk> {
  protected:
   void TearDown() override {
     Zov::Net::Web::Manager::Clear();
@@ -69,15 +78,16 @@ class HandedOutTapsTest : public WidgetsFixture, public ::testing::WithParamInte
   }
 
   std::string ListResource() const {
-    return GetParam() == std::string("Intro") ? UiFrameTemplateList::kIntroListResource
-                                              : UiFrameTemplateList::kBundleListResource;
+    return Intro() ? UiFrameTemplateList::kIntroListResource : UiFrameTemplateList::kBundleListResource;
   }
+  bool Intro() const { return GetParam().first == std::string("Intro"); }
 
   // Each frame of the list that the pool hands out and whose template holds
-  // what `holds` asks for, used three ways by `use` (its lines of what each
+  // what `holds` asks for (of those, every `chunks`-th from the case's
+  // chunk), used three ways by `use` (its lines of what each
   // control did); `compare` checks the second and third ways against the
   // first. Gives the number of frames whose first use did anything.
-  size_t EveryFrame(const std::function<bool(const Ref<UiFrame>&)>& holds,
+  size_t EveryFrame(size_t chunks, const std::function<bool(const Ref<UiFrame>&)>& holds,
                     const std::function<Lines(const Ref<UiFrame>&, bool firstOpening)>& use,
                     const std::function<void(const Lines&, const Lines&, const std::string&)>& compare) {
     ZovTest::LogCapture logs;
@@ -85,12 +95,17 @@ class HandedOutTapsTest : public WidgetsFixture, public ::testing::WithParamInte
     Looks looks;
     if (!InstallListScene(ListResource(), step, looks)) return 0;
     http = InstallFakeWeb([](const Engine::Net::HttpRequest& r) { return std::optional<Engine::Net::HttpResponse>(SampleAnswer(r)); });
-    size_t frames = 0;
+    size_t frames = 0, met = 0;
+    const size_t chunk = Intro() ? 0 : GetParam().second;
+    if (Intro()) chunks = 1;
     for (const auto& prototype : Zov::UI_::UiFrameTemplateList()->List) {
       if (!holds(prototype)) continue;
       const std::type_index type(typeid(*prototype.Get()));
       auto it = looks.find(type);
       if (it == looks.end() || it->second.empty() || !PoolHandsOut(it->second.front())) continue;
+      // Dealt by the frames that qualify, not by their place in the list, so
+      // that each chunk gets about as many.
+      if (met++ % chunks != chunk) continue;
       const std::string name = Engine::TypeName(type);
       if (std::getenv("ZOV_TAPS_ONLY") && name.find(std::getenv("ZOV_TAPS_ONLY")) == std::string::npos) continue;
       SCOPED_TRACE(name);
@@ -265,6 +280,7 @@ class ToggleTapsTest : public HandedOutTapsTest {
 TEST_P(ToggleTapsTest, AToggleOfAFrameHandedOutAgainShowsItsValueAndTapsAsInTheFirstOpening) {
   size_t taps = 0;
   const size_t frames = EveryFrame(
+      kToggleChunks,
       [](const Ref<UiFrame>& prototype) {
         return !prototype->sceneObject()->GetComponentsInChildren<ElementToggle>(true).empty() ||
                !prototype->sceneObject()->GetComponentsInChildren<XToggle>(true).empty();
@@ -278,7 +294,8 @@ TEST_P(ToggleTapsTest, AToggleOfAFrameHandedOutAgainShowsItsValueAndTapsAsInTheF
   std::cout << "tapped " << taps << " toggles of " << frames << " frames; " << keptValues
             << " taps on a value kept across openings\n";
   if (Sampled()) {
-    EXPECT_GT(frames, 20u) << "the frames with toggles are no longer met";
+    // The game list has more than 20 such frames; each chunk meets its share.
+    EXPECT_GT(frames, 20u / kToggleChunks) << "the frames with toggles are no longer met";
   }
 }
 
@@ -347,6 +364,7 @@ class FieldTapsTest : public HandedOutTapsTest {
 TEST_P(FieldTapsTest, TheCaretShowsInAFieldOfAFrameHandedOutAgain) {
   size_t fields = 0, unfocused = 0;
   const size_t frames = EveryFrame(
+      kFieldChunks,
       [](const Ref<UiFrame>& prototype) {
         return !prototype->sceneObject()->GetComponentsInChildren<ElementInput>(true).empty();
       },
@@ -365,14 +383,21 @@ TEST_P(FieldTapsTest, TheCaretShowsInAFieldOfAFrameHandedOutAgain) {
   std::cout << "tapped " << fields << " fields of " << frames << " frames, " << unfocused
             << " of them not focused by the tap\n";
   if (Sampled()) {
-    EXPECT_GT(frames, 10u) << "the frames with fields are no longer met";
+    EXPECT_GT(frames, 10u / kFieldChunks) << "the frames with fields are no longer met";
   }
 }
 
-const auto kLists = ::testing::Values("Intro", "Game");
-std::string ListName(const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param) + "List"; }
-INSTANTIATE_TEST_SUITE_P(Lists, ToggleTapsTest, kLists, ListName);
-INSTANTIATE_TEST_SUITE_P(Lists, FieldTapsTest, kLists, ListName);
+std::vector<ListChunk> ListChunks(size_t chunks) {
+  std::vector<ListChunk> runs{{"Intro", 0}};
+  for (size_t chunk = 0; chunk < chunks; ++chunk) runs.push_back({"Game", chunk});
+  return runs;
+}
+std::string ListName(const ::testing::TestParamInfo<ListChunk>& info) {
+  return std::string(info.param.first) + "List" +
+         (info.param.first == std::string("Intro") ? std::string() : "_" + std::to_string(info.param.second + 1));
+}
+INSTANTIATE_TEST_SUITE_P(Lists, ToggleTapsTest, ::testing::ValuesIn(ListChunks(kToggleChunks)), ListName);
+INSTANTIATE_TEST_SUITE_P(Lists, FieldTapsTest, ::testing::ValuesIn(ListChunks(kFieldChunks)), ListName);
 
 }  // namespace
 }  // namespace UiWidgetsTest
