@@ -26,6 +26,7 @@
 #include "field/world/sector_manager.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/world_manager.h"
+#include "field/world/world_markers.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "net/protocol/galaxy/galaxy_calls.h"
@@ -52,6 +53,7 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<GameModeField>(GameModeField::FullName)
       .Inherits<GameMode>()
+      .Field("path_manager", &GameModeField::path_manager)
       .Field("select_marker", &GameModeField::select_marker);
   return true;
 }();
@@ -85,11 +87,13 @@ struct GameModeField::Move {
 };
 
 GameModeField::GameModeField() = default;
-GameModeField::GameModeField(const GameModeField& other) : GameMode(other), select_marker(other.select_marker) {}
+GameModeField::GameModeField(const GameModeField& other)
+    : GameMode(other), path_manager(other.path_manager), select_marker(other.select_marker) {}
 GameModeField::~GameModeField() = default;
 
 void GameModeField::VisitReferences(Engine::ReferenceVisitor& v) {
   GameMode::VisitReferences(v);
+  v(path_manager);
   v(select_marker);
   v(_environmentManager);
 }

@@ -22,6 +22,7 @@ class SECameraGameMod;
 class IFollowable;
 }  // namespace Zov::Scene::Display::Camera
 namespace Zov::Scene::Field {
+class WorldPathManager;
 class WorldSelectMarker;
 }
 namespace Zov::Scene {
@@ -44,6 +45,8 @@ class GameModeField : public GameMode {
   GameModeField(const GameModeField& other);
   ~GameModeField() override;
 
+  // The route lines of the mode's map.
+  Engine::Ref<Field::WorldPathManager> path_manager;
   Engine::Ref<Field::WorldSelectMarker> select_marker;
 
   Engine::Routine OnBeginMode() override;

@@ -80,6 +80,7 @@
 #include "data/state/base/field_targets.h"
 #include "field/objects/field_object_manager.h"
 #include "field/world/sector_manager.h"
+#include "field/world/world_markers.h"
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -1122,6 +1123,10 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
   EXPECT_GT(Zov::Scene::Field::Sector::Manager::UpdateCount(), 0);
   EXPECT_TRUE(GameModeManager::FieldCamera());
   EXPECT_FALSE(GameModeManager::LobbyCamera()) << "no home-base camera outside the home base";
+  ASSERT_TRUE(GameModeManager::GameModeField());
+  ASSERT_TRUE(GameModeManager::GameModeField()->path_manager) << "the mode's route lines";
+  EXPECT_EQ(GameModeManager::GameModeField()->path_manager->transform()->parent(),
+            GameModeManager::GameModeField()->transform());
   std::string toField = Output().substr(atLobby);
   std::string missing;
   EXPECT_TRUE(InOrder(toField, {"posted HideMainUi, EndMode, LoadStart", "trigger Loading", "trigger Field",
