@@ -106,6 +106,7 @@
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/camera/se_camera_lobby_curve.h"
@@ -1975,6 +1976,22 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   EXPECT_FALSE(Zov::Scene::Lobby::Module::Manager::IsActivated());
   EXPECT_FALSE(colony->activeSelf());
   EXPECT_FALSE(map->activeSelf());
+
+  // Colonies of levels 1, 5 and 6 under a command centre of level 5: the
+  // first two (both rows name the one sample colony).
+  ASSERT_TRUE(Zov::Table::Manager::obj_kolonie.LoadTable(
+      R"([{"KEY":1,"KOLONIE":"obj_kolonie_1","COMMAND_CENTER_LV":1},{"KEY":2,"KOLONIE":"obj_kolonie_1","COMMAND_CENTER_LV":5},
+          {"KEY":3,"KOLONIE":"obj_kolonie_1","COMMAND_CENTER_LV":6}])",
+      false));
+  server_.Api().PatchAnswers("/api/user/account/refresh/module", R"({"module":{"level":5}})");
+  AddCommandCenter(5);
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+  FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::GameModeLobby()) << Output();
+  EXPECT_EQ(Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter)->Level(), 5);
+  EXPECT_EQ(GameModeManager::GameModeLobby()->ActivatedKolonies().size(), 2u);
+  server_.Api().PatchAnswers("/api/user/account/refresh/module", "");
   server_.Api().PatchAnswers("/api/user/auth_select", "");
 }
 
