@@ -106,6 +106,7 @@
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/map_tables.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"
@@ -1869,6 +1870,59 @@ void AddCommandCenter(int32_t level) {
   center->level = level;
   Zov::Data::Manager::Module::Resister(center);
   Zov::Data::Manager::UpdateSourceData({center});
+}
+
+// A home-base entry recommends a guild only to a player without one whose
+// command centre has the configured level, on a roll within the configured
+// chance (99: every roll).
+TEST_F(StartUpTest, AHomeBaseEntryRecommendsAGuildOnlyWithoutOneAndAtTheLevel) {
+  using Zov::Scene::Mode::GameModeManager;
+  namespace OT = Zov::Data::Local::OrderedToast;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  std::ifstream in(SourceDir() + "/assets/tables/game_config.txt");
+  const std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto configured = [&](const char* level) {
+    std::string text = config;
+    const auto set = [&text](const std::string& key, const std::string& value) {
+      const std::string from = "{\"KEY\": \"" + key + "\", \"VALUE\": \"";
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << key;
+      const size_t end = text.find('"', at + from.size());
+      text.replace(at + from.size(), end - at - from.size(), value);
+    };
+    set("GUILD_AD_MSG_DICE1", "99");
+    set("GUILD_AD_COMMAND_CENTER_LV", level);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(text, false));
+  };
+  const auto recommendations = [] {
+    const auto toasts = OT::OrderedToast::GetTarget();
+    int n = 0;
+    if (!toasts) return n;
+    for (const auto& process : toasts->Processes()) {
+      n += std::dynamic_pointer_cast<OT::Process::OpenUiGuildRecommend>(process) != nullptr;
+    }
+    n += std::dynamic_pointer_cast<OT::Process::OpenUiGuildRecommend>(toasts->CurrentProcess()) != nullptr;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    int32_t guild;
+    const char* level;  // the sample's command centre is at level 1
+    int added;
+  };
+  for (const Case& c : {Case{"no guild, at the level", 0, "1", 1}, Case{"in a guild", 5, "1", 0},
+                        Case{"no guild, below the level", 0, "2", 0}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(EnterTheMap()) << Output();
+    configured(c.level);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::MyGuild>(c.guild, 1)});
+    const int before = recommendations();
+    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+    FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
+    Frames(6);
+    ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+    EXPECT_EQ(recommendations() - before, c.added);
+  }
 }
 
 // What the home base answers while it is shown: the shield sounds only when
