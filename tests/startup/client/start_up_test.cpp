@@ -106,6 +106,8 @@
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/store/categories/commander.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/map_tables.h"
 #include "lobby/camera/se_camera_lobby.h"
@@ -1922,6 +1924,29 @@ TEST_F(StartUpTest, AHomeBaseEntryRecommendsAGuildOnlyWithoutOneAndAtTheLevel) {
     Frames(6);
     ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
     EXPECT_EQ(recommendations() - before, c.added);
+  }
+}
+
+// A commander level the server has not counted as checked (it changed while
+// the player was away) plays the level-up on the next home-base entry even
+// without the level-up flag; a checked level plays nothing.
+TEST_F(StartUpTest, AnUncheckedCommanderLevelPlaysTheLevelUpOnTheNextHomeBaseEntry) {
+  using Zov::Scene::Mode::GameModeManager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  // The level-up asks the server which levels it gained since the last check.
+  const auto levelUpCalls = [this] { return CountOf(server_.Api().CallPaths(), "/api/commander/level_up/update"); };
+  const int32_t level = Zov::Data::Manager::Commander::Level();
+  for (const auto& [checked, added] : {std::pair{level, size_t{0}}, std::pair{level - 1, size_t{1}}}) {
+    SCOPED_TRACE(checked);
+    ASSERT_TRUE(EnterTheMap()) << Output();
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::CommanderLevelUpCheck>(checked)});
+    ASSERT_FALSE(Zov::Data::Manager::Commander::LevelUpReward()->CheckAndClearLevelUpFlag()) << "no flag raised";
+    const size_t before = levelUpCalls();
+    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+    FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
+    ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+    FramesUntil([&] { return levelUpCalls() > before; }, 3.0);
+    EXPECT_EQ(levelUpCalls() - before, added);
   }
 }
 
