@@ -41,7 +41,6 @@
 #include "startup/mode/game_mode_manager.h"
 #include "startup/preload/loaded_object.h"
 #include "startup/mode/scene_transition_config.h"
-#include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_send.h"
@@ -281,13 +280,6 @@ void GameModeField::OnEndMode() {
 void GameModeField::OnDestroy() {
   GameMode::OnDestroy();
   Zov::Scene::PreLoad::LoadedObject::Remove(kFieldGraphicKey);
-}
-
-void GameModeField::OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list) {
-  if (!list || list->AttackCount() + list->ScoutCount() + list->SupportCount() == 0) return;
-  using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
-  auto layer = UI_::Uncontrollerble();
-  if (layer && !layer->GetOpened(std::type_index(typeid(UiScreenAlarm)))) layer->OpenUiFrame<UiScreenAlarm>(false);
 }
 
 void GameModeField::SendShortCut(int32_t, int32_t posX, int32_t posY, const std::string& entityId,

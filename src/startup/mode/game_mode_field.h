@@ -88,8 +88,6 @@ class GameModeField : public GameMode {
   void StartSectorUpdate();
   void OnRecvWorldShortcutInfo();
   void OnSearch(const std::shared_ptr<Zov::Data::Target::OnSearchInField>& search);
-  // An attack, scout or support on its way opens the screen alarm (once).
-  static void OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list);
   // Makes a move whose end step runs once; disposing it ends it.
   std::shared_ptr<Move> BeginMove();
   void OnCameraMoveComplete();

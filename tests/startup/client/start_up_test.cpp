@@ -1522,6 +1522,38 @@ TEST_F(StartUpTest, APlayerInAGuildGetsTheGuildInfoAndTheGuildFlagsAtLogin) {
   server_.Api().PatchAnswers("/api/user/auth_select", "");
 }
 
+// A field entry in a guild tells the map about the guild's flags: a notice of
+// added entities (sequence 0) with one flag entity per flag the login got;
+// without a guild there is no such notice.
+TEST_F(StartUpTest, AFieldEntryInAGuildAddsItsFlagsToTheMap) {
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get",
+                             R"({"guild_flags":[{"x_pos":3,"y_pos":4,"flag_key":1,"guild_id":5,"account_id":"me"}]})");
+  // Flag entities told by added-entities notices of sequence 0, counted as they come.
+  size_t flagsTold = 0;
+  auto count = Zov::Data::MakeCallback<Zov::Data::Target::OnAddFieldEntities>(
+      [&flagsTold](const std::shared_ptr<Zov::Data::Target::OnAddFieldEntities>& added) {
+        if (!added || added->SeqId != 0) return;
+        for (const auto& entity : added->Entities) {
+          flagsTold += std::dynamic_pointer_cast<Zov::Data::Source::Packet::guildflag_MapEntity>(entity) != nullptr;
+        }
+      });
+  for (const auto& [guild, flags] : {std::pair{0, size_t{0}}, std::pair{5, size_t{1}}}) {
+    SCOPED_TRACE("guild " + std::to_string(guild));
+    server_.Api().PatchAnswers("/api/user/auth_select",
+                               R"({"account":{"guild_id":)" + std::to_string(guild) + R"(,"guild_rank":1}})");
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+    // Counted from here, so the login's own flag notice is left out.
+    Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnAddFieldEntities>(count);
+    flagsTold = 0;
+    ASSERT_TRUE(EnterTheMap()) << Output();
+    EXPECT_EQ(flagsTold, flags);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
+  server_.Api().PatchAnswers("/api/user/auth_select", "");
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get", "");
+}
+
 // An answer whose error row is of the restart type (13) leaves the session:
 // the box is answered, the client goes to the intro with the socket
 // disconnected and both stores made anew, and logs in again to the home base.
