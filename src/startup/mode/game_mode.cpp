@@ -624,7 +624,7 @@ void GameModeLobby::QueueGuildRecommendation() {
   }
 }
 
-void GameModeLobby::OnApproachList(const std::shared_ptr<T::RadarApproachList>& list) {
+void GameMode::OnApproachList(const std::shared_ptr<T::RadarApproachList>& list) {
   if (!list || list->AttackCount() + list->ScoutCount() + list->SupportCount() == 0) return;
   using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
   auto layer = UI_::Uncontrollerble();

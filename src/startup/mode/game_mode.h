@@ -57,6 +57,9 @@ class GameMode : public Engine::Component {
 
  protected:
   void OnDestroy() override;
+  // An attack, scout or support on its way opens the screen alarm (once),
+  // in either mode.
+  static void OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list);
 
  private:
   struct Bindings;
@@ -100,7 +103,6 @@ class GameModeLobby : public GameMode {
   void LoadKolonies();
   void HideKolonies();
   void QueueGuildRecommendation();
-  static void OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list);
 
   std::unique_ptr<LobbyBindings> _lobbyBindings;
   Engine::Ref<Zov::Scene::EnvironmentManager> _environmentManager;

@@ -26,6 +26,7 @@
 #include "field/world/sector_manager.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/world_manager.h"
+#include "field/world/world_markers.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "net/protocol/galaxy/galaxy_calls.h"
@@ -40,7 +41,6 @@
 #include "startup/mode/game_mode_manager.h"
 #include "startup/preload/loaded_object.h"
 #include "startup/mode/scene_transition_config.h"
-#include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_send.h"
@@ -52,6 +52,7 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<GameModeField>(GameModeField::FullName)
       .Inherits<GameMode>()
+      .Field("path_manager", &GameModeField::path_manager)
       .Field("select_marker", &GameModeField::select_marker);
   return true;
 }();
@@ -85,11 +86,13 @@ struct GameModeField::Move {
 };
 
 GameModeField::GameModeField() = default;
-GameModeField::GameModeField(const GameModeField& other) : GameMode(other), select_marker(other.select_marker) {}
+GameModeField::GameModeField(const GameModeField& other)
+    : GameMode(other), path_manager(other.path_manager), select_marker(other.select_marker) {}
 GameModeField::~GameModeField() = default;
 
 void GameModeField::VisitReferences(Engine::ReferenceVisitor& v) {
   GameMode::VisitReferences(v);
+  v(path_manager);
   v(select_marker);
   v(_environmentManager);
 }
@@ -277,13 +280,6 @@ void GameModeField::OnEndMode() {
 void GameModeField::OnDestroy() {
   GameMode::OnDestroy();
   Zov::Scene::PreLoad::LoadedObject::Remove(kFieldGraphicKey);
-}
-
-void GameModeField::OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list) {
-  if (!list || list->AttackCount() + list->ScoutCount() + list->SupportCount() == 0) return;
-  using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
-  auto layer = UI_::Uncontrollerble();
-  if (layer && !layer->GetOpened(std::type_index(typeid(UiScreenAlarm)))) layer->OpenUiFrame<UiScreenAlarm>(false);
 }
 
 void GameModeField::SendShortCut(int32_t, int32_t posX, int32_t posY, const std::string& entityId,

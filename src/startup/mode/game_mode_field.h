@@ -22,6 +22,7 @@ class SECameraGameMod;
 class IFollowable;
 }  // namespace Zov::Scene::Display::Camera
 namespace Zov::Scene::Field {
+class WorldPathManager;
 class WorldSelectMarker;
 }
 namespace Zov::Scene {
@@ -44,6 +45,8 @@ class GameModeField : public GameMode {
   GameModeField(const GameModeField& other);
   ~GameModeField() override;
 
+  // The route lines of the mode's map.
+  Engine::Ref<Field::WorldPathManager> path_manager;
   Engine::Ref<Field::WorldSelectMarker> select_marker;
 
   Engine::Routine OnBeginMode() override;
@@ -85,8 +88,6 @@ class GameModeField : public GameMode {
   void StartSectorUpdate();
   void OnRecvWorldShortcutInfo();
   void OnSearch(const std::shared_ptr<Zov::Data::Target::OnSearchInField>& search);
-  // An attack, scout or support on its way opens the screen alarm (once).
-  static void OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list);
   // Makes a move whose end step runs once; disposing it ends it.
   std::shared_ptr<Move> BeginMove();
   void OnCameraMoveComplete();

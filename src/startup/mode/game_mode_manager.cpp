@@ -511,6 +511,8 @@ void GameModeManager::RegisterBuiltInTemplates() {
       "GameModeField",
       Engine::TemplateBuilder("GameModeField")
           .Add<Mode::GameModeField>({{"mode_camera", Engine::RefToObject("FieldCamera")},
+                                     {"path_manager", Engine::TemplateRef{"WorldPathManager",
+                                                                          Field::WorldPathManager::FullName}},
                                      {"select_marker", Engine::TemplateRef{"WorldSelectMarker",
                                                                            Field::WorldSelectMarker::FullName}}})
           // The map is seen from above at a slant; the view is projected on

@@ -85,6 +85,7 @@
 #include "data/state/base/field_targets.h"
 #include "field/objects/field_object_manager.h"
 #include "field/world/sector_manager.h"
+#include "field/world/world_markers.h"
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -110,6 +111,10 @@
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/store/categories/commander.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/map_tables.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/camera/se_camera_lobby_curve.h"
@@ -1232,6 +1237,10 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
   EXPECT_GT(Zov::Scene::Field::Sector::Manager::UpdateCount(), 0);
   EXPECT_TRUE(GameModeManager::FieldCamera());
   EXPECT_FALSE(GameModeManager::LobbyCamera()) << "no home-base camera outside the home base";
+  ASSERT_TRUE(GameModeManager::GameModeField());
+  ASSERT_TRUE(GameModeManager::GameModeField()->path_manager) << "the mode's route lines";
+  EXPECT_EQ(GameModeManager::GameModeField()->path_manager->transform()->parent(),
+            GameModeManager::GameModeField()->transform());
   std::string toField = Output().substr(atLobby);
   std::string missing;
   EXPECT_TRUE(InOrder(toField, {"posted HideMainUi, EndMode, LoadStart", "trigger Loading", "trigger Field",
@@ -1702,6 +1711,38 @@ TEST_F(StartUpTest, APlayerInAGuildGetsTheGuildInfoAndTheGuildFlagsAtLogin) {
   server_.Api().PatchAnswers("/api/user/auth_select", "");
 }
 
+// A field entry in a guild tells the map about the guild's flags: a notice of
+// added entities (sequence 0) with one flag entity per flag the login got;
+// without a guild there is no such notice.
+TEST_F(StartUpTest, AFieldEntryInAGuildAddsItsFlagsToTheMap) {
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get",
+                             R"({"guild_flags":[{"x_pos":3,"y_pos":4,"flag_key":1,"guild_id":5,"account_id":"me"}]})");
+  // Flag entities told by added-entities notices of sequence 0, counted as they come.
+  size_t flagsTold = 0;
+  auto count = Zov::Data::MakeCallback<Zov::Data::Target::OnAddFieldEntities>(
+      [&flagsTold](const std::shared_ptr<Zov::Data::Target::OnAddFieldEntities>& added) {
+        if (!added || added->SeqId != 0) return;
+        for (const auto& entity : added->Entities) {
+          flagsTold += std::dynamic_pointer_cast<Zov::Data::Source::Packet::guildflag_MapEntity>(entity) != nullptr;
+        }
+      });
+  for (const auto& [guild, flags] : {std::pair{0, size_t{0}}, std::pair{5, size_t{1}}}) {
+    SCOPED_TRACE("guild " + std::to_string(guild));
+    server_.Api().PatchAnswers("/api/user/auth_select",
+                               R"({"account":{"guild_id":)" + std::to_string(guild) + R"(,"guild_rank":1}})");
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+    // Counted from here, so the login's own flag notice is left out.
+    Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnAddFieldEntities>(count);
+    flagsTold = 0;
+    ASSERT_TRUE(EnterTheMap()) << Output();
+    EXPECT_EQ(flagsTold, flags);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
+  server_.Api().PatchAnswers("/api/user/auth_select", "");
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get", "");
+}
+
 // An answer whose error row is of the restart type (13) leaves the session:
 // the box is answered, the client goes to the intro with the socket
 // disconnected and both stores made anew, and logs in again to the home base.
@@ -2060,6 +2101,82 @@ void AddCommandCenter(int32_t level) {
   Zov::Data::Manager::UpdateSourceData({center});
 }
 
+// A home-base entry recommends a guild only to a player without one whose
+// command centre has the configured level, on a roll within the configured
+// chance (99: every roll).
+TEST_F(StartUpTest, AHomeBaseEntryRecommendsAGuildOnlyWithoutOneAndAtTheLevel) {
+  using Zov::Scene::Mode::GameModeManager;
+  namespace OT = Zov::Data::Local::OrderedToast;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  std::ifstream in(SourceDir() + "/assets/tables/game_config.txt");
+  const std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto configured = [&](const char* level) {
+    std::string text = config;
+    const auto set = [&text](const std::string& key, const std::string& value) {
+      const std::string from = "{\"KEY\": \"" + key + "\", \"VALUE\": \"";
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << key;
+      const size_t end = text.find('"', at + from.size());
+      text.replace(at + from.size(), end - at - from.size(), value);
+    };
+    set("GUILD_AD_MSG_DICE1", "99");
+    set("GUILD_AD_COMMAND_CENTER_LV", level);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(text, false));
+  };
+  const auto recommendations = [] {
+    const auto toasts = OT::OrderedToast::GetTarget();
+    int n = 0;
+    if (!toasts) return n;
+    for (const auto& process : toasts->Processes()) {
+      n += std::dynamic_pointer_cast<OT::Process::OpenUiGuildRecommend>(process) != nullptr;
+    }
+    n += std::dynamic_pointer_cast<OT::Process::OpenUiGuildRecommend>(toasts->CurrentProcess()) != nullptr;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    int32_t guild;
+    const char* level;  // the sample's command centre is at level 1
+    int added;
+  };
+  for (const Case& c : {Case{"no guild, at the level", 0, "1", 1}, Case{"in a guild", 5, "1", 0},
+                        Case{"no guild, below the level", 0, "2", 0}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(EnterTheMap()) << Output();
+    configured(c.level);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::MyGuild>(c.guild, 1)});
+    const int before = recommendations();
+    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+    FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
+    Frames(6);
+    ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+    EXPECT_EQ(recommendations() - before, c.added);
+  }
+}
+
+// A commander level the server has not counted as checked (it changed while
+// the player was away) plays the level-up on the next home-base entry even
+// without the level-up flag; a checked level plays nothing.
+TEST_F(StartUpTest, AnUncheckedCommanderLevelPlaysTheLevelUpOnTheNextHomeBaseEntry) {
+  using Zov::Scene::Mode::GameModeManager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  // The level-up asks the server which levels it gained since the last check.
+  const auto levelUpCalls = [this] { return CountOf(server_.Api().CallPaths(), "/api/commander/level_up/update"); };
+  const int32_t level = Zov::Data::Manager::Commander::Level();
+  for (const auto& [checked, added] : {std::pair{level, size_t{0}}, std::pair{level - 1, size_t{1}}}) {
+    SCOPED_TRACE(checked);
+    ASSERT_TRUE(EnterTheMap()) << Output();
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::CommanderLevelUpCheck>(checked)});
+    ASSERT_FALSE(Zov::Data::Manager::Commander::LevelUpReward()->CheckAndClearLevelUpFlag()) << "no flag raised";
+    const size_t before = levelUpCalls();
+    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+    FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
+    ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+    FramesUntil([&] { return levelUpCalls() > before; }, 3.0);
+    EXPECT_EQ(levelUpCalls() - before, added);
+  }
+}
+
 // What the home base answers while it is shown: the shield sounds only when
 // the shield comes on or goes off, the sound of a fleet on event command 999
 // and no other, and a finished upgrade toasts the module's name.
@@ -2165,6 +2282,22 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   EXPECT_FALSE(Zov::Scene::Lobby::Module::Manager::IsActivated());
   EXPECT_FALSE(colony->activeSelf());
   EXPECT_FALSE(map->activeSelf());
+
+  // Colonies of levels 1, 5 and 6 under a command centre of level 5: the
+  // first two (both rows name the one sample colony).
+  ASSERT_TRUE(Zov::Table::Manager::obj_kolonie.LoadTable(
+      R"([{"KEY":1,"KOLONIE":"obj_kolonie_1","COMMAND_CENTER_LV":1},{"KEY":2,"KOLONIE":"obj_kolonie_1","COMMAND_CENTER_LV":5},
+          {"KEY":3,"KOLONIE":"obj_kolonie_1","COMMAND_CENTER_LV":6}])",
+      false));
+  server_.Api().PatchAnswers("/api/user/account/refresh/module", R"({"module":{"level":5}})");
+  AddCommandCenter(5);
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+  FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::GameModeLobby()) << Output();
+  EXPECT_EQ(Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter)->Level(), 5);
+  EXPECT_EQ(GameModeManager::GameModeLobby()->ActivatedKolonies().size(), 2u);
+  server_.Api().PatchAnswers("/api/user/account/refresh/module", "");
   server_.Api().PatchAnswers("/api/user/auth_select", "");
 }
 
