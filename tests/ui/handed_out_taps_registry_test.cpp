@@ -81,6 +81,9 @@ class HandedOutTapsTest : public WidgetsFixture, public ::testing::WithParamInte
     return Intro() ? UiFrameTemplateList::kIntroListResource : UiFrameTemplateList::kBundleListResource;
   }
   bool Intro() const { return GetParam().first == std::string("Intro"); }
+  // How many frames of the whole list qualified in the last sweep, whatever
+  // chunk it walked: each chunk checks that the list still holds them all.
+  size_t qualifying = 0;
 
   // Each frame of the list that the pool hands out and whose template holds
   // what `holds` asks for (of those, every `chunks`-th from the case's
@@ -151,6 +154,7 @@ class HandedOutTapsTest : public WidgetsFixture, public ::testing::WithParamInte
         ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
       }
     }
+    qualifying = met;
     return frames;
   }
 
@@ -295,6 +299,7 @@ TEST_P(ToggleTapsTest, AToggleOfAFrameHandedOutAgainShowsItsValueAndTapsAsInTheF
             << " taps on a value kept across openings\n";
   if (Sampled()) {
     // The game list has more than 20 such frames; each chunk meets its share.
+    EXPECT_GT(qualifying, 20u) << "the frames with toggles are no longer met";
     EXPECT_GT(frames, 20u / kToggleChunks) << "the frames with toggles are no longer met";
   }
 }
@@ -383,6 +388,7 @@ TEST_P(FieldTapsTest, TheCaretShowsInAFieldOfAFrameHandedOutAgain) {
   std::cout << "tapped " << fields << " fields of " << frames << " frames, " << unfocused
             << " of them not focused by the tap\n";
   if (Sampled()) {
+    EXPECT_GT(qualifying, 10u) << "the frames with fields are no longer met";
     EXPECT_GT(frames, 10u / kFieldChunks) << "the frames with fields are no longer met";
   }
 }
