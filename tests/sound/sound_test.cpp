@@ -208,4 +208,26 @@ TEST_F(SoundServiceTest, ASequenceStartsItsSoundsOnScheduleAndStopsAtTheLatestEn
   EXPECT_EQ(Storage()->GetAllPopAudioSequences().size(), 0u);
 }
 
+TEST_F(SoundServiceTest, ASequencesStoppedCallbackCanBeTakenBackThroughItsHandler) {
+  AddClip("one", 1.0);
+  auto sequence = Sound::GetAudioSequence();
+  AudioHandler one = Take("one");
+  sequence.AppendAudioHandler(&one);
+  int removedRuns = 0;
+  int keptRuns = 0;
+  Zov::Sound::AudioSequenceHandler::CallbackId removed = 0;
+  sequence.AddOnStoped([&] { ++removedRuns; }, &removed).AddOnStoped([&] { ++keptRuns; });
+  ASSERT_NE(removed, 0u);
+  sequence.RemoveOnStoped(removed).Play();
+  RunFor(1.2);
+  EXPECT_TRUE(sequence.IsOnAudioSequencePool());
+  EXPECT_EQ(removedRuns, 0);
+  EXPECT_EQ(keptRuns, 1);
+
+  Zov::Sound::AudioSequenceHandler::CallbackId none = 7;
+  sequence.AddOnStoped([&] { ++keptRuns; }, &none).RemoveOnStoped(none).Stop();
+  EXPECT_EQ(none, 0u) << "an empty handler adds nothing";
+  EXPECT_EQ(keptRuns, 1);
+}
+
 }  // namespace
