@@ -208,6 +208,48 @@ TEST_F(SoundServiceTest, ASequenceStartsItsSoundsOnScheduleAndStopsAtTheLatestEn
   EXPECT_EQ(Storage()->GetAllPopAudioSequences().size(), 0u);
 }
 
+TEST_F(SoundServiceTest, InsertedSoundsStartAtTheirOwnTimesAndASecondPlayRestartsTheSchedule) {
+  AddClip("four", 4.0);
+  AddClip("one", 1.0);
+  auto inserted = Sound::GetAudioSequence();
+  AudioHandler four = Take("four");
+  AudioHandler one = Take("one");
+  // The list runs by end (one 1-2, four 0.5-4.5); the schedule by start.
+  inserted.InsertAudioHandler(0.5f, &four).InsertAudioHandler(1.0f, &one);
+  bool stopped = false;
+  inserted.AddOnStoped([&] { stopped = true; });
+  inserted.Play();
+  RunFor(0.6);
+  EXPECT_TRUE(four.Audio()->Source()->isPlaying());
+  EXPECT_FALSE(one.Audio()->Source()->isPlaying());
+  RunFor(0.5);
+  EXPECT_TRUE(one.Audio()->Source()->isPlaying());
+  RunFor(3.2);
+  EXPECT_FALSE(stopped) << "the latest end is at 4.5 seconds";
+  RunFor(0.3);
+  EXPECT_TRUE(stopped);
+
+  AddClip("two", 2.0);
+  AddClip("three", 3.0);
+  auto sequence = Sound::GetAudioSequence();
+  AudioHandler two = Take("two");
+  AudioHandler three = Take("three");
+  sequence.AppendAudioHandler(&two).AppendAudioHandler(&three);
+  sequence.Play();
+  RunFor(1.0);
+  sequence.Play();
+  StepFrame();
+  EXPECT_LT(two.Audio()->Source()->time(), 0.2f) << "a sound still in use starts again from its beginning";
+  RunFor(1.5);
+  EXPECT_FALSE(three.Audio()->Source()->isPlaying()) << "the schedule counts from the second play";
+  RunFor(0.6);
+  EXPECT_TRUE(three.Audio()->Source()->isPlaying());
+  RunFor(2.7);
+  EXPECT_FALSE(sequence.IsOnAudioSequencePool());
+  RunFor(0.3);
+  EXPECT_TRUE(sequence.IsOnAudioSequencePool());
+}
+
 TEST_F(SoundServiceTest, ASequencesStoppedCallbackCanBeTakenBackThroughItsHandler) {
   AddClip("one", 1.0);
   auto sequence = Sound::GetAudioSequence();
