@@ -136,6 +136,9 @@ TEST_F(SoundServiceTest, ReleaseUnloadsClipsNoSoundPlaysAndKeepsPreloadedOnes) {
   EXPECT_EQ(playing->loadState(), Engine::AudioDataLoadState::Unloaded);
   EXPECT_EQ(loaded.count("kept"), 1u);
   EXPECT_EQ(kept->loadState(), Engine::AudioDataLoadState::Loaded);
+
+  Take("idle").Play();
+  EXPECT_EQ(idle->loadState(), Engine::AudioDataLoadState::Loaded) << "a clip handed back after its unload plays again";
 }
 
 class SoundServiceAsleepTest : public ZovTest::LoopFixture {};
