@@ -14,7 +14,22 @@ using Zov::Sound::PlayType;
 using Zov::Sound::Sound;
 using Zov::Sound::SourceType;
 
-class SoundServiceTest : public ZovTest::SoundFixture {};
+class SoundServiceTest : public ZovTest::SoundFixture {
+ protected:
+  struct TwoThenThree {
+    Zov::Sound::AudioSequenceHandler sequence;
+    AudioHandler two;
+    AudioHandler three;
+  };
+  // A sequence of a 2-second sound and then a 3-second one, appended.
+  TwoThenThree AppendTwoThenThree() {
+    AddClip("two", 2.0);
+    AddClip("three", 3.0);
+    TwoThenThree made{Sound::GetAudioSequence(), Take("two"), Take("three")};
+    made.sequence.AppendAudioHandler(&made.two).AppendAudioHandler(&made.three);
+    return made;
+  }
+};
 
 TEST_F(SoundServiceTest, AClipThatDoesNotLoadGivesAnEmptyHandleAndIsAskedForAgainOnlyAfterARelease) {
   AudioHandler missing = Take("nowhere");
@@ -174,14 +189,9 @@ TEST_F(SoundServiceTest, ThePoolMakesItsObjectsOnceReusesTheLastReturnedAndGrows
 }
 
 TEST_F(SoundServiceTest, ASequenceStartsItsSoundsOnScheduleAndStopsAtTheLatestEnd) {
-  AddClip("two", 2.0);
-  AddClip("three", 3.0);
   AddClip("four", 4.0);
   AddClip("one", 1.0);
-  auto sequence = Sound::GetAudioSequence();
-  AudioHandler two = Take("two");
-  AudioHandler three = Take("three");
-  sequence.AppendAudioHandler(&two).AppendAudioHandler(&three);
+  auto [sequence, two, three] = AppendTwoThenThree();
   EXPECT_FLOAT_EQ(sequence.Sequence()->Duration(), 5.0f);
   bool stopped = false;
   sequence.AddOnStoped([&] { stopped = true; });
@@ -232,12 +242,7 @@ TEST_F(SoundServiceTest, InsertedSoundsStartAtTheirOwnTimesAndASecondPlayRestart
   RunFor(0.3);
   EXPECT_TRUE(stopped);
 
-  AddClip("two", 2.0);
-  AddClip("three", 3.0);
-  auto sequence = Sound::GetAudioSequence();
-  AudioHandler two = Take("two");
-  AudioHandler three = Take("three");
-  sequence.AppendAudioHandler(&two).AppendAudioHandler(&three);
+  auto [sequence, two, three] = AppendTwoThenThree();
   sequence.Play();
   RunFor(1.0);
   sequence.Play();
