@@ -114,8 +114,14 @@ AudioSequenceHandler& AudioSequenceHandler::InsertAudioHandler(float insertTime,
   if (auto s = _state->_audioSequence) s->InsertAudioHandler(insertTime, handler);
   return *this;
 }
-AudioSequenceHandler& AudioSequenceHandler::AddOnStoped(std::function<void()> callback) {
-  if (auto s = _state->_audioSequence) s->AddOnStoped(std::move(callback));
+AudioSequenceHandler& AudioSequenceHandler::AddOnStoped(std::function<void()> callback, CallbackId* id) {
+  CallbackId added = 0;
+  if (auto s = _state->_audioSequence) added = s->AddOnStoped(std::move(callback));
+  if (id != nullptr) *id = added;
+  return *this;
+}
+AudioSequenceHandler& AudioSequenceHandler::RemoveOnStoped(CallbackId id) {
+  if (auto s = _state->_audioSequence) s->RemoveOnStoped(id);
   return *this;
 }
 void AudioSequenceHandler::Play() {

@@ -54,12 +54,16 @@ namespace Zov::Sound {
 // then every operation does nothing.
 class AudioSequenceHandler {
  public:
+  using CallbackId = uint64_t;
+
   explicit AudioSequenceHandler(const Engine::Ref<Zov::Sound::Component::AudioSequence>& sequence);
   bool IsOnAudioSequencePool() const { return CheckOnAudioSequencePool(); }
   bool CheckOnAudioSequencePool() const;
   AudioSequenceHandler& AppendAudioHandler(const AudioHandler* handler);
   AudioSequenceHandler& InsertAudioHandler(float insertTime, const AudioHandler* handler);
-  AudioSequenceHandler& AddOnStoped(std::function<void()> callback);
+  // The id names the callback for RemoveOnStoped (0 on an empty handler).
+  AudioSequenceHandler& AddOnStoped(std::function<void()> callback, CallbackId* id = nullptr);
+  AudioSequenceHandler& RemoveOnStoped(CallbackId id);
   void Play();
   void Stop();
   Engine::Ref<Zov::Sound::Component::AudioSequence> Sequence() const;

@@ -107,6 +107,8 @@ std::shared_ptr<Engine::AudioClip> Sound::GetAudioClip(PlayType play_type, const
   if (auto found = clips.find(clip_name); found != clips.end()) return found->second;
   std::shared_ptr<Engine::AudioClip> clip;
   if (self->_functionLoadAudioClip) clip = self->_functionLoadAudioClip(play_type, clip_name);
+  // A loader may hand back the very clip whose data a release unloaded; it
+  // would play silence without its data.
   if (clip && clip->loadState() == Engine::AudioDataLoadState::Unloaded) clip->LoadAudioData();
   clips[clip_name] = clip;
   return clip;

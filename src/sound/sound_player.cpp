@@ -48,6 +48,22 @@ struct SoundPlayer::Subscriptions {
   Data::Callback<Data::Target::FieldOperationSlot> fieldSlot;
   Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle sceneLoaded{};
   bool subscribedScene = false;
+
+  // Calls visit(remove, add) for each change callback, both registering
+  // with the store by the callback's target.
+  template <class Visit>
+  void ForEachStoreCallback(Visit visit) {
+    auto each = [&visit]<class Target>(const Data::Callback<Target>& callback) {
+      visit([&callback] { Data::Manager::RemoveOnChangeTargetDataCallback<Target>(callback); },
+            [&callback] { Data::Manager::AddOnChangeTargetDataCallback<Target>(callback); });
+    };
+    each(option);
+    each(intro);
+    each(patch);
+    each(endMode);
+    each(loadEnd);
+    each(fieldSlot);
+  }
 };
 
 SoundPlayer::SoundPlayer() = default;
@@ -104,6 +120,9 @@ void SoundPlayer::OnDestroy() {
   if (_subscriptions && _subscriptions->subscribedScene) {
     Engine::SceneManager::sceneLoaded().RemoveListener(_subscriptions->sceneLoaded);
   }
+  // The store's callbacks go with the player, or each would stay registered
+  // for the life of the process.
+  if (_subscriptions) _subscriptions->ForEachStoreCallback([](auto remove, auto) { remove(); });
   if (CurrentSoundPlayer().Unchecked() == this) CurrentSoundPlayer() = {};
 }
 
@@ -117,20 +136,10 @@ void SoundPlayer::ResetSoundPlayer() {
   if (!_subscriptions) return;
   // Removed, then added again: the store may have rebuilt its targets, and
   // each callback must be registered exactly once.
-  auto& s = *_subscriptions;
-  using Data::Manager;
-  Manager::RemoveOnChangeTargetDataCallback<Data::Target::Option>(s.option);
-  Manager::AddOnChangeTargetDataCallback<Data::Target::Option>(s.option);
-  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnGoToIntroScene>(s.intro);
-  Manager::AddOnChangeTargetDataCallback<Data::Target::OnGoToIntroScene>(s.intro);
-  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnGoToPatchScene>(s.patch);
-  Manager::AddOnChangeTargetDataCallback<Data::Target::OnGoToPatchScene>(s.patch);
-  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnEndMode>(s.endMode);
-  Manager::AddOnChangeTargetDataCallback<Data::Target::OnEndMode>(s.endMode);
-  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnLoadEnd>(s.loadEnd);
-  Manager::AddOnChangeTargetDataCallback<Data::Target::OnLoadEnd>(s.loadEnd);
-  Manager::RemoveOnChangeTargetDataCallback<Data::Target::FieldOperationSlot>(s.fieldSlot);
-  Manager::AddOnChangeTargetDataCallback<Data::Target::FieldOperationSlot>(s.fieldSlot);
+  _subscriptions->ForEachStoreCallback([](auto remove, auto add) {
+    remove();
+    add();
+  });
 }
 
 void SoundPlayer::OnSceneLoaded(const Engine::Scene& scene, Engine::LoadSceneMode loadSceneMode) {

@@ -12,6 +12,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/store/settings/option.h"
+#include "data/store/signal_targets.h"
 #include "data/state/signal_records.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
@@ -274,6 +275,30 @@ TEST_F(SoundPlayerTest, LeavingForTheIntroOrThePatchStopsEverythingAndFreesEvery
     EXPECT_TRUE(loaded.count("kept"));
     mode.clear();
   }
+}
+
+// The store's callbacks that the player registered, summed over its six targets.
+size_t PlayerCallbacks() {
+  using namespace Zov::Data;
+  size_t count = 0;
+  for (const char* key : {FullNameOf<Target::Option>(), FullNameOf<Target::OnGoToIntroScene>(),
+                          FullNameOf<Target::OnGoToPatchScene>(), FullNameOf<Target::OnEndMode>(),
+                          FullNameOf<Target::OnLoadEnd>(), FullNameOf<Target::FieldOperationSlot>()}) {
+    if (auto data = std::dynamic_pointer_cast<detail::ManagedDataCore>(Manager::GetManagedData(key))) {
+      count += data->CallbackCount();
+    }
+  }
+  return count;
+}
+
+TEST_F(SoundPlayerTest, ADestroyedPlayerLeavesNoCallbackInTheStore) {
+  const size_t withPlayer = PlayerCallbacks();
+  ASSERT_GE(withPlayer, 6u);
+  player->ResetSoundPlayer();
+  EXPECT_EQ(PlayerCallbacks(), withPlayer) << "renewing keeps each callback once";
+  Engine::Destroy(player->sceneObject());
+  StepFrame();
+  EXPECT_EQ(PlayerCallbacks(), withPlayer - 6);
 }
 
 class SoundPlayerFirstUseTest : public ZovTest::LoopFixture {};

@@ -14,7 +14,22 @@ using Zov::Sound::PlayType;
 using Zov::Sound::Sound;
 using Zov::Sound::SourceType;
 
-class SoundServiceTest : public ZovTest::SoundFixture {};
+class SoundServiceTest : public ZovTest::SoundFixture {
+ protected:
+  struct TwoThenThree {
+    Zov::Sound::AudioSequenceHandler sequence;
+    AudioHandler two;
+    AudioHandler three;
+  };
+  // A sequence of a 2-second sound and then a 3-second one, appended.
+  TwoThenThree AppendTwoThenThree() {
+    AddClip("two", 2.0);
+    AddClip("three", 3.0);
+    TwoThenThree made{Sound::GetAudioSequence(), Take("two"), Take("three")};
+    made.sequence.AppendAudioHandler(&made.two).AppendAudioHandler(&made.three);
+    return made;
+  }
+};
 
 TEST_F(SoundServiceTest, AClipThatDoesNotLoadGivesAnEmptyHandleAndIsAskedForAgainOnlyAfterARelease) {
   AudioHandler missing = Take("nowhere");
@@ -136,6 +151,9 @@ TEST_F(SoundServiceTest, ReleaseUnloadsClipsNoSoundPlaysAndKeepsPreloadedOnes) {
   EXPECT_EQ(playing->loadState(), Engine::AudioDataLoadState::Unloaded);
   EXPECT_EQ(loaded.count("kept"), 1u);
   EXPECT_EQ(kept->loadState(), Engine::AudioDataLoadState::Loaded);
+
+  Take("idle").Play();
+  EXPECT_EQ(idle->loadState(), Engine::AudioDataLoadState::Loaded) << "a clip handed back after its unload plays again";
 }
 
 class SoundServiceAsleepTest : public ZovTest::LoopFixture {};
@@ -171,14 +189,9 @@ TEST_F(SoundServiceTest, ThePoolMakesItsObjectsOnceReusesTheLastReturnedAndGrows
 }
 
 TEST_F(SoundServiceTest, ASequenceStartsItsSoundsOnScheduleAndStopsAtTheLatestEnd) {
-  AddClip("two", 2.0);
-  AddClip("three", 3.0);
   AddClip("four", 4.0);
   AddClip("one", 1.0);
-  auto sequence = Sound::GetAudioSequence();
-  AudioHandler two = Take("two");
-  AudioHandler three = Take("three");
-  sequence.AppendAudioHandler(&two).AppendAudioHandler(&three);
+  auto [sequence, two, three] = AppendTwoThenThree();
   EXPECT_FLOAT_EQ(sequence.Sequence()->Duration(), 5.0f);
   bool stopped = false;
   sequence.AddOnStoped([&] { stopped = true; });
@@ -206,6 +219,65 @@ TEST_F(SoundServiceTest, ASequenceStartsItsSoundsOnScheduleAndStopsAtTheLatestEn
   EXPECT_TRUE(one.IsOnAudioPool()) << "a sound the schedule never reached goes back to the pool";
   EXPECT_TRUE(four.IsOnAudioPool());
   EXPECT_EQ(Storage()->GetAllPopAudioSequences().size(), 0u);
+}
+
+TEST_F(SoundServiceTest, InsertedSoundsStartAtTheirOwnTimesAndASecondPlayRestartsTheSchedule) {
+  AddClip("four", 4.0);
+  AddClip("one", 1.0);
+  auto inserted = Sound::GetAudioSequence();
+  AudioHandler four = Take("four");
+  AudioHandler one = Take("one");
+  // The list runs by end (one 1-2, four 0.5-4.5); the schedule by start.
+  inserted.InsertAudioHandler(0.5f, &four).InsertAudioHandler(1.0f, &one);
+  bool stopped = false;
+  inserted.AddOnStoped([&] { stopped = true; });
+  inserted.Play();
+  RunFor(0.6);
+  EXPECT_TRUE(four.Audio()->Source()->isPlaying());
+  EXPECT_FALSE(one.Audio()->Source()->isPlaying());
+  RunFor(0.5);
+  EXPECT_TRUE(one.Audio()->Source()->isPlaying());
+  RunFor(3.2);
+  EXPECT_FALSE(stopped) << "the latest end is at 4.5 seconds";
+  RunFor(0.3);
+  EXPECT_TRUE(stopped);
+
+  auto [sequence, two, three] = AppendTwoThenThree();
+  sequence.Play();
+  RunFor(1.0);
+  sequence.Play();
+  StepFrame();
+  EXPECT_LT(two.Audio()->Source()->time(), 0.2f) << "a sound still in use starts again from its beginning";
+  RunFor(1.5);
+  EXPECT_FALSE(three.Audio()->Source()->isPlaying()) << "the schedule counts from the second play";
+  RunFor(0.6);
+  EXPECT_TRUE(three.Audio()->Source()->isPlaying());
+  RunFor(2.7);
+  EXPECT_FALSE(sequence.IsOnAudioSequencePool());
+  RunFor(0.3);
+  EXPECT_TRUE(sequence.IsOnAudioSequencePool());
+}
+
+TEST_F(SoundServiceTest, ASequencesStoppedCallbackCanBeTakenBackThroughItsHandler) {
+  AddClip("one", 1.0);
+  auto sequence = Sound::GetAudioSequence();
+  AudioHandler one = Take("one");
+  sequence.AppendAudioHandler(&one);
+  int removedRuns = 0;
+  int keptRuns = 0;
+  Zov::Sound::AudioSequenceHandler::CallbackId removed = 0;
+  sequence.AddOnStoped([&] { ++removedRuns; }, &removed).AddOnStoped([&] { ++keptRuns; });
+  ASSERT_NE(removed, 0u);
+  sequence.RemoveOnStoped(removed).Play();
+  RunFor(1.2);
+  EXPECT_TRUE(sequence.IsOnAudioSequencePool());
+  EXPECT_EQ(removedRuns, 0);
+  EXPECT_EQ(keptRuns, 1);
+
+  Zov::Sound::AudioSequenceHandler::CallbackId none = 7;
+  sequence.AddOnStoped([&] { ++keptRuns; }, &none).RemoveOnStoped(none).Stop();
+  EXPECT_EQ(none, 0u) << "an empty handler adds nothing";
+  EXPECT_EQ(keptRuns, 1);
 }
 
 }  // namespace
