@@ -266,17 +266,12 @@ Engine::Routine DevAuth::PatchRoutine() {
         if (listener) listener(static_cast<int32_t>(state), total, current, name, progress);
       };
   auto patch = Zov::Assetbundle::ResourcePatch::Create();
-  auto goOn = [this](const std::string& failure) {
-    Debug::LogError("Patch failed: " + failure + "; the sequence goes on");
-    Patch_End();
-  };
-
   {
     auto step = manager->InitAssetBundle(patchUrl, patchList, manifestName, onPrepared);
     co_await std::move(step);
   }
   if (!prepared->value_or(false)) {
-    goOn("the asset bundles could not be prepared");
+    GoOnAfterFailedPatch("the asset bundles could not be prepared");
     co_return;
   }
   // The patch also fetches the tutorial video when it is not here yet.
@@ -285,7 +280,7 @@ Engine::Routine DevAuth::PatchRoutine() {
     co_await std::move(step);
   }
   if (Zov::Data::SystemData::GetAvailableSpace() < Zov::Number::Add(manager->GetNeedDownloadSize(), *videoBytes)) {
-    goOn("not enough free space for the downloads");
+    GoOnAfterFailedPatch("not enough free space for the downloads");
     co_return;
   }
   {
@@ -296,7 +291,7 @@ Engine::Routine DevAuth::PatchRoutine() {
   co_await until;
   if (!**patched) {
     // The header is not saved, so the next start asks for the same files.
-    goOn("a download failed: " + *patchMessage);
+    GoOnAfterFailedPatch("a download failed: " + *patchMessage);
     co_return;
   }
   auto saved = std::make_shared<std::optional<bool>>();
@@ -306,6 +301,11 @@ Engine::Routine DevAuth::PatchRoutine() {
   }
   // The bundles are on the device; only the next start's comparison suffers.
   if (!saved->value_or(false)) Debug::LogError("the bundle header could not be saved: the next start patches again");
+  Patch_End();
+}
+
+void DevAuth::GoOnAfterFailedPatch(const std::string& failure) {
+  Debug::LogError("Patch failed: " + failure + "; the sequence goes on");
   Patch_End();
 }
 

@@ -107,6 +107,9 @@ class DevAuth : public MonoSingleton<DevAuth> {
   void OnPatch();
   void BeginPatch();
   Engine::Routine PatchRoutine();
+  // A developer's sequence is not stopped by a patch that failed: it says
+  // what failed and goes on with the bundles it has.
+  void GoOnAfterFailedPatch(const std::string& failure);
   void Patch_End();
   void OnInitBase();
   void OnServerData();
