@@ -624,12 +624,12 @@ class PostedRecords {
   }
 };
 
-// A held target as JSON, for the targets a test can write: a target that is
-// a record as itself, the player's guild as the record its fields mirror (a
-// page once wrote the guild's area colour straight into it, which no posted
-// record shows); empty for any other target, which is not watched.
+// A held target as JSON, for the targets a test can write. Targets are no
+// records, so each watched one is written as the record its fields mirror:
+// the player's guild (a page once wrote the guild's area colour straight
+// into it, which no posted record shows). Empty for any other target, which
+// is not watched.
 std::string WrittenTarget(const Zov::Data::ITargetDataPtr& target) {
-  if (auto record = std::dynamic_pointer_cast<Zov::X::XObject>(target)) return Zov::X::XJsonParser::ToJson(record);
   if (auto guild = std::dynamic_pointer_cast<Zov::Data::Target::Guild>(target)) {
     Zov::Data::Source::Packet::Guild as;
     as.guild_id = guild->guild_id;
