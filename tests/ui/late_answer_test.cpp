@@ -47,6 +47,7 @@
 #include "data/records/source_data.h"
 #include "data/state/signal_records.h"
 #include "data/state/base/inventory_targets.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/store_watch.h"
 #include "net/web_follow_up.h"
@@ -497,7 +498,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, LateAnswersOfEveryFrame, ::testing::ValuesIn(Lat
 // stays open, after it closed, and after it was handed out again for other
 // content (its last drawing). The records the answers post to the store
 // (with the times in them masked: each way answers a few frames later) must
-// be the same all three ways, and whatever the answers send next whatever is
+// be the same all three ways, as must what the answers change of the targets
+// the store holds (a callback may write into one without posting a record:
+// the targets a test can write are compared, snapshot before and after the
+// answers), and whatever the answers send next whatever is
 // open (the data layer's follow-ups, seen after the close) must go out in the
 // other two ways as well; a call sent only while the frame is open is a read
 // for its look, listed with its reason. The taps must send the same calls
@@ -620,9 +624,74 @@ class PostedRecords {
   }
 };
 
+// A held target as JSON, for the targets a test can write. Targets are no
+// records, so each watched one is written as the record its fields mirror:
+// the player's guild (a page once wrote the guild's area colour straight
+// into it, which no posted record shows). Empty for any other target, which
+// is not watched.
+std::string WrittenTarget(const Zov::Data::ITargetDataPtr& target) {
+  if (auto guild = std::dynamic_pointer_cast<Zov::Data::Target::Guild>(target)) {
+    Zov::Data::Source::Packet::Guild as;
+    as.guild_id = guild->guild_id;
+    as.name = guild->name;
+    as.short_name = guild->short_name;
+    as.master_name = guild->master_name;
+    as.locale = guild->locale;
+    as.nation = guild->nation;
+    as.join_type = guild->join_type;
+    as.join_level = guild->join_level;
+    as.join_force = guild->join_force;
+    as.emblem = guild->emblem;
+    as.member_count = guild->member_count;
+    as.max_member = guild->max_member;
+    as.ad = guild->ad;
+    as.create_time = guild->create_time;
+    as.update_time = guild->update_time;
+    as.force_value = guild->force_value;
+    as.notice = guild->notice;
+    as.point = guild->point;
+    as.rank_names = guild->rank_names;
+    as.chat_id = guild->chat_id;
+    as.skills = guild->skills;
+    as.permissions = guild->permissions;
+    as.color = guild->color;
+    return Zov::X::XJsonParser::ToJson(as);
+  }
+  return {};
+}
+
+// The held targets a test can write, by key, with their times masked.
+std::map<std::string, std::string> WrittenTargets() {
+  std::map<std::string, std::string> written;
+  for (const auto& [key, target] : Zov::Data::HeldTargets()) {
+    std::string json = WrittenTarget(target);
+    if (!json.empty()) written.emplace(key, MaskedTimes(json));
+  }
+  return written;
+}
+
+// Each watched target that differs between two snapshots, as "key: after"
+// (a target gone reads "key: gone"), sorted by key.
+std::vector<std::string> ChangedTargets(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [key, json] : after) {
+    const auto was = before.find(key);
+    if (was == before.end() || was->second != json) changed.push_back(key + ": " + json);
+  }
+  for (const auto& [key, json] : before) {
+    if (!after.count(key)) changed.push_back(key + ": gone");
+  }
+  std::sort(changed.begin(), changed.end());
+  return changed;
+}
+
 struct StoreEnd {
   bool sent = false;  // the taps sent a call
   std::vector<std::string> posted;  // sorted
+  // The watched targets the answers changed, records or not (a callback
+  // that writes into a target directly posts nothing).
+  std::vector<std::string> changed;
   std::multiset<std::string> tapped;  // the paths of what the taps sent
   std::multiset<std::string> next;  // the paths of what the answers sent
 };
@@ -688,11 +757,13 @@ class StoreEndsTheSameTest : public LateAnswerTest {
       auto& seams = Zov::Scene::Ui::Content::StoreBM::StorePurchaseSeamsOf();
       const auto platformBefore = seams.BuyProductID;
       seams.BuyProductID = [&end](int32_t, int32_t, auto, std::function<void(bool)>) { end.next.insert(kPlatformPurchase); };
+      const auto targetsBefore = WrittenTargets();
       PostedRecords watch(end.posted);
       Deliver(*http, step, firstOpen, held - firstOpen,
               [](const Engine::Net::HttpRequest& request) { return AnswerOfKind("", request); });
       StepFrames(5);
       seams.BuyProductID = platformBefore;
+      end.changed = ChangedTargets(targetsBefore, WrittenTargets());
     }
     std::sort(end.posted.begin(), end.posted.end());
     // The calls go on the wire in the order they were given.
@@ -740,6 +811,7 @@ class StoreEndsTheSameTest : public LateAnswerTest {
             for (const auto& path : end.tapped) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", a tap sends " << path << "\n";
             for (const auto& path : end.next) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", then " << path << "\n";
             for (const auto& r : end.posted) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", posted " << r.substr(0, 100) << "\n";
+            for (const auto& t : end.changed) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", changed " << t.substr(0, 100) << "\n";
           }
         }
         recordsCompared += ends[AnsweredWhen::AfterClose].posted.size();
@@ -760,6 +832,11 @@ class StoreEndsTheSameTest : public LateAnswerTest {
             faults.push_back(std::string("the store ends otherwise answered ") + AnsweredName(when) + " than " +
                              AnsweredName(AnsweredWhen::AfterClose) + ":" +
                              LinesDifference(closed.posted, other.posted, "after the close: ", AnsweredName(when) + std::string(": ")));
+          }
+          if (other.changed != closed.changed) {
+            faults.push_back(std::string("the store's targets end otherwise answered ") + AnsweredName(when) + " than " +
+                             AnsweredName(AnsweredWhen::AfterClose) + ":" +
+                             LinesDifference(closed.changed, other.changed, "after the close: ", AnsweredName(when) + std::string(": ")));
           }
           for (const auto& path : closed.next) {
             if (other.next.count(path) < closed.next.count(path)) {

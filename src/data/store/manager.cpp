@@ -193,6 +193,17 @@ void Manager::ResisterManagedData(const std::string& key, const IManagedDataPtr&
   }
 }
 
+std::vector<std::pair<std::string, ITargetDataPtr>> HeldTargets() {
+  Manager::EnsureCreated();
+  std::vector<std::pair<std::string, ITargetDataPtr>> held;
+  held.reserve(S()._managedDatas.size());
+  for (const auto& [key, data] : S()._managedDatas) {
+    if (ITargetDataPtr target = data ? data->Data() : nullptr) held.emplace_back(key, std::move(target));
+  }
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return held;
+}
+
 void Manager::UnresisterManagedData(const std::string& key) {
   EnsureCreated();
   S()._managedDatas.erase(key);
