@@ -16,7 +16,7 @@
 #      scripted run ends holding the development account's resources and gold;
 #   4. every other command the README gives: --field, --field --dispatch
 #      (its departure and arrival), --new-account, --data DIR
-#      twice (the second downloads nothing), the developer tools' build and
+#      twice (the second downloads nothing), --dev with that folder, the developer tools' build and
 #      runs, and a scripted window run under a virtual display;
 #   5. every other scripted run under assets/scripts/ passes against the
 #      release client and the development server
@@ -147,6 +147,13 @@ readme_run "second --data run" bash scripts/run.sh --fast --data "$work/data"
 readme_says "second --data run" "LoadEnd"
 readme_never "second --data run" "popup patch" "patch start" "patch progress" "patch header saved"
 echo "release: scripts/run.sh --fast --data DIR twice: the second downloaded nothing ($first_data s, $readme_seconds s)"
+
+# `--dev` as the README gives it: the data folder of the runs above holds the
+# device's UUID a start-up stored, and the development sequence logs in with
+# it and runs to Finish.
+readme_run "--dev --data DIR" bash scripts/run.sh --fast --dev --data "$work/data" --seconds 5
+readme_says "--dev --data DIR" "zov-client: Finish"
+echo "release: scripts/run.sh --fast --dev --data DIR ran the development sequence to Finish ($readme_seconds s)"
 
 # The developer tools, built and run as the README gives them.
 readme_run "tools' build" bash -c 'cmake --preset release >/dev/null && cmake --build --preset release --target zov-tools zov-bundle-tool'
