@@ -56,6 +56,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "net/web_manager.h"
 #include "looks/look_catalog.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/screen.h"
 #include "registry_support.h"
 #include "shown_lines.h"
@@ -70,6 +71,14 @@ namespace {
 
 using Vantel::Framework::UI::UiFramePool;
 using Vantel::Framework::UI::UiFrameTemplateList;
+
+// The device's wall clock held at one moment for as long as it lives.
+struct StillWallClock {
+  StillWallClock() { Engine::WallClock::SetFake(Engine::DateTime::UtcNow(), Engine::WallClock::LocalOffset()); }
+  ~StillWallClock() { Engine::WallClock::UseSystem(); }
+  StillWallClock(const StillWallClock&) = delete;
+  StillWallClock& operator=(const StillWallClock&) = delete;
+};
 
 // Frames whose second opening may differ from a fresh one, with the reason.
 const std::map<std::string, std::string>& KeptOnPurpose() {
@@ -236,6 +245,11 @@ class ReopenTest : public WidgetsFixture, public ::testing::WithParamInterface<s
       SCOPED_TRACE(name);
       const Variant& first = it->second.front();
       const Variant& second = it->second.back();
+      // The openings compared are seconds apart on a loaded machine: what
+      // reads the device's clock (a progress bar between two moments, a
+      // countdown) would differ by the time between them, not by what the
+      // frame kept. The wall clock stands still while one frame is compared.
+      const StillWallClock still;
       try {
         // One instance worn on the first state and opened again by the first
         // step, then a fresh instance opened the same way after the same
