@@ -385,6 +385,7 @@ class RankingDarkZoneDeepHallOfHonor
 
 }  // namespace Ranking
 
-// A plain ranking row of the journey-war event state and its pages.
+// The plain ranking row of the journey-war event state is RankingSlot
+// (data/state/social/ranking_slot.h).
 
 }  // namespace Zov::Data::Target
