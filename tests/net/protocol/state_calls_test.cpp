@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state/social/chat_state.h"
 #include "data/state/state_seams.h"
 #include "platform/net/http.h"
 #include "net/web_manager.h"
@@ -54,6 +55,28 @@ TEST_F(StateCallsTest, BookmarksAreSavedWithTheirTextAndTheAnswerComesBack) {
   StepFrames(5);
   while (ui->OpenBoxCount() > 0) ui->CloseLast(Zov::Scene::Ui::Result::Ok);
   EXPECT_EQ(answers.size(), 1u);
+}
+
+// A history request the web manager does not take (it refuses calls while
+// disabled, as around a reconnect) ends the chat's wait at once: otherwise no
+// earlier line could be asked for again until the next login.
+TEST_F(StateCallsTest, AChatHistoryRequestTheWebManagerRefusesEndsItsWait) {
+  http->SetResponder([](const Engine::Net::HttpRequest&) {
+    return FakeHttpClient::Ok(R"({"status":0,"chat_data_index":0,"chat_logs":[]})");
+  });
+  Zov::Data::Target::DataChat::MessageNotify chat;
+  Zov::Net::Web::Manager::IsEnable(false);
+  chat.GetPrevChatMessage();
+  StepFrames(5);
+  EXPECT_TRUE(http->Requests().empty());
+  EXPECT_FALSE(chat.isWaitReceiveData());
+
+  Zov::Net::Web::Manager::IsEnable(true);
+  chat.GetPrevChatMessage();
+  EXPECT_TRUE(chat.isWaitReceiveData()) << "a request under way";
+  StepFrames(5);
+  EXPECT_EQ(http->Requests().size(), 1u);
+  EXPECT_FALSE(chat.isWaitReceiveData()) << "its answer ends the wait";
 }
 
 }  // namespace

@@ -173,6 +173,13 @@ void InstallStateCalls() {
   };
   Zov::Data::Target::DataChat::Seams().GetPrevChattingMessage = [](int32_t chatType, int64_t index,
                                                                    std::function<void()> onComplete) {
+    // A call the manager refuses (disabled, as around a reconnect) never
+    // completes: the chat's wait for it ends here, or no earlier line could
+    // be asked for again until the next login.
+    if (!Manager::IsEnable()) {
+      if (onComplete) onComplete();
+      return;
+    }
     Manager::Send(
         std::make_shared<GetPrevChattingMessage>(chatType, index),
         [onComplete = std::move(onComplete)](GetPrevChattingMessage&) {
