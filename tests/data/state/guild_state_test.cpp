@@ -151,7 +151,8 @@ TEST_F(GuildStateTest, AnAdvertisementThatIsBlankFallsBackToTheDefaultTextWithTh
   Table::Manager::str_table.LoadTable(R"([{"KEY":103296,"ENG":"Join {0}!"}])", false);
   T::Guild guild;
   guild.name = "Wolves";
-  for (const char* blank : {"", " \t\n"}) {
+  // Blanks of any script: a no-break space, an ideographic space.
+  for (const char* blank : {"", " \t\n", "\xC2\xA0", " \xE3\x80\x80 "}) {
     guild.ad = blank;
     EXPECT_EQ(guild.GetAD(), "Join Wolves!");
   }

@@ -189,7 +189,7 @@ bool Guild::UpdateBy(const std::shared_ptr<P::GuildLogList>& source) {
 }
 
 std::string Guild::GetAD() const {
-  if (ad.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return ad;
+  if (!Zov::Utility::String::StringExtentions::IsNullOrWhiteSpace(ad)) return ad;
   return Text::Format(Extension::ToLocalize(103296), name);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
+#include "core/util/text/string_utility.h"
 #include "core/util/text/text_parser.h"
 #include "data/records/account_records.h"
 #include "data/records/record_context.h"
@@ -118,8 +119,6 @@ template <class C>
 Engine::Ref<C> InviteAt(const std::vector<Engine::Ref<C>>& list, size_t index) {
   return index < list.size() ? list[index] : Engine::Ref<C>();
 }
-
-bool InviteIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 int64_t InvitePriceFor(int64_t count) {
   const auto& config = Zov::Table::Manager::game_config;
@@ -387,7 +386,7 @@ void InvitePage::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_
 
 void InvitePage::OnClickSearch() {
   const std::string name = inputSearch ? inputSearch->Value() : std::string();
-  if (InviteIsBlank(name)) return;
+  if (Zov::Utility::String::StringExtentions::IsNullOrWhiteSpace(name)) return;
   Engine::Ref<InvitePage> self(this);
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<W::CommonUserFind>(name, true),

@@ -11,6 +11,7 @@
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
 #include "data/records/account_records.h"
 #include "data/records/record_context.h"
 #include "data/state/social/guild_targets.h"
@@ -109,8 +110,6 @@ bool McHasPermission(GuildPermission permission) {
   auto guild = GuildManager::GuildData();
   return guild && guild->HasPermission(permission);
 }
-
-bool McIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 // Built without the formatter, which makes a list of its arguments' texts:
 // the cells set it each time they come into view.
@@ -235,7 +234,7 @@ void RemarkItem::Set(const Summary& member_data, const std::shared_ptr<const Mem
   const bool mine = member_data.IsMine();
   if (viewer && viewer->IsShowRemarkName()) {
     McShow(buttonRemark, viewer->HasGuildPosition(static_cast<int32_t>(Summary::GuildPosition::manager)) && !mine);
-    if (McIsBlank(member_data.guild_remark)) {
+    if (Zov::Utility::String::StringExtentions::IsNullOrWhiteSpace(member_data.guild_remark)) {
       McShow(labelName, true);
       McShow(labelRemark, false);
     } else {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
 #include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/record_context.h"
@@ -169,8 +170,6 @@ std::shared_ptr<Summary> MpViewerEntry() {
   return members ? members->GetGuildMemeber(Context::MyAccountId()) : nullptr;
 }
 
-bool MpIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
-
 void MpToast(int32_t text) { Zov::UI::ShowToastMessage(ToLocalize(text)); }
 
 // A Yes/No box whose Yes alone runs `onYes`.
@@ -334,7 +333,7 @@ void Popup::MemberRefresh() {
   SetHeader();
   auto viewer = MpViewerEntry();
   if (viewer && viewer->IsShowRemarkName()) {
-    const bool hasRemark = !MpIsBlank(_accountSummary->guild_remark);
+    const bool hasRemark = !Zov::Utility::String::StringExtentions::IsNullOrWhiteSpace(_accountSummary->guild_remark);
     MpShow(widgetRemark, hasRemark);
     X::SetText(labelRemark, "\"" + Widgets::EscapeMarkup(_accountSummary->guild_remark) + "\"");
   } else {
