@@ -90,10 +90,7 @@ int64_t BaseEventStructureForDarkZoneData::BuyBattleTicketConsumeGold() const {
   const int64_t base = Setting("DARKZONE_EVENT_ADD_CHALLENGE_CREDIT");
   const int64_t factor = SaturatedInt64(
       std::pow(static_cast<double>(Setting("DARKZONE_EVENT_NEED_CREDIT_MUTIPLE")), static_cast<double>(battle_ticket_buy_count)));
-  int64_t price = 0;
-  if (__builtin_mul_overflow(base, factor, &price))
-    return (base < 0) != (factor < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-  return price;
+  return Zov::Number::Multiply(base, factor);
 }
 
 BaseEventStructureForDarkZoneData::ScoutPtr BaseEventStructureForDarkZoneData::GetScoutData(const std::string& accountId) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "data/records/resource_type.h"
@@ -182,12 +183,8 @@ void Donation::SetContent(int32_t researchKey) {
   if (const auto* row = Zov::Table::Manager::skill_guild.GetItem(researchKey)) {
     // Table values multiplied in 64 bits and held to the record's range: a
     // large row must not wrap into a negative maximum.
-    int64_t product = 0;
-    const bool over = __builtin_mul_overflow(int64_t{row->EXP}, int64_t{row->EXP_FACTOR}, &product) ||
-                      __builtin_mul_overflow(product, int64_t{row->EXP_DEVISION}, &product);
-    const bool negative = ((row->EXP < 0) != (row->EXP_FACTOR < 0)) != (row->EXP_DEVISION < 0);
-    if (over) product = negative ? INT64_MIN : INT64_MAX;
-    record.max_point = static_cast<int32_t>(std::clamp<int64_t>(product, INT32_MIN, INT32_MAX));
+    record.max_point = Zov::Number::ClampTo<int32_t>(
+        Zov::Number::Multiply(Zov::Number::Multiply(row->EXP, row->EXP_FACTOR), row->EXP_DEVISION));
   }
   _researchData = record;
   Refresh();

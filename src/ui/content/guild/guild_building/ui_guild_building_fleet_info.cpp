@@ -245,10 +245,7 @@ int64_t UiGuildBuildingFleetInfo::StockTotal(const P::GuildStorageInfo& storage)
   int64_t total = 0;
   for (const auto& [resource, amount] : storage.stock) {
     (void)resource;
-    const int64_t whole = WholeStock(amount);
-    if (__builtin_add_overflow(total, whole, &total)) {
-      total = whole > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
+    total = Zov::Number::Add(total, WholeStock(amount));
   }
   return total;
 }

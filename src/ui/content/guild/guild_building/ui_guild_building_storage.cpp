@@ -7,6 +7,7 @@
 #include "core/x/x_util.h"
 #include "data/records/guild_war_records.h"
 #include "core/data/module_type.h"
+#include "core/number/number.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/common.h"
@@ -65,19 +66,6 @@ int32_t StorageCommandCentreLevel() {
   return centre ? centre->Level() : 0;
 }
 
-// Amounts held to the 64-bit range (a server value past it is held to it)
-// are summed held to it too, never wrapped.
-int64_t StorageHeldSum(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
-  return sum;
-}
-int64_t StorageHeldDifference(int64_t a, int64_t b) {
-  int64_t difference = 0;
-  if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT64_MAX : INT64_MIN;
-  return difference;
-}
-
 template <class T>
 Engine::Ref<T> StorageAt(const std::vector<Engine::Ref<T>>& list, size_t i) {
   return i < list.size() ? list[i] : Engine::Ref<T>();
@@ -85,10 +73,10 @@ Engine::Ref<T> StorageAt(const std::vector<Engine::Ref<T>>& list, size_t i) {
 }  // namespace
 
 int64_t StorageSaveExcess(int64_t dailyCurrent, int64_t dailyMax, int64_t stored, int64_t totalMax, int64_t selected) {
-  const int64_t today = StorageHeldSum(dailyCurrent, selected);
-  if (today > dailyMax) return StorageHeldDifference(today, dailyMax);
-  const int64_t total = StorageHeldSum(stored, selected);
-  if (total > totalMax) return StorageHeldDifference(total, totalMax);
+  const int64_t today = Zov::Number::Add(dailyCurrent, selected);
+  if (today > dailyMax) return Zov::Number::Subtract(today, dailyMax);
+  const int64_t total = Zov::Number::Add(stored, selected);
+  if (total > totalMax) return Zov::Number::Subtract(total, totalMax);
   return 0;
 }
 
@@ -254,10 +242,10 @@ int64_t UiGuildBuildingStorage::CalcMoveTime(Engine::Vector2Int cell) const {
 void UiGuildBuildingStorage::OnChangeSlide(const Engine::Ref<DevKit_::Slider_::ElementSlider>& slider) {
   int64_t selected = 0;
   for (const auto& s : SliderResourceList) {
-    if (s && s->sceneObject()->activeSelf()) selected = StorageHeldSum(selected, s->value());
+    if (s && s->sceneObject()->activeSelf()) selected = Zov::Number::Add(selected, s->value());
   }
   int64_t stored = 0;
-  for (int64_t amount : saved_resource_list) stored = StorageHeldSum(stored, amount);
+  for (int64_t amount : saved_resource_list) stored = Zov::Number::Add(stored, amount);
   if (action_type == ActionType::Return) {
     RefreshResourceReturnInfo();
     return;
@@ -267,7 +255,7 @@ void UiGuildBuildingStorage::OnChangeSlide(const Engine::Ref<DevKit_::Slider_::E
   const int64_t excess = StorageSaveExcess(daily_current, daily_max, stored, total_max, selected);
   if (excess > 0 && slider) {
     const int64_t before = slider->value();
-    slider->SetValue(StorageHeldDifference(before, excess), true);
+    slider->SetValue(Zov::Number::Subtract(before, excess), true);
     // The slider's own change notice comes back here; a slider already at
     // its floor sends none, and the labels are written below.
     if (slider->value() != before) return;
@@ -285,12 +273,12 @@ void UiGuildBuildingStorage::RefreshResourceSaveInfo() {
     const int64_t v = slider ? slider->value() : 0;
     const int64_t s = saved_resource_list[i];
     Ext::SetText(bottom, v <= 0 ? std::to_string(s) : std::to_string(s) + " + " + std::to_string(v));
-    selected = StorageHeldSum(selected, v);
-    stored = StorageHeldSum(stored, s);
+    selected = Zov::Number::Add(selected, v);
+    stored = Zov::Number::Add(stored, s);
   }
-  Ext::SetText(LabelDaily, ::XUtil::GetStrNumberWithKMB(StorageHeldSum(daily_current, selected)) + " / " +
+  Ext::SetText(LabelDaily, ::XUtil::GetStrNumberWithKMB(Zov::Number::Add(daily_current, selected)) + " / " +
                                ::XUtil::GetStrNumberWithKMB(daily_max));
-  Ext::SetText(LabelSaveTotal, ::XUtil::GetStrNumberWithKMB(StorageHeldSum(stored, selected)) + " / " +
+  Ext::SetText(LabelSaveTotal, ::XUtil::GetStrNumberWithKMB(Zov::Number::Add(stored, selected)) + " / " +
                                    ::XUtil::GetStrNumberWithKMB(total_max));
   if (BtnSave) BtnSave->SetGrayScale(selected == 0);
 }
@@ -305,7 +293,7 @@ void UiGuildBuildingStorage::RefreshResourceReturnInfo() {
     const int64_t v = slider && slider->sceneObject()->activeSelf() ? slider->value() : 0;
     const int64_t c = resources ? resources->GetNormal(kStorageResources[i]) : 0;
     Ext::SetText(bottom, v <= 0 ? std::to_string(c) : std::to_string(c) + " + " + std::to_string(v));
-    selected = StorageHeldSum(selected, v);
+    selected = Zov::Number::Add(selected, v);
   }
   if (BtnReturn) BtnReturn->SetGrayScale(selected == 0);
 }
