@@ -111,6 +111,19 @@ TEST_F(GuidanceCategoryTest, SetStateHoldsCommunicatingUntilTheAnswerRecord) {
   pending(false, 0);  // a failed call: no entry appears
   EXPECT_EQ(Manager::Tutorial::GetState("40"), TutorialState::None);
 
+  // A failed start puts the tutorial back as it was: held as Communicating it
+  // would count as running for the rest of the session and hold back the
+  // ordered popups and the input guides.
+  facts.clear();
+  int failed = 0;
+  Manager::Tutorial::SetState("20", TutorialState::Running, nullptr, [&failed] { ++failed; });
+  EXPECT_TRUE(Manager::Tutorial::IsRunning());
+  pending(false, 0);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(Manager::Tutorial::GetState("20"), TutorialState::None);
+  EXPECT_FALSE(Manager::Tutorial::IsRunning());
+  EXPECT_EQ(facts, (std::vector<std::string>{"20=Communicating", "20=None"}));
+
   // A list answer sets held ids and appends new ones.
   auto list = std::make_shared<P::SourceSetTurorials>();
   list->Data = {Tutorial("20", 2), Tutorial("40", 1)};

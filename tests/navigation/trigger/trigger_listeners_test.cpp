@@ -161,14 +161,27 @@ TEST_F(TriggerListenersTest, TutorialsStartOneAtATimeInSortOrderAndEnd) {
   EXPECT_EQ(Runs(), (std::vector<int32_t>{501, 500}));
 }
 
-TEST_F(TriggerListenersTest, FailedTutorialRequestKeepsItCommunicating) {
-  LoadTutorials(R"([{"KEY":101,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":500,"SORT":1}])");
-  Login({101});
+// A start the server never confirmed is no running tutorial: the tutorial goes
+// back to waiting and asks nothing again by itself, and the next tutorial is
+// no longer held back for the rest of the session.
+TEST_F(TriggerListenersTest, AFailedTutorialRequestHoldsNoOtherTutorialBack) {
+  LoadTutorials(R"([{"KEY":101,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":500,"SORT":1},
+                    {"KEY":102,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":501,"SORT":2}])");
+  Login({101, 102});
   Fact("A");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].id, 101);
   Answer(false);
-  EXPECT_EQ(StateOf(101), TargetTutorialState::Communicating);
-  EXPECT_TRUE(Manager::Tutorial::IsRunning());
+  EXPECT_EQ(StateOf(101), TargetTutorialState::None);
+  EXPECT_FALSE(Manager::Tutorial::IsRunning());
   EXPECT_TRUE(Runs().empty());
+  EXPECT_TRUE(requests.empty()) << "no request again by itself";
+
+  Fact("A");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].id, 102);
+  Answer();
+  EXPECT_EQ(Runs(), (std::vector<int32_t>{501}));
 }
 
 TEST_F(TriggerListenersTest, TutorialExceptionsRestartEndOrOnlyStop) {

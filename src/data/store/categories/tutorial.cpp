@@ -115,15 +115,27 @@ void TargetTutorial::SetState(const std::string& id, State state, std::function<
                               std::function<void()> onFail) {
   const auto it = std::find_if(_informations.begin(), _informations.end(),
                                [&id](const Information& e) { return e.Id == id; });
-  if (it != _informations.end()) it->SetState(state == State::End ? State::End : State::Communicating);
+  // A request that fails puts a waiting entry back as it was: left as
+  // Communicating it would count as a running tutorial for the rest of the
+  // session and hold back every ordered popup and input guide.
+  std::optional<State> before;
+  if (it != _informations.end()) {
+    before = it->state();
+    it->SetState(state == State::End ? State::End : State::Communicating);
+  }
+  const auto putBack = [id, before](TargetTutorial& list) {
+    if (before && list.Contains(id) && list.GetState(id) == State::Communicating) list.Apply(id, *before);
+  };
   const auto& calls = Manager::Tutorial::Calls();
   const auto number = NumberOf(id);
   if (!calls.TutorialSetById && !calls.TutorialSet) {
+    putBack(*this);
     if (onFail) onFail();
     return;
   }
   if (!calls.TutorialSetById && !number) {
     Debug::LogErrorFormat("the tutorial id is not a number : {0}", id);
+    putBack(*this);
     if (onFail) onFail();
     return;
   }
@@ -132,8 +144,10 @@ void TargetTutorial::SetState(const std::string& id, State state, std::function<
   // call's own answer record normally sets the state first; the state is
   // taken here only when that has not happened, so no fact is doubled.
   std::weak_ptr<TargetTutorial> self = weak_from_this();
-  auto done = [self, id, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool ok, int32_t answered) {
+  auto done = [self, id, putBack, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool ok,
+                                                                                                int32_t answered) {
     if (!ok) {
+      if (auto list = self.lock()) putBack(*list);
       if (onFail) onFail();
       return;
     }

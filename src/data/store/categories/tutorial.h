@@ -58,7 +58,8 @@ class TargetTutorial
   // Communicating until the server answers; an id without an entry changes
   // nothing here) and sends the tutorial-set request. When it succeeds the
   // server's state is taken and `onSuccess` runs; `onFail` runs when the
-  // request fails or cannot be sent.
+  // request fails or cannot be sent, and an entry still waiting for it goes
+  // back to the state it had.
   void SetState(const std::string& id, State state, std::function<void()> onSuccess,
                 std::function<void()> onFail = nullptr);
   void SetState(int32_t id, State state, std::function<void()> onSuccess);
