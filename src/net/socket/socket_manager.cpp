@@ -60,6 +60,10 @@ struct ManagerState {
   // The wait of the last connect started and forgotten (one at a time, so
   // repeated reconnects do not pile up waits that never end).
   Rx::Disposable connectWait;
+  // The resume's wait for a login, apart from the forgotten ones: a
+  // reconnect after a failed attempt must not end it, since any login on a
+  // later connection completes it. It ends with the next pause or resume.
+  Rx::Disposable resumeWait;
   std::optional<double> pausedAt;
 };
 
@@ -82,6 +86,7 @@ void ResetState() {
   ManagerState& s = Raw();
   if (!s.setUp) return;
   s.connectWait.Dispose();
+  s.resumeWait.Dispose();
   s.disposableProcessPacket.Dispose();
   s.disposableCheckNetwork.Dispose();
   s.reconnectPipeline.Dispose();
@@ -415,6 +420,7 @@ void Manager::ProcessPacket(const Packet& packet) {
 
 void Manager::OnApplicationPause() {
   ManagerState& s = S();
+  s.resumeWait.Dispose();
   StopProcessPacket();
   StopCheckNetwork();
   s.pausedAt = RealTime();
@@ -424,6 +430,7 @@ void Manager::OnApplicationResume(std::function<void(bool)> onReady) {
   ManagerState& s = S();
   const double away = s.pausedAt ? RealTime() - *s.pausedAt : 0.0;
   s.pausedAt.reset();
+  s.resumeWait.Dispose();
   if (away > kPauseDropSeconds) Disconnect();
   if (!Zov::Net::Web::Manager::IsSessionValid()) {
     IsAuthorized(false);
@@ -432,8 +439,7 @@ void Manager::OnApplicationResume(std::function<void(bool)> onReady) {
     return;
   }
   if (!IsConnected()) {
-    s.connectWait.Dispose();
-    s.connectWait = ObservableConnect().Subscribe([onReady](const bool& ok) {
+    s.resumeWait = ObservableConnect().Subscribe([onReady](const bool& ok) {
       if (onReady) onReady(ok);
     });
     return;

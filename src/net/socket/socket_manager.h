@@ -91,7 +91,8 @@ class Manager {
   // processing and the network check. Resume after more than 40 seconds drops
   // the connection; with an expired web session it clears IsAuthorized, goes
   // to the intro and reports false; else, when not connected, it connects and
-  // reports true once logged in; when still connected it sends a PONG,
+  // reports true once logged in (also when a reconnect after a failed attempt
+  // is the one that logs in); when still connected it sends a PONG,
   // restarts processing and the check, posts a RESPONSE_LOGIN with `result`
   // true (so listeners treat the connection as freshly logged in) and reports
   // true at once.

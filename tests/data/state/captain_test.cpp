@@ -265,6 +265,31 @@ TEST_F(CaptainTest, AbilityPartsAndTargetMatching) {
   EXPECT_EQ(alone[0].second, 3);
 }
 
+// Sets equal in pieces and SORT keep the order in which the record mounts
+// them, not the order of the slot codes.
+TEST_F(CaptainTest, SetsTiedInPiecesAndSortKeepTheRecordsMountingOrder) {
+  HoldPieces();
+  ASSERT_TRUE(Table::Manager::item_captain_equip_set.LoadTable(
+      R"([{"KEY":40,"SORT":9,"OPTION_1_NUM":1,"OPTION_1_ABILITY":502,"OPTION_1_VALUE":1},
+          {"KEY":41,"SORT":9,"OPTION_1_NUM":1,"OPTION_1_ABILITY":501,"OPTION_1_VALUE":1}])",
+      false));
+  const struct {
+    std::vector<std::pair<std::string, std::string>> equips;
+    std::vector<int32_t> sets;
+  } cases[] = {
+      {{{"1604", "e4"}, {"1601", "e1"}}, {41, 40}},
+      {{{"1601", "e1"}, {"1604", "e4"}}, {40, 41}},
+  };
+  for (const auto& c : cases) {
+    P::hero record = Record("capA_2", "capA", 5);
+    for (const auto& [slot, id] : c.equips) record.equips[slot] = id;
+    const Hero hero(std::make_shared<P::hero>(record));
+    std::vector<int32_t> sets;
+    for (const auto& [set, pieces] : hero.GetSetInfos()) sets.push_back(set->KEY);
+    EXPECT_EQ(sets, c.sets) << c.equips.front().first << " first";
+  }
+}
+
 TEST_F(CaptainTest, StarUpAndRecruitmentNeedPiecesAndTheMaximumLevel) {
   P::hero a5 = CaptainA();
   P::hero a10 = CaptainA();

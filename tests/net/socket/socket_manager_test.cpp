@@ -397,6 +397,26 @@ TEST_F(SocketManagerTest, AResumeAfterALongPauseConnectsAgain) {
   EXPECT_EQ(server_.ReceivedCount(1010), 0u);
 }
 
+// The resume waits for a login on any of its connections: when its own
+// attempt fails, the reconnect that follows must not end the wait, or the
+// game would stay locked after the reconnect logged in.
+TEST_F(SocketManagerTest, AResumeWhoseFirstAttemptFailsIsReadyWhenAReconnectLogsIn) {
+  LogIn();
+  RenewWebSession();
+  SocketMgr::OnApplicationPause();
+  RunFor(41, 0.5);
+  server_.SetLoginResult(false);  // the resume's own attempt is refused
+  std::vector<bool> ready;
+  SocketMgr::OnApplicationResume([&](bool ok) { ready.push_back(ok); });
+  ASSERT_TRUE(Pump([&] { return SocketMgr::ReconnectCount() == 4; }, 10.0, 0.05));
+  EXPECT_TRUE(ready.empty());
+  server_.SetLoginResult(true);
+  ASSERT_TRUE(Pump([&] { return SocketMgr::IsLogedIn(); }, 10.0, 0.05));
+  ASSERT_TRUE(Pump([&] { return !ready.empty(); }, 1.0, 0.05));
+  EXPECT_EQ(ready, std::vector<bool>{true});
+  EXPECT_EQ(server_.ConnectionCount(), 3);
+}
+
 TEST_F(SocketManagerTest, AResumeWithAnExpiredWebSessionGoesToTheIntro) {
   LogIn();
   RenewWebSession();

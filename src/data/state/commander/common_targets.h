@@ -172,7 +172,7 @@ class HeroInventory : public TargetOf<Source::Packet::HeroInventory, Source::Pac
  public:
   static constexpr const char* FullName = "Zov.Data.Target.HeroInventory";
   using Item = Source::Packet::EquipItem;
-  // In id order.
+  // In store order: the order the items arrived, a replaced item last.
   Zov::X::Dict<Item> equips;
 
   bool UpdateBy(const std::shared_ptr<Source::Packet::HeroInventory>& source) override;

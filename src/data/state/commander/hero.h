@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/util/game/game_enums.h"
+#include "core/x/ordered_map.h"
 #include "data/records/commander_records.h"
 
 namespace Zov::Table {
@@ -63,8 +64,9 @@ class Hero {
   const std::shared_ptr<Source::Packet::hero>& Record() const { return _record; }
   bool IsAccquired() const { return _isAccquired; }
   void IsAccquired(bool value) { _isAccquired = value; }
-  // Slot code to equipment id.
-  const std::map<int32_t, std::string>& Equips() const { return _equips; }
+  // Slot code to equipment id, in the record's order (the order in which the
+  // sets of equal standing are listed).
+  const Zov::X::OrderedMap<int32_t, std::string>& Equips() const { return _equips; }
 
   const Table::hero_baseTableItem* BaseItem() const;
   const Table::hero_listTableItem* ListItem() const;
@@ -180,7 +182,7 @@ class Hero {
 
   std::shared_ptr<Source::Packet::hero> _record;
   bool _isAccquired = false;
-  std::map<int32_t, std::string> _equips;
+  Zov::X::OrderedMap<int32_t, std::string> _equips;
 };
 
 }  // namespace Zov::Data::Target::DataHero
