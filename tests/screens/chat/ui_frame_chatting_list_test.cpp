@@ -439,5 +439,77 @@ TEST_F(ChatListTest, ANullMessageKeepsItsRowSoEveryLaterRowShowsItsOwnMessage) {
   EXPECT_EQ(Texts(page), (V{"first", "third", "fourth"}));
 }
 
+// A channel the list draws whole (its lines fit in the view, or it is the
+// channel just opened) has nothing left to apply: the changes the store
+// noted for it until then (a cancelled line, the echo of the player's own
+// line, older lines) must not be applied again once the lines no longer
+// fit, or the next message finds no row of its own.
+class ChatListRebuildTest : public ChatListTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The page on "all" after the change named by the parameter.
+  Ref<Ch::UiChatting> Before(const std::string& change) {
+    if (change == "cancelled elsewhere") {
+      // A line of the world channel cancelled while the guild's was shown.
+      JoinGuild(true);
+      Fill(100);
+      auto page = OpenChat("guild");
+      auto n = Notice("h5", 0, "line 5", "Ann");
+      n->deleted = 1;
+      Zov::Data::Manager::UpdateSourceData({n});
+      StepFrames(2);
+      Tap(page->VisibleTabs()[0]->Toggle()->button);
+      return page;
+    }
+    if (change == "own echo") {
+      auto page = OpenChat();
+      TypeAndSend(page, "mine");
+      Say("e1", 0, "mine", "me");
+      return page;
+    }
+    // Older lines while the lines fit.
+    Fill(2);
+    auto page = OpenChat();
+    std::vector<P::ChattingMessage_S> older(3);
+    for (size_t i = 0; i < older.size(); ++i) {
+      older[i].object_id = "old" + std::to_string(i);
+      older[i].message = "older " + std::to_string(i);
+      older[i].account_id = "acc-Cy";
+      older[i].sender_name = "Cy";
+      older[i].timestamp = kChatNow - 1000;
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ChattingMessages>(older, 40)});
+    return page;
+  }
+};
+
+TEST_P(ChatListRebuildTest, TheNextMessageAfterTheLinesStopFittingGetsItsOwnRow) {
+  auto page = Before(GetParam());
+  ASSERT_TRUE(page);
+  StepFrames(2);
+  ASSERT_EQ(page->SelectedGroupId(), "all");
+  auto sv = page->chattingList->ScrollView();
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  ASSERT_EQ(sv->ViewData().size(), group->size());
+  // Enough lines that they no longer fit, then one more.
+  for (int i = 0; sv->IsFit() && i < 200; ++i) {
+    Say("f" + std::to_string(i), 0, "filler " + std::to_string(i), "Bo", kChatNow + i);
+    StepFrames(1);
+  }
+  ASSERT_FALSE(sv->IsFit());
+  Say("last", 0, "the newest", "Bo", kChatNow + 500);
+  StepFrames(2);
+  EXPECT_EQ(sv->ViewData().size(), group->size()) << "one row per message";
+  ASSERT_FALSE(Texts(page).empty());
+  EXPECT_EQ(Texts(page).back(), "the newest");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChatListRebuildTest,
+                         ::testing::Values("cancelled elsewhere", "own echo", "older lines"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
+
 }  // namespace
 }  // namespace ChatTest
