@@ -325,6 +325,40 @@ TEST_F(ChatPageTest, TheNoticeRowCountsUnreadAndNewMessagesUpToTheCap) {
   EXPECT_EQ(page->labelNewNotice->text(), ToLocalize(Ch::UiChatting::kTextNew) + " 99");
 }
 
+// Lines that name the player are counted apart from the other unread lines,
+// without the cap, and a tap on that notice brings the nearest one above the
+// view to its top.
+TEST_F(ChatPageTest, TheUpperNoticeCountsMentionsUncappedAndATapShowsTheNearestOne) {
+  // The lines come to the world channel while the guild's is shown.
+  JoinGuild(true);
+  auto page = OpenChat("guild");
+  ASSERT_TRUE(page);
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  for (int i = 0; i < 150; ++i) {
+    auto n = Notice("u" + std::to_string(i), 0, "x " + std::to_string(i), "Ann", kChatNow + i);
+    // The first 120 lines name the player, the last 30 do not.
+    if (i < 120) n->param = R"({"hashTags":[{"username":"Me","account_id":"acc-me"}]})";
+    group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*n));
+  }
+  ASSERT_EQ(group->tagMeCount(), 120);
+  Tap(page->VisibleTabs()[0]->Toggle()->button);
+  ASSERT_EQ(page->SelectedGroupId(), "all");
+  ASSERT_TRUE(Shown(page->buttonUpperNotice));
+  EXPECT_EQ(page->labelUpperNotice->text(), ToLocalize(Ch::UiChatting::kTextMentions) + " 120") << "not capped at 99";
+  EXPECT_FALSE(Shown(page->spriteUpperNoticeBubble));
+  auto sv = page->chattingList->ScrollView();
+  ASSERT_GT(sv->FirstViewIndex(), 119) << "the list opens on its newest lines";
+  Tap(page->buttonUpperNotice);
+  StepFrames(90);
+  // The last line naming the player stands at the top of the view (the view
+  // keeps one row of margin above it).
+  EXPECT_GE(sv->FirstViewIndex(), 118);
+  EXPECT_LE(sv->FirstViewIndex(), 119);
+  const V texts = Texts(page);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "x 119"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "x 149"), texts.end()) << "the view left the newest lines";
+}
+
 // The on-screen keyboard lifts the input zone to sit on it and the list's
 // view ends above the zone; when it goes down, both return and a list that
 // stood at its newest message still does.
