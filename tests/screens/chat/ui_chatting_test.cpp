@@ -13,6 +13,8 @@
 #include "chat_fixture.h"
 #include "data/state/social/chat_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/local/chat_state.h"
+#include "data/store/local_manager.h"
 #include "data/tables/to_localize.h"
 #include "screens/chat/ui_chatting.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
@@ -220,6 +222,30 @@ TEST_F(ChatPageTest, TheSendRulesRefuseWithTheirToastsAndSendNothing) {
   StepFrame(3.1);
   EXPECT_TRUE(page->SendChat("one"));
   EXPECT_TRUE(page->SendChat("two"));
+}
+
+// A chat ban refuses a line sent by the button with the ban's own toast and
+// still empties the input; once the ban has run out the next line goes.
+TEST_F(ChatPageTest, AChatBanRefusesTheSendButtonsLineUntilItRunsOut) {
+  Connect();
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  Zov::Data::Local::Manager::UpdateSourceData<Zov::Data::Local::ChattingMessage::Source::SourceProhibitChatting>(
+      {std::make_shared<Zov::Data::Local::ChattingMessage::Source::SourceProhibitChatting>(1)});
+  ui->toasts.clear();
+  TypeAndSend(page, "let me speak");
+  EXPECT_EQ(ui->toasts, V{ToLocalize(101261)});
+  EXPECT_EQ(page->inputZone->InputValue(), "") << "emptied whatever the result";
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  EXPECT_TRUE(group->empty()) << "no waiting copy";
+  EXPECT_FALSE(page->IsSendIntervalRunning()) << "a refused line starts no pause";
+  // CHAT_WARNING_TOTAL_COOLTIME is 30 seconds.
+  StepFrame(30.1);
+  ui->toasts.clear();
+  TypeAndSend(page, "now then");
+  EXPECT_TRUE(ui->toasts.empty());
+  ASSERT_TRUE(Pump([&] { return Sent(kChatRequest).size() == 1; }));
+  EXPECT_NE(Sent(kChatRequest)[0].find(R"("message":"now then")"), std::string::npos) << Sent(kChatRequest)[0];
 }
 
 TEST_F(ChatPageTest, EachChannelSendsItsOwnChatTypeWhateverTabsAreShown) {
