@@ -264,6 +264,24 @@ TEST_F(ChatPageTest, EachChannelSendsItsOwnChatTypeWhateverTabsAreShown) {
   EXPECT_EQ(page->SelectedGroupId(), "guild");
 }
 
+// A channel's tab counts the lines that came while another was shown, with
+// no cap; opening the tab takes the badge away and the lines are no longer new.
+TEST_F(ChatPageTest, ATabCountsItsNewLinesUncappedUntilItIsOpened) {
+  JoinGuild(true);
+  auto page = OpenChat("all");
+  ASSERT_TRUE(page);
+  for (int i = 0; i < 250; ++i) Say("g" + std::to_string(i), 1000, "guild " + std::to_string(i), "Bo", kChatNow + i);
+  StepFrames(2);
+  auto tab = page->VisibleTabs()[1];
+  ASSERT_EQ(tab->MessageGroupId(), "guild");
+  EXPECT_TRUE(Shown(tab->widgetNewChat));
+  EXPECT_EQ(tab->labelNewChatCount->text(), "250");
+  Tap(tab->Toggle()->button);
+  ASSERT_EQ(page->SelectedGroupId(), "guild");
+  EXPECT_FALSE(Shown(tab->widgetNewChat));
+  EXPECT_EQ(Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("guild"))->newCount(), 0);
+}
+
 TEST_F(ChatPageTest, TextTypedInOneChannelWaitsThereWhileAnotherIsShown) {
   JoinGuild(true);
   auto page = OpenChat();
