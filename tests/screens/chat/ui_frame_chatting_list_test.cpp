@@ -302,6 +302,42 @@ TEST_F(ChatListTest, AFingerDraggedOnAnyPartOfARowScrollsTheList) {
   EXPECT_TRUE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a tap on a bubble still opens its menu";
 }
 
+// The list scrolled up to its oldest line asks the store for the lines
+// before it; reaching the top again within five seconds asks nothing, and
+// the first time after them asks again.
+TEST_F(ChatListTest, ReachingTheOldestLineAsksForOlderLinesAtMostOnceInFiveSeconds) {
+  auto& seams = Zov::Data::Target::DataChat::Seams();
+  struct Restore {
+    Zov::Data::Target::DataChat::ChatSeams& seams;
+    decltype(seams.GetPrevChattingMessage) saved;
+    ~Restore() { seams.GetPrevChattingMessage = saved; }
+  } restore{seams, seams.GetPrevChattingMessage};
+  std::vector<int32_t> asked;
+  seams.GetPrevChattingMessage = [&asked](int32_t chatType, int64_t, std::function<void()> done) {
+    asked.push_back(chatType);
+    if (done) done();  // answered at once: only the page's own pause holds the next ask
+  };
+  Fill(40);
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto list = page->chattingList->ScrollView();
+  using Location = DevKit_::ScrollView_::ElementScrollView::Location;
+  auto toTop = [&] {
+    list->To(Location::Back);
+    StepFrames(10);
+    list->To(Location::Front);
+    StepFrames(10);
+  };
+  ASSERT_TRUE(asked.empty()) << "the list opens on its newest lines";
+  toTop();
+  EXPECT_EQ(asked, std::vector<int32_t>{0}) << "the world channel's older lines";
+  toTop();
+  EXPECT_EQ(asked.size(), 1u) << "within five seconds";
+  StepFrame(5.1);
+  toTop();
+  EXPECT_EQ(asked.size(), 2u) << "after five seconds";
+}
+
 // Older lines are longer here, so each stroke back through the channel hands
 // rows lines longer than any they showed before. Every line still shows
 // whole, and every row the view made holds room for the channel's longest
