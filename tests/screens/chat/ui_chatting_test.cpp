@@ -356,6 +356,24 @@ TEST_F(ChatPageTest, TheTimelineIsReadFromTheGuildChannelAndLeavingItReopensOnTh
   EXPECT_TRUE(Shown(page->inputZone));
 }
 
+// The guild timeline's line above the guild channel names the guild master
+// with the master's badge, whatever the master's position, and lays its
+// line out again whenever the badge changes size.
+TEST_F(ChatPageTest, TheTimelinesLineShowsTheMastersBadgeAndFollowsItsSize) {
+  JoinGuild(true);
+  Say("t1", 2000, "The guild grew", "Boss");
+  auto page = OpenChat("guild");
+  auto preview = page->timelinePreview;
+  ASSERT_TRUE(Shown(preview) && Shown(preview->widgetTextZone));
+  ASSERT_TRUE(Shown(preview->widgetLeader)) << "the master, with no position";
+  EXPECT_EQ(Plain(preview->labelLeader), ToLocalize(Ch::UiFrameGuildTimelinePreview::kTextMaster));
+  EXPECT_EQ(Plain(preview->labelSender), "Boss");
+  const float before = preview->labelSender->transform()->localPosition().x;
+  preview->widgetLeader->width(preview->widgetLeader->width() + 100);
+  StepFrames(2);
+  EXPECT_NE(preview->labelSender->transform()->localPosition().x, before) << "the line is laid out again around the badge";
+}
+
 TEST_F(ChatPageTest, TheNoticeRowCountsUnreadAndNewMessagesUpToTheCap) {
   auto page = OpenChat();
   ASSERT_TRUE(page);
