@@ -364,6 +364,12 @@ void UiFrameGuildTimelinePreview::Set(const std::shared_ptr<DC::Message>& messag
   } else {
     FramesShow(widgetLeader, false);
   }
+  if (widgetLeader) {
+    // The badge may follow its text's size through its anchors; whenever its
+    // size changes, the line is laid out again around it.
+    widgetLeader->onChange = [table = tableText] { FramesReposition(table); };
+    if (master || message->guildPosition > 0) widgetLeader->UpdateAnchors();
+  }
   X::SetText(labelSender, Widgets::EscapeMarkup(message->senderName));
   X::SetText(labelContent, ChatDisplayText(*message));
   FramesReposition(tableText);

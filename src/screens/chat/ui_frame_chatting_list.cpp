@@ -161,6 +161,14 @@ void List::Set(const std::shared_ptr<DC::MessageGroup>& messages) {
   if (messages != _messages) _textRoom = 0;
   _messages = messages;
   if (auto sv = ScrollView()) sv->BuildAndRefresh(Location::Back);
+  // The rebuild drew every change the store noted for the channel (older
+  // lines, cancelled lines, echoes of the player's own lines); applied again
+  // later, they would move or take rows of other lines.
+  if (messages) {
+    messages->ResetPrevCount();
+    messages->ResetCancelCount();
+    messages->ResetReceiveMineCount();
+  }
   onUpdateNotice.Invoke();
 }
 

@@ -35,8 +35,6 @@ using Zov::Extension::ToLocalize;
 using Touch = UiPopupChattingBubbleTouch;
 
 constexpr const char* kSkinPage = "Zov.Scene.Ui.Content.Skin.UiSkin";
-// The skin category of chat bubbles.
-constexpr int32_t kChatBubbleSkinCategory = 104;
 
 const bool kTouchTypes = [] {
   Engine::TemplateTypes::Register<Touch>(Touch::FullName)
@@ -153,7 +151,7 @@ void Touch::OnClickSetBubbleDeco() {
   // of its own operation.
   auto opened = Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf());
   if (opened) {
-    Engine::Messages::Send(opened->sceneObject(), "Set", kChatBubbleSkinCategory,
+    Engine::Messages::Send(opened->sceneObject(), "Set", kSkinCategoryBubble,
                            Engine::SendMessageOptions::DontRequireReceiver);
   }
 }

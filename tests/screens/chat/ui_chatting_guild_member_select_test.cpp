@@ -140,6 +140,29 @@ TEST_F(MentionTest, MentioningTheWholeGuildNeedsThePermission) {
   EXPECT_EQ(page->inputZone->InputValue(), "@all");
 }
 
+// Closed without a pick, the picker leaves the "@" in the input; the text
+// comes back with the chat page and with the guild tab without opening the
+// picker again.
+TEST_F(MentionTest, AnAtLeftInTheInputComesBackWithoutOpeningThePickerAgain) {
+  JoinGuild(true);
+  Members();
+  auto page = OpenChat("guild");
+  Type(page->inputZone->inputChat, "hi @");
+  StepFrames(3);
+  auto picker = Engine::FindObjectOfType<Picker>();
+  ASSERT_TRUE(picker && picker->IsOpened());
+  picker->Close();
+  StepFrames(3);
+  EXPECT_FALSE(picker->IsOpened()) << "the chat page woke without opening it again";
+  EXPECT_EQ(page->inputZone->InputValue(), "hi @");
+  Tap(page->VisibleTabs()[0]->Toggle()->button);
+  EXPECT_EQ(page->inputZone->InputValue(), "");
+  Tap(page->VisibleTabs()[1]->Toggle()->button);
+  StepFrames(3);
+  EXPECT_EQ(page->inputZone->InputValue(), "hi @") << "the guild channel's stand-by text";
+  EXPECT_FALSE(picker->IsOpened());
+}
+
 TEST_F(MentionTest, AnAtOutsideTheGuildChannelOpensNothing) {
   JoinGuild(true);
   auto page = OpenChat("all");

@@ -13,6 +13,8 @@
 #include "chat_fixture.h"
 #include "data/state/social/chat_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/local/chat_state.h"
+#include "data/store/local_manager.h"
 #include "data/tables/to_localize.h"
 #include "screens/chat/ui_chatting.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
@@ -222,6 +224,30 @@ TEST_F(ChatPageTest, TheSendRulesRefuseWithTheirToastsAndSendNothing) {
   EXPECT_TRUE(page->SendChat("two"));
 }
 
+// A chat ban refuses a line sent by the button with the ban's own toast and
+// still empties the input; once the ban has run out the next line goes.
+TEST_F(ChatPageTest, AChatBanRefusesTheSendButtonsLineUntilItRunsOut) {
+  Connect();
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  Zov::Data::Local::Manager::UpdateSourceData<Zov::Data::Local::ChattingMessage::Source::SourceProhibitChatting>(
+      {std::make_shared<Zov::Data::Local::ChattingMessage::Source::SourceProhibitChatting>(1)});
+  ui->toasts.clear();
+  TypeAndSend(page, "let me speak");
+  EXPECT_EQ(ui->toasts, V{ToLocalize(101261)});
+  EXPECT_EQ(page->inputZone->InputValue(), "") << "emptied whatever the result";
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  EXPECT_TRUE(group->empty()) << "no waiting copy";
+  EXPECT_FALSE(page->IsSendIntervalRunning()) << "a refused line starts no pause";
+  // CHAT_WARNING_TOTAL_COOLTIME is 30 seconds.
+  StepFrame(30.1);
+  ui->toasts.clear();
+  TypeAndSend(page, "now then");
+  EXPECT_TRUE(ui->toasts.empty());
+  ASSERT_TRUE(Pump([&] { return Sent(kChatRequest).size() == 1; }));
+  EXPECT_NE(Sent(kChatRequest)[0].find(R"("message":"now then")"), std::string::npos) << Sent(kChatRequest)[0];
+}
+
 TEST_F(ChatPageTest, EachChannelSendsItsOwnChatTypeWhateverTabsAreShown) {
   Connect();
   JoinGuild(true);
@@ -236,6 +262,24 @@ TEST_F(ChatPageTest, EachChannelSendsItsOwnChatTypeWhateverTabsAreShown) {
   // "vip" without VIP chat keeps the tab on show.
   page->SetVieMessageGroup(std::string("vip"));
   EXPECT_EQ(page->SelectedGroupId(), "guild");
+}
+
+// A channel's tab counts the lines that came while another was shown, with
+// no cap; opening the tab takes the badge away and the lines are no longer new.
+TEST_F(ChatPageTest, ATabCountsItsNewLinesUncappedUntilItIsOpened) {
+  JoinGuild(true);
+  auto page = OpenChat("all");
+  ASSERT_TRUE(page);
+  for (int i = 0; i < 250; ++i) Say("g" + std::to_string(i), 1000, "guild " + std::to_string(i), "Bo", kChatNow + i);
+  StepFrames(2);
+  auto tab = page->VisibleTabs()[1];
+  ASSERT_EQ(tab->MessageGroupId(), "guild");
+  EXPECT_TRUE(Shown(tab->widgetNewChat));
+  EXPECT_EQ(tab->labelNewChatCount->text(), "250");
+  Tap(tab->Toggle()->button);
+  ASSERT_EQ(page->SelectedGroupId(), "guild");
+  EXPECT_FALSE(Shown(tab->widgetNewChat));
+  EXPECT_EQ(Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("guild"))->newCount(), 0);
 }
 
 TEST_F(ChatPageTest, TextTypedInOneChannelWaitsThereWhileAnotherIsShown) {
@@ -312,6 +356,24 @@ TEST_F(ChatPageTest, TheTimelineIsReadFromTheGuildChannelAndLeavingItReopensOnTh
   EXPECT_TRUE(Shown(page->inputZone));
 }
 
+// The guild timeline's line above the guild channel names the guild master
+// with the master's badge, whatever the master's position, and lays its
+// line out again whenever the badge changes size.
+TEST_F(ChatPageTest, TheTimelinesLineShowsTheMastersBadgeAndFollowsItsSize) {
+  JoinGuild(true);
+  Say("t1", 2000, "The guild grew", "Boss");
+  auto page = OpenChat("guild");
+  auto preview = page->timelinePreview;
+  ASSERT_TRUE(Shown(preview) && Shown(preview->widgetTextZone));
+  ASSERT_TRUE(Shown(preview->widgetLeader)) << "the master, with no position";
+  EXPECT_EQ(Plain(preview->labelLeader), ToLocalize(Ch::UiFrameGuildTimelinePreview::kTextMaster));
+  EXPECT_EQ(Plain(preview->labelSender), "Boss");
+  const float before = preview->labelSender->transform()->localPosition().x;
+  preview->widgetLeader->width(preview->widgetLeader->width() + 100);
+  StepFrames(2);
+  EXPECT_NE(preview->labelSender->transform()->localPosition().x, before) << "the line is laid out again around the badge";
+}
+
 TEST_F(ChatPageTest, TheNoticeRowCountsUnreadAndNewMessagesUpToTheCap) {
   auto page = OpenChat();
   ASSERT_TRUE(page);
@@ -323,6 +385,40 @@ TEST_F(ChatPageTest, TheNoticeRowCountsUnreadAndNewMessagesUpToTheCap) {
   page->OnUpdateNotice();
   EXPECT_EQ(page->labelUpperNotice->text(), ToLocalize(Ch::UiChatting::kTextUnread) + " 99");
   EXPECT_EQ(page->labelNewNotice->text(), ToLocalize(Ch::UiChatting::kTextNew) + " 99");
+}
+
+// Lines that name the player are counted apart from the other unread lines,
+// without the cap, and a tap on that notice brings the nearest one above the
+// view to its top.
+TEST_F(ChatPageTest, TheUpperNoticeCountsMentionsUncappedAndATapShowsTheNearestOne) {
+  // The lines come to the world channel while the guild's is shown.
+  JoinGuild(true);
+  auto page = OpenChat("guild");
+  ASSERT_TRUE(page);
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  for (int i = 0; i < 150; ++i) {
+    auto n = Notice("u" + std::to_string(i), 0, "x " + std::to_string(i), "Ann", kChatNow + i);
+    // The first 120 lines name the player, the last 30 do not.
+    if (i < 120) n->param = R"({"hashTags":[{"username":"Me","account_id":"acc-me"}]})";
+    group->push_back(std::make_shared<Zov::Data::Target::DataChat::Message>(*n));
+  }
+  ASSERT_EQ(group->tagMeCount(), 120);
+  Tap(page->VisibleTabs()[0]->Toggle()->button);
+  ASSERT_EQ(page->SelectedGroupId(), "all");
+  ASSERT_TRUE(Shown(page->buttonUpperNotice));
+  EXPECT_EQ(page->labelUpperNotice->text(), ToLocalize(Ch::UiChatting::kTextMentions) + " 120") << "not capped at 99";
+  EXPECT_FALSE(Shown(page->spriteUpperNoticeBubble));
+  auto sv = page->chattingList->ScrollView();
+  ASSERT_GT(sv->FirstViewIndex(), 119) << "the list opens on its newest lines";
+  Tap(page->buttonUpperNotice);
+  StepFrames(90);
+  // The last line naming the player stands at the top of the view (the view
+  // keeps one row of margin above it).
+  EXPECT_GE(sv->FirstViewIndex(), 118);
+  EXPECT_LE(sv->FirstViewIndex(), 119);
+  const V texts = Texts(page);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "x 119"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "x 149"), texts.end()) << "the view left the newest lines";
 }
 
 // The on-screen keyboard lifts the input zone to sit on it and the list's

@@ -302,6 +302,42 @@ TEST_F(ChatListTest, AFingerDraggedOnAnyPartOfARowScrollsTheList) {
   EXPECT_TRUE(Zov::UI_::GetPopUp<Ch::UiPopupChattingBubbleTouch>()) << "a tap on a bubble still opens its menu";
 }
 
+// The list scrolled up to its oldest line asks the store for the lines
+// before it; reaching the top again within five seconds asks nothing, and
+// the first time after them asks again.
+TEST_F(ChatListTest, ReachingTheOldestLineAsksForOlderLinesAtMostOnceInFiveSeconds) {
+  auto& seams = Zov::Data::Target::DataChat::Seams();
+  struct Restore {
+    Zov::Data::Target::DataChat::ChatSeams& seams;
+    decltype(seams.GetPrevChattingMessage) saved;
+    ~Restore() { seams.GetPrevChattingMessage = saved; }
+  } restore{seams, seams.GetPrevChattingMessage};
+  std::vector<int32_t> asked;
+  seams.GetPrevChattingMessage = [&asked](int32_t chatType, int64_t, std::function<void()> done) {
+    asked.push_back(chatType);
+    if (done) done();  // answered at once: only the page's own pause holds the next ask
+  };
+  Fill(40);
+  auto page = OpenChat();
+  ASSERT_TRUE(page);
+  auto list = page->chattingList->ScrollView();
+  using Location = DevKit_::ScrollView_::ElementScrollView::Location;
+  auto toTop = [&] {
+    list->To(Location::Back);
+    StepFrames(10);
+    list->To(Location::Front);
+    StepFrames(10);
+  };
+  ASSERT_TRUE(asked.empty()) << "the list opens on its newest lines";
+  toTop();
+  EXPECT_EQ(asked, std::vector<int32_t>{0}) << "the world channel's older lines";
+  toTop();
+  EXPECT_EQ(asked.size(), 1u) << "within five seconds";
+  StepFrame(5.1);
+  toTop();
+  EXPECT_EQ(asked.size(), 2u) << "after five seconds";
+}
+
 // Older lines are longer here, so each stroke back through the channel hands
 // rows lines longer than any they showed before. Every line still shows
 // whole, and every row the view made holds room for the channel's longest
@@ -438,6 +474,78 @@ TEST_F(ChatListTest, ANullMessageKeepsItsRowSoEveryLaterRowShowsItsOwnMessage) {
   StepFrames(2);
   EXPECT_EQ(Texts(page), (V{"first", "third", "fourth"}));
 }
+
+// A channel the list draws whole (its lines fit in the view, or it is the
+// channel just opened) has nothing left to apply: the changes the store
+// noted for it until then (a cancelled line, the echo of the player's own
+// line, older lines) must not be applied again once the lines no longer
+// fit, or the next message finds no row of its own.
+class ChatListRebuildTest : public ChatListTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The page on "all" after the change named by the parameter.
+  Ref<Ch::UiChatting> Before(const std::string& change) {
+    if (change == "cancelled elsewhere") {
+      // A line of the world channel cancelled while the guild's was shown.
+      JoinGuild(true);
+      Fill(100);
+      auto page = OpenChat("guild");
+      auto n = Notice("h5", 0, "line 5", "Ann");
+      n->deleted = 1;
+      Zov::Data::Manager::UpdateSourceData({n});
+      StepFrames(2);
+      Tap(page->VisibleTabs()[0]->Toggle()->button);
+      return page;
+    }
+    if (change == "own echo") {
+      auto page = OpenChat();
+      TypeAndSend(page, "mine");
+      Say("e1", 0, "mine", "me");
+      return page;
+    }
+    // Older lines while the lines fit.
+    Fill(2);
+    auto page = OpenChat();
+    std::vector<P::ChattingMessage_S> older(3);
+    for (size_t i = 0; i < older.size(); ++i) {
+      older[i].object_id = "old" + std::to_string(i);
+      older[i].message = "older " + std::to_string(i);
+      older[i].account_id = "acc-Cy";
+      older[i].sender_name = "Cy";
+      older[i].timestamp = kChatNow - 1000;
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ChattingMessages>(older, 40)});
+    return page;
+  }
+};
+
+TEST_P(ChatListRebuildTest, TheNextMessageAfterTheLinesStopFittingGetsItsOwnRow) {
+  auto page = Before(GetParam());
+  ASSERT_TRUE(page);
+  StepFrames(2);
+  ASSERT_EQ(page->SelectedGroupId(), "all");
+  auto sv = page->chattingList->ScrollView();
+  auto group = Zov::Data::Manager::Common::ChatMessages()->GetMessageGroups(std::string("all"));
+  ASSERT_EQ(sv->ViewData().size(), group->size());
+  // Enough lines that they no longer fit, then one more.
+  for (int i = 0; sv->IsFit() && i < 200; ++i) {
+    Say("f" + std::to_string(i), 0, "filler " + std::to_string(i), "Bo", kChatNow + i);
+    StepFrames(1);
+  }
+  ASSERT_FALSE(sv->IsFit());
+  Say("last", 0, "the newest", "Bo", kChatNow + 500);
+  StepFrames(2);
+  EXPECT_EQ(sv->ViewData().size(), group->size()) << "one row per message";
+  ASSERT_FALSE(Texts(page).empty());
+  EXPECT_EQ(Texts(page).back(), "the newest");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChatListRebuildTest,
+                         ::testing::Values("cancelled elsewhere", "own echo", "older lines"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace ChatTest

@@ -16,6 +16,7 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
@@ -112,6 +113,24 @@ TEST_F(ChatPreviewControllerTest, ACancelledLineReadsCancelledAndAnEmptyChannelS
   EXPECT_EQ(Shown(strip), "Ann: " + Zov::Extension::ToLocalize(101257)) << "the cancelled text is not shown";
   Swipe(strip, -200);
   EXPECT_EQ(Shown(strip), ": ") << "the guild channel holds nothing yet";
+}
+
+
+// The strip reads a line as its bubble does: the text a "string" tag names
+// stands in for the tag, typed markup stays as typed.
+TEST_F(ChatPreviewControllerTest, ALineReadsInTheStripAsInItsBubble) {
+  const auto saved = Zov::Table::Manager::Hooks().getTable;
+  Zov::Table::Manager::Hooks().getTable = [](const std::string& name) {
+    return name == "string" ? std::string(R"([{"KEY":190555,"ENG":"Alpha base"}])") : std::string();
+  };
+  Zov::Table::Manager::LoadAllTables();
+  Say("m1", MessageType::All, "meet at {@string/190555} [FF0000]now", "Ann");
+  auto strip = Zov::UI_::Controllable()->OpenUiFrame<CH::UiFrameChattingPreviewController>(false);
+  ASSERT_TRUE(strip);
+  StepFrames(2);
+  EXPECT_EQ(Shown(strip), "Ann: meet at Alpha base [FF0000]now");
+  Zov::Table::Manager::Hooks().getTable = saved;
+  Zov::Table::Manager::LoadAllTables();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/hud/chat/ui_frame_chatting_preview.h"
 
+#include "core/util/text/text_parser.h"
 #include "data/state/social/chat_state.h"
 #include "data/store/local/chat_param.h"
 #include "data/tables/manager_decl.h"
@@ -38,7 +39,8 @@ void PreviewShow(const Engine::Ref<Widgets::Label>& label, bool shown) {
 }
 
 // A shared content's parameter builds its own line; anything else is what a
-// player typed, shown as typed.
+// player typed, read as its bubble reads it (typed markup as typed, the text
+// a "string" tag names in place of the tag).
 std::string PreviewText(const PreviewMessage& message) {
   if (message.isCancel) return Zov::Extension::ToLocalize(kTextPreviewCancelled);
   const std::string& content =
@@ -47,7 +49,7 @@ std::string PreviewText(const PreviewMessage& message) {
     std::string shown = message.param->ParseMessage(content);
     if (!shown.empty()) return shown;
   }
-  return Widgets::EscapeMarkup(content);
+  return Zov::Utility::TextParser::TextParser::ReadPlayerText(content);
 }
 
 }  // namespace
