@@ -20,6 +20,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/framework/ui_popup_page.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/content/option/ui_popup_option_select_login_platform.h"
@@ -212,6 +213,52 @@ TEST_F(OptionAccountFixture, TheExistingAccountQuestionAskedThroughTheSeamAnswer
     EXPECT_FALSE(popup->IsOpened());
     using R = Zov::Scene::Ui::Result;
     EXPECT_EQ(answers_, std::vector<R>{confirm ? R::Yes : R::No});
+  }
+}
+
+// The platform waits for the question's answer to enter the found account
+// or to log the new login out again: closed by a tap beside it or by the
+// back key, the question answers No, as its close button does, and once.
+TEST_F(OptionAccountFixture, TheExistingAccountQuestionClosedBesideItsButtonsAnswersNoOnce) {
+  Zov::UiFacadeSeam seam;
+  const std::string content = "auth_user_id=Vega\nserver_id=12\nsector_name=Andromeda\nlevel=27\n";
+  const struct {
+    const char* how;
+    std::function<void()> close;
+  } cases[] = {
+      {"a tap beside the popup",
+       [this] {
+         // A finger down and up where the popup page's background button lies.
+         auto page = Zov::UI_::PopupPage();
+         ASSERT_TRUE(page && page->uibuttonBackground);
+         const Engine::Vector3 p =
+             Zov::UI_::Root()->UiCamera->WorldToScreenPoint(page->uibuttonBackground->transform()->position());
+         Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+         StepFrame(0.05);
+         Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+         StepFrames(3);
+       }},
+      {"the back key",
+       [this] {
+         Engine::Input::PressKey(Engine::KeyCode::Escape);
+         StepFrame();
+         Engine::Input::ReleaseKey(Engine::KeyCode::Escape);
+         StepFrames(3);
+       }},
+  };
+  using R = Zov::Scene::Ui::Result;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto answers_ = std::make_shared<std::vector<R>>();
+    ASSERT_TRUE(seam.OpenPopup(O::UiPopupAccountConnect::FullName, content,
+                               [answers_](R r) { answers_->push_back(r); }));
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<O::UiPopupAccountConnect>();
+    ASSERT_TRUE(popup);
+    c.close();
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(*answers_, std::vector<R>{R::No});
   }
 }
 
