@@ -112,7 +112,8 @@ void NuclearLine::VisitReferences(Engine::ReferenceVisitor& v) {
 
 NuclearCard::UiFrameNuclearInformation(const UiFrameNuclearInformation& other)
     : UiFrame(other), IUiFrameHandler(other), uiframeNuclearItem(other.uiframeNuclearItem),
-      spriteIconNuclear(other.spriteIconNuclear), labelNuclearName(other.labelNuclearName), labelTitle(other.labelTitle), widgetAbilities(other.widgetAbilities),
+      spriteIconNuclear(other.spriteIconNuclear), labelNuclearName(other.labelNuclearName),
+      labelTitle(other.labelTitle), widgetAbilities(other.widgetAbilities),
       uiframeAbilityItem(other.uiframeAbilityItem), gridAbilities(other.gridAbilities),
       buttonFavoritesOff(other.buttonFavoritesOff), buttonChange(other.buttonChange),
       buttonUnequip(other.buttonUnequip), spriteFavoritesOffButton(other.spriteFavoritesOffButton),
