@@ -14,6 +14,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
@@ -124,6 +125,36 @@ TEST_F(OptionMainFixture, AGuestAccountCarriesTheBadgeAndTheSummaryOpensTheAccou
   Settle();
   EXPECT_EQ(info->labelNickname->text(), Widgets::EscapeMarkup("[ff0000]Rex"));
   EXPECT_NE(info->labelNickname->text(), "[ff0000]Rex");
+}
+
+// The summary's UTC line follows the device's clock, first one second after
+// the frame opens, then every second; opened again later, it never shows the
+// time it showed at its last opening.
+TEST_F(OptionMainFixture, TheSummarysUtcLineTicksWithTheDeviceClockFromOneSecondAfterOpening) {
+  Engine::WallClock::SetFake(Engine::DateTime(2027, 1, 3, 9, 5, 7, 0, Engine::DateTimeKind::Utc));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto info = page->GetOpened<O::UiOptionAccountInfo>();
+  ASSERT_TRUE(info && info->labelUtcTime);
+  const std::string first = info->labelUtcTime->text();
+  StepFrames(40);  // 0.8 s more
+  EXPECT_EQ(info->labelUtcTime->text(), first) << "not written before its first second";
+  StepFrames(15);
+  EXPECT_EQ(info->labelUtcTime->text(), "UTC 2027/01/03 09:05:07");
+  Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromSecondsWhole(1));
+  StepFrames(50);
+  EXPECT_EQ(info->labelUtcTime->text(), "UTC 2027/01/03 09:05:08");
+  page->Close();
+  Settle();
+  Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromHoursWhole(2));
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  info = page->GetOpened<O::UiOptionAccountInfo>();
+  ASSERT_TRUE(info && info->labelUtcTime);
+  EXPECT_EQ(info->labelUtcTime->text().find("09:05"), std::string::npos)
+      << "no time of the last opening: " << info->labelUtcTime->text();
+  StepFrames(50);
+  EXPECT_EQ(info->labelUtcTime->text(), "UTC 2027/01/03 11:05:08");
 }
 
 TEST_F(OptionMainFixture, ACouponGoesAsTypedAndOnlyARedeemedOneClosesThePopup) {
