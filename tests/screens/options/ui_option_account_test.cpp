@@ -20,7 +20,6 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_framework_seams.h"
-#include "ui/framework/ui_popup_page.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/content/option/ui_popup_option_select_login_platform.h"
@@ -226,18 +225,7 @@ TEST_F(OptionAccountFixture, TheExistingAccountQuestionClosedBesideItsButtonsAns
     const char* how;
     std::function<void()> close;
   } cases[] = {
-      {"a tap beside the popup",
-       [this] {
-         // A finger down and up where the popup page's background button lies.
-         auto page = Zov::UI_::PopupPage();
-         ASSERT_TRUE(page && page->uibuttonBackground);
-         const Engine::Vector3 p =
-             Zov::UI_::Root()->UiCamera->WorldToScreenPoint(page->uibuttonBackground->transform()->position());
-         Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
-         StepFrame(0.05);
-         Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
-         StepFrames(3);
-       }},
+      {"a tap beside the popup", [this] { TapBesidePopups(); }},
       {"the back key",
        [this] {
          Engine::Input::PressKey(Engine::KeyCode::Escape);
