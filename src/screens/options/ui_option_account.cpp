@@ -454,6 +454,13 @@ void AccConnect::SetContent(const std::string& userName, int serverId, const std
   X::SetClickEvent(buttonClose, [answer] { answer(false); });
 }
 
+void AccConnect::OnClose() {
+  auto onResult = std::move(_onResult);
+  _onResult = nullptr;
+  PopupContent::OnClose();
+  if (onResult) onResult(false);
+}
+
 void AccConnect::SetQueueContent(std::string content) {
   std::map<std::string, std::string> fields;
   std::istringstream lines(content);

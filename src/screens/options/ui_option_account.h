@@ -181,6 +181,10 @@ class UiPopupAccountConnect : public Zov::Scene::Ui::PopupContent {
   void SetQueueAnswer(Zov::Scene::Ui::ResultCallback answer);
 
   void InitializePage() override;
+  // Closed any other way than by its buttons (a tap beside it, the back key),
+  // the question answers No, as its close button does: the login waiting for
+  // it must go on.
+  void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

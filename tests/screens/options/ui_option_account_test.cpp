@@ -215,6 +215,41 @@ TEST_F(OptionAccountFixture, TheExistingAccountQuestionAskedThroughTheSeamAnswer
   }
 }
 
+// The platform waits for the question's answer to enter the found account
+// or to log the new login out again: closed by a tap beside it or by the
+// back key, the question answers No, as its close button does, and once.
+TEST_F(OptionAccountFixture, TheExistingAccountQuestionClosedBesideItsButtonsAnswersNoOnce) {
+  Zov::UiFacadeSeam seam;
+  const std::string content = "auth_user_id=Vega\nserver_id=12\nsector_name=Andromeda\nlevel=27\n";
+  const struct {
+    const char* how;
+    std::function<void()> close;
+  } cases[] = {
+      {"a tap beside the popup", [this] { TapBesidePopups(); }},
+      {"the back key",
+       [this] {
+         Engine::Input::PressKey(Engine::KeyCode::Escape);
+         StepFrame();
+         Engine::Input::ReleaseKey(Engine::KeyCode::Escape);
+         StepFrames(3);
+       }},
+  };
+  using R = Zov::Scene::Ui::Result;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto answers_ = std::make_shared<std::vector<R>>();
+    ASSERT_TRUE(seam.OpenPopup(O::UiPopupAccountConnect::FullName, content,
+                               [answers_](R r) { answers_->push_back(r); }));
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<O::UiPopupAccountConnect>();
+    ASSERT_TRUE(popup);
+    c.close();
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(*answers_, std::vector<R>{R::No});
+  }
+}
+
 TEST_F(OptionAccountFixture, TheProviderChoiceNamesEachProviderAndHandsOverItsCode) {
   auto popup = OpenPopup<O::UiPopupOptionSelectLoginPlatformIOS>();
   ASSERT_TRUE(popup);

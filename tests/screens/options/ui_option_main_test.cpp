@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "data/records/account_records.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/application.h"
+#include "platform/engine/date_time.h"
+#include "platform/engine/device.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
@@ -25,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 #include "ui/kit/element_input.h"
+#include "screens/options/option_seams.h"
 #include "screens/options/ui_option_account_info.h"
 #include "screens/options/ui_option_main.h"
 #include "screens/options/ui_popup_coupon.h"
@@ -124,6 +130,94 @@ TEST_F(OptionMainFixture, AGuestAccountCarriesTheBadgeAndTheSummaryOpensTheAccou
   Settle();
   EXPECT_EQ(info->labelNickname->text(), Widgets::EscapeMarkup("[ff0000]Rex"));
   EXPECT_NE(info->labelNickname->text(), "[ff0000]Rex");
+}
+
+// The service buttons: the customer contact, the community link of the
+// device's country (none without a row), and the three help lists, each with
+// its key and the platform's address (none when the platform gives none).
+TEST_F(OptionMainFixture, EachServiceButtonLeadsToItsContactLinkOrHelpList) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"ANDROID_COMMUNITY_OPEN","VALUE":"1"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::event_sns_link.LoadTable(
+      R"([{"KEY":"KR","LINK":"https://community.test/kr"},{"KEY":"US","LINK":"https://community.test/us"}])", false));
+  V seen;
+  auto& seams = O::OptionSeamsOf();
+  const auto keptSeams = seams;
+  std::string terms = "https://terms.test", privacy = "https://privacy.test";
+  seams.OpenContact = [&] { seen.push_back("contact"); };
+  seams.GetAccessTermsURL = [&] { return terms; };
+  seams.GetIndividualInfomationAgreementURL = [&] { return privacy; };
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  local.RunShortcutNodeSetTo = [&](const std::string& node, const std::string& value) {
+    seen.push_back(node + " " + value);
+  };
+  const auto urls = [] { return V(Engine::Application::openedURLs().begin(), Engine::Application::openedURLs().end()); };
+  const std::string help = "Zov.Shortcut.Node.OpenHelpList ";
+  Engine::SystemInfo::SetLocale("ko_KR");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const struct {
+    const char* what;
+    Ref<DevKit_::Button_::ElementButton> O::UiOptionMain::*button;
+    V expected;
+  } cases[] = {
+      {"contact", &O::UiOptionMain::buttonService, {"contact"}},
+      {"terms", &O::UiOptionMain::buttonTerms, {help + "50010001|https://terms.test"}},
+      {"help", &O::UiOptionMain::buttonHelp, {help + "30010001"}},
+      {"privacy", &O::UiOptionMain::buttonPrivatePolicy, {help + "60010001|https://privacy.test"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen.clear();
+    Tap(page.Get()->*(c.button));
+    EXPECT_EQ(seen, c.expected);
+  }
+  const size_t opened = urls().size();
+  Tap(page->buttonCommunity);
+  ASSERT_EQ(urls().size(), opened + 1);
+  EXPECT_EQ(urls().back(), "https://community.test/kr") << "the device's country";
+  // No address from the platform, no help list; no row for the country, no link.
+  terms.clear();
+  privacy.clear();
+  seen.clear();
+  Tap(page->buttonTerms);
+  Tap(page->buttonPrivatePolicy);
+  EXPECT_TRUE(seen.empty());
+  Engine::SystemInfo::SetLocale("fr_FR");
+  Tap(page->buttonCommunity);
+  EXPECT_EQ(urls().size(), opened + 1);
+  local.RunShortcutNodeSetTo = nullptr;
+  seams = keptSeams;
+  Zov::Table::Manager::event_sns_link.dicData.Clear();
+}
+
+// The summary's UTC line follows the device's clock, first one second after
+// the frame opens, then every second; opened again later, it never shows the
+// time it showed at its last opening.
+TEST_F(OptionMainFixture, TheSummarysUtcLineTicksWithTheDeviceClockFromOneSecondAfterOpening) {
+  Engine::WallClock::SetFake(Engine::DateTime(2027, 1, 3, 9, 5, 7, 0, Engine::DateTimeKind::Utc));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto info = page->GetOpened<O::UiOptionAccountInfo>();
+  ASSERT_TRUE(info && info->labelUtcTime);
+  const std::string first = info->labelUtcTime->text();
+  StepFrames(40);  // 0.8 s more
+  EXPECT_EQ(info->labelUtcTime->text(), first) << "not written before its first second";
+  StepFrames(15);
+  EXPECT_EQ(info->labelUtcTime->text(), "UTC 2027/01/03 09:05:07");
+  Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromSecondsWhole(1));
+  StepFrames(50);
+  EXPECT_EQ(info->labelUtcTime->text(), "UTC 2027/01/03 09:05:08");
+  page->Close();
+  Settle();
+  Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromHoursWhole(2));
+  page = OpenPage();
+  ASSERT_TRUE(page);
+  info = page->GetOpened<O::UiOptionAccountInfo>();
+  ASSERT_TRUE(info && info->labelUtcTime);
+  EXPECT_EQ(info->labelUtcTime->text().find("09:05"), std::string::npos)
+      << "no time of the last opening: " << info->labelUtcTime->text();
+  StepFrames(50);
+  EXPECT_EQ(info->labelUtcTime->text(), "UTC 2027/01/03 11:05:08");
 }
 
 TEST_F(OptionMainFixture, ACouponGoesAsTypedAndOnlyARedeemedOneClosesThePopup) {

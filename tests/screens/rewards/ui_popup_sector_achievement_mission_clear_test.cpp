@@ -66,18 +66,6 @@ class SectorClearFixture : public CommonWidgetsTest::CommonFixture {
     }
     return out;
   }
-  // A finger down and up where the popup page's background button lies: a
-  // tap beside the popup.
-  void TapBackground() {
-    auto page = Zov::UI_::PopupPage();
-    ASSERT_TRUE(page && page->uibuttonBackground);
-    const Engine::Vector3 p =
-        Zov::UI_::Root()->UiCamera->WorldToScreenPoint(page->uibuttonBackground->transform()->position());
-    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
-    StepFrame(0.05);
-    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
-    StepFrames(3);
-  }
   template <class C>
   static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
 
@@ -168,7 +156,7 @@ TEST_F(SectorClearFixture, TheQueueShowsEachAnnouncedNoticeWithItsParametersAndA
   EXPECT_FALSE(opened->IsHideBackground);
   EXPECT_FALSE(opened->IsCloseOnClickBackground);
   StepFrames(40);
-  TapBackground();
+  TapBesidePopups();
   EXPECT_TRUE(popup->IsOpened()) << "a tap beside the popup closes nothing";
   EXPECT_EQ(popup->CurrentIndex(), 1u);
   EXPECT_FALSE(process->HasEnded());

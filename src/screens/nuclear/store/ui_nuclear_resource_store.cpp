@@ -312,6 +312,7 @@ void UiNuclearResourceStore::RefreshList() {
     _visibleItems.push_back(row);
     row->transform()->SetParent(parent, false);
     row->transform()->localPosition(Engine::Vector3());
+    row->transform()->localRotation(Engine::Quaternion::identity());
     row->transform()->localScale(Engine::Vector3(1, 1, 1));
     DevKit_::UI_::HandOutOwnClone(row);
     row->Set(item);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,47 @@ TEST_F(ResourceStoreFixture, TheBatteryPagesStoreListsTheTokenItemsAndUsesThemAl
   EXPECT_EQ(page->labelResourceNormal->text(), "1,235,867");
   EXPECT_TRUE(page->buttonUseAll->grayScaler && page->buttonUseAll->grayScaler->isGray()) << "nothing left to use";
   EXPECT_EQ(page->PoolCount(), 2u) << "the rows are kept for the next list";
+}
+
+// A row parked and handed out again stands as a fresh one: whatever turned
+// or scaled it in its last use (a tween) is undone; the table places it.
+TEST_F(ResourceStoreFixture, ARowHandedOutAgainStandsAsAFreshOne) {
+  Module("", {});
+  Tokens(10);
+  auto equip = Zov::UI_::OpenContent<N::UiNuclearBatteryEquip>(ToLocalize(103007));
+  Settle();
+  ASSERT_TRUE(equip);
+  answers[kGetInventory] = kTokenItems;
+  Tap(equip->buttonResourceStore);
+  Settle();
+  auto page = Zov::UI_::GetTopContent<Store>();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->VisibleItems().size(), 2u);
+  std::vector<int64_t> ids;
+  for (const auto& row : page->VisibleItems()) {
+    ids.push_back(row->GetInstanceID());
+    row->transform()->localEulerAngles(Engine::Vector3{0, 0, 30});
+    row->transform()->localScale(Engine::Vector3{2, 2, 2});
+  }
+  // An answer that changes the inventory lists the rows again.
+  Tap(page->buttonUseAll);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<UseAll>();
+  ASSERT_TRUE(popup);
+  answers[kUseAll] = R"({"status":0,"inventory":{"items":{)"
+                     R"("1108001":{"item_id":"1108001","amount":1},"1108002":{"item_id":"1108002","amount":1}}},)"
+                     R"("resources":{"victory_token":20},"resource_type":"victory_token","quantity":10})";
+  Tap(popup->buttonUse);
+  Settle();
+  ASSERT_EQ(page->VisibleItems().size(), 2u);
+  for (const auto& row : page->VisibleItems()) {
+    SCOPED_TRACE(row->labelItemName->text());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), row->GetInstanceID()), ids.end()) << "a parked row reused";
+    const auto q = row->transform()->localRotation();
+    EXPECT_FLOAT_EQ(q.w, 1.0f) << "upright";
+    EXPECT_FLOAT_EQ(q.z, 0.0f);
+    EXPECT_FLOAT_EQ(row->transform()->localScale().x, 1.0f);
+  }
 }
 
 // Three piles of tokens, each the most an item record holds at the most an

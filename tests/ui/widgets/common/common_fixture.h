@@ -29,6 +29,7 @@
 #include "support/recording_ui.h"
 #include "ui/framework/ui_facade_fixture.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_popup_page.h"
 #include "ui/kit/element_input.h"
 
 namespace CommonWidgetsTest {
@@ -109,6 +110,18 @@ class CommonFixture : public UiFacadeTest::Fixture {
     ASSERT_TRUE(target);
     ASSERT_TRUE(target->sceneObject()->activeInHierarchy()) << target->sceneObject()->name() << " is hidden";
     const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(target->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
+  }
+  // A finger down and up where the popup page's background button lies: a
+  // tap beside the popups, whether or not the background shows.
+  void TapBesidePopups() {
+    auto page = Zov::UI_::PopupPage();
+    ASSERT_TRUE(page && page->uibuttonBackground);
+    const Engine::Vector3 p =
+        Zov::UI_::Root()->UiCamera->WorldToScreenPoint(page->uibuttonBackground->transform()->position());
     Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
     StepFrame(0.05);
     Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));

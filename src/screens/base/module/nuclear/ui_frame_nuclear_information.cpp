@@ -87,8 +87,8 @@ std::string NuclearNumber(float value) { return Zov::Text::Format("{0}", value);
 // ---- ability line ----
 
 NuclearLine::UiFrameNuclearAbilitySlot(const UiFrameNuclearAbilitySlot& other)
-    : UiFrame(other), uiframeAbilitySlot(other.uiframeAbilitySlot), labelAbilityName(other.labelAbilityName),
-      labelAbilityValue(other.labelAbilityValue) {}
+    : UiFrame(other), IUiFrameHandler(other), uiframeAbilitySlot(other.uiframeAbilitySlot),
+      labelAbilityName(other.labelAbilityName), labelAbilityValue(other.labelAbilityValue) {}
 
 Engine::Ref<NuclearLine> NuclearLine::Set(const Zov::Table::skill_buffspTableItem* row) {
   const bool shown = row != nullptr;
@@ -111,8 +111,9 @@ void NuclearLine::VisitReferences(Engine::ReferenceVisitor& v) {
 // ---- convergence card ----
 
 NuclearCard::UiFrameNuclearInformation(const UiFrameNuclearInformation& other)
-    : UiFrame(other), uiframeNuclearItem(other.uiframeNuclearItem), spriteIconNuclear(other.spriteIconNuclear),
-      labelNuclearName(other.labelNuclearName), labelTitle(other.labelTitle), widgetAbilities(other.widgetAbilities),
+    : UiFrame(other), IUiFrameHandler(other), uiframeNuclearItem(other.uiframeNuclearItem),
+      spriteIconNuclear(other.spriteIconNuclear), labelNuclearName(other.labelNuclearName),
+      labelTitle(other.labelTitle), widgetAbilities(other.widgetAbilities),
       uiframeAbilityItem(other.uiframeAbilityItem), gridAbilities(other.gridAbilities),
       buttonFavoritesOff(other.buttonFavoritesOff), buttonChange(other.buttonChange),
       buttonUnequip(other.buttonUnequip), spriteFavoritesOffButton(other.spriteFavoritesOffButton),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Engine {
 class Transform;
@@ -28,7 +29,7 @@ class XUIGrayScaler;
 
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
 
-class UiFrameNuclearAbilitySlot : public Vantel::Framework::UI::UiFrame {
+class UiFrameNuclearAbilitySlot : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Nuclear.UiFrameNuclearAbilitySlot";
   UiFrameNuclearAbilitySlot() = default;
@@ -43,7 +44,7 @@ class UiFrameNuclearAbilitySlot : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
-class UiFrameNuclearInformation : public Vantel::Framework::UI::UiFrame {
+class UiFrameNuclearInformation : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Nuclear.UiFrameNuclearInformation";
   UiFrameNuclearInformation() = default;

@@ -20,6 +20,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/ui_helper.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "screens/base/module/nuclear/ui_frame_nuclear_information.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -122,6 +123,17 @@ TEST_F(NuclearInformationFixture, TheCardsLinesArePooledAndItsButtonsHandTheKeyT
   EXPECT_EQ(card->spriteIconNuclear->spriteName, "");
   Tap(card->buttonFavoritesOff);
   EXPECT_EQ(unfavoured.size(), 1u) << "no convergence, no action";
+}
+
+// The card and its ability line are frame handlers, as the other frames of
+// the nuclear screens: the UI helper names their variables "uiframe...".
+TEST_F(NuclearInformationFixture, TheCardAndItsAbilityLineAreNamedAsFrames) {
+  Module("", {});
+  auto card = OpenFrame<N::UiFrameNuclearInformation>();
+  ASSERT_TRUE(card && card->uiframeAbilityItem);
+  using DevKit_::UI_::UIHelper;
+  EXPECT_EQ(UIHelper::GetPrefixTextByType(*card.Get()), "uiframe");
+  EXPECT_EQ(UIHelper::GetPrefixTextByType(*card->uiframeAbilityItem.Get()), "uiframe");
 }
 
 TEST_F(NuclearInformationFixture, TheTooltipGreysMissingCatalystsAndFollowsItsIcon) {
