@@ -790,7 +790,13 @@ void Registry::RunSteps(StepList which, const char* name) {
   Steppers& list = steppers_[which];
   const size_t n = list.members.size();
   for (size_t i = 0; i < n; ++i) {
-    if (list.live[i] == 0) continue;
+    // The next live member, found by the C library's byte search: the list
+    // holds every pooled and hidden widget of the world, most of them off.
+    // Read afresh each time: a hook may switch members on or off, or make
+    // new ones (which the next step calls).
+    const void* next = std::memchr(list.live.data() + i, 1, n - i);
+    if (next == nullptr) break;
+    i = static_cast<size_t>(static_cast<const uint8_t*>(next) - list.live.data());
     Component* c = list.members[i];
     if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, Hook, name);
   }
