@@ -58,14 +58,17 @@ void Button::OnDisable() {
 }
 
 bool Button::isEnabled() const {
-  if (!enabled()) return false;
+  if (!interactable_ || !enabled()) return false;
   auto box = GetComponent<BoxCollider>();
   return !box || box->enabled();
 }
 
 void Button::isEnabled(bool value) {
-  if (auto box = GetComponent<BoxCollider>()) box->enabled(value);
-  else enabled(value);
+  interactable_ = value;
+  if (value) {
+    if (auto box = GetComponent<BoxCollider>()) box->enabled(true);
+    else enabled(true);
+  }
   SetState(value ? State::Normal : State::Disabled);
 }
 
