@@ -84,12 +84,13 @@ std::shared_ptr<Engine::Template> RowFrame(const std::string& name) {
   return b.Make();
 }
 
-// A top-right menu as a screen's layout authors it: three bound rows, a
-// decoration, a row whose class is not built, a frame that cannot answer,
-// and two conditional rows, hidden while locked: the supply ship's (ui_open
-// key 5) and the fund centre's (key 6).
-constexpr const char* kMenuFixture = R"({
- "name": "FixtureTopRightMenu", "layer": 5, "active": false,
+// A top-right menu as a screen's layout authors it: its fold toggle and edge,
+// the clipped list with the given rows, and the given conditional rows (with
+// the menu's fields that name them).
+std::string MenuFixtureJson(const std::string& name, const std::string& conditionFields, const std::string& rows,
+                            const std::string& conditions) {
+  return R"({
+ "name": ")" + name + R"(", "layer": 5, "active": false,
  "components": [
   {"type": "Widgets.Panel", "fields": {"depth": 20}},
   {"type": "Zov.Scene.Ui.Content.MainFrame.UiMainFrameTopRightMenu", "fields": {
@@ -97,9 +98,8 @@ constexpr const char* kMenuFixture = R"({
     "toggleFold": {"ref": "fold", "type": "DevKit_.Toggle_.ElementToggle"},
     "widgetNew": {"ref": "fold/new", "type": "Widgets.Sprite"},
     "transformPanelMenu": {"ref": "clip", "type": "Engine.Transform"},
-    "tableMenuList": {"ref": "clip/list", "type": "Widgets.Table"},
-    "uiframeConditionSupplyShip": {"ref": "conditions/conditionC", "type": "Zov.Scene.Ui.Content.UiCondition"},
-    "uiframeConditionFund": {"ref": "conditions/conditionD", "type": "Zov.Scene.Ui.Content.UiCondition"},
+    "tableMenuList": {"ref": "clip/list", "type": "Widgets.Table"},)" +
+         conditionFields + R"(
     "widgetUiConditions": {"ref": "conditions"}}}],
  "children": [
   {"name": "edge", "components": [{"type": "Widgets.Sprite", "fields": {"width": 180, "height": 300}}]},
@@ -111,23 +111,40 @@ constexpr const char* kMenuFixture = R"({
     {"type": "DevKit_.Toggle_.ElementToggle", "fields": {"button": {"ref": "fold", "type": "Widgets.Button"}}}],
    "children": [{"name": "new", "active": false, "components": [{"type": "Widgets.Sprite", "fields": {"width": 16, "height": 16, "depth": 3}}]}]},
   {"name": "clip", "components": [{"type": "Widgets.Panel", "fields": {"depth": 21}}], "children": [
-    {"name": "list", "components": [{"type": "Widgets.Table", "fields": {"columns": 1}}], "children": [
-      {"name": "UIType_UiMainFrameProbeB", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "decoration", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 10}}]},
-      {"name": "UIType_UiMainFrameNotBuilt", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFrameProbeA", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFramePlainProbe", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFrameProbeNoWidget"},
-      {"name": "rowC", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "rowD", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]}]}]},
-  {"name": "conditions", "children": [
+    {"name": "list", "components": [{"type": "Widgets.Table", "fields": {"columns": 1}}], "children": [)" +
+         rows + R"(]}]},
+  {"name": "conditions", "children": [)" +
+         conditions + R"(]}]
+})";
+}
+
+// A row of the list: a widget of a row's size.
+std::string MenuRow(const std::string& name, int height = 80) {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": )" +
+         std::to_string(height) + "}}]}";
+}
+
+// Three bound rows, a decoration, a row whose class is not built, a frame
+// that cannot answer, and two conditional rows, hidden while locked: the
+// supply ship's (ui_open key 5) and the fund centre's (key 6).
+std::string MenuFixture() {
+  return MenuFixtureJson(
+      "FixtureTopRightMenu",
+      R"(
+    "uiframeConditionSupplyShip": {"ref": "conditions/conditionC", "type": "Zov.Scene.Ui.Content.UiCondition"},
+    "uiframeConditionFund": {"ref": "conditions/conditionD", "type": "Zov.Scene.Ui.Content.UiCondition"},)",
+      MenuRow("UIType_UiMainFrameProbeB") + "," + MenuRow("decoration", 10) + "," +
+          MenuRow("UIType_UiMainFrameNotBuilt") + "," + MenuRow("UIType_UiMainFrameProbeA") + "," +
+          MenuRow("UIType_UiMainFramePlainProbe") + R"(, {"name": "UIType_UiMainFrameProbeNoWidget"},)" +
+          MenuRow("rowC") + "," + MenuRow("rowD"),
+      R"(
     {"name": "conditionC", "components": [
       {"type": "Widgets.Widget", "fields": {"width": 2, "height": 2}},
       {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowC"}, "_uiKey": 5}}]},
     {"name": "conditionD", "components": [
       {"type": "Widgets.Widget", "fields": {"width": 2, "height": 2}},
-      {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowD"}, "_uiKey": 6}}]}]}]
-})";
+      {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowD"}, "_uiKey": 6}}]})");
+}
 
 class MenusTest : public HudFramesTest::HudFramesFixture {
  protected:
@@ -143,7 +160,7 @@ class MenusTest : public HudFramesTest::HudFramesFixture {
             {"KEY":6, "UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameProbeD", "NOT_OPEN":"off"}])", false));
     Zov::Data::Manager::Reset();
     Unlock<P::SourceUnlockedUISet>({});
-    auto node = Vantel::Framework::TemplateFile::Read(MenuFixture(), "menu fixture");
+    auto node = Vantel::Framework::TemplateFile::Read(Menu(), "menu fixture");
     ASSERT_TRUE(node);
     std::vector<std::shared_ptr<Engine::Template>> templates = {
         std::make_shared<Engine::Template>(std::move(*node)), RowFrame<ProbeA>("ProbeA"), RowFrame<ProbeB>("ProbeB"),
@@ -157,7 +174,7 @@ class MenusTest : public HudFramesTest::HudFramesFixture {
     Install(templates);
     MakeRoots();
   }
-  virtual const char* MenuFixture() const { return kMenuFixture; }
+  virtual std::string Menu() const { return MenuFixture(); }
   virtual std::vector<std::string> AssetFrames() const { return {}; }
   void TearDown() override {
     Zov::Table::Manager::ui_open.dicData.Clear();
@@ -341,38 +358,17 @@ TEST_F(MenusTest, OneShownRowUnfoldsTheListAndNoneHidesItsEdge) {
 
 // A top-right menu whose first two rows are the client's event-centre button
 // and package banner, then two probe rows.
-constexpr const char* kPairMenuFixture = R"({
- "name": "FixturePairTopRightMenu", "layer": 5, "active": false,
- "components": [
-  {"type": "Widgets.Panel", "fields": {"depth": 20}},
-  {"type": "Zov.Scene.Ui.Content.MainFrame.UiMainFrameTopRightMenu", "fields": {
-    "widgetEdge": {"ref": "edge", "type": "Widgets.Widget"},
-    "toggleFold": {"ref": "fold", "type": "DevKit_.Toggle_.ElementToggle"},
-    "widgetNew": {"ref": "fold/new", "type": "Widgets.Sprite"},
-    "transformPanelMenu": {"ref": "clip", "type": "Engine.Transform"},
-    "tableMenuList": {"ref": "clip/list", "type": "Widgets.Table"},
-    "widgetUiConditions": {"ref": "conditions"}}}],
- "children": [
-  {"name": "edge", "components": [{"type": "Widgets.Sprite", "fields": {"width": 180, "height": 300}}]},
-  {"name": "fold", "layer": 5, "components": [
-    {"type": "Engine.Transform", "fields": {"localPosition": {"vector3": [0, 200, 0]}}},
-    {"type": "Widgets.Sprite", "fields": {"width": 80, "height": 40, "depth": 2}},
-    {"type": "Widgets.BoxCollider", "fields": {"size": {"vector3": [80, 40, 0]}}},
-    {"type": "Widgets.Button"},
-    {"type": "DevKit_.Toggle_.ElementToggle", "fields": {"button": {"ref": "fold", "type": "Widgets.Button"}}}],
-   "children": [{"name": "new", "active": false, "components": [{"type": "Widgets.Sprite", "fields": {"width": 16, "height": 16, "depth": 3}}]}]},
-  {"name": "clip", "components": [{"type": "Widgets.Panel", "fields": {"depth": 21}}], "children": [
-    {"name": "list", "components": [{"type": "Widgets.Table", "fields": {"columns": 1}}], "children": [
-      {"name": "UIType_UiMainFrameEventCenterButton", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFramePackageBanner", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFrameProbeA", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFrameProbeB", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]}]}]},
-  {"name": "conditions"}]
-})";
+std::string PairMenuFixture() {
+  return MenuFixtureJson("FixturePairTopRightMenu", "",
+                         MenuRow("UIType_UiMainFrameEventCenterButton") + "," +
+                             MenuRow("UIType_UiMainFramePackageBanner") + "," + MenuRow("UIType_UiMainFrameProbeA") +
+                             "," + MenuRow("UIType_UiMainFrameProbeB"),
+                         "");
+}
 
 class PairMenusTest : public MenusTest {
  protected:
-  const char* MenuFixture() const override { return kPairMenuFixture; }
+  std::string Menu() const override { return PairMenuFixture(); }
   std::vector<std::string> AssetFrames() const override {
     return {"UiMainFrameEventCenterButton", "UiMainFramePackageBanner"};
   }
