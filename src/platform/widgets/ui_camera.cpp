@@ -14,7 +14,6 @@
 #include "platform/engine/ray.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
-#include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
@@ -237,26 +236,6 @@ void Notify(const Engine::Ref<Engine::SceneObject>& o, const char* name, const s
   if (o) Engine::Messages::Send(o, name, arg, kOptional);
 }
 
-// A disabled button keeps its collider, so a touch lands on its object and
-// goes no further; the object then hears nothing of the press, the click or
-// the hold, its other components included (a tab or a list row on a disabled
-// button must not act either). The ends (release, hold over) still go out,
-// so a button disabled while held lets go of what its press started. Drags
-// still reach it, so a list still scrolls under a finger that starts on a
-// disabled button. A button switched off as a component is no disabled
-// button here: its object's other handlers hear the touch as before.
-bool Inert(const Engine::Ref<Engine::SceneObject>& o) {
-  if (!o) return false;
-  for (const auto& button : o->GetComponents<Button>()) {
-    if (button && button->enabled() && !button->isEnabled()) return true;
-  }
-  return false;
-}
-
-void NotifyTap(const Engine::Ref<Engine::SceneObject>& o, const char* name, const std::any& arg = {}) {
-  if (!Inert(o)) Notify(o, name, arg);
-}
-
 // A message whose argument is an object (the dragged one). An object does not
 // fit in std::any's own room, so each new std::any of one would allocate,
 // and a finger dragged over a list sends two as it crosses each row: the
@@ -351,7 +330,7 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       t.pressTime = now;
       t.delta = {};
       Hover(t.pressed);
-      NotifyTap(t.pressed, "OnPress", true);
+      Notify(t.pressed, "OnPress", true);
       D().onPress.Invoke(t.pressed, true);
       Select(t.pressed);
       return true;
@@ -372,7 +351,7 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
         }
       } else if (!t.tooltipShown && t.pressed && now - t.pressTime >= UiCamera::tooltipDelay) {
         t.tooltipShown = true;
-        NotifyTap(t.pressed, "OnTooltip", true);
+        Notify(t.pressed, "OnTooltip", true);
       }
       return true;
     }
@@ -387,12 +366,12 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
         Notify(t.dragged, "OnDragEnd");
       } else if (ended && t.pressed && TopHit(t.pos) == t.pressed) {
         const Engine::Ref<Engine::SceneObject> clicked = t.pressed;
-        NotifyTap(clicked, "OnClick");
+        Notify(clicked, "OnClick");
         if (clicked) D().onClick.Invoke(clicked);
         Dispatch& d = D();
         if (clicked && d.lastClicked == clicked && now - d.lastClickTime < UiCamera::doubleClickDelay) {
           d.lastClicked = {};
-          NotifyTap(clicked, "OnDoubleClick");
+          Notify(clicked, "OnDoubleClick");
         } else {
           d.lastClicked = clicked;
           d.lastClickTime = now;
