@@ -58,17 +58,14 @@ void Button::OnDisable() {
 }
 
 bool Button::isEnabled() const {
-  if (!interactable_ || !enabled()) return false;
+  if (!enabled()) return false;
   auto box = GetComponent<BoxCollider>();
   return !box || box->enabled();
 }
 
 void Button::isEnabled(bool value) {
-  interactable_ = value;
-  if (value) {
-    if (auto box = GetComponent<BoxCollider>()) box->enabled(true);
-    else enabled(true);
-  }
+  if (auto box = GetComponent<BoxCollider>()) box->enabled(value);
+  else enabled(value);
   SetState(value ? State::Normal : State::Disabled);
 }
 

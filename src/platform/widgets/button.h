@@ -36,14 +36,10 @@ class Button : public Engine::Component {
   // The button whose click handlers are running, else none.
   static Button* current();
 
-  // Enabled: not switched off here, the component enabled and its collider
-  // (when it has one) too. Virtual both ways: a subclass may keep its own
-  // enabled state.
+  // Enabled: the component is enabled and its collider (when it has one) too.
+  // Virtual both ways: a subclass may keep its own enabled state.
   virtual bool isEnabled() const;
-  // Switches the look and whether a click runs. A disabled button keeps its
-  // collider: a touch on it lands on it and does nothing, and never passes
-  // to what lies under it. Enabling also switches a collider (or the
-  // component) back on that was turned off some other way.
+  // Switches the collider (so touches pass through) and the look.
   virtual void isEnabled(bool value);
   State state() const { return state_; }
   // Sets the state and shows it; subclasses may show it their own way too.
@@ -75,7 +71,6 @@ class Button : public Engine::Component {
  private:
   Engine::Ref<Widget> Target() const;
   State state_ = State::Normal;
-  bool interactable_ = true;
   Engine::Color defaultColor_ = Engine::Color::white();
   bool colorRead_ = false;
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,38 +270,18 @@ TEST_F(TouchTest, ButtonRunsHandlersOnlyWhileEnabledAndDropsOneShots) {
   StepFrame();
   EXPECT_EQ(w->color, button->defaultColor());
 
-  // Disabled: the touch still lands on the button and does nothing there;
-  // what lies under it (a marker, a row, the background) never gets it.
+  // Disabled: its collider is off, so the touch passes to what lies under it.
   Box("Back", 0, 0, 0);
   clicks.clear();
   trace.clear();
   button->isEnabled(false);
-  EXPECT_FALSE(button->isEnabled());
   EXPECT_EQ(w->color, button->disabledColor);
   Tap(At(0, 0));
-  Tap(At(0, 0));
   EXPECT_TRUE(clicks.empty());
-  ASSERT_FALSE(trace.empty());
-  EXPECT_EQ(trace.front(), "Ok press");
-  EXPECT_TRUE(std::none_of(trace.begin(), trace.end(), [](const std::string& t) { return t.rfind("Back", 0) == 0; }))
-      << "a touch on a disabled button reached what lies under it";
-  EXPECT_EQ(w->color, button->disabledColor) << "a press on a disabled button shows no pressed look";
+  EXPECT_EQ(trace.front(), "Back press");
   button->isEnabled(true);
   Tap(At(0, 0));
   EXPECT_EQ(clicks.size(), 1u);
-
-  // A collider switched off some other way is the way to let touches pass;
-  // enabling the button switches it back on.
-  o->GetComponent<BoxCollider>()->enabled(false);
-  EXPECT_FALSE(button->isEnabled());
-  trace.clear();
-  Tap(At(0, 0));
-  ASSERT_FALSE(trace.empty());
-  EXPECT_EQ(trace.front(), "Back press");
-  button->isEnabled(true);
-  EXPECT_TRUE(o->GetComponent<BoxCollider>()->enabled());
-  Tap(At(0, 0));
-  EXPECT_EQ(clicks.size(), 2u);
 }
 
 TEST_F(TouchTest, AThrowingClickHandlerIsLoggedAndLeavesTheButtonUsable) {

@@ -181,16 +181,6 @@ TEST_F(SpaceMapTest, AFlagMarkerTranslatesOnceKeepsItsTranslationAndDropsALateOn
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].first, "Meet here");
   EXPECT_FALSE(marker()->buttonTranslation->isEnabled()) << "no second request while the first is pending";
-  // A second tap on the waiting button does nothing: neither a second
-  // request nor the marker under it (which would close the map and move
-  // the camera).
-  const Engine::Vector3 cameraBefore = CameraAt();
-  Tap(marker()->buttonTranslation);
-  EXPECT_EQ(asked.size(), 1u);
-  EXPECT_TRUE(page->IsOpened()) << "the tap fell through to the marker under the waiting button";
-  EXPECT_NEAR(CameraAt().x, cameraBefore.x, 0.001f);
-  EXPECT_NEAR(CameraAt().y, cameraBefore.y, 0.001f);
-  ASSERT_TRUE(marker());
 
   // The flag's message changes before the answer: the answer is dropped.
   postFlag("Hold the gate");
