@@ -213,6 +213,8 @@ bool DevServer::Start(const Options& options) {
 }
 
 void DevServer::Stop() {
+  // A held call would keep its worker, and so the stop, waiting.
+  if (api_) api_->ReleaseHolds();
   if (web_) web_->stop();
   if (webThread_.joinable()) webThread_.join();
   web_.reset();

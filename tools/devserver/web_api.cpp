@@ -245,6 +245,26 @@ void WebApi::SetMaintenance(bool maintenance) {
   maintenance_ = maintenance;
 }
 
+void WebApi::HoldAnswers(const std::string& path, bool hold) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (hold) {
+      held_.insert(path);
+    } else {
+      held_.erase(path);
+    }
+  }
+  holdsChanged_.notify_all();
+}
+
+void WebApi::ReleaseHolds() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_.clear();
+  }
+  holdsChanged_.notify_all();
+}
+
 void WebApi::FailNext(const std::string& path, int httpStatus, int times) {
   std::lock_guard<std::mutex> lock(mutex_);
   failures_[path] = Failure{httpStatus, times};
@@ -290,9 +310,10 @@ int WebApi::ArchiveDownloads() const {
 WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   if (callPath.size() > kMaxPathBytes) return WebAnswer{404, "{}"};
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     // A bounded record: a runaway client cannot grow it without end.
     if (calls_.size() < 100000) calls_.push_back(callPath);
+    holdsChanged_.wait(lock, [this, &callPath] { return held_.count(callPath) == 0; });
     auto failure = failures_.find(callPath);
     if (failure != failures_.end() && failure->second.times > 0) {
       --failure->second.times;

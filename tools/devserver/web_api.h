@@ -5,6 +5,7 @@
 // answered by code; every other call by its sample file, under the
 // envelope's common fields. Thread-safe: the HTTP server calls it from its
 // worker threads.
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -79,6 +80,12 @@ class WebApi {
   // The status a failure set by FailNext gives this request of `path` (the
   // patch files' GET and HEAD requests ask too), counting it; none without one.
   std::optional<int> TakeFailure(const std::string& path);
+  // While held, calls of `path` are counted on arrival and then wait for
+  // their answer until the hold is lifted (tests of what the client does
+  // while an answer is on its way). `ReleaseHolds` lifts every hold; the
+  // server does so before it stops, so no call waits past it.
+  void HoldAnswers(const std::string& path, bool hold);
+  void ReleaseHolds();
   // Every call's path, in arrival order, and how often the table archive was fetched.
   std::vector<std::string> CallPaths() const;
   void CountArchiveDownload();
@@ -118,6 +125,8 @@ class WebApi {
   std::map<std::string, Failure> refusals_;  // path -> envelope status of its next calls
   std::map<std::string, std::string> patches_;  // path -> merge patch of its answers
   std::vector<std::string> calls_;
+  std::set<std::string> held_;  // paths whose answers wait
+  std::condition_variable holdsChanged_;
   int archiveDownloads_ = 0;
   bool maintenance_ = false;
 };

@@ -2,19 +2,28 @@
 // percentages, owned characters, equipment and skill look-ups, power parts.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/commander_records.h"
 #include "data/records/guild_records.h"
+#include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/commander/commander_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/technology_data.h"
 #include "data/store/categories/commander.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
+#include "data/tables/captain_tables.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "support/loop_fixture.h"
@@ -91,6 +100,80 @@ TEST_F(CommanderCategoryTest, TheTotalPowerHoldsAtTheLargestValueInsteadOfWrappi
   EXPECT_EQ(Manager::Commander::ShipPower(), 1'000'000'000);
   EXPECT_EQ(Manager::Commander::TotalPower(), std::numeric_limits<int32_t>::max());
   Zov::Table::Manager::unit_ship.dicData.Clear();
+}
+
+// The total power adds to the commander's part the modules' (each module's
+// level row), the research's (each group's researched row, not the grades
+// below it) and the captains' (the acquired ones).
+TEST_F(CommanderCategoryTest, TheTotalPowerAddsModuleResearchAndCaptainPower) {
+  using TM = Zov::Table::Manager;
+  ASSERT_TRUE(TM::module_turret.LoadTable(R"([{"KEY":"turret_03","INF":300},{"KEY":"turret_04","INF":400}])", false));
+  ASSERT_TRUE(TM::module_radar.LoadTable(R"([{"KEY":"radar_02","INF":20}])", false));
+  ASSERT_TRUE(TM::skill_lab.LoadTable(
+      R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1,"INF":1000},
+          {"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1,"INF":2000},
+          {"KEY":1003,"GROUP":10,"GRADE":3,"CATEGORY":1,"INF":3000},
+          {"KEY":2001,"GROUP":20,"GRADE":1,"CATEGORY":1,"INF":5},
+          {"KEY":3001,"GROUP":30,"GRADE":1,"CATEGORY":1,"INF":7}])",
+      false));
+  ASSERT_TRUE(TM::hero_list.LoadTable(R"([{"KEY":"capA","USE":1,"GRADE":1},{"KEY":"capB","USE":1,"GRADE":1}])", false));
+  ASSERT_TRUE(TM::hero_base.LoadTable(
+      R"([{"KEY":"capA_1","LIST_KEY":"capA","STAR":1},{"KEY":"capB_1","LIST_KEY":"capB","STAR":1}])", false));
+  ASSERT_TRUE(TM::hero_exp.LoadTable(R"([{"LEVEL":5,"EXP_1":50,"EXP_STACK_1":300,"INF_1":40},
+                                         {"LEVEL":6,"EXP_1":60,"EXP_STACK_1":360,"INF_1":60}])",
+                                     false));
+  Post({Commander(3, 0)});
+  EXPECT_EQ(Manager::Commander::TotalPower(), 30) << "the commander's part alone";
+
+  // Three modules: a turret at 3, a radar at 2 and a radar at a level without a row.
+  struct ModuleCase {
+    std::shared_ptr<P::ModuleBase> record;
+    const char* id;
+    const char* type;
+    int32_t level;
+  };
+  for (const ModuleCase& m : {ModuleCase{std::make_shared<P::turret_module>(), "t1", "turret", 3},
+                              ModuleCase{std::make_shared<P::radar_module>(), "r1", "radar", 2},
+                              ModuleCase{std::make_shared<P::radar_module>(), "r2", "radar", 9}}) {
+    m.record->module_id = m.id;
+    m.record->module_type = m.type;
+    m.record->level = m.level;
+    Manager::Module::Resister(m.record);
+    Post({m.record});
+  }
+  // Group 10 researched to its second grade, group 30 to its first; group 20 not at all.
+  auto technology = Manager::Common::Technology();
+  ASSERT_TRUE(technology);
+  technology->Initialize();
+  Post({std::make_shared<P::OwnedTechnologies>(std::vector<int32_t>{1001, 1002, 3001})});
+  // Two captains, one of them acquired.
+  P::hero captain;
+  captain.hero_id = "capA_1";
+  captain.hero_name = "capA";
+  captain.level = 6;
+  Post({std::make_shared<P::Heroes>(std::vector<P::hero>{captain})});
+
+  EXPECT_EQ(Manager::Commander::ModulePower(), 320);
+  EXPECT_EQ(Manager::Commander::ResearchPower(), 2007);
+  EXPECT_EQ(Manager::Commander::CaptainPower(), 60);
+  EXPECT_EQ(Manager::Commander::ShipPower(), 0);
+  EXPECT_EQ(Manager::Commander::TotalPower(), 30 + 320 + 2007 + 60);
+
+  // Every call sums anew: an upgraded module counts at once.
+  auto turret = std::make_shared<P::turret_module>();
+  turret->module_id = "t1";
+  turret->module_type = "turret";
+  turret->level = 4;
+  Manager::Module::Resister(turret);
+  Post({turret});
+  EXPECT_EQ(Manager::Commander::ModulePower(), 420);
+  EXPECT_EQ(Manager::Commander::TotalPower(), 30 + 420 + 2007 + 60);
+
+  for (auto* table : std::initializer_list<Zov::Table::ITable*>{&TM::module_turret, &TM::module_radar,
+                                                                   &TM::skill_lab, &TM::hero_list, &TM::hero_base,
+                                                                   &TM::hero_exp}) {
+    table->ResetTable();
+  }
 }
 
 TEST_F(CommanderCategoryTest, ExperienceBoundsClampTheLevelIntoTheTable) {

@@ -1312,6 +1312,52 @@ TEST_F(StartUpTest, ASwitchWhileTheMapWaitsForTheGalaxyListEndsTheMapsBegin) {
   EXPECT_EQ(Zov::Scene::Field::Sector::Manager::UpdateCount(), 0);
 }
 
+// The galaxy list on the way to the map: a session's first entry waits for
+// it before it enters the sector, and asks nothing more after the begin; a
+// later entry waits for nothing and refreshes the list in the background
+// once the map is up.
+TEST_F(StartUpTest, TheFirstMapEntryWaitsForTheGalaxyListAndALaterOneRefreshesItAfterwards) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  constexpr const char* kGalaxy = "/api/portal_server/galaxy_info_list";
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  ASSERT_TRUE(Zov::Data::Manager::Field::ServerInfos()->empty()) << "no galaxy known before the first entry";
+  ASSERT_EQ(CountOf(server_.Api().CallPaths(), kGalaxy), 0u);
+
+  server_.Api().HoldAnswers(kGalaxy, true);
+  size_t mark = Output().size();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  ASSERT_TRUE(FramesUntil([this, kGalaxy] { return CountOf(server_.Api().CallPaths(), kGalaxy) == 1; })) << Output();
+  Frames(2);
+  EXPECT_FALSE(Zov::Scene::Field::Sector::Manager::IsEntered()) << "the begin waits for the galaxy list";
+  EXPECT_EQ(Output().find("trigger Field", mark), std::string::npos);
+  server_.Api().HoldAnswers(kGalaxy, false);
+  ASSERT_TRUE(FramesUntil([] { return Zov::Scene::Field::Sector::Manager::IsEntered(); })) << Output();
+  ASSERT_TRUE(FramesUntil([this, mark] { return Output().find("posted LoadEnd", mark) != std::string::npos; }))
+      << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  EXPECT_FALSE(Zov::Data::Manager::Field::ServerInfos()->empty());
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), kGalaxy), 1u) << "the first entry asks once";
+
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeLobby);
+  ASSERT_TRUE(FramesUntil([] { return GameModeManager::IsGameModeLobby(); })) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+
+  // A later entry: the map comes up while the refresh is still on its way.
+  server_.Api().HoldAnswers(kGalaxy, true);
+  mark = Output().size();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  ASSERT_TRUE(FramesUntil([this, kGalaxy] { return CountOf(server_.Api().CallPaths(), kGalaxy) == 2; })) << Output();
+  const std::string entry = Output().substr(mark);
+  EXPECT_NE(entry.find("trigger Field"), std::string::npos) << "asked before the begin ended\n" << entry;
+  ASSERT_TRUE(FramesUntil([] { return Zov::Scene::Field::Sector::Manager::IsEntered(); })) << Output();
+  server_.Api().HoldAnswers(kGalaxy, false);
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered());
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), kGalaxy), 2u);
+  EXPECT_TRUE(GameModeManager::IsGameModeField());
+}
+
 // The client sent on to the galaxy map (zov-client --field): the map
 // button's shortcut, the map's LoadEnd, a map request for the zones in view
 // answered by the development server's galaxy, one field object per entity

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/feature_timers.h"
 #include "core/time/timer.h"
 #include "core/util/scene/find_scene_object.h"
 #include "data/tables/to_localize.h"
@@ -200,6 +201,22 @@ TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenus
   EXPECT_EQ(BadgeKey("fc"), "");
   Post({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"101", "105"}, Zov::X::Dict<int64_t>{}, 105)});
   EXPECT_EQ(BadgeKey("fc"), "105");
+}
+
+// The market follows the end of the capsule that ends first: at that moment
+// its badge turns to the finished capsule, with no notice of the time boxes.
+TEST_F(ModuleKindBadgesTest, TheMarketShowsItsCapsuleFinishedWhenTheFirstCapsuleTimerEnds) {
+  AddModule<P::market_module>("mk", "market", 0);
+  Post({Boxes(kBadgeNow + 30)});
+  ASSERT_TRUE(Zov::TimeCapsuleTimer::Instance()->IsWorking(1));
+  Enter();
+  EXPECT_EQ(BadgeKey("mk"), "time_capsule_event");
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBadgeNow + 20));
+  StepFrames(3);
+  EXPECT_EQ(BadgeKey("mk"), "time_capsule_event") << "still running";
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kBadgeNow + 31));
+  StepFrames(3);
+  EXPECT_EQ(BadgeKey("mk"), "time_capsule_complete");
 }
 
 // The market: a capsule whose time is up outranks the running VIP store,

@@ -21,6 +21,7 @@
 #include "data/store/categories/task.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
@@ -36,6 +37,7 @@
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "screens/base/popup/ui_task_state_popup.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -78,6 +80,8 @@ class UiTaskStatePopupTest : public CommonFixture {
     Zov::Data::StateSeamsOf().GetModule = nullptr;
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Table::Manager::module_base.dicData.Clear();
+    Zov::Table::Manager::hero_base.dicData.Clear();
+    Zov::Table::Manager::hero_list.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Clock(int64_t seconds) { Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(seconds)); }
@@ -271,21 +275,29 @@ TEST_F(UiTaskStatePopupTest, AFleetRowShowsItsKindOfFleetAndFollowsOnlyItsOwnBat
   ASSERT_TRUE(panel);
   auto row = panel->uiframeTaskstatetitle->uiframeTaskstateitem;
   ASSERT_TRUE(row);
+  ASSERT_TRUE(Zov::Table::Manager::hero_base.LoadTable(R"([{"KEY":"h_rin","LIST_KEY":"rin"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::hero_list.LoadTable(R"([{"KEY":"rin","ICON":"rin_face"}])", false));
   const auto fleet = [](int32_t command) {
     auto record = std::make_shared<P::FleetInfo>();
     record->fleet_id = "f1";
     record->event_command = command;
+    record->captain = std::make_shared<P::hero>();
+    record->captain->hero_id = "h_rin";
     return std::make_shared<Zov::Data::Target::Fleet>(record);
   };
   // Switched on or off by the row (its holders sit in one another).
   const auto on = [](const auto& part) { return part && part->sceneObject()->activeSelf(); };
+  ASSERT_TRUE(row->uiframeFleetIcon) << "the row's template binds its fleet icon";
   row->SetFleet(fleet(701));  // scouting
   EXPECT_TRUE(on(row->widgetIconRoot));
   EXPECT_FALSE(on(row->spriteSubCaptainRoot));
+  EXPECT_FALSE(on(row->uiframeFleetIcon));
   EXPECT_FALSE(on(row->widgetIcon));
   row->SetFleet(fleet(401));
   EXPECT_FALSE(on(row->widgetIconRoot));
   EXPECT_TRUE(on(row->spriteSubCaptainRoot));
+  EXPECT_TRUE(Shown(row->uiframeFleetIcon)) << "a fleet row shows its fleet's icon";
+  EXPECT_EQ(row->uiframeFleetIcon->IconCaptain()->spriteName, "icon_captain_rin_face") << "filled from its fleet";
   EXPECT_FALSE(on(row->widgetIcon));
   EXPECT_EQ(row->spriteSubCaptainIcon->spriteName, "empty") << "no sub-captain";
   row->SetContent(UiTaskStateItem::IconType::Fleet, "", "", "fleet", "moving", nullptr, "", nullptr, nullptr, false);
@@ -312,6 +324,9 @@ TEST_F(UiTaskStatePopupTest, AFleetRowShowsItsKindOfFleetAndFollowsOnlyItsOwnBat
   EXPECT_EQ(row->labelTimer->text(), "moving") << "another fleet's battle";
   battle("f1", 2000, 1500);
   EXPECT_EQ(row->labelTimer->text(), "1,500");
+  ASSERT_TRUE(row->uiframeFleetIcon->progressbarHp);
+  EXPECT_TRUE(Shown(row->uiframeFleetIcon->progressbarHp)) << "the icon's gauge shows the attacker's hit points";
+  EXPECT_FLOAT_EQ(row->uiframeFleetIcon->progressbarHp->value(), 1500.0f);
   battle("f1", 0, 1500);
   EXPECT_EQ(row->labelTimer->text(), "42") << "no maximum: the ships of every summary";
 }

@@ -97,6 +97,32 @@ TEST_F(FleetInfoTest, PathRowsGrowWithTheirCaptainsAndShipLines) {
   EXPECT_TRUE(Shown(first->ship_list).empty());
 }
 
+// A ship row template without a widget of its own: each line of two ship
+// types is taken as 120 high, plus the ship table's padding.
+TEST_F(FleetInfoTest, APathRowWithoutAShipRowWidgetCountsEachShipLineAs120High) {
+  auto popup = OpenPopup<UiPopupFieldFleetInfo>(false, true);
+  ASSERT_TRUE(popup);
+  popup->SetContent({Fleet(false, {"101"})});
+  StepFrames(3);
+  auto row = popup->tableViewFleetInfo->GetItem(0).As<UiPopupFieldFleetInfoItem>();
+  ASSERT_TRUE(row && row->sampleShipInfo && row->tableShipInfo);
+  auto sampleWidget = row->sampleShipInfo->sceneObject()->GetComponent<Widgets::Widget>();
+  ASSERT_TRUE(sampleWidget);
+  ASSERT_NE(sampleWidget->height(), UiPopupFieldFleetInfoItem::kDefaultShipRowHeight) << "the case must tell them apart";
+  Engine::DestroyImmediate(sampleWidget);
+  ASSERT_FALSE(row->sampleShipInfo->sceneObject()->GetComponent<Widgets::Widget>());
+  const int padding = static_cast<int>(row->tableShipInfo->padding.y);
+  struct Case {
+    std::vector<std::string> ships;
+    int lines;
+  };
+  for (const Case& c : {Case{{"101"}, 1}, Case{{"101", "102", "103"}, 2}, Case{{}, 0}}) {
+    SCOPED_TRACE(c.ships.size());
+    row->SetContent(*Fleet(false, c.ships));
+    EXPECT_EQ(row->widgetRoot->height(), row->widgetRootHeightOrigin + c.lines * (120 + padding));
+  }
+}
+
 TEST_F(FleetInfoTest, TheFramedViewListsOneFleetByGrade) {
   auto frame = Zov::UI_::Controllable()->OpenUiFrame<UiFrameFleetInfo>(false);
   ASSERT_TRUE(frame);

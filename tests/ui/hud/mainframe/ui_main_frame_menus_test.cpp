@@ -25,6 +25,9 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_table_item.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/hud/hud_frames_fixture.h"
@@ -81,12 +84,13 @@ std::shared_ptr<Engine::Template> RowFrame(const std::string& name) {
   return b.Make();
 }
 
-// A top-right menu as a screen's layout authors it: three bound rows, a
-// decoration, a row whose class is not built, a frame that cannot answer,
-// and two conditional rows, hidden while locked: the supply ship's (ui_open
-// key 5) and the fund centre's (key 6).
-constexpr const char* kMenuFixture = R"({
- "name": "FixtureTopRightMenu", "layer": 5, "active": false,
+// A top-right menu as a screen's layout authors it: its fold toggle and edge,
+// the clipped list with the given rows, and the given conditional rows (with
+// the menu's fields that name them).
+std::string MenuFixtureJson(const std::string& name, const std::string& conditionFields, const std::string& rows,
+                            const std::string& conditions) {
+  return R"({
+ "name": ")" + name + R"(", "layer": 5, "active": false,
  "components": [
   {"type": "Widgets.Panel", "fields": {"depth": 20}},
   {"type": "Zov.Scene.Ui.Content.MainFrame.UiMainFrameTopRightMenu", "fields": {
@@ -94,9 +98,8 @@ constexpr const char* kMenuFixture = R"({
     "toggleFold": {"ref": "fold", "type": "DevKit_.Toggle_.ElementToggle"},
     "widgetNew": {"ref": "fold/new", "type": "Widgets.Sprite"},
     "transformPanelMenu": {"ref": "clip", "type": "Engine.Transform"},
-    "tableMenuList": {"ref": "clip/list", "type": "Widgets.Table"},
-    "uiframeConditionSupplyShip": {"ref": "conditions/conditionC", "type": "Zov.Scene.Ui.Content.UiCondition"},
-    "uiframeConditionFund": {"ref": "conditions/conditionD", "type": "Zov.Scene.Ui.Content.UiCondition"},
+    "tableMenuList": {"ref": "clip/list", "type": "Widgets.Table"},)" +
+         conditionFields + R"(
     "widgetUiConditions": {"ref": "conditions"}}}],
  "children": [
   {"name": "edge", "components": [{"type": "Widgets.Sprite", "fields": {"width": 180, "height": 300}}]},
@@ -108,23 +111,40 @@ constexpr const char* kMenuFixture = R"({
     {"type": "DevKit_.Toggle_.ElementToggle", "fields": {"button": {"ref": "fold", "type": "Widgets.Button"}}}],
    "children": [{"name": "new", "active": false, "components": [{"type": "Widgets.Sprite", "fields": {"width": 16, "height": 16, "depth": 3}}]}]},
   {"name": "clip", "components": [{"type": "Widgets.Panel", "fields": {"depth": 21}}], "children": [
-    {"name": "list", "components": [{"type": "Widgets.Table", "fields": {"columns": 1}}], "children": [
-      {"name": "UIType_UiMainFrameProbeB", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "decoration", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 10}}]},
-      {"name": "UIType_UiMainFrameNotBuilt", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFrameProbeA", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFramePlainProbe", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "UIType_UiMainFrameProbeNoWidget"},
-      {"name": "rowC", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]},
-      {"name": "rowD", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": 80}}]}]}]},
-  {"name": "conditions", "children": [
+    {"name": "list", "components": [{"type": "Widgets.Table", "fields": {"columns": 1}}], "children": [)" +
+         rows + R"(]}]},
+  {"name": "conditions", "children": [)" +
+         conditions + R"(]}]
+})";
+}
+
+// A row of the list: a widget of a row's size.
+std::string MenuRow(const std::string& name, int height = 80) {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Widgets.Widget", "fields": {"width": 160, "height": )" +
+         std::to_string(height) + "}}]}";
+}
+
+// Three bound rows, a decoration, a row whose class is not built, a frame
+// that cannot answer, and two conditional rows, hidden while locked: the
+// supply ship's (ui_open key 5) and the fund centre's (key 6).
+std::string MenuFixture() {
+  return MenuFixtureJson(
+      "FixtureTopRightMenu",
+      R"(
+    "uiframeConditionSupplyShip": {"ref": "conditions/conditionC", "type": "Zov.Scene.Ui.Content.UiCondition"},
+    "uiframeConditionFund": {"ref": "conditions/conditionD", "type": "Zov.Scene.Ui.Content.UiCondition"},)",
+      MenuRow("UIType_UiMainFrameProbeB") + "," + MenuRow("decoration", 10) + "," +
+          MenuRow("UIType_UiMainFrameNotBuilt") + "," + MenuRow("UIType_UiMainFrameProbeA") + "," +
+          MenuRow("UIType_UiMainFramePlainProbe") + R"(, {"name": "UIType_UiMainFrameProbeNoWidget"},)" +
+          MenuRow("rowC") + "," + MenuRow("rowD"),
+      R"(
     {"name": "conditionC", "components": [
       {"type": "Widgets.Widget", "fields": {"width": 2, "height": 2}},
       {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowC"}, "_uiKey": 5}}]},
     {"name": "conditionD", "components": [
       {"type": "Widgets.Widget", "fields": {"width": 2, "height": 2}},
-      {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowD"}, "_uiKey": 6}}]}]}]
-})";
+      {"type": "Zov.Scene.Ui.Content.UiCondition", "fields": {"_anchorSceneObject": {"ref": "clip/list/rowD"}, "_uiKey": 6}}]})");
+}
 
 class MenusTest : public HudFramesTest::HudFramesFixture {
  protected:
@@ -140,12 +160,22 @@ class MenusTest : public HudFramesTest::HudFramesFixture {
             {"KEY":6, "UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameProbeD", "NOT_OPEN":"off"}])", false));
     Zov::Data::Manager::Reset();
     Unlock<P::SourceUnlockedUISet>({});
-    auto node = Vantel::Framework::TemplateFile::Read(kMenuFixture, "menu fixture");
+    auto node = Vantel::Framework::TemplateFile::Read(Menu(), "menu fixture");
     ASSERT_TRUE(node);
-    Install({std::make_shared<Engine::Template>(std::move(*node)), RowFrame<ProbeA>("ProbeA"),
-             RowFrame<ProbeB>("ProbeB"), RowFrame<ProbeC>("ProbeC"), RowFrame<ProbeD>("ProbeD"), RowFrame<PlainProbe>("PlainProbe")});
+    std::vector<std::shared_ptr<Engine::Template>> templates = {
+        std::make_shared<Engine::Template>(std::move(*node)), RowFrame<ProbeA>("ProbeA"), RowFrame<ProbeB>("ProbeB"),
+        RowFrame<ProbeC>("ProbeC"), RowFrame<ProbeD>("ProbeD"), RowFrame<PlainProbe>("PlainProbe")};
+    // The client's own frames a fixture's rows name, from their templates in the assets.
+    for (const auto& name : AssetFrames()) {
+      auto t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      ASSERT_TRUE(t) << name;
+      templates.push_back(t);
+    }
+    Install(templates);
     MakeRoots();
   }
+  virtual std::string Menu() const { return MenuFixture(); }
+  virtual std::vector<std::string> AssetFrames() const { return {}; }
   void TearDown() override {
     Zov::Table::Manager::ui_open.dicData.Clear();
     Zov::Table::Manager::game_config.dicData.Clear();
@@ -324,6 +354,96 @@ TEST_F(MenusTest, OneShownRowUnfoldsTheListAndNoneHidesItsEdge) {
   StepFrames(2);
   EXPECT_FALSE(menu->widgetEdge->sceneObject()->activeSelf());
   EXPECT_FALSE(ButtonEnabled(menu));
+}
+
+// A top-right menu whose first two rows are the client's event-centre button
+// and package banner, then two probe rows.
+std::string PairMenuFixture() {
+  return MenuFixtureJson("FixturePairTopRightMenu", "",
+                         MenuRow("UIType_UiMainFrameEventCenterButton") + "," +
+                             MenuRow("UIType_UiMainFramePackageBanner") + "," + MenuRow("UIType_UiMainFrameProbeA") +
+                             "," + MenuRow("UIType_UiMainFrameProbeB"),
+                         "");
+}
+
+class PairMenusTest : public MenusTest {
+ protected:
+  std::string Menu() const override { return PairMenuFixture(); }
+  std::vector<std::string> AssetFrames() const override {
+    return {"UiMainFrameEventCenterButton", "UiMainFramePackageBanner"};
+  }
+};
+
+// Folded, the list keeps the event-centre button and the package banner out
+// together while both show; with either gone it keeps the top row only.
+TEST_F(PairMenusTest, FoldedTheEventCentreButtonAndThePackageBannerStayOutTogether) {
+  auto menu = OpenMenu();
+  ASSERT_TRUE(menu);
+  auto center = Opened<MF::UiMainFrameEventCenterButton>(menu);
+  auto banner = Opened<MF::UiMainFramePackageBanner>(menu);
+  ASSERT_TRUE(center && banner);
+  ASSERT_TRUE(center->IsShow() && banner->IsShow());
+  EXPECT_EQ(ShownRows(menu), (V{"UIType_UiMainFrameEventCenterButton", "UIType_UiMainFramePackageBanner",
+                                "UIType_UiMainFrameProbeA", "UIType_UiMainFrameProbeB"}));
+  const auto row = [&](const char* name) { return Row(menu, name)->transform(); };
+  EXPECT_EQ(menu->PanelMenu()->bottomAnchor.target, row("UIType_UiMainFrameProbeB")) << "unfolded: every row";
+
+  Tap(menu->toggleFold);
+  StepFrames(2);
+  ASSERT_TRUE(MF::UiMainFrameTopRightMenu::IsFold());
+  EXPECT_EQ(menu->PanelMenu()->topAnchor.target, row("UIType_UiMainFrameEventCenterButton"));
+  EXPECT_EQ(menu->PanelMenu()->bottomAnchor.target, row("UIType_UiMainFramePackageBanner")) << "folded: the pair";
+
+  // The banner has nothing to show: its row goes, and the fold keeps one row.
+  banner->sceneObject()->SetActive(false);
+  Engine::Messages::SendUpwards(Row(menu, "UIType_UiMainFramePackageBanner"), "OnChildChanged", {},
+                                Engine::SendMessageOptions::DontRequireReceiver);
+  StepFrames(2);
+  EXPECT_FALSE(Row(menu, "UIType_UiMainFramePackageBanner")->activeSelf());
+  EXPECT_EQ(menu->PanelMenu()->bottomAnchor.target, row("UIType_UiMainFrameEventCenterButton"))
+      << "folded without the pair: the top row only";
+}
+
+// The bottom-left corner's background, from the client's templates: it
+// shows once a conditional row opens the chat, captain, guild, mail or item
+// frame, never for another frame, and goes when the corner closes.
+constexpr const char* kCornerConditionRows = R"([
+  {"KEY":7, "UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameMail", "NOT_OPEN":"off"},
+  {"KEY":9, "UI_TYPE":"Zov.Scene.Ui.Content.MainFrame.UiMainFrameProbeC", "NOT_OPEN":"off"}])";
+
+class BottomLeftTest : public MenusTest {
+ protected:
+  void SetUp() override {
+    MenusTest::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::ui_open.LoadTable(kCornerConditionRows, false));
+  }
+  std::vector<std::string> AssetFrames() const override { return {"UiMainFrameBottomLeft", "UiMainFrameMail"}; }
+  Ref<MF::UiMainFrameBottomLeft> OpenCorner() {
+    auto corner = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameBottomLeft>(false);
+    StepFrames(3);
+    return corner;
+  }
+};
+
+TEST_F(BottomLeftTest, TheCornersBackgroundShowsOnceABackedFrameOpensAndGoesWhenItCloses) {
+  auto corner = OpenCorner();
+  ASSERT_TRUE(corner && corner->spriteBg);
+  const auto backed = [&] { return corner->spriteBg->sceneObject()->activeSelf(); };
+  EXPECT_FALSE(backed()) << "nothing opened yet";
+  Unlock<P::SourceUnlockedUIAdd>({9});
+  ASSERT_TRUE(corner->GetOpened<ProbeC>());
+  EXPECT_FALSE(backed()) << "a frame that is not one of the five";
+  Unlock<P::SourceUnlockedUIAdd>({7});
+  ASSERT_TRUE(corner->GetOpened<MF::UiMainFrameMail>());
+  EXPECT_TRUE(backed());
+
+  corner->Close();
+  StepFrames(2);
+  EXPECT_FALSE(corner->spriteBg->sceneObject()->activeSelf());
+  // Opened again with the mail row unlocked: the background comes back with it.
+  corner = OpenCorner();
+  ASSERT_TRUE(corner);
+  EXPECT_TRUE(corner->spriteBg->sceneObject()->activeSelf());
 }
 
 // Which conditional rows the top-right menu lets open: the supply ship's only
