@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,23 @@ TEST_F(CouncilHackingTest, TheTabListsTheTheftAndEachSystemsProgressOfTheOwnSect
   Zov::Data::Manager::UpdateSourceData({info});
   StepFrames(2);
   EXPECT_EQ(Rows<C::UiCouncilHackingItem>(tab)[0]->labelPercent->text(), "3000000%");
+  // Points past 32 bits are more than the need: the bar is full, never
+  // wrapped round to an empty one.
+  info = std::make_shared<P::CouncilHackingInfo>();
+  info->server_id = kOwnSector;
+  info->shutdown_point = 4'294'967'000;
+  Zov::Data::Manager::UpdateSourceData({info});
+  StepFrames(2);
+  EXPECT_EQ(Rows<C::UiCouncilHackingItem>(tab)[0]->progressbar->value(), 1000);
+  EXPECT_EQ(Rows<C::UiCouncilHackingItem>(tab)[0]->labelPercent->text(), "429496700%");
+  // A share past 64 bits is held at the end of the range.
+  info = std::make_shared<P::CouncilHackingInfo>();
+  info->server_id = kOwnSector;
+  info->shutdown_point = std::numeric_limits<int64_t>::max() / 10;
+  Zov::Data::Manager::UpdateSourceData({info});
+  StepFrames(2);
+  EXPECT_EQ(Rows<C::UiCouncilHackingItem>(tab)[0]->labelPercent->text(),
+            std::to_string(std::numeric_limits<int64_t>::max() / 1000) + "%");
 }
 
 // A payment needs the coins it names; the server's refusal reads the state again.
@@ -196,6 +214,17 @@ TEST_F(CouncilHackingTest, APaymentGoesToItsSystemOnlyWithTheCoinsItNames) {
   EXPECT_NE(bodies.back().find(R"("use_noble_coin":100)"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->toasts.back(), "You gave 100 noble coins.");
   EXPECT_EQ(popup->labelCurrentContribution->text(), "433");
+  EXPECT_EQ(popup->progressbar->value(), 433);
+  // More points than 32 bits hold fill the bar rather than wrap it empty.
+  auto past = std::make_shared<P::CouncilHackingInfo>();
+  past->server_id = kOwnSector;
+  past->shutdown_point = 4'294'967'000;
+  past->shutdown_start_time = Now() - 8000;
+  past->shutdown_end_time = Now() - 7400;
+  Zov::Data::Manager::UpdateSourceData({past});
+  Settle();
+  EXPECT_EQ(popup->progressbar->value(), 1000);
+  EXPECT_EQ(popup->labelCurrentContribution->text(), "4,294,967,000");
 
   Coins(999);
   Tap(popup->buttonContribution02);

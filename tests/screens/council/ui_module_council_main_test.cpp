@@ -256,7 +256,10 @@ TEST_F(CouncilHubTest, TheMasterAppointsAConsulFromTheMemberSearchAfterYes) {
   answers["/api/guild/members"] =
       R"({"status":0,"user_list":[{"account_id":"acc-me","name":"Me","guild_rank":5,"level":30},)"
       R"({"account_id":"acc-low","name":"Low","guild_rank":1,"level":9},)"
-      R"({"account_id":"acc-ok","name":"[i]Ok","guild_rank":1,"level":10}]})";
+      R"({"account_id":"acc-ok","name":"[i]Ok","guild_rank":1,"level":10},)"
+      R"({"account_id":"acc-o1","name":"O1","guild_rank":2,"level":10},)"
+      R"({"account_id":"acc-o2","name":"O2","guild_rank":2,"level":10},)"
+      R"({"account_id":"acc-o3","name":"O3","guild_rank":2,"level":10}]})";
   Occupy(kGuild, Now() + 3600);
   auto hub = OpenHub(Council(false));
   ASSERT_TRUE(hub && Shown(hub->buttonAppointmentConsul));
@@ -274,6 +277,12 @@ TEST_F(CouncilHubTest, TheMasterAppointsAConsulFromTheMemberSearchAfterYes) {
   ASSERT_FALSE(popup->uiframeRank1->labelRankNames.empty());
   EXPECT_NE(popup->uiframeRank1->labelRankNames[0]->text().find("Cadet"), std::string::npos)
       << popup->uiframeRank1->labelRankNames[0]->text();
+  // Two members a line: two unfold to one row's height, three to two.
+  ASSERT_TRUE(popup->uiframeSample && popup->uiframeRank1->widgetUnfoldBg && popup->uiframeRank2->widgetUnfoldBg);
+  const int rowHeight = popup->uiframeSample->sceneObject()->GetComponent<Widgets::Widget>()->height();
+  ASSERT_GT(rowHeight, 0);
+  EXPECT_EQ(popup->uiframeRank1->widgetUnfoldBg->height(), rowHeight);
+  EXPECT_EQ(popup->uiframeRank2->widgetUnfoldBg->height(), 2 * rowHeight);
   popup->uiframeRank1->SetToggle(true);
   StepFrames(3);
 

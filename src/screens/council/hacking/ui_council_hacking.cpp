@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/time/council_timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
@@ -149,11 +150,13 @@ void HackRow::Refresh() {
   auto hacking = Zov::Data::Manager::Council::CouncilHackingInfo();
   auto info = hacking ? hacking->Get(_serverId) : nullptr;
   const int64_t point = info ? (item.KEY == kPanopticonKey ? info->panopticon_point : info->shutdown_point) : 0;
-  if (progressbar) progressbar->SetValue(static_cast<int32_t>(point));
+  // The points are the server's: past 32 bits they are more than any need,
+  // and the bar is full rather than wrapped round.
+  if (progressbar) progressbar->SetValue(Zov::Number::ClampTo<int32_t>(point));
   // A system that needs no coins is shown as not begun: the share divides by
-  // it. The share is taken in 64 bits: paid coins times 100 pass 2^31 long
-  // before the coins themselves do.
-  const int64_t percent = item.NEED_COUNT > 0 ? point * 100 / item.NEED_COUNT : 0;
+  // it. The share is taken in 64 bits, held at the range's end: paid coins
+  // times 100 pass 2^31 long before the coins themselves do.
+  const int64_t percent = item.NEED_COUNT > 0 ? Zov::Number::Multiply(point, 100) / item.NEED_COUNT : 0;
   HackX::SetText(labelPercent, Zov::Text::Format("{0}%", percent));
 }
 

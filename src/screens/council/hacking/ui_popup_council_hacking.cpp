@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/time/council_timer.h"
 #include "core/time/timer.h"
@@ -248,7 +249,7 @@ void HackingPopup::RefreshData() {
   CouncilAbilityIconExtension::SetCouncilSkillIcon(spriteIcon, item);
   HackPopX::SetText(labelNeedCoinValue, HackPopX::ToNumberWithComma(item.NEED_COUNT));
 
-  if (HackPassed(_hackingData.end_time + item.COOL_TIME)) {
+  if (HackPassed(Zov::Number::Add(_hackingData.end_time, item.COOL_TIME))) {
     ShowHackPart(labelPerfomed, false);
     ShowHackPart(widgetNormal, true);
     HackPopX::SetText(labelDurationTime, HackPopX::ToDHMS(Engine::TimeSpan::FromSecondsWhole(item.ACTIVE_TIME)));
@@ -261,7 +262,7 @@ void HackingPopup::RefreshData() {
   }
   if (progressbar) {
     progressbar->SetMinMax(0, item.NEED_COUNT);
-    progressbar->SetValue(static_cast<int32_t>(_hackingData.point));
+    progressbar->SetValue(Zov::Number::ClampTo<int32_t>(_hackingData.point));
   }
 }
 
