@@ -426,7 +426,8 @@ TEST_F(TaskTargetsTest, EachTaskKindSchedulesItsOwnNotice) {
       {"t300364", "t300378", 2000105},
       {"t300361", "t300375", 2000110},
       {"t300360", "t300374", 2000106},
-      {"t300359", "t300373 t300359", 2000109},
+      // A research is named with its grade, as the research screens name it.
+      {"t300359", "t300373 Lv.1 t300359", 2000109},
   };
   ASSERT_EQ(notifications->scheduled.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {

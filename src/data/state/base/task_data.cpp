@@ -92,7 +92,7 @@ std::string ShipName(int32_t unitKey) {
 
 std::string ResearchName(int32_t researchKey) {
   const auto* row = Table::Manager::skill_lab.GetItem(researchKey);
-  return row ? Extension::ToLocalize(row->NAME_) : std::string();
+  return row ? ResearchFullName(*row) : std::string();
 }
 
 int ShipFactoryShortcut(EModuleType type) {
