@@ -190,6 +190,8 @@ TEST_F(TaskTargetsTest, AReversedSpanAsksForNoCompletionAndSchedulesNoNotice) {
   RunFor(3.0, 0.25);
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(notifications->scheduled.empty());
+  // The research is still the laboratory's running one for the tree.
+  EXPECT_TRUE(Manager::Common::Technology()->Researchings.contains(1001));
 }
 
 TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
