@@ -303,6 +303,20 @@ TEST_F(TaskTargetsTest, PaidSecondsRoundHalvesToEven) {
   }
 }
 
+// Both slots may work on one module; a look-up by that module finds the free
+// slot first, by type too.
+TEST_F(TaskTargetsTest, AModuleInBothSlotsIsFoundInTheFreeSlot) {
+  Add<P::radar_module>("r", "radar");
+  const auto benches = Manager::Task::Workbenchs();
+  Benches(Slot("w1", "r", 0, kHomeBaseNow + 400), Slot("w2", "r", 1, kHomeBaseNow + 500, kHomeBaseNow + 3'600));
+  ASSERT_EQ(benches->MU2->BindModuleId(), "r");
+  EXPECT_EQ(benches->GetSlot("r"), benches->MU1);
+  EXPECT_EQ(benches->GetSlot("r", Zov::Data::ETaskType::upgrade), benches->MU1);
+  EXPECT_EQ(benches->GetSlot("r", Zov::Data::ETaskType::destroy), nullptr);
+  EXPECT_EQ(benches->AvailableSlotCount(), 2);
+  EXPECT_EQ(benches->EmptySlotCount(), 0);
+}
+
 TEST_F(TaskTargetsTest, AnUpgradeSlotCountsDownAndCompletesOnce) {
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":"300"}])", false));
   Add<P::radar_module>("r", "radar");
