@@ -190,6 +190,8 @@ TEST_F(TaskTargetsTest, AReversedSpanAsksForNoCompletionAndSchedulesNoNotice) {
   RunFor(3.0, 0.25);
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(notifications->scheduled.empty());
+  // The research is still the laboratory's running one for the tree.
+  EXPECT_TRUE(Manager::Common::Technology()->Researchings.contains(1001));
 }
 
 TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
@@ -299,6 +301,20 @@ TEST_F(TaskTargetsTest, PaidSecondsRoundHalvesToEven) {
     Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, c.paidEnd));
     EXPECT_EQ(Manager::Task::Workbenchs()->MU2->PaidRemainSeconds(), c.seconds) << c.paidEnd - kHomeBaseNow;
   }
+}
+
+// Both slots may work on one module; a look-up by that module finds the free
+// slot first, by type too.
+TEST_F(TaskTargetsTest, AModuleInBothSlotsIsFoundInTheFreeSlot) {
+  Add<P::radar_module>("r", "radar");
+  const auto benches = Manager::Task::Workbenchs();
+  Benches(Slot("w1", "r", 0, kHomeBaseNow + 400), Slot("w2", "r", 1, kHomeBaseNow + 500, kHomeBaseNow + 3'600));
+  ASSERT_EQ(benches->MU2->BindModuleId(), "r");
+  EXPECT_EQ(benches->GetSlot("r"), benches->MU1);
+  EXPECT_EQ(benches->GetSlot("r", Zov::Data::ETaskType::upgrade), benches->MU1);
+  EXPECT_EQ(benches->GetSlot("r", Zov::Data::ETaskType::destroy), nullptr);
+  EXPECT_EQ(benches->AvailableSlotCount(), 2);
+  EXPECT_EQ(benches->EmptySlotCount(), 0);
 }
 
 TEST_F(TaskTargetsTest, AnUpgradeSlotCountsDownAndCompletesOnce) {
@@ -426,7 +442,8 @@ TEST_F(TaskTargetsTest, EachTaskKindSchedulesItsOwnNotice) {
       {"t300364", "t300378", 2000105},
       {"t300361", "t300375", 2000110},
       {"t300360", "t300374", 2000106},
-      {"t300359", "t300373 t300359", 2000109},
+      // A research is named with its grade, as the research screens name it.
+      {"t300359", "t300373 Lv.1 t300359", 2000109},
   };
   ASSERT_EQ(notifications->scheduled.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {

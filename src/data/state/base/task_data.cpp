@@ -92,7 +92,7 @@ std::string ShipName(int32_t unitKey) {
 
 std::string ResearchName(int32_t researchKey) {
   const auto* row = Table::Manager::skill_lab.GetItem(researchKey);
-  return row ? Extension::ToLocalize(row->NAME_) : std::string();
+  return row ? ResearchFullName(*row) : std::string();
 }
 
 int ShipFactoryShortcut(EModuleType type) {
@@ -362,10 +362,14 @@ bool tech_researchTask::UpdateBy(const std::shared_ptr<Source::Packet::tech_rese
     complete(true);
     return true;
   }
-  // The null timer's end fires at once: it is no end of this research.
-  if (!IsRealTimer(timer)) return true;
-  if (!hadWatch) RegisterNotification(300359, 300373, "@param/reserch_name", ResearchName(research_key), 2000109);
-  _cancelableTask = timer->ObservableOnEnd().Delay(1.0).Subscribe([complete](const ITimerPtr&) { complete(false); });
+  if (!timer) return true;
+  // A span that ends before it starts gets the shared null timer: nothing to
+  // notify, and its end fires at once, so it is no end of this research. The
+  // research is still the one running for the tree.
+  if (IsRealTimer(timer)) {
+    if (!hadWatch) RegisterNotification(300359, 300373, "@param/reserch_name", ResearchName(research_key), 2000109);
+    _cancelableTask = timer->ObservableOnEnd().Delay(1.0).Subscribe([complete](const ITimerPtr&) { complete(false); });
+  }
   auto researching = std::make_shared<Source::Packet::UpdateResearch>();
   const auto technology = ZOV_CALL_SEAM(StateSeamsOf().Technology);
   researching->state = technology && technology->Researchings.contains(research_key)

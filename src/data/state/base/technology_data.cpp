@@ -87,10 +87,13 @@ TechnologyGroup* Technology::Group() const { return dynamic_cast<TechnologyGroup
 
 void Technology::OnDataInitialized() {}
 
+std::string ResearchFullName(const Table::skill_labTableItem& row) {
+  return Zov::Text::Format("Lv.{0}", row.GRADE) + " " + Zov::Extension::ToLocalize(row.NAME_);
+}
+
 std::string Technology::FullName() const {
   const TechnologyRow* row = TableItem();
-  if (row == nullptr) return std::string();
-  return Zov::Text::Format("Lv.{0}", row->GRADE) + " " + Zov::Extension::ToLocalize(row->NAME_);
+  return row != nullptr ? ResearchFullName(*row) : std::string();
 }
 
 bool Technology::IsActivate() const {

@@ -35,6 +35,10 @@ class TechnologyRow : public Table::skill_labTableItem, public SkillTree::ITable
   int32_t Category() const override { return CATEGORY; }
 };
 
+// "Lv.{grade} {localised name}" of a research: how the research screens and
+// the research's end-of-task notice name it.
+std::string ResearchFullName(const Table::skill_labTableItem& row);
+
 // A skill_lab_preview row as a view row (all five groups, zeros included).
 class TechnologyViewRow : public SkillTree::IViewTableRow {
  public:
