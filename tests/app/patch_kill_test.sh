@@ -52,27 +52,21 @@ start() {
 }
 
 for run in $(seq 1 "$runs"); do
-  # Killed in the middle of a download: once the k-th partial file (k at
-  # random, of the first five) is in the data folder with some of its bytes,
-  # or, should the polls miss the partial files, a moment after the patch
-  # reported a random number of its steps.
+  # Killed once its patch reported a random number of its steps (a bundle's
+  # progress or end), a moment after: within a download or between two.
   rm -rf "$work/data"
   start 120
-  want=$((RANDOM % 5 + 1))
   steps=$((RANDOM % 26))
-  : >"$work/partials"
-  for _ in $(seq 1 2400); do
-    find "$work/data" -name '*.download' -size +0 -printf '%f\n' 2>/dev/null >>"$work/partials"
-    [ "$(sort -u "$work/partials" | wc -l)" -ge "$want" ] && break
+  for _ in $(seq 1 1200); do
     grep -q "patch start" "$work/client.out" &&
-      [ "$(grep -c "patch progress" "$work/client.out")" -ge "$steps" ] &&
-      { sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", r % 30 / 100 }')"; break; }
+      [ "$(grep -c "patch progress" "$work/client.out")" -ge "$steps" ] && break
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.02
+    sleep 0.05
   done
+  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", r % 30 / 100 }')"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  killed="$(grep -c "patch progress" "$work/client.out") progress lines, partial files seen: $(sort -u "$work/partials" | tr '\n' ' ')"
+  killed="$(grep -c "patch progress" "$work/client.out") progress lines"
   grep -q "patch finished" "$work/client.out" && killed="$killed, after the patch finished"
   # The rerun must reach the patch scene well before a two-minute wait ends;
   # it is stopped there.
