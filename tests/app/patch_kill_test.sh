@@ -8,6 +8,9 @@
 # while, and three go through the background downloads, whose
 # list of running downloads the kill leaves behind.
 #
+# Run by hand, not by CTest: in about one run of twenty its work folder was
+# found gone during the rerun (the cause is not found yet), which fails it.
+#
 # Usage: patch_kill_test.sh ZOV_CLIENT ZOV_DEVSERVER [RUNS]
 set -uo pipefail
 client=$1
@@ -71,6 +74,7 @@ for run in $(seq 1 "$runs"); do
   # The rerun must reach the patch scene well before a two-minute wait ends;
   # it is stopped there.
   start 60
+  began=$SECONDS
   for _ in $(seq 1 600); do
     grep -q "intro done: loading the patch scene" "$work/client.out" && break
     kill -0 "$pid" 2>/dev/null || break
@@ -78,8 +82,11 @@ for run in $(seq 1 "$runs"); do
   done
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  code=$?
   grep -q "intro done: loading the patch scene" "$work/client.out" || {
-    echo "patch kill test: run $run (killed after $killed) stopped at the intro:"
+    echo "patch kill test: run $run (killed after $killed) stopped at the intro" \
+      "(exit $code after $((SECONDS - began)) s):"
+    ls -la "$work/data" | tail -n 40
     tail -n 20 "$work/client.out"
     grep -v '^\[Log\]' "$work/client.log" | tail -n 20
     exit 1
