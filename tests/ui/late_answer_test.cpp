@@ -30,6 +30,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -47,7 +48,6 @@
 #include "data/records/source_data.h"
 #include "data/state/signal_records.h"
 #include "data/state/base/inventory_targets.h"
-#include "data/state/social/guild_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/store_watch.h"
 #include "net/web_follow_up.h"
@@ -67,6 +67,7 @@
 #include "looks/look_catalog.h"
 #include "registry_support.h"
 #include "shown_lines.h"
+#include "target_writing.h"
 
 namespace UiWidgetsTest {
 
@@ -624,74 +625,86 @@ class PostedRecords {
   }
 };
 
-// A held target as JSON, for the targets a test can write. Targets are no
-// records, so each watched one is written as the record its fields mirror:
-// the player's guild (a page once wrote the guild's area colour straight
-// into it, which no posted record shows). Empty for any other target, which
-// is not watched.
-std::string WrittenTarget(const Zov::Data::ITargetDataPtr& target) {
-  if (auto guild = std::dynamic_pointer_cast<Zov::Data::Target::Guild>(target)) {
-    Zov::Data::Source::Packet::Guild as;
-    as.guild_id = guild->guild_id;
-    as.name = guild->name;
-    as.short_name = guild->short_name;
-    as.master_name = guild->master_name;
-    as.locale = guild->locale;
-    as.nation = guild->nation;
-    as.join_type = guild->join_type;
-    as.join_level = guild->join_level;
-    as.join_force = guild->join_force;
-    as.emblem = guild->emblem;
-    as.member_count = guild->member_count;
-    as.max_member = guild->max_member;
-    as.ad = guild->ad;
-    as.create_time = guild->create_time;
-    as.update_time = guild->update_time;
-    as.force_value = guild->force_value;
-    as.notice = guild->notice;
-    as.point = guild->point;
-    as.rank_names = guild->rank_names;
-    as.chat_id = guild->chat_id;
-    as.skills = guild->skills;
-    as.permissions = guild->permissions;
-    as.color = guild->color;
-    return Zov::X::XJsonParser::ToJson(as);
-  }
-  return {};
-}
-
-// The held targets a test can write, by key, with their times masked.
+// Every held target written out (its public fields, target_writing.h), by
+// key, with its times masked: a write into a target that no record carried
+// shows here (a page once wrote the guild's area colour straight into the
+// player's guild).
 std::map<std::string, std::string> WrittenTargets() {
   std::map<std::string, std::string> written;
   for (const auto& [key, target] : Zov::Data::HeldTargets()) {
-    std::string json = WrittenTarget(target);
+    std::string json = WrittenTarget(*target);
     if (!json.empty()) written.emplace(key, MaskedTimes(json));
   }
   return written;
 }
 
-// Each watched target that differs between two snapshots, as "key: after"
-// (a target gone reads "key: gone"), sorted by key.
-std::vector<std::string> ChangedTargets(const std::map<std::string, std::string>& before,
-                                        const std::map<std::string, std::string>& after) {
-  std::vector<std::string> changed;
+// The keys of the targets a posted record changed while it lives.
+std::set<std::string>* fedNow = nullptr;
+class FedTargets {
+ public:
+  explicit FedTargets(std::set<std::string>& into) : before_(Zov::Data::storeWatch.applied) {
+    fedNow = &into;
+    Zov::Data::storeWatch.applied = [](const std::string& key) {
+      if (fedNow) fedNow->insert(key);
+    };
+  }
+  ~FedTargets() {
+    Zov::Data::storeWatch.applied = before_;
+    fedNow = nullptr;
+  }
+  FedTargets(const FedTargets&) = delete;
+  FedTargets& operator=(const FedTargets&) = delete;
+
+ private:
+  void (*before_)(const std::string&);
+};
+
+// The keys of the targets that differ between two snapshots (a target gone
+// or new among them).
+std::set<std::string> ChangedTargets(const std::map<std::string, std::string>& before,
+                                     const std::map<std::string, std::string>& after) {
+  std::set<std::string> changed;
   for (const auto& [key, json] : after) {
     const auto was = before.find(key);
-    if (was == before.end() || was->second != json) changed.push_back(key + ": " + json);
+    if (was == before.end() || was->second != json) changed.insert(key);
   }
   for (const auto& [key, json] : before) {
-    if (!after.count(key)) changed.push_back(key + ": gone");
+    if (!after.count(key)) changed.insert(key);
   }
-  std::sort(changed.begin(), changed.end());
   return changed;
+}
+
+// What two ways' answers did to the targets either way changed, as
+// "key: after" (a target gone reads "key: gone") or "key: unchanged". A
+// target the posted records changed both ways is compared by what it ends
+// with: a notice that keeps the last change (the gold gathered) may already
+// hold, before one way's answers, what they write in it again. Any other is
+// compared by whether it changed too: a write that no record carried, in one
+// way only, may leave the same end as an earlier way's write left.
+std::vector<std::string> TargetEnds(const std::set<std::string>& keys, const std::set<std::string>& changed,
+                                    const std::set<std::string>& fedBoth,
+                                    const std::map<std::string, std::string>& after) {
+  std::vector<std::string> ends;
+  for (const auto& key : keys) {
+    if (!changed.count(key) && !fedBoth.count(key)) {
+      ends.push_back(key + ": unchanged");
+      continue;
+    }
+    const auto found = after.find(key);
+    ends.push_back(key + ": " + (found == after.end() ? std::string("gone") : found->second));
+  }
+  return ends;
 }
 
 struct StoreEnd {
   bool sent = false;  // the taps sent a call
   std::vector<std::string> posted;  // sorted
-  // The watched targets the answers changed, records or not (a callback
-  // that writes into a target directly posts nothing).
-  std::vector<std::string> changed;
+  // The keys of the held targets the answers changed, records or not (a
+  // callback that writes into a target directly posts nothing), and what
+  // every held target holds once they are in.
+  std::set<std::string> changed;
+  std::map<std::string, std::string> targetsAfter;
+  std::set<std::string> fed;  // the targets a posted record changed
   std::multiset<std::string> tapped;  // the paths of what the taps sent
   std::multiset<std::string> next;  // the paths of what the answers sent
 };
@@ -759,11 +772,13 @@ class StoreEndsTheSameTest : public LateAnswerTest {
       seams.BuyProductID = [&end](int32_t, int32_t, auto, std::function<void(bool)>) { end.next.insert(kPlatformPurchase); };
       const auto targetsBefore = WrittenTargets();
       PostedRecords watch(end.posted);
+      FedTargets fed(end.fed);
       Deliver(*http, step, firstOpen, held - firstOpen,
               [](const Engine::Net::HttpRequest& request) { return AnswerOfKind("", request); });
       StepFrames(5);
       seams.BuyProductID = platformBefore;
-      end.changed = ChangedTargets(targetsBefore, WrittenTargets());
+      end.targetsAfter = WrittenTargets();
+      end.changed = ChangedTargets(targetsBefore, end.targetsAfter);
     }
     std::sort(end.posted.begin(), end.posted.end());
     // The calls go on the wire in the order they were given.
@@ -811,7 +826,7 @@ class StoreEndsTheSameTest : public LateAnswerTest {
             for (const auto& path : end.tapped) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", a tap sends " << path << "\n";
             for (const auto& path : end.next) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", then " << path << "\n";
             for (const auto& r : end.posted) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", posted " << r.substr(0, 100) << "\n";
-            for (const auto& t : end.changed) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", changed " << t.substr(0, 100) << "\n";
+            for (const auto& t : TargetEnds(end.changed, end.changed, {}, end.targetsAfter)) std::cout << "  " << frameName << ": answered " << AnsweredName(when) << ", changed " << t.substr(0, 100) << "\n";
           }
         }
         recordsCompared += ends[AnsweredWhen::AfterClose].posted.size();
@@ -833,10 +848,17 @@ class StoreEndsTheSameTest : public LateAnswerTest {
                              AnsweredName(AnsweredWhen::AfterClose) + ":" +
                              LinesDifference(closed.posted, other.posted, "after the close: ", AnsweredName(when) + std::string(": ")));
           }
-          if (other.changed != closed.changed) {
+          std::set<std::string> changedEither = closed.changed;
+          changedEither.insert(other.changed.begin(), other.changed.end());
+          std::set<std::string> fedBoth;
+          std::set_intersection(closed.fed.begin(), closed.fed.end(), other.fed.begin(), other.fed.end(),
+                                std::inserter(fedBoth, fedBoth.end()));
+          const auto closedEnds = TargetEnds(changedEither, closed.changed, fedBoth, closed.targetsAfter);
+          const auto otherEnds = TargetEnds(changedEither, other.changed, fedBoth, other.targetsAfter);
+          if (otherEnds != closedEnds) {
             faults.push_back(std::string("the store's targets end otherwise answered ") + AnsweredName(when) + " than " +
                              AnsweredName(AnsweredWhen::AfterClose) + ":" +
-                             LinesDifference(closed.changed, other.changed, "after the close: ", AnsweredName(when) + std::string(": ")));
+                             LinesDifference(closedEnds, otherEnds, "after the close: ", AnsweredName(when) + std::string(": ")));
           }
           for (const auto& path : closed.next) {
             if (other.next.count(path) < closed.next.count(path)) {

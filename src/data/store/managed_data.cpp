@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/util/debug/debug.h"
+#include "data/store/store_watch.h"
 
 namespace Zov::Data::detail {
 
@@ -59,7 +60,9 @@ struct ManagedState {
     // Kept alive while it updates, even if an update replaces it.
     const ITargetDataPtr current = target;
     if (!current) return false;
-    return update(view, record);
+    const bool changed = update(view, record);
+    if (changed && storeWatch.applied) storeWatch.applied(key);
+    return changed;
   }
 };
 

@@ -4,7 +4,8 @@
 // drawing posts, in place, to open the frame on a second player's state that
 // differs in every field it reads. Null in the client: a post pays one test
 // of a pointer. Beside the posts they look at the targets the store holds, to
-// see a write into a target that no record carried.
+// see a write into a target that no record carried, and at which targets the
+// posted records changed.
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@ class ITargetData;
 
 struct StoreWatch {
   void (*posting)(const std::shared_ptr<ISourceData>& record) = nullptr;
+  // A record applied to a held target changed it (by the target's key).
+  void (*applied)(const std::string& targetKey) = nullptr;
 };
 extern StoreWatch storeWatch;
 

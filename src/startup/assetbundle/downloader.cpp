@@ -64,6 +64,10 @@ Engine::Routine Downloader::GetFileSize(std::string url, std::function<void(int6
   Engine::Net::HttpRequest request;
   request.method = Engine::Net::HttpMethod::Head;
   request.url = std::move(url);
+  // A server that takes the request and never answers it would otherwise
+  // hold the patch question until the transport's stall rule ends it; timed
+  // out, the answer is an error like any other: no size.
+  request.timeoutSeconds = kSizeTimeOut;
   auto answer = std::make_shared<std::optional<Engine::Net::HttpResponse>>();
   const auto id = Engine::Net::Http::Send(std::move(request),
                                           [answer](const Engine::Net::HttpResponse& response) { *answer = response; });

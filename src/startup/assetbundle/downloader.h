@@ -27,6 +27,9 @@ class Downloader {
   // Seconds of the loop's unscaled time a foreground download may go without
   // its progress rising.
   static constexpr double TimeOut = 120.0;
+  // Seconds a file's size (a HEAD, headers only) may take: the patch question
+  // waits on it with nothing to tap.
+  static constexpr double kSizeTimeOut = 15.0;
 
   static const std::string& TutorialVideoName();
 
@@ -36,7 +39,7 @@ class Downloader {
   Engine::Routine DownloadFileInternal(std::string fileName, std::string url, ProgressCallback onProgress,
                                        CompleteCallback onComplete);
   // The "Content-Length" of a HEAD of the address: -1 on a network or HTTP
-  // error, 0 without the header.
+  // error or with no answer after kSizeTimeOut, 0 without the header.
   Engine::Routine GetFileSize(std::string url, std::function<void(int64_t)> onResult);
   Engine::Routine DownloadFileBackground(std::string fileName, std::string url, CompleteCallback onComplete);
   Engine::Routine DownloadFileBackgroundInternal(std::string fileName, std::string url, CompleteCallback onComplete);

@@ -24,6 +24,7 @@
 #include "platform/engine/routine.h"
 #include "platform/net/http.h"
 #include "startup/assetbundle/bundle_info.h"
+#include "startup/assetbundle/downloader.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/resources.h"
 #include "startup/intro/intro_popups.h"
@@ -248,6 +249,23 @@ TEST_F(ResourcePatchTest, AFileSizeIsTheContentLengthOfAHeadAndMinusOneOnAnError
     StepFrames(3);
     EXPECT_EQ(size, c.size) << c.url;
   }
+}
+
+// A HEAD that the server takes and never answers (a rerun after a kill in the
+// middle of the video's download met one) ends on its own time-out, as a
+// size that cannot be asked: the patch question goes on instead of waiting
+// for the transport's stall rule two minutes later.
+TEST_F(ResourcePatchTest, AFileSizeNeverAnsweredIsMinusOneAfterItsOwnTimeOut) {
+  fake_->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+  auto manager = Zov::Assetbundle::ResourceManager::Instance();
+  std::optional<int64_t> size;
+  Engine::Routines::Start(manager->GetFileSize("http://cdn/video", [&](int64_t s) { size = s; }));
+  RunFor(Zov::Assetbundle::Downloader::kSizeTimeOut - 1.0, 0.25);
+  EXPECT_FALSE(size.has_value()) << "the size was given up before its time-out";
+  RunFor(2.0, 0.25);
+  EXPECT_EQ(size, -1);
+  ASSERT_EQ(fake_->Requests().size(), 1u);
+  EXPECT_EQ(fake_->Requests()[0].request.timeoutSeconds, Zov::Assetbundle::Downloader::kSizeTimeOut);
 }
 
 // Sizes come from the server's bundle header and a HEAD answer: summed past
