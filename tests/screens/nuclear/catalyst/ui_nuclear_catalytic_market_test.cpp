@@ -189,11 +189,7 @@ TEST_F(CatalyticMarketFixture, ASaleAnsweredAfterThePageClosedStillToastsItsSucc
   Tap(popup->buttonSell);
   Settle();
   ASSERT_EQ(TakeCalls(), V{kSell});
-  page->Close();
-  StepFrames(30);
-  ASSERT_FALSE(Shown(page));
-  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(Answer(ModuleJson("", ""), 100)));
-  Settle();
+  AnswerAfterClosing(page, Answer(ModuleJson("", ""), 100));
   EXPECT_NE(std::find(ui->toasts.begin(), ui->toasts.end(), ToLocalize(102796)), ui->toasts.end());
 }
 

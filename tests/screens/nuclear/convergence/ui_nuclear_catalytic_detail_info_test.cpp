@@ -245,12 +245,7 @@ TEST_F(CatalyticDetailFixture, ABuyAllAnsweredAfterThePageClosedStillToastsItsSu
   Tap(page->buttonBuyAll);
   Settle();
   ASSERT_EQ(TakeCalls(), V{kBuyAll});
-  page->Close();
-  StepFrames(30);
-  ASSERT_FALSE(Shown(page));
-  http->Respond(http->Requests().size() - 1,
-                ZovTest::FakeHttpClient::Ok(Answer(ModuleJson("", R"("5001":1,"5002":1)"), 0)));
-  Settle();
+  AnswerAfterClosing(page, Answer(ModuleJson("", R"("5001":1,"5002":1)"), 0));
   EXPECT_TRUE(Toasted(102138));
 }
 
