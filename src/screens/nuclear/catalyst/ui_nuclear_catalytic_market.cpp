@@ -254,7 +254,9 @@ void SaleTile::OnClickSell() {
   const int32_t key = _catalystsKey;
   auto popup = Zov::UI_::OpenPopUp<BuySell>();
   if (!popup) return;
-  popup->SetContents(BuySell::eType::eSELL, key, [key, owner = Engine::Ref<Engine::Component>(this)](Result result) {
+  // The sale is the player's whether or not the market is still open when the
+  // answer comes, so its confirmation is not tied to this tile.
+  popup->SetContents(BuySell::eType::eSELL, key, [key, owner = Vantel::Framework::UI::Opening::None()](Result result) {
     if (result != Result::Yes) return;
     auto module = NuclearCatalystModule();
     if (!module) return;

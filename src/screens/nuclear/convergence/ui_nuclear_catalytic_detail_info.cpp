@@ -344,7 +344,9 @@ void DetailPage::OnClickBuyAll() {
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(102420), ToLocalize(102870)));
     return;
   }
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::NuclearbuyAllCatalyst>(_convergenceKey, module->ModuleId()), nullptr,
+  // The purchase is the player's whether or not the page is still open when
+  // the answer comes, so its confirmation is not tied to the page.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), std::make_shared<W::NuclearbuyAllCatalyst>(_convergenceKey, module->ModuleId()), nullptr,
                           [](W::NuclearbuyAllCatalyst&) { Zov::UI::ShowToastMessage(ToLocalize(102138)); }, nullptr,
                           LockType::Delayed);
 }

@@ -145,6 +145,15 @@ class NuclearCatalystFixture : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::UpdateSourceData({module});
     StepFrames(2);
   }
+  // Closes `page` while the last call's answer is held, then gives it.
+  template <class TPage>
+  void AnswerAfterClosing(const Ref<TPage>& page, const std::string& body) {
+    page->Close();
+    StepFrames(30);
+    ASSERT_FALSE(page->sceneObject()->activeInHierarchy());
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(body));
+    Settle();
+  }
   void MoonStones(int64_t amount) {
     auto resources = std::make_shared<P::Resource>();
     resources->moon_stone = amount;

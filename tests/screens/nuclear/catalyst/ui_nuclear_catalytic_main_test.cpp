@@ -213,6 +213,34 @@ TEST_F(CatalyticMainFixture, ARowsUnlockTakesItsPriceAndAnOpenedGradeRebuildsThe
   EXPECT_EQ(crafting->CategoryList()[2]->labelListName[0]->text(), ToLocalize(102785));
 }
 
+// The categories of a rebuilt list are the group's only toggles: a header's
+// tap unfolds and lists its own category, not one of the list it replaced.
+TEST_F(CatalyticMainFixture, AfterAnOpenedGradeRebuildsTheListEachHeaderListsItsOwnCategory) {
+  Module();
+  OpenGrades(1);
+  Favorite(42);
+  auto page = OpenPage();
+  auto crafting = Crafting(page);
+  ASSERT_TRUE(crafting);
+  ASSERT_EQ(crafting->CategoryList().size(), 2u);
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceSectorAchievementMissionState>(std::vector<P::SectorAchievementMissionRewardStateData>{},
+                                                               std::vector<std::string>{"777"})});
+  StepFrames(2);
+  const auto list = crafting->CategoryList();
+  ASSERT_EQ(list.size(), 3u);
+  struct Case {
+    size_t index;
+    size_t rows;
+  };
+  for (const Case c : {Case{2, 2}, Case{1, 3}, Case{0, 1}}) {
+    Tap(list[c.index]);
+    Settle();
+    EXPECT_TRUE(list[c.index]->IsUnfold()) << "category " << c.index;
+    EXPECT_EQ(list[c.index]->VisibleItems().size(), c.rows) << "category " << c.index;
+  }
+}
+
 TEST_F(CatalyticMainFixture, EveryOpeningStartsOnTheCraftingTabAndTheMarketTabOpensTheMarket) {
   Module();
   auto page = OpenPage();

@@ -170,5 +170,28 @@ TEST_F(CatalyticMarketFixture, EachHeldUnitIsForSaleButTheActiveConvergencesUnit
   EXPECT_FALSE(Shown(market->uiframeSellPage));
 }
 
+// A confirmed sale is the player's whatever is open when its answer comes:
+// the confirmation still shows after the catalyst page was left.
+TEST_F(CatalyticMarketFixture, ASaleAnsweredAfterThePageClosedStillToastsItsSuccess) {
+  Module("", {{"5002", 1}});
+  auto market = OpenMarket();
+  ASSERT_TRUE(market);
+  TapTab(market->togglegroupMenu, 1);
+  const auto tiles = market->uiframeSellPage->VisibleItems();
+  ASSERT_EQ(tiles.size(), 1u);
+  Tap(tiles[0]);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<BuySell>();
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  ui->toasts.clear();
+  unanswered.insert(kSell);
+  Tap(popup->buttonSell);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kSell});
+  AnswerAfterClosing(page, Answer(ModuleJson("", ""), 100));
+  EXPECT_NE(std::find(ui->toasts.begin(), ui->toasts.end(), ToLocalize(102796)), ui->toasts.end());
+}
+
 }  // namespace
 }  // namespace NuclearCatalystTest

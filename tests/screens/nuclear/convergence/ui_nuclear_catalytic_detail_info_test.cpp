@@ -229,5 +229,25 @@ TEST_F(CatalyticDetailFixture, BuyingEveryMissingCatalystNeedsTheVipGradeActiveV
   EXPECT_FALSE(Shown(page->buttonBuyAll));
 }
 
+// The purchase is the player's whatever is open when its answer comes: the
+// confirmation still shows after the page was left in the meantime.
+TEST_F(CatalyticDetailFixture, ABuyAllAnsweredAfterThePageClosedStillToastsItsSuccess) {
+  ASSERT_TRUE(TB::Manager::skill_vip.LoadTable(R"([{"KEY":1,"GROUP":3,"ABILITY_KEY":10105900,"VALUE":1,"SORT":1}])", false));
+  ASSERT_TRUE(TB::Manager::skill_vip_list.LoadTable(R"([{"KEY":2,"GROUP":2,"EXP":10},{"KEY":3,"GROUP":3,"EXP":10}])", false));
+  Module();
+  MoonStones(50);
+  Vip(3, true);
+  auto page = OpenDetail(41, false);
+  ASSERT_TRUE(page);
+  TakeCalls();
+  ui->toasts.clear();
+  unanswered.insert(kBuyAll);
+  Tap(page->buttonBuyAll);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kBuyAll});
+  AnswerAfterClosing(page, Answer(ModuleJson("", R"("5001":1,"5002":1)"), 0));
+  EXPECT_TRUE(Toasted(102138));
+}
+
 }  // namespace
 }  // namespace NuclearCatalystTest
