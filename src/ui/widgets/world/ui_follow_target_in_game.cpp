@@ -140,10 +140,14 @@ void UiFollowTargetInGame::KeepReachable_(const Engine::Ref<Engine::Camera>& uiC
     }
     return true;
   };
-  // Every touch box reached at its centre and, unless only the centres are
+  // Every touch box whole on the safe area and reached at its centre and, unless only the centres are
   // asked for (a quick first look), at the middles of its four quarters,
   // the element shifted by (dx, dy).
   const auto free = [&](float dx, float dy, bool centresOnly = false) {
+    if (all.x0 + dx < safe.x || all.y0 + dy < safe.y || all.x1 + dx > safe.x + safe.width ||
+        all.y1 + dy > safe.y + safe.height) {
+      return false;
+    }
     for (const Box& b : boxes) {
       if (!reached((b.x0 + b.x1) / 2 + dx, (b.y0 + b.y1) / 2 + dy)) return false;
     }
