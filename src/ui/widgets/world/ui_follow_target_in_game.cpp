@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/number/number.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/scene_object.h"
@@ -140,9 +141,9 @@ void UiFollowTargetInGame::KeepReachable_(const Engine::Ref<Engine::Camera>& uiC
     }
     return true;
   };
-  // Every touch box whole on the safe area and reached at its centre and, unless only the centres are
-  // asked for (a quick first look), at the middles of its four quarters,
-  // the element shifted by (dx, dy).
+  // The element shifted by (dx, dy): every touch box whole on the safe
+  // area and reached at its centre and, unless only the centres are asked
+  // for (a quick first look), at the middles of its four quarters.
   const auto free = [&](float dx, float dy, bool centresOnly = false) {
     if (all.x0 + dx < safe.x || all.y0 + dy < safe.y || all.x1 + dx > safe.x + safe.width ||
         all.y1 + dy > safe.y + safe.height) {
@@ -178,10 +179,11 @@ void UiFollowTargetInGame::KeepReachable_(const Engine::Ref<Engine::Camera>& uiC
     _reachSearched = true;
     const float step = std::max(4.0f, static_cast<float>(Engine::Screen::height()) / 40.0f);
     const float reach = static_cast<float>(std::max(Engine::Screen::width(), Engine::Screen::height())) / 3.0f;
+    const int steps = Zov::Number::FloorToInt32(reach / step);
     std::vector<Engine::Vector2> shifts;
-    for (float dy = -reach; dy <= reach; dy += step) {
-      for (float dx = -reach; dx <= reach; dx += step) {
-        if (dx * dx + dy * dy <= reach * reach) shifts.emplace_back(dx, dy);
+    for (int j = -steps; j <= steps; ++j) {
+      for (int i = -steps; i <= steps; ++i) {
+        if (i * i + j * j <= steps * steps) shifts.emplace_back(static_cast<float>(i) * step, static_cast<float>(j) * step);
       }
     }
     std::stable_sort(shifts.begin(), shifts.end(), [](const Engine::Vector2& a, const Engine::Vector2& b) {
