@@ -3098,7 +3098,7 @@ TEST_F(StartUpTest, EveryModuleOfTheSampleBaseLiesOnTheScreenAndATapOnItOpensIts
       // Every button the ring shows is reached by a tap at its visible
       // centre: on the screen, and the first thing there is the button, no
       // HUD tile and no other frame.
-      Frames(0.3);
+      Frames(1.0 / 30.0);
       auto camera3d = Zov::UI_::Root3d() ? Zov::UI_::Root3d()->UiCamera : Engine::Ref<Engine::Camera>();
       ASSERT_TRUE(camera3d);
       int shownButtons = 0;
