@@ -2831,7 +2831,9 @@ namespace {
 // The home base's HUD as a player meets it, at the look test's three screen
 // sizes: no drawn piece of one frame covers a piece of another (the corner
 // menus, the build queues, the banners and the bottom-left menu keep apart),
-// no piece leaves the screen, and no HUD tile lies over a module's plate. The drawings stay under the build folder.
+// no piece leaves the screen, and no HUD tile lies over a module's plate or
+// over the middle of what is drawn for a module. The drawings stay under the
+// build folder.
 TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize) {
   using Zov::Scene::Mode::GameModeManager;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
@@ -2870,6 +2872,32 @@ TEST_F(StartUpTest, TheHomeBasesHudKeepsItsFramesApartAndOnTheScreenAtEverySize)
         if (p.x > piece.x0 && p.x < piece.x1 && p.y > piece.y0 && p.y < piece.y1) {
           faults.push_back(ZovTest::HudFrameName(piece.frame) + "/" + piece.name + " covers module " + id + " at " +
                            std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+        }
+      }
+      // What is drawn for the module, the middle of its shape (the box of
+      // the points halfway from its middle to its corners), lies in the free
+      // part of the screen: no HUD tile lies over it.
+      auto shape = module->sceneObject()->GetComponentInChildren<Engine::ShapeRenderer>();
+      if (!shape || shape->LocalOutline().empty()) continue;
+      std::vector<Engine::Vector3> corners;
+      Engine::Vector3 middle{0, 0, 0};
+      for (const auto& corner : shape->LocalOutline()) {
+        corners.push_back(shape->transform()->TransformPoint(corner));
+        middle = middle + corners.back() * (1.0f / static_cast<float>(shape->LocalOutline().size()));
+      }
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (const auto& corner : corners) {
+        const Engine::Vector3 q = rig->game_camera->WorldToScreenPoint((middle + corner) * 0.5f);
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+      }
+      const float touching = 2.0f * static_cast<float>(size.height) / 1280.0f;
+      for (const ZovTest::HudPiece& piece : pieces) {
+        const bool backdrop = piece.x0 <= 0 && piece.y0 <= 0 && piece.x1 >= size.width && piece.y1 >= size.height;
+        const float w = std::min(x1, piece.x1) - std::max(x0, piece.x0), h = std::min(y1, piece.y1) - std::max(y0, piece.y0);
+        if (!backdrop && w > touching && h > touching) {
+          faults.push_back(ZovTest::HudFrameName(piece.frame) + "/" + piece.name + " lies over what is drawn for module " +
+                           id + " (" + std::to_string(int(x0)) + "," + std::to_string(int(y0)) + " to " +
+                           std::to_string(int(x1)) + "," + std::to_string(int(y1)) + ")");
         }
       }
     }
@@ -2962,8 +2990,9 @@ namespace {
 // a tall phone and a tablet, the camera at its first framing: the middle of
 // the module lies on the screen, a tap on what is drawn for it (its middle, else
 // the first of four points halfway to its corners that no HUD tile covers)
-// opens that module's own ring with the buttons its state gives, or, for the
-// unbuilt radar, its upgrade page.
+// opens that module's own ring with the buttons its state gives, each of them
+// reached by a tap at its visible centre, or, for the unbuilt radar, its
+// upgrade page.
 TEST_F(StartUpTest, EveryModuleOfTheSampleBaseLiesOnTheScreenAndATapOnItOpensItsOwnRing) {
   using Zov::Scene::Mode::GameModeManager;
   using Zov::Scene::Ui::Content::Lobby::ButtonTypeName;
@@ -3075,12 +3104,20 @@ TEST_F(StartUpTest, EveryModuleOfTheSampleBaseLiesOnTheScreenAndATapOnItOpensIts
         continue;
       }
       // A roaming ship flying over the point takes the touch: the tap waits
-      // until none is in the way.
+      // until none is in the way, and one that flew in during the tap is
+      // waited out and the tap made again.
       const auto ray = rig->game_camera->ScreenPointToRay(Engine::Vector3(point->x, point->y, 0));
       const uint32_t roamers = 1u << Engine::LayerMask::NameToLayer("Roamer");
-      FramesUntil([&] { return Zov::Scene::Field::Physics::RaycastAll(ray, 5000, roamers).empty(); }, 10);
-      tap(*point);
-      auto ring = openRing();
+      const auto roamerInTheWay = [&] { return !Zov::Scene::Field::Physics::RaycastAll(ray, 5000, roamers).empty(); };
+      Engine::Ref<UiLobbyModuleCommand> ring;
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        FramesUntil([&] { return !roamerInTheWay(); }, 10);
+        tap(*point);
+        // What the tap asks the server for is answered first.
+        FramesUntilTheWebCallsAreAnswered();
+        ring = openRing();
+        if (ring || wanted->second.page || !roamerInTheWay()) break;
+      }
       if (wanted->second.page) {
         const auto page = Zov::UI_::FrameClassByName(wanted->second.page);
         EXPECT_FALSE(ring);
@@ -3091,11 +3128,59 @@ TEST_F(StartUpTest, EveryModuleOfTheSampleBaseLiesOnTheScreenAndATapOnItOpensIts
         }
         continue;
       }
-      ASSERT_TRUE(ring) << Output();
+      ASSERT_TRUE(ring) << "tapped at " << point->x << "," << point->y << " on " << [&] {
+        std::string names;
+        for (const auto& hit : Widgets::UiCamera::RaycastAll(*point)) names += hit.sceneObject ? hit.sceneObject->name() + ";" : "?;";
+        if (auto r3 = Zov::UI_::Root3d()) {
+          for (const auto& hit : r3->UiCamera->GetComponent<Widgets::UiCamera>()->Raycast(*point)) names += " 3d:" + (hit.sceneObject ? hit.sceneObject->name() : std::string("?"));
+        }
+        for (const auto& hit : Zov::Scene::Field::Physics::RaycastAll(rig->game_camera->ScreenPointToRay(Engine::Vector3(point->x, point->y, 0)), 5000, 0xffffffffu)) names += " world:" + (hit.collider ? hit.collider->sceneObject()->name() : std::string("?"));
+        return names;
+      }() << "\n" << Output();
       EXPECT_EQ(ring->Module(), module) << "the ring of " << ring->Module()->sceneObject()->name();
       std::string types;
       for (const auto type : ring->ButtonTypes()) types += (types.empty() ? "" : " ") + std::string(ButtonTypeName(type));
       EXPECT_EQ(types, wanted->second.ring);
+      // Every button the ring shows is reached by a tap at its visible
+      // centre: on the screen, and the first thing there is the button, no
+      // HUD tile and no other frame.
+      Frames(1.0 / 30.0);
+      auto camera3d = Zov::UI_::Root3d() ? Zov::UI_::Root3d()->UiCamera : Engine::Ref<Engine::Camera>();
+      ASSERT_TRUE(camera3d);
+      int shownButtons = 0;
+      for (const auto& menu : ring->MenuTypes) {
+        if (!menu || !menu->sceneObject()->activeInHierarchy()) continue;
+        for (size_t i = 0; i < menu->Buttons.size() && i < menu->ButtonTypes.size(); ++i) {
+          const auto& button = menu->Buttons[i];
+          if (!button || !button->Button || !button->Button->sceneObject()->activeInHierarchy()) continue;
+          auto widget = button->Button->sceneObject()->GetComponent<Widgets::Widget>();
+          float x0, y0, x1, y1;
+          if (!widget || !ZovTest::ShownBox(widget, camera3d, x0, y0, x1, y1)) continue;
+          ++shownButtons;
+          const std::string name(ButtonTypeName(menu->ButtonTypes[i]));
+          const Engine::Vector2 centre((x0 + x1) / 2, (y0 + y1) / 2);
+          if (!inSafeArea(Engine::Vector3(centre.x, centre.y, 1))) {
+            ADD_FAILURE() << "ring button " << name << " lies off the screen at " << centre.x << "," << centre.y;
+            continue;
+          }
+          // The game view hands a tap on to the 3D interface under it.
+          auto hits = Widgets::UiCamera::RaycastAll(centre);
+          if (!hits.empty() && hits.front().sceneObject &&
+              hits.front().sceneObject->GetComponent<Zov::Scene::Ui::UiGameViewInput>()) {
+            hits = camera3d->GetComponent<Widgets::UiCamera>()->Raycast(centre);
+          }
+          const auto first = hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
+          if (!first || !(first == button->Button->sceneObject() ||
+                          first->transform()->IsChildOf(button->Button->transform()))) {
+            const auto frame = first ? first->GetComponentInParent<Vantel::Framework::UI::UiFrame>()
+                                     : Engine::Ref<Vantel::Framework::UI::UiFrame>();
+            ADD_FAILURE() << "ring button " << name << " at " << int(centre.x) << "," << int(centre.y) << " is covered by "
+                          << (frame ? ZovTest::HudFrameName(frame) + "/" : std::string())
+                          << (first ? first->name() : std::string("nothing"));
+          }
+        }
+      }
+      EXPECT_EQ(shownButtons, static_cast<int>(ring->ButtonTypes().size())) << "the ring shows each of its buttons";
       Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Lobby::CloseLobbyModuleCommand>()});
       Frames(0.5);
     }

@@ -33,6 +33,14 @@ class UiFollowTargetInGame : public Vantel::Framework::BehaviourVantel {
   Engine::Vector3 Offset{};
   // Hide the element while the point is outside the game camera's view.
   bool FollowOnVisible = true;
+  // Keep every touch box of the element reachable: on the screen's safe
+  // area, and under no touch box of a screen drawn above the element's own
+  // (the main HUD's tiles; the game view, which hands its taps on, covers
+  // nothing). An element of buttons around a thing near the screen's edge or
+  // under the HUD (a command ring) moves the least way that frees them all;
+  // where no such place lies near, it keeps at least to the safe area. Off,
+  // the element keeps to its point.
+  bool KeepReachable = false;
 
   Engine::Ref<Engine::Transform> FollowTarget() const { return _followTarget; }
   Engine::Ref<Engine::Transform> Target() const { return _target; }
@@ -55,11 +63,17 @@ class UiFollowTargetInGame : public Vantel::Framework::BehaviourVantel {
  private:
   void FollowStep(const Engine::Ref<Engine::Camera>& uiCamera, const Engine::Ref<Engine::Camera>& gameCamera,
                   float viewportProjectionValue);
+  void KeepReachable_(const Engine::Ref<Engine::Camera>& uiCamera);
 
   Engine::Ref<Engine::Transform> _target;
   Engine::Ref<Engine::Transform> _followTarget;
   std::optional<Rx::Disposable> _cancelableFollowTarget;
   float _viewDepth = 0.0f;
+  // The shift (screen pixels) the element was last kept reachable with, and
+  // where its point then lay: a place found stays while it stays free.
+  Engine::Vector2 _reachShift{};
+  Engine::Vector3 _reachFrom{};
+  bool _reachSearched = false;
   Rx::Observable<Rx::Unit> _followTargetObservable;
 };
 

@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/subject.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/widgets_fixture.h"
 #include "ui/widgets/world/ui_hud.h"
@@ -177,6 +182,57 @@ TEST_F(WorldHudTest, ASpeechBubbleFollowsStopsAndHidesAndResumes) {
   EXPECT_EQ(bubble->Root->position(), Vector3(0, 320, -80)) << "resumes from the next camera update";
   CameraUpdated();
   EXPECT_EQ(bubble->Root->position(), Vector3(180, 320, -80));
+}
+
+// An element kept reachable keeps its touch boxes whole on the screen and
+// clear of the touch boxes of a camera drawn above its own (a HUD tile),
+// moving the least way; one kept to its point does neither.
+TEST_F(WorldHudTest, AReachableElementKeepsItsButtonsOnTheScreenAndClearOfTheTilesAbove) {
+  Engine::Screen::SetSafeArea({0, 0, 720, 1280});
+  gameCamera->orthographic = true;
+  // A HUD tile, 200 by 200 around the screen's middle, on a camera above.
+  auto hud = RootObject("UiRootAbove", 7);
+  hud->transform()->Find("Camera")->GetComponent<Engine::Camera>()->depth = uiCamera->depth + 1;
+  auto tile = Widgets::WidgetTools::AddChild(hud, "tile");
+  tile->AddComponent<Widgets::Widget>()->SetDimensions(200, 200);
+  tile->AddComponent<Widgets::BoxCollider>()->size = {200, 200, 0};
+  struct Case {
+    const char* what;
+    Vector3 point;
+    bool reachable;
+  };
+  const Case cases[] = {
+      {"near the left edge", {-4.9f, -3, 10}, true},
+      {"near the top edge", {2, 4.95f, 10}, true},
+      {"under the tile", {0.2f, 0, 10}, true},
+      {"under the tile, kept to its point", {0.2f, 0, 10}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto follower = Follower();
+    follower->KeepReachable = c.reachable;
+    auto button = Widgets::WidgetTools::AddChild(element->sceneObject(), "button");
+    button->layer(5);
+    button->AddComponent<Widgets::Widget>()->SetDimensions(100, 100);
+    button->AddComponent<Widgets::BoxCollider>()->size = {100, 100, 0};
+    thing->position(c.point);
+    CameraUpdated();
+    const Vector3 at = uiCamera->WorldToScreenPoint(button->transform()->position());
+    // Where its point puts it, and whether a finger reaches it there: whole
+    // on the screen, and its middle part off the tile.
+    const Vector3 viewport = gameCamera->WorldToViewportPoint(c.point);
+    const Vector3 point(viewport.x * 720, viewport.y * 1280, 0);
+    const bool onScreen = at.x >= 50 && at.x <= 670 && at.y >= 50 && at.y <= 1230;
+    const bool clear = std::abs(at.x - 360) >= 125 || std::abs(at.y - 640) >= 125;
+    EXPECT_EQ(onScreen && clear, c.reachable) << at.x << "," << at.y;
+    if (c.reachable) {
+      // The least way: no farther than what frees it and one step of the
+      // search beyond.
+      EXPECT_LE(std::hypot(at.x - point.x, at.y - point.y), 150 + 1280 / 40.0f) << at.x << "," << at.y;
+    }
+    Engine::Destroy(follower->sceneObject());
+    Engine::Destroy(element->sceneObject());
+  }
 }
 
 }  // namespace
