@@ -15,6 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
+# shellcheck source=scripts/patch-assets.sh
+. scripts/patch-assets.sh
 timeline=0
 if [ "${1:-}" = "--timeline" ]; then timeline=1; shift; fi
 mb=${1:-200}
@@ -29,15 +31,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zov-patch.XXXXXX")
 server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-# The assets as the server reads them (the data folder and, beside it, the
-# bundle list and the bundles' folders), every bundle folder a copy of links
-# to the sample files plus one file of random bytes.
 assets="$work/assets"
-mkdir -p "$assets"
-cp -r assets/devserver "$assets/devserver"
-cp assets/bundles.json "$assets/bundles.json"
-for d in resources bundles tables; do cp -rs "$repo/assets/$d" "$assets/$d"; done
-mapfile -t folders < <(python3 -c 'import json,sys; print("\n".join(b["folder"] for b in json.load(open(sys.argv[1])) if b.get("auto_download", True)))' assets/bundles.json)
+zov_copy_patch_assets "$repo" "$assets"
 # The intro's table bundle is read at the start, before the patch: it stays as it is.
 padded=()
 for f in "${folders[@]}"; do [ "$f" = tables ] || padded+=("$f"); done
@@ -45,14 +40,7 @@ each=$(( mb * 1024 * 1024 / ${#padded[@]} ))
 for f in "${padded[@]}"; do head -c "$each" /dev/urandom >"$assets/$f/bench_padding.bin"; done
 
 patch_dir="$work/patch"
-"$server" --data "$assets/devserver" --patch-dir "$patch_dir" >"$work/server.log" 2>&1 &
-server_pid=$!
-url=""
-for _ in $(seq 1 600); do
-  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/server.log" | head -n 1 || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
+zov_start_patch_server "$server" "$assets" "$patch_dir" "$work/server.log"
 [ -n "$url" ] || { echo "bench-patch: the development server did not start"; cat "$work/server.log"; exit 1; }
 
 echo "bench-patch: ${mb} MB in ${#padded[@]} bundles, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"

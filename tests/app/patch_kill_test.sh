@@ -18,6 +18,8 @@ server=$2
 runs=${3:-20}
 cd "$(dirname "$0")/../.."
 repo=$PWD
+# shellcheck source=scripts/patch-assets.sh
+. scripts/patch-assets.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/zov-patch-kill.XXXXXX")
 server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
@@ -25,11 +27,7 @@ trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; wait 2>/dev/null; 
 # The assets as the server reads them, every bundle folder but the intro's
 # tables padded with a file of random bytes.
 assets="$work/assets"
-mkdir -p "$assets"
-cp -r assets/devserver "$assets/devserver"
-cp assets/bundles.json "$assets/bundles.json"
-for d in resources bundles tables; do cp -rs "$repo/assets/$d" "$assets/$d"; done
-mapfile -t folders < <(python3 -c 'import json,sys; print("\n".join(b["folder"] for b in json.load(open(sys.argv[1])) if b.get("auto_download", True)))' assets/bundles.json)
+zov_copy_patch_assets "$repo" "$assets"
 # Three bundles past the size that the background service downloads, the
 # others of a megabyte.
 n=0
@@ -38,14 +36,7 @@ for f in "${folders[@]}"; do
   n=$((n + 1))
   head -c $(( (n <= 3 ? 11 : 1) * 1024 * 1024 )) /dev/urandom >"$assets/$f/kill_padding.bin"
 done
-"$server" --data "$assets/devserver" --patch-dir "$work/patch" >"$work/server.log" 2>&1 &
-server_pid=$!
-url=""
-for _ in $(seq 1 600); do
-  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/server.log" | head -n 1 || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
+zov_start_patch_server "$server" "$assets" "$work/patch" "$work/server.log"
 [ -n "$url" ] || { echo "patch kill test: the development server did not start"; cat "$work/server.log"; exit 1; }
 
 start() {
