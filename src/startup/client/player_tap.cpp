@@ -189,6 +189,20 @@ PlayerTapOutcome Tap(const Engine::Ref<Engine::SceneObject>& widget, const std::
     return reached;
   }
   RunReport::Step(run.prefix + ": tap " + name);
+  // A click is only made when the finger lifts over what it went down on: an
+  // input lock that rises between the press and the release takes the
+  // release, and the button never hears of it. So the tap counts once the
+  // camera's click reached the widget, whatever the finger saw while down.
+  bool clicked = false;
+  auto& clicks = Widgets::UiCamera::onClick();
+  const auto listener = clicks.AddListener([&clicked, &widget](const Engine::Ref<Engine::SceneObject>& o) {
+    if (Reaches(o, widget)) clicked = true;
+  });
+  struct Unlisten {
+    Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& event;
+    Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>::Handle handle;
+    ~Unlisten() { event.RemoveListener(handle); }
+  } unlisten{clicks, listener};
   for (int attempt = 1;; ++attempt) {
     Engine::Input::BeginTouch(0, at);
     run.frame();
@@ -196,12 +210,13 @@ PlayerTapOutcome Tap(const Engine::Ref<Engine::SceneObject>& widget, const std::
     Engine::Input::EndTouch(0, at);
     run.frame();
     run.frame();
-    if (heldOnIt) return PlayerTapOutcome::Tapped;
+    if (clicked) return PlayerTapOutcome::Tapped;
     if (attempt == kTapPresses) {
       *failure = name + " was covered at each of " + std::to_string(kTapPresses) + " presses";
       return PlayerTapOutcome::Failed;
     }
-    RunReport::Step(run.prefix + ": tap " + name + " again: something came over it while pressed");
+    RunReport::Step(run.prefix + ": tap " + name + " again: something came over it while " +
+                    (heldOnIt ? "the finger lifted" : "pressed"));
     if (const auto reached = Reach(widget, name, run, depth, &at, failure); reached != PlayerTapOutcome::Tapped) {
       return reached;
     }
