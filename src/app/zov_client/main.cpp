@@ -632,6 +632,11 @@ int main(int argc, char** argv) {
   if (options.fast) {
     g_fastClock = std::make_shared<Engine::FakeClock>();
     Engine::FrameLoop::Main().SetClock(g_fastClock);
+    // Thousands of fast frames pass in a real second: the transports'
+    // time-outs (a web call's, the socket's connect and ping watch) keep the
+    // servers' real seconds, or a server slowed by a loaded machine would
+    // look silent and its connection be dropped.
+    Engine::Net::SetTransportClock(Zov::Startup::WallClockSeconds);
   }
   if ((options.windowShot || !options.windowFind.empty() || options.windowWidth != Zov::Startup::kPhoneScreenWidth ||
        options.windowHeight != Zov::Startup::kPhoneScreenHeight) &&

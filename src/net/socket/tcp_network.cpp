@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/util/debug/debug.h"
+#include "platform/net/http.h"
 #include "data/records/socket/connection_messages.h"
 #include "net/socket/frame_cutter.h"
 #include "net/socket/parser.h"
@@ -81,7 +82,7 @@ TCPNetwork::~TCPNetwork() {
 }
 
 double TCPNetwork::Now() const {
-  return clock_ ? clock_() : Engine::FrameLoop::Main().Time().realtimeSinceStartup;
+  return clock_ ? clock_() : Engine::Net::TransportNow();
 }
 
 TCPNetwork::PacketPtr TCPNetwork::SetConnectPacket() const { return std::make_shared<Packet>(connectPacket_); }

@@ -48,7 +48,8 @@ class TCPNetwork {
   static constexpr int kDropSeconds = 31;         // silence before an unanswered ping drops the connection
 
   // `clock` drives the connect time-out and the silence watch; null reads the
-  // main frame loop's real time since start-up.
+  // transports' clock (Engine::Net::TransportNow: the main frame loop's real
+  // time since start-up unless the run set another).
   explicit TCPNetwork(Clock clock = nullptr);
   // Abandons every attempt and joins their threads.
   ~TCPNetwork();

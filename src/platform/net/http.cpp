@@ -43,7 +43,12 @@ HttpState& State() {
   return s;
 }
 
-double LoopNow() { return FrameLoop::Main().Time().realtimeSinceStartup; }
+TransportClock& TransportClockSlot() {
+  static TransportClock clock;
+  return clock;
+}
+
+double LoopNow() { return TransportNow(); }
 
 void AbortAllPending(HttpState& s) {
   auto pending = std::move(s.pending);
@@ -73,6 +78,13 @@ void EnsurePolled() {
 }
 
 }  // namespace
+
+void SetTransportClock(TransportClock clock) { TransportClockSlot() = std::move(clock); }
+
+double TransportNow() {
+  const TransportClock& clock = TransportClockSlot();
+  return clock ? clock() : FrameLoop::Main().Time().realtimeSinceStartup;
+}
 
 IHttpClient& Http::Client() {
   EnsureRegistered();

@@ -2,9 +2,9 @@
 // HTTP for the client: POST of forms, GET into memory or to a file with
 // progress, HEAD for a resource's length. Transfers run without threads of
 // ours: the client is polled once per frame on the main thread, and every
-// callback runs there, inside that poll. Time-outs are deadlines on the frame
-// loop's clock, so a test that owns the clock can time out a silent server
-// without waiting.
+// callback runs there, inside that poll. Time-outs are deadlines on the
+// transports' clock (the frame loop's unless a run sets one), so a test that
+// owns the clock can time out a silent server without waiting.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,7 +31,7 @@ struct HttpRequest {
   std::vector<HttpHeader> headers;
   std::string body;         // sent with POST
   std::string contentType;  // of the POST body
-  // Seconds on the frame loop's clock from the start of the transfer until it
+  // Seconds on the transports' clock from the start of the transfer until it
   // is abandoned as a network error; 0 means no deadline.
   double timeoutSeconds = 0.0;
   // GET only: the body goes to a temporary file beside this path, which is
@@ -101,6 +101,17 @@ class IHttpClient {
 
 // The libcurl transport.
 std::shared_ptr<IHttpClient> CreateCurlHttpClient();
+
+// The clock the transports' deadlines count on (HTTP time-outs, the socket's
+// connect time-out and silence watch), in seconds from any origin: the frame
+// loop's real time since start-up unless a run sets one. A run whose loop
+// clock runs ahead of real time (many frames of 1/30 s each in a real
+// second) gives the wall clock, since the servers keep real time: a 10-second
+// connect time-out is ten of their seconds, not a tenth of one. Set it before
+// the first request; an empty clock brings back the loop's.
+using TransportClock = std::function<double()>;
+void SetTransportClock(TransportClock clock);
+double TransportNow();
 
 // The partial file of a resumable download to `downloadPath`.
 std::string PartialDownloadPath(const std::string& downloadPath);

@@ -13,6 +13,7 @@
 
 #include "data/records/socket/connection_messages.h"
 #include "net/socket/parser.h"
+#include "platform/net/http.h"
 #include "support/allocation_count.h"
 #include "support/log_capture.h"
 #include "support/loopback_socket_server.h"
@@ -242,6 +243,30 @@ TEST_F(TcpNetworkTest, ASilentServerGetsOnePingAndIsDroppedAfterThirtyOneSeconds
   EXPECT_EQ(server_.ReceivedCount(1012), 1u);
   EXPECT_EQ(server_.Received()[0].json, "{\"type\":1012}");
   EXPECT_EQ(Ids(TakeAll()), std::vector<uint16_t>{2});
+}
+
+// A transport made without a clock of its own (the socket manager's) counts
+// on the transports' clock, which a fast run sets to the wall clock.
+TEST_F(TcpNetworkTest, WithoutAClockOfItsOwnTheSilenceWatchCountsOnTheTransportClock) {
+  server_.SetAnswerPing(false);
+  Engine::Net::SetTransportClock([this] { return now_; });
+  struct Restore {
+    ~Restore() { Engine::Net::SetTransportClock({}); }
+  } restore;
+  net_ = std::make_unique<TCPNetwork>();
+  ConnectToServer();
+  Net().Update();
+  const double start = now_;
+  for (int step = 1; step <= 40 * 4 && Net().Connected(); ++step) {
+    now_ = start + step * 0.25;
+    Net().Update();
+    if (Net().ClientPing()) {
+      ASSERT_TRUE(WaitUntil([&] { return server_.ReceivedCount(1012) == 1; }));
+    }
+  }
+  EXPECT_FALSE(Net().Connected());
+  EXPECT_GE(now_ - start, 31.0);
+  EXPECT_EQ(server_.ReceivedCount(1012), 1u);
 }
 
 TEST_F(TcpNetworkTest, AnyCompleteFrameClearsThePingAndRestartsTheSilence) {

@@ -13,6 +13,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "platform/engine/frame_loop.h"
 #include "support/fake_http_client.h"
 #include "support/http_pump.h"
 #include "support/loop_fixture.h"
@@ -445,6 +446,28 @@ TEST_F(HttpServiceTest, DeadlineAbortsTheTransportAndAbortSilencesTheCallback) {
   StepFrames(3);
   EXPECT_EQ(timeouts, 1);
   EXPECT_FALSE(abortedCalled);
+}
+
+// A run whose loop clock races ahead of the servers' time gives the
+// transports the wall clock: the loop's seconds then never time a request out.
+TEST_F(HttpServiceTest, DeadlinesCountOnTheTransportClockOnceARunSetsOne) {
+  double wall = 500.0;
+  Engine::Net::SetTransportClock([&] { return wall; });
+  struct Restore {
+    ~Restore() { Engine::Net::SetTransportClock({}); }
+  } restore;
+  int timeouts = 0;
+  Http::Send(Req("slow", 15), [&](const HttpResponse& r) { timeouts += r.timedOut ? 1 : 0; });
+  RunFor(60);
+  EXPECT_EQ(timeouts, 0);
+  wall += 14.9;
+  StepFrame();
+  EXPECT_EQ(timeouts, 0);
+  wall += 0.2;
+  StepFrame();
+  EXPECT_EQ(timeouts, 1);
+  Engine::Net::SetTransportClock({});
+  EXPECT_DOUBLE_EQ(Engine::Net::TransportNow(), Engine::FrameLoop::Main().Time().realtimeSinceStartup);
 }
 
 TEST_F(HttpServiceTest, ResetAbortsWhatIsRunning) {
