@@ -34,12 +34,14 @@ struct ManagedState {
   ITargetDataPtr target;
   // `target` as the container's target class; null exactly when `target` is.
   void* view = nullptr;
-  // Replaced as a whole on every add and remove, so a notification under way
-  // calls the callbacks that were subscribed when it began.
-  std::shared_ptr<const Subscriptions> callbacks = std::make_shared<const Subscriptions>();
+  // The change callbacks. Replaced as a whole on every add and remove, so a
+  // notification under way calls the callbacks that were subscribed when it
+  // began.
+  std::shared_ptr<const Subscriptions> OnValueUpdatedEvent = std::make_shared<const Subscriptions>();
 
-  void Notify() const {
-    const std::shared_ptr<const Subscriptions> list = callbacks;
+  // Tells every change callback, in subscription order (nothing without one).
+  void OnValueUpdated() const {
+    const std::shared_ptr<const Subscriptions> list = OnValueUpdatedEvent;
     if (list->empty()) return;
     // Every callback of one notification sees the target held when it began.
     const ITargetDataPtr current = target;
@@ -92,7 +94,7 @@ void* ManagedDataCore::HeldView() const { return _state->view; }
 void ManagedDataCore::Store(ITargetDataPtr target, void* view) {
   _state->view = target ? view : nullptr;
   _state->target = std::move(target);
-  _state->Notify();
+  _state->OnValueUpdated();
 }
 
 void ManagedDataCore::SetData(const ITargetDataPtr& data) {
@@ -102,20 +104,20 @@ void ManagedDataCore::SetData(const ITargetDataPtr& data) {
 
 void ManagedDataCore::Subscribe(std::shared_ptr<const void> callback, CallFunction call) {
   if (!callback) return;
-  auto next = std::make_shared<Subscriptions>(*_state->callbacks);
+  auto next = std::make_shared<Subscriptions>(*_state->OnValueUpdatedEvent);
   next->push_back(Subscription{std::move(callback), call});
-  _state->callbacks = std::move(next);
+  _state->OnValueUpdatedEvent = std::move(next);
 }
 
 void ManagedDataCore::Unsubscribe(const void* callback) {
   if (!callback) return;
   // The last subscription of that callback goes first, as a multicast delegate removes it.
-  const Subscriptions& list = *_state->callbacks;
+  const Subscriptions& list = *_state->OnValueUpdatedEvent;
   for (size_t i = list.size(); i-- > 0;) {
     if (list[i].callback.get() != callback) continue;
     auto next = std::make_shared<Subscriptions>(list);
     next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-    _state->callbacks = std::move(next);
+    _state->OnValueUpdatedEvent = std::move(next);
     return;
   }
 }
@@ -124,14 +126,14 @@ void ManagedDataCore::AddCallback(const Callback<ITargetData<>>& callback) { Sub
 
 void ManagedDataCore::RemoveCallback(const Callback<ITargetData<>>& callback) { Unsubscribe(callback.get()); }
 
-size_t ManagedDataCore::CallbackCount() const { return _state->callbacks->size(); }
+size_t ManagedDataCore::CallbackCount() const { return _state->OnValueUpdatedEvent->size(); }
 
 
 UpdateEventPtr ManagedDataCore::MakeUpdateEvent(UpdateFunction update) const {
   const std::shared_ptr<const ManagedState> state = _state;
   return std::make_shared<UpdateEvent>(
       [state, update](const SourceDataPtr& record) { return state->Apply(update, record); },
-      [state] { state->Notify(); });
+      [state] { state->OnValueUpdated(); });
 }
 
 void ManagedDataCore::Follow(std::vector<std::string> dataKeys, UpdateEventPtr event) {
@@ -147,7 +149,7 @@ void ManagedDataCore::Dispose() {
   }
   // Its key may already name the container that replaced it.
   if (Manager::GetManagedData(_key).get() == this) Manager::UnresisterManagedData(_key);
-  _state->callbacks = std::make_shared<const Subscriptions>();
+  _state->OnValueUpdatedEvent = std::make_shared<const Subscriptions>();
 }
 
 }  // namespace Zov::Data::detail

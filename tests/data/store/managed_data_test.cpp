@@ -168,6 +168,22 @@ TEST_F(ManagedDataTest, ASecondContainerForATakenKeyStaysUnregisteredButFollowsI
   EXPECT_EQ(second->Value()->total, 2);
 }
 
+// A container disposed after another took its key (the module and task
+// categories register a replacement before they dispose the old one) leaves
+// the registered one in place and following its records.
+TEST_F(ManagedDataTest, DisposingAReplacedContainerLeavesTheOneRegisteredNow) {
+  auto old = ManagedData<TargetA, RecA>::Create(std::make_shared<TargetA>("old"));
+  Manager::UnresisterManagedData(TargetA::FullName);
+  auto now = ManagedData<TargetA, RecA>::Create(std::make_shared<TargetA>("now"));
+  now->AddCallback(MakeCallback<TargetA>([this](const auto&) { ++told; }));
+  old->Dispose();
+  EXPECT_EQ(Manager::GetManagedData(TargetA::FullName), now);
+  Manager::UpdateSourceData({std::make_shared<RecA>(3)});
+  EXPECT_EQ(now->Value()->total, 3);
+  EXPECT_EQ(old->Value()->total, 0);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(ManagedDataTest, AContainerDroppedWithoutDisposeFollowsItsRecordsUntilReset) {
   auto target = std::make_shared<TargetA>();
   {
