@@ -248,6 +248,52 @@ TEST_F(MapEntityTest, PlanetsCouncilAndTurretStates) {
   EXPECT_FALSE(turret.IsEnableAttack());
 }
 
+// Who holds a contested entity decides whose guild it shows and whom a new
+// guild name is written to; a player without a guild is nobody's ally.
+TEST_F(MapEntityTest, TheHolderGivesTheGuildAndAGuildlessPlayerHasNoAllies) {
+  occupation_planet_MapEntity planet;
+  planet.owner = MakePerson("o", 2);
+  planet.owner->guild_name = "Owners";
+  planet.occupant = MakePerson("x", 9);
+  planet.occupant->guild_name = "Raiders";
+  EXPECT_EQ(planet.GuildName(), "Raiders");  // the occupant's value wins when it has one
+  planet.SetGuildName("Renamed");            // outside battle: into the owner
+  EXPECT_EQ(planet.owner->guild_name, "Renamed");
+  EXPECT_EQ(planet.occupant->guild_name, "Raiders");
+  planet.occupant.reset();
+  EXPECT_EQ(planet.GuildName(), "Renamed");
+
+  center_council_MapEntity council;
+  council.chairman = MakePerson("c", 1);
+  council.occupant = MakePerson("r", 2);
+  council.chairman->guild_emblem = "chair_mark";
+  council.occupant->guild_emblem = "raid_mark";
+  EXPECT_EQ(council.GuildMark(), "chair_mark");
+  council.chairman->guild_emblem.clear();
+  EXPECT_EQ(council.GuildMark(), "raid_mark");
+  council.chairman->guild_emblem = "chair_mark";
+  council.flags = 1024;  // in battle the occupant's mark, whatever the chairman's
+  EXPECT_EQ(council.GuildMark(), "raid_mark");
+
+  // my_guild_ is 0: no guild id, 0 included, makes an ally.
+  station_MapEntity station;
+  station.owner = MakePerson("s", 0);
+  guild_building_MapEntity building;
+  building.owner = MakePerson("b", 0);
+  occupation_planet_building_MapEntity planet_building;
+  planet_building.owner = MakePerson("p", 0);
+  EXPECT_FALSE(station.IsAlliance());
+  EXPECT_FALSE(building.IsAlliance());
+  EXPECT_TRUE(building.IsMine());  // a guild building's "mine" has no lower bound
+  EXPECT_FALSE(planet_building.IsAlliance());
+  my_guild_ = 7;
+  planet_building.owner->guild_id = 7;
+  building.owner->guild_id = 7;
+  EXPECT_TRUE(planet_building.IsAlliance());
+  EXPECT_TRUE(building.IsAlliance());
+  EXPECT_TRUE(building.IsMine());
+}
+
 TEST_F(MapEntityTest, GuildBuildingsFlagsAndPirateBases) {
   guild_building_MapEntity building;
   EXPECT_EQ(building.CurrentHp(), -1);
