@@ -214,7 +214,7 @@ TEST_F(FleetRecordsTablesTest, TargetNamesAndIconsFromTheTables) {
     answers.MyAccountId = [] { return std::string("me"); };
     return answers;
   }());
-  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":105814,"ENG":"My base"},{"KEY":101596,"ENG":"Council"},
+  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":105814,"ENG":"My base"},{"KEY":101596,"ENG":"Council"},{"KEY":100680,"ENG":"Turret"},
     {"KEY":103026,"ENG":"Lv.{0}"},{"KEY":70,"ENG":"Tower"},{"KEY":71,"ENG":"Vega"},{"KEY":72,"ENG":"Gas Base"},
     {"KEY":73,"ENG":"Raiders"},{"KEY":900,"ENG":"Nine hundred"}])",
                                            false));
@@ -234,6 +234,8 @@ TEST_F(FleetRecordsTablesTest, TargetNamesAndIconsFromTheTables) {
   for (const Case& c : {Case{"station", "Bob", "me", "My base", "icon_guild_commandcenter"},
                         Case{"station", "Bob", "you", "Bob", "icon_guild_commandcenter"},
                         Case{"center_council", "x", "", "Council", "icon_guild_assembly"},
+                        Case{"council_turret", "x", "", "Turret", "icon_guild_turret"},
+                        Case{"field_occupation", "Spot", "", "Spot", "icon_occupation"},
                         Case{"guild_building", "x", "", "Tower", "icon_tower"},
                         Case{"occupation_planet", "x", "", "Vega", "icon_occupation_planet_g03"},
                         Case{"pirate_resource_base", "x", "", "Lv.2 Gas Base", "icon_prp"},
@@ -263,6 +265,8 @@ TEST_F(FleetRecordsTablesTest, TargetNamesAndIconsFromTheTables) {
     const char* expected;
   };
   for (const AssembleCase& c : {AssembleCase{"station", "Bob", "Bob"}, AssembleCase{"guild_building", "x", "Tower"},
+                                AssembleCase{"center_council", "x", "Council"},
+                                AssembleCase{"council_turret", "x", "Turret"},
                                 AssembleCase{"occupation_planet", "900", "Nine hundred"},
                                 AssembleCase{"occupation_planet", "p7", ""},
                                 AssembleCase{"pirate_resource_base", "x", "Lv.2 Gas Base"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "core/field/field_position.h"
@@ -247,6 +248,52 @@ TEST_F(MapEntityTest, PlanetsCouncilAndTurretStates) {
   EXPECT_FALSE(turret.IsEnableAttack());
 }
 
+// Who holds a contested entity decides whose guild it shows and whom a new
+// guild name is written to; a player without a guild is nobody's ally.
+TEST_F(MapEntityTest, TheHolderGivesTheGuildAndAGuildlessPlayerHasNoAllies) {
+  occupation_planet_MapEntity planet;
+  planet.owner = MakePerson("o", 2);
+  planet.owner->guild_name = "Owners";
+  planet.occupant = MakePerson("x", 9);
+  planet.occupant->guild_name = "Raiders";
+  EXPECT_EQ(planet.GuildName(), "Raiders");  // the occupant's value wins when it has one
+  planet.SetGuildName("Renamed");            // outside battle: into the owner
+  EXPECT_EQ(planet.owner->guild_name, "Renamed");
+  EXPECT_EQ(planet.occupant->guild_name, "Raiders");
+  planet.occupant.reset();
+  EXPECT_EQ(planet.GuildName(), "Renamed");
+
+  center_council_MapEntity council;
+  council.chairman = MakePerson("c", 1);
+  council.occupant = MakePerson("r", 2);
+  council.chairman->guild_emblem = "chair_mark";
+  council.occupant->guild_emblem = "raid_mark";
+  EXPECT_EQ(council.GuildMark(), "chair_mark");
+  council.chairman->guild_emblem.clear();
+  EXPECT_EQ(council.GuildMark(), "raid_mark");
+  council.chairman->guild_emblem = "chair_mark";
+  council.flags = 1024;  // in battle the occupant's mark, whatever the chairman's
+  EXPECT_EQ(council.GuildMark(), "raid_mark");
+
+  // my_guild_ is 0: no guild id, 0 included, makes an ally.
+  station_MapEntity station;
+  station.owner = MakePerson("s", 0);
+  guild_building_MapEntity building;
+  building.owner = MakePerson("b", 0);
+  occupation_planet_building_MapEntity planet_building;
+  planet_building.owner = MakePerson("p", 0);
+  EXPECT_FALSE(station.IsAlliance());
+  EXPECT_FALSE(building.IsAlliance());
+  EXPECT_TRUE(building.IsMine());  // a guild building's "mine" has no lower bound
+  EXPECT_FALSE(planet_building.IsAlliance());
+  my_guild_ = 7;
+  planet_building.owner->guild_id = 7;
+  building.owner->guild_id = 7;
+  EXPECT_TRUE(planet_building.IsAlliance());
+  EXPECT_TRUE(building.IsAlliance());
+  EXPECT_TRUE(building.IsMine());
+}
+
 TEST_F(MapEntityTest, GuildBuildingsFlagsAndPirateBases) {
   guild_building_MapEntity building;
   EXPECT_EQ(building.CurrentHp(), -1);
@@ -327,6 +374,224 @@ TEST_F(MapEntityTest, AGuildFlagsSectorPast32BitsIsHeldNotWrapped) {
     flag.y_pos = 4;
     EXPECT_EQ(guildflag_MapEntity(flag).server_id, held);
   }
+}
+
+template <typename T>
+T& As(MapEntity& entity) {
+  return dynamic_cast<T&>(entity);
+}
+
+// The field objects skip their refresh while the stored record equals the
+// incoming one, so each kind must compare what it shows and nothing else: a
+// missed field leaves the map stale, an extra one redraws it on every notice.
+TEST_F(MapEntityTest, EachKindComparesWhatItShowsAndNothingElse) {
+  auto person = [](const char* account, const char* nickname) {
+    auto p = std::make_shared<Person>();
+    p->account_id = account;
+    p->nickname = nickname;
+    p->guild_id = 7;
+    p->guild_short_name = "GS";
+    return p;
+  };
+  auto term = [](int64_t start, int64_t end) {
+    auto t = std::make_shared<Term>();
+    t->start_time = start;
+    t->end_time = end;
+    return t;
+  };
+  auto named = [](std::shared_ptr<MapEntity> e, const char* type) {
+    e->id = "e1";
+    e->type = type;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<MapEntity>()> make;
+    std::function<void(MapEntity&)> change;
+    bool equal_after;
+  };
+  auto planet = [&] {
+    auto e = std::make_shared<resource_planet_MapEntity>();
+    e->level = 3;
+    e->resource_type = "metal";
+    e->amount = 500;
+    e->occupant = person("a", "Ann");
+    return named(e, "resource_planet");
+  };
+  auto monster = [&] {
+    auto e = std::make_shared<monster_MapEntity>();
+    e->enemy_group = "pirate_3";
+    return named(e, "monster");
+  };
+  auto camp = [&] {
+    auto e = std::make_shared<free_camp_MapEntity>();
+    e->enemy_group = "camp_1";
+    e->current_hp = 50;
+    e->max_hp = 90;
+    return named(e, "free_camp");
+  };
+  auto rebels = [&] {
+    auto e = std::make_shared<revolution_station_MapEntity>();
+    e->create_time = 10;
+    e->exired_time = 99;
+    return named(e, "revolution_station");
+  };
+  auto occupation = [&] {
+    auto e = std::make_shared<occupation_planet_MapEntity>();
+    e->planet_key = "p7";
+    e->owner = person("o", "Owen");
+    e->conquer_term = term(1, 2);
+    return named(e, "occupation_planet");
+  };
+  auto council = [&] {
+    auto e = std::make_shared<center_council_MapEntity>();
+    e->chairman = person("c", "Chair");
+    e->occupant = person("r", "Raider");
+    e->nation = "KOR";
+    e->shield_term = term(1, 2);
+    return named(e, "center_council");
+  };
+  auto turret = [&] {
+    auto e = std::make_shared<council_turret_MapEntity>();
+    e->occupant = person("r", "Raider");
+    return named(e, "council_turret");
+  };
+  auto spot = [&] {
+    auto e = std::make_shared<field_occupation_MapEntity>();
+    e->occupant = person("a", "Ann");
+    e->sub_type = "trade";
+    e->world_fleet_id = "f1";
+    return named(e, "field_occupation");
+  };
+  auto building = [&] {
+    auto e = std::make_shared<guild_building_MapEntity>();
+    e->owner = person("o", "Owen");
+    e->guild_building_info = std::make_shared<GuildBuildingEntityInfo>();
+    e->guild_building_info->current_hp = 70;
+    return named(e, "guild_building");
+  };
+  auto event_camp = [&] {
+    auto e = std::make_shared<event_camp_MapEntity>();
+    e->enemy_group = "fest_1";
+    e->current_hp = 5;
+    e->max_hp = 9;
+    e->sub_type = "night";
+    return named(e, "event_camp");
+  };
+  auto visit = [&] {
+    auto e = std::make_shared<visit_object_MapEntity>();
+    e->sub_type = "wreck";
+    e->level = 2;
+    return named(e, "visit_object");
+  };
+  auto planet_building = [&] {
+    auto e = std::make_shared<occupation_planet_building_MapEntity>();
+    e->owner = person("o", "Owen");
+    e->flags = 1;
+    e->planet_building_info = std::make_shared<PlanetBuildingInfo>();
+    e->planet_building_info->planet_key = "p7";
+    e->planet_building_info->occupation_planet_building_key = 4;
+    e->planet_building_info->current_hp = 30;
+    return named(e, "occupation_planet_building");
+  };
+  auto pirate = [&] {
+    auto e = std::make_shared<pirate_resource_base_MapEntity>();
+    e->occupant = person("a", "Ann");
+    e->amount = 800;
+    e->gather_info.resize(2);
+    return named(e, "pirate_resource_base");
+  };
+  const Case cases[] = {
+      {"base: id", [&] { return named(std::make_shared<MapEntity>(), "x"); }, [](MapEntity& e) { e.id = "e2"; }, false},
+      {"base: type text", [&] { return named(std::make_shared<MapEntity>(), "x"); }, [](MapEntity& e) { e.type = "y"; },
+       false},
+      {"base: update time", [&] { return named(std::make_shared<MapEntity>(), "x"); },
+       [](MapEntity& e) { e.update_time = 5; }, true},
+      {"planet: level", planet, [](MapEntity& e) { As<resource_planet_MapEntity>(e).level = 4; }, false},
+      {"planet: occupant's guild name",  planet,
+       [](MapEntity& e) { As<resource_planet_MapEntity>(e).occupant->guild_name = "New"; }, false},
+      {"planet: amount", planet, [](MapEntity& e) { As<resource_planet_MapEntity>(e).amount = 1; }, true},
+      {"planet: harvest term", planet,
+       [&](MapEntity& e) { As<resource_planet_MapEntity>(e).harvest_term = term(1, 2); }, true},
+      {"monster: group", monster, [](MapEntity& e) { As<monster_MapEntity>(e).enemy_group = "p4"; }, false},
+      {"monster: life limit", monster,
+       [](MapEntity& e) { As<monster_MapEntity>(e).life_limit_time = 9; }, true},
+      {"free camp: hit points", camp, [](MapEntity& e) { As<free_camp_MapEntity>(e).current_hp = 49; },
+       false},
+      {"rebels: expiry", rebels, [](MapEntity& e) { As<revolution_station_MapEntity>(e).exired_time = 98; },
+       false},
+      {"rebels: creation", rebels, [](MapEntity& e) { e.create_time = 11; }, false},
+      {"occupation: battle", occupation, [](MapEntity& e) { e.flags = 4096; }, false},
+      {"occupation: guild mark", occupation,
+       [](MapEntity& e) { As<occupation_planet_MapEntity>(e).owner->guild_emblem = "m2"; }, false},
+      {"occupation: conquer term", occupation,
+       [&](MapEntity& e) { As<occupation_planet_MapEntity>(e).conquer_term = term(3, 4); }, true},
+      {"council: holder", council, [](MapEntity& e) { e.flags = 1024; }, false},
+      {"council: nation", council, [](MapEntity& e) { As<center_council_MapEntity>(e).nation = "JPN"; },
+       false},
+      {"council: shield term", council,
+       [&](MapEntity& e) { As<center_council_MapEntity>(e).shield_term = term(5, 6); }, true},
+      {"turret: occupant", turret,
+       [](MapEntity& e) { As<council_turret_MapEntity>(e).occupant->nickname = "Other"; }, false},
+      {"turret: protect flag", turret, [](MapEntity& e) { e.flags = 2048; }, true},
+      {"field spot: occupant's name", spot,
+       [](MapEntity& e) { As<field_occupation_MapEntity>(e).occupant->nickname = "Bob"; }, false},
+      {"field spot: sub type", spot, [](MapEntity& e) { As<field_occupation_MapEntity>(e).sub_type = "x"; },
+       false},
+      {"field spot: fleet", spot,
+       [](MapEntity& e) { As<field_occupation_MapEntity>(e).world_fleet_id = "f2"; }, true},
+      {"guild building: built", building,
+       [](MapEntity& e) { As<guild_building_MapEntity>(e).complete_construct = true; }, false},
+      {"guild building: flags", building, [](MapEntity& e) { e.flags = 2; }, false},
+      {"guild building: bare", building,
+       [](MapEntity& e) { As<guild_building_MapEntity>(e).guild_building_info->bare_info = true; }, false},
+      {"guild building: info gone", building,
+       [](MapEntity& e) { As<guild_building_MapEntity>(e).guild_building_info.reset(); }, false},
+      {"guild building: hit points", building,
+       [](MapEntity& e) { As<guild_building_MapEntity>(e).guild_building_info->current_hp = 1; }, true},
+      {"event camp: max hit points", event_camp,
+       [](MapEntity& e) { As<event_camp_MapEntity>(e).max_hp = 10; }, false},
+      {"event camp: life limit", event_camp,
+       [](MapEntity& e) { As<event_camp_MapEntity>(e).life_limit_time = 10; }, true},
+      {"visit: sub type", visit, [](MapEntity& e) { As<visit_object_MapEntity>(e).sub_type = "x"; }, false},
+      {"visit: level", visit, [](MapEntity& e) { As<visit_object_MapEntity>(e).level = 3; }, true},
+      {"planet building: owner", planet_building,
+       [](MapEntity& e) { As<occupation_planet_building_MapEntity>(e).owner->account_id = "p"; }, false},
+      {"planet building: info key", planet_building,
+       [&](MapEntity& e) {
+         As<occupation_planet_building_MapEntity>(e).planet_building_info->occupation_planet_building_key = 5;
+       },
+       false},
+      {"planet building: info gone", planet_building,
+       [](MapEntity& e) { As<occupation_planet_building_MapEntity>(e).planet_building_info.reset(); },
+       false},
+      {"planet building: hit points", planet_building,
+       [&](MapEntity& e) {
+         As<occupation_planet_building_MapEntity>(e).planet_building_info->current_hp = 1;
+       },
+       true},
+      {"pirate base: amount", pirate, [](MapEntity& e) { As<pirate_resource_base_MapEntity>(e).amount = 1; },
+       false},
+      {"pirate base: gatherings", pirate,
+       [](MapEntity& e) { As<pirate_resource_base_MapEntity>(e).gather_info.resize(3); }, false},
+      {"pirate base: a gathering's speed", pirate,
+       [](MapEntity& e) { As<pirate_resource_base_MapEntity>(e).gather_info[0].mining_speed = 4.0f; },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto stored = c.make();
+    EXPECT_TRUE(stored->Equals(c.make().get()));
+    EXPECT_FALSE(stored->Equals(nullptr));
+    const auto incoming = c.make();
+    c.change(*incoming);
+    EXPECT_EQ(stored->Equals(incoming.get()), c.equal_after);
+  }
+  // Another kind under the same id and type text is never equal.
+  MapEntity base;
+  base.id = "e1";
+  base.type = "monster";
+  EXPECT_FALSE(monster()->Equals(&base));
 }
 
 TEST_F(MapEntityTest, TableRowsOfTheKinds) {

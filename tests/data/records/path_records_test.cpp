@@ -112,6 +112,64 @@ TEST_F(PathRecordsTest, AnEarlierArrivalMarksTheIncomingPathBoosted) {
   EXPECT_FALSE(stored.Equals(&sooner));  // the boost takes part in equality
 }
 
+// A moving fleet's record is redrawn when its command, its rally state or its
+// owner's guild changes, never for its route or its fighters alone (a new route
+// comes as a new record, the fighters' bars follow their own values).
+TEST_F(PathRecordsTest, PathAndBattleEqualityComparesCommandRallyAndGuild) {
+  auto owned = [](FleetCarrierEntity& e) {
+    e.id = "m1";
+    e.type = "path";
+    e.event_command = 301;
+    e.owner = std::make_shared<Person>();
+    e.owner->guild_id = 4;
+    e.fleet_summaries.resize(1);
+  };
+  struct Case {
+    const char* what;
+    void (*change)(FleetCarrierEntity&);
+    bool equal_after;
+  };
+  const Case cases[] = {
+      {"command", [](FleetCarrierEntity& e) { e.event_command = 391; }, false},
+      {"rally", [](FleetCarrierEntity& e) { e.fleet_summaries.resize(2); }, false},
+      {"owner's guild", [](FleetCarrierEntity& e) { e.owner->guild_id = 5; }, false},
+      {"owner's name", [](FleetCarrierEntity& e) { e.owner->nickname = "Other"; }, false},
+      {"target guild", [](FleetCarrierEntity& e) { e.target_guild_id = 9; }, true},
+      {"fleet summary content", [](FleetCarrierEntity& e) { e.fleet_summaries[0].ship_current = 3; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    path_MapEntity stored, incoming;
+    owned(stored);
+    owned(incoming);
+    EXPECT_TRUE(stored.Equals(&incoming));
+    c.change(incoming);
+    EXPECT_EQ(stored.Equals(&incoming), c.equal_after);
+
+    battle_in_MapEntity battle, next;
+    owned(battle);
+    owned(next);
+    c.change(next);
+    EXPECT_EQ(battle.Equals(&next), c.equal_after);
+  }
+
+  path_MapEntity stored, rerouted;
+  owned(stored);
+  owned(rerouted);
+  rerouted.way_points = {Point(1, 1, 10)};
+  rerouted.target_location = {8, 8};
+  EXPECT_TRUE(stored.Equals(&rerouted));
+
+  battle_in_MapEntity battle, hit;
+  owned(battle);
+  owned(hit);
+  hit.extra_data.attacker.hp = 1;
+  EXPECT_TRUE(battle.Equals(&hit));
+  // A path and a battle are never equal, whatever they share.
+  EXPECT_FALSE(stored.Equals(&battle));
+  EXPECT_FALSE(battle.Equals(&stored));
+}
+
 TEST_F(PathRecordsTest, CarrierOwnerRallyAndNames) {
   RecordContext::Providers answers;
   answers.MyAccountId = [] { return std::string("me"); };

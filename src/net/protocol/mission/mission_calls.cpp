@@ -1,7 +1,5 @@
 #include "net/protocol/mission/mission_calls.h"
 
-#include <algorithm>
-
 #include "data/store/local/local_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
@@ -45,10 +43,7 @@ void SetSectorAchievementPopupList::OnSuccess() {
 void SetChapterCutsceneWatched::OnSuccess() {
   const Response& r = *Receive;
   if (!Need(r.chapter_info, "chapter_info") || !Need(r.chapter_info->chapter_data, "chapter_info.chapter_data")) return;
-  const auto& data = *r.chapter_info->chapter_data;
-  const auto rewards = std::count_if(data.mission_list.begin(), data.mission_list.end(),
-                                     [](const Packet::ChapterMission& m) { return m.flags == 2; });
-  Post({New<Packet::ChapterMissionInfo>(static_cast<int32_t>(rewards), data.cut_scene)});
+  Post({New<Packet::ChapterMissionInfo>(Packet::ChapterMissionInfo::FromChapterInfo(*r.chapter_info))});
 }
 
 }  // namespace Zov::Net::Web::Protocol

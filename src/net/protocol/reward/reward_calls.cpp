@@ -1,7 +1,5 @@
 #include "net/protocol/reward/reward_calls.h"
 
-#include <algorithm>
-
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "net/protocol/call_registry.h"
@@ -53,10 +51,7 @@ Ptr<Packet::ChapterMissionInfo> ChapterSummary(std::string_view call, const Ptr<
     LogMissingField(call, "chapter_info.chapter_data");
     return nullptr;
   }
-  const auto& missions = info->chapter_data->mission_list;
-  const auto ready = std::count_if(missions.begin(), missions.end(),
-                                   [](const Packet::ChapterMission& mission) { return mission.flags == 2; });
-  return New<Packet::ChapterMissionInfo>(static_cast<int32_t>(ready), info->chapter_data->cut_scene);
+  return New<Packet::ChapterMissionInfo>(Packet::ChapterMissionInfo::FromChapterInfo(*info));
 }
 
 }  // namespace
