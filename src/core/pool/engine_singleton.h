@@ -14,12 +14,19 @@ namespace Vantel::Framework {
 template <class T>
 class EngineSingleton : public BehaviourVantel {
  public:
-  // Once initialised, the registration; else the first active T (one error
-  // line when there are several), registered, initialised and hooked; else
-  // none, silently. Errors raised here are swallowed.
+  // Once initialised, the registration while it lives; else the first active
+  // T (one error line when there are several), registered, initialised and
+  // hooked; else none, silently. Errors raised here are swallowed.
   static Engine::Ref<T> Instance() {
     RegisterReset();
-    if (_isInitialized) return _instance;
+    if (_isInitialized) {
+      if (_instance) return _instance;
+      // Gone without its destroy notice (the component destroyed on its own,
+      // or an OnInitialize that threw before the notice was installed): the
+      // registration is stale, so search again rather than answer none for good.
+      _instance = {};
+      _isInitialized = false;
+    }
     try {
       std::vector<Engine::Ref<T>> all = Engine::FindObjectsOfType<T>();
       if (all.empty()) return {};

@@ -23,7 +23,10 @@ Table& CouncilTimerDicData() {
 // and one past the calendar is merely far away.
 bool TicksPassed(int64_t ticks) { return Zov::Utility::Time::Extensions::IsTicksPassed(ticks); }
 
-bool IsNull(const ITimerPtr& timer) { return !timer || timer == Timer::NullTimerInstance(); }
+// A timer that no longer counts anything: none, the null timer, or one that
+// disposed itself when an update gave it an empty span. Set and Start would
+// do nothing on it, so an update makes a new one.
+bool IsSpent(const ITimerPtr& timer) { return !timer || timer->IsDisposed(); }
 
 constexpr int kCount = static_cast<int>(CouncilTimer::CouncilTimerKey::Count);
 
@@ -60,15 +63,16 @@ CouncilTimer::InfoPtr CouncilTimer::AddOrSetInternal(int key, int64_t serverId, 
     info->start = start;
     info->end = end;
     info->cooltimeEnd = cooltimeEnd;
-    // An entry that holds the null timer (made while its cool-time was over,
-    // or without a cool-time) gets a working timer once its new span is not
-    // empty, so the entry's timers and its stored times agree.
-    if (IsNull(info->cooltimeTimer)) {
+    // An entry whose timer no longer counts (the null timer of an entry made
+    // while its cool-time was over or without one, or a timer an earlier
+    // update's empty span disposed) gets a working timer once its new span is
+    // not empty, so the entry's timers and its stored times agree.
+    if (IsSpent(info->cooltimeTimer)) {
       info->cooltimeTimer = Timer::Create(end, cooltimeEnd, int64_t{0});
     } else {
       info->cooltimeTimer->Set(end, cooltimeEnd);
     }
-    if (IsNull(info->timer)) {
+    if (IsSpent(info->timer)) {
       info->timer = Timer::Create(start, end, int64_t{0});
     } else {
       info->timer->Set(start, end);

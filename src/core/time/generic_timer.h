@@ -13,7 +13,6 @@
 //   start-up and when the player leaves a game mode; the next `Instance` makes
 //   a fresh registry and runs its `Initialize` again.
 // Main thread only.
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 #include "core/number/number.h"
 #include "core/time/itimer.h"
 #include "core/time/local_notification_seam.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "platform/engine/date_time.h"
 
@@ -122,7 +122,9 @@ class GenericTimer : public TimerInstance {
   ITimerPtr AddOrSetWithSeconds(const TKey& key, int64_t start, int64_t end) {
     return AddOrSet(key, Vantel::Utility::Timer::SecondsToTick(start), Vantel::Utility::Timer::SecondsToTick(end));
   }
-  ITimerPtr AddOrSetWithSeconds(const TKey& key, double duration) { return AddOrSet(key, SecondsToTicks(duration)); }
+  ITimerPtr AddOrSetWithSeconds(const TKey& key, double duration) {
+    return AddOrSet(key, Utility::Time::Extensions::SecondsToTick(duration));
+  }
   ITimerPtr AddOrSetWithSeconds(const TKey& key, int64_t start, int64_t end, const std::string& notificationTitle,
                                 const std::string& notificationMessage, int shordutId) {
     return AddOrSet(key, Vantel::Utility::Timer::SecondsToTick(start), Vantel::Utility::Timer::SecondsToTick(end),
@@ -130,7 +132,8 @@ class GenericTimer : public TimerInstance {
   }
   ITimerPtr AddOrSetWithSeconds(const TKey& key, double duration, const std::string& notificationTitle,
                                 const std::string& notificationMessage, int shordutId) {
-    return AddOrSet(key, SecondsToTicks(duration), notificationTitle, notificationMessage, shordutId);
+    return AddOrSet(key, Utility::Time::Extensions::SecondsToTick(duration), notificationTitle, notificationMessage,
+                    shordutId);
   }
 
   // Stops the key's timer (cancel notices: the registry's, then the callers').
@@ -207,10 +210,6 @@ class GenericTimer : public TimerInstance {
   static std::weak_ptr<T>& InstanceSlot() {
     static std::weak_ptr<T> slot;
     return slot;
-  }
-
-  static int64_t SecondsToTicks(double seconds) {
-    return Zov::Number::Multiply(Zov::Number::RoundToInt64(seconds * 1000.0), Engine::TimeSpan::TicksPerMillisecond);
   }
 
   bool Contains(const TKey& key) const {

@@ -37,8 +37,15 @@ class FieldManager : public MonoSingleton<FieldManager> {
 };
 
 class PathManager : public Vantel::Framework::EngineSingleton<PathManager> {
+ public:
+  bool failInitialize = false;
+
  protected:
-  void OnInitialize() override { Note("OnInitialize " + name()); }
+  void OnInitialize() override {
+    // Before anything reads the object, which would install the destroy notice.
+    if (failInitialize) throw std::runtime_error("initialise failed");
+    Note("OnInitialize " + name());
+  }
 };
 
 struct Plain {
@@ -175,6 +182,31 @@ TEST_F(SingletonTest, EngineSingletonSearchesAgainAfterItsObjectIsDestroyed) {
   EXPECT_FALSE(PathManager::IsValid());
   EXPECT_TRUE(PathManager::Instance() == b);
   EXPECT_EQ(Take(), (V{"OnInitialize b"}));
+}
+
+// The registration must not outlive its instance by any path: a manager
+// component destroyed on its own (its object stays, so no destroy notice
+// comes) or one whose OnInitialize threw before its destroy notice was
+// installed would otherwise leave Instance answering none for good.
+TEST_F(SingletonTest, EngineSingletonSearchesAgainWhenItsInstanceIsGoneWithoutANotice) {
+  auto a = SceneObject::Create("a")->AddComponent<PathManager>();
+  ASSERT_TRUE(PathManager::Instance() == a);
+  Engine::Destroy(a);
+  StepFrame();
+  auto b = SceneObject::Create("b")->AddComponent<PathManager>();
+  EXPECT_TRUE(PathManager::Instance() == b);
+
+  Engine::Destroy(b->sceneObject());
+  StepFrame();
+  auto c = SceneObject::Create("c")->AddComponent<PathManager>();
+  c->failInitialize = true;
+  EXPECT_TRUE(PathManager::Instance() == c);  // the error is swallowed; the registration stays
+  // Through the engine's own accessor: the component base's read would hook it.
+  Engine::Destroy(c->Engine::Component::sceneObject());
+  StepFrame();
+  auto d = SceneObject::Create("d")->AddComponent<PathManager>();
+  EXPECT_TRUE(PathManager::Instance() == d);
+  EXPECT_EQ(Take(), (V{"OnInitialize a", "OnInitialize b", "OnInitialize d"}));
 }
 
 TEST_F(SingletonTest, PlainSingletonIsOneObject) {

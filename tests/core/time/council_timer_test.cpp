@@ -139,6 +139,31 @@ TEST_F(CouncilTimerTest, AnUpdateExtendsAndRestartsBothTimers) {
   EXPECT_NEAR(cool->RemainSeconds(), 38.0, 0.1);
 }
 
+// An update with an empty span (a measure ended early, a cool-time gone)
+// leaves a running timer over nothing, which disposes itself at its start.
+// The next update with a live span must count again: a disposed timer would
+// ignore it for good, and pages would show the measure as over while its end
+// says it runs.
+TEST_F(CouncilTimerTest, AnUpdateAfterAnEmptySpanCountsAgain) {
+  const int64_t now = Now();
+  auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::HarborClosure, now, now + 60 * kSecond, now + 90 * kSecond);
+  ASSERT_TRUE(info->timer->IsWorking() && info->cooltimeTimer->IsWorking());
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::HarborClosure, now, now, 0);
+  EXPECT_FALSE(CouncilTimer::IsActiveCouncilTimer(info));
+  EXPECT_FALSE(CouncilTimer::IsActiveCooltimeCouncilTimer(info));
+  RunFor(1.0);
+
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::HarborClosure, Now(), Now() + 60 * kSecond, Now() + 90 * kSecond);
+  EXPECT_TRUE(info->timer->IsWorking());
+  EXPECT_TRUE(info->cooltimeTimer->IsWorking());
+  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(info));
+  EXPECT_TRUE(CouncilTimer::IsActiveCooltimeCouncilTimer(info));
+  EXPECT_EQ(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKey::HarborClosure, kServer), CouncilTimer::IsActiveCouncilTimer(info));
+  TimerRecorder rec(info->timer);
+  RunFor(61.0);
+  EXPECT_EQ(rec.Milestones(), (Strings{"begin", "end"}));
+}
+
 TEST_F(CouncilTimerTest, TheMeasureThatCountsIsTheOneWithMoreTimeLeft) {
   const int64_t now = Now();
   // Only key2 present: key2, even while it cools down.

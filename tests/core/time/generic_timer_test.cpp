@@ -87,6 +87,17 @@ TEST_F(KeyedTimerTest, AddingAPresentKeyResetsItsTimer) {
   EXPECT_EQ(first->DurationTicks(), 30 * kSecond);
 }
 
+// The seconds forms count in whole milliseconds, a half one away from zero,
+// as the clock does: what rounds to nothing is an empty span.
+TEST_F(KeyedTimerTest, SecondsFormsRoundToWholeMilliseconds) {
+  auto registry = TestTimer::Instance();
+  EXPECT_EQ(registry->AddOrSetWithSeconds(1, 0.0005)->DurationTicks(), 10'000);
+  EXPECT_EQ(registry->AddOrSetWithSeconds(2, 0.0004), Timer::NullTimerInstance());
+  EXPECT_EQ(registry->AddOrSetWithSeconds(3, 2.5, "t", "m", 0)->DurationTicks(), 25'000'000);
+  const int64_t second = kTimerServerNow / kSecond;
+  EXPECT_EQ(registry->AddOrSetWithSeconds(4, second, second + 90)->DurationTicks(), 90 * kSecond);
+}
+
 // Durations in seconds come from the server and the tables: one past what
 // ticks can hold is a very long countdown, on a new key and on a present one.
 TEST_F(KeyedTimerTest, ADurationPastTheTickRangeCountsAsTheLongestSpan) {

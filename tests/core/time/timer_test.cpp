@@ -356,6 +356,23 @@ TEST_F(TimerObjectTest, AForwardSyncMovesThePassedTimeOnceNotTwice) {
   EXPECT_TRUE(timer->IsWorking());
 }
 
+// A frame far longer than the loop's longest step (the client resumed from
+// the background, a long hitch) is in the clock reading already; counted
+// again as the step's own length it would end a countdown that much early.
+TEST_F(TimerObjectTest, ALongFrameCountsOnceTowardsThePassedTime) {
+  const int64_t end = Now() + 60 * kSecond;
+  ITimerPtr timer = Timer::Create(Now(), end, 0);
+  TimerRecorder rec(timer);
+  timer->Start();
+  RunFor(1.0);
+  StepFrame(30.0);
+  EXPECT_NEAR(timer->RemainSeconds(), 29.0, 0.5);
+  // No more than one step ahead of what the clock says is left.
+  EXPECT_NEAR(timer->RemainSeconds(), static_cast<double>(end - Now()) / kSecond, 0.34);
+  EXPECT_EQ(rec.Count("end"), 0);
+  EXPECT_TRUE(timer->IsWorking());
+}
+
 TEST_F(TimerObjectTest, PauseHoldsTheBeginPhaseAndIsAnnounced) {
   ITimerPtr timer = Timer::Create(10 * kSecond, kSecond, false);
   TimerRecorder rec(timer);

@@ -31,6 +31,11 @@ class WidgetRoot : public LoggedPage<UiPageRootForWidget<WidgetRoot>> {};
 class Shell : public LoggedPage<UiShellPage> {};
 class WidgetShell : public LoggedPage<UiShellPageForWidget> {};
 class WidgetPage : public LoggedPage<UiPageForWidget> {};
+// A page that plays the "Fade" effect as it opens.
+class FadingPage : public LoggedPage<UiPage> {
+ public:
+  FadingPage() { openEffectType("Fade"); }
+};
 // A page that opens a frame of its own as it opens, as shells do.
 class OpensAAsItOpens : public LoggedPage<UiPageForWidget> {
  public:
@@ -60,6 +65,7 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<WidgetShell>("UiTest.WidgetShell").Inherits<UiPage>();
   Engine::TemplateTypes::Register<WidgetPage>("UiTest.WidgetPage").Inherits<UiPage>();
   Engine::TemplateTypes::Register<OpensAAsItOpens>("UiTest.OpensAAsItOpens").Inherits<UiPage>();
+  Engine::TemplateTypes::Register<FadingPage>("UiTest.FadingPage").Inherits<UiPage>();
   // The page-effect frame class the pages look up by name.
   Engine::TemplateTypes::Register<Effect>(UiPage::EFFECT_UI_FRAME_TYPE).Inherits<UiEffectPage>();
   Engine::TemplateTypes::Register<WidgetEffect>("UiTest.WidgetEffect").Inherits<UiEffectPage>();
@@ -247,6 +253,24 @@ TEST_F(EffectTest, APageWithAnOpenEffectPlaysItUntilItSleeps) {
   root->OpenUiFrame<FrameA>();
   EXPECT_FALSE(page->PageEffectFrame());
   EXPECT_FALSE(effect->sceneObject()->activeSelf());
+}
+
+// The page effect's frame class exists but the list has no frame of it: the
+// page opens as it would without an effect, and says what is missing.
+TEST_F(EffectTest, APageWhoseEffectFrameIsNotListedOpensWithoutIt) {
+  Install({FrameTemplate<FadingPage>("FX"), FrameTemplate<FrameA>("A")});
+  ZovTest::LogCapture capture;
+  auto page = root->OpenUiFrame<FadingPage>();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->IsOpened());
+  EXPECT_FALSE(page->PageEffectFrame());
+  EXPECT_EQ(capture.Texts(Engine::LogLevel::Error),
+            (std::vector<std::string>{"The page effect frame " + Engine::TypeFullName(typeid(Effect)) +
+                                      " does not exist; check the frame template list"}));
+  // Nothing of the missing effect is left to stop when it sleeps.
+  root->OpenUiFrame<FrameA>();
+  EXPECT_FALSE(page->IsOpened());
+  EXPECT_EQ(capture.Texts(Engine::LogLevel::Error).size(), 1u);
 }
 
 class WidgetPageTest : public PageFixture {

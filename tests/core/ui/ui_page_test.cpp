@@ -81,8 +81,14 @@ TEST_F(UiPageTest, APageClosedByItsPageClosesItsChildrenWithoutChildNotices) {
   EXPECT_EQ(p->OpenedUiFrames().Count(), 0u);
   EXPECT_EQ(p->PageHistory().Count(), 0u);
   EXPECT_FALSE(p->CurrentTopPage().Value());
-  // Its subscriptions ended: a frame opened on it now reaches no hook.
   EXPECT_EQ(host->OpenedUiFrames().Count(), 0u);
+  // Its subscriptions ended with it: a frame entering or leaving its table
+  // now reaches none of its hooks.
+  Take();
+  auto late = p->OpenUiFrame<FrameA>(false);
+  ASSERT_TRUE(late);
+  p->CloseUiFrame(late);
+  for (const std::string& line : Take()) EXPECT_EQ(line.rfind("P child", 0), std::string::npos) << line;
 }
 
 TEST_F(UiPageTest, FrameIdsAreSharedAndFreedIdsComeBackFirst) {
