@@ -12,6 +12,8 @@
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "framework_fixture.h"
 #include "platform/engine/application.h"
 #include "support/recording_ui.h"
@@ -152,6 +154,45 @@ TEST_F(ModePageTest, ExpiringItemsAreReportedEarliestFirstAndEqualTimesInInvento
   item(4, now.AddSeconds(3600));          // outside the window (none configured)
   Zov::Data::Manager::Common::SetInventory(inventory);
   EXPECT_EQ(UiModePage::ExpiringItems(), (V{"3", "7", "9"}));
+}
+
+// The window comes from the tables: one past the calendar still opens the
+// first mode page (with its main frame) and counts every dated item, as a
+// window of that size would; one reaching back before the calendar counts none.
+TEST_F(ModePageTest, AnExpiryWindowPastTheCalendarStillOpensThePageAndCountsEveryDatedItem) {
+  const Engine::DateTime now = Vantel::Utility::Timer::Now();
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  auto item = [&](int id, Engine::DateTime expires) {
+    auto i = std::make_shared<Zov::Data::Target::Item>();
+    i->Id = id;
+    i->Count = 1;
+    i->ExpireTime = expires;
+    inventory->Items[id] = i;
+  };
+  item(2, now.AddSeconds(-60));
+  item(8, now.AddSeconds(86400.0 * 365 * 50));
+  item(5, Engine::DateTime::MinValue());  // never expires
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  struct Case {
+    const char* window;
+    V expiring;
+  } cases[] = {{"9000000000000000000", {"2", "8"}}, {"-9000000000000000000", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","TYPE":"long","VALUE":")") + c.window + R"("}])", false));
+    EXPECT_EQ(UiModePage::ExpiringItems(), c.expiring);
+  }
+  // The first mode page runs the check in its set-up and still opens whole.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","TYPE":"long","VALUE":"9000000000000000000"}])", false));
+  auto lobby = OpenLobby();
+  ASSERT_TRUE(lobby);
+  EXPECT_TRUE(lobby->Main());
+  const auto target = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget();
+  ASSERT_EQ(target->Processes().size(), 1u);
+  EXPECT_EQ(target->Processes()[0]->TypeName(), "OpenUiItemExpiration");
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(ModePageTest, TheOnceChecksRunAtTheFirstModePageOnly) {
