@@ -174,6 +174,19 @@ TEST_F(BoxesTest, ATickedGoldConfirmationSkipsTheRestOfTheDay) {
   }
 }
 
+// The tick is read back from the device: one on the calendar's last day
+// follows the rule (the next day never begins, so no box is asked and the
+// action runs as if answered Yes) instead of throwing on every confirmation.
+TEST_F(BoxesTest, AStoredTickOnTheCalendarsLastDayFollowsTheDailyRuleWithoutThrowing) {
+  ClockAt(Engine::DateTime(2026, 3, 4, 12, 0, 0));
+  Zov::Data::Target::Option::Content::SetTimeCheckShowUseCreditPopup(Engine::DateTime(9999, 12, 31, 23, 0, 0));
+  EXPECT_FALSE(UI_::IsShowUseCreditConfirm());
+  EXPECT_FALSE(UI_::OpenMessageboxUseGoldWithCheck("Use 10?", 10, Record(), "", "", false, true));
+  EXPECT_EQ(answers, (std::vector<Result>{Result::Yes}));
+  Zov::Data::Target::Option::Content::SetTimeCheckShowUseCreditPopup(Vantel::Utility::Timer::Epoch);
+  EXPECT_TRUE(UI_::IsShowUseCreditConfirm());
+}
+
 TEST_F(BoxesTest, TheDailyCheckExplainsItselfOncePerDeviceEvenWithinOneBox) {
   Zov::Data::Target::Option::Content::SetTimeShowUseCreditGuidePopup(Vantel::Utility::Timer::Epoch);
   ClockAt(Engine::DateTime(2026, 3, 4, 12, 0, 0));
