@@ -65,19 +65,6 @@ class BoxesTest : public Fixture {
     Fixture::TearDown();
   }
   Engine::Ref<MessageBox> Box() { return UI_::GetTopPopup<MessageBox>(); }
-  // A finger down and up on the button's centre, seen by the root's camera.
-  void Tap(const Engine::Ref<Widgets::Button>& button) {
-    StepFrames(2);  // the box lays itself out by the end of its first frames
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
-    auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
-    ASSERT_TRUE(camera);
-    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
-    Engine::Input::BeginTouch(0, {at.x, at.y});
-    StepFrame();
-    Engine::Input::EndTouch(0, {at.x, at.y});
-    StepFrames(2);
-  }
   // Sets the game clock to that moment.
   static void ClockAt(const Engine::DateTime& at) {
     Vantel::Utility::Timer::Sync(at.Ticks() - Engine::DateTime::UnixEpochTicks);
