@@ -10,6 +10,7 @@
 #include "support/fake_http_client.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
+#include "data/state/progress/common_targets.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/tables/game_config_table.h"
@@ -154,6 +155,12 @@ TEST_F(ModePageTest, ExpiringItemsAreReportedEarliestFirstAndEqualTimesInInvento
   item(4, now.AddSeconds(3600));          // outside the window (none configured)
   Zov::Data::Manager::Common::SetInventory(inventory);
   EXPECT_EQ(UiModePage::ExpiringItems(), (V{"3", "7", "9"}));
+
+  // A tie keeps the inventory's order, not the ids' order.
+  inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  for (int id : {9, 7, 8}) item(id, now.AddSeconds(id == 8 ? -30 : -10));
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  EXPECT_EQ(UiModePage::ExpiringItems(), (V{"8", "9", "7"}));
 }
 
 // The window comes from the tables: one past the calendar still opens the
@@ -209,6 +216,44 @@ TEST_F(ModePageTest, TheOnceChecksRunAtTheFirstModePageOnly) {
   main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
   main->ControllerbleLayer->OpenUiFrame<Field>(false);  // entering the field afterwards
   EXPECT_EQ(target->Processes().size(), 1u);
+}
+
+// The first mode page queues the daily attendance when an alarm of the
+// attendance event is on (a plain alarm names it by its event code 0, an
+// overlapping one by its id), and not for an alarm of another event.
+TEST_F(ModePageTest, TheFirstModePageQueuesTheAttendanceOnlyForAnAttendanceAlarm) {
+  using Zov::Net::Web::event_plural_type;
+  struct Case {
+    const char* name;
+    Zov::Net::Web::event_alarm alarm;
+    bool queued;
+  } cases[] = {
+      {"plain, code 0", {event_plural_type::none, 0, ""}, true},
+      {"overlapping, by id", {event_plural_type::overlap, 7, "Attendance"}, true},
+      {"another event", {event_plural_type::none, 1, ""}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto queued = [] {
+      const auto target = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget();
+      size_t n = 0;
+      if (target) {
+        for (const auto& process : target->Processes()) n += process->TypeName() == "OpenUiDailyAttendance";
+      }
+      return n;
+    };
+    const size_t before = queued();
+    UiModePage::Once() = false;  // as at the process's start
+    auto alarms = std::make_shared<Zov::Data::Target::EventAlarm>();
+    alarms->event_alarm = {c.alarm};
+    Zov::Data::Manager::Common::SetEventAlarm(alarms);
+    auto lobby = main->ControllerbleLayer->OpenNewUiFrame<Lobby>(false);
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(queued() - before, c.queued ? 1u : 0u);
+    main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
+    // The next case's page is a new object, set up anew, as after a restart.
+    Vantel::Framework::UI::UiFramePool::Clear();
+  }
 }
 
 // While the mode page is open the server's refresh flag is sent back as a
