@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "framework_fixture.h"
-#include "platform/engine/input.h"
-#include "platform/widgets/button.h"
 #include "support/log_capture.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x_widget_locker.h"
@@ -118,19 +116,6 @@ class Fixture : public UiFrameworkTest::FrameworkFixture {
     return Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(templates);
   }
   void Install(const std::vector<TemplatePtr>& templates) { ASSERT_TRUE(Zov::UI_::Initialize(List(templates), true)); }
-  // A finger down and up on the button's centre, seen by the root's camera.
-  void Tap(const Engine::Ref<Widgets::Button>& button) {
-    StepFrames(2);  // a box lays itself out by the end of its first frames
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
-    auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
-    ASSERT_TRUE(camera);
-    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
-    Engine::Input::BeginTouch(0, {at.x, at.y});
-    StepFrame();
-    Engine::Input::EndTouch(0, {at.x, at.y});
-    StepFrames(2);
-  }
 
   std::unique_ptr<ZovTest::LogCapture> log_;
 };
