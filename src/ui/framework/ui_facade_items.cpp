@@ -305,12 +305,15 @@ void UI_::ProcessOnUseItem(const Opening& caller, int32_t itemId, int32_t itemCo
         [before = std::move(before)](Protocol::InventoryShipProduceItemUse& done) {
           if (!done.IsSuccess() || !done.Receive) return;
           for (const auto& ship : done.Receive->ships) {
-            // The record's total holds the server's counts to its range.
+            // The server's counts summed in 64 bits: together they can pass 32.
+            auto total = [](const Data::Source::Packet::Ship& s) {
+              return int64_t{s.anchor} + s.sailing + s.destroyed;
+            };
             int64_t had = 0;
             for (const auto& old : before) {
-              if (old.ship_id == ship.ship_id) had = old.total();
+              if (old.ship_id == ship.ship_id) had = total(old);
             }
-            const int64_t added = int64_t{ship.total()} - had;
+            const int64_t added = total(ship) - had;
             if (added <= 0) continue;
             const Table::unit_shipTableItem* shipRow = ship.table_item();
             const std::string name = shipRow ? ToLocalize(shipRow->NAME_) : std::string();
