@@ -76,6 +76,14 @@ class ModePageTest : public FrameworkFixture {
     MakeRoots();
   }
   Ref<Lobby> OpenLobby() { return main->ControllerbleLayer->OpenUiFrame<Lobby>(false); }
+  // One of an item, expiring at `expires` (MinValue: never), appended to the inventory.
+  static void PutItem(Zov::Data::Target::Inventory& inventory, int id, Engine::DateTime expires) {
+    auto i = std::make_shared<Zov::Data::Target::Item>();
+    i->Id = id;
+    i->Count = 1;
+    i->ExpireTime = expires;
+    inventory.Items[id] = i;
+  }
 
   std::shared_ptr<ZovTest::RecordingUi> ui;
   bool bound = false;
@@ -141,13 +149,7 @@ TEST_F(ModePageTest, TheExitQuestionOffersAGuestTheAccountOptions) {
 TEST_F(ModePageTest, ExpiringItemsAreReportedEarliestFirstAndEqualTimesInInventoryOrder) {
   auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
   const Engine::DateTime now = Vantel::Utility::Timer::Now();
-  auto item = [&](int id, Engine::DateTime expires) {
-    auto i = std::make_shared<Zov::Data::Target::Item>();
-    i->Id = id;
-    i->Count = 1;
-    i->ExpireTime = expires;
-    inventory->Items[id] = i;
-  };
+  auto item = [&](int id, Engine::DateTime expires) { PutItem(*inventory, id, expires); };
   item(7, now.AddSeconds(-10));
   item(3, now.AddSeconds(-60));
   item(9, now.AddSeconds(-10));
@@ -169,13 +171,7 @@ TEST_F(ModePageTest, ExpiringItemsAreReportedEarliestFirstAndEqualTimesInInvento
 TEST_F(ModePageTest, AnExpiryWindowPastTheCalendarStillOpensThePageAndCountsEveryDatedItem) {
   const Engine::DateTime now = Vantel::Utility::Timer::Now();
   auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
-  auto item = [&](int id, Engine::DateTime expires) {
-    auto i = std::make_shared<Zov::Data::Target::Item>();
-    i->Id = id;
-    i->Count = 1;
-    i->ExpireTime = expires;
-    inventory->Items[id] = i;
-  };
+  auto item = [&](int id, Engine::DateTime expires) { PutItem(*inventory, id, expires); };
   item(2, now.AddSeconds(-60));
   item(8, now.AddSeconds(86400.0 * 365 * 50));
   item(5, Engine::DateTime::MinValue());  // never expires
