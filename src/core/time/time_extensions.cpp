@@ -4,6 +4,7 @@
 
 #include "core/number/number.h"
 #include "core/time/timer.h"
+#include "platform/engine/date_time.h"
 
 namespace Zov::Utility::Time::Extensions {
 
@@ -45,5 +46,16 @@ bool IsSecondsPassed(int32_t seconds) { return IsSecondsPassed(int64_t{seconds})
 bool IsSecondsPassed(double seconds) { return IsTicksPassed(SecondsToTick(seconds)); }
 
 bool IsSecondsPassed(float seconds) { return IsTicksPassed(SecondsToTick(seconds)); }
+
+Engine::DateTime AddSecondsWithinCalendar(const Engine::DateTime& time, int64_t seconds) {
+  using Engine::DateTime;
+  using Engine::TimeSpan;
+  // Whole seconds of room on either side, so that the product below cannot overflow.
+  const int64_t roomAfter = (DateTime::MaxTicks - time.Ticks()) / TimeSpan::TicksPerSecond;
+  const int64_t roomBefore = (time.Ticks() - DateTime::MinTicks) / TimeSpan::TicksPerSecond;
+  if (seconds > roomAfter) return DateTime(DateTime::MaxTicks, time.Kind());
+  if (seconds < -roomBefore) return DateTime(DateTime::MinTicks, time.Kind());
+  return time.AddTicks(seconds * TimeSpan::TicksPerSecond);
+}
 
 }  // namespace Zov::Utility::Time::Extensions

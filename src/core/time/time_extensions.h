@@ -3,6 +3,10 @@
 // game clock.
 #include <cstdint>
 
+namespace Engine {
+class DateTime;
+}
+
 namespace Zov::Utility::Time::Extensions {
 
 // Seconds from the synchronised now to the epoch second `endSeconds`;
@@ -25,5 +29,10 @@ bool IsSecondsPassed(int64_t seconds);
 bool IsSecondsPassed(int32_t seconds);
 bool IsSecondsPassed(double seconds);
 bool IsSecondsPassed(float seconds);
+
+// `time` moved by `seconds`, held to the calendar's first and last moment:
+// a span from the tables or the device (a window, a stored date) that runs
+// past the calendar answers its end instead of throwing.
+Engine::DateTime AddSecondsWithinCalendar(const Engine::DateTime& time, int64_t seconds);
 
 }  // namespace Zov::Utility::Time::Extensions

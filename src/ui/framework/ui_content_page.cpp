@@ -132,32 +132,22 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UiContentsRoot::OpenContentOnce(std:
   return OpenContent(screen, content);
 }
 
+// The facade's mapping of each form onto the content data.
 std::shared_ptr<UiContentsRoot::ContentData> UiContentsRoot::Data(std::string title, EContentType type) {
-  auto d = std::make_shared<ContentData>();
-  d->Title = std::move(title);
-  d->ContentType = type;
-  return d;
+  return Zov::UI_::ContentDataOf(title, type);
 }
 
 std::shared_ptr<UiContentsRoot::ContentData> UiContentsRoot::Data(std::shared_ptr<Zov::Data::Target::ModuleData> module,
                                                                   Zov::Data::EResourceType resourceType, EContentType type) {
-  auto d = std::make_shared<ContentData>();
-  d->ModuleData = std::move(module);
-  d->ResourceType = resourceType;
-  d->ContentType = type;
-  return d;
+  return Zov::UI_::ContentDataOf(std::move(module), resourceType, type);
 }
 
 std::shared_ptr<UiContentsRoot::ContentData> UiContentsRoot::Data(std::string title, Zov::Data::EResourceType resourceType) {
-  auto d = Data(std::move(title));
-  d->ResourceType = resourceType;
-  return d;
+  return Zov::UI_::ContentDataOf(title, resourceType);
 }
 
 std::shared_ptr<UiContentsRoot::ContentData> UiContentsRoot::SpriteData(std::string title, std::string spriteName) {
-  auto d = Data(std::move(title), EContentType::sprite);
-  d->SpriteName = std::move(spriteName);
-  return d;
+  return Zov::UI_::ContentDataOf(title, spriteName);
 }
 
 // ---- UiContentPage ----
@@ -451,10 +441,6 @@ void UiContentPageEventReciever::OnUpdateModuleData(const std::shared_ptr<Zov::D
 
 bool UiGuideContentsPage::IsEnableBackAction() { return !_isWakedUp || PageHistory().Count() > 0; }
 
-Engine::Ref<UiGuideContentsPage> UiGuideContentsPage::Open() {
-  Engine::Ref<UiRoot> root = UiRoot::Instance();
-  if (!root || !root->UncontrollerbleLayer) return {};
-  return root->UncontrollerbleLayer->OpenUiFrame<UiGuideContentsPage>(false);
-}
+Engine::Ref<UiGuideContentsPage> UiGuideContentsPage::Open() { return Zov::UI_::OpenGuideContentsPage(); }
 
 }  // namespace Zov::Scene::Ui

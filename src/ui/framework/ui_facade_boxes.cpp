@@ -4,6 +4,7 @@
 
 #include "core/util/debug/debug.h"
 #include "ui/framework/task_content.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_page.h"
 #include "core/util/game/game_enums.h"
@@ -212,7 +213,8 @@ UI_::Box UI_::OpenMessageboxUseGold(const std::string& message, int64_t currency
 bool UI_::IsShowUseCreditConfirm() {
   if (!OptionExtension::IsOn(Data::SystemOptionType::ui_showusecreditpopup)) return false;
   const Engine::DateTime ticked = Data::Target::Option::Content::TimeCheckShowUseCreditPopup();
-  const Engine::DateTime again = StartOfDay(ticked).AddSeconds(24 * 3600 + 1);
+  // The tick comes back from the device: one on the calendar's last day has no next day.
+  const Engine::DateTime again = Utility::Time::Extensions::AddSecondsWithinCalendar(StartOfDay(ticked), 24 * 3600 + 1);
   return !(Vantel::Utility::Timer::Now() < again);
 }
 

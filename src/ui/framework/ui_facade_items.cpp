@@ -174,8 +174,10 @@ void RentWorkbenchWithGold(const std::string& message, int64_t price, const std:
         if (targetModuleId.empty()) {
           Net::Web::Manager::Send(std::make_shared<Protocol::InventoryWorkbenchUse>(price));
         } else {
+          // The call takes 32-bit gold: a price from the tables beyond it is
+          // held there, never wrapped into a small or negative amount.
           Net::Web::Manager::Send(
-              std::make_shared<Protocol::InventoryWorkbenchUse>(targetModuleId, static_cast<int32_t>(price)));
+              std::make_shared<Protocol::InventoryWorkbenchUse>(targetModuleId, Number::ClampTo<int32_t>(price)));
         }
       },
       ToLocalize(kGoldLabel), "", false, true, false);

@@ -179,17 +179,9 @@ void UI_::ShowToastReceiveItems(int32_t rewardGroupKey, int32_t mineral, int32_t
 
 namespace Zov {
 
-void UI_::ToastView() {
-  auto layer = Uncontrollerble();
-  if (!layer) return;
-  layer->OpenUiFrame<Scene::Ui::UiToastPage>(false);
-  for (int32_t category = 0; category < Data::Local::ToastMessage::kToastCategoryCount; ++category) {
-    Data::Local::ToastMessage::ToastMessage::GoToNext(static_cast<Data::Local::ToastMessage::ToastCategory>(category));
-  }
-}
+// The pages' own openers hold the work; the facade is their one way in.
+void UI_::ToastView() { Scene::Ui::UiToastPage::ToastView(); }
 
-void UI_::OrderedToastView() {
-  if (auto layer = Uncontrollerble()) layer->OpenUiFrame<Scene::Ui::UiOrderedToastPage>(false);
-}
+void UI_::OrderedToastView() { Scene::Ui::UiOrderedToastPage::OrderedToastView(); }
 
 }  // namespace Zov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "data/state/base/common_targets.h"
@@ -118,8 +119,8 @@ std::vector<std::string> UiModePage::ExpiringItems() {
   std::vector<std::string> ids;
   auto inventory = Zov::Data::Manager::Common::Inventory();
   if (!inventory) return ids;
-  const Engine::DateTime limit =
-      Vantel::Utility::Timer::Now().AddSeconds(static_cast<double>(Zov::Table::Manager::game_config.GetLong(kItemEndTimeKey)));
+  const Engine::DateTime limit = Zov::Utility::Time::Extensions::AddSecondsWithinCalendar(
+      Vantel::Utility::Timer::Now(), Zov::Table::Manager::game_config.GetLong(kItemEndTimeKey));
   std::vector<std::shared_ptr<Zov::Data::Target::Item>> items;
   for (const auto& [id, item] : inventory->Items) {
     if (!item || item->ExpireTime == Engine::DateTime::MinValue()) continue;

@@ -3,6 +3,7 @@
 #include "core/util/debug/debug.h"
 #include "data/store/local/ordered_toast.h"
 #include "platform/engine/template.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Ui {
@@ -85,9 +86,9 @@ void UiToastPage::OnChildrenClose(const Engine::Ref<Vantel::Framework::UI::UiFra
 }
 
 Engine::Ref<UiToastPage> UiToastPage::ToastView() {
-  Engine::Ref<UiRoot> root = UiRoot::Instance();
-  if (!root || !root->UncontrollerbleLayer) return {};
-  Engine::Ref<UiToastPage> page = root->UncontrollerbleLayer->OpenUiFrame<UiToastPage>(false);
+  auto layer = Zov::UI_::Uncontrollerble();
+  if (!layer) return {};
+  Engine::Ref<UiToastPage> page = layer->OpenUiFrame<UiToastPage>(false);
   for (int32_t category = 0; category < Toast::kToastCategoryCount; ++category) {
     Toast::ToastMessage::GoToNext(static_cast<Toast::ToastCategory>(category));
   }
@@ -97,9 +98,8 @@ Engine::Ref<UiToastPage> UiToastPage::ToastView() {
 // ---- UiOrderedToastPage ----
 
 Engine::Ref<UiOrderedToastPage> UiOrderedToastPage::OrderedToastView() {
-  Engine::Ref<UiRoot> root = UiRoot::Instance();
-  if (!root || !root->UncontrollerbleLayer) return {};
-  return root->UncontrollerbleLayer->OpenUiFrame<UiOrderedToastPage>(false);
+  auto layer = Zov::UI_::Uncontrollerble();
+  return layer ? layer->OpenUiFrame<UiOrderedToastPage>(false) : Engine::Ref<UiOrderedToastPage>();
 }
 
 UiOrderedToastPage::UiOrderedToastPage() : _driver(std::make_unique<Zov::Data::Local::OrderedToast::OrderedToastDriver>()) {}

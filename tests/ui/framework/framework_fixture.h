@@ -10,6 +10,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "data/state/state_seams.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/input.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
@@ -182,6 +183,19 @@ class FrameworkFixture : public ZovTest::LoopFixture {
     return page->OpenNewUiFrame<T>(false, std::make_shared<UiPopupPage::Property>(isHideBackground, isCloseOnBgClick));
   }
   std::vector<std::string> Take() { return std::exchange(trace, {}); }
+  // A finger down and up on the button's centre, seen by the camera of its layer.
+  void Tap(const Ref<Widgets::Button>& button) {
+    StepFrames(2);  // a frame lays itself out by the end of its first frames
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+    auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
+    ASSERT_TRUE(camera);
+    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    Engine::Input::BeginTouch(0, {at.x, at.y});
+    StepFrame();
+    Engine::Input::EndTouch(0, {at.x, at.y});
+    StepFrames(2);
+  }
 
   std::vector<std::string> trace;
   Ref<Zov::Scene::Ui::UiRoot> main;

@@ -379,5 +379,22 @@ TEST_F(ContentPageTest, TheCloseButtonGoesBackToTheMainScreenAndTheBackButtonOne
   EXPECT_FALSE(mode->GetOpened<UiContentsRoot>());
 }
 
+// As a player uses them: a tap on the top shell's back button returns to the
+// shell below it, a tap on the close button goes back to the main screen.
+TEST_F(ContentPageTest, TheShellsBackAndCloseButtonsAnswerTaps) {
+  auto ui = ZovTest::RecordingUi::Install();
+  auto mail = ContentRoot()->OpenContent<MailScreen>(UiContentsRoot::Data("Mail"));
+  auto profile = ContentRoot()->OpenContent<ProfileScreen>(UiContentsRoot::Data("Profile", EContentType::commander));
+  ASSERT_TRUE(mail && profile);
+  Tap(ShellOf(profile)->buttonBack);
+  EXPECT_FALSE(profile->IsOpened());
+  ASSERT_TRUE(ShellOf(mail)->IsOpened());
+  EXPECT_EQ(ui->mainPageOpened, 0);
+  Take();
+  Tap(ShellOf(mail)->buttonClose);
+  EXPECT_EQ(ui->mainPageOpened, 1);
+  EXPECT_EQ(Take(), (V{"sound 301003"}));
+}
+
 }  // namespace
 }  // namespace UiFrameworkTest

@@ -65,19 +65,6 @@ class BoxesTest : public Fixture {
     Fixture::TearDown();
   }
   Engine::Ref<MessageBox> Box() { return UI_::GetTopPopup<MessageBox>(); }
-  // A finger down and up on the button's centre, seen by the root's camera.
-  void Tap(const Engine::Ref<Widgets::Button>& button) {
-    StepFrames(2);  // the box lays itself out by the end of its first frames
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
-    auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
-    ASSERT_TRUE(camera);
-    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
-    Engine::Input::BeginTouch(0, {at.x, at.y});
-    StepFrame();
-    Engine::Input::EndTouch(0, {at.x, at.y});
-    StepFrames(2);
-  }
   // Sets the game clock to that moment.
   static void ClockAt(const Engine::DateTime& at) {
     Vantel::Utility::Timer::Sync(at.Ticks() - Engine::DateTime::UnixEpochTicks);
@@ -172,6 +159,19 @@ TEST_F(BoxesTest, ATickedGoldConfirmationSkipsTheRestOfTheDay) {
     }
     UI_::CloseAllPopUp();
   }
+}
+
+// The tick is read back from the device: one on the calendar's last day
+// follows the rule (the next day never begins, so no box is asked and the
+// action runs as if answered Yes) instead of throwing on every confirmation.
+TEST_F(BoxesTest, AStoredTickOnTheCalendarsLastDayFollowsTheDailyRuleWithoutThrowing) {
+  ClockAt(Engine::DateTime(2026, 3, 4, 12, 0, 0));
+  Zov::Data::Target::Option::Content::SetTimeCheckShowUseCreditPopup(Engine::DateTime(9999, 12, 31, 23, 0, 0));
+  EXPECT_FALSE(UI_::IsShowUseCreditConfirm());
+  EXPECT_FALSE(UI_::OpenMessageboxUseGoldWithCheck("Use 10?", 10, Record(), "", "", false, true));
+  EXPECT_EQ(answers, (std::vector<Result>{Result::Yes}));
+  Zov::Data::Target::Option::Content::SetTimeCheckShowUseCreditPopup(Vantel::Utility::Timer::Epoch);
+  EXPECT_TRUE(UI_::IsShowUseCreditConfirm());
 }
 
 TEST_F(BoxesTest, TheDailyCheckExplainsItselfOncePerDeviceEvenWithinOneBox) {

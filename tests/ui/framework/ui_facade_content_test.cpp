@@ -7,6 +7,12 @@
 #include "data/store/signal_targets.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/table_services.h"
+#include "data/records/module_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
 #include "platform/widgets/label.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/content/field/ui_game.h"
@@ -229,6 +235,51 @@ TEST_F(FacadeContentTest, AModuleNotBuiltGivesItsToastAndNoScreen) {
   EXPECT_EQ(toast->text.rfind("Build the ", 0), 0u) << toast->text;
   EXPECT_TRUE(Shells().empty());
   Zov::Table::Manager::str_table.dicData.Clear();
+}
+
+// The screen of a module type opens only for a module the player has built:
+// one not there, or one still at level 0, is named in the toast instead.
+TEST_F(FacadeContentTest, AModuleTypesScreenOpensOnlyForABuiltModuleAndElseNamesTheModule) {
+  namespace P = Zov::Data::Source::Packet;
+  using CenterToast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data;
+  using Toasts = Zov::Data::Local::ToastMessage::ToastMessage;
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":103186,"ENG":"Build the {0} first"},{"KEY":100001,"ENG":"Command Centre"}])", false));
+  Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
+  ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"commandcenter","_NAME":100001,"UPGRADE":1}])", false));
+  if (auto page = UI_::Root()->UncontrollerbleLayer->GetOpened<Zov::Scene::Ui::UiToastPage>()) page->Close();
+  struct Case {
+    const char* name;
+    int level;  // -1: no such module
+    bool opens;
+  } cases[] = {{"none built", -1, false}, {"at level 0", 0, false}, {"built", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.level >= 0) {
+      auto centre = std::make_shared<P::commandcenter_module>();
+      centre->module_id = "cc";
+      centre->module_type = "commandcenter";
+      centre->level = c.level;
+      Zov::Data::Manager::Module::Resister(centre);
+      Zov::Data::Manager::UpdateSourceData({centre});
+    }
+    auto screen = UI_::OpenModuleTypeContent<ScreenA>(Zov::Data::EModuleType::commandcenter);
+    auto toast = Toasts::GetData<CenterToast>();
+    EXPECT_EQ(static_cast<bool>(screen), c.opens);
+    if (c.opens) {
+      EXPECT_FALSE(toast);
+      ASSERT_EQ(Shells().size(), 1u);
+      EXPECT_EQ(Shells()[0]->Contents->ModuleData->Level(), c.level);
+      EXPECT_EQ(Shells()[0]->Contents->ResourceType, Zov::Data::EResourceType::none);
+    } else {
+      ASSERT_TRUE(toast);
+      EXPECT_EQ(toast->text, "Build the Command Centre first");
+      EXPECT_TRUE(Shells().empty());
+      Toasts::RemoveData<CenterToast>();
+    }
+  }
+  Zov::Table::Manager::str_table.dicData.Clear();
+  Zov::Table::Manager::module_base.dicData.Clear();
 }
 
 TEST_F(FacadeContentTest, GuideFramesOpenSideBySideOnTheGuidePage) {

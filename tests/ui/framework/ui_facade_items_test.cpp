@@ -27,6 +27,8 @@
 #include "net/web_manager.h"
 #include "net/web_iprotocol.h"
 #include "support/fake_http_client.h"
+#include "support/web_call_data.h"
+#include "ui/kit/element_button.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/message_box.h"
 #include "platform/widgets/label_markup.h"
@@ -242,6 +244,42 @@ TEST_F(ItemsTest, ThePaidWorkBenchIsPricedPerStartedPeriod) {
   ASSERT_TRUE(box);
   EXPECT_EQ(box->labelMessage->text(), "Rent for 4 hours");
   EXPECT_EQ(price(box), "20");
+}
+
+// Renting for an upgrade sends the price the box showed, held to the
+// request's 32-bit gold: a price from the tables past that range is never sent
+// wrapped into a negative amount.
+TEST_F(ItemsTest, RentingTheWorkBenchForAnUpgradeSendsThePriceNeverWrapped) {
+  auto cash = std::make_shared<Zov::Data::Target::CashData>();
+  cash->gold = 9'000'000'000;
+  Zov::Data::Manager::Common::SetCash(cash);
+  struct Case {
+    const char* credits;
+    int32_t upgradeTime;
+    const char* sent;
+  } cases[] = {
+      {"10", 7200, R"("client_use_gold":20)"},
+      {"2000000000", 7200, R"("client_use_gold":2147483647)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.credits);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"WORKBENCH_CREDITS","TYPE":"int","VALUE":")") + c.credits +
+            R"("},{"KEY":"WORKBENCH_CREDITS_TIME","VALUE":"3600","TYPE":"int"}])",
+        false));
+    const size_t before = http->Requests().size();
+    UI_::ProcessOpenWorkbench(c.upgradeTime, "m1");
+    auto box = UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+    ASSERT_TRUE(box);
+    Tap(Engine::Ref<Widgets::Button>(box->buttonGold));
+    StepFrames(2);
+    ASSERT_EQ(http->Requests().size(), before + 1);
+    const std::string sent = ZovTest::WebCallData(http->Requests().back().request.body);
+    EXPECT_NE(sent.find(R"("target_module_id":"m1")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("is_use_gold":true)"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(c.sent), std::string::npos) << sent;
+    UI_::CloseAllPopUp();
+  }
 }
 
 TEST_F(ItemsTest, ProductionBoostCodesAndTheHelpListsAddress) {

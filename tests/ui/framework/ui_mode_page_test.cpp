@@ -10,8 +10,11 @@
 #include "support/fake_http_client.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
+#include "data/state/progress/common_targets.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "framework_fixture.h"
 #include "platform/engine/application.h"
 #include "support/recording_ui.h"
@@ -73,6 +76,14 @@ class ModePageTest : public FrameworkFixture {
     MakeRoots();
   }
   Ref<Lobby> OpenLobby() { return main->ControllerbleLayer->OpenUiFrame<Lobby>(false); }
+  // One of an item, expiring at `expires` (MinValue: never), appended to the inventory.
+  static void PutItem(Zov::Data::Target::Inventory& inventory, int id, Engine::DateTime expires) {
+    auto i = std::make_shared<Zov::Data::Target::Item>();
+    i->Id = id;
+    i->Count = 1;
+    i->ExpireTime = expires;
+    inventory.Items[id] = i;
+  }
 
   std::shared_ptr<ZovTest::RecordingUi> ui;
   bool bound = false;
@@ -138,13 +149,7 @@ TEST_F(ModePageTest, TheExitQuestionOffersAGuestTheAccountOptions) {
 TEST_F(ModePageTest, ExpiringItemsAreReportedEarliestFirstAndEqualTimesInInventoryOrder) {
   auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
   const Engine::DateTime now = Vantel::Utility::Timer::Now();
-  auto item = [&](int id, Engine::DateTime expires) {
-    auto i = std::make_shared<Zov::Data::Target::Item>();
-    i->Id = id;
-    i->Count = 1;
-    i->ExpireTime = expires;
-    inventory->Items[id] = i;
-  };
+  auto item = [&](int id, Engine::DateTime expires) { PutItem(*inventory, id, expires); };
   item(7, now.AddSeconds(-10));
   item(3, now.AddSeconds(-60));
   item(9, now.AddSeconds(-10));
@@ -152,6 +157,45 @@ TEST_F(ModePageTest, ExpiringItemsAreReportedEarliestFirstAndEqualTimesInInvento
   item(4, now.AddSeconds(3600));          // outside the window (none configured)
   Zov::Data::Manager::Common::SetInventory(inventory);
   EXPECT_EQ(UiModePage::ExpiringItems(), (V{"3", "7", "9"}));
+
+  // A tie keeps the inventory's order, not the ids' order.
+  inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  for (int id : {9, 7, 8}) item(id, now.AddSeconds(id == 8 ? -30 : -10));
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  EXPECT_EQ(UiModePage::ExpiringItems(), (V{"8", "9", "7"}));
+}
+
+// The window comes from the tables: one past the calendar still opens the
+// first mode page (with its main frame) and counts every dated item, as a
+// window of that size would; one reaching back before the calendar counts none.
+TEST_F(ModePageTest, AnExpiryWindowPastTheCalendarStillOpensThePageAndCountsEveryDatedItem) {
+  const Engine::DateTime now = Vantel::Utility::Timer::Now();
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  auto item = [&](int id, Engine::DateTime expires) { PutItem(*inventory, id, expires); };
+  item(2, now.AddSeconds(-60));
+  item(8, now.AddSeconds(86400.0 * 365 * 50));
+  item(5, Engine::DateTime::MinValue());  // never expires
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  struct Case {
+    const char* window;
+    V expiring;
+  } cases[] = {{"9000000000000000000", {"2", "8"}}, {"-9000000000000000000", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","TYPE":"long","VALUE":")") + c.window + R"("}])", false));
+    EXPECT_EQ(UiModePage::ExpiringItems(), c.expiring);
+  }
+  // The first mode page runs the check in its set-up and still opens whole.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","TYPE":"long","VALUE":"9000000000000000000"}])", false));
+  auto lobby = OpenLobby();
+  ASSERT_TRUE(lobby);
+  EXPECT_TRUE(lobby->Main());
+  const auto target = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget();
+  ASSERT_EQ(target->Processes().size(), 1u);
+  EXPECT_EQ(target->Processes()[0]->TypeName(), "OpenUiItemExpiration");
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(ModePageTest, TheOnceChecksRunAtTheFirstModePageOnly) {
@@ -168,6 +212,44 @@ TEST_F(ModePageTest, TheOnceChecksRunAtTheFirstModePageOnly) {
   main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
   main->ControllerbleLayer->OpenUiFrame<Field>(false);  // entering the field afterwards
   EXPECT_EQ(target->Processes().size(), 1u);
+}
+
+// The first mode page queues the daily attendance when an alarm of the
+// attendance event is on (a plain alarm names it by its event code 0, an
+// overlapping one by its id), and not for an alarm of another event.
+TEST_F(ModePageTest, TheFirstModePageQueuesTheAttendanceOnlyForAnAttendanceAlarm) {
+  using Zov::Net::Web::event_plural_type;
+  struct Case {
+    const char* name;
+    Zov::Net::Web::event_alarm alarm;
+    bool queued;
+  } cases[] = {
+      {"plain, code 0", {event_plural_type::none, 0, ""}, true},
+      {"overlapping, by id", {event_plural_type::overlap, 7, "Attendance"}, true},
+      {"another event", {event_plural_type::none, 1, ""}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto queued = [] {
+      const auto target = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget();
+      size_t n = 0;
+      if (target) {
+        for (const auto& process : target->Processes()) n += process->TypeName() == "OpenUiDailyAttendance";
+      }
+      return n;
+    };
+    const size_t before = queued();
+    UiModePage::Once() = false;  // as at the process's start
+    auto alarms = std::make_shared<Zov::Data::Target::EventAlarm>();
+    alarms->event_alarm = {c.alarm};
+    Zov::Data::Manager::Common::SetEventAlarm(alarms);
+    auto lobby = main->ControllerbleLayer->OpenNewUiFrame<Lobby>(false);
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(queued() - before, c.queued ? 1u : 0u);
+    main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
+    // The next case's page is a new object, set up anew, as after a restart.
+    Vantel::Framework::UI::UiFramePool::Clear();
+  }
 }
 
 // While the mode page is open the server's refresh flag is sent back as a
