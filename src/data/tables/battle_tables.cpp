@@ -1,11 +1,11 @@
 #include "data/tables/battle_tables.h"
 
 #include "data/tables/manager_decl.h"
+#include "data/tables/table_convert.h"
 #include "platform/engine/seam.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,16 +62,14 @@ const Engine::SeamGroup kCommandCaseParsersGroup("Zov::Table::command_caseTableI
 }  // namespace
 
 namespace {
-// A member name through the installed parser, or a decimal number; 0
-// otherwise. Nothing when the name can only be read by a parser that is not
-// installed yet: the row then parses again on its next read instead of
-// keeping None for good.
+// A member name through the installed parser, or a decimal number as the
+// tables read integers (white space and a sign allowed); 0 otherwise. Nothing
+// when the name can only be read by a parser that is not installed yet: the
+// row then parses again on its next read instead of keeping None for good.
 std::optional<int32_t> ParseCommand(const std::string& text) {
   int32_t value = 0;
   if (command_caseTableItem::CommandParser && command_caseTableItem::CommandParser(text, value)) return value;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec == std::errc() && ptr == end && !text.empty()) return value;
+  if (Convert::ParseInt32(text, value) == Convert::ParseResult::Ok) return value;
   if (!command_caseTableItem::CommandParser) return std::nullopt;
   return 0;
 }

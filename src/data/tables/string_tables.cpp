@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/util/debug/debug.h"
 #include "data/tables/kept_members.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager_decl.h"
@@ -13,16 +14,32 @@
 namespace Zov::Table {
 namespace {
 
-// A text that refers to itself, directly or through others, would expand for
-// ever: nesting stops at this depth, one outermost look-up makes at most this
-// many nested look-ups, and an expanded text stops growing at this size; what
-// is left stays in the text as written.
+// A text that reaches itself, through its "{@string/N}" references or through
+// the template parser's tags (an event text naming its own id), would be
+// looked up for ever. A look-up made while others are under way on the thread
+// is nested: nesting stops at this depth, one outermost look-up makes at most
+// this many nested look-ups, and an expanded text stops growing at this size.
+// A reference past a limit stays in the text as written; a nested look-up past
+// one (asked by a tag) gives the empty text, with one error line per outermost
+// look-up.
 constexpr int kMaxNestedDepth = 8;
 constexpr int kMaxNestedLookups = 256;
 constexpr size_t kMaxExpandedBytes = 64 * 1024;
 
-thread_local int nested_depth = 0;
+thread_local int lookups_under_way = 0;
 thread_local int nested_budget = 0;
+thread_local bool refusal_logged = false;
+thread_local int32_t outermost_key = 0;
+
+// Counts one look-up under way for as long as it runs, also when what it
+// calls throws: a count left behind would make every later look-up nested.
+class LookupUnderWay {
+ public:
+  LookupUnderWay() { ++lookups_under_way; }
+  ~LookupUnderWay() { --lookups_under_way; }
+  LookupUnderWay(const LookupUnderWay&) = delete;
+  LookupUnderWay& operator=(const LookupUnderWay&) = delete;
+};
 
 constexpr std::string_view kReferenceHead = "{@string/";
 
@@ -32,7 +49,8 @@ constexpr std::string_view kReferenceHead = "{@string/";
 // as a 32-bit integer stays.
 void ExpandReferences(std::string& text) {
   if (text.find(kReferenceHead) == std::string::npos) return;
-  if (nested_depth >= kMaxNestedDepth) return;
+  // The look-up expanding this text is under way: it is nested that deep.
+  if (lookups_under_way > kMaxNestedDepth) return;
   std::vector<std::pair<int32_t, std::string>> done;  // the ids expanded by this text
   std::string out;
   size_t copied = 0;
@@ -57,10 +75,7 @@ void ExpandReferences(std::string& text) {
     }
     if (replacement == nullptr) {
       if (nested_budget <= 0) break;
-      --nested_budget;
-      ++nested_depth;
       done.emplace_back(id, Manager::str_table.GetText(id, true));
-      --nested_depth;
       replacement = &done.back().second;
     }
     if (out.size() + (from - copied) + replacement->size() > kMaxExpandedBytes) break;
@@ -160,11 +175,26 @@ std::string GetLanguageText(const LanguageTableItem* row, int32_t key, std::stri
   if (!found) found = row->GetText("KOR");
   std::string text = found ? std::string(*found) : std::string();
 
-  const bool outermost = nested_depth == 0;
-  if (outermost) nested_budget = kMaxNestedLookups;
-  ExpandReferences(text);
-
-  text = Service::ParseParam(text);
+  if (lookups_under_way == 0) {
+    nested_budget = kMaxNestedLookups;
+    refusal_logged = false;
+    outermost_key = key;
+  } else if (lookups_under_way > kMaxNestedDepth || nested_budget <= 0) {
+    if (!refusal_logged) {
+      refusal_logged = true;
+      Debug::LogErrorFormat(
+          "GetText({0}): text {1} is nested more than {2} deep or beyond {3} look-ups, so it is left out.",
+          outermost_key, key, kMaxNestedDepth, kMaxNestedLookups);
+    }
+    return std::string();
+  } else {
+    --nested_budget;
+  }
+  {
+    const LookupUnderWay underWay;
+    ExpandReferences(text);
+    text = Service::ParseParam(text);
+  }
   if (Service::IsLocalizing()) {
     text += "<";
     text += std::to_string(key);

@@ -139,4 +139,21 @@ TEST_F(BattleTablesTest, ARowReadBeforeTheParsersAreInstalledParsesLater) {
   EXPECT_EQ(parses, 0) << "a failure with the parser installed is kept";
 }
 
+// A command written as a number reads as the tables read integers everywhere:
+// white space around it and one sign allowed, nothing else.
+TEST_F(BattleTablesTest, CommandNumbersReadWithTheInvariantIntegerRules) {
+  command_caseTableItem::CommandParser = &ParseCommandName;
+  ASSERT_TRUE(TableMgr::command_case.LoadTable(R"([
+    {"KEY":1,"START_COMMAND":" 391 "},{"KEY":2,"START_COMMAND":"+391"},{"KEY":3,"START_COMMAND":"-7"},
+    {"KEY":4,"START_COMMAND":"39 1"},{"KEY":5,"START_COMMAND":"3.5"},{"KEY":6,"START_COMMAND":"99999999999"}])",
+                                              false));
+  struct Case {
+    int32_t key;
+    int32_t command;
+  };
+  for (const Case& c : {Case{1, 391}, Case{2, 391}, Case{3, -7}, Case{4, 0}, Case{5, 0}, Case{6, 0}}) {
+    EXPECT_EQ(TableMgr::command_case.GetItem(c.key)->StartCommand(), c.command) << c.key;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/util/text/string_utility.h"
 #include "core/util/text/text_parser.h"
@@ -12,6 +13,7 @@
 #include "data/tables/system_tables.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -77,6 +79,41 @@ TEST_F(CoreTextServicesTest, StringTagsReadTheTablesDirectly) {
 TEST_F(CoreTextServicesTest, TimeTextsUseTheDayText) {
   EXPECT_EQ(Format::ToTimeText(int64_t{93784}), "1d 02:03:04");
   EXPECT_EQ(Format::ToTimeText(int64_t{3600}), "01:00:00");
+}
+
+// A text that reaches itself through its template tags (an event text naming
+// its own id, a tool text naming its own id through a "string"-kind tag, two
+// texts naming each other, a text naming ten texts that each name it again)
+// comes back within the nesting limits, instead of nesting until the stack
+// runs out; the look-up after it starts afresh.
+TEST_F(CoreTextServicesTest, TextsThatReachThemselvesThroughTheirTagsStop) {
+  std::string wide = "W";
+  for (int key = 21; key <= 30; ++key) wide += "{@event_string/" + std::to_string(key) + "}";
+  std::string events = R"([{"KEY":7,"KOR":"k","ENG":"Event {@string/2}"},{"KEY":8,"ENG":"E{@event_string/8}"},
+                            {"KEY":9,"ENG":"a{@event_string/10}"},{"KEY":10,"ENG":"b{@event_string/9}"})";
+  for (int key = 20; key <= 30; ++key) events += ",{\"KEY\":" + std::to_string(key) + ",\"ENG\":\"" + wide + "\"}";
+  ASSERT_TRUE(TableMgr::event_string.LoadTable(events + "]", false));
+  ASSERT_TRUE(TableMgr::string_tool.LoadTable(R"([{"KEY":98,"ENG":"T{@format/98}"}])", false));
+
+  struct Case {
+    int32_t key;
+    bool tool;
+    const char* start;
+    int32_t left_out;  // the text the line names
+  } cases[] = {{8, false, "EEEEEEEEE", 8}, {9, false, "abababab", 10}, {20, false, "WWW", 21}, {98, true, "TTTTTTTTT", 98}};
+  for (const auto& c : cases) {
+    ZovTest::LogCapture log;
+    const std::string text = c.tool ? TableMgr::string_tool.GetText(c.key) : TableMgr::event_string.GetText(c.key);
+    EXPECT_EQ(text.rfind(c.start, 0), 0u) << c.key << ": " << text.substr(0, 80);
+    EXPECT_EQ(text.find("{@"), std::string::npos) << c.key << ": a text left out takes its tag with it";
+    EXPECT_LT(text.size(), 300000u) << c.key;
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"GetText(" + std::to_string(c.key) + "): text " +
+                                                    std::to_string(c.left_out) +
+                                                    " is nested more than 8 deep or beyond 256 look-ups, so it "
+                                                    "is left out."})
+        << "one line for the whole look-up";
+  }
+  EXPECT_EQ(TableMgr::event_string.GetText(7), "Event Alpha") << "a later look-up starts afresh";
 }
 
 }  // namespace

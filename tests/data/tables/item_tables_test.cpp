@@ -7,6 +7,7 @@
 
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
+#include "data/tables/table_services.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -78,6 +79,13 @@ TEST_F(ItemTablesTest, LevelsGradesAndEquipmentCodes) {
   EXPECT_FALSE(item_baseTableItem::isEquipCaptainCode(1607));
   EXPECT_TRUE(item_baseTableItem::isEquipCommanderCode(2306));
   EXPECT_FALSE(item_baseTableItem::isEquipCommanderCode(1601));
+  // Grades 1 to 6 name the texts 101495 to 101500, one apart; other grades none.
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(
+      R"([{"KEY":101494,"ENG":"below"},{"KEY":101495,"ENG":"G1"},{"KEY":101500,"ENG":"G6"},{"KEY":101501,"ENG":"above"}])",
+      false));
+  Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
+  EXPECT_EQ(item_baseTableItem::GradeToString(1), "G1");
+  EXPECT_EQ(item_baseTableItem::GradeToString(6), "G6");
   EXPECT_EQ(item_baseTableItem::GradeToString(0), "");
   EXPECT_EQ(item_baseTableItem::GradeToString(7), "");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -275,6 +276,21 @@ TEST_F(StringTablesTest, TipsAndQuizDrawARowAndLocaliseTheirTexts) {
   EXPECT_EQ(quiz->DESC1() + "/" + quiz->DESC2() + "/" + quiz->DESC3(), "Yes/Max/NeedData");
   Zov::Table::string_helpTable empty;
   EXPECT_EQ(empty.GetRadomItem(), nullptr);
+}
+
+// A look-up whose template parse throws is still over when the exception
+// leaves it: the look-ups after it are outermost again, each with its whole
+// budget of nested look-ups.
+TEST_F(StringTablesTest, ALookUpThatThrowsLeavesTheLaterLookUpsWhole) {
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":40,"ENG":"x{@string/41}"},{"KEY":41,"ENG":"boom"}])", true));
+  TableServices().parseParam = [](const std::string& text) {
+    if (text == "boom") throw std::runtime_error("the parser failed");
+    return text;
+  };
+  EXPECT_THROW(TableMgr::str_table.GetText(40, "ENG"), std::runtime_error);
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_EQ(TableMgr::str_table.GetText(10, "ENG"), "Lv.Max up and Max") << "look-up " << i;
+  }
 }
 
 }  // namespace
