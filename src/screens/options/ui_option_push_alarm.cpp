@@ -354,10 +354,7 @@ void PushPage::OnClose() {
     RegisterPush(true, on(PushFlag::app_event), on(PushFlag::app_night));
     // Sent for no opening: this one ends with the closing, and the answer
     // clears the waiting state that every later opening reads.
-    const auto call = std::make_shared<W::Option::Push::Update>(
-        true, on(PushFlag::app_night), on(PushFlag::app_event), on(PushFlag::guild_mail), on(PushFlag::guild_gathering),
-        on(PushFlag::guild_attackscout), on(PushFlag::system_attackscout), on(PushFlag::system_privatemessage),
-        on(PushFlag::system_chatingtag));
+    const auto call = W::Option::Push::UpdateFromPushAlarmFlags();
     gPushAlarmSync->Sent(call);
     Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call,
         [](W::Option::Push::Update&) {

@@ -86,17 +86,6 @@ int64_t AccountServerId() {
   return account ? account->server_id : 0;
 }
 
-// The push flags in the order of the push update's request.
-std::shared_ptr<Protocol::Option::Push::Update> MakePushUpdate() {
-  using Zov::OptionExtension;
-  return std::make_shared<Protocol::Option::Push::Update>(
-      true, OptionExtension::IsOn(PushAlarmType::app_night), OptionExtension::IsOn(PushAlarmType::app_event),
-      OptionExtension::IsOn(PushAlarmType::guild_mail), OptionExtension::IsOn(PushAlarmType::guild_gathering),
-      OptionExtension::IsOn(PushAlarmType::guild_attackscout), OptionExtension::IsOn(PushAlarmType::system_attackscout),
-      OptionExtension::IsOn(PushAlarmType::system_privatemessage),
-      OptionExtension::IsOn(PushAlarmType::system_chatingtag));
-}
-
 void RegisterPush() {
   auto platform = Zov::Platform::Platform::CurrnetPlatform();
   if (!platform) {
@@ -235,7 +224,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   const bool adsAgree = session.ReceiveAdsAgree();
   if (Zov::OptionExtension::IsOn(PushAlarmType::app_night) != adsAgree) {
     Zov::OptionExtension::Set(PushAlarmType::app_night, adsAgree);
-    auto update = Send(MakePushUpdate());
+    auto update = Send(Protocol::Option::Push::UpdateFromPushAlarmFlags());
     co_await Engine::WaitUntil(Finished(update, onError));
   }
 

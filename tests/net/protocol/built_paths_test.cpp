@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/protocol/catalogue_test_support.h"
@@ -38,6 +39,28 @@ TEST_F(BuiltPathsTest, AccountPathsNameTheUserIdReadWhenThePathIsRead) {
       SCOPED_TRACE(c.tail);
       EXPECT_EQ(c.url(), "/api/user/" + user + c.tail);
     }
+  }
+}
+
+// The user id is the gateway's answer: whatever it holds, it names one path
+// segment, so it can neither climb out of the account's folder nor start a
+// query or a fragment. The ids the server gives (letters, digits, "-", "_",
+// ".", "~") go out unchanged.
+TEST_F(BuiltPathsTest, TheUserIdStaysOnePathSegment) {
+  PProtocol::QuizStatus status;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"dev-user_1.a~b", "dev-user_1.a~b"},
+      {"a/b", "a%2Fb"},
+      {"x?y#z", "x%3Fy%23z"},
+      {"sp ace%", "sp%20ace%25"},
+      {"..", "%2E%2E"},
+      {".", "%2E"},
+      {"", ""},
+  };
+  for (const auto& [user, segment] : cases) {
+    SCOPED_TRACE(user);
+    accountUserId_ = user;
+    EXPECT_EQ(status.Url(), "/api/user/" + segment + "/account/quiz/reward");
   }
 }
 

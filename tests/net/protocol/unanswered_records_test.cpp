@@ -14,8 +14,10 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
+#include "data/store/settings/option.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/commander/commander_account_calls.h"
+#include "net/protocol/gateway/gateway_option_calls.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/protocol/inventory/inventory_calls.h"
 #include "net/protocol/station/production_calls.h"
@@ -235,6 +237,25 @@ TEST_F(UnansweredRecordsTest, TheHandlersGoByTheReadOfTheAnswerNotByItsKeptText)
   call.Process();
   EXPECT_EQ(Gold(), 0);
   EXPECT_EQ(Mineral(), 5);
+}
+
+// The option answers start with an empty record: an answer that leaves its
+// options out must not switch every push alarm off, while one that carries
+// them applies them, all-off included.
+TEST_F(UnansweredRecordsTest, AnOptionAnswerWithoutItsOptionsKeepsTheHeldPushFlags) {
+  auto held = std::make_shared<P::PushOption>();
+  held->push_guild_mail = true;
+  Manager::UpdateSourceData({held});
+  const auto guildMail = [] {
+    return Manager::Common::Option()->PushAlarmOption->IsOn(Zov::Data::PushAlarmType::guild_mail);
+  };
+  ASSERT_TRUE(guildMail());
+  W::Option::Push::Get bare;
+  Process(bare, R"({"status":0})");
+  EXPECT_TRUE(guildMail());
+  W::Option::Push::Get allOff;
+  Process(allOff, R"({"status":0,"options":{}})");
+  EXPECT_FALSE(guildMail());
 }
 
 }  // namespace

@@ -27,8 +27,25 @@ ZOV_WEB_CALLS(RegisterDispatchCalls,
               RadarGetSituation,
               RadarGetDetailSituation)
 
-std::string CurrentUserId() {
-  return Zov::Net::Seams().AccountUserId ? Zov::Net::Seams().AccountUserId() : std::string();
+std::string CurrentUserIdPathSegment() {
+  const std::string id = Zov::Net::Seams().AccountUserId ? Zov::Net::Seams().AccountUserId() : std::string();
+  // "." and ".." are unreserved, yet as a whole segment they name another folder.
+  const bool dotSegment = id == "." || id == "..";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string segment;
+  segment.reserve(id.size());
+  for (const unsigned char c : id) {
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '_' || c == '.' || c == '~';
+    if (unreserved && !dotSegment) {
+      segment.push_back(static_cast<char>(c));
+    } else {
+      segment.push_back('%');
+      segment.push_back(kHex[c >> 4]);
+      segment.push_back(kHex[c & 15]);
+    }
+  }
+  return segment;
 }
 
 void DepartVisit::OnSuccess() {

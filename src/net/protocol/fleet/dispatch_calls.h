@@ -23,8 +23,11 @@ struct FieldPoint {
 };
 inline std::vector<int32_t> PointList(FieldPoint p) { return {p.x, p.y}; }
 
-// The user id of the current account (empty before the account is known).
-std::string CurrentUserId();
+// The user id of the current account (empty before the account is known),
+// written as one path segment: the id comes from the gateway's answer, and a
+// "/", "?", "#" or a dot segment in it must not send the call elsewhere.
+// Unreserved characters (what the server's ids are made of) stay as they are.
+std::string CurrentUserIdPathSegment();
 
 // An assembled attack, as the attack list carries it; an answer without an
 // id keeps -1.
@@ -209,7 +212,7 @@ template <typename TProtocol, typename TRequest, typename TResponse>
 class AccountPathCall : public WebCall<TProtocol, TRequest, TResponse, ProtocolType::Normal> {
  public:
   // "/api/user/" + the account's user id + the call's tail.
-  std::string Url() const override { return "/api/user/" + CurrentUserId() + Tail(); }
+  std::string Url() const override { return "/api/user/" + CurrentUserIdPathSegment() + Tail(); }
 
  protected:
   virtual const char* Tail() const = 0;

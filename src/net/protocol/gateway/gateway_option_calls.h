@@ -1,6 +1,8 @@
 #pragma once
 // The account-wide option flags kept on the gateway: push notifications, what
 // others see of the commander, and the account's platform.
+#include <memory>
+
 #include "data/records/account_records.h"
 #include "net/protocol/web_call.h"
 
@@ -20,6 +22,11 @@ ZOV_WEB_CALL_NS("Zov.Net.Web.Protocol.Option.Push.", Update, Gateway, "/gateway/
                 (push_msg_flag, night_msg_flag, event_msg_flag, push_guild_mail, push_guild_assemble,
                  push_guild_attack_scout, push_attack_scout, push_mail, push_chat_tag),
                 ZOV_POST(r.options))
+
+// The update as the player's push-alarm flags fill it, the one form that the
+// session start and the push-alarm page send: the master switch always on,
+// every other field from its flag.
+std::shared_ptr<Update> UpdateFromPushAlarmFlags();
 
 }  // namespace Zov::Net::Web::Protocol::Option::Push
 

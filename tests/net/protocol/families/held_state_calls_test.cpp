@@ -20,6 +20,8 @@
 #include "data/tables/manager_decl.h"
 #include "data/records/council_records.h"
 #include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/client_state.h"
+#include "net/protocol/common/common_calls.h"
 #include "net/protocol/council/council_calls.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
@@ -130,6 +132,42 @@ TEST_F(HeldStateCallsTest, RecruitmentAndCaptainCallsReadTheHeldState) {
   EXPECT_EQ(unknown.Send.before_exp_stack, 0);
   Zov::Table::Manager::hero_list.dicData.Clear();
   Zov::Table::Manager::hero_base.dicData.Clear();
+}
+
+// The experience notice reports the captain as the request saw it before the
+// items (zeros for a captain the client did not hold) and as the answer has it
+// after; the item left is posted under its id written as text.
+TEST_F(HeldStateCallsTest, TheCaptainExperienceNoticeComparesTheRequestsBeforeWithTheAnswersAfter) {
+  PProtocol::HeroAddExp call(std::string("h9"), 11, 2);
+  Answer(call, R"({"hero":{"hero_id":"h9","level":3,"exp":70},"item_id":11,"current_amount":5})");
+  ASSERT_EQ(PostedNames(), (Names{{"hero", "Items", "NotifyHeroAddExp"}}));
+  const auto& items = Posted<Packet::Items>(0, 1)->items;
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].item_id, "11");
+  EXPECT_EQ(items[0].amount, 5);
+  const auto notice = Posted<Packet::NotifyHeroAddExp>(0, 2);
+  EXPECT_EQ(notice->hero_id, "h9");
+  EXPECT_EQ(notice->before_level, 0);
+  EXPECT_EQ(notice->before_exp_stack, 0);
+  EXPECT_EQ(notice->current_level, 3);
+  EXPECT_EQ(notice->current_exp_stack, 70);
+}
+
+// Older chat lines from the index the chat group already reached are the ones
+// it holds: nothing is posted again, skins included.
+TEST_F(HeldStateCallsTest, OlderChatLinesFromTheIndexTheGroupHoldsPostNothing) {
+  Packet::ChattingMessage_S held;
+  held.object_id = "m5";
+  held.chat_type = 2;
+  Hold({std::make_shared<Packet::ChattingMessages>(std::vector<Packet::ChattingMessage_S>{held}, 30)});
+  ASSERT_EQ(PProtocol::ClientState::ChatGroupPrevIndex(2), std::optional<int64_t>(30));
+  const std::string lines = R"("chat_logs":[{"object_id":"m4","chat_type":2,"skin":[{"account_id":"p1","skin_key":"3"}]}])";
+  PProtocol::GetPrevChattingMessage same(2, 30);
+  Answer(same, R"({"chat_data_index":30,)" + lines + "}");
+  EXPECT_TRUE(posts_.empty());
+  PProtocol::GetPrevChattingMessage older(2, 30);
+  Answer(older, R"({"chat_data_index":20,)" + lines + "}");
+  EXPECT_EQ(PostedNames(), (Names{{"SourceViewSkins"}, {"ChattingMessages"}}));
 }
 
 TEST_F(HeldStateCallsTest, AnAcceptedHelpCallMarksTheHeldTaskAndARemovedGuildEmptiesItsHelpList) {

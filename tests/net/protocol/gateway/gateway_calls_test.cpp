@@ -109,6 +109,8 @@ TEST_F(GatewayCallsTest, TheTableArchiveAddressIsPostedAsOneRecord) {
   EXPECT_EQ(meta->sub_version, "3");
 }
 
+// The handler itself posts the empty record; through the call's processing an
+// answer that left it out keeps the held flags (unanswered_records_test.cpp).
 TEST_F(GatewayCallsTest, OptionAnswersWithoutOptionsPostEmptyRecords) {
   PProtocol::Option::Push::Get push;
   Answer(push, "{}");

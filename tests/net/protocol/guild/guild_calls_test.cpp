@@ -1,0 +1,139 @@
+// The guild calls whose success reaches past their own post: dissolving the
+// guild (membership, guild chat and flags), accepting an invitation, and a
+// call for help that refreshes the guild's support list; and the vote title
+// sent both as written and masked.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/guild_flag.h"
+#include "data/records/mail_records.h"
+#include "data/state/base/field_entities.h"
+#include "data/state/base/task_data.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
+#include "data/store/categories/guild.h"
+#include "data/store/categories/task.h"
+#include "data/store/manager.h"
+#include "net/protocol/catalogue_test_support.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/protocol/guild/guild_management_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "support/fake_http_client.h"
+#include "support/log_capture.h"
+
+namespace {
+
+namespace PProtocol = Zov::Net::Web::Protocol;
+namespace Packet = Zov::Data::Source::Packet;
+using Zov::Data::Manager;
+using Names = std::vector<std::vector<std::string>>;
+
+class GuildCallsTest : public ZovTest::CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    // The handlers' posts are recorded and reach the store, so that what they
+    // mean for the held state can be read back.
+    PProtocol::SetSourceDataSink([this](const PProtocol::SourceDatas& records) {
+      posts_.push_back(records);
+      Manager::UpdateSourceData(records);
+    });
+  }
+};
+
+TEST_F(GuildCallsTest, ADissolvedGuildLeavesNoMembershipGuildChatOrFlags) {
+  Packet::ChattingMessage_S line;
+  line.object_id = "g1";
+  line.chat_type = 1000;  // a guild chat line
+  Zov::Data::Source::GuildFlag flag;
+  flag.x_pos = 3;
+  flag.y_pos = 4;
+  Manager::UpdateSourceData({std::make_shared<Packet::MyGuild>(5, 2),
+                             std::make_shared<Packet::ChattingMessages>(std::vector<Packet::ChattingMessage_S>{line}, 9),
+                             std::make_shared<Zov::Data::Source::GuildFlagList>(
+                                 std::vector<Zov::Data::Source::GuildFlag>{flag})});
+  const auto guildChat = Manager::Common::ChatMessages()->GetMessageGroups(std::string("guild"));
+  ASSERT_TRUE(guildChat);
+  ASSERT_TRUE(Manager::Guild::IsGuildJoined());
+  ASSERT_TRUE(guildChat->Contains("g1"));
+  ASSERT_EQ(Manager::Field::GuildFlags()->GuildFlagList.size(), 1u);
+
+  PProtocol::GuildRemove call;
+  Answer(call, R"({"status":0,"result":true})");
+  ASSERT_EQ(PostedNames().front(), (std::vector<std::string>{"MyGuild", "GuildSupport"}));
+  EXPECT_FALSE(Manager::Guild::IsGuildJoined());
+  EXPECT_FALSE(guildChat->Contains("g1"));
+  EXPECT_TRUE(Manager::Field::GuildFlags()->GuildFlagList.empty());
+}
+
+TEST_F(GuildCallsTest, AnAcceptedInvitationPostsTheMembershipFirstAtRankOne) {
+  PProtocol::GuildAcceptInvite call(12);
+  Answer(call, R"({"status":0,"result":true,"guild":{"guild_id":12,"name":"Wolves"}})");
+  ASSERT_EQ(PostedNames().front(), (std::vector<std::string>{"MyGuild", "Guild"}));
+  const auto membership = Posted<Packet::MyGuild>(0, 0);
+  EXPECT_EQ(membership->guild_id, 12);
+  EXPECT_EQ(membership->guild_rank, 1);
+  EXPECT_TRUE(Manager::Guild::IsGuildJoined());
+}
+
+// A call for help the guild accepted refreshes the guild's support list with
+// exactly one call, also when the task has ended meanwhile; a refused one
+// changes nothing and sends nothing.
+TEST_F(GuildCallsTest, AnAcceptedCallForHelpRefreshesTheSupportListOnce) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  auto task = std::make_shared<Packet::build_shipTaskNet>();
+  task->task_id = "t1";
+  task->task_type = "build_ship";
+  Manager::Task::Register(task);
+  Manager::UpdateSourceData({task});
+  struct Case {
+    const char* name;
+    std::string taskId;
+    std::string answer;
+    size_t calls;
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {"refused", "t1", R"({"status":0,"result":false,"support_id":70})", 0, false},
+      {"accepted", "t1", R"({"status":0,"result":true,"support_id":77})", 1, false},
+      {"accepted for a task no longer held", "t9", R"({"status":0,"result":true,"support_id":78})", 1, true},
+  };
+  size_t seen = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZovTest::LogCapture log;
+    PProtocol::GuildActionCallSupport call(c.taskId);
+    Answer(call, c.answer);
+    StepFrames(5);
+    size_t sent = 0;
+    for (; seen < http->Requests().size(); ++seen) {
+      EXPECT_EQ(http->Requests()[seen].request.url, "http://game/api/guild/action/support_list");
+      ++sent;
+    }
+    EXPECT_EQ(sent, c.calls);
+    EXPECT_EQ(log.Has("GuildActionCallSupport.OnSuccess: no task t9 is held"), c.logged);
+  }
+  EXPECT_EQ(Manager::Task::Get("t1")->Record()->support_id, 77);
+}
+
+// The vote title goes out twice: as the player wrote it, and masked.
+TEST_F(GuildCallsTest, AVoteTitleIsSentAsWrittenAndWithItsProhibitedWordsMasked) {
+  ASSERT_TRUE(Zov::Table::Manager::prohibit_word.LoadTable(R"([{"KEY":"bad","TYPE":1}])", false));
+  PProtocol::GuildVoteCreate call("a bad idea", "D", 1, 0, 2, {}, {"yes"});
+  const std::string json = RequestJson(call);
+  EXPECT_EQ(ZovTest::JsonValueText(json, "title"), R"("a bad idea")");
+  EXPECT_EQ(ZovTest::JsonValueText(json, "filter_title"), R"("a *** idea")");
+  EXPECT_EQ(ZovTest::JsonValueText(json, "item_1"), R"("yes")");
+  EXPECT_EQ(ZovTest::JsonValueText(json, "item_2"), "null");
+  ASSERT_TRUE(Zov::Table::Manager::prohibit_word.LoadTable("[]", false));
+}
+
+}  // namespace
