@@ -13,7 +13,12 @@
 #include "data/records/map_entity_records.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/signal_records.h"
+#include "data/store/categories/council.h"
 #include "data/store/manager.h"
+#include "data/store/store_calls.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "field/objects/field_object.h"
 #include "field/world/sector_manager.h"
 #include "field/world/world_manager.h"
@@ -37,6 +42,7 @@
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
+#include "support/recording_ui.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_roots.h"
 
@@ -285,6 +291,56 @@ TEST_F(FieldCameraTest, ATapPicksByTheOptionsLayerOrderFallsThroughAndPicksEmpty
   Zov::Scene::Field::WorldManager::PickingObjectTransform()->sceneObject()->SetActive(false);
   Tap(ScreenOf(empty));
   EXPECT_EQ(shown_.size(), 4u);
+}
+
+// While the council's forced-move command is on, a tapped station is offered
+// as the action's target instead of opening the command menu; any other
+// object still opens it, and so does a station once the command is off.
+TEST_F(FieldCameraTest, TheForcedMoveCommandAsksAboutATappedStationInsteadOfOpeningItsMenu) {
+  using Council = Zov::Data::Manager::Council;
+  const auto ui = ZovTest::RecordingUi::Install();
+  Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":100944,"ENG":"Use {1} on {0}?"},{"KEY":5208,"ENG":"Forced move"}])", false);
+  Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":208,"_NAME":5208}])", false);
+  std::vector<std::string> targets;
+  Zov::Data::Calls().CouncilAbilityUse = [&targets](int64_t, const std::string&, const std::string& target,
+                                                    std::function<void(bool)>) { targets.push_back(target); };
+  auto station = MapObject("st-1", kHome, 16);
+  const Engine::Vector2Int cell = Zov::FieldPosition::FromWorldPostion(kHome).LocationInSector;
+  const auto record = Station("st-1", cell.x, cell.y, "Kim");
+  station->SetEntity(record, true);
+  auto other = MapObject("other", kHome + Vector3(80, 0, 0), 16);
+  StepFrame();
+  const Vector2 atStation = ScreenOf(station->sceneObject()->transform()->position());
+  const Vector2 atOther = ScreenOf(other->sceneObject()->transform()->position());
+
+  Council::ForceMoveCommand = true;
+  Council::CouncilFieldActionTableItem = Zov::Table::Manager::council_hall.GetItem(208);
+  Tap(atStation);
+  EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Use Forced move on Kim?"}));
+  EXPECT_TRUE(shown_.empty()) << "no command menu for the offered station";
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+
+  Tap(atOther);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0]->Selected.Get(), other.Get());
+  EXPECT_EQ(ui->BoxMessages().size(), 1u) << "only stations are offered";
+
+  Tap(atStation);  // declined before: the mode is still on and asks again
+  ASSERT_EQ(ui->BoxMessages().size(), 2u);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  EXPECT_EQ(targets, std::vector<std::string>{"st-1"}) << "the station's entity id is the target";
+
+  Council::ForceMoveCommand = false;
+  Council::CouncilFieldActionTableItem = nullptr;
+  Tap(atStation);
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_[1]->Selected.Get(), station.Get());
+  EXPECT_EQ(ui->BoxMessages().size(), 2u);
+
+  Zov::Table::Manager::str_table.dicData.Clear();
+  Zov::Table::Manager::council_hall.dicData.Clear();
+  Zov::UI::SetSeam(nullptr);
 }
 
 TEST_F(FieldCameraTest, ConstructModeScrollsAtTheEdgesOnlyAndTapsDoNothing) {

@@ -14,6 +14,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 
@@ -143,6 +144,17 @@ TEST_F(CouncilCategoryTest, AFailedCallEndsTheModeWithoutTheAbilityPopup) {
   EXPECT_EQ(ui->toasts.size(), 1u);
   EXPECT_FALSE(Manager::Council::ForceMoveCommand);
   EXPECT_EQ(Manager::Council::CouncilFieldActionTableItem, nullptr);
+}
+
+TEST_F(CouncilCategoryTest, AYesWithNoAbilityCallInstalledIsReportedAndKeepsTheMode) {
+  Zov::Data::Calls().CouncilAbilityUse = nullptr;
+  ZovTest::LogCapture log;
+  Manager::Council::ShowForceMoveCommand("Kim", "acc-1");
+  ui->CloseLast(Result::Yes);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains("CouncilAbilityUse")) << "the wiring fault names the missing call";
+  EXPECT_TRUE(Manager::Council::ForceMoveCommand) << "nothing was sent, so nothing ended the command";
+  EXPECT_TRUE(ui->closedClasses.empty());
 }
 
 TEST_F(CouncilCategoryTest, CouncilRecordsAreKeptPerSectorAndRankingsByEntryType) {

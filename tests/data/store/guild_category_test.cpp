@@ -110,6 +110,23 @@ TEST_F(GuildCategoryTest, MembershipAnswersFollowTheGuildIdNotTheRank) {
   EXPECT_FALSE(Manager::Guild::IsGuildJoined());
 }
 
+// The containers are made in a fixed order, and a record that feeds two of
+// them updates and tells them in that order: the membership before the join
+// history.
+TEST_F(GuildCategoryTest, AMembershipRecordTellsTheMembershipBeforeTheJoinHistory) {
+  std::vector<std::string> told;
+  auto mine = MakeCallback<T::MyGuild>([&](const std::shared_ptr<T::MyGuild>& target) {
+    told.push_back("membership " + std::to_string(target->guild_id));
+  });
+  auto history = MakeCallback<T::TargetGuildJoinedHistory>([&](const std::shared_ptr<T::TargetGuildJoinedHistory>& target) {
+    told.push_back(std::string("history ") + (target->HaveJoinedGuild ? "joined" : "never"));
+  });
+  Manager::AddOnChangeTargetDataCallback<T::MyGuild>(mine);
+  Manager::AddOnChangeTargetDataCallback<T::TargetGuildJoinedHistory>(history);
+  Post({std::make_shared<P::MyGuild>(42, 1)});
+  EXPECT_EQ(told, (std::vector<std::string>{"membership 42", "history joined"}));
+}
+
 TEST_F(GuildCategoryTest, JoinTimeChecksCompareTheWindowAndTellWhatIsLeft) {
   struct Case {
     const char* window;
@@ -259,6 +276,34 @@ TEST_F(GuildCategoryTest, MissionBadgeTextAndTheGuildButtonTotal) {
   Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{mine, theirs})});
   EXPECT_EQ(Badges::GetGuildSupportReddotCount(), 1);
   EXPECT_EQ(Badges::GetGuildMainReddotCount(), 2);
+}
+
+TEST_F(GuildCategoryTest, BattlesAndReadyDailyRewardsCountInTheGuildButtonTotal) {
+  Post({std::make_shared<P::MyGuild>(3, 1)});
+  auto researchWait = std::make_shared<P::GuildResearchState>();
+  researchWait->end_time = static_cast<int32_t>(kNow + 60);
+  Post({researchWait});
+  ASSERT_EQ(Badges::GetGuildMainReddotCount(), 0);
+
+  auto battles = std::make_shared<P::GuildBattleInfoRefresh>();
+  battles->guild_war_status_count = 2;
+  Post({battles});
+  EXPECT_TRUE(Badges::HasGuildBattle());
+  EXPECT_EQ(Badges::GetGuildBattleCount(), 2);
+  EXPECT_EQ(Badges::GetGuildMainReddotCount(), 2) << "every battle counts";
+
+  // A daily quest with one reward ready and one still locked.
+  T::DataGuildDailyQuest::QuestInformation quest;
+  quest.RewardInformations.resize(2);
+  quest.RewardInformations[0].rewardStateType = T::DataGuildDailyQuest::RewardState::Open;
+  Manager::Guild::DataGuildDailyQuest()->DailyQuest().push_back(quest);
+  EXPECT_TRUE(Badges::HasCompleteGuildDailyQuest());
+  EXPECT_EQ(Badges::GetGuildMainReddotCount(), 3) << "the ready reward counts once";
+
+  Post({std::make_shared<P::MyGuild>(0, 1)});
+  EXPECT_FALSE(Badges::HasGuildBattle());
+  EXPECT_FALSE(Badges::HasCompleteGuildDailyQuest());
+  EXPECT_EQ(Badges::GetGuildMainReddotCount(), 0);
 }
 
 TEST_F(GuildCategoryTest, SupportAndBattleRecordsSignalBothBadgeTargetsAfterTheGuildTargets) {

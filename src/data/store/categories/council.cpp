@@ -1,5 +1,6 @@
 #include "data/store/categories/council.h"
 
+#include <functional>
 #include <string>
 
 #include "core/util/text/string_format.h"
@@ -12,6 +13,7 @@
 #include "data/tables/to_localize.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 #include "data/state/social/council_targets.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/managed_data.h"
@@ -107,9 +109,10 @@ void Manager::Council::ShowForceMoveCommand(const std::string& ownerName, const 
     }
     const auto account = Manager::Common::Account();
     const int64_t serverId = account ? account->server_id : 0;
-    const auto& send = Calls().CouncilAbilityUse;
-    if (!send) return;
-    send(serverId, std::to_string(row->KEY), accountId, [row](bool succeeded) { EndForceMoveCommand(succeeded, row); });
+    // A call nobody installed is a wiring fault: reported, and the mode stays
+    // on, since no completion will end it.
+    ZOV_CALL_SEAM(Calls().CouncilAbilityUse, serverId, std::to_string(row->KEY), accountId,
+                  std::function<void(bool)>([row](bool succeeded) { EndForceMoveCommand(succeeded, row); }));
   });
 }
 

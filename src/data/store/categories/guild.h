@@ -49,8 +49,8 @@ class Manager::Guild : public Manager::IDataCategory {
  public:
   Guild() { Init(); }
   // Makes the 34 containers in their fixed order (a record that feeds two
-  // targets updates them in this order): the 11 of the membership, then the
-  // 23 of what the guild does, of which the last 3 (signals) are not kept.
+  // targets updates them in this order, the membership before the join
+  // history); the last 3 (signals) are registered but not kept.
   void Init() override;
   void Reset() override { Init(); }
 

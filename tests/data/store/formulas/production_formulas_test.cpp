@@ -254,10 +254,49 @@ TEST_F(ProductionFormulasTest, CommandCentreHitPointsAndImmediateRepair) {
   EXPECT_EQ(F::CommandCenter::CalculateRepairImmediateCredit(), std::numeric_limits<int32_t>::max());
 }
 
+// A task whose countdown the test sets, as a module's running task would have.
+class TaskWithCountdown : public Zov::Data::Target::DataTaskBase {
+ public:
+  explicit TaskWithCountdown(Vantel::Utility::ITimerPtr timer, Zov::Data::ETaskType type = Zov::Data::ETaskType::none)
+      : _timer(std::move(timer)) {
+    _taskType = type;
+  }
+  Vantel::Utility::ITimerPtr TaskTimer() override { return _timer; }
+
+ private:
+  Vantel::Utility::ITimerPtr _timer;
+};
+
+// A task of that type with `left` seconds to go on the game clock.
+std::shared_ptr<TaskWithCountdown> TaskWithSecondsLeft(Zov::Data::ETaskType type, int64_t left) {
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  return std::make_shared<TaskWithCountdown>(
+      Vantel::Utility::Timer::Create(now, now + left * 10'000'000, int64_t{0}), type);
+}
+
 TEST_F(ProductionFormulasTest, TaskCreditTakesTheFreeConstructionTimeOffUpgrades) {
   Config({{"GOLD_COST_PER_MINUTE", "1"}, {"CONSTRUCTION_FREE_TIME", "300"}});
   EXPECT_EQ(F::Common::CalcConstructFreeTime(), 300);
   EXPECT_EQ(F::Common::CalculateTaskToCredit(nullptr), 0);
+  EXPECT_EQ(F::Common::CalculateTaskToCredit(std::make_shared<TaskWithCountdown>(nullptr)), 0) << "no countdown";
+
+  // One credit a second: the price is the seconds still to pay for.
+  using Zov::Data::ETaskType;
+  struct Case {
+    ETaskType type;
+    int64_t left;
+    int32_t credit;
+  } cases[] = {
+      {ETaskType::upgrade, 100, 0},    // all of it inside the free time
+      {ETaskType::upgrade, 300, 0},    // exactly the free time
+      {ETaskType::upgrade, 500, 200},  // the free time comes off
+      {ETaskType::build_ship, 500, 500},  // only upgrades have free time
+      {ETaskType::tech_research, 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10000 + c.left);
+    EXPECT_EQ(F::Common::CalculateTaskToCredit(TaskWithSecondsLeft(c.type, c.left)), c.credit);
+  }
 }
 
 TEST_F(ProductionFormulasTest, ResearchAndMineWithoutBonuses) {
@@ -270,16 +309,6 @@ TEST_F(ProductionFormulasTest, ResearchAndMineWithoutBonuses) {
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_02"), 0);
   EXPECT_EQ(F::Maintenance::CalculateMaxShip("maintenance_09"), 0);
 }
-
-// A task whose countdown the test sets, as a module's running task would have.
-class TaskWithCountdown : public Zov::Data::Target::DataTaskBase {
- public:
-  explicit TaskWithCountdown(Vantel::Utility::ITimerPtr timer) : _timer(std::move(timer)) {}
-  Vantel::Utility::ITimerPtr TaskTimer() override { return _timer; }
-
- private:
-  Vantel::Utility::ITimerPtr _timer;
-};
 
 TEST_F(ProductionFormulasTest, ResultsPastThirtyTwoBitsAreHeldAtTheEndOfTheRange) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
