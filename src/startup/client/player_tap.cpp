@@ -14,6 +14,7 @@
 #include "platform/widgets/ui_camera.h"
 #include "startup/client/run_report.h"
 #include "ui/framework/popup_content.h"
+#include "ui/framework/ui_camera_extension.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
 
@@ -79,11 +80,26 @@ bool OnScreen(const Engine::Ref<Engine::SceneObject>& widget, Engine::Vector2* a
   return p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
 }
 
-// A finger there reaches the widget; the main root's game-view input stands
-// for the 3D interface below it and passes its clicks on, so reaching it
-// reaches a 3D target too.
-bool Reaches(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Ref<Engine::SceneObject>& widget) {
-  return IsSelfOrBelow(hit, widget) || (hit && hit->name().rfind("UiGameViewInput", 0) == 0);
+bool IsGameViewInput(const Engine::Ref<Engine::SceneObject>& hit) {
+  return hit && hit->name().rfind("UiGameViewInput", 0) == 0;
+}
+
+// A finger at `at` that hits `hit` reaches the widget. The main root's
+// game-view input stands for the 3D interface below it and hands its click
+// to what the 3D interface's camera hits there, so a widget of that
+// interface (a module's icon, the command ring) is reached when that ray
+// meets it, and a widget of no UI camera (the world) whenever the game view
+// takes the finger. A ring that moved away leaves the finger on the world,
+// whose tap closes the ring.
+bool Reaches(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Ref<Engine::SceneObject>& widget,
+             Engine::Vector2 at) {
+  if (IsSelfOrBelow(hit, widget)) return true;
+  if (!IsGameViewInput(hit) || !widget) return false;
+  const auto camera = Widgets::UiCamera::FindCameraForLayer(widget->layer());
+  if (!camera) return true;
+  const auto uiCamera = camera->sceneObject()->GetComponent<Widgets::UiCamera>();
+  const auto through = Zov::Scene::Ui::UICameraExtension::Raycast(uiCamera, at);
+  return IsSelfOrBelow(through, widget);
 }
 
 // The popup that a finger meant for `widget` reaches instead: the hit lies
@@ -149,7 +165,7 @@ PlayerTapOutcome Reach(const Engine::Ref<Engine::SceneObject>& widget, const std
   for (;;) {
     const bool shown = OnScreen(widget, at);
     const auto hit = shown ? FirstHit(*at) : Engine::Ref<Engine::SceneObject>();
-    if (shown && Reaches(hit, widget)) return PlayerTapOutcome::Tapped;
+    if (shown && Reaches(hit, widget, *at)) return PlayerTapOutcome::Tapped;
     if (const auto popup = shown ? PopupOver(hit, widget) : Engine::Ref<PopupContent>()) {
       const std::string popupName = popup->sceneObject()->name();
       const auto close = CloseButtonOf(popup);
@@ -195,8 +211,8 @@ PlayerTapOutcome Tap(const Engine::Ref<Engine::SceneObject>& widget, const std::
   // camera's click reached the widget, whatever the finger saw while down.
   bool clicked = false;
   auto& clicks = Widgets::UiCamera::onClick();
-  const auto listener = clicks.AddListener([&clicked, &widget](const Engine::Ref<Engine::SceneObject>& o) {
-    if (Reaches(o, widget)) clicked = true;
+  const auto listener = clicks.AddListener([&clicked, &widget, &at](const Engine::Ref<Engine::SceneObject>& o) {
+    if (Reaches(o, widget, at)) clicked = true;
   });
   struct Unlisten {
     Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& event;
@@ -206,7 +222,7 @@ PlayerTapOutcome Tap(const Engine::Ref<Engine::SceneObject>& widget, const std::
   for (int attempt = 1;; ++attempt) {
     Engine::Input::BeginTouch(0, at);
     run.frame();
-    const bool heldOnIt = OnScreen(widget, &at) && Reaches(FirstHit(at), widget);
+    const bool heldOnIt = OnScreen(widget, &at) && Reaches(FirstHit(at), widget, at);
     Engine::Input::EndTouch(0, at);
     run.frame();
     run.frame();

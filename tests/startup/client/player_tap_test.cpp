@@ -14,6 +14,7 @@
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
+#include "ui/framework/ui_camera_extension.h"
 
 namespace {
 
@@ -32,8 +33,24 @@ class ClickCount : public Engine::Component {
   }
 };
 
+// The main page's game-view input as far as a tap needs it: a click on it
+// goes on to what the 3D interface's camera hits under the finger.
+Ref<UiCamera>* g_camera3d = nullptr;
+class HandOn : public Engine::Component {
+ public:
+  HandOn() = default;
+  HandOn(const HandOn&) = default;
+  void OnClick() {
+    if (!g_camera3d) return;
+    if (auto hit = Zov::Scene::Ui::UICameraExtension::Raycast(*g_camera3d, UiCamera::lastTouchPosition())) {
+      Engine::Messages::Send(hit, "OnClick", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    }
+  }
+};
+
 const bool kClickMessage = [] {
   Engine::Messages::Register<ClickCount>("OnClick", &ClickCount::OnClick);
+  Engine::Messages::Register<HandOn>("OnClick", &HandOn::OnClick);
   return true;
 }();
 
@@ -63,8 +80,36 @@ class PlayerTapTest : public ZovTest::LoopFixture {
   }
   void TearDown() override {
     g_clicks = nullptr;
+    g_camera3d = nullptr;
     LoopFixture::TearDown();
   }
+  // A UI root of its own (layer 6) with one button, and the game-view input
+  // over the whole screen behind the main page.
+  Ref<SceneObject> Interface3d() {
+    auto root = SceneObject::Create("UI Root 3D")->AddComponent<UiRoot>();
+    root->sceneObject()->layer(6);
+    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera3d");
+    camObject->layer(6);
+    camObject->transform()->localPosition({0, 0, -100});
+    auto camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 6;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    camera3d = camObject->AddComponent<UiCamera>();
+    g_camera3d = &camera3d;
+    root->UpdateScale();
+    auto panel = WidgetTools::AddChild(root->sceneObject(), "Panel3d")->AddComponent<Panel>();
+    panel->sceneObject()->layer(6);
+    auto ring = Box(panel->sceneObject(), "RingButton", 200, 1);
+    ring->layer(6);
+    ring->AddComponent<ClickCount>();
+    auto gameView = Box(button->transform()->parent()->sceneObject(), "UiGameViewInput", 2000, 0);
+    gameView->AddComponent<HandOn>();
+    button->SetActive(false);
+    return ring;
+  }
+  Ref<UiCamera> camera3d;
+
   Ref<SceneObject> Box(const Ref<SceneObject>& parent, const std::string& name, int size, int depth) {
     auto w = WidgetTools::AddWidget<Widget>(parent, depth);
     w->sceneObject()->name(name);
@@ -113,6 +158,27 @@ TEST_F(PlayerTapTest, ALockThatComesOverThePressOrTheReleaseIsWaitedOutAndTheBut
     EXPECT_EQ(clicks, 1);
     StepFrames(5);
   }
+}
+
+// A widget of the 3D interface is reached through the game-view input only
+// where the 3D camera's ray meets it: a ring that slid away while the finger
+// was down took no click, and the tap is made again once it is back.
+TEST_F(PlayerTapTest, AThreeDWidgetCountsAsTappedOnlyWhenTheHandedOnClickMetIt) {
+  const auto ring = Interface3d();
+  int frame = 0;
+  Zov::Startup::PlayerTapRun run;
+  run.prefix = "script";
+  run.frame = [&] {
+    ++frame;
+    if (frame == 2) ring->transform()->localPosition({600, 0, 0});
+    StepFrame();
+    if (frame == 4) ring->transform()->localPosition({0, 0, 0});
+  };
+  run.expired = [&] { return frame > 200; };
+  std::string failure;
+  EXPECT_EQ(Zov::Startup::TapAsPlayer(ring, "RingButton", run, &failure), Zov::Startup::PlayerTapOutcome::Tapped)
+      << failure;
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
