@@ -349,16 +349,17 @@ void PoolMember::Push() {
   _pushRoutine = StartCoroutine(PushLater(Engine::Ref<PoolMember>(this), _pushDelay));
 }
 
+bool PoolMember::ConditionHolds(const Engine::Ref<PoolMember>& member) {
+  // A copy: the condition may set another one while it runs.
+  const PushCondition condition = member->_pushCondition;
+  return !condition || condition();
+}
+
 // The condition is read from the member each frame, so one set or cleared
 // after Push is the one that counts.
 Engine::Routine PoolMember::PushLater(Engine::Ref<PoolMember> member, float delay) {
   if (delay > 0.0f) co_await Engine::WaitForSeconds(delay);
-  while (member) {
-    // A copy: the condition may set another one while it runs.
-    const PushCondition condition = member->_pushCondition;
-    if (!condition || condition()) break;
-    co_await Engine::WaitForNextFrame();
-  }
+  while (member && !ConditionHolds(member)) co_await Engine::WaitForNextFrame();
   if (member) member->PushImmediate();
 }
 
