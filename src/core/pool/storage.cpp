@@ -35,12 +35,6 @@ Engine::Ref<Engine::Transform> NewChild(const Engine::Ref<Engine::Transform>& pa
   return o->transform();
 }
 
-Engine::Routine PushLater(Engine::Ref<PoolMember> member, float delay, PushCondition condition) {
-  if (delay > 0.0f) co_await Engine::WaitForSeconds(delay);
-  while (condition && !condition()) co_await Engine::WaitForNextFrame();
-  if (member) member->PushImmediate();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- storage
@@ -352,7 +346,21 @@ void PoolMember::Push() {
     PushImmediate();
     return;
   }
-  _pushRoutine = StartCoroutine(PushLater(Engine::Ref<PoolMember>(this), _pushDelay, _pushCondition));
+  _pushRoutine = StartCoroutine(PushLater(Engine::Ref<PoolMember>(this), _pushDelay));
+}
+
+bool PoolMember::ConditionHolds(const Engine::Ref<PoolMember>& member) {
+  // A copy: the condition may set another one while it runs.
+  const PushCondition condition = member->_pushCondition;
+  return !condition || condition();
+}
+
+// The condition is read from the member each frame, so one set or cleared
+// after Push is the one that counts.
+Engine::Routine PoolMember::PushLater(Engine::Ref<PoolMember> member, float delay) {
+  if (delay > 0.0f) co_await Engine::WaitForSeconds(delay);
+  while (member && !ConditionHolds(member)) co_await Engine::WaitForNextFrame();
+  if (member) member->PushImmediate();
 }
 
 void PoolMember::PushOne(const Engine::Ref<PoolMember>& member) {

@@ -233,6 +233,8 @@ class PoolMember : public Engine::Component {
  private:
   friend class Pool;
   static void PushOne(const Engine::Ref<PoolMember>& member);
+  static bool ConditionHolds(const Engine::Ref<PoolMember>& member);
+  static Engine::Routine PushLater(Engine::Ref<PoolMember> member, float delay);
 
   Engine::Ref<Pool> _pool;
   Engine::RoutineHandle _pushRoutine;

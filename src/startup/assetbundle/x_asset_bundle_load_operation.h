@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/object.h"
 #include "startup/assetbundle/asset_bundle_load_operation.h"
 
 namespace Zov::X {
@@ -19,8 +20,7 @@ class XResources;
 
 class XAssetBundleLoadOperation {
  public:
-  XAssetBundleLoadOperation(std::string bundle_name, std::string asset_name, XResources* res)
-      : bundle_name(std::move(bundle_name)), asset_name(std::move(asset_name)), res(res) {}
+  XAssetBundleLoadOperation(std::string bundle_name, std::string asset_name, XResources* res);
   virtual ~XAssetBundleLoadOperation() = default;
 
   // As an enumerator: stepping goes on while not done; there is never a
@@ -35,7 +35,9 @@ class XAssetBundleLoadOperation {
 
   std::string bundle_name;
   std::string asset_name;
-  XResources* res;
+  // The manager that made it, tested for liveness: a caller may keep the
+  // request and ask it for its asset after the manager is gone.
+  Engine::Ref<XResources> res;
 };
 
 class XAssetBundleLoadAssetOperation : public XAssetBundleLoadOperation {

@@ -206,6 +206,9 @@ bool XResources::isCached(const std::string& bundle_name) const {
 
 // --- Requests ---
 
+XAssetBundleLoadOperation::XAssetBundleLoadOperation(std::string bundle_name, std::string asset_name, XResources* res)
+    : bundle_name(std::move(bundle_name)), asset_name(std::move(asset_name)), res(res) {}
+
 bool XAssetBundleLoadAssetAsync::Update() {
   if (request) return false;
   auto info = res->GetLoadedAssetBundle(bundle_name, error);
@@ -221,6 +224,7 @@ Zov::Assetbundle::LoadedAsset XAssetBundleLoadAssetAsync::Asset() const {
 }
 
 Zov::Assetbundle::LoadedAsset XAssetBundleLoadAssetSync::Asset() const {
+  if (!res) return {};
   auto info = res->GetLoadedAssetBundle(bundle_name, error);
   if (!info) return {};
   return Zov::Assetbundle::ReadBundleAsset(info->bundle, asset_name, type);

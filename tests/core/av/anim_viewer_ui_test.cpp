@@ -324,6 +324,40 @@ TEST_F(AnimViewerUiTest, HoldingAMarkerOffersEditAndDelete) {
   EXPECT_EQ(editor->rows()[0]->input->value(), "1") << "the stored rate=1";
 }
 
+// The menu acts on the event it was opened on: the arrow keys may choose
+// another clip while it is open, and the pooled markers then show that
+// clip's events; deleting must not take one of them.
+TEST_F(AnimViewerUiTest, AMarkersMenuDeletesTheEventItWasOpenedOnAfterTheClipChanged) {
+  scene.project->OnSelectCharacter("pilot");
+  auto& clips = scene.controller_animator->info_list;
+  const auto die = *std::find_if(clips.begin(), clips.end(), [](const auto& c) { return c->name() == "die"; });
+  die->AddAnimEvent("SimpleInt", XAVArg(int32_t{1}), 0.2f);
+  die->AddAnimEvent("SimpleInt", XAVArg(int32_t{2}), 0.6f);
+  scene.controller_animator->SelectClip("attack");  // Hit at 1 s, Shot at 1.5 s; "die" comes next
+  const auto attack = scene.controller_animator->cur_ani_info();
+  const auto hit = attack->events[0];
+  const auto row = ui->ui_time_line->group_event;
+  const auto menu = ui->ui_common_popup;
+  const Engine::Vector3 p = ui_camera->WorldToScreenPoint(row->items()[1]->transform()->position());
+  Engine::Input::BeginTouch(0, {p.x, p.y});
+  RunFor(Widgets::UiCamera::tooltipDelay + 0.1);
+  Engine::Input::EndTouch(0, {p.x, p.y});
+  StepFrames(2);
+  ASSERT_TRUE(menu->sceneObject()->activeSelf());
+
+  Engine::Input::PressKey(Engine::KeyCode::DownArrow);
+  StepFrame();
+  Engine::Input::ReleaseKey(Engine::KeyCode::DownArrow);
+  StepFrame();
+  ASSERT_EQ(scene.controller_animator->cur_ani_info(), die);
+  ASSERT_EQ(row->items().size(), 2u) << "the markers show the new clip's events";
+
+  TapOn(menu->entry_buttons[1]);  // "Delete Event"
+  EXPECT_EQ(die->events.size(), 2u) << "the clip shown now keeps its events";
+  ASSERT_EQ(attack->events.size(), 1u) << "the held marker's event went";
+  EXPECT_EQ(attack->events[0], hit);
+}
+
 // On the desktop the right button is the context click: on the slider it
 // offers "Add Event" at the frame under the pointer, on a marker its edit and
 // delete entries; the left button does neither.

@@ -112,6 +112,30 @@ TEST_F(StorageTest, DelayedAndConditionalPushes) {
   EXPECT_EQ(after, 1);  // the callbacks ran once
 }
 
+// A pending push tests the member's condition as it stands each frame: a
+// condition changed or cleared after Push is the one that counts.
+TEST_F(StorageTest, APendingPushFollowsTheConditionSetAfterIt) {
+  auto member = storage->Pop("Fx/Wait");
+  bool ready = false;
+  member->SetPushCondition([] { return false; });
+  member->Push();
+  StepFrames(2);
+  ASSERT_TRUE(member->sceneObject()->activeInHierarchy());
+  member->SetPushCondition([&] { return ready; });
+  StepFrame();
+  EXPECT_TRUE(member->sceneObject()->activeInHierarchy());
+  ready = true;
+  StepFrame();
+  EXPECT_FALSE(member->sceneObject()->activeInHierarchy()) << "the new condition holds";
+
+  auto cleared = storage->Pop("Fx/Wait");
+  cleared->SetPushCondition([] { return false; });
+  cleared->Push();
+  cleared->SetPushCondition(PushConditionType::None);
+  StepFrame();
+  EXPECT_FALSE(cleared->sceneObject()->activeInHierarchy()) << "no condition left";
+}
+
 TEST_F(StorageTest, PoppedMembersByNameAndByComponent) {
   auto a = storage->Pop("Fx/A");
   auto a2 = storage->Pop("Fx/A");

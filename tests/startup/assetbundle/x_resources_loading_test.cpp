@@ -131,6 +131,29 @@ TEST_F(XResourcesLoadingTest, ARequestWhoseDependencyFailsEndsWithTheDependencys
   EXPECT_TRUE(log.Has("XResources.GetLoadedAssetBundle Error. Not Exist BundleName = nowhere"));
 }
 
+// One pass over the wait list takes out every finished request: removing
+// one does not skip the one after it.
+TEST_F(XResourcesLoadingTest, OneFrameTakesEveryFinishedRequestOutOfTheWaitList) {
+  Add("ui", "", {}, "hello");
+  for (int i = 0; i < 3; ++i) res_->LoadAssetSync("ui", "texts/hello", AssetType::TextAsset);
+  ASSERT_EQ(res_->_assetBundleLoadOperationWaitList.size(), 3u);
+  StepFrame();
+  EXPECT_TRUE(res_->_assetBundleLoadOperationWaitList.empty());
+}
+
+// A caller keeps its request after it left the wait list and may ask it for
+// its asset at any time, also once the manager is gone: it then gives none.
+TEST_F(XResourcesLoadingTest, ARequestAskedAfterItsManagerWentGivesNoAsset) {
+  Add("ui", "", {}, "hello");
+  auto sync = res_->LoadAssetSync("ui", "texts/hello", AssetType::TextAsset);
+  ASSERT_TRUE(sync->GetAsset<Engine::TextAsset>());
+  Engine::ObjectOps::Destroy(Engine::Ref<Engine::Object>(res_->sceneObject()));
+  StepFrame();
+  ASSERT_FALSE(res_);
+  EXPECT_FALSE(sync->GetAsset<Engine::TextAsset>());
+  EXPECT_TRUE(sync->IsDone());
+}
+
 TEST_F(XResourcesLoadingTest, UnloadingWithDependenciesReachesThemEvenWhenTheBundleWasNotLoaded) {
   auto a = Add("a", "", {"b"}, "A");
   auto b = Add("b", "", {"a"}, "B");  // a cycle: the walk still ends

@@ -176,6 +176,50 @@ TEST_F(XResourcesTest, APackagedCopyWithTheSameHashIsReadInPlace) {
   EXPECT_EQ(resources_->GetNeedDownloadSize(), resources_->_bundleInfoList[1]->filesize);
 }
 
+// A bundle the server does not send automatically is fetched again only
+// when the device holds an older copy of it; a variant bundle waits for its
+// variant to be active; the size asked twice is the same, the cache records
+// of the listed bundles gone at the first asking.
+TEST_F(XResourcesTest, ChangedBundlesThatAreNotAutomaticAndVariantBundles) {
+  const std::string header = ReadFile(set_ / "AssetBundleInfos.json");
+  auto local = Zov::Utility::Asset::DeserializeJson(header);
+  ASSERT_EQ(local.size(), 3u);
+  local[2].hash = "OLD";  // gamma, not automatic
+  for (const bool stored : {true, false}) {
+    Zov::Utility::Asset::Serialize((root_ / "data" / "AssetBundleInfos.json").string(), local);
+    fs::remove(root_ / "data" / "gamma");
+    if (stored) WriteFile(root_ / "data" / "gamma", "older gamma");
+    object_ = Engine::SceneObject::Create("patch");
+    resources_ = object_->AddComponent<XResources>();
+    Run(resources_->InitAssetBundle(server_.BaseUrl() + "/x/", "Android"));
+    const auto gamma = resources_->Find("gamma");
+    ASSERT_TRUE(gamma);
+    if (stored) {
+      EXPECT_EQ(gamma->loadBundlePath, (root_ / "data" / "gamma").string());
+      EXPECT_TRUE(gamma->needDownload);
+    } else {
+      EXPECT_FALSE(gamma->loadBundlePath) << "nothing stored: fetched on demand only";
+      EXPECT_FALSE(gamma->needDownload);
+    }
+  }
+
+  ASSERT_EQ(NeedDownload(), (std::vector<std::string>{"alpha", "beta"}));
+  WriteFile(root_ / "data" / "alpha.info", "{\"hash\":\"stale\"}");
+  const int64_t size = resources_->GetNeedDownloadSize();
+  EXPECT_EQ(size, resources_->Find("alpha")->filesize + resources_->Find("beta")->filesize);
+  EXPECT_FALSE(fs::exists(root_ / "data" / "alpha.info"));
+  EXPECT_EQ(resources_->GetNeedDownloadSize(), size);
+
+  auto variant = std::make_shared<Zov::X::BundleInfo>();
+  variant->bundle_name = "ui.hd";
+  resources_->_bundleInfoList.push_back(variant);
+  resources_->SetBundleLoadPath("ui.hd", (root_ / "data" / "ui.hd").string(), true);
+  EXPECT_FALSE(variant->needDownload) << "no variant is active";
+  resources_->ActiveVariants({"sd", "hd"});
+  resources_->SetBundleLoadPath("ui.hd", (root_ / "data" / "ui.hd").string(), true);
+  EXPECT_TRUE(variant->needDownload);
+}
+
 TEST_F(XResourcesTest, SizesListedAtTheEndOfTheirRangeAddUpToTheLargestSize) {
   for (const char* name : {"alpha", "beta"}) {
     auto info = std::make_shared<Zov::X::BundleInfo>();

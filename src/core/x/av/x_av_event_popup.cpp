@@ -157,7 +157,7 @@ void XAVUIEventPopup::Init() {
 
 void XAVUIEventPopup::Show_Add(float at) {
   if (!is_init) Init();
-  cur_mode = Mode::Add;
+  cur_mode = EMode::Add;
   anim_event = nullptr;
   time = at;
   sceneObject()->SetActive(true);
@@ -172,7 +172,7 @@ void XAVUIEventPopup::Show_Add(float at) {
 void XAVUIEventPopup::Show_Edit(const XAVEventRef& event) {
   if (!event) return;
   if (!is_init) Init();
-  cur_mode = Mode::Edit;
+  cur_mode = EMode::Edit;
   anim_event = event;
   sceneObject()->SetActive(true);
   if (label_time) label_time->text(XAVHelper::ToTimeString(event->time));
@@ -205,7 +205,7 @@ void XAVUIEventPopup::FunctionSelect() {
     return;
   }
   ResizeRows(info->param_list.size());
-  const bool edit = cur_mode == Mode::Edit && anim_event;
+  const bool edit = cur_mode == EMode::Edit && anim_event;
   const auto used = rows();
   for (size_t i = 0; i < used.size() && i < info->param_list.size(); ++i) {
     const auto& p = *info->param_list[i];
@@ -251,7 +251,7 @@ void XAVUIEventPopup::OnButtonOK() {
     Debug::LogError("event " + function_name + ": the value is not a number");
     return;  // left open so the value can be corrected
   }
-  if (cur_mode == Mode::Edit) {
+  if (cur_mode == EMode::Edit) {
     OnButtonOK_Edit(*arg);
   } else {
     OnButtonOK_Add(*arg);

@@ -55,7 +55,7 @@ class XAVUIEventPopup_Param : public Engine::Component {
 
 class XAVUIEventPopup : public Engine::Component {
  public:
-  enum class Mode { Add, Edit };
+  enum class EMode : int32_t { Edit = 0, Add = 1 };
 
   XAVUIEventPopup() = default;
   // A copy takes the references; its rows are its own, made at its first
@@ -84,7 +84,7 @@ class XAVUIEventPopup : public Engine::Component {
   Engine::Ref<Widgets::Button> button_ok;
   Engine::Ref<Widgets::Button> button_cancel;
 
-  Mode cur_mode = Mode::Add;
+  EMode cur_mode = EMode::Add;
   XAVEventRef anim_event;
   float time = 0.0f;
   XArgParser arg_parser;

@@ -1,5 +1,6 @@
 #include "core/x/av/x_av_markers.h"
 
+#include <any>
 #include <cmath>
 
 #include "core/x/av/x_av_common_popup.h"
@@ -119,13 +120,14 @@ void XAVUIAnimationEvent_Item::OnDragEnd() {
 
 void XAVUIAnimationEvent_Item::OnTooltip(bool show) {
   auto ui = XAVUIManager::instance();
-  if (!show || !ui || !ui->ui_common_popup) return;
+  if (!show || !anim_event || !ui || !ui->ui_common_popup) return;
   const Engine::Ref<XAVUIAnimationEvent_Item> self(this);
   ui->ui_common_popup->Show(
-      [self](const std::string& value, const std::any&) {
-        if (self) self->CallbackPopup(value);
+      [self](const std::string& value, const std::any& data) {
+        const auto* target = std::any_cast<MenuTarget>(&data);
+        if (self && target) self->CallbackPopup(value, *target);
       },
-      {}, {"Edit Event", "Delete Event"});
+      MenuTarget{anim_event, AvMarkerRecord()}, {"Edit Event", "Delete Event"});
 }
 
 void XAVUIAnimationEvent_Item::OnDoubleClick() {
@@ -133,13 +135,13 @@ void XAVUIAnimationEvent_Item::OnDoubleClick() {
   if (anim_event && ui && ui->ui_event_popup) ui->ui_event_popup->Show_Edit(anim_event);
 }
 
-void XAVUIAnimationEvent_Item::CallbackPopup(const std::string& value) {
-  if (!anim_event) return;
+void XAVUIAnimationEvent_Item::CallbackPopup(const std::string& value, const MenuTarget& target) {
+  if (!target.event) return;
   if (value == "Edit Event") {
     auto ui = XAVUIManager::instance();
-    if (ui && ui->ui_event_popup) ui->ui_event_popup->Show_Edit(anim_event);
+    if (ui && ui->ui_event_popup) ui->ui_event_popup->Show_Edit(target.event);
   } else if (value == "Delete Event") {
-    if (auto record = AvMarkerRecord()) record->DeleteAnimEvent(anim_event);
+    if (target.record) target.record->DeleteAnimEvent(target.event);
   }
 }
 

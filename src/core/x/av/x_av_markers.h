@@ -4,6 +4,7 @@
 // no marker placed before it. A marker dragged along the slider keeps its
 // lane and the distance at which it was grabbed; let go, its event moves to
 // the nearest whole frame.
+#include <memory>
 #include <vector>
 
 #include "core/pool/qn_object_pool.h"
@@ -54,7 +55,14 @@ class XAVUIAnimationEvent_Item : public Engine::Component {
   void OnTooltip(bool show);
   // A double tap: the event editor on this event.
   void OnDoubleClick();
-  void CallbackPopup(const std::string& value);
+  // What the marker's menu acts on, taken when the menu opens: by the time
+  // of the choice the pooled marker may show another event (the arrow keys
+  // choose another clip while the menu is open, and the row re-fills).
+  struct MenuTarget {
+    XAVEventRef event;
+    std::shared_ptr<XAVAnimInfo> record;
+  };
+  void CallbackPopup(const std::string& value, const MenuTarget& target);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
