@@ -14,6 +14,12 @@ namespace Engine {
 void VisitObjectsOfType(const ComponentType& type, bool includeInactive, void (*take)(Component*, void*),
                         void* context);
 
+// Calls `take` with each live component of the type that is enabled on an
+// active object, in the same order, at the cost of what is enabled now (not
+// of the pooled and hidden ones). `take` must not enable or disable
+// components of the type.
+void VisitEnabledObjectsOfType(const ComponentType& type, void (*take)(Component*, void*), void* context);
+
 // What FindObjectsOfType<T> returns, written into `out`.
 template <class T>
 void FindObjectsOfTypeInto(std::vector<Ref<T>>& out, bool includeInactive = false) {

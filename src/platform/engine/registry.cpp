@@ -133,6 +133,8 @@ void Registry::Reset() {
   iterating_ = 0;
   needs_compact_ = false;
   batch_ = 0;
+  syncing_ = 0;
+  type_enabled_lists_ = 0;
   loading_target_.clear();
   routine_iterating_ = 0;
   fixed_steps_ = 0;
@@ -183,6 +185,7 @@ void Registry::Index(Component* c) {
   Test(bucket, c);
   bucket.members.emplace_back(next_sequence_++, c);
   for (uint32_t k : bucket.in) type_index_[k].members.push_back(c);
+  if (c->notified_) KeepEnabled(c, true);
 }
 
 Registry::ClassBucket& Registry::BucketOf(const Component* c) {
@@ -192,14 +195,16 @@ Registry::ClassBucket& Registry::BucketOf(const Component* c) {
   // type information (a class seen from two libraries compares equal).
   uint32_t at = 0;
   while (at < buckets_.size() && *buckets_[at].type != type) ++at;
-  if (at == buckets_.size()) buckets_.push_back(ClassBucket{&type, {}, {}, 0});
+  if (at == buckets_.size()) buckets_.push_back(ClassBucket{&type, {}, {}, 0, false});
   bucket_at_.emplace(&type, at);
   return buckets_[at];
 }
 
 void Registry::Test(ClassBucket& bucket, const Component* sample) {
   for (; bucket.tested < type_index_.size(); ++bucket.tested) {
-    if (type_index_[bucket.tested].type->IsInstance(sample)) bucket.in.push_back(bucket.tested);
+    if (!type_index_[bucket.tested].type->IsInstance(sample)) continue;
+    bucket.in.push_back(bucket.tested);
+    if (type_index_[bucket.tested].keeps_enabled) bucket.keeps_enabled = true;
   }
 }
 
@@ -217,6 +222,46 @@ void VisitObjectsOfType(const ComponentType& type, bool includeInactive, void (*
   Registry::Get().VisitLive(type, includeInactive, take, context);
 }
 
+void Registry::VisitEnabled(const ComponentType& type, void (*take)(Component*, void*), void* context) {
+  const auto usable = [](const Component* c) {
+    return !c->freed_ && c->IsAlive() && !c->destroying_ && c->enabled_ && c->object_ != nullptr &&
+           c->object_->activeInHierarchy();
+  };
+  const std::vector<Component*>& members = InstancesOf(type);
+  // Inside a batch or a hook, a component may be enabled on an active object
+  // before its OnEnable is delivered: every member is asked.
+  if (batch_ > 0 || syncing_ > 0) {
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (usable(members[i])) take(members[i], context);
+    }
+    return;
+  }
+  const uint32_t k = type_index_at_.find(&type)->second;
+  if (!type_index_[k].keeps_enabled) {
+    TypeIndex& entry = type_index_[k];
+    entry.keeps_enabled = true;
+    ++type_enabled_lists_;
+    for (auto& bucket : buckets_) {
+      if (std::find(bucket.in.begin(), bucket.in.end(), k) == bucket.in.end()) continue;
+      bucket.keeps_enabled = true;
+      for (const auto& [sequence, c] : bucket.members) {
+        if (c->notified_ && !c->freed_) entry.enabled.emplace_back(sequence, c);
+      }
+    }
+    std::sort(entry.enabled.begin(), entry.enabled.end());
+  }
+  // By place, not by iterator: a list that changed under a careless `take`
+  // skips or repeats a member rather than reading freed room.
+  for (size_t i = 0; i < type_index_[k].enabled.size(); ++i) {
+    Component* c = type_index_[k].enabled[i].second;
+    if (usable(c)) take(c, context);
+  }
+}
+
+void VisitEnabledObjectsOfType(const ComponentType& type, void (*take)(Component*, void*), void* context) {
+  Registry::Get().VisitEnabled(type, take, context);
+}
+
 const std::vector<Component*>& Registry::InstancesOf(const ComponentType& type) {
   // Asked many times a frame (every panel, every camera): found by the
   // class's own record first, since comparing type information compares
@@ -229,7 +274,7 @@ const std::vector<Component*>& Registry::InstancesOf(const ComponentType& type) 
     }
   }
   const auto k = static_cast<uint32_t>(type_index_.size());
-  type_index_.push_back(TypeIndex{&type, {}});
+  type_index_.push_back(TypeIndex{&type, {}, false, {}});
   type_index_at_.emplace(&type, k);
   // A bucket with members has met every earlier entry; an empty one is
   // tested when its next member comes.
@@ -256,6 +301,7 @@ void Registry::SetStepping(Component* c, bool live) {
       steppers_[k].live[at] = live ? 1 : 0;
     }
   }
+  KeepEnabled(c, live);
 }
 
 void Registry::CallHook(Component* c, void (Component::*hook)(), const char* name) {
@@ -304,8 +350,10 @@ void Registry::Sync(Component* c) {
     return;
   }
   // Hooks may change the state again; a few rounds settle any sane sequence.
+  ++syncing_;
   for (int round = 0; round < 16 && SyncStep(c); ++round) {
   }
+  --syncing_;
 }
 
 namespace {
@@ -589,6 +637,26 @@ void RegistryRemovePlaces(List& list, std::vector<size_t>& places, Sink&& sink) 
 
 }  // namespace
 
+void Registry::KeepEnabled(Component* c, bool live) {
+  if (type_enabled_lists_ == 0) return;
+  ClassBucket& bucket = BucketOf(c);
+  if (!bucket.keeps_enabled) return;
+  // The component's place in the order of creation, from its bucket.
+  const size_t place = RegistryPlaceOf(bucket.members, c, [](const auto& m) { return m.second; });
+  if (place == kRegistryNowhere) return;
+  const uint64_t sequence = bucket.members[place].first;
+  const auto bySequence = [](const std::pair<uint64_t, Component*>& e, uint64_t s) { return e.first < s; };
+  for (uint32_t k : bucket.in) {
+    TypeIndex& entry = type_index_[k];
+    if (!entry.keeps_enabled) continue;
+    auto& list = entry.enabled;
+    const auto at = std::lower_bound(list.begin(), list.end(), sequence, bySequence);
+    const bool listed = at != list.end() && at->second == c;
+    if (live && !listed) list.insert(at, {sequence, c});
+    if (!live && listed) list.erase(at);
+  }
+}
+
 void Registry::Compact() {
   if (iterating_ > 0 || !needs_compact_) return;
   needs_compact_ = false;
@@ -606,6 +674,7 @@ void Registry::Compact() {
   // The step lists: a freed member leaves a hole that no step reads (its flag
   // reads "not live"); the holes are closed once they are a quarter of the list.
   for (Component* c : components) {
+    KeepEnabled(c, false);
     for (int k = 0; k < kStepLists; ++k) {
       const uint32_t at = c->steps_.at[k];
       Steppers& list = steppers_[k];
@@ -721,7 +790,13 @@ void Registry::RunSteps(StepList which, const char* name) {
   Steppers& list = steppers_[which];
   const size_t n = list.members.size();
   for (size_t i = 0; i < n; ++i) {
-    if (list.live[i] == 0) continue;
+    // The next live member, found by the C library's byte search: the list
+    // holds every pooled and hidden widget of the world, most of them off.
+    // Read afresh each time: a hook may switch members on or off, or make
+    // new ones (which the next step calls).
+    const void* next = std::memchr(list.live.data() + i, 1, n - i);
+    if (next == nullptr) break;
+    i = static_cast<size_t>(static_cast<const uint8_t*>(next) - list.live.data());
     Component* c = list.members[i];
     if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, Hook, name);
   }

@@ -82,6 +82,14 @@ class Registry {
   // that order: not freed, not being destroyed, on an object, and on an
   // active one unless `includeInactive`.
   void VisitLive(const ComponentType& type, bool includeInactive, void (*take)(Component*, void*), void* context);
+  // Calls `take` with each live component of the class (and subclasses)
+  // that is enabled on an active object, in the same order. The first
+  // question for a class lists those of its components; from then on the
+  // list follows each OnEnable and OnDisable, so a walk costs what is enabled
+  // now, not the pooled and hidden members. While a batch or a component's
+  // hooks are under way (states not yet settled) it walks every member as
+  // VisitLive does. `take` must not enable or disable members of the class.
+  void VisitEnabled(const ComponentType& type, void (*take)(Component*, void*), void* context);
   void ApplicationQuit();
   void GuiPass();
   // Scene objects created inside a batch get their Awake and OnEnable when
@@ -174,13 +182,23 @@ class Registry {
   };
   enum StepList { kFixedStep, kUpdateStep, kLateStep, kGuiStep, kStepLists };
   Steppers steppers_[kStepLists];
+  // Records that the component's OnEnable (live) or OnDisable was delivered:
+  // in the step lists and in the enabled lists of its classes.
   void SetStepping(Component* c, bool live);
+  // Adds the component to (live) or takes it out of the enabled lists of the
+  // classes it belongs to that keep one.
+  void KeepEnabled(Component* c, bool live);
   // The hook is a constant of each step, so its call is a plain virtual call.
   template <void (Component::*Hook)()>
   void RunSteps(StepList list, const char* name);
   struct TypeIndex {
     const ComponentType* type;
     std::vector<Component*> members;
+    // Once VisitEnabled asked for the class: its members enabled on an
+    // active object (OnEnable delivered without OnDisable), each with its
+    // place in the order of creation, in that order.
+    bool keeps_enabled = false;
+    std::vector<std::pair<uint64_t, Component*>> enabled;
   };
   std::vector<TypeIndex> type_index_;
   std::unordered_map<const ComponentType*, uint32_t> type_index_at_;
@@ -197,6 +215,7 @@ class Registry {
     std::vector<std::pair<uint64_t, Component*>> members;
     std::vector<uint32_t> in;  // the entries of type_index_ this class belongs to
     uint32_t tested = 0;       // the entries of type_index_ [0, tested) tested against it
+    bool keeps_enabled = false;  // one of the entries in `in` keeps an enabled list
   };
   std::vector<ClassBucket> buckets_;
   std::unordered_map<const std::type_info*, uint32_t> bucket_at_;
@@ -219,6 +238,8 @@ class Registry {
   int iterating_ = 0;
   bool needs_compact_ = false;
   int batch_ = 0;
+  int syncing_ = 0;  // Sync calls under way (hooks running, states settling)
+  int type_enabled_lists_ = 0;  // the entries of type_index_ that keep an enabled list
   std::vector<int> loading_target_;
 
   std::vector<std::unique_ptr<RoutineTask>> tasks_;

@@ -45,18 +45,6 @@ int WidgetDepthOf(const Engine::Ref<Engine::SceneObject>& o) {
   }
   return deepest;
 }
-// Every collider, active or not, found again only when the structure changed
-// (a raycast per touch scanned the whole scene before); whether each is active
-// is asked at the raycast, since activating an object changes no structure.
-const std::vector<Engine::Ref<BoxCollider>>& Colliders() {
-  static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
-  static auto* found = new std::vector<Engine::Ref<BoxCollider>>();
-  if (const uint64_t now = Engine::SceneObject::structureVersion(); now != foundAt) {
-    Engine::FindObjectsOfTypeInto(*found, true);
-    foundAt = now;
-  }
-  return *found;
-}
 }  // namespace
 
 Engine::Ref<Engine::Camera> UiCamera::camera() const { return GetComponent<Engine::Camera>(); }
@@ -84,18 +72,25 @@ void VisitRaycastHits(const UiCamera& ui, Engine::Vector2 screenPoint, Hit&& hit
   }
   const Engine::Vector3 from = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->nearClipPlane});
   const Engine::Vector3 to = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->farClipPlane});
-  const int mask = cam->cullingMask & ui.eventReceiverMask;
-  for (auto& box : Colliders()) {
-    if (!box || !box->enabled()) continue;
+  struct Query {
+    Engine::Vector3 from, to;
+    int mask;
+    Hit& hit;
+  } query{from, to, cam->cullingMask & ui.eventReceiverMask, hit};
+  // Only the colliders enabled on active objects are visited: those of
+  // put-away frames and hidden pages cost nothing.
+  const auto test = [](Engine::Component* component, void* context) {
+    auto& q = *static_cast<Query*>(context);
+    const auto* box = static_cast<const BoxCollider*>(component);
     Engine::Ref<Engine::SceneObject> o = box->sceneObject();
-    if (!o || !o->activeInHierarchy()) continue;
     const int layer = o->layer();
-    if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(mask) & (1u << layer)) == 0) continue;
-    std::optional<Engine::Vector3> point = box->Raycast(from, to - from);
-    if (!point || !ShownThroughPanels(*o.Get(), *point)) continue;
+    if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(q.mask) & (1u << layer)) == 0) return;
+    std::optional<Engine::Vector3> point = box->Raycast(q.from, q.to - q.from);
+    if (!point || !ShownThroughPanels(*o.Get(), *point)) return;
     Engine::Ref<Panel> panel = o->GetComponentInParent<Panel>(true);
-    hit(RaycastHit{o, *point, panel ? panel->depth() : 0, WidgetDepthOf(o)});
-  }
+    q.hit(RaycastHit{o, *point, panel ? panel->depth() : 0, WidgetDepthOf(o)});
+  };
+  Engine::VisitEnabledObjectsOfType(Engine::ComponentType::Of<BoxCollider>(), test, &query);
 }
 
 // The order of hits: the higher panel first, then the higher widget.

@@ -46,8 +46,8 @@ struct ColliderQuery {
 void TestCollider(Engine::Component* component, void* context) {
   auto& q = *static_cast<ColliderQuery*>(context);
   if (q.out.size() >= q.limit) return;
-  auto* collider = dynamic_cast<Widgets::BoxCollider*>(component);
-  if (collider == nullptr || !collider->isActiveAndEnabled()) return;
+  // Only colliders enabled on an active object are visited.
+  auto* collider = static_cast<Widgets::BoxCollider*>(component);
   if (collider->isTrigger && !q.hitTriggers) return;
   const int layer = collider->sceneObject()->layer();
   if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(q.mask) & (1u << layer)) == 0) return;
@@ -57,13 +57,14 @@ void TestCollider(Engine::Component* component, void* context) {
 }
 
 // The colliders the ray meets within `distance` on the layers of `mask`, in
-// the order the scene reports them (not by distance), at most `limit`. The
-// colliders are visited in place, not listed first, so nothing is allocated.
+// the order the scene reports them (not by distance), at most `limit`. Only
+// the enabled colliders on active objects are visited, in place, not listed
+// first: the put-away frames' colliders cost nothing and nothing is allocated.
 void RaycastColliders(const Engine::Ray& ray, float distance, int mask, bool hitTriggers, std::vector<Hit>& out,
                       size_t limit) {
   out.clear();
   ColliderQuery query{ray, distance, mask, hitTriggers, out, limit};
-  Engine::VisitObjectsOfType(Engine::ComponentType::Of<Widgets::BoxCollider>(), false, TestCollider, &query);
+  Engine::VisitEnabledObjectsOfType(Engine::ComponentType::Of<Widgets::BoxCollider>(), TestCollider, &query);
 }
 
 }  // namespace

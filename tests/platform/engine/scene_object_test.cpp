@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -423,6 +424,110 @@ TEST_F(SceneObjectTest, FindObjectsOfTypeIsInCreationOrderAndSkipsTheInactiveUnl
     Engine::FindObjectsOfTypeInto(kept, true);
     EXPECT_EQ(count.Count(), 0u);
   }
+}
+
+// The components of a class enabled on an active object, by the enabled walk
+// and by a walk of every member; a hook of EnabledWatcher compares the two
+// while its object's components are still being enabled.
+std::vector<const Engine::Component*> EnabledWalk(const Engine::ComponentType& type) {
+  std::vector<const Engine::Component*> out;
+  Engine::VisitEnabledObjectsOfType(
+      type, [](Engine::Component* c, void* list) { static_cast<decltype(out)*>(list)->push_back(c); }, &out);
+  return out;
+}
+std::vector<const Engine::Component*> FullWalk(const Engine::ComponentType& type) {
+  std::vector<const Engine::Component*> out;
+  Engine::VisitObjectsOfType(
+      type, true,
+      [](Engine::Component* c, void* list) {
+        if (c->isActiveAndEnabled()) static_cast<decltype(out)*>(list)->push_back(c);
+      },
+      &out);
+  return out;
+}
+class EnabledWatcher : public Base {
+ public:
+  static inline int mismatches = 0;
+  static inline int heard = 0;
+
+ protected:
+  void OnEnable() override {
+    ++heard;
+    if (EnabledWalk(Engine::ComponentType::Of<Base>()) != FullWalk(Engine::ComponentType::Of<Base>())) ++mismatches;
+  }
+};
+
+// The walk of what is enabled gives what a walk of every member finds, in
+// the order of creation, whatever moved the members in or out: a put-away
+// subtree shown again, a component switched off, a move under another
+// parent, a class first made after the first question, destruction, a
+// clone, a batch, and a hook that asks while its object is waking.
+TEST_F(SceneObjectTest, TheEnabledWalkGivesTheEnabledOnActiveObjectsInCreationOrder) {
+  EnabledWatcher::heard = EnabledWatcher::mismatches = 0;
+  const auto& base = Engine::ComponentType::Of<Base>();
+  const auto& leafA = Engine::ComponentType::Of<LeafA>();
+  auto shown = SceneObject::Create("shown");
+  auto first = shown->AddComponent<LeafA>();
+  auto pool = SceneObject::Create("pool");
+  pool->SetActive(false);
+  std::vector<Ref<Base>> put;
+  for (int i = 0; i < 3; ++i) {
+    auto o = SceneObject::Create("pooled" + std::to_string(i));
+    o->transform()->SetParent(pool->transform());
+    put.push_back(i == 1 ? Ref<Base>(o->AddComponent<LeafB>()) : Ref<Base>(o->AddComponent<LeafA>()));
+  }
+  auto last = SceneObject::Create("last")->AddComponent<LeafB>();
+  const auto asked = [&](const char* what) {
+    EXPECT_EQ(EnabledWalk(base), FullWalk(base)) << what;
+    EXPECT_EQ(EnabledWalk(leafA), FullWalk(leafA)) << what;
+    return EnabledWalk(base).size();
+  };
+  EXPECT_EQ(EnabledWalk(base), (std::vector<const Engine::Component*>{first.Get(), last.Get()}));
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    size_t enabled;  // of the base class, after the step
+  };
+  Ref<SceneObject> clone;
+  const std::vector<Step> steps = {
+      {"the pool shown", [&] { pool->SetActive(true); }, 5},
+      {"one switched off", [&] { put[1]->enabled(false); }, 4},
+      {"the pool put away", [&] { pool->SetActive(false); }, 2},
+      {"switched on while put away", [&] { put[1]->enabled(true); }, 2},
+      {"moved out of the pool", [&] { put[2]->transform()->SetParent(shown->transform()); }, 3},
+      {"the pool shown again", [&] { pool->SetActive(true); }, 5},
+      {"a class made after the question",
+       [&] { SceneObject::Create("deep")->AddComponent<SearchDeepLeaf>(); }, 6},
+      {"destroyed, not yet freed", [&] { Engine::Destroy(put[0]->sceneObject()); }, 5},
+      {"freed", [&] { StepFrame(0.01); }, 5},
+      {"a component destroyed now", [&] { Engine::DestroyImmediate(last); }, 4},
+      {"a clone", [&] { clone = Engine::Instantiate(shown); }, 6},
+      {"the clone destroyed now", [&] { Engine::DestroyImmediate(clone); }, 4},
+      {"made inside a batch",
+       [&] {
+         Engine::Registry::Get().BeginBatch();
+         SceneObject::Create("batched")->AddComponent<LeafA>();
+         asked("inside the batch");
+         Engine::Registry::Get().EndBatch();
+       },
+       5},
+      {"a hook that asks while its object wakes",
+       [&] {
+         auto waking = SceneObject::Create("waking");
+         waking->SetActive(false);
+         waking->AddComponent<EnabledWatcher>();
+         waking->AddComponent<LeafA>();
+         waking->SetActive(true);
+       },
+       7},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    EXPECT_EQ(asked(step.what), step.enabled) << step.what;
+  }
+  EXPECT_EQ(EnabledWatcher::heard, 1);
+  EXPECT_EQ(EnabledWatcher::mismatches, 0);
 }
 
 // A class that inherits its step from its base is still stepped, a class

@@ -625,6 +625,35 @@ TEST_F(RaycastTest, HitsComeTopmostFirstAndRespectClippingAndLayers) {
   EXPECT_EQ(results[0].sceneObject->name(), "High");
 }
 
+// Frames as a pool keeps them: put away (inactive) between openings and shown
+// again. A put-away frame's box is never hit, whether the frame, the pool
+// above it or the box itself is off; shown again, it is hit, and hits of one
+// depth keep the order the boxes were made in.
+TEST_F(RaycastTest, APutAwayFrameIsNeverHitAndOneShownAgainKeepsItsPlace) {
+  auto pool = Make<Panel>("Pool", root->sceneObject());
+  auto older = WidgetTools::AddChild(pool->sceneObject(), "OlderFrame");
+  Button("Older", older, 1, 0);
+  pool->sceneObject()->SetActive(false);
+  auto newer = WidgetTools::AddChild(pool->sceneObject(), "NewerFrame");
+  Button("Newer", newer, 1, 0);  // made while put away: never woken yet
+  EXPECT_TRUE(Names({960, 540}).empty());
+  pool->sceneObject()->SetActive(true);
+  using Hits = std::vector<std::string>;
+  EXPECT_EQ(Names({960, 540}), (Hits{"Older", "Newer"}));
+  older->SetActive(false);
+  EXPECT_EQ(Names({960, 540}), (Hits{"Newer"}));
+  newer->SetActive(false);
+  EXPECT_TRUE(Names({960, 540}).empty());
+  newer->SetActive(true);
+  older->SetActive(true);
+  EXPECT_EQ(Names({960, 540}), (Hits{"Older", "Newer"}));
+  auto box = older->transform()->Find("Older")->sceneObject()->GetComponent<BoxCollider>();
+  box->enabled(false);
+  EXPECT_EQ(Names({960, 540}), (Hits{"Newer"}));
+  box->enabled(true);
+  EXPECT_EQ(Names({960, 540}), (Hits{"Older", "Newer"}));
+}
+
 // A UI camera whose viewport is a part of the screen (a notched phone's safe
 // area) lays its root out over that part: the root takes the viewport's
 // shape, what is anchored to the root's edge ends at the viewport's edge, and

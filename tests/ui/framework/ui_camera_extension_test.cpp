@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
 
 
 #include "platform/engine/camera.h"
@@ -107,6 +108,59 @@ TEST_F(CameraRaycastTest, AWorldCameraGivesTheBodyAboveTheHitUnlessEventsGoToCol
   uiCamera->eventsGoToColliders = false;
   widget->GetComponent<Widgets::BoxCollider>()->isTrigger = true;  // a world ray passes triggers
   EXPECT_FALSE(Hit());
+}
+
+// Frames as the pool keeps them: made once, put away (inactive) between
+// openings and shown again. A put-away frame's collider is never hit, however
+// it was put away, and one shown again is hit in its old place in the order:
+// of two frames on one spot, the older one is hit whenever it is shown.
+TEST_F(CameraRaycastTest, APutAwayFrameIsNeverHitAndAFrameShownAgainIsHitInItsOrder) {
+  const Engine::Vector2 spot{600, 300};
+  auto pool = Widgets::WidgetTools::AddChild(panel->sceneObject(), "pool");
+  const auto makeFrame = [&](const char* name) {
+    auto frame = Widgets::WidgetTools::AddChild(pool, name);
+    frame->transform()->localPosition({-240, -160, 0});
+    auto face = Widgets::WidgetTools::AddWidget<Widgets::Widget>(frame, 2);
+    face->SetDimensions(100, 100);
+    face->sceneObject()->AddComponent<Widgets::BoxCollider>();
+    face->ResizeCollider();
+    return std::pair{frame, face->sceneObject()};
+  };
+  const auto [older, olderFace] = makeFrame("older");
+  pool->SetActive(false);
+  const auto [newer, newerFace] = makeFrame("newer");  // made while the pool is put away: never woken yet
+  ASSERT_FALSE(Hit(spot));
+  pool->SetActive(true);
+  EXPECT_EQ(Hit(spot), olderFace);
+  EXPECT_EQ(Hit(), widget->sceneObject());  // the rest of the screen as it was
+
+  struct Case {
+    const char* what;
+    bool olderShown, newerShown;
+    Ref<SceneObject> hit;
+  };
+  const Case cases[] = {
+      {"the older put away", false, true, newerFace},
+      {"both put away", false, false, {}},
+      {"the newer shown alone", false, true, newerFace},
+      {"the older shown again", true, true, olderFace},
+      {"the newer put away", true, false, olderFace},
+  };
+  for (const auto& c : cases) {
+    older->SetActive(c.olderShown);
+    newer->SetActive(c.newerShown);
+    EXPECT_EQ(Hit(spot), c.hit) << c.what;
+  }
+  // Put away with the pool, the frames' own flags on, or by their collider.
+  older->SetActive(true);
+  newer->SetActive(true);
+  pool->SetActive(false);
+  EXPECT_FALSE(Hit(spot));
+  pool->SetActive(true);
+  olderFace->GetComponent<Widgets::BoxCollider>()->enabled(false);
+  EXPECT_EQ(Hit(spot), newerFace);
+  olderFace->GetComponent<Widgets::BoxCollider>()->enabled(true);
+  EXPECT_EQ(Hit(spot), olderFace);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
