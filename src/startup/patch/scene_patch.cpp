@@ -55,6 +55,8 @@ void ScenePatch::Retire(std::shared_ptr<T>& screen) {
   screen.reset();
 }
 
+void ScenePatch::Awake() { Ui::Content::Intro::InitializeIntroUi(); }
+
 void ScenePatch::Start() {
   if (transitionCamera) transitionCamera->depth = -10.0f;
   AuthManager::ClearNetEvents();

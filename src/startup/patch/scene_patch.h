@@ -64,6 +64,8 @@ class ScenePatch : public Engine::Component {
   bool gameStarted() const { return gameStarted_; }
 
  protected:
+  // The intro's frame list and the toast page, as the scene is made.
+  void Awake() override;
   void Start() override;
 
  private:

@@ -225,14 +225,8 @@ TEST_F(ScenePatchTest, TheBanBoxsProviderChoiceOpensAsAPopupAndTheTappedButtonDe
     SCOPED_TRACE(c.button);
     Engine::StaticReset::ResetAll();
     RunReport::SetOutput(nullptr);
+    // The frames are the scene's own: it installs the intro's list as it is made.
     Engine::Application::SetResourcesPath(resources);
-    std::vector<std::shared_ptr<Engine::Template>> frames;
-    for (const char* name : {"UiRoot", "UiRootSystem", "UiPopupPage", "MessageBox",
-                             "UiPopupOptionSelectLoginPlatformAndroid", "UiPopupOptionSelectLoginPlatformIOS"}) {
-      frames.push_back(Vantel::Framework::TemplateFile::LoadTemplate(std::string("ui_frame/") + name));
-      ASSERT_TRUE(frames.back()) << name;
-    }
-    ASSERT_TRUE(Zov::UI_::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(frames), true));
     Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
     Engine::Application::SetPlatform(c.platform);
     std::string error;
