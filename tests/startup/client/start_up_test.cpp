@@ -2392,6 +2392,68 @@ TEST_F(StartUpTest, AResumeClearsACarriedFirstKillAndRereadsTheSupplyShipBeforeI
   EXPECT_EQ(count("/api/user/account/refresh/remove_first_kill_info"), 2u);
 }
 
+// The resume's refresh names the player's guild: left while away (0), the
+// guild's map flags go and no guild call follows; the same guild is refreshed
+// without its info; another guild is read whole, with its chat history.
+TEST_F(StartUpTest, AResumeFollowsTheGuildTheRefreshNames) {
+  using GuildFlag = Zov::Net::Web::Protocol::RefreshGuild::Flag;
+  const auto flagsOf = [](std::initializer_list<GuildFlag> flags) {
+    int32_t all = 0;
+    for (GuildFlag f : flags) all |= static_cast<int32_t>(f);
+    return all;
+  };
+  const int32_t partial = flagsOf({GuildFlag::GuildBuilding, GuildFlag::War, GuildFlag::Support});
+  const int32_t whole = flagsOf({GuildFlag::Info, GuildFlag::GuildBuilding, GuildFlag::War, GuildFlag::Support});
+  struct Case {
+    int held;
+    int named;
+    std::vector<int32_t> guildRefreshes;  // the resume's guild refreshes, by their flags
+    size_t chatReads;
+    size_t flagsLeft;
+  };
+  const Case cases[] = {
+      {5, 0, {}, 0u, 0u},
+      {5, 5, {partial}, 0u, 1u},
+      {5, 7, {whole}, 1u, 1u},
+      {0, 0, {}, 0u, 0u},
+  };
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get",
+                             R"({"guild_flags":[{"x_pos":3,"y_pos":4,"flag_key":1,"guild_id":5,"account_id":"me"}]})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("held " + std::to_string(c.held) + ", named " + std::to_string(c.named));
+    server_.Api().PatchAnswers("/api/user/auth_select",
+                               R"({"account":{"guild_id":)" + std::to_string(c.held) + R"(,"guild_rank":1}})");
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+    const auto flags = Zov::Data::Manager::Field::GuildFlags();
+    ASSERT_TRUE(flags);
+    ASSERT_EQ(flags->GuildFlagList.size(), c.held != 0 ? 1u : 0u);
+    server_.Api().PatchAnswers("/api/user/account/refresh/flag",
+                               R"({"refresh_info":{"account":[)" + std::to_string(c.named) + "]}}");
+    auto guildRefreshes = std::make_shared<std::vector<int32_t>>();
+    Zov::Net::Web::Manager::OnCompleteProtocol().Add([guildRefreshes](Zov::Net::Web::IProtocol& call) {
+      if (auto* guild = dynamic_cast<Zov::Net::Web::Protocol::RefreshGuild*>(&call)) {
+        guildRefreshes->push_back(guild->Send.refresh_flag);
+      }
+    });
+    const size_t chatBefore = CountOf(server_.Api().CallPaths(), "/api/user/chat/get");
+    Frames(1);
+    Engine::Application::RaiseApplicationPause(true);
+    clock_->Advance(30);
+    Engine::FrameLoop::Main().Step();
+    Engine::Application::RaiseApplicationPause(false);
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+    Frames(3);
+    EXPECT_EQ(*guildRefreshes, c.guildRefreshes);
+    EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/api/user/chat/get") - chatBefore, c.chatReads);
+    EXPECT_EQ(flags->GuildFlagList.size(), c.held != 0 ? c.flagsLeft : 0u);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag", "");
+  server_.Api().PatchAnswers("/api/user/auth_select", "");
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get", "");
+}
+
 // The home base opens the screen alarm for an approach that arrives while it
 // is shown, and its pages close when it is left: the map begins without it.
 TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHomeBase) {
