@@ -24,6 +24,14 @@ const bool kIntroFrameTypes = [] {
       .Field("widgetBottom", &UiIntroProgress::widgetBottom)
       .Field("labelDesc", &UiIntroProgress::labelDesc)
       .Field("labelValue", &UiIntroProgress::labelValue);
+  Engine::TemplateTypes::Register<UiTipProgressFrame>("Zov.Scene.Ui.Content.Intro.UiTipProgressFrame")
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("progressbar", &UiTipProgressFrame::progressbar)
+      .Field("widgetBottom", &UiTipProgressFrame::widgetBottom)
+      .Field("labelTip", &UiTipProgressFrame::labelTip)
+      .Field("labelValue", &UiTipProgressFrame::labelValue);
+  Engine::TemplateTypes::Register<UiPatchProgress>(UiPatchProgress::FullName).Inherits<UiTipProgressFrame>();
+  Engine::TemplateTypes::Register<UiAuthProgress>(UiAuthProgress::FullName).Inherits<UiTipProgressFrame>();
   return true;
 }();
 }  // namespace
@@ -70,6 +78,40 @@ void UiIntroProgress::SetProgressDelegate(ProgressState state, const std::string
   if (widgetBottom) widgetBottom->sceneObject()->SetActive(true);
   if (progressbar) progressbar->value(static_cast<float>(static_cast<int32_t>(state)) / 3.0f);
   Zov::Scene::Ui::Extension::SetText(labelDesc, message);
+}
+
+// ---- the patch scene's progress frames ----
+
+void UiTipProgressFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(progressbar), v(widgetBottom), v(labelTip), v(labelValue);
+}
+
+void UiTipProgressFrame::Awake() {
+  UiFrame::Awake();
+  if (!progressbar) return;
+  Engine::Ref<UiTipProgressFrame> self(this);
+  progressbar->onChange.Add([self] {
+    if (self && self->progressbar) {
+      Zov::Scene::Ui::Extension::SetText(self->labelValue, UiIntroProgress::PercentText(self->progressbar->value()));
+    }
+  });
+  Zov::Scene::Ui::Extension::SetText(labelValue, UiIntroProgress::PercentText(progressbar->value()));
+}
+
+void UiTipProgressFrame::OnOpen() {
+  UiFrame::OnOpen();
+  ShowBottom(false);
+}
+
+void UiTipProgressFrame::SetTip(const std::string& tip) { Zov::Scene::Ui::Extension::SetText(labelTip, tip); }
+
+void UiTipProgressFrame::ShowBottom(bool shown) {
+  if (widgetBottom && widgetBottom->sceneObject()->activeSelf() != shown) widgetBottom->sceneObject()->SetActive(shown);
+}
+
+void UiTipProgressFrame::SetBar(float value) {
+  if (progressbar) progressbar->value(value);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Intro
