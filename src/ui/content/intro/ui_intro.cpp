@@ -36,6 +36,20 @@ const bool kIntroFrameTypes = [] {
 }();
 }  // namespace
 
+namespace {
+// The frame's percentage label follows every change of its bar.
+template <class TFrame>
+void ShowPercentOfBar(const Engine::Ref<TFrame>& frame) {
+  if (!frame->progressbar) return;
+  frame->progressbar->onChange.Add([frame] {
+    if (frame && frame->progressbar) {
+      Zov::Scene::Ui::Extension::SetText(frame->labelValue, UiIntroProgress::PercentText(frame->progressbar->value()));
+    }
+  });
+  Zov::Scene::Ui::Extension::SetText(frame->labelValue, UiIntroProgress::PercentText(frame->progressbar->value()));
+}
+}  // namespace
+
 // ---- the intro page ----
 
 void UiIntro::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -66,12 +80,7 @@ std::string UiIntroProgress::PercentText(float value) {
 void UiIntroProgress::Awake() {
   UiFrame::Awake();
   if (widgetBottom) widgetBottom->sceneObject()->SetActive(false);
-  if (!progressbar) return;
-  Engine::Ref<UiIntroProgress> self(this);
-  progressbar->onChange.Add([self] {
-    if (self && self->progressbar) Zov::Scene::Ui::Extension::SetText(self->labelValue, PercentText(self->progressbar->value()));
-  });
-  Zov::Scene::Ui::Extension::SetText(labelValue, PercentText(progressbar->value()));
+  ShowPercentOfBar(Engine::Ref<UiIntroProgress>(this));
 }
 
 void UiIntroProgress::SetProgressDelegate(ProgressState state, const std::string& message) {
@@ -89,14 +98,7 @@ void UiTipProgressFrame::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiTipProgressFrame::Awake() {
   UiFrame::Awake();
-  if (!progressbar) return;
-  Engine::Ref<UiTipProgressFrame> self(this);
-  progressbar->onChange.Add([self] {
-    if (self && self->progressbar) {
-      Zov::Scene::Ui::Extension::SetText(self->labelValue, UiIntroProgress::PercentText(self->progressbar->value()));
-    }
-  });
-  Zov::Scene::Ui::Extension::SetText(labelValue, UiIntroProgress::PercentText(progressbar->value()));
+  ShowPercentOfBar(Engine::Ref<UiTipProgressFrame>(this));
 }
 
 void UiTipProgressFrame::OnOpen() {
