@@ -84,6 +84,7 @@
 #include "data/store/signal_targets.h"
 #include "data/state/base/field_targets.h"
 #include "field/objects/field_object_manager.h"
+#include "field/objects/path.h"
 #include "field/world/sector_manager.h"
 #include "field/world/world_markers.h"
 #include "field/world/se_camera_game_mod.h"
@@ -1672,6 +1673,86 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldSelectMark>(hideMark);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldSelectMark>(showMark);
+}
+
+// A moving fleet that the camera already follows is selected where it is: no
+// glide and no hidden command menu; its mark shows for the delay, then its
+// command menu opens. Without a delay an entity gets no mark: the command menu
+// opens right after the glide.
+TEST_F(StartUpTest, AFollowedFleetIsSelectedWithoutAGlideAndNoDelayMeansNoMark) {
+  using Zov::Scene::Mode::GameModeManager;
+  namespace Field = Zov::Scene::Field;
+  namespace T = Zov::Data::Target;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(EnterTheMap()) << Output();
+  auto mode = GameModeManager::GameModeField();
+  ASSERT_TRUE(mode && mode->IsReady());
+  Engine::Ref<Field::Object::Path> fleet;
+  FramesUntil([&] {
+    for (const auto& object : Field::Object::Manager::ActivatedObjects()) {
+      auto path = object.As<Field::Object::Path>();
+      if (path && path->EntityData() && path->EntityData()->type == "path" && path->IsSelectable()) fleet = path;
+    }
+    return static_cast<bool>(fleet);
+  });
+  ASSERT_TRUE(fleet) << "a fleet in view of the sample map";
+  server_.Socket().SetAnswerShortcuts(false);
+
+  struct Seen {
+    int showCommand = 0, hideCommand = 0, showMark = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  auto show = Zov::Data::MakeCallback<T::OnShowFieldCommand>(
+      [seen](const std::shared_ptr<T::OnShowFieldCommand>&) { ++seen->showCommand; });
+  auto hide = Zov::Data::MakeCallback<T::OnHideFieldCommand>(
+      [seen](const std::shared_ptr<T::OnHideFieldCommand>&) { ++seen->hideCommand; });
+  auto mark = Zov::Data::MakeCallback<T::OnShowFieldSelectMark>(
+      [seen](const std::shared_ptr<T::OnShowFieldSelectMark>&) { ++seen->showMark; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnShowFieldCommand>(show);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnHideFieldCommand>(hide);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnShowFieldSelectMark>(mark);
+  const int32_t locks = Zov::Scene::Ui::Helper_::LoadingRefCount();
+
+  {
+    SCOPED_TRACE("the followed fleet");
+    auto camera = GameModeManager::FieldCamera();
+    ASSERT_TRUE(camera);
+    camera->SetFollowTarget(fleet->Followable());
+    Frames(0.5);
+    mode->SmoothMoveAndSelectTarget(fleet->EntityData(), 0.5f, 0.5f, true);
+    Frames(0.3);
+    EXPECT_EQ(seen->hideCommand, 0) << "a followed fleet keeps its menu";
+    EXPECT_GE(seen->showMark, 1) << "its mark shows for the delay";
+    EXPECT_EQ(seen->showCommand, 0) << "not before the delay";
+    Frames(0.5);
+    EXPECT_GE(seen->showCommand, 1);
+    EXPECT_TRUE(camera->FollowTarget()) << "still followed";
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks);
+  }
+  {
+    SCOPED_TRACE("an entity without a delay");
+    *seen = Seen();
+    auto station = std::make_shared<Zov::Data::Source::Packet::MapEntity>();
+    station->id = "dev-account-1";
+    station->type = "station";
+    station->server_id = 1;
+    station->location = {120, 340};
+    station->entity_size = 2;
+    auto sent = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    sent->entities = {station};
+    Zov::Data::Manager::UpdateSourceData({sent});
+    mode->SmoothMoveAndSelectTarget(station, 0.5f, 0.0f, true);
+    Frames(0.4);
+    EXPECT_EQ(seen->showCommand, 0) << "not during the glide";
+    Frames(0.3);
+    EXPECT_GE(seen->hideCommand, 1) << "the station was not followed";
+    EXPECT_EQ(seen->showMark, 1) << "only the field HUD's mark of the object it selected";
+    EXPECT_EQ(seen->showCommand, 1);
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks);
+  }
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnShowFieldCommand>(show);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnHideFieldCommand>(hide);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnShowFieldSelectMark>(mark);
 }
 
 // The shortcut nodes that change the mode do it through the manager: each
