@@ -1894,10 +1894,19 @@ TEST_F(StartUpTest, ARestartErrorGoesToTheIntroResetsTheSessionAndTheNextLoginRe
   EXPECT_NE(Output().find("session left for the intro scene"), std::string::npos) << Output();
   EXPECT_TRUE(disconnected);
   EXPECT_TRUE(reset);
-  Frames(20);
+  // The second login waits on the server's answers, which keep the wall's
+  // time: wait for its entry by that clock, then a few seconds more so that a
+  // third entry would be seen.
+  const auto countLoadEnds = [this] {
+    const std::string text = Output();
+    size_t n = 0;
+    for (size_t at = text.find("posted LoadEnd"); at != std::string::npos; at = text.find("posted LoadEnd", at + 1)) ++n;
+    return n;
+  };
+  FramesUntil([&] { return countLoadEnds() >= 2; });
+  Frames(5);
   const std::string out = Output();
-  size_t loadEnds = 0;
-  for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++loadEnds;
+  const size_t loadEnds = countLoadEnds();
   EXPECT_EQ(loadEnds, 2u) << out;
   // The intro scene is loaded by the mode manager: a "Loading" location, then
   // the scene; its load begins no mode (the left mode's object went with its
