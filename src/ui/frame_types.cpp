@@ -128,6 +128,7 @@ void LinkFrameTypes() {
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
       &typeid(Content::Intro::UiPopupTerms), &typeid(Content::Intro::UiPopupPatch), &typeid(Content::Intro::UiPatchSkip),
       &typeid(Content::Intro::UiIntro), &typeid(Content::Intro::UiIntroProgress),
+      &typeid(Content::Intro::UiPatchProgress), &typeid(Content::Intro::UiAuthProgress),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
       &typeid(Content::Field::UiGame), &typeid(Content::Field::Main::UiMain), &typeid(Content::UiWait),

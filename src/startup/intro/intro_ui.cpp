@@ -67,4 +67,9 @@ void ReleaseMainUiRoot() {
   if (auto root = Zov::Scene::Ui::UiRoot::Instance()) root->OnRelease();
 }
 
+void InitializeIntroUi() {
+  Zov::UI_::Initialize(std::string(Zov::UI_::kIntroListName));
+  Zov::UI_::ToastView();
+}
+
 }  // namespace Zov::Scene::Ui::Content::Intro

@@ -58,4 +58,11 @@ namespace Zov::Scene::Ui::Content::Intro {
 // while no root exists; none is made for it.
 void ReleaseMainUiRoot();
 
+// What the intro and the patch scene show at each start: the UI from the
+// intro's built-in frame list, and the toast page. A scene reached again from
+// the game finds the game's list installed (it holds none of these scenes'
+// frames) and the toast page closed with the released root. Installing the
+// list that is already there changes nothing.
+void InitializeIntroUi();
+
 }  // namespace Zov::Scene::Ui::Content::Intro

@@ -91,7 +91,7 @@ void SceneIntro::Awake() {
     StatusBarManager::BarStyle(1);
     StatusBarManager::BarAnim(2);
   }
-  // The toast page stays open for the client's whole run (the start-up wiring opens it).
+  Ui::Content::Intro::InitializeIntroUi();
   Zov::Net::Web::Manager::EnableLog(true);
 }
 

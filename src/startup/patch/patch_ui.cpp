@@ -8,21 +8,54 @@
 #include "startup/assetbundle/resource_patch.h"
 #include "startup/client/run_report.h"
 #include "startup/preload/loaded_object.h"
+#include "ui/content/intro/ui_intro.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
 
-namespace Zov::Scene::Ui::Content::Intro {
+namespace Zov::Scene::Patch {
 
 namespace {
-std::string Percent(float value) { return std::to_string(Zov::Number::RoundToInt32(static_cast<double>(value) * 100.0)); }
-}  // namespace
+using Ui::Content::Intro::TipStrings;
+using Ui::Content::Intro::UiIntroProgress;
 
-UiPatchProgress::UiPatchProgress()
-    : tip_(TipStrings::GetTip()), _patchAssetbundle(Zov::Assetbundle::ResourcePatch::Create()) {
-  Zov::Startup::RunReport::Step("patch tip: " + tip_);
+// The frame of that class on the main root, showing `tip`; none without a UI.
+template <class TFrame>
+void OpenOnMainRoot(Engine::Ref<TFrame>& frame, const std::string& tip) {
+  if (frame && frame->IsOpened()) return;
+  auto root = Zov::UI_::Root();
+  frame = root ? root->OpenUiFrame<TFrame>(false) : Engine::Ref<TFrame>();
+  if (frame) frame->SetTip(tip);
 }
 
-std::string UiPatchProgress::labelValue() const { return Percent(value_); }
+template <class TFrame>
+void CloseFrame(Engine::Ref<TFrame>& frame) {
+  if (frame && frame->IsOpened()) frame->Close();
+  frame = {};
+}
+}  // namespace
 
-void UiPatchProgress::ProgressDelegate(PatchState state, int total, int current, const std::string& name, float progress) {
+PatchProgress::PatchProgress()
+    : tip_(TipStrings::GetTip()), _patchAssetbundle(Zov::Assetbundle::ResourcePatch::Create()) {
+  Zov::Startup::RunReport::Step("patch tip: " + tip_);
+  OpenFrame();
+}
+
+std::string PatchProgress::labelValue() const { return UiIntroProgress::PercentText(value_); }
+
+void PatchProgress::OpenFrame() { OpenOnMainRoot(frame_, tip_); }
+
+void PatchProgress::Close() {
+  open_ = false;
+  CloseFrame(frame_);
+}
+
+void PatchProgress::Show() {
+  if (!frame_) return;
+  frame_->ShowBottom(bottom_);
+  frame_->SetBar(value_);
+}
+
+void PatchProgress::ProgressDelegate(PatchState state, int total, int current, const std::string& name, float progress) {
   switch (state) {
     case PatchState::PatchUpdate:
       bottom_ = true;
@@ -47,13 +80,15 @@ void UiPatchProgress::ProgressDelegate(PatchState state, int total, int current,
       Zov::Startup::RunReport::Step(name.empty() ? std::string("patch finished") : "patch " + name);
       break;
   }
+  Show();
 }
 
-Engine::Routine UiPatchProgress::StartPatch(PatchResult onResult) {
+Engine::Routine PatchProgress::StartPatch(PatchResult onResult) {
   _onPatchResult = std::move(onResult);
   open_ = true;
+  OpenFrame();
   // Named before the await (see the end of routine.h).
-  std::weak_ptr<UiPatchProgress> frame = weak_from_this();
+  std::weak_ptr<PatchProgress> frame = weak_from_this();
   Zov::Assetbundle::ResourcePatch::ProgressDelegate listener =
       [frame](Zov::Assetbundle::ResourcePatch::Progress state, int32_t total, int32_t current, const std::string& name,
               float progress) {
@@ -65,7 +100,7 @@ Engine::Routine UiPatchProgress::StartPatch(PatchResult onResult) {
   co_await std::move(step);
 }
 
-Engine::Routine UiPatchProgress::FakePatch(PatchResult onResult) {
+Engine::Routine PatchProgress::FakePatch(PatchResult onResult) {
   constexpr int total = 5;
   for (int current = 1; current <= 4; ++current) {
     ProgressDelegate(PatchState::PatchUpdate, total, current, "Test" + std::to_string(current), 1.0f);
@@ -73,28 +108,42 @@ Engine::Routine UiPatchProgress::FakePatch(PatchResult onResult) {
   }
   ProgressDelegate(PatchState::PatchFinish, total, total, "COMPLETE", 1.0f);
   co_await Engine::WaitForNextFrame();
-  open_ = false;
+  Close();
   if (onResult) onResult(true, std::string());
 }
 
-UiAuthProgress::UiAuthProgress() : tip_(TipStrings::GetTip()) {}
+AuthProgress::AuthProgress() : tip_(TipStrings::GetTip()) { OpenOnMainRoot(frame_, tip_); }
 
-std::string UiAuthProgress::labelValue() const { return Percent(value_); }
+std::string AuthProgress::labelValue() const { return UiIntroProgress::PercentText(value_); }
 
-void UiAuthProgress::ProgressDelegate(int32_t state, float progress) {
+void AuthProgress::Close() {
+  open_ = false;
+  CloseFrame(frame_);
+}
+
+void AuthProgress::Show() {
+  if (frame_) frame_->SetBar(value_);
+}
+
+void AuthProgress::ProgressDelegate(int32_t state, float progress) {
   const float target = static_cast<float>(state - 1) * 0.25f + progress * 0.25f;
   value_ = std::max(value_, target);
+  if (frame_) frame_->ShowBottom(true);
+  Show();
   const std::string shown = labelValue();
   if (shown == shown_) return;
   shown_ = shown;
   Zov::Startup::RunReport::Step("login progress " + shown + "%");
 }
 
-Engine::Routine UiAuthProgress::Creep() {
+Engine::Routine AuthProgress::Creep() {
   while (open_) {
     co_await Engine::WaitForSeconds(1.0);
-    if (open_ && value_ < 0.99f) value_ += 0.01f;
+    if (open_ && value_ < 0.99f) {
+      value_ += 0.01f;
+      Show();
+    }
   }
 }
 
-}  // namespace Zov::Scene::Ui::Content::Intro
+}  // namespace Zov::Scene::Patch

@@ -55,6 +55,8 @@ void ScenePatch::Retire(std::shared_ptr<T>& screen) {
   screen.reset();
 }
 
+void ScenePatch::Awake() { Ui::Content::Intro::InitializeIntroUi(); }
+
 void ScenePatch::Start() {
   if (transitionCamera) transitionCamera->depth = -10.0f;
   AuthManager::ClearNetEvents();
@@ -69,12 +71,12 @@ void ScenePatch::LoadProgress() {
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
     if (Zov::Data::SystemData::FirstPatch()) OpenDirectBackground();
-    _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
+    _patchProgress = std::make_shared<PatchProgress>();
     StartCoroutine(_patchProgress->StartPatch(onResult));
   } else {
     Zov::Data::SystemData::SetFirstPatch(true);
     OpenDirectBackground();
-    _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
+    _patchProgress = std::make_shared<PatchProgress>();
     StartCoroutine(_patchProgress->FakePatch(onResult));
   }
   // Either way the build's version shows over the patch, as on the intro.
@@ -103,7 +105,7 @@ void ScenePatch::OnPatchResult(bool success, const std::string& message) {
         if (self) self->OnPatchResult(ok, text);
       };
       auto resources = Zov::Assetbundle::ResourceManager::Instance();
-      if (!self->_patchProgress) self->_patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
+      if (!self->_patchProgress) self->_patchProgress = std::make_shared<PatchProgress>();
       if (resources && resources->IsPatchMode()) {
         // The same frame patches again: what downloaded is current now and is skipped.
         self->StartCoroutine(self->_patchProgress->StartPatch(onResult));
@@ -289,7 +291,7 @@ Engine::Routine ScenePatch::AuthStart() {
   auto hasException = std::make_shared<bool>(false);
   Retire(_patchProgress);
   Retire(_authProgress);
-  _authProgress = std::make_shared<IntroUi::UiAuthProgress>();
+  _authProgress = std::make_shared<AuthProgress>();
   StartCoroutine(_authProgress->Creep());
   RunReport::Step("session start");
   Engine::Ref<ScenePatch> self(this);
@@ -305,7 +307,7 @@ Engine::Routine ScenePatch::AuthStart() {
       DeadEndBox("", Alert(1000007), "the session start failed");
     });
   };
-  std::weak_ptr<IntroUi::UiAuthProgress> progress = _authProgress;
+  std::weak_ptr<AuthProgress> progress = _authProgress;
   AuthManager::ProgressDelegate onProgress = [progress](AuthManager::AuthState state, float value) {
     if (auto bar = progress.lock()) bar->ProgressDelegate(static_cast<int32_t>(state), value);
   };

@@ -44,8 +44,8 @@ class ScenePatch : public Engine::Component {
   Engine::Ref<Engine::SceneObject> sceneTransition;
   // The direction background on the main root while it is open.
   Engine::Ref<Ui::Content::Intro::UiIntroDirectBackground> _introDirectBg;
-  std::shared_ptr<Ui::Content::Intro::UiPatchProgress> _patchProgress;
-  std::shared_ptr<Ui::Content::Intro::UiAuthProgress> _authProgress;
+  std::shared_ptr<PatchProgress> _patchProgress;
+  std::shared_ptr<AuthProgress> _authProgress;
   std::string _selectLoginProvider;
   InfoPtr _selectLoginAuthToken;
   bool skipPageOpen = false;
@@ -64,6 +64,8 @@ class ScenePatch : public Engine::Component {
   bool gameStarted() const { return gameStarted_; }
 
  protected:
+  // The intro's frame list and the toast page, as the scene is made.
+  void Awake() override;
   void Start() override;
 
  private:

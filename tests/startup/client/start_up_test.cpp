@@ -84,6 +84,7 @@
 #include "data/store/signal_targets.h"
 #include "data/state/base/field_targets.h"
 #include "field/objects/field_object_manager.h"
+#include "field/objects/path.h"
 #include "field/world/sector_manager.h"
 #include "field/world/world_markers.h"
 #include "field/world/se_camera_game_mod.h"
@@ -1674,6 +1675,86 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldSelectMark>(showMark);
 }
 
+// A moving fleet that the camera already follows is selected where it is: no
+// glide and no hidden command menu; its mark shows for the delay, then its
+// command menu opens. Without a delay an entity gets no mark: the command menu
+// opens right after the glide.
+TEST_F(StartUpTest, AFollowedFleetIsSelectedWithoutAGlideAndNoDelayMeansNoMark) {
+  using Zov::Scene::Mode::GameModeManager;
+  namespace Field = Zov::Scene::Field;
+  namespace T = Zov::Data::Target;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(EnterTheMap()) << Output();
+  auto mode = GameModeManager::GameModeField();
+  ASSERT_TRUE(mode && mode->IsReady());
+  Engine::Ref<Field::Object::Path> fleet;
+  FramesUntil([&] {
+    for (const auto& object : Field::Object::Manager::ActivatedObjects()) {
+      auto path = object.As<Field::Object::Path>();
+      if (path && path->EntityData() && path->EntityData()->type == "path" && path->IsSelectable()) fleet = path;
+    }
+    return static_cast<bool>(fleet);
+  });
+  ASSERT_TRUE(fleet) << "a fleet in view of the sample map";
+  server_.Socket().SetAnswerShortcuts(false);
+
+  struct Seen {
+    int showCommand = 0, hideCommand = 0, showMark = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  auto show = Zov::Data::MakeCallback<T::OnShowFieldCommand>(
+      [seen](const std::shared_ptr<T::OnShowFieldCommand>&) { ++seen->showCommand; });
+  auto hide = Zov::Data::MakeCallback<T::OnHideFieldCommand>(
+      [seen](const std::shared_ptr<T::OnHideFieldCommand>&) { ++seen->hideCommand; });
+  auto mark = Zov::Data::MakeCallback<T::OnShowFieldSelectMark>(
+      [seen](const std::shared_ptr<T::OnShowFieldSelectMark>&) { ++seen->showMark; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnShowFieldCommand>(show);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnHideFieldCommand>(hide);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnShowFieldSelectMark>(mark);
+  const int32_t locks = Zov::Scene::Ui::Helper_::LoadingRefCount();
+
+  {
+    SCOPED_TRACE("the followed fleet");
+    auto camera = GameModeManager::FieldCamera();
+    ASSERT_TRUE(camera);
+    camera->SetFollowTarget(fleet->Followable());
+    Frames(0.5);
+    mode->SmoothMoveAndSelectTarget(fleet->EntityData(), 0.5f, 0.5f, true);
+    Frames(0.3);
+    EXPECT_EQ(seen->hideCommand, 0) << "a followed fleet keeps its menu";
+    EXPECT_GE(seen->showMark, 1) << "its mark shows for the delay";
+    EXPECT_EQ(seen->showCommand, 0) << "not before the delay";
+    Frames(0.5);
+    EXPECT_GE(seen->showCommand, 1);
+    EXPECT_TRUE(camera->FollowTarget()) << "still followed";
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks);
+  }
+  {
+    SCOPED_TRACE("an entity without a delay");
+    *seen = Seen();
+    auto station = std::make_shared<Zov::Data::Source::Packet::MapEntity>();
+    station->id = "dev-account-1";
+    station->type = "station";
+    station->server_id = 1;
+    station->location = {120, 340};
+    station->entity_size = 2;
+    auto sent = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    sent->entities = {station};
+    Zov::Data::Manager::UpdateSourceData({sent});
+    mode->SmoothMoveAndSelectTarget(station, 0.5f, 0.0f, true);
+    Frames(0.4);
+    EXPECT_EQ(seen->showCommand, 0) << "not during the glide";
+    Frames(0.3);
+    EXPECT_GE(seen->hideCommand, 1) << "the station was not followed";
+    EXPECT_EQ(seen->showMark, 1) << "only the field HUD's mark of the object it selected";
+    EXPECT_EQ(seen->showCommand, 1);
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks);
+  }
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnShowFieldCommand>(show);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnHideFieldCommand>(hide);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnShowFieldSelectMark>(mark);
+}
+
 // The shortcut nodes that change the mode do it through the manager: each
 // ends with Success once its mode has begun, and a second GoToLobby in the
 // home base ends at once without a switch.
@@ -1813,10 +1894,19 @@ TEST_F(StartUpTest, ARestartErrorGoesToTheIntroResetsTheSessionAndTheNextLoginRe
   EXPECT_NE(Output().find("session left for the intro scene"), std::string::npos) << Output();
   EXPECT_TRUE(disconnected);
   EXPECT_TRUE(reset);
-  Frames(20);
+  // The second login waits on the server's answers, which keep the wall's
+  // time: wait for its entry by that clock, then a few seconds more so that a
+  // third entry would be seen.
+  const auto countLoadEnds = [this] {
+    const std::string text = Output();
+    size_t n = 0;
+    for (size_t at = text.find("posted LoadEnd"); at != std::string::npos; at = text.find("posted LoadEnd", at + 1)) ++n;
+    return n;
+  };
+  FramesUntil([&] { return countLoadEnds() >= 2; });
+  Frames(5);
   const std::string out = Output();
-  size_t loadEnds = 0;
-  for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++loadEnds;
+  const size_t loadEnds = countLoadEnds();
   EXPECT_EQ(loadEnds, 2u) << out;
   // The intro scene is loaded by the mode manager: a "Loading" location, then
   // the scene; its load begins no mode (the left mode's object went with its
@@ -2390,6 +2480,68 @@ TEST_F(StartUpTest, AResumeClearsACarriedFirstKillAndRereadsTheSupplyShipBeforeI
   Frames(5);
   server_.Api().PatchAnswers("/api/user/account/refresh/flag", "");
   EXPECT_EQ(count("/api/user/account/refresh/remove_first_kill_info"), 2u);
+}
+
+// The resume's refresh names the player's guild: left while away (0), the
+// guild's map flags go and no guild call follows; the same guild is refreshed
+// without its info; another guild is read whole, with its chat history.
+TEST_F(StartUpTest, AResumeFollowsTheGuildTheRefreshNames) {
+  using GuildFlag = Zov::Net::Web::Protocol::RefreshGuild::Flag;
+  const auto flagsOf = [](std::initializer_list<GuildFlag> flags) {
+    int32_t all = 0;
+    for (GuildFlag f : flags) all |= static_cast<int32_t>(f);
+    return all;
+  };
+  const int32_t partial = flagsOf({GuildFlag::GuildBuilding, GuildFlag::War, GuildFlag::Support});
+  const int32_t whole = flagsOf({GuildFlag::Info, GuildFlag::GuildBuilding, GuildFlag::War, GuildFlag::Support});
+  struct Case {
+    int held;
+    int named;
+    std::vector<int32_t> guildRefreshes;  // the resume's guild refreshes, by their flags
+    size_t chatReads;
+    size_t flagsLeft;
+  };
+  const Case cases[] = {
+      {5, 0, {}, 0u, 0u},
+      {5, 5, {partial}, 0u, 1u},
+      {5, 7, {whole}, 1u, 1u},
+      {0, 0, {}, 0u, 0u},
+  };
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get",
+                             R"({"guild_flags":[{"x_pos":3,"y_pos":4,"flag_key":1,"guild_id":5,"account_id":"me"}]})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("held " + std::to_string(c.held) + ", named " + std::to_string(c.named));
+    server_.Api().PatchAnswers("/api/user/auth_select",
+                               R"({"account":{"guild_id":)" + std::to_string(c.held) + R"(,"guild_rank":1}})");
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+    const auto flags = Zov::Data::Manager::Field::GuildFlags();
+    ASSERT_TRUE(flags);
+    ASSERT_EQ(flags->GuildFlagList.size(), c.held != 0 ? 1u : 0u);
+    server_.Api().PatchAnswers("/api/user/account/refresh/flag",
+                               R"({"refresh_info":{"account":[)" + std::to_string(c.named) + "]}}");
+    auto guildRefreshes = std::make_shared<std::vector<int32_t>>();
+    Zov::Net::Web::Manager::OnCompleteProtocol().Add([guildRefreshes](Zov::Net::Web::IProtocol& call) {
+      if (auto* guild = dynamic_cast<Zov::Net::Web::Protocol::RefreshGuild*>(&call)) {
+        guildRefreshes->push_back(guild->Send.refresh_flag);
+      }
+    });
+    const size_t chatBefore = CountOf(server_.Api().CallPaths(), "/api/user/chat/get");
+    Frames(1);
+    Engine::Application::RaiseApplicationPause(true);
+    clock_->Advance(30);
+    Engine::FrameLoop::Main().Step();
+    Engine::Application::RaiseApplicationPause(false);
+    ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+    Frames(3);
+    EXPECT_EQ(*guildRefreshes, c.guildRefreshes);
+    EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/api/user/chat/get") - chatBefore, c.chatReads);
+    EXPECT_EQ(flags->GuildFlagList.size(), c.held != 0 ? c.flagsLeft : 0u);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag", "");
+  server_.Api().PatchAnswers("/api/user/auth_select", "");
+  server_.Api().PatchAnswers("/api/commander/guild_flag/get", "");
 }
 
 // The home base opens the screen alarm for an approach that arrives while it

@@ -22,6 +22,9 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_toast_page.h"
+#include "ui/content/intro/ui_intro.h"
+#include "ui/content/intro/ui_intro_direct_background.h"
 #include "ui/widgets/message_box.h"
 
 namespace {
@@ -93,6 +96,52 @@ TEST_F(UiRootReleaseTest, EachHandOverClosesEveryFrameOfTheMainRootAndKeepsItUsa
     for (const auto& line : logs.Texts(Engine::LogLevel::Error)) {
       if (line.rfind("seam ", 0) != 0) ADD_FAILURE() << line;
     }
+  }
+}
+
+// The intro and the patch scene open their frames from the intro's list at
+// each start. Reached again from the game (an expired session, a new login),
+// they find the game's list installed, which holds none of those frames, and
+// the main root released with its toast page.
+TEST_F(UiRootReleaseTest, AnIntroOrPatchSceneReachedFromTheGameOpensItsOwnFramesAndTheToastPage) {
+  namespace IntroUi = Zov::Scene::Ui::Content::Intro;
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    bool background;  // the patch scene's direction background
+  };
+  const std::vector<Case> cases = {
+      {"intro", [] { Engine::SceneObject::Create("SceneIntro")->AddComponent<Zov::Scene::Intro::SceneIntro>(); }, false},
+      {"patch", [] { Engine::SceneObject::Create("ScenePatch")->AddComponent<Zov::Scene::Patch::ScenePatch>(); }, true},
+  };
+  Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The game's list as a mode installs it: its own frames, none of the intro's.
+    std::vector<std::shared_ptr<Engine::Template>> game;
+    for (const char* name : {"ui_frame/UiRoot", "ui_frame/UiRootSystem", "ui_frame/UiPopupPage", "ui_frame/MessageBox",
+                             "ui_frame/UiLoadingPopup", "ui_frame/UiToastPage"}) {
+      game.push_back(Vantel::Framework::TemplateFile::LoadTemplate(name));
+    }
+    const auto list = Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(game);
+    Zov::UiFacadeSeamsOf().LoadBundleTemplateList = [list](int32_t, const std::string&) { return list; };
+    ASSERT_TRUE(Zov::UI_::Initialize(Zov::UI_::kUiFrameBundleKind, Zov::UI_::kFrameListName));
+    ASSERT_TRUE(Zov::UI_::Root());
+    Zov::UI_::Root()->OnRelease();
+
+    c.open();
+    StepFrames(2);
+    auto root = Zov::UI_::Root();
+    ASSERT_TRUE(root);
+    auto page = root->GetOpened<IntroUi::UiIntro>();
+    ASSERT_TRUE(page) << "the intro page with the build's version";
+    EXPECT_EQ(page->label_version->text(), IntroUi::UiIntro::VersionText());
+    EXPECT_EQ(static_cast<bool>(root->GetOpened<IntroUi::UiIntroDirectBackground>()), c.background);
+    EXPECT_TRUE(Zov::UI_::Uncontrollerble()->GetOpened<Zov::Scene::Ui::UiToastPage>()) << "toasts show again";
+    for (auto* scene : {"SceneIntro", "ScenePatch"}) {
+      if (auto object = Engine::SceneObject::Find(scene)) Engine::Destroy(object);
+    }
+    StepFrame();
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/ui/template_file.h"
 #include "core/ui/ui_frame_template_list.h"
+#include "platform/widgets/label.h"
 #include "platform/engine/application.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
@@ -26,6 +27,7 @@
 #include "startup/patch/patch_ui.h"
 #include "startup/patch/scene_patch.h"
 #include "support/loop_fixture.h"
+#include "platform/widgets/widget.h"
 #include "ui/content/intro/ui_intro.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/content/option/ui_popup_option_select_login_platform.h"
@@ -53,7 +55,7 @@ class ScenePatchTest : public ZovTest::LoopFixture {
 
 TEST_F(ScenePatchTest, TheSimulatedPatchTakesFourSecondsAndTheLoginBarNeverMovesBack) {
   auto host = MakeHost();
-  auto patch = std::make_shared<IntroUi::UiPatchProgress>();
+  auto patch = std::make_shared<Zov::Scene::Patch::PatchProgress>();
   bool done = false;
   host->StartCoroutine(patch->FakePatch([&done](bool ok, const std::string& message) { done = ok && message.empty(); }));
   StepFrame();
@@ -65,7 +67,7 @@ TEST_F(ScenePatchTest, TheSimulatedPatchTakesFourSecondsAndTheLoginBarNeverMoves
   EXPECT_TRUE(done);
   EXPECT_FALSE(patch->isOpen());
 
-  IntroUi::UiAuthProgress login;
+  Zov::Scene::Patch::AuthProgress login;
   login.ProgressDelegate(3, 0.0f);  // Account
   EXPECT_EQ(login.labelValue(), "50");
   login.ProgressDelegate(2, 0.5f);  // Network, lower
@@ -112,6 +114,65 @@ TEST_F(ScenePatchTest, ThePatchShowsTheIntroPageWithTheBuildsVersion) {
   ASSERT_TRUE(page) << "the intro page is open";
   ASSERT_TRUE(page->label_version);
   EXPECT_EQ(page->label_version->text(), IntroUi::UiIntro::VersionText());
+  Engine::Application::SetResourcesPath("");
+}
+
+// The patch's progress is a frame on the main root, as the player sees it: a
+// loading tip, and the bar with its percentage in the bottom part, shown from
+// the first step of the simulated patch.
+TEST_F(ScenePatchTest, ThePatchsProgressShowsOnTheMainRootWithATipAndItsPercentage) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  auto patch = Engine::SceneObject::Create("ScenePatch")->AddComponent<Zov::Scene::Patch::ScenePatch>();
+  StepFrames(2);
+  const auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Intro.UiPatchProgress");
+  ASSERT_TRUE(type) << "the patch's progress frame is a class of the frame lists";
+  auto root = Zov::UI_::Root();
+  ASSERT_TRUE(root);
+  auto frame = root->GetOpened(*type);
+  ASSERT_TRUE(frame) << "open on the main root while the patch runs";
+  const auto label = [&frame](const char* path) {
+    auto at = frame->transform()->Find(path);
+    return at ? at->sceneObject()->GetComponent<Widgets::Label>() : Engine::Ref<Widgets::Label>();
+  };
+  ASSERT_TRUE(label("widgetBottom/labelValue") && label("labelTip"));
+  EXPECT_EQ(label("widgetBottom/labelValue")->text(), "40");
+  EXPECT_TRUE(label("widgetBottom/labelValue")->sceneObject()->activeInHierarchy());
+  ASSERT_TRUE(patch->_patchProgress);
+  EXPECT_FALSE(label("labelTip")->text().empty());
+  EXPECT_EQ(label("labelTip")->text(), patch->_patchProgress->labelTip());
+  RunFor(4.1);
+  EXPECT_FALSE(frame->IsOpened()) << "it closes with the patch's end";
+  Engine::Application::SetResourcesPath("");
+}
+
+// The login's progress frame: its bottom part hidden as it opens, then the
+// stages push the bar up (never back) and the creep adds a point a second;
+// closing the progress closes the frame and ends the creep.
+TEST_F(ScenePatchTest, TheLoginsProgressFrameShowsTheStagesAndTheCreep) {
+  namespace IntroUi = Zov::Scene::Ui::Content::Intro;
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  ASSERT_TRUE(Zov::UI_::Initialize(std::string(Zov::UI_::kIntroListName)));
+  auto host = MakeHost();
+  Zov::Scene::Patch::AuthProgress login;
+  auto frame = login.frame();
+  ASSERT_TRUE(frame && frame->IsOpened());
+  ASSERT_TRUE(frame->widgetBottom && frame->labelValue && frame->labelTip);
+  EXPECT_FALSE(frame->widgetBottom->sceneObject()->activeSelf());
+  EXPECT_FALSE(frame->labelTip->text().empty());
+  host->StartCoroutine(login.Creep());
+  login.ProgressDelegate(3, 0.0f);  // Account
+  EXPECT_TRUE(frame->widgetBottom->sceneObject()->activeSelf());
+  EXPECT_EQ(frame->labelValue->text(), "50");
+  login.ProgressDelegate(2, 0.5f);  // Network, lower
+  EXPECT_EQ(frame->labelValue->text(), "50");
+  RunFor(1.05);
+  EXPECT_EQ(frame->labelValue->text(), "51");
+  login.Close();
+  EXPECT_FALSE(frame->IsOpened());
+  RunFor(2.0);
+  EXPECT_EQ(login.labelValue(), "51") << "the creep ends with the frame";
   Engine::Application::SetResourcesPath("");
 }
 
@@ -225,14 +286,8 @@ TEST_F(ScenePatchTest, TheBanBoxsProviderChoiceOpensAsAPopupAndTheTappedButtonDe
     SCOPED_TRACE(c.button);
     Engine::StaticReset::ResetAll();
     RunReport::SetOutput(nullptr);
+    // The frames are the scene's own: it installs the intro's list as it is made.
     Engine::Application::SetResourcesPath(resources);
-    std::vector<std::shared_ptr<Engine::Template>> frames;
-    for (const char* name : {"UiRoot", "UiRootSystem", "UiPopupPage", "MessageBox",
-                             "UiPopupOptionSelectLoginPlatformAndroid", "UiPopupOptionSelectLoginPlatformIOS"}) {
-      frames.push_back(Vantel::Framework::TemplateFile::LoadTemplate(std::string("ui_frame/") + name));
-      ASSERT_TRUE(frames.back()) << name;
-    }
-    ASSERT_TRUE(Zov::UI_::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(frames), true));
     Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
     Engine::Application::SetPlatform(c.platform);
     std::string error;

@@ -397,6 +397,20 @@ Looks AllLooks() {
                                                              "Loading game data...");
        }, Where::OnMainRoot},
   };
+  // The patch scene's progress frames: opened, and at a step with the bar and
+  // a loading tip of the longest kind.
+  for (const std::type_index progress : {std::type_index(typeid(Intro::UiPatchProgress)),
+                                         std::type_index(typeid(Intro::UiAuthProgress))}) {
+    looks[progress] = {
+        {"opened", Nothing, Where::OnMainRoot},
+        {"step", [](const Ref<UiFrame>& f) {
+           auto frame = f.As<Intro::UiTipProgressFrame>();
+           frame->SetTip(kLongText);
+           frame->ShowBottom(true);
+           frame->SetBar(0.6f);
+         }, Where::OnMainRoot},
+    };
+  }
   // The intro's connection alert: with its retry button, and alone while
   // the connection is checked again.
   looks[typeid(Zov::Scene::Intro::UiPopupIntroAlert)] = {

@@ -61,6 +61,17 @@ class WidgetsFixture : public FrameworkFixture {
     Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
     StepFrames(2);
   }
+  // A finger down and up where the popup page's background button lies (a
+  // tap beside the top popup), whether or not the background shows.
+  void TapBackground() {
+    auto page = PopupPage();
+    ASSERT_TRUE(page && page->uibuttonBackground);
+    const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(page->uibuttonBackground->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(2);
+  }
   void BackKey() {
     Engine::Input::PressKey(Engine::KeyCode::Escape);
     StepFrame();

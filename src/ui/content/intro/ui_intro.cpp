@@ -24,8 +24,30 @@ const bool kIntroFrameTypes = [] {
       .Field("widgetBottom", &UiIntroProgress::widgetBottom)
       .Field("labelDesc", &UiIntroProgress::labelDesc)
       .Field("labelValue", &UiIntroProgress::labelValue);
+  Engine::TemplateTypes::Register<UiTipProgressFrame>("Zov.Scene.Ui.Content.Intro.UiTipProgressFrame")
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("progressbar", &UiTipProgressFrame::progressbar)
+      .Field("widgetBottom", &UiTipProgressFrame::widgetBottom)
+      .Field("labelTip", &UiTipProgressFrame::labelTip)
+      .Field("labelValue", &UiTipProgressFrame::labelValue);
+  Engine::TemplateTypes::Register<UiPatchProgress>(UiPatchProgress::FullName).Inherits<UiTipProgressFrame>();
+  Engine::TemplateTypes::Register<UiAuthProgress>(UiAuthProgress::FullName).Inherits<UiTipProgressFrame>();
   return true;
 }();
+}  // namespace
+
+namespace {
+// The frame's percentage label follows every change of its bar.
+template <class TFrame>
+void ShowPercentOfBar(const Engine::Ref<TFrame>& frame) {
+  if (!frame->progressbar) return;
+  frame->progressbar->onChange.Add([frame] {
+    if (frame && frame->progressbar) {
+      Zov::Scene::Ui::Extension::SetText(frame->labelValue, UiIntroProgress::PercentText(frame->progressbar->value()));
+    }
+  });
+  Zov::Scene::Ui::Extension::SetText(frame->labelValue, UiIntroProgress::PercentText(frame->progressbar->value()));
+}
 }  // namespace
 
 // ---- the intro page ----
@@ -58,18 +80,40 @@ std::string UiIntroProgress::PercentText(float value) {
 void UiIntroProgress::Awake() {
   UiFrame::Awake();
   if (widgetBottom) widgetBottom->sceneObject()->SetActive(false);
-  if (!progressbar) return;
-  Engine::Ref<UiIntroProgress> self(this);
-  progressbar->onChange.Add([self] {
-    if (self && self->progressbar) Zov::Scene::Ui::Extension::SetText(self->labelValue, PercentText(self->progressbar->value()));
-  });
-  Zov::Scene::Ui::Extension::SetText(labelValue, PercentText(progressbar->value()));
+  ShowPercentOfBar(Engine::Ref<UiIntroProgress>(this));
 }
 
 void UiIntroProgress::SetProgressDelegate(ProgressState state, const std::string& message) {
   if (widgetBottom) widgetBottom->sceneObject()->SetActive(true);
   if (progressbar) progressbar->value(static_cast<float>(static_cast<int32_t>(state)) / 3.0f);
   Zov::Scene::Ui::Extension::SetText(labelDesc, message);
+}
+
+// ---- the patch scene's progress frames ----
+
+void UiTipProgressFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(progressbar), v(widgetBottom), v(labelTip), v(labelValue);
+}
+
+void UiTipProgressFrame::Awake() {
+  UiFrame::Awake();
+  ShowPercentOfBar(Engine::Ref<UiTipProgressFrame>(this));
+}
+
+void UiTipProgressFrame::OnOpen() {
+  UiFrame::OnOpen();
+  ShowBottom(false);
+}
+
+void UiTipProgressFrame::SetTip(const std::string& tip) { Zov::Scene::Ui::Extension::SetText(labelTip, tip); }
+
+void UiTipProgressFrame::ShowBottom(bool shown) {
+  if (widgetBottom && widgetBottom->sceneObject()->activeSelf() != shown) widgetBottom->sceneObject()->SetActive(shown);
+}
+
+void UiTipProgressFrame::SetBar(float value) {
+  if (progressbar) progressbar->value(value);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Intro

@@ -65,18 +65,6 @@ class UiPopupPatchTest : public WidgetsFixture {
   static bool Has(const Ref<Widgets::Label>& label, const std::string& text) {
     return label && label->text().find(text) != std::string::npos;
   }
-  // A finger down and up where the popup page's background button lies (a
-  // tap beside the popup), whether or not the background shows.
-  void TapBackground() {
-    auto page = PopupPage();
-    ASSERT_TRUE(page && page->uibuttonBackground);
-    const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(page->uibuttonBackground->transform()->position());
-    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
-    StepFrame();
-    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
-    StepFrames(2);
-  }
-
   int64_t size = 1536;
   std::shared_ptr<bool> hang = std::make_shared<bool>(false);
   std::vector<bool> answers;

@@ -132,6 +132,32 @@ TEST_F(UiPopupTermsTest, StartNeedsBothRequiredTogglesAndAnswersAdvertisingAsThe
   }
 }
 
+// Opened as the intro opens it (through the UI seam, by class name), the
+// question stays until it is answered: a tap beside it neither closes it nor
+// answers, and the start button then answers once.
+TEST_F(UiPopupTermsTest, ATapBesideTheTermsNeitherClosesNorAnswersThem) {
+  Engine::SystemInfo::SetLocale("en_US");
+  InstallFrames({"ui_frame/UiPopupTerms"});
+  std::vector<Zov::Scene::Ui::Result> closes;
+  ASSERT_TRUE(Zov::UI::OpenPopup(UiPopupTerms::FullName, "",
+                                 [&closes](Zov::Scene::Ui::Result r) { closes.push_back(r); }));
+  auto popup = Zov::UI_::GetPopUp<UiPopupTerms>();
+  ASSERT_TRUE(popup);
+  popup->SetContent([this](bool p, bool s, bool a) { answer = std::vector<bool>{p, s, a}; });
+  StepFrames(2);
+  for (int tap = 0; tap < 2; ++tap) {
+    SCOPED_TRACE(tap == 0 ? "nothing agreed" : "both agreed, not yet started");
+    TapBackground();
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(closes.empty());
+    Tap(popup->buttonAll);
+  }
+  Tap(popup->buttonStart);
+  EXPECT_EQ(answer, (std::vector<bool>{true, true, true}));
+  EXPECT_FALSE(popup->IsOpened());
+}
+
 TEST_F(UiPopupTermsTest, TheDetailButtonsOpenTheHelpPagesUnderThePlatformsAddresses) {
   Zov::UiFacadeSeamsOf().AccessTermsURL = [] { return std::string("https://terms.example"); };
   Zov::UiFacadeSeamsOf().IndividualInfomationAgreementURL = [] { return std::string("https://privacy.example"); };
