@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
 #include "data/records/record_text.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/frame_loop.h"
@@ -12,12 +13,6 @@ namespace Zov::Data::Source::Packet {
 
 namespace {
 constexpr int32_t kDefaultGuildAdTextId = 103296;
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  });
-}
 
 bool HasVoted(const ParticipantInfo& participant) {
   auto choice = TryParseInt32(participant.vote_result);
@@ -32,7 +27,8 @@ GuildVoteInfo::MemberLookup& InstalledMemberLookup() {
 }  // namespace
 
 std::string GuildInfo::GetAD() const {
-  if (!IsBlank(ad)) return ad;
+  // Blank in any script (an ideographic space too), as the guild target reads it.
+  if (!Zov::Utility::String::StringExtentions::IsNullOrWhiteSpace(ad)) return ad;
   return Zov::Text::Format(Zov::Extension::ToLocalize(kDefaultGuildAdTextId), name);
 }
 

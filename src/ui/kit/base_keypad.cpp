@@ -3,6 +3,8 @@
 #include "core/util/device/touch_screen_keyboard.h"
 #include "platform/engine/application.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/key_navigation.h"
@@ -18,6 +20,16 @@ namespace {
 bool IsMacFunctionKey(char32_t c) { return (c >= 0xF700 && c <= 0xF703) || c == 0xF728; }
 
 bool IsMobile() { return Engine::Application::isMobilePlatform(); }
+
+// The frame whose Tab has moved the focus: the field it moved to may process
+// later in that same frame, and must not take the key as a Tab of its own.
+struct TabMoved {
+  int64_t frame = -1;
+};
+int64_t& TabFrame() {
+  static Engine::ResettableStatic<TabMoved> moved("DevKit_.Input_.BaseKeypad.TabFrame");
+  return moved->frame;
+}
 
 }  // namespace
 
@@ -62,7 +74,9 @@ BaseKeypad& BaseKeypad::Process(ElementInput& input) {
       }
       break;
     case KeyCode::Tab:
-      if (auto navigation = input.sceneObject()->GetComponent<Widgets::KeyNavigation>()) {
+      if (auto navigation = input.sceneObject()->GetComponent<Widgets::KeyNavigation>();
+          navigation && TabFrame() != Engine::FrameLoop::Main().Time().frameCount) {
+        TabFrame() = Engine::FrameLoop::Main().Time().frameCount;
         navigation->OnKey(KeyCode::Tab);
         input.IsFocus(false);
       }

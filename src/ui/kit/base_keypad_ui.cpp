@@ -38,8 +38,11 @@ void BaseKeypadUi::Slide(float to, bool opening) {
     _restY = transform()->localPosition().y;
   }
   _isAnimation = true;
+  // Two slides would both move the frame, and the one turned would tell its
+  // end while the other still moves it.
+  _slide.tween.Kill();
   Engine::Ref<BaseKeypadUi> self = GetComponent<BaseKeypadUi>();
-  Tweening::Tween::LocalMoveY(transform(), _restY + to, Duration())
+  _slide.tween = Tweening::Tween::LocalMoveY(transform(), _restY + to, Duration())
       .SetEase(Ease())
       .SetLink(sceneObject())
       .OnUpdate([self] {

@@ -11,6 +11,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/engine/engine_event.h"
 #include "platform/tween/easing.h"
+#include "platform/tween/tween.h"
 
 namespace Widgets {
 class Widget;
@@ -64,6 +65,14 @@ class BaseKeypadUi : public Vantel::Framework::UI::UiFrame {
   bool _buttonsFound = false;
   bool _isAnimation = false;
   Engine::Ref<Widgets::Widget> _widget;
+  // The slide under way: a new one turns it (it ends without completing).
+  // A clone starts without one, so it never stops the original's.
+  struct Slide_ {
+    Tweening::Tween tween;
+    Slide_() = default;
+    Slide_(const Slide_&) {}
+    Slide_& operator=(const Slide_&) = delete;
+  } _slide;
   float _restY = 0.0f;  // read before the first slide
   bool _restKnown = false;
 };

@@ -53,10 +53,23 @@ void ElementButton::OnPress(bool isDown) {
     _elapseTime = 0.0f;
     _isDragOut = false;
     _isPressed = true;
+    pressRunning_ = true;
     return;
   }
   if (_isDragOut) ReturnFocus();
   _isPressed = false;
+  pressRunning_ = false;
+  if (OnLongPressButton) OnLongPressButton(false);
+}
+
+void ElementButton::OnDisable() {
+  Widgets::Button::OnDisable();
+  if (!pressRunning_) return;
+  // Told as a release (without handing the focus back), so a long press, or
+  // a repeat a long press started, ends with the finger's button.
+  pressRunning_ = false;
+  _isPressed = false;
+  if (OnPressEvent) OnPressEvent(false);
   if (OnLongPressButton) OnLongPressButton(false);
 }
 

@@ -63,12 +63,15 @@ class ElementButton : public Widgets::Button {
 
  protected:
   void Update() override;
+  // A button hidden under the finger hears no release: hiding ends the press.
+  void OnDisable() override;
 
  private:
   void ReturnFocus() const;
 
   bool _isDragOut = false;
   bool _isPressed = false;
+  bool pressRunning_ = false;  // from a press to its release, long press or not
   float _elapseTime = 0.0f;
   bool _originColorListBuilt = false;
   std::vector<OriginColor> _originColorList;

@@ -415,7 +415,7 @@ void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_p
   label->overflowEllipsis = _overflowEllipsisCache;
   SetCursorActive(false);
   if (isActiveAndEnabled()) {
-    label->text(_value.empty() ? _defaultText : _value);
+    label->text(_value.empty() ? _defaultText : FromCharacters(ShownCharacters()));
     label->color = _value.empty() ? _deactiveTextColor : _activeTextColor;
     Engine::Input::imeCompositionMode(Engine::ImeCompositionMode::Auto);
   }
@@ -430,6 +430,13 @@ void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_p
 }
 
 // ---- drawing
+
+std::u32string ElementInput::ShownCharacters() {
+  std::u32string shown = ToCharacters(_value);
+  // A password shows one mask character per character, focused or not.
+  if (inputType == InputType::Password) shown.assign(shown.size(), Label()->HasGlyph(U'*') ? U'*' : U'x');
+  return shown;
+}
 
 void ElementInput::RefreshLabelColor() {
   Label()->color = !_value.empty() || IsFocus() ? _activeTextColor : _deactiveTextColor;
@@ -450,8 +457,7 @@ void ElementInput::RefreshLabel() {
   if (_value.empty()) {
     label->alignment = _alignment;
   } else {
-    shown = ToCharacters(_value);
-    if (inputType == InputType::Password) shown.assign(shown.size(), label->HasGlyph(U'*') ? U'*' : U'x');
+    shown = ShownCharacters();
     const int32_t split = focused ? std::min(static_cast<int32_t>(shown.size()), _selectEnd) : 0;
     if (focused && label->overflowMethod() == Widgets::Label::Overflow::ClampContent && label->maxLineCount == 1) {
       const int32_t offset = label->CalculateOffsetToFit(FromCharacters(shown));

@@ -211,6 +211,8 @@ class ElementInput : public Engine::Component {
   int32_t Length() const;
   int32_t CheckSetSelectPosition(int32_t position) const;
   int32_t GetCharUnderMouse();
+  // The value as the label draws it: masked for a password.
+  std::u32string ShownCharacters();
   void EnsureOverlay();
 
   int32_t _selectStart = 0;

@@ -90,6 +90,13 @@ ElementScrollView::~ElementScrollView() {
   }
 }
 
+void ElementScrollView::OnDisable() {
+  // The pause after an edge event is a routine of this object, which stops
+  // when the object goes inactive: the pause ends with it, or a list hidden
+  // inside it would never raise an edge event again.
+  _scrollDelayed = false;
+}
+
 void ElementScrollView::OnDestroy() {
   if (clipMoveHandle_ != 0 && _scrollView) _scrollView->onClipMove.RemoveListener(clipMoveHandle_);
   clipMoveHandle_ = 0;

@@ -187,6 +187,7 @@ class ElementScrollView : public Engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

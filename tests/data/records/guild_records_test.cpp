@@ -48,7 +48,8 @@ class GuildAdTest : public ::testing::Test {
 TEST_F(GuildAdTest, BlankAdvertisementGivesTheDefaultTextWithTheName) {
   GuildSummary guild;
   guild.name = "Stars";
-  for (const char* blank : {"", "   ", " \t\n"}) {
+  // Blank in any script: an ideographic space, a no-break space.
+  for (const char* blank : {"", "   ", " \t\n", "\u3000\u3000", " \u00a0 "}) {
     guild.ad = blank;
     EXPECT_EQ(guild.GetAD(), "Welcome to Stars!") << '"' << blank << '"';
   }

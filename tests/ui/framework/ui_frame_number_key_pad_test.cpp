@@ -103,6 +103,36 @@ TEST_F(UiFrameNumberKeyPadTest, OpeningAgainWhileOpenDoesNotSlide) {
   EXPECT_EQ(field->FocusButtons().size(), 2 * buttons) << "bound again, its keys listed again";
 }
 
+// A close inside the slide up turns the pad back: the slide up ends there,
+// so it tells no opening afterwards and the pad moves until it is down.
+TEST_F(UiFrameNumberKeyPadTest, AFocusEndedInsideTheSlideUpTurnsThePadStraightBack) {
+  auto pad = Pad();
+  std::vector<std::string> slides;
+  pad->OnOpenedComplete.AddListener([&](Ref<DevKit_::Input_::BaseKeypadUi>) { slides.push_back("opened"); });
+  pad->OnClosedComplete.AddListener([&](Ref<DevKit_::Input_::BaseKeypadUi>) { slides.push_back("closed"); });
+  const float rest = pad->transform()->localPosition().y;
+  field->IsFocus(true);
+  StepFrames(2);
+  field->IsFocus(false);
+  StepFrames(4);  // past the end of the slide up, inside the slide down
+  EXPECT_TRUE(pad->IsAnimation()) << "still sliding down";
+  EXPECT_TRUE(slides.empty());
+  StepFrames(4);
+  EXPECT_FALSE(pad->IsAnimation());
+  EXPECT_EQ(slides, (std::vector<std::string>{"closed"}));
+  EXPECT_FLOAT_EQ(pad->transform()->localPosition().y, rest);
+
+  // And a focus taken again inside the slide down turns it up.
+  slides.clear();
+  Open();
+  field->IsFocus(false);
+  StepFrames(2);
+  field->IsFocus(true);
+  StepFrames(8);
+  EXPECT_EQ(slides, (std::vector<std::string>{"opened", "opened"})) << "the slide down turned never ended";
+  EXPECT_FLOAT_EQ(pad->transform()->localPosition().y, rest + 319.0f);
+}
+
 TEST_F(UiFrameNumberKeyPadTest, TheCloseKeySubmitsAFieldThatStaysFocusedAndIsATapElsewhereOtherwise) {
   auto close = [&] { Tap(Pad()->transform()->Find("buttonClose")->GetComponent<DevKit_::Button_::ElementButton>()); };
   field->closeType(CloseType::Disable);

@@ -170,6 +170,25 @@ TEST_F(BaseKeypadTest, TabMovesToTheNextObjectAndEndsTheFocusOnlyWithKeyNavigati
   EXPECT_EQ(Widgets::UiCamera::selectedObject(), next);
 }
 
+// One Tab is one step: the field it moves to takes the focus in that frame
+// and must not take the same key as its own Tab.
+TEST_F(BaseKeypadTest, OneTabMovesTheFocusOneFieldOn) {
+  auto first = MakeField();
+  auto second = MakeField();
+  auto third = MakeField();
+  first->sceneObject()->AddComponent<Widgets::KeyNavigation>()->onTab = second->sceneObject();
+  second->sceneObject()->AddComponent<Widgets::KeyNavigation>()->onTab = third->sceneObject();
+  first->IsFocus(true);
+  StepFrame();
+  Engine::Input::PressKey(KeyCode::Tab);
+  StepFrame();
+  Engine::Input::ReleaseKey(KeyCode::Tab);
+  StepFrame();
+  EXPECT_FALSE(first->IsFocus());
+  EXPECT_TRUE(second->IsFocus());
+  EXPECT_FALSE(third->IsFocus());
+}
+
 TEST_F(BaseKeypadTest, OnDesktopTheInputMethodWindowGoesToTheField) {
   auto field = MakeField();
   field->IsFocus(true);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,31 @@ TEST_F(ElementButtonTest, TheLongPressFiresOnceOnTheFirstFrameAfterThePressTime)
   EXPECT_FALSE(button->IsPressed());
   button->OnPress(false);
   EXPECT_EQ(trace, (std::vector<std::string>{"press", "long", "release", "long end"}));
+}
+
+// A button hidden under the finger (its row handed back, its page covered)
+// hears no release: shown again, it must not fire a long press that no finger
+// holds, which a repeating button would never stop.
+TEST_F(ElementButtonTest, AButtonHiddenMidPressComesBackWithoutALongPress) {
+  Engine::Input::BeginTouch(0, At(0));
+  StepFrame();
+  button->sceneObject()->SetActive(false);
+  EXPECT_EQ(trace, (std::vector<std::string>{"press", "release", "long end"})) << "hiding ends the press";
+  Engine::Input::EndTouch(0, At(0));
+  StepFrames(2);
+  button->sceneObject()->SetActive(true);
+  StepFrames(8, 0.25);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "long"), 0);
+  EXPECT_FALSE(button->IsPressed());
+
+  // A long press that fired is ended too, so what it started stops.
+  trace.clear();
+  Engine::Input::BeginTouch(0, At(0));
+  StepFrames(6, 0.25);
+  button->sceneObject()->SetActive(false);
+  EXPECT_EQ(trace, (std::vector<std::string>{"press", "long", "release", "long end"}));
+  Engine::Input::EndTouch(0, At(0));
+  StepFrame();
 }
 
 TEST_F(ElementButtonTest, ClicksOfTheSideMouseButtonsAndClicksInsideAnotherClickRunNothing) {

@@ -315,6 +315,7 @@ TEST_F(ElementInputTest, TheLabelShowsPlaceholderMaskCaretAndSelection) {
   RunFor(0.3);
   EXPECT_NE(field->Caret()->enabled(), shown);
   field->IsFocus(false);
+  EXPECT_EQ(label->text(), "******") << "a password stays masked when the focus ends";
   EXPECT_FALSE(field->Caret()->enabled());
   EXPECT_FALSE(field->Highlight()->enabled());
   field->sceneObject()->SetActive(false);

@@ -531,6 +531,28 @@ TEST_F(ElementScrollViewTest, PullingPastAnEndRaisesOneEdgeEventPerPause) {
   EXPECT_EQ(events, (std::vector<std::string>{"top", "top", "bottom"}));
 }
 
+// The pause after an edge event belongs to the list's object: a list hidden
+// inside the pause (its page goes under another) would otherwise never hear
+// its ends again once it is shown.
+TEST_F(ElementScrollViewTest, AListHiddenInsideThePauseRaisesEdgeEventsAgainWhenShown) {
+  MakeList(false, 600);
+  list->_spacing = 0;
+  Fill(RowTemplate("Row", 300, 100), 20);
+  int tops = 0;
+  list->onTopScroll.AddListener([&] { ++tops; });
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
+  StepFrame();
+  scroll->MoveRelative({0, -40, 0});
+  ASSERT_EQ(tops, 1);
+  scroll->MoveRelative({0, 40, 0});
+  list->sceneObject()->SetActive(false);
+  RunFor(0.25);
+  list->sceneObject()->SetActive(true);
+  StepFrame();
+  scroll->MoveRelative({0, -40, 0});
+  EXPECT_EQ(tops, 2);
+}
+
 TEST_F(ElementScrollViewTest, AResizedRegionKeepsTheRowsAgainstItsFrontEdge) {
   MakeList(false, 600);
   Fill(RowTemplate("Row", 300, 100), 50);
