@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/sector_achievement_contents_item.h"
 #include "core/x/ordered_map.h"
 #include "data/tables/table_columns.h"
 
@@ -101,8 +102,9 @@ class item_captain_equip_infoTable : public XJsonTable<int32_t, item_captain_equ
   ZOV_TABLE_CLASS(item_captain_equip_infoTable)
 };
 
-// A captain equipment set: OPTION_n_NUM pieces unlock the nth bonus (ability key and value).
-struct item_captain_equip_setTableItem : XJsonTableItem<int32_t> {
+// A captain equipment set: OPTION_n_NUM pieces unlock the nth bonus (ability
+// key and value). ARCHIVE is the sector achievement that opens the set.
+struct item_captain_equip_setTableItem : XJsonTableItem<int32_t>, Data::Target::ISectorAchievementContentsItem {
   ZOV_TABLE_ROW(item_captain_equip_setTableItem, int32_t,
     (int32_t, KEY)(int32_t, SORT)(int32_t, LEVEL)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")
     (ColumnText, ICON)(int32_t, OPTION_1_NUM)(int32_t, OPTION_1_ABILITY)(int32_t, OPTION_1_VALUE)
@@ -126,7 +128,7 @@ struct item_captain_equip_setTableItem : XJsonTableItem<int32_t> {
   // ICON with "icon_captain_equip_set" made "icon_captain_equip_set_small";
   // cached once ICON is not empty (the empty text before).
   const std::string& IconSmall() const;
-  int32_t SectorAchievementKey() const { return ARCHIVE; }
+  int32_t SectorAchievementKey() const override { return ARCHIVE; }
 
  private:
   mutable std::vector<Option> options_;

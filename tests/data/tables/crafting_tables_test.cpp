@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/sector_achievement_contents_item.h"
 #include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -78,6 +79,11 @@ TEST_F(CraftingTablesTest, CaptainRecipesAndSetsReadColumnsByIndex) {
   EXPECT_EQ(set.Options()[2].AbilityValue, 9);
   EXPECT_EQ(set.IconSmall(), "icon_captain_equip_set_small_03");
   EXPECT_EQ(set.SectorAchievementKey(), 4);
+  // A set is one of the contents a sector achievement opens, read through the
+  // same interface as the areas, enemy groups and convergence grades.
+  const auto* content = dynamic_cast<const Zov::Data::Target::ISectorAchievementContentsItem*>(&set);
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->SectorAchievementKey(), 4);
   EXPECT_EQ(TableMgr::item_captain_equip_set.GetItem(8)->IconSmall(), "");
   EXPECT_EQ(TableMgr::item_commander_equip_set.RowInfo().Fields().size(), 15u);
   EXPECT_EQ(TableMgr::item_commander_equip_info.RowInfo().Fields().size(), 15u);

@@ -43,7 +43,7 @@ TEST_F(EventTablesTest, ColumnsInDeclarationOrder) {
 TEST_F(EventTablesTest, ConfigGettersReadTheirTypeOrZero) {
   ASSERT_TRUE(TableMgr::event_config.LoadTable(R"([
     {"KEY":"I","VALUE":"42"},{"KEY":"BIG","VALUE":"5000000000"},{"KEY":"F","VALUE":"1.5"},
-    {"KEY":"BAD","VALUE":"x1"},{"KEY":"EMPTY","VALUE":""}])",
+    {"KEY":"BAD","VALUE":"x1"},{"KEY":"EMPTY","VALUE":""},{"KEY":"FC","VALUE":"1,5"}])",
                                               false));
   struct Case {
     const char* key;
@@ -57,18 +57,30 @@ TEST_F(EventTablesTest, ConfigGettersReadTheirTypeOrZero) {
     EXPECT_EQ(TableMgr::event_config.GetLong(c.key), c.asLong) << c.key;
     EXPECT_EQ(TableMgr::event_config.GetString(c.key), c.asString) << c.key;
   }
-  EXPECT_FLOAT_EQ(TableMgr::event_config.GetFloat("F"), 1.5f);
   EXPECT_FLOAT_EQ(TableMgr::event_config.GetFloat("BAD"), 0.0f);
   EXPECT_FLOAT_EQ(TableMgr::event_config.GetFloat("MISSING"), 0.0f);
 
-  // The device's number format decides: with a decimal comma 1.5 is not one and a half.
+  // The device's number format decides, group separators included: a decimal
+  // point reads 1.5 as one and a half, a decimal comma reads its "." as a
+  // thousands separator.
+  struct CultureBack {
+    ~CultureBack() { Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::InvariantCulture()); }
+  } cultureBack;
   Engine::CultureInfo comma;
   comma.name = "de-DE";
   comma.numberDecimalSeparator = ",";
   comma.numberGroupSeparator = ".";
-  Engine::CultureInfo::SetCurrentCulture(comma);
-  EXPECT_NE(TableMgr::event_config.GetFloat("F"), 1.5f);
-  Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::InvariantCulture());
+  struct FloatCase {
+    const char* key;
+    float point;
+    float comma;
+  };
+  for (const FloatCase& c : {FloatCase{"F", 1.5f, 15.0f}, FloatCase{"FC", 15.0f, 1.5f}}) {
+    Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::InvariantCulture());
+    EXPECT_FLOAT_EQ(TableMgr::event_config.GetFloat(c.key), c.point) << c.key;
+    Engine::CultureInfo::SetCurrentCulture(comma);
+    EXPECT_FLOAT_EQ(TableMgr::event_config.GetFloat(c.key), c.comma) << c.key << " with a decimal comma";
+  }
 }
 
 TEST_F(EventTablesTest, CollectLevelAndMissionChains) {

@@ -319,12 +319,13 @@ void UiIconItem::SetResource(int32_t itemId, int64_t value) {
   Init();
   const auto* row = Table::Manager::item_base.GetItem(itemId);
   int32_t resourceItem = 0;
-  switch (row ? row->CODE : 0) {
-    case 1101: resourceItem = kItemMineral; break;
-    case 1102: resourceItem = kItemMetal; break;
-    case 1103: resourceItem = kItemGas; break;
-    case 1104: resourceItem = kItemSilver; break;
-    case 1105: resourceItem = kItemGold; break;
+  using Code = Table::item_baseTableItem::CodeType;
+  switch (row ? row->ItemCodeType() : Code::None) {
+    case Code::ResourceMineral: resourceItem = kItemMineral; break;
+    case Code::ResourceMetal: resourceItem = kItemMetal; break;
+    case Code::ResourceGas: resourceItem = kItemGas; break;
+    case Code::ResourceSilver: resourceItem = kItemSilver; break;
+    case Code::ResourceGold: resourceItem = kItemGold; break;
     default: break;
   }
   SetResourceItem(resourceItem, value);

@@ -3,7 +3,6 @@
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame_extension.h"
 #include "data/tables/manager_decl.h"
-#include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/number_format.h"
@@ -236,25 +235,19 @@ ResourceTexts ResourceTextsOf(Data::EResourceType type) {
   }
 }
 
-TooltipRef AttachItem(const Engine::Ref<Widgets::Widget>& host, const Table::item_baseTableItem* row, bool isInstant) {
-  if (!host) return {};
-  const int32_t holdOn = Table::Manager::game_config.GetInt("UI_TOOLTIP_HOLD_ON_TIME");
-  return ExtensionUIWidget::AttachTooltip(host, row ? Zov::Extension::ToLocalize(row->NAME_) : std::string(),
-                                          row ? Zov::Extension::ToLocalize(row->DESC_) : std::string(), holdOn,
-                                          isInstant);
-}
-
 }  // namespace
 
 TooltipRef AttachTooltip(const Engine::Ref<UiIconItem>& icon, int32_t id, bool attachToSelf, bool isInstant) {
   if (!icon) return {};
-  const auto* row = id != 0 ? Table::Manager::item_base.GetItem(id) : icon->TableItem();
+  // Without a key of its own the tooltip names the item the icon shows.
+  const auto* shown = icon->TableItem();
+  const int32_t key = id != 0 ? id : (shown ? shown->KEY : 0);
   Engine::Ref<Widgets::Widget> host;
   if (!attachToSelf) {
     if (auto parent = icon->transform()->parent()) host = parent->GetComponent<Widgets::Widget>();
   }
   if (!host) host = icon->widget();
-  return AttachItem(host, row, isInstant);
+  return ExtensionUIWidget::AttachTooltipItem(host, key, isInstant);
 }
 
 TooltipRef AttachTooltip(const Engine::Ref<UiIconItem>& icon, bool attachToSelf, bool isInstant) {
@@ -269,7 +262,7 @@ TooltipRef AttachTooltip(const Engine::Ref<UiIconItem>& icon) { return AttachToo
 
 TooltipRef AttachTooltip(const Engine::Ref<UiItem>& slot, int32_t id, bool isInstant) {
   if (!slot) return {};
-  return AttachItem(slot->IconRootWidget(), Table::Manager::item_base.GetItem(id), isInstant);
+  return ExtensionUIWidget::AttachTooltipItem(slot->IconRootWidget(), id, isInstant);
 }
 
 TooltipRef AttachTooltip(const Engine::Ref<UiItem>& slot, int32_t id) { return AttachTooltip(slot, id, true); }
