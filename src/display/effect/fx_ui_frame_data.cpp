@@ -122,8 +122,9 @@ void FxUiUiTopResourceResourcesE01::VisitReferences(Engine::ReferenceVisitor& v)
   v(labelValue);
 }
 
-void FxUiUiTopResourceResourcesE01::SetCount(int64_t count) {
-  if (labelValue) labelValue->text(SignedCount(count));
+FxUiUiTopResourceResourcesE01& FxUiUiTopResourceResourcesE01::SetCount(int64_t count) {
+  ShowText(labelValue, SignedCount(count));
+  return *this;
 }
 
 void FxUiUiTopResourceResourcesE01::PlayUnder(const Engine::Ref<Engine::Transform>& parent, int64_t count) {
@@ -275,6 +276,11 @@ FxUiLobbyUimodulemanufactureproductionItem& FxUiLobbyUimodulemanufactureproducti
   ShowText(labelNum, NumberText(count));
   return *this;
 }
+FxUiLobbyUimodulemanufactureproductionItem& FxUiLobbyUimodulemanufactureproductionItem::SetDepth(int32_t depth) {
+  FxUiLobbyUimodulemanufactureproductionItemGet::SetDepth(depth);
+  return *this;
+}
+
 void FxUiLobbyUimodulemanufactureproductionItem::VisitReferences(Engine::ReferenceVisitor& v) {
   FxUiLobbyUimodulemanufactureproductionItemGet::VisitReferences(v);
   v(spriteIcon);

@@ -59,7 +59,7 @@ class FxUiUiTopResourceResourcesE01 : public EffectFrameData {
   static constexpr const char* kStateMinus = "ui_uitopesource_resources_minus";
 
   // The signed count: "+" before a gain, a loss keeps its minus sign.
-  void SetCount(int64_t count);
+  FxUiUiTopResourceResourcesE01& SetCount(int64_t count);
   // Plays the effect from the pool under `parent`: the plus state for a
   // gain, the minus state otherwise, showing the signed count. The effect
   // goes back to the pool when it ends.
@@ -196,6 +196,8 @@ class FxUiLobbyUimodulemanufactureproductionItem : public FxUiLobbyUimodulemanuf
   FxUiLobbyUimodulemanufactureproductionItem(const FxUiLobbyUimodulemanufactureproductionItem& other) = default;
   ~FxUiLobbyUimodulemanufactureproductionItem() override;
   FxUiLobbyUimodulemanufactureproductionItem& SetItem(int32_t id, int32_t count);
+  // As the base's, handing back this component so the setters chain.
+  FxUiLobbyUimodulemanufactureproductionItem& SetDepth(int32_t depth);
   Engine::Ref<Widgets::Sprite> spriteIcon;
   Engine::Ref<Widgets::Label> labelNum;
   void VisitReferences(Engine::ReferenceVisitor& v) override;

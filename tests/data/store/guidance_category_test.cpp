@@ -189,6 +189,18 @@ TEST_F(GuidanceCategoryTest, ActivatingAScenarioRemovesItReportsItAndRunsItsGrou
   EXPECT_EQ(Manager::Scenario::GetInformationByTargetId("radar"), nullptr);
 }
 
+// Without the trigger hub the activation still takes the scenario out and
+// runs its group; the facts that could not be told are logged, not skipped.
+TEST_F(GuidanceCategoryTest, AScenarioActivatedWithoutTheTriggerHubSaysSo) {
+  ZovTest::LogCapture log;
+  Zov::Data::Local::LocalSeamsOf().ReportActivated = nullptr;
+  Manager::Scenario::AddScenario(900);
+  Manager::Scenario::ActivateScenario(900);
+  EXPECT_FALSE(Manager::Scenario::Data()->Contains(900));
+  EXPECT_EQ(facts, std::vector<std::string>{"group 600"});
+  EXPECT_TRUE(log.Contains("ReportActivated is not installed"));
+}
+
 TEST_F(GuidanceCategoryTest, TheFullSceneEffectReportsOnlyChanges) {
   EXPECT_FALSE(Manager::FullSceneEffect::IsActivated());
   for (bool on : {true, true, false, false}) Manager::FullSceneEffect::SetActivated(on);

@@ -121,6 +121,16 @@ TEST_F(FxUiFrameDataTest, AToastItemIsDrawnAtItsDepthWithItsChildrenAbove) {
   EXPECT_EQ(item->Widget()->depth(), 40);
   EXPECT_GT(label->depth(), 40);
   EXPECT_EQ(label->text(), "3");
+  // Every setter hands back its own component, whichever comes first.
+  EXPECT_EQ(item->SetDepth(50).SetItem(8, 1200).labelNum->text(), "1,200");
+  EXPECT_EQ(item->Widget()->depth(), 50);
+}
+
+TEST_F(FxUiFrameDataTest, TheResourceCounterSetterChains) {
+  auto counter = root->AddComponent<D::FxUiUiTopResourceResourcesE01>();
+  counter->labelValue = Child<Widgets::Label>("value");
+  EXPECT_EQ(counter->SetCount(1500).labelValue->text(), "+1,500");
+  EXPECT_EQ(counter->SetCount(int64_t{-3000000000}).labelValue->text(), "-3,000,000,000");
 }
 
 TEST_F(FxUiFrameDataTest, TheRecruitSceneIsFilmedIntoItsOwnTexture) {

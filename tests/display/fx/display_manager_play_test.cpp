@@ -284,6 +284,22 @@ TEST_F(DisplayManagerPlayTest, PlayEffectBehaviorTakesComponentTargetsAForcedFor
   EXPECT_TRUE(placed[0]->Target()) << "no lifetime: its holder gives it back";
 }
 
+// A template that keeps its own rotation ignores a forced direction.
+TEST_F(DisplayManagerPlayTest, AForcedForwardLeavesATemplateThatKeepsItsOwnRotationAlone) {
+  Engine::TemplateBuilder fixed("fx_fixed_turn");
+  fixed.Add<Zov::Scene::Display::FX::FxBehavior>(
+      {{"Pivot", "fx_pivot"}, {"IsAttachToPivot", false}, {"NoRotationByPivot", true},
+       {"LocalRotation", Engine::Vector3{0, 90, 0}}});
+  Engine::TemplateResources::Register("DisplayTest/fx_fixed_turn", fixed.Make());
+  pivot->transform()->rotation(Engine::Quaternion::Euler(0, 45, 0));
+  std::vector<DisplayManager::PooledPtr> placed;
+  manager->PlayEffectBehavior("fx_fixed_turn", module, Engine::Vector3{0, 0, -1}, &placed);
+  ASSERT_EQ(placed.size(), 1u);
+  const Engine::Vector3 forward = placed[0]->Target()->transform()->forward();
+  EXPECT_NEAR(forward.x, 1.0f, 1e-4) << "its own 90 degrees, neither the pivot's 45 nor the forced direction";
+  EXPECT_NEAR(forward.z, 0.0f, 1e-4);
+}
+
 TEST_F(DisplayManagerPlayTest, TouchEffectsAreTakenOverOldestFirstAndScreenCopiesStopByKey) {
   auto* screens = manager->screenEffectManager();
   ASSERT_EQ(screens->TouchEffects().size(), 3u);

@@ -71,11 +71,9 @@ void Manager::Scenario::ActivateScenario(int32_t scenarioSubMetaKey) {
   // The entry leaves with the removal: keep what the last step needs.
   const int32_t group = it->second.ShortcutGroupKey();
   UpdateSourceData(SourceDatas{std::make_shared<Source::Packet::SourceScenarioRemove>(scenarioSubMetaKey)});
-  if (const auto& report = Local::LocalSeamsOf().ReportActivated) {
-    const std::string target = Zov::Text::Format("Scenario:{0}", scenarioSubMetaKey);
-    report(target, true);
-    report(target, false);
-  }
+  const std::string target = Zov::Text::Format("Scenario:{0}", scenarioSubMetaKey);
+  ZOV_CALL_SEAM(Local::LocalSeamsOf().ReportActivated, target, true);
+  ZOV_CALL_SEAM(Local::LocalSeamsOf().ReportActivated, target, false);
   if (group != 0) {
     ZOV_CALL_SEAM(RunShortcutGroup(), std::to_string(group));
   }

@@ -210,10 +210,12 @@ void ShowAlarmToastZeroingReward::Excute() {
 
 void QueueMailAlarms() {
   const auto& read = LocalSeamsOf().MailRead;
+  // Without the read call no alarm can be shown; they stay listed for a
+  // later pass rather than being taken out and lost.
+  if (!Engine::SeamInstalled("LocalSeamsOf().MailRead", read)) return;
   const std::vector<Zov::Data::Source::Packet::DataMailAlarm> alarms = Zov::Data::Manager::Mail::MailAlarms();
   for (const auto& alarm : alarms) {
     Zov::Data::Manager::Mail::RemoveMailAlarm(alarm.MailId);
-    if (!read) continue;
     read(alarm.CategoryName, alarm.MailId, false, [](bool ok, const std::string& messageId) {
       if (!ok) return;
       const auto mail = Zov::Data::Manager::Mail::GetMailById(messageId);

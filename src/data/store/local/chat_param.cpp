@@ -6,6 +6,7 @@
 #include "core/util/text/string_format.h"
 #include "core/util/text/text_parser.h"
 #include "core/x/x_json_parser.h"
+#include "data/state/social/chat_state.h"
 #include "data/store/local/chat_state.h"
 #include "data/store/local_manager.h"
 #include "data/tables/manager_decl.h"
@@ -195,54 +196,55 @@ std::string ChatParamAchievement::ParseMessage(const std::string& content) {
 // ---- By message type ----
 
 std::shared_ptr<IChatParam> ParseChatParam(int16_t messageType, const std::string& payload) {
+  using Type = Zov::Data::Target::DataChat::MessageType;
   if (payload.empty()) return nullptr;
-  switch (messageType) {
-    case 0:
-    case 1000:
-    case 3000:
-    case 6000:
-    case 9999:
+  switch (static_cast<Type>(static_cast<uint16_t>(messageType))) {
+    case Type::All:
+    case Type::Guild:
+    case Type::Vip:
+    case Type::PersonalChatting:
+    case Type::ReceiveWaitMessage:
       return Read<ChatParam>(payload);
-    case 1:
-    case 2001:
+    case Type::EquipmentShare:
+    case Type::GuildTimeLineEquipmentShare:
       return Read<ChatParamEquipmentShare>(payload);
-    case 2:
-    case 2002:
+    case Type::CaptainShare:
+    case Type::GuildTimeLineCaptainShare:
       return Read<ChatParamShareCaptain>(payload);
-    case 3:
-    case 1003:
-    case 1004:
+    case Type::BattleReportShare:
+    case Type::GuildBattleReportShare:
+    case Type::GuildScoutReportShare:
       return Read<ChatParamShareReport>(payload);
-    case 14:
+    case Type::GuildAd:
       return Read<ChatParamGuildAD>(payload);
-    case 17:
+    case Type::GuildCreate:
       return Read<ChatParamGuildCreate>(payload);
-    case 18:
+    case Type::SectorAchievement:
       return Read<ChatParamAchievement>(payload);
-    case 1006:
+    case Type::GuildResourceSupportRequest:
       return Read<ChatParamResourceSupportRequest>(payload);
-    case 1007:
-    case 1008:
+    case Type::GuildAssembleAttack:
+    case Type::GuildSuperAssembleAttack:
       return Read<ChatParamCreateAssemble>(payload);
-    case 1009:
+    case Type::GuildDefenseSupportRequest:
       return Read<ChatParamDefenseSupportRequest>(payload);
-    case 1010:
+    case Type::GuildShopItemRequest:
       return Read<ChatParamGuildStoreItemRequest>(payload);
-    case 1011:
+    case Type::GuildShopItemRecharge:
       return Read<ChatParamGuildStoreItemRecharge>(payload);
-    case 1012:
+    case Type::GuildVoteResult:
       return Read<ChatParamShareGuildVoteResult>(payload);
-    case 2000:
+    case Type::GuildTimeLine:
       return Read<ChatParamGuildTimeLine>(payload);
-    case 2005:
+    case Type::GuildTimeLineMissionRequest:
       return Read<ChatParamGuildMissionRequest>(payload);
-    case 4000:
+    case Type::Megaphone:
       return Read<ChatParamMegaphone>(payload);
-    case 5000:
+    case Type::SystemMegaphone:
       return Read<ChatParamGMMessage>(payload);
-    case 6001:
+    case Type::PersonalChattingGuildVote:
       return Read<ChatParamPersonalChattingVote>(payload);
-    default:
+    default:  // GuildLevelup, System and any unknown type carry no parameters
       return nullptr;
   }
 }

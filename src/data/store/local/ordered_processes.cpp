@@ -237,7 +237,8 @@ void PlayCommandCenterLevelUp::Excute() {
   const auto reward = Zov::Data::Manager::Module::CommandCenterLevelUpReward();
   const int32_t level = CommandCenterLevel();
   const auto& call = LocalSeamsOf().CommandCenterLevelUpUpdate;
-  if ((reward && level == reward->CheckCommandCenterLevel) || !call) {
+  if ((reward && level == reward->CheckCommandCenterLevel) ||
+      !Engine::SeamInstalled("LocalSeamsOf().CommandCenterLevelUpUpdate", call)) {
     Finish();
     return;
   }
@@ -259,7 +260,8 @@ void PlayCommanderLevelUp::Excute() {
   const auto reward = Zov::Data::Manager::Commander::LevelUpReward();
   const int32_t level = Zov::Data::Manager::Commander::Level();
   const auto& call = LocalSeamsOf().CommanderLevelUpUpdate;
-  if ((reward && level == reward->CheckCommanderLevel) || !call) {
+  if ((reward && level == reward->CheckCommanderLevel) ||
+      !Engine::SeamInstalled("LocalSeamsOf().CommanderLevelUpUpdate", call)) {
     Finish();
     return;
   }

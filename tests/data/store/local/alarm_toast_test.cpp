@@ -192,6 +192,31 @@ TEST_F(AlarmToastTest, ArrivedAlarmsAreReadAndQueueTheProcessOfTheirMailsAlarmTy
   EXPECT_EQ(OrderedToast::GetTarget()->Processes().size(), 1u);
 }
 
+// Without the read call no alarm can be shown: they stay in the mailbox's
+// list for a later pass instead of being thrown away, and the gap is logged.
+TEST_F(AlarmToastTest, AlarmsWaitInTheMailboxWhileTheReadCallIsMissing) {
+  ZovTest::LogCapture log;
+  Hold("battle", WarMail("w1", "defender", false));
+  Alarm({{"battle", "w1"}});
+  LocalSeamsOf().MailRead = nullptr;
+  AAlarmToast::QueueMailAlarms();
+  ASSERT_EQ(Zov::Data::Manager::Mail::MailAlarms().size(), 1u);
+  EXPECT_EQ(Zov::Data::Manager::Mail::MailAlarms()[0].MailId, "w1");
+  EXPECT_TRUE(log.Contains("MailRead is not installed"));
+  EXPECT_TRUE(OrderedToast::GetTarget()->Processes().empty());
+
+  LocalSeamsOf().MailRead = [this](const std::string& category, const std::string& id, bool,
+                                   std::function<void(bool, const std::string&)> done) {
+    reads.push_back(category + "/" + id);
+    done(true, id);
+  };
+  AAlarmToast::QueueMailAlarms();
+  EXPECT_EQ(reads, std::vector<std::string>{"battle/w1"});
+  EXPECT_TRUE(Zov::Data::Manager::Mail::MailAlarms().empty());
+  ASSERT_EQ(OrderedToast::GetTarget()->Processes().size() + (OrderedToast::GetTarget()->CurrentProcess() ? 1u : 0u),
+            1u);
+}
+
 TEST_F(AlarmToastTest, AWarToastShowsTheOpponentAndTheResultOfThePlayersSide) {
   struct Case {
     const char* side;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "core/time/timer.h"
@@ -163,6 +164,49 @@ TEST_F(ChatTest, PayloadsReadByMessageType) {
   for (int16_t other : {int16_t{1013}, int16_t{5001}, int16_t{77}}) EXPECT_EQ(ParseChatParam(other, "{}"), nullptr);
   EXPECT_EQ(ParseChatParam(0, ""), nullptr);
   EXPECT_EQ(ParseChatParam(0, "not json"), nullptr);
+}
+
+// Every message type that carries parameters reads into exactly its class.
+TEST_F(ChatTest, EachMessageTypeReadsIntoItsOwnParameterClass) {
+  using namespace ChatChattingMessage::Source;
+  struct Case {
+    int16_t type;
+    std::type_index expected;
+  };
+  const Case cases[] = {
+      {0, typeid(ChatParam)},
+      {1000, typeid(ChatParam)},
+      {3000, typeid(ChatParam)},
+      {6000, typeid(ChatParam)},
+      {9999, typeid(ChatParam)},
+      {1, typeid(ChatParamEquipmentShare)},
+      {2001, typeid(ChatParamEquipmentShare)},
+      {2, typeid(ChatParamShareCaptain)},
+      {2002, typeid(ChatParamShareCaptain)},
+      {3, typeid(ChatParamShareReport)},
+      {1003, typeid(ChatParamShareReport)},
+      {1004, typeid(ChatParamShareReport)},
+      {14, typeid(ChatParamGuildAD)},
+      {17, typeid(ChatParamGuildCreate)},
+      {18, typeid(ChatParamAchievement)},
+      {1006, typeid(ChatParamResourceSupportRequest)},
+      {1007, typeid(ChatParamCreateAssemble)},
+      {1008, typeid(ChatParamCreateAssemble)},
+      {1009, typeid(ChatParamDefenseSupportRequest)},
+      {1010, typeid(ChatParamGuildStoreItemRequest)},
+      {1011, typeid(ChatParamGuildStoreItemRecharge)},
+      {1012, typeid(ChatParamShareGuildVoteResult)},
+      {2000, typeid(ChatParamGuildTimeLine)},
+      {2005, typeid(ChatParamGuildMissionRequest)},
+      {4000, typeid(ChatParamMegaphone)},
+      {5000, typeid(ChatParamGMMessage)},
+      {6001, typeid(ChatParamPersonalChattingVote)},
+  };
+  for (const Case& c : cases) {
+    const auto param = ParseChatParam(c.type, "{}");
+    ASSERT_NE(param, nullptr) << c.type;
+    EXPECT_EQ(std::type_index(typeid(*param)), c.expected) << c.type;
+  }
 }
 
 TEST_F(ChatTest, ASectorAchievementLeadsWithItsStepTitle) {

@@ -433,6 +433,24 @@ TEST_F(LevelUpTest, AnAlreadyCheckedLevelSendsNothing) {
   EXPECT_FALSE(Zov::Data::Manager::FullSceneEffect::IsActivated());
 }
 
+// A level-up that cannot be asked about ends so the queue moves on, and the
+// missing call is logged rather than passed over.
+TEST_F(LevelUpTest, ALevelUpWithoutItsCallEndsAndSaysSo) {
+  ZovTest::LogCapture log;
+  LocalSeamsOf().CommandCenterLevelUpUpdate = nullptr;
+  LocalSeamsOf().CommanderLevelUpUpdate = nullptr;
+  CommandCenterAt(8);
+  CommanderAt(12);
+  auto center = Add<PProcess::PlayCommandCenterLevelUp>();
+  auto commander = Add<PProcess::PlayCommanderLevelUp>();
+  StepFrames(2);
+  EXPECT_TRUE(center->HasEnded());
+  EXPECT_TRUE(commander->HasEnded());
+  EXPECT_TRUE(ui->popups.empty());
+  EXPECT_TRUE(log.Contains("CommandCenterLevelUpUpdate is not installed"));
+  EXPECT_TRUE(log.Contains("CommanderLevelUpUpdate is not installed"));
+}
+
 TEST_F(LevelUpTest, CommanderLevelUpsRewardTheLevelsWithARewardRow) {
   ASSERT_TRUE(Zov::Table::Manager::commander_exp.LoadTable(
       R"([{"LEVEL":11,"REWARD":0},{"LEVEL":12,"REWARD":5},{"LEVEL":13,"REWARD":2}])", false));
