@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "data/store/categories/chapter.h"
 #include "data/store/categories/task.h"
+#include "data/state/progress/chapter_targets.h"
+#include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
@@ -330,6 +333,62 @@ TEST_F(GameEventCallsTest, ChapterAnswersPostTheChapterAndItsSummaryOrNothingWit
   Call<PProtocol::OpenNewChapter>(R"({"chapter_info":{"chapter_number":3}})")();
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(log.Has("OpenNewChapter.OnSuccess: the answer has no chapter_info.chapter_data; nothing posted"));
+}
+
+// An answer the client cannot turn into a chapter must not read as a success:
+// the callers close popups, open the reward popup or stop asking for the next
+// chapter on success.
+TEST_F(GameEventCallsTest, AChapterAnswerWithoutItsChapterFailsTheCallAndPostsNothing) {
+  struct Broken {
+    const char* json;
+    const char* missing;
+  };
+  const std::vector<Broken> answers = {
+      {R"({"resources":{}})", "chapter_info"},
+      {R"({"chapter_info":{"chapter_number":3},"resources":{}})", "chapter_info.chapter_data"},
+  };
+  using Run = std::function<std::shared_ptr<Zov::Net::Web::IProtocol>(const std::string&)>;
+  const std::vector<std::pair<std::string, Run>> calls = {
+      {"GetChapterInfo", [&](const std::string& json) { return Call<PProtocol::GetChapterInfo>(json)(); }},
+      {"GetChapterMissionReward",
+       [&](const std::string& json) { return Call<PProtocol::GetChapterMissionReward>(json, PProtocol::List<int32_t>{4})(); }},
+      {"GetChapterReward", [&](const std::string& json) { return Call<PProtocol::GetChapterReward>(json)(); }},
+      {"OpenNewChapter", [&](const std::string& json) { return Call<PProtocol::OpenNewChapter>(json)(); }},
+  };
+  for (const auto& [name, run] : calls) {
+    for (const Broken& answer : answers) {
+      SCOPED_TRACE(name + " " + answer.json);
+      posts_.clear();
+      ZovTest::LogCapture log;
+      const auto call = run(answer.json);
+      EXPECT_TRUE(posts_.empty());
+      EXPECT_TRUE(log.Has(name + ".OnSuccess: the answer has no " + answer.missing + "; nothing posted"));
+      EXPECT_EQ(call->State(), Zov::Net::Web::ProtocolState::FailParseResponse);
+    }
+  }
+}
+
+// The claimed keys reach the chapter state before anything is posted, so the
+// change callbacks of the post already see them; they are added to what is
+// held, and added even when the answer then cannot be posted.
+TEST_F(GameEventCallsTest, ClaimedChapterMissionKeysAreAppendedBeforeThePost) {
+  Zov::Data::Manager::Reset();
+  const auto chapter = Zov::Data::Manager::Chapter::ChapterInfo();
+  ASSERT_TRUE(chapter);
+  chapter->SetRewardMissionKeyList({1});
+  std::vector<std::vector<int32_t>> keysAtPost;
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {
+    keysAtPost.push_back(chapter->RewardMissionKeyList());
+    posts_.push_back(records);
+  });
+  Call<PProtocol::GetChapterMissionReward>(
+      R"({"chapter_info":{"chapter_data":{"mission_list":[{"flags":2}]}},"mission_keys":[4,5]})",
+      PProtocol::List<int32_t>{4, 5, 6})();
+  EXPECT_EQ(keysAtPost, (std::vector<std::vector<int32_t>>{{1, 4, 5}})) << "the answer's keys, not the request's";
+
+  Call<PProtocol::GetChapterMissionReward>(R"({"mission_keys":[7]})", PProtocol::List<int32_t>{7})();
+  EXPECT_EQ(keysAtPost.size(), 1u);
+  EXPECT_EQ(chapter->RewardMissionKeyList(), (std::vector<int32_t>{1, 4, 5, 7}));
 }
 
 TEST_F(GameEventCallsTest, SevenDayRewardsShowTheItemsOfTheRowsRewardGroupNotTheAnswersMap) {
