@@ -42,9 +42,9 @@ void PostSevenDayReward(const TTable& table, const Str& key, const TResponse& r)
 
 // True when the answer holds the chapter and its chapter block, which the
 // summary is made from. Otherwise the missing field is logged and the call
-// ends as an unreadable answer, so that its callers take the failure path
-// (a popup that closes, or a next chapter asked for again) rather than act on
-// a chapter the client never received.
+// ends as an unreadable answer, so that its senders take their failure path
+// rather than act on a chapter the client never received (open the reward
+// popup, or count the next chapter as opened).
 bool NeedChapter(ProtocolCore& call, const Ptr<Packet::ChapterInfo>& info) {
   const char* missing = !info ? "chapter_info" : !info->chapter_data ? "chapter_info.chapter_data" : nullptr;
   if (!missing) return true;
