@@ -254,6 +254,26 @@ TEST_F(GameEventCallsTest, DarkZoneReportsAreFiledUnderTheirVariantsCategory) {
   EXPECT_EQ(Posted<Packet::SourceMailSetAndAdd>(1, 0)->Data.size(), 1u);
 }
 
+// A report answer without its report has nothing to file: no empty mail set,
+// and the call is no success.
+TEST_F(GameEventCallsTest, ADarkZoneReportAnswerWithoutItsReportPostsNothingAndFails) {
+  using Run = std::function<std::shared_ptr<Zov::Net::Web::IProtocol>()>;
+  const std::vector<std::pair<std::string, Run>> calls = {
+      {"EventDarkZoneReportGet", [&] { return Call<PProtocol::EventDarkZoneReportGet>(R"({"short_cut":1})", PProtocol::Str("r"))(); }},
+      {"EventDarkZoneDeepReportGet",
+       [&] { return Call<PProtocol::EventDarkZoneDeepReportGet>(R"({"short_cut":1})", PProtocol::Str("r"))(); }},
+  };
+  for (const auto& [name, run] : calls) {
+    SCOPED_TRACE(name);
+    posts_.clear();
+    ZovTest::LogCapture log;
+    const auto call = run();
+    EXPECT_TRUE(posts_.empty());
+    EXPECT_TRUE(log.Has(name + ".OnSuccess: the answer has no report; nothing posted"));
+    EXPECT_EQ(call->State(), Zov::Net::Web::ProtocolState::FailParseResponse);
+  }
+}
+
 TEST_F(GameEventCallsTest, TheFestaExchangeShowsItsToastBeforePostingAndNoReceivedItems) {
   std::vector<size_t> toastsAtPost;
   PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {
