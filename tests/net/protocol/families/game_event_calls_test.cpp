@@ -16,6 +16,7 @@
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/store_tables.h"
+#include "data/tables/string_tables.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/event/dark_zone_calls.h"
@@ -218,6 +219,43 @@ TEST_F(GameEventCallsTest, TheOwnersFleetLeadsTheDefenceSupportersAndReasonOneOp
       PProtocol::Str("target"))();
   EXPECT_EQ(plain->Receive->defence_supporter_list[0].account_id, "a") << "no owner fleet: order kept";
   EXPECT_EQ(ui_->boxes.size(), 1u);
+}
+
+// Reason 1 tells the player the target takes no more support, in an OK box
+// of the two texts, once the supporters' skins are in the client state.
+TEST_F(GameEventCallsTest, AFullDefenceShowsItsBoxAfterTheSupportersSkins) {
+  auto& strings = Zov::Table::Manager::str_table;
+  struct Unload {
+    decltype(strings)& table;
+    ~Unload() { table.dicData.Clear(); }
+  } unload{strings};
+  ASSERT_TRUE(strings.LoadTable(R"([{"KEY":101671,"ENG":"Defence support"},{"KEY":100757,"ENG":"No room left"}])", true));
+  std::vector<size_t> boxesAtPost;
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {
+    boxesAtPost.push_back(ui_->boxes.size());
+    posts_.push_back(records);
+  });
+  Call<PProtocol::GetDefenseSupportersOther>(
+      R"({"reason":1,"defence_supporter_list":[{"account_id":"a","skin":[{"account_id":"a","skin_key":"6"}]}]})",
+      PProtocol::Str("target"))();
+  EXPECT_EQ(boxesAtPost, (std::vector<size_t>{0})) << "the skins are posted before the box opens";
+  ASSERT_EQ(ui_->boxes.size(), 1u);
+  EXPECT_FALSE(ui_->boxes[0].yesNo);
+  EXPECT_EQ(ui_->boxes[0].title, "Defence support");
+  EXPECT_EQ(ui_->boxes[0].message, "No room left");
+
+  // Other reasons open nothing; the own station's supporters post their skins
+  // under the skin's account, with no suffix.
+  posts_.clear();
+  Call<PProtocol::GetDefenseSupportersOther>(R"({"reason":2})", PProtocol::Str("target"))();
+  Call<PProtocol::GetDefenceSupporters>(
+      R"({"defence_supporter_list":[{"account_id":"b","skin":[{"account_id":"b","skin_key":"7"},{"skin_key":"8"}]}]})")();
+  EXPECT_EQ(ui_->boxes.size(), 1u);
+  ASSERT_EQ(PostedNames(), (Names{{"SourceViewSkins"}}));
+  const auto& skins = Posted<Packet::SourceViewSkins>(0, 0)->Skins;
+  ASSERT_EQ(skins.size(), 1u);
+  EXPECT_EQ(skins[0].OwnerAccountId, "b");
+  EXPECT_EQ(skins[0].Key, 7);
 }
 
 TEST_F(GameEventCallsTest, ADarkZoneBattleResultCarriesTheVariantTheOutcomeAndAnUnknownEnemyAsEmptyTexts) {
