@@ -8,6 +8,9 @@
 
 #include "data/state/base/task_data.h"
 #include "data/store/categories/task.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/string_tables.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "support/log_capture.h"
 #include "support/recording_ui.h"
@@ -161,6 +164,47 @@ TEST_F(ModuleCallsTest, AShipJobFinishedBeforeMarksItsTaskCompletedAndKeepsIt) {
     EXPECT_TRUE(held->IsCompleted());
     EXPECT_TRUE(ui->shipToasts.empty());
     TaskCategory::Unregister("b1");
+  }
+}
+
+// The bottom toast of an ended ship job names the ship model by its unit_ship
+// row's localised name, the empty text without a row.
+TEST_F(ModuleCallsTest, AnEndedShipJobNamesItsShipModelInTheBottomToast) {
+  auto& strings = Zov::Table::Manager::str_table;
+  auto& ships = Zov::Table::Manager::unit_ship;
+  struct Unload {
+    ~Unload() {
+      Zov::Table::Manager::str_table.dicData.Clear();
+      Zov::Table::Manager::unit_ship.dicData.Clear();
+    }
+  } unload;
+  ASSERT_TRUE(strings.LoadTable(
+      R"([{"KEY":100913,"ENG":"{0} is ready"},{"KEY":105936,"ENG":"Halfway there"},{"KEY":7001,"ENG":"Corvette"}])", true));
+  ASSERT_TRUE(ships.LoadTable(R"([{"KEY":301,"_NAME":7001}])", false));
+  const auto answer = [](int32_t shipId) {
+    return R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship"},"module":{"module_type":"laboratory"},"gold":9,)"
+           R"("ship":{"ship_id":)" + std::to_string(shipId) + "}}";
+  };
+  struct ToastCase {
+    const char* name;
+    std::function<void()> run;
+    const char* toast;
+  };
+  const std::vector<ToastCase> cases = {
+      {"production", [&] { PProtocol::ShipComplete call(std::string("b1"), false); Answer(call, answer(301)); },
+       "301:Corvette is ready"},
+      {"upgrade", [&] { PProtocol::ShipUpgradeComplete call(std::string("b1"), false); Answer(call, answer(301)); },
+       "301:Corvette is ready"},
+      {"a model without a row", [&] { PProtocol::ShipComplete call(std::string("b1"), false); Answer(call, answer(999)); },
+       "999: is ready"},
+      {"upgrade halfway", [&] { PProtocol::ShipUpgradeMidComplete call(std::string("b1")); Answer(call, answer(301)); },
+       "301:Halfway there"},
+  };
+  for (const ToastCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ui = ZovTest::RecordingUi::Install();
+    c.run();
+    EXPECT_EQ(ui->shipToasts, (std::vector<std::string>{c.toast}));
   }
 }
 
