@@ -172,10 +172,7 @@ TEST_F(AccountGuildMailCallsTest, OnlyTheFirstMailPageCarriesTheUnreceivedCounts
 // category id exactly; "" when none is. Deleting names the meta key itself.
 TEST_F(AccountGuildMailCallsTest, MailBadgesAreFiledUnderTheMetaKeyOfTheFirstMatchingRow) {
   auto& mailBase = Zov::Table::Manager::mail_base;
-  struct Unload {
-    decltype(mailBase)& table;
-    ~Unload() { table.dicData.Clear(); }
-  } unload{mailBase};
+  const ZovTest::TableUnloader unload(mailBase);
   ASSERT_TRUE(mailBase.LoadTable(
       R"([{"KEY":5,"CATEGORY":"system"},{"KEY":3,"CATEGORY":"system"},{"KEY":7,"CATEGORY":"System"}])", false));
   const std::string badge = R"("badge":{"unread":2,"total":9})";

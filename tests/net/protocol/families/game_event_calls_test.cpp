@@ -225,10 +225,7 @@ TEST_F(GameEventCallsTest, TheOwnersFleetLeadsTheDefenceSupportersAndReasonOneOp
 // of the two texts, once the supporters' skins are in the client state.
 TEST_F(GameEventCallsTest, AFullDefenceShowsItsBoxAfterTheSupportersSkins) {
   auto& strings = Zov::Table::Manager::str_table;
-  struct Unload {
-    decltype(strings)& table;
-    ~Unload() { table.dicData.Clear(); }
-  } unload{strings};
+  const ZovTest::TableUnloader unload(strings);
   ASSERT_TRUE(strings.LoadTable(R"([{"KEY":101671,"ENG":"Defence support"},{"KEY":100757,"ENG":"No room left"}])", true));
   std::vector<size_t> boxesAtPost;
   PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {

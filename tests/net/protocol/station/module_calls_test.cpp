@@ -172,12 +172,8 @@ TEST_F(ModuleCallsTest, AShipJobFinishedBeforeMarksItsTaskCompletedAndKeepsIt) {
 TEST_F(ModuleCallsTest, AnEndedShipJobNamesItsShipModelInTheBottomToast) {
   auto& strings = Zov::Table::Manager::str_table;
   auto& ships = Zov::Table::Manager::unit_ship;
-  struct Unload {
-    ~Unload() {
-      Zov::Table::Manager::str_table.dicData.Clear();
-      Zov::Table::Manager::unit_ship.dicData.Clear();
-    }
-  } unload;
+  const ZovTest::TableUnloader unloadStrings(strings);
+  const ZovTest::TableUnloader unloadShips(ships);
   ASSERT_TRUE(strings.LoadTable(
       R"([{"KEY":100913,"ENG":"{0} is ready"},{"KEY":105936,"ENG":"Halfway there"},{"KEY":7001,"ENG":"Corvette"}])", true));
   ASSERT_TRUE(ships.LoadTable(R"([{"KEY":301,"_NAME":7001}])", false));
