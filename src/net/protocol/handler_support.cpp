@@ -5,6 +5,8 @@
 #include "data/state/base/module_data.h"
 #include "data/records/skin_records.h"
 #include "data/store/categories/module.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
 #include "net/web_unanswered.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -36,6 +38,11 @@ bool NeedForToast(std::string_view call, const std::shared_ptr<Packet::Ship>& sh
   if (ship) return true;
   Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer has no ship; no toast shown", std::string(call));
   return false;
+}
+
+std::string ShipModelName(int32_t shipId) {
+  const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipId);
+  return row ? row->NAME() : std::string();
 }
 
 std::string UniqueModuleId(Zov::Data::EModuleType type) {

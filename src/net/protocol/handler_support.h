@@ -44,6 +44,10 @@ std::shared_ptr<Packet::Cash> AnsweredGold(int64_t gold);
 // out, and the log says so.
 bool NeedForToast(std::string_view call, const std::shared_ptr<Packet::Ship>& ship);
 
+// The localised name of a ship model (its unit_ship row), as the ship job
+// toasts name it; the empty text when the row is missing.
+std::string ShipModelName(int32_t shipId);
+
 // Appends a record unless it is null.
 template <typename T>
 void AddIfPresent(SourceDatas& list, const std::shared_ptr<T>& record) {

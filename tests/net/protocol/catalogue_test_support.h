@@ -59,6 +59,20 @@ class CatalogueFixture : public LoopFixture {
   std::string accountUserId_ = "user-1";
 };
 
+// Empties a data table when it goes out of scope: the tables are
+// process-wide, and a test that loads rows must not leave them to the next.
+template <typename TTable>
+class TableUnloader {
+ public:
+  explicit TableUnloader(TTable& table) : table_(table) {}
+  ~TableUnloader() { table_.dicData.Clear(); }
+  TableUnloader(const TableUnloader&) = delete;
+  TableUnloader& operator=(const TableUnloader&) = delete;
+
+ private:
+  TTable& table_;
+};
+
 // Short class names of the records of one post; a null element is "null".
 inline std::vector<std::string> RecordNames(const Zov::Net::Web::Protocol::SourceDatas& post) {
   std::vector<std::string> names;

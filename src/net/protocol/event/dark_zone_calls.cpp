@@ -78,7 +78,10 @@ ZOV_WEB_CALLS(RegisterDarkZoneCalls,
           New<Packet::ScoutNotice>(Send.target_account_id.value_or(""))});                                          \
   }                                                                                                                 \
                                                                                                                     \
-  void ReportGetCall::OnSuccess() { Post({Report(Mail, Receive->report)}); }                                        \
+  void ReportGetCall::OnSuccess() {                                                                                 \
+    if (!Need(Receive->report, "report")) return;                                                                   \
+    Post({Report(Mail, Receive->report)});                                                                          \
+  }                                                                                                                 \
                                                                                                                     \
   void RankingCall::OnSuccess() {                                                                                   \
     const Response& r = *Receive;                                                                                   \

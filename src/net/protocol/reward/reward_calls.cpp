@@ -40,18 +40,22 @@ void PostSevenDayReward(const TTable& table, const Str& key, const TResponse& r)
   Post({r.mission, New<Packet::Items>(r.reward), received});
 }
 
-// The chapter summary: the missions ready to reward and the cut scene flag;
-// null, with a log line, when the answer lacks the chapter.
-Ptr<Packet::ChapterMissionInfo> ChapterSummary(std::string_view call, const Ptr<Packet::ChapterInfo>& info) {
-  if (!info) {
-    LogMissingField(call, "chapter_info");
-    return nullptr;
-  }
-  if (!info->chapter_data) {
-    LogMissingField(call, "chapter_info.chapter_data");
-    return nullptr;
-  }
-  return New<Packet::ChapterMissionInfo>(Packet::ChapterMissionInfo::FromChapterInfo(*info));
+// True when the answer holds the chapter and its chapter block, which the
+// summary is made from. Otherwise the missing field is logged and the call
+// ends as an unreadable answer, so that its senders take their failure path
+// rather than act on a chapter the client never received (open the reward
+// popup, or count the next chapter as opened).
+bool NeedChapter(ProtocolCore& call, const Ptr<Packet::ChapterInfo>& info) {
+  const char* missing = !info ? "chapter_info" : !info->chapter_data ? "chapter_info.chapter_data" : nullptr;
+  if (!missing) return true;
+  LogMissingField(call.Name(), missing);
+  call.SetState(ProtocolState::FailParseResponse, "");
+  return false;
+}
+
+// The chapter summary: the missions ready to reward and the cut scene flag.
+Ptr<Packet::ChapterMissionInfo> ChapterSummary(const Packet::ChapterInfo& info) {
+  return New<Packet::ChapterMissionInfo>(Packet::ChapterMissionInfo::FromChapterInfo(info));
 }
 
 }  // namespace
@@ -70,9 +74,8 @@ void GetReturnSevenMissionPointReward::OnSuccess() {
 }
 
 void GetChapterInfo::OnSuccess() {
-  auto summary = ChapterSummary(Name(), Receive->chapter_info);
-  if (!summary) return;
-  Post({Receive->chapter_info, summary});
+  if (!NeedChapter(*this, Receive->chapter_info)) return;
+  Post({Receive->chapter_info, ChapterSummary(*Receive->chapter_info)});
 }
 
 void GetChapterMissionReward::OnSuccess() {
@@ -80,22 +83,19 @@ void GetChapterMissionReward::OnSuccess() {
   // The rewarded keys reach the chapter state before the post, so its change
   // callbacks already see them.
   ClientState::AppendChapterRewardMissionKeys(r.mission_keys);
-  auto summary = ChapterSummary(Name(), r.chapter_info);
-  if (!summary) return;
-  Post({r.chapter_info, r.resources, New<Packet::Items>(r.items), summary});
+  if (!NeedChapter(*this, r.chapter_info)) return;
+  Post({r.chapter_info, r.resources, New<Packet::Items>(r.items), ChapterSummary(*r.chapter_info)});
 }
 
 void GetChapterReward::OnSuccess() {
   const Response& r = *Receive;
-  auto summary = ChapterSummary(Name(), r.chapter_info);
-  if (!summary) return;
-  Post({r.chapter_info, r.resources, New<Packet::Items>(r.items), summary});
+  if (!NeedChapter(*this, r.chapter_info)) return;
+  Post({r.chapter_info, r.resources, New<Packet::Items>(r.items), ChapterSummary(*r.chapter_info)});
 }
 
 void OpenNewChapter::OnSuccess() {
-  auto summary = ChapterSummary(Name(), Receive->chapter_info);
-  if (!summary) return;
-  Post({Receive->chapter_info, summary});
+  if (!NeedChapter(*this, Receive->chapter_info)) return;
+  Post({Receive->chapter_info, ChapterSummary(*Receive->chapter_info)});
 }
 
 }  // namespace Zov::Net::Web::Protocol

@@ -3,8 +3,6 @@
 #include "data/state/base/task_data.h"
 #include "data/state/signal_records.h"
 #include "data/store/categories/task.h"
-#include "data/tables/manager_decl.h"
-#include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "core/util/text/string_format.h"
 #include "net/protocol/call_registry.h"
@@ -119,11 +117,8 @@ void ShipComplete::OnSuccess() {
   TaskCategory::Unregister(taskId);
   Post({r.module, r.ship, New<Packet::OnTaskDestroyNotify>(Reason::Completed, r.task), AnsweredGold(r.gold)});
   if (!NeedForToast(Name(), r.ship)) return;
-  std::string name;
-  if (const auto* row = Zov::Table::Manager::unit_ship.GetItem(r.ship->ship_id)) {
-    name = Zov::Extension::ToLocalize(row->NAME_);
-  }
-  Zov::UI::ShowToastMessageBottomShip(r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(100913), name));
+  Zov::UI::ShowToastMessageBottomShip(
+      r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(100913), ShipModelName(r.ship->ship_id)));
 }
 
 }  // namespace Zov::Net::Web::Protocol

@@ -2,8 +2,6 @@
 
 #include "core/util/debug/logs.h"
 #include "core/util/text/string_format.h"
-#include "data/tables/manager_decl.h"
-#include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
@@ -40,12 +38,6 @@ Ptr<STATION_LOCATION_UPDATE_NOTIFY> LocationNotice(const List<int32_t>& location
   auto notice = New<STATION_LOCATION_UPDATE_NOTIFY>();
   notice->location = location;
   return notice;
-}
-
-// The localised name of a ship model; empty when the row is missing.
-std::string ShipName(int32_t shipId) {
-  const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipId);
-  return row ? row->NAME() : std::string();
 }
 
 }  // namespace
@@ -109,7 +101,7 @@ void ShipUpgradeComplete::OnSuccess() {
   Post({r.ship, New<Packet::OnTaskDestroyNotify>(Destroyed::Completed, r.task), AnsweredGold(r.gold)});
   if (!NeedForToast(Name(), r.ship)) return;
   Zov::UI::ShowToastMessageBottomShip(
-      r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(100913), ShipName(r.ship->ship_id)));
+      r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(100913), ShipModelName(r.ship->ship_id)));
 }
 
 void ShipUpgradeMidComplete::OnSuccess() {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/records/map_entity_records.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
@@ -162,6 +164,100 @@ TEST_F(AccountGuildMailCallsTest, OnlyTheFirstMailPageCarriesTheUnreceivedCounts
       EXPECT_EQ(unreceived->UnreceivePackageAttachedMailCount, 1);
       EXPECT_EQ(unreceived->LockMailCount, 5);
     }
+  }
+}
+
+// Badges are filed under a category's meta key: the KEY of the first
+// "mail_base" row, in the table's row order, whose CATEGORY is the request's
+// category id exactly; "" when none is. Deleting names the meta key itself.
+TEST_F(AccountGuildMailCallsTest, MailBadgesAreFiledUnderTheMetaKeyOfTheFirstMatchingRow) {
+  auto& mailBase = Zov::Table::Manager::mail_base;
+  const ZovTest::TableUnloader unload(mailBase);
+  ASSERT_TRUE(mailBase.LoadTable(
+      R"([{"KEY":5,"CATEGORY":"system"},{"KEY":3,"CATEGORY":"system"},{"KEY":7,"CATEGORY":"System"}])", false));
+  const std::string badge = R"("badge":{"unread":2,"total":9})";
+  const std::string receipt = R"({"resource":{},"items":{"301":4},"attachments":{"silver":500,"301":1},)" + badge + "}";
+  struct BadgeCase {
+    const char* name;
+    std::function<void()> run;
+    Names posts;
+    const char* metaKey;
+  };
+  const auto read = [&](const char* category) {
+    return [&, category] {
+      PProtocol::MailRead call(std::string(category), std::string("m1"), true);
+      Answer(call, R"({"read_message":{"message_id":"m1"},)" + badge + "}");
+    };
+  };
+  const std::vector<BadgeCase> cases = {
+      {"read, first row in row order", read("system"), {{"SourceMailSetAndAdd", "Badge"}}, "5"},
+      {"read, case kept", read("System"), {{"SourceMailSetAndAdd", "Badge"}}, "7"},
+      {"read, no row", read("guild"), {{"SourceMailSetAndAdd", "Badge"}}, ""},
+      {"receive one mail's attachments",
+       [&] {
+         PProtocol::MailReceiveItem call(std::string("system"), "m1");
+         Answer(call, receipt);
+       },
+       {{"Resource", "Items", "NotifyReceiveItems", "Badge"}}, "5"},
+      {"read all and receive",
+       [&] {
+         PProtocol::MailReadAllAndReceiveItem call(std::string("guild"));
+         Answer(call, receipt);
+       },
+       {{"Resource", "Items", "NotifyReceiveItems", "Badge"}}, ""},
+      {"delete names the meta key, not looked up",
+       [&] {
+         PProtocol::MailRemove call(std::string("3"), std::string("m1"));
+         Answer(call, "{" + badge + "}");
+       },
+       {{"Badge"}}, "3"},
+  };
+  for (const BadgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(PostedNames(), c.posts);
+    const auto& post = posts_.back();
+    const auto filed = std::dynamic_pointer_cast<Packet::Badge>(post.back());
+    ASSERT_TRUE(filed);
+    EXPECT_EQ(filed->CategoryMetaKey, c.metaKey);
+    EXPECT_EQ(filed->UnreadCount, 2);
+    EXPECT_EQ(filed->TotalCount, 9);
+  }
+
+  // The receipt's notice: every attachment an item, the resources from their keys.
+  posts_.clear();
+  PProtocol::MailReceiveItem call(std::string("system"), "m1");
+  EXPECT_EQ(ZovTest::JsonValueText(RequestJson(call), "message_ids"), R"(["m1"])");
+  Answer(call, receipt);
+  const auto notice = Posted<Packet::NotifyReceiveItems>(0, 2);
+  ASSERT_TRUE(notice && notice->ReceiveItems);
+  EXPECT_EQ(notice->ReceiveSilver, 500);
+  EXPECT_EQ(notice->ReceiveMineral + notice->ReceiveMetal + notice->ReceiveGas, 0);
+  EXPECT_EQ(notice->ReceiveItems->size(), 2u) << "the silver entry is an item too";
+}
+
+// The delete constructors all send the meta key; the whole category goes as
+// all_delete with an empty id array, never a null one.
+TEST_F(AccountGuildMailCallsTest, MailDeletionsSayWhichMailsGo) {
+  struct DeleteCase {
+    const char* name;
+    PProtocol::MailRemove call;
+    const char* allDelete;
+    const char* ids;
+  };
+  std::vector<DeleteCase> cases;
+  cases.push_back({"whole category", PProtocol::MailRemove(std::string("3")), "true", "[]"});
+  cases.push_back({"one mail", PProtocol::MailRemove(std::string("3"), std::string("m1")), "false", R"(["m1"])"});
+  cases.push_back({"some mails", PProtocol::MailRemove(std::string("3"), std::vector<std::string>{"m1", "m2"}), "false",
+                   R"(["m1","m2"])"});
+  cases.push_back({"as the category target sends", PProtocol::MailRemove(std::string("3"), true, {}), "true", "[]"});
+  for (DeleteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string json = RequestJson(c.call);
+    EXPECT_EQ(ZovTest::JsonValueText(json, "category_name"), R"("3")");
+    EXPECT_EQ(ZovTest::JsonValueText(json, "all_delete"), c.allDelete);
+    EXPECT_EQ(ZovTest::JsonValueText(json, "message_ids"), c.ids);
   }
 }
 

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "data/store/categories/chapter.h"
 #include "data/store/categories/task.h"
+#include "data/state/progress/chapter_targets.h"
+#include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/store_tables.h"
+#include "data/tables/string_tables.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/event/dark_zone_calls.h"
@@ -217,6 +221,40 @@ TEST_F(GameEventCallsTest, TheOwnersFleetLeadsTheDefenceSupportersAndReasonOneOp
   EXPECT_EQ(ui_->boxes.size(), 1u);
 }
 
+// Reason 1 tells the player the target takes no more support, in an OK box
+// of the two texts, once the supporters' skins are in the client state.
+TEST_F(GameEventCallsTest, AFullDefenceShowsItsBoxAfterTheSupportersSkins) {
+  auto& strings = Zov::Table::Manager::str_table;
+  const ZovTest::TableUnloader unload(strings);
+  ASSERT_TRUE(strings.LoadTable(R"([{"KEY":101671,"ENG":"Defence support"},{"KEY":100757,"ENG":"No room left"}])", true));
+  std::vector<size_t> boxesAtPost;
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {
+    boxesAtPost.push_back(ui_->boxes.size());
+    posts_.push_back(records);
+  });
+  Call<PProtocol::GetDefenseSupportersOther>(
+      R"({"reason":1,"defence_supporter_list":[{"account_id":"a","skin":[{"account_id":"a","skin_key":"6"}]}]})",
+      PProtocol::Str("target"))();
+  EXPECT_EQ(boxesAtPost, (std::vector<size_t>{0})) << "the skins are posted before the box opens";
+  ASSERT_EQ(ui_->boxes.size(), 1u);
+  EXPECT_FALSE(ui_->boxes[0].yesNo);
+  EXPECT_EQ(ui_->boxes[0].title, "Defence support");
+  EXPECT_EQ(ui_->boxes[0].message, "No room left");
+
+  // Other reasons open nothing; the own station's supporters post their skins
+  // under the skin's account, with no suffix.
+  posts_.clear();
+  Call<PProtocol::GetDefenseSupportersOther>(R"({"reason":2})", PProtocol::Str("target"))();
+  Call<PProtocol::GetDefenceSupporters>(
+      R"({"defence_supporter_list":[{"account_id":"b","skin":[{"account_id":"b","skin_key":"7"},{"skin_key":"8"}]}]})")();
+  EXPECT_EQ(ui_->boxes.size(), 1u);
+  ASSERT_EQ(PostedNames(), (Names{{"SourceViewSkins"}}));
+  const auto& skins = Posted<Packet::SourceViewSkins>(0, 0)->Skins;
+  ASSERT_EQ(skins.size(), 1u);
+  EXPECT_EQ(skins[0].OwnerAccountId, "b");
+  EXPECT_EQ(skins[0].Key, 7);
+}
+
 TEST_F(GameEventCallsTest, ADarkZoneBattleResultCarriesTheVariantTheOutcomeAndAnUnknownEnemyAsEmptyTexts) {
   const std::string answer = R"({"event_info":{},"my_ranking":{},"battle_result":1,"report_id":"r9",
       "my_original_point":10,"my_update_point":15,"enemy_original_point":8,"enemy_update_point":3,
@@ -249,6 +287,26 @@ TEST_F(GameEventCallsTest, DarkZoneReportsAreFiledUnderTheirVariantsCategory) {
   EXPECT_EQ(Posted<Packet::SourceMailSetAndAdd>(0, 0)->CategoryId, "dark_zone_battle");
   EXPECT_EQ(Posted<Packet::SourceMailSetAndAdd>(1, 0)->CategoryId, "dark_zone_deep_battle");
   EXPECT_EQ(Posted<Packet::SourceMailSetAndAdd>(1, 0)->Data.size(), 1u);
+}
+
+// A report answer without its report has nothing to file: no empty mail set,
+// and the call is no success.
+TEST_F(GameEventCallsTest, ADarkZoneReportAnswerWithoutItsReportPostsNothingAndFails) {
+  using Run = std::function<std::shared_ptr<Zov::Net::Web::IProtocol>()>;
+  const std::vector<std::pair<std::string, Run>> calls = {
+      {"EventDarkZoneReportGet", [&] { return Call<PProtocol::EventDarkZoneReportGet>(R"({"short_cut":1})", PProtocol::Str("r"))(); }},
+      {"EventDarkZoneDeepReportGet",
+       [&] { return Call<PProtocol::EventDarkZoneDeepReportGet>(R"({"short_cut":1})", PProtocol::Str("r"))(); }},
+  };
+  for (const auto& [name, run] : calls) {
+    SCOPED_TRACE(name);
+    posts_.clear();
+    ZovTest::LogCapture log;
+    const auto call = run();
+    EXPECT_TRUE(posts_.empty());
+    EXPECT_TRUE(log.Has(name + ".OnSuccess: the answer has no report; nothing posted"));
+    EXPECT_EQ(call->State(), Zov::Net::Web::ProtocolState::FailParseResponse);
+  }
 }
 
 TEST_F(GameEventCallsTest, TheFestaExchangeShowsItsToastBeforePostingAndNoReceivedItems) {
@@ -330,6 +388,62 @@ TEST_F(GameEventCallsTest, ChapterAnswersPostTheChapterAndItsSummaryOrNothingWit
   Call<PProtocol::OpenNewChapter>(R"({"chapter_info":{"chapter_number":3}})")();
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(log.Has("OpenNewChapter.OnSuccess: the answer has no chapter_info.chapter_data; nothing posted"));
+}
+
+// An answer the client cannot turn into a chapter must not read as a success:
+// the callers close popups, open the reward popup or stop asking for the next
+// chapter on success.
+TEST_F(GameEventCallsTest, AChapterAnswerWithoutItsChapterFailsTheCallAndPostsNothing) {
+  struct Broken {
+    const char* json;
+    const char* missing;
+  };
+  const std::vector<Broken> answers = {
+      {R"({"resources":{}})", "chapter_info"},
+      {R"({"chapter_info":{"chapter_number":3},"resources":{}})", "chapter_info.chapter_data"},
+  };
+  using Run = std::function<std::shared_ptr<Zov::Net::Web::IProtocol>(const std::string&)>;
+  const std::vector<std::pair<std::string, Run>> calls = {
+      {"GetChapterInfo", [&](const std::string& json) { return Call<PProtocol::GetChapterInfo>(json)(); }},
+      {"GetChapterMissionReward",
+       [&](const std::string& json) { return Call<PProtocol::GetChapterMissionReward>(json, PProtocol::List<int32_t>{4})(); }},
+      {"GetChapterReward", [&](const std::string& json) { return Call<PProtocol::GetChapterReward>(json)(); }},
+      {"OpenNewChapter", [&](const std::string& json) { return Call<PProtocol::OpenNewChapter>(json)(); }},
+  };
+  for (const auto& [name, run] : calls) {
+    for (const Broken& answer : answers) {
+      SCOPED_TRACE(name + " " + answer.json);
+      posts_.clear();
+      ZovTest::LogCapture log;
+      const auto call = run(answer.json);
+      EXPECT_TRUE(posts_.empty());
+      EXPECT_TRUE(log.Has(name + ".OnSuccess: the answer has no " + answer.missing + "; nothing posted"));
+      EXPECT_EQ(call->State(), Zov::Net::Web::ProtocolState::FailParseResponse);
+    }
+  }
+}
+
+// The claimed keys reach the chapter state before anything is posted, so the
+// change callbacks of the post already see them; they are added to what is
+// held, and added even when the answer then cannot be posted.
+TEST_F(GameEventCallsTest, ClaimedChapterMissionKeysAreAppendedBeforeThePost) {
+  Zov::Data::Manager::Reset();
+  const auto chapter = Zov::Data::Manager::Chapter::ChapterInfo();
+  ASSERT_TRUE(chapter);
+  chapter->SetRewardMissionKeyList({1});
+  std::vector<std::vector<int32_t>> keysAtPost;
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {
+    keysAtPost.push_back(chapter->RewardMissionKeyList());
+    posts_.push_back(records);
+  });
+  Call<PProtocol::GetChapterMissionReward>(
+      R"({"chapter_info":{"chapter_data":{"mission_list":[{"flags":2}]}},"mission_keys":[4,5]})",
+      PProtocol::List<int32_t>{4, 5, 6})();
+  EXPECT_EQ(keysAtPost, (std::vector<std::vector<int32_t>>{{1, 4, 5}})) << "the answer's keys, not the request's";
+
+  Call<PProtocol::GetChapterMissionReward>(R"({"mission_keys":[7]})", PProtocol::List<int32_t>{7})();
+  EXPECT_EQ(keysAtPost.size(), 1u);
+  EXPECT_EQ(chapter->RewardMissionKeyList(), (std::vector<int32_t>{1, 4, 5, 7}));
 }
 
 TEST_F(GameEventCallsTest, SevenDayRewardsShowTheItemsOfTheRowsRewardGroupNotTheAnswersMap) {

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/state/base/task_data.h"
 #include "data/store/categories/task.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/string_tables.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "support/log_capture.h"
+#include "support/recording_ui.h"
+#include "net/protocol/station/station_calls.h"
 
 namespace {
 
@@ -125,6 +133,75 @@ TEST_F(ModuleCallsTest, AnEndedProductionWithoutItsShipIsPostedAndOnlyLeavesTheT
   EXPECT_EQ(PostedNames(), (Names{{"laboratory_module", "null", "OnTaskDestroyNotify", "Cash"}}));
   EXPECT_EQ(done.State(), ProtocolState::Responsed) << "what was posted is no failed parse";
   EXPECT_TRUE(log.Has("ShipComplete.OnSuccess: the answer has no ship; no toast shown"));
+}
+
+// A ship job whose build task the server finished before (paid earlier or
+// timed out) is only marked finished: the task stays held until its own end
+// arrives, the gold is posted alone and no toast names the ship.
+TEST_F(ModuleCallsTest, AShipJobFinishedBeforeMarksItsTaskCompletedAndKeepsIt) {
+  const std::string answer = R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship","time_end":4102444800},
+      "complete_build_ship_task":{"task_type":"build_ship"},"ship":{"ship_id":301},"module":{"module_type":"laboratory"},"gold":9})";
+  using Run = std::function<void()>;
+  const std::vector<std::pair<const char*, Run>> calls = {
+      {"ShipComplete", [&] { PProtocol::ShipComplete call(std::string("b1"), true); Answer(call, answer); }},
+      {"ShipUpgradeComplete", [&] { PProtocol::ShipUpgradeComplete call(std::string("b1"), true); Answer(call, answer); }},
+  };
+  for (const auto& [name, run] : calls) {
+    SCOPED_TRACE(name);
+    posts_.clear();
+    auto ui = ZovTest::RecordingUi::Install();
+    auto task = std::make_shared<Packet::build_shipTaskNet>();
+    task->task_id = "b1";
+    task->task_type = "build_ship";
+    task->time_end = 4102444800;
+    TaskCategory::Register(task);
+    const auto held = TaskCategory::Get("b1");
+    ASSERT_TRUE(held);
+    ASSERT_FALSE(held->IsCompleted());
+    run();
+    EXPECT_EQ(PostedNames(), (Names{{"Cash"}}));
+    EXPECT_EQ(TaskCategory::Get("b1"), held) << "still registered";
+    EXPECT_TRUE(held->IsCompleted());
+    EXPECT_TRUE(ui->shipToasts.empty());
+    TaskCategory::Unregister("b1");
+  }
+}
+
+// The bottom toast of an ended ship job names the ship model by its unit_ship
+// row's localised name, the empty text without a row.
+TEST_F(ModuleCallsTest, AnEndedShipJobNamesItsShipModelInTheBottomToast) {
+  auto& strings = Zov::Table::Manager::str_table;
+  auto& ships = Zov::Table::Manager::unit_ship;
+  const ZovTest::TableUnloader unloadStrings(strings);
+  const ZovTest::TableUnloader unloadShips(ships);
+  ASSERT_TRUE(strings.LoadTable(
+      R"([{"KEY":100913,"ENG":"{0} is ready"},{"KEY":105936,"ENG":"Halfway there"},{"KEY":7001,"ENG":"Corvette"}])", true));
+  ASSERT_TRUE(ships.LoadTable(R"([{"KEY":301,"_NAME":7001}])", false));
+  const auto answer = [](int32_t shipId) {
+    return R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship"},"module":{"module_type":"laboratory"},"gold":9,)"
+           R"("ship":{"ship_id":)" + std::to_string(shipId) + "}}";
+  };
+  struct ToastCase {
+    const char* name;
+    std::function<void()> run;
+    const char* toast;
+  };
+  const std::vector<ToastCase> cases = {
+      {"production", [&] { PProtocol::ShipComplete call(std::string("b1"), false); Answer(call, answer(301)); },
+       "301:Corvette is ready"},
+      {"upgrade", [&] { PProtocol::ShipUpgradeComplete call(std::string("b1"), false); Answer(call, answer(301)); },
+       "301:Corvette is ready"},
+      {"a model without a row", [&] { PProtocol::ShipComplete call(std::string("b1"), false); Answer(call, answer(999)); },
+       "999: is ready"},
+      {"upgrade halfway", [&] { PProtocol::ShipUpgradeMidComplete call(std::string("b1")); Answer(call, answer(301)); },
+       "301:Halfway there"},
+  };
+  for (const ToastCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ui = ZovTest::RecordingUi::Install();
+    c.run();
+    EXPECT_EQ(ui->shipToasts, (std::vector<std::string>{c.toast}));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // the handler orders and constructor rules that are easy to get wrong.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/tables/item_tables.h"
@@ -84,6 +88,59 @@ TEST_F(StationCallsTest, ManufactureCompletionEndsTheOldTaskBeforeStartingTheNex
   Answer(early, R"({"status":0,"task":{"task_id":"c","task_type":"crafting"},"complete_craft_task":{"task_type":"crafting"},
       "resources":{},"hero_inventory":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "HeroInventory"}}));
+}
+
+// A production order posts and registers a task only when the answer starts
+// one; the crafting request carries the keys as the server reads them.
+TEST_F(StationCallsTest, AProductionOrderRegistersATaskOnlyWhenTheAnswerStartsOne) {
+  const std::string craft = R"("hero_inventory":{},"resources":{},"inventory":{})";
+  struct OrderCase {
+    const char* name;
+    std::function<void()> run;
+    Names posts;
+    std::vector<std::string> registered;
+  };
+  const std::vector<OrderCase> cases = {
+      {"manufacture add, a task started",
+       [&] {
+         PProtocol::ManufactureAdd call(std::string("part-1"));
+         Answer(call, R"({"module":{"module_type":"manufacture"},"task":{"task_id":"p1","task_type":"manufacture"}})");
+       },
+       {{"manufacture_module", "manufactureTaskNet", "OnTaskCreateNotify"}}, {"p1"}},
+      {"manufacture change, queued behind the running one",
+       [&] {
+         PProtocol::ManufactureChange call(std::string("part-2"), 3);
+         Answer(call, R"({"module":{"module_type":"manufacture"}})");
+       },
+       {{"manufacture_module"}}, {}},
+      {"crafting, a task started",
+       [&] {
+         PProtocol::CraftingEquip call(7, std::string("eq-1"), {11, 12}, false);
+         Answer(call, R"({"task":{"task_id":"k1","task_type":"crafting"},)" + craft + "}");
+       },
+       {{"HeroInventory", "craftingTaskNet", "Resource", "OnTaskCreateNotify", "Inventory"}}, {"k1"}},
+      {"crafting finished at once",
+       [&] {
+         PProtocol::CraftingEquip call(7, std::string("eq-1"), {}, true);
+         Answer(call, "{" + craft + "}");
+       },
+       {{"HeroInventory", "Resource", "Inventory"}}, {}},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    for (const auto& id : TaskCategory::ResisteredTaskIds()) TaskCategory::Unregister(id);
+    c.run();
+    EXPECT_EQ(PostedNames(), c.posts);
+    EXPECT_EQ(TaskCategory::ResisteredTaskIds(), c.registered);
+  }
+
+  PProtocol::CraftingEquip request(7, std::string("eq-1"), {11, 12}, true);
+  const std::string json = RequestJson(request);
+  EXPECT_EQ(JsonValueText(json, "craft_item_key"), "7");
+  EXPECT_EQ(JsonValueText(json, "equip_item_key"), R"("eq-1")");
+  EXPECT_EQ(JsonValueText(json, "material_item_keys"), "[11,12]");
+  EXPECT_EQ(JsonValueText(json, "is_use_gold"), "true");
 }
 
 TEST_F(StationCallsTest, AFinishedCraftingOpensThePopupOfTheFirstCraftedEquipmentsKind) {

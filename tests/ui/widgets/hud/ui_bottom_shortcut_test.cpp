@@ -162,7 +162,8 @@ TEST_F(BottomShortcutTest, AFinishedChapterAsksForTheNextOnceEvenInTheField) {
   EXPECT_EQ(count(), 1);
   PostChapter(2, true, true);
   EXPECT_EQ(count(), 1) << "a request is outstanding";
-  http->Respond(http->Requests().size() - 1, FakeHttpClient::Ok(R"({"status":0})"));
+  http->Respond(http->Requests().size() - 1,
+                FakeHttpClient::Ok(R"({"status":0,"chapter_info":{"chapter_number":2,"chapter_data":{}}})"));
   StepFrames(3);
   PostChapter(2, true, true);
   EXPECT_EQ(count(), 2) << "after a success the bar asks again";
