@@ -1,6 +1,7 @@
 #include "display/effect/effect_pool.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/pool/storage.h"
 #include "core/util/debug/debug.h"
@@ -107,16 +108,26 @@ void EffectFramePool::Create() {
 
 void EffectFramePool::Push(const Engine::Ref<Frames::EffectFrameBase>& frame) {
   if (!frame) return;
+  const int64_t id = frame.InstanceId();
+  _returning.push_back({id, false});
   frame->Kill();
+  // A kill callback may have given the same frame back first (its handler's
+  // automatic return), and a later one may have taken it out again for a
+  // new caller: either way this return is done, and the frame, perhaps no
+  // longer idle, is left where it is.
+  const auto mine = std::find_if(_returning.rbegin(), _returning.rend(), [id](const Returning& r) { return r.id == id; });
+  const bool givenBackDuringKill = mine->done;
+  _returning.erase(std::next(mine).base());
+  if (givenBackDuringKill) return;
   // A disabled pool has forgotten its template and takes nothing back.
   if (!_resource || !_pooledEffectParent) return;
   frame->transform()->SetParent(_pooledEffectParent, false);
   frame->ForgetOwner();
-  // A kill callback may have given the same frame back first.
-  const auto same = [&frame](const Engine::Ref<Frames::EffectFrameBase>& f) {
-    return f.InstanceId() == frame.InstanceId();
-  };
+  const auto same = [id](const Engine::Ref<Frames::EffectFrameBase>& f) { return f.InstanceId() == id; };
   if (std::none_of(_pooledEffectFrames.begin(), _pooledEffectFrames.end(), same)) _pooledEffectFrames.push_back(frame);
+  for (Returning& r : _returning) {
+    if (r.id == id) r.done = true;
+  }
 }
 
 }  // namespace Storage

@@ -50,6 +50,13 @@ class EffectFramePool : public Engine::Component {
   Engine::Ref<Engine::Transform> _pooledEffectParent;
   int _capacity = 0;
   int _nextId = 0;
+  // The returns under way, innermost last; `done` once the frame was given
+  // back by a return nested in that one's kill.
+  struct Returning {
+    int64_t id;
+    bool done;
+  };
+  std::vector<Returning> _returning;
 };
 
 }  // namespace Storage

@@ -55,6 +55,9 @@ void UiFrameItemPoolCore::Push(const Engine::Ref<Engine::Component>& row) {
   auto it = std::find(_popItem.begin(), _popItem.end(), item);
   if (it != _popItem.end()) _popItem.erase(it);
   if (!item) return;
+  // A row given back twice stays one row: on the stack twice, it would be
+  // handed to two entries at once.
+  if (std::find(_poolItem.begin(), _poolItem.end(), item) != _poolItem.end()) return;
   Vantel::Framework::UI::RowOpening::End(item->sceneObject());
   item->sceneObject()->SetActive(false);
   _poolItem.push_back(item);

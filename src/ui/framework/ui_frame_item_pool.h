@@ -28,6 +28,8 @@ class UiFrameItemPoolCore {
   // under `parent` when one is given; shown to OnPopItemBeforeActive while
   // still inactive, then activated with its local placement reset.
   Engine::Ref<Engine::Component> Pop(const Engine::Ref<Engine::Component>& parent);
+  // Deactivates the row and keeps it for reuse; a row already waiting
+  // (given back twice) is not kept a second time.
   void Push(const Engine::Ref<Engine::Component>& item);
   // Returns every row in use, the first handed out first.
   void PushAll();

@@ -37,6 +37,12 @@ void WatchUntil(Rx::CompositeDisposable& group, std::function<bool()> done, std:
 
 }  // namespace
 
+struct SocketResponseWait::Gate {
+  int signals = 0;
+  // The notice came and the response has not run yet.
+  bool holdsLock = false;
+};
+
 struct SocketResponseWait::Pending {
   std::string tag;
   NoticeCallback _onUiRefresh;
@@ -133,18 +139,25 @@ void SocketResponseWait::BeginGate(const std::shared_ptr<Zov::Net::Web::IProtoco
   Start(pending, tagged);
   Engine::Ref<Vantel::Framework::UI::UiFrame> owner(_owner);
   // The gate: two signals (processed call, matching notice) in either order.
-  auto signals = std::make_shared<int>(0);
-  auto signal = [owner, signals, response = std::move(response)] {
-    if (++*signals != 2) return;
+  // From its notice on, the lock is the response's to lower.
+  auto gate = std::make_shared<Gate>();
+  auto signal = [this, owner, gate, response = std::move(response)] {
+    if (++gate->signals != 2) return;
+    if (gate->holdsLock) {
+      gate->holdsLock = false;
+      --_gateLocks;
+    }
     if (owner && response) response();
   };
   std::weak_ptr<Pending> weak = pending;
   pending->_onUiRefresh = Zov::Data::MakeCallback<Zov::Data::Target::OnUiRefresh>(
-      [this, weak, signal](const std::shared_ptr<Zov::Data::Target::OnUiRefresh>& notice) {
+      [this, weak, gate, signal](const std::shared_ptr<Zov::Data::Target::OnUiRefresh>& notice) {
         auto p = weak.lock();
         if (!p || !p->active || !notice || notice->UiGuid != p->tag) return;
         End(p, false);
         RemoveResume();
+        gate->holdsLock = true;
+        ++_gateLocks;
         signal();
       });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(pending->_onUiRefresh);
@@ -175,6 +188,9 @@ void SocketResponseWait::OnClose() {
 void SocketResponseWait::OnDestroy() {
   OnClose();
   _watches.Dispose();
+  // A gate whose notice came but whose call was not yet processed will never
+  // run the response that lowers its lock: lower it here.
+  for (; _gateLocks > 0; --_gateLocks) Helper::DeactivateLock();
 }
 
 // ---- the two bases ----

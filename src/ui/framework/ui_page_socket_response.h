@@ -56,6 +56,7 @@ class SocketResponseWait {
 
  private:
   struct Pending;
+  struct Gate;
   void Start(const std::shared_ptr<Pending>& pending, IProtocolWithSocketResponse& tagged);
   // Ends the pending wait (no more notice); lowers its lock when asked and held.
   void End(std::shared_ptr<Pending> pending, bool lowerLock);
@@ -66,6 +67,9 @@ class SocketResponseWait {
   std::shared_ptr<Rx::CompositeDisposable> _cancelables;
   Rx::CompositeDisposable _watches;  // web watches and gates, for the object's lifetime
   std::shared_ptr<const void> _onResume;
+  // Gates past their notice whose response (which lowers the lock) has not
+  // run: the object's destruction lowers their locks.
+  int _gateLocks = 0;
 };
 
 class UiPageSocketResponse : public UiPageForZov {

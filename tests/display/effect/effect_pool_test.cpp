@@ -147,6 +147,35 @@ TEST_F(EffectPoolTest, EveryWayOutOfAPlayGivesTheFrameBackOnce) {
   }
 }
 
+// Giving back a playing frame runs its kill callbacks; one that asks for the
+// same effect again gets that very frame, which is then the new caller's: the
+// return that was under way must not move it back or stack it a second time.
+TEST_F(EffectPoolTest, AKillCallbackThatAsksForTheSameEffectKeepsTheFrameItGets) {
+  auto second = Engine::SceneObject::Create("Second");
+  second->AddComponent<Widgets::Widget>();
+  Handler h = Get(true);
+  h->SetParent(anchor->transform());
+  h->Play();
+  Handler next;
+  h->AddOnKill(Fx::Frames::MakeFrameCallback([&] {
+    next = Get(true);
+    next->SetParent(second->transform());
+    next->Play();
+  }));
+  h->RestoreToPool();
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->IsValid());
+  EXPECT_TRUE(next->IsPlaying());
+  EXPECT_EQ(second->transform()->childCount(), 1) << "the frame stays where its new caller put it";
+  EXPECT_EQ(Idle(), 0u) << "a frame in use is not idle as well";
+  StepFrame();
+  EXPECT_TRUE(next->IsPlaying());
+  // Its own end still gives it back, once.
+  RunFor(1.1);
+  EXPECT_FALSE(next->IsValid());
+  EXPECT_EQ(Idle(), 1u);
+}
+
 TEST_F(EffectPoolTest, WithoutAutomaticReturnTheFrameStaysWithTheCallerUntilItIsGivenBack) {
   Handler h = Get(false);
   h->SetParent(anchor->transform());

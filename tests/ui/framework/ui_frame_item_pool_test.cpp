@@ -151,4 +151,25 @@ TEST_F(UiFrameItemPoolTest, ARowHandedOutAgainShowsNothingOfItsLastEntry) {
   EXPECT_EQ(firstLabel->text(), "Kept");
 }
 
+// A row given back twice (a frame's clear and its own close both returning it)
+// is still one row: handing it to two entries would show one entry's content
+// in place of the other's and send one entry's taps to the other.
+TEST_F(UiFrameItemPoolTest, ARowGivenBackTwiceIsHandedOutOnce) {
+  UiFrameItemPool<Widgets::Widget> pool(resource);
+  auto a = pool.Pop(list);
+  auto b = pool.Pop(list);
+  pool.Push(a);
+  pool.Push(a);
+  pool.PushAll();  // b
+  EXPECT_EQ(pool.PopItemCount(), 0u);
+  auto first = pool.Pop(list);
+  auto second = pool.Pop(list);
+  auto third = pool.Pop(list);
+  EXPECT_EQ(first, b);
+  EXPECT_EQ(second, a);
+  EXPECT_NE(third, a) << "the row is in use already";
+  EXPECT_NE(third, b);
+  EXPECT_EQ(pool.PopItemCount(), 3u);
+}
+
 }  // namespace

@@ -122,6 +122,35 @@ TEST_F(GameViewInputTest, TwoFingersPinchInsteadOfDraggingAndStillFingersGiveNoS
   for (const auto& line : Inputs()) EXPECT_EQ(line.rfind("pinch", 0), std::string::npos) << line;
 }
 
+// Fingers pinching over a control of the page (a panel above the game view)
+// zoom nothing; over the game view itself they do.
+TEST_F(GameViewInputTest, APinchStartsOnlyOverTheGameView) {
+  auto control = Widgets::WidgetTools::AddChild(main->ControllerbleLayer->sceneObject(), "Panel");
+  control->AddComponent<Widgets::Sprite>()->depth(50);
+  control->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3(200, 200, 0);
+  auto input = Open();
+  const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(control->transform()->position());
+  struct Case {
+    const char* where;
+    Vector2 first, second;
+    int pinchStarts;
+  };
+  const Case cases[] = {{"over the panel", {p.x - 20, p.y}, {p.x + 20, p.y}, 0},
+                        {"over the game view", {40, 40}, {120, 40}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Input::BeginTouch(0, c.first);
+    StepFrame();
+    Input::BeginTouch(1, c.second);
+    StepFrames(3);
+    Input::EndTouch(1, c.second);
+    Input::EndTouch(0, c.first);
+    StepFrames(2);
+    const V got = Inputs();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "pinch start"), c.pinchStarts);
+  }
+}
+
 TEST_F(GameViewInputTest, InTheFieldAClickOnAPageControlHidesTheFieldCommandAndAtHomeItDoesNot) {
   int hides = 0;
   auto heard = Zov::Data::MakeCallback<Zov::Data::Target::OnHideFieldCommand>([&](const auto&) { ++hides; });

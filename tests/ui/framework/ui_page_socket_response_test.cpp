@@ -231,5 +231,33 @@ TEST_F(SocketResponseTest, APopupsFailedCallLowersTheLockWithoutItsResponse) {
   EXPECT_EQ(responses, 0);
 }
 
+// A popup destroyed after its notice but before its call was processed never
+// runs its response, which in the one-call form is what lowers the lock: the
+// wait lowers it instead, or all input would stay blocked.
+TEST_F(SocketResponseTest, APopupDestroyedAfterItsNoticeLeavesNoLockBehind) {
+  for (bool ownActions : {false, true}) {
+    SCOPED_TRACE(ownActions);
+    auto popup = OpenPopup<StatusPopup>();
+    ui->lockCount = 0;
+    ui->lockCalls.clear();
+    int responses = 0;
+    if (ownActions) {
+      popup->SendAndWait(Retrieve(), [] { Zov::Scene::Ui::Helper::ActivateLock(Zov::Scene::Ui::LockType::Force); },
+                         [&] { ++responses; });
+    } else {
+      popup->SendAndWait(Retrieve());
+    }
+    StepFrames(2);
+    Notice("UiFrameworkTest.StatusPopup");
+    EXPECT_EQ(ui->lockCount, 1);
+    Engine::ObjectOps::DestroyImmediate(popup->sceneObject());
+    Answer(FakeHttpClient::Ok(kOk));
+    RunFor(0.5);
+    EXPECT_EQ(ui->lockCount, 0);
+    EXPECT_EQ(std::count(ui->lockCalls.begin(), ui->lockCalls.end(), std::string("Deactivate")), 1);
+    EXPECT_EQ(responses, 0);
+  }
+}
+
 }  // namespace
 }  // namespace UiFrameworkTest
