@@ -4,8 +4,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/anchor_below.h"
 #include "platform/widgets/template_state.h"
 #include "platform/widgets/ui_rect.h"
+#include "platform/widgets/ui_root.h"
 
 namespace Vantel::Framework::UI::Widget {
 
@@ -14,19 +16,6 @@ const bool kFields = [] {
   Engine::TemplateTypes::Register<UiPageForWidget>().Inherits<UiPage>();
   return true;
 }();
-}  // namespace
-
-namespace {
-void AnchorBelow(const Engine::Ref<Engine::Transform>& t) {
-  for (int i = 0; i < t->childCount(); ++i) {
-    const Engine::Ref<Engine::Transform> child = t->GetChild(i);
-    if (!child || !child->sceneObject()->activeSelf()) continue;
-    for (const auto& r : child->sceneObject()->GetComponents<Widgets::UiRect>()) {
-      if (r->isAnchored()) r->UpdateAnchors();
-    }
-    AnchorBelow(child);
-  }
-}
 }  // namespace
 
 // The frame fills its holder's content root, anchored before it opens: the
@@ -42,7 +31,7 @@ UiPageForWidget::UiFrameFormForWidget::UiFrameFormForWidget(std::type_index fram
         rect->SetAnchor(parentTransform->sceneObject(), 0, 0, 0, 0);
         // What is anchored inside it took its sides as it was enabled, from
         // the size it had then: they follow the new one, parents first.
-        AnchorBelow(frame->transform());
+        Widgets::AnchorBelow(*rect.Get());
       }) {}
 
 void UiPageForWidget::UiFrameFormForWidget::OnPopFromStack() {
@@ -60,6 +49,9 @@ void UiPageForWidget::InitializePage() {
   if (!MyPannel) return;
   MyPannel->clipSoftness = {0, 0};
   MyPannel->clipping = Widgets::Clipping::ConstrainButDontClip;
+  // The root page's panel spans the UI's area from now on, not from the
+  // root's next update: a frame placed in this same frame fills that area.
+  if (auto root = GetComponent<Widgets::UiRoot>()) root->UpdateScale();
 }
 
 std::shared_ptr<UiPage::IUiFrameForm> UiPageForWidget::CreateUiFrameForm(

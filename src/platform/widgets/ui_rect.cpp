@@ -1,9 +1,11 @@
 #include "platform/widgets/ui_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/placement_epoch.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/anchor_below.h"
 
 namespace Widgets {
 
@@ -110,8 +112,45 @@ void UiRect::UpdateAnchors() {
   side(rightAnchor, anchorRects_[1], true, right);
   side(bottomAnchor, anchorRects_[2], false, bottom);
   side(topAnchor, anchorRects_[3], false, top);
+  const float wasWidth = mine[2].x - mine[0].x, wasHeight = mine[1].y - mine[3].y;
   OnAnchor(left, bottom, right, top);
   anchoredAt_ = Engine::PlacementEpoch();
+  const auto now = GetSides(space);
+  if (std::abs(now[2].x - now[0].x - wasWidth) > 0.01f || std::abs(now[1].y - now[3].y - wasHeight) > 0.01f) {
+    AnchorBelow(*this);
+  }
+}
+
+namespace {
+// Set while a walk applies the anchors below a resized rectangle: a
+// rectangle it resizes on the way leaves its own subtree to that walk, which
+// comes to it next (parents first), so each rectangle is applied once.
+bool anchoringBelow = false;
+
+void ApplyBelow(const Engine::Ref<Engine::Transform>& t) {
+  for (int i = 0; i < t->childCount(); ++i) {
+    const Engine::Ref<Engine::Transform> child = t->GetChild(i);
+    if (!child || !child->sceneObject()->activeSelf()) continue;
+    for (const auto& r : child->sceneObject()->GetComponents<UiRect>()) {
+      if (r->isAnchored()) r->UpdateAnchors();
+    }
+    ApplyBelow(child);
+  }
+}
+}  // namespace
+
+void AnchorBelow(const UiRect& rect) {
+  if (anchoringBelow || !rect.IsAlive()) return;
+  const Engine::Ref<Engine::Transform> self = rect.transform();
+  if (!self) return;
+  anchoringBelow = true;
+  try {
+    ApplyBelow(self);
+  } catch (...) {
+    anchoringBelow = false;
+    throw;
+  }
+  anchoringBelow = false;
 }
 
 float UiRect::finalAlpha() const {
