@@ -6,6 +6,9 @@
 #include "platform/engine/placement_epoch.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/anchor_below.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/table.h"
 
 namespace Widgets {
 
@@ -127,14 +130,32 @@ namespace {
 // comes to it next (parents first), so each rectangle is applied once.
 bool anchoringBelow = false;
 
-void ApplyBelow(const Engine::Ref<Engine::Transform>& t) {
+// Whether one of the rectangle's sides follows `resized` or what lies below it.
+bool Follows(const UiRect& r, const Engine::Ref<Engine::Transform>& resized) {
+  for (const AnchorPoint* a : {&r.leftAnchor, &r.rightAnchor, &r.bottomAnchor, &r.topAnchor}) {
+    if (a->target && (a->target == resized || a->target->IsChildOf(resized))) return true;
+  }
+  return false;
+}
+
+// What a list, a table or a grid holds is placed by it (rows moved into a
+// table after they were anchored elsewhere among them): the walk leaves it.
+bool PlacesItsChildren(const Engine::SceneObject& o) {
+  if (o.GetComponent<Table>() || o.GetComponent<Grid>()) return true;
+  for (const auto& panel : o.GetComponents<Panel>()) {
+    if (panel->clipping == Clipping::SoftClip) return true;
+  }
+  return false;
+}
+
+void ApplyBelow(const Engine::Ref<Engine::Transform>& t, const Engine::Ref<Engine::Transform>& resized) {
   for (int i = 0; i < t->childCount(); ++i) {
     const Engine::Ref<Engine::Transform> child = t->GetChild(i);
     if (!child || !child->sceneObject()->activeSelf()) continue;
     for (const auto& r : child->sceneObject()->GetComponents<UiRect>()) {
-      if (r->isAnchored()) r->UpdateAnchors();
+      if (r->isAnchored() && Follows(*r.Get(), resized)) r->UpdateAnchors();
     }
-    ApplyBelow(child);
+    if (!PlacesItsChildren(*child->sceneObject().Get())) ApplyBelow(child, resized);
   }
 }
 }  // namespace
@@ -145,7 +166,7 @@ void AnchorBelow(const UiRect& rect) {
   if (!self) return;
   anchoringBelow = true;
   try {
-    ApplyBelow(self);
+    ApplyBelow(self, self);
   } catch (...) {
     anchoringBelow = false;
     throw;

@@ -345,6 +345,27 @@ TEST_F(WidgetPageTest, AFramePlacedOnceFollowsALaterSizeOfItsHolder) {
   EXPECT_EQ(inner->height(), 490);
 }
 
+// A frame its page placed and then moved into a list of the page (a card
+// into its table) takes its made size there and follows the page no more;
+// one that stays is still stretched.
+TEST_F(WidgetPageTest, AFrameMovedOutOfItsHolderTakesItsMadeSize) {
+  auto bare = ScenePage<WidgetPage>("Bare");
+  const int madeHeight = bare->OpenUiFrame<FrameA>()->GetComponent<Widgets::Widget>()->height();
+  auto o = Engine::SceneObject::Create("Page");
+  o->AddComponent<Widgets::Panel>()->baseClipRegion({0, 0, 400, 300});
+  auto page = o->AddComponent<WidgetPage>();
+  page->OnOpen();
+  ASSERT_NE(madeHeight, 300);
+  auto moved = page->OpenUiFrame<FrameA>(false)->GetComponent<Widgets::Widget>();
+  auto stays = page->OpenUiFrame<FrameB>(false)->GetComponent<Widgets::Panel>();
+  EXPECT_EQ(moved->height(), 300);
+  auto table = Widgets::WidgetTools::AddChild(o, "Table");
+  moved->transform()->SetParent(table->transform(), false);
+  EXPECT_FALSE(moved->isAnchored());
+  EXPECT_EQ(moved->height(), madeHeight);
+  EXPECT_EQ(stays->leftAnchor.target, page->transform());
+}
+
 TEST_F(WidgetPageTest, TheNewTopFramesPanelsDrawAboveItsSiblings) {
   auto page = Engine::SceneObject::Create("Page");
   auto panel = page->AddComponent<Widgets::Panel>();
