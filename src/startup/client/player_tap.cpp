@@ -98,6 +98,7 @@ bool Reaches(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Ref<Engi
   const auto camera = Widgets::UiCamera::FindCameraForLayer(widget->layer());
   if (!camera) return true;
   const auto uiCamera = camera->sceneObject()->GetComponent<Widgets::UiCamera>();
+  if (!uiCamera) return true;  // drawn by a world camera: the game view gives it the click
   const auto through = Zov::Scene::Ui::UICameraExtension::Raycast(uiCamera, at);
   return IsSelfOrBelow(through, widget);
 }
@@ -209,11 +210,17 @@ PlayerTapOutcome Tap(const Engine::Ref<Engine::SceneObject>& widget, const std::
   // input lock that rises between the press and the release takes the
   // release, and the button never hears of it. So the tap counts once the
   // camera's click reached the widget, whatever the finger saw while down.
+  // A widget of the 3D interface hears its click through the game view
+  // before the camera tells of it; one that went (a ring closed by its own
+  // button) took it when the finger was on it as it lifted.
   bool clicked = false;
+  bool heldOnIt = false;
   auto& clicks = Widgets::UiCamera::onClick();
-  const auto listener = clicks.AddListener([&clicked, &widget, &at](const Engine::Ref<Engine::SceneObject>& o) {
-    if (Reaches(o, widget, at)) clicked = true;
-  });
+  const auto listener =
+      clicks.AddListener([&clicked, &heldOnIt, &widget, &at](const Engine::Ref<Engine::SceneObject>& o) {
+        const bool went = !widget || !widget->activeInHierarchy();
+        if (Reaches(o, widget, at) || (IsGameViewInput(o) && heldOnIt && went)) clicked = true;
+      });
   struct Unlisten {
     Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& event;
     Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>::Handle handle;
@@ -222,7 +229,7 @@ PlayerTapOutcome Tap(const Engine::Ref<Engine::SceneObject>& widget, const std::
   for (int attempt = 1;; ++attempt) {
     Engine::Input::BeginTouch(0, at);
     run.frame();
-    const bool heldOnIt = OnScreen(widget, &at) && Reaches(FirstHit(at), widget, at);
+    heldOnIt = OnScreen(widget, &at) && Reaches(FirstHit(at), widget, at);
     Engine::Input::EndTouch(0, at);
     run.frame();
     run.frame();

@@ -23,13 +23,17 @@ using Engine::SceneObject;
 using namespace Widgets;
 
 int* g_clicks = nullptr;
+bool g_hideOnClick = false;
 
+// Counts its clicks; hides its object on one when asked, as a command ring
+// closes on its own button.
 class ClickCount : public Engine::Component {
  public:
   ClickCount() = default;
   ClickCount(const ClickCount&) = default;
   void OnClick() {
     if (g_clicks) ++*g_clicks;
+    if (g_hideOnClick) sceneObject()->SetActive(false);
   }
 };
 
@@ -81,6 +85,7 @@ class PlayerTapTest : public ZovTest::LoopFixture {
   void TearDown() override {
     g_clicks = nullptr;
     g_camera3d = nullptr;
+    g_hideOnClick = false;
     LoopFixture::TearDown();
   }
   // A UI root of its own (layer 6) with one button, and the game-view input
@@ -179,6 +184,26 @@ TEST_F(PlayerTapTest, AThreeDWidgetCountsAsTappedOnlyWhenTheHandedOnClickMetIt) 
   EXPECT_EQ(Zov::Startup::TapAsPlayer(ring, "RingButton", run, &failure), Zov::Startup::PlayerTapOutcome::Tapped)
       << failure;
   EXPECT_EQ(clicks, 1);
+}
+
+// A ring that closes on its own button took the click handed on to it,
+// though the game view tells of the click once the ring is gone.
+TEST_F(PlayerTapTest, AThreeDWidgetThatGoesOnItsOwnClickIsTappedOnce) {
+  const auto ring = Interface3d();
+  g_hideOnClick = true;
+  int frame = 0;
+  Zov::Startup::PlayerTapRun run;
+  run.prefix = "script";
+  run.frame = [&] {
+    ++frame;
+    StepFrame();
+  };
+  run.expired = [&] { return frame > 200; };
+  std::string failure;
+  EXPECT_EQ(Zov::Startup::TapAsPlayer(ring, "RingButton", run, &failure), Zov::Startup::PlayerTapOutcome::Tapped)
+      << failure;
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(frame, 3);
 }
 
 }  // namespace
