@@ -1203,11 +1203,23 @@ enum class PlanFill { Done, NotChosen, Missed };
     while (at < n && plan.field[at] != chosenField) ++at;
     if (at == n || std::memcmp(&values[at], chosenBy, sizeof(dom::element)) != 0) return PlanFill::NotChosen;
   }
+  // The fill order is taken out of the plan before any field is filled: a
+  // nested record's own fill can take this table entry over (its class
+  // landed on the same slot with the probes all taken), and the entries it
+  // writes are another class's fields, whose distances lie outside this
+  // object.
+  const size_t fills = plan.fills;
+  uint8_t fillMember[kInlineFields];
+  const FieldEntry* fillEntry[kInlineFields];
+  for (size_t j = 0; j < fills; ++j) {
+    fillMember[j] = plan.order[j];
+    fillEntry[j] = plan.entry[fillMember[j]];
+  }
   const FieldEntry* current = nullptr;
   try {
-    for (size_t j = 0, fills = plan.fills; j < fills; ++j) {
-      const size_t m = plan.order[j];
-      const FieldEntry& field = *plan.entry[m];
+    for (size_t j = 0; j < fills; ++j) {
+      const size_t m = fillMember[j];
+      const FieldEntry& field = *fillEntry[j];
       current = &field;
       void* p = reinterpret_cast<char*>(&obj) + field.offset;  // a simple plan's fields are all by distance
       FillField(field, p, values[m], activator);
