@@ -7,6 +7,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/widget_tools.h"
+#include "support/ui_root_with_camera.h"
 
 namespace ZovTest {
 
@@ -14,16 +15,7 @@ ScrollCards ScrollCards::Make() {
   using namespace Widgets;
   ScrollCards s;
   Engine::Screen::SetResolution(1920, 1080);
-  s.root = Engine::SceneObject::Create("UI Root")->AddComponent<UiRoot>();
-  s.root->sceneObject()->layer(5);
-  auto camObject = WidgetTools::AddChild(s.root->sceneObject(), "Camera");
-  camObject->transform()->localPosition({0, 0, -100});
-  auto camera = camObject->AddComponent<Engine::Camera>();
-  camera->cullingMask = 1 << 5;
-  camera->nearClipPlane = -1000;
-  camera->farClipPlane = 1000;
-  camObject->AddComponent<UiCamera>();
-  s.root->UpdateScale();
+  s.root = UiRootWithCamera("UI Root", 5);
 
   auto view = WidgetTools::AddChild(s.root->sceneObject(), "View");
   s.panel = view->AddComponent<Panel>();

@@ -24,6 +24,7 @@
 #include "platform/engine/log.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/ui_root_with_camera.h"
 
 namespace {
 
@@ -117,16 +118,7 @@ class TouchTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     g_trace = &trace;
     Engine::Screen::SetResolution(1920, 1080);
-    root = SceneObject::Create("UI Root")->AddComponent<UiRoot>();
-    root->sceneObject()->layer(5);
-    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera");
-    camObject->transform()->localPosition({0, 0, -100});
-    auto camera = camObject->AddComponent<Engine::Camera>();
-    camera->cullingMask = 1 << 5;
-    camera->nearClipPlane = -1000;
-    camera->farClipPlane = 1000;
-    camObject->AddComponent<UiCamera>();
-    root->UpdateScale();
+    root = ZovTest::UiRootWithCamera("UI Root", 5);
     panel = WidgetTools::AddChild(root->sceneObject(), "Panel")->AddComponent<Panel>();
   }
   void TearDown() override {

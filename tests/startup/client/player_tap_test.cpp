@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/engine/camera.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/box_collider.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
+#include "support/ui_root_with_camera.h"
 #include "ui/framework/ui_camera_extension.h"
 
 namespace {
@@ -66,16 +66,7 @@ class PlayerTapTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     g_clicks = &clicks;
     Engine::Screen::SetResolution(1920, 1080);
-    auto root = SceneObject::Create("UI Root")->AddComponent<UiRoot>();
-    root->sceneObject()->layer(5);
-    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera");
-    camObject->transform()->localPosition({0, 0, -100});
-    auto camera = camObject->AddComponent<Engine::Camera>();
-    camera->cullingMask = 1 << 5;
-    camera->nearClipPlane = -1000;
-    camera->farClipPlane = 1000;
-    camObject->AddComponent<UiCamera>();
-    root->UpdateScale();
+    auto root = ZovTest::UiRootWithCamera("UI Root", 5);
     auto panel = WidgetTools::AddChild(root->sceneObject(), "Panel")->AddComponent<Panel>();
     button = Box(panel->sceneObject(), "Button", 200, 1);
     button->AddComponent<ClickCount>();
@@ -91,18 +82,8 @@ class PlayerTapTest : public ZovTest::LoopFixture {
   // A UI root of its own (layer 6) with one button, and the game-view input
   // over the whole screen behind the main page.
   Ref<SceneObject> Interface3d() {
-    auto root = SceneObject::Create("UI Root 3D")->AddComponent<UiRoot>();
-    root->sceneObject()->layer(6);
-    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera3d");
-    camObject->layer(6);
-    camObject->transform()->localPosition({0, 0, -100});
-    auto camera = camObject->AddComponent<Engine::Camera>();
-    camera->cullingMask = 1 << 6;
-    camera->nearClipPlane = -1000;
-    camera->farClipPlane = 1000;
-    camera3d = camObject->AddComponent<UiCamera>();
+    auto root = ZovTest::UiRootWithCamera("UI Root 3D", 6, &camera3d);
     g_camera3d = &camera3d;
-    root->UpdateScale();
     auto panel = WidgetTools::AddChild(root->sceneObject(), "Panel3d")->AddComponent<Panel>();
     panel->sceneObject()->layer(6);
     auto ring = Box(panel->sceneObject(), "RingButton", 200, 1);
