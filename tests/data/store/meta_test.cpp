@@ -29,12 +29,7 @@ using Zov::Data::Manager;
 using Zov::Data::SystemData;
 using Zov::Data::TableArchive;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using StoreTest::ReadFile;
 
 std::string ZipBytes(const fs::path& scratch, const std::vector<std::pair<std::string, std::string>>& entries) {
   StoreTest::WriteZip(scratch.string(), entries);

@@ -27,12 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Zov::Data::TableArchive;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using StoreTest::ReadFile;
 
 // Every regular file below `folder`, by relative path, with its text.
 std::map<std::string, std::string> Files(const fs::path& folder) {

@@ -1,13 +1,25 @@
 #pragma once
-// Writes small zip archives for the table archive's tests.
+// Writes small zip archives for the table archive's tests, and reads a
+// file back whole.
 #include <zip.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace StoreTest {
+
+// The file's bytes; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // Entries in order; a name ending with '/' is a folder.
 inline void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
