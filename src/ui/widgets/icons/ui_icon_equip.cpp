@@ -185,12 +185,17 @@ namespace Content {
 
 // ---- UiEquip ----
 
+// A layout may set the slot before it wakes (a hidden panel): whichever comes
+// first takes the icon, under the slot's own transform when the layout names
+// no root, and the slot keeps that one icon for its life.
 void UiEquip::Awake() {
-  if (!IconRoot) IconRoot = transform();
-  Take();
+  if (!IconItem()) Take();
 }
 
-void UiEquip::Take() { ::Zov::Scene::Ui::Take(_pooledIconItem, IconRoot, transform()); }
+void UiEquip::Take() {
+  if (!IconRoot) IconRoot = transform();
+  ::Zov::Scene::Ui::Take(_pooledIconItem, IconRoot, transform());
+}
 
 Engine::Ref<UiIconEquip> UiEquip::IconItem() {
   return _pooledIconItem ? _pooledIconItem->Target() : Engine::Ref<UiIconEquip>();

@@ -139,6 +139,24 @@ TEST_F(UiIconEquipTest, TheCommanderSlotTakesItsIconWhenCreated) {
   EXPECT_EQ(equip->IconItem().Get(), icon.Get());
 }
 
+// A layout may set a slot that sits in a hidden panel and has not woken yet:
+// the icon it takes then goes under the slot all the same, and waking later
+// takes no second one (the first would stay drawn wherever it was left).
+TEST_F(UiIconEquipTest, ACommanderSlotSetBeforeItWakesKeepsOneIconUnderItself) {
+  Hold("e1", 230101, 3);
+  slot->sceneObject()->SetActive(false);
+  auto equip = slot->sceneObject()->AddComponent<UiEquip>();
+  equip->SetEquipment("e1");
+  auto icon = equip->IconItem();
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->transform()->parent(), slot->transform());
+  EXPECT_EQ(icon->labelLevel->text(), "Req. Lv.20");
+
+  slot->sceneObject()->SetActive(true);
+  EXPECT_EQ(equip->IconItem().Get(), icon.Get()) << "waking keeps the icon it has";
+  EXPECT_EQ(Engine::FindObjectsOfType<UiIconEquip>().size(), 1u) << "one icon shown";
+}
+
 TEST_F(UiIconEquipTest, CaptainEquipmentItemBlockSetBadgeAndWearer) {
   auto handle = UiIconEquipCaptain::Get();
   ASSERT_TRUE(handle && handle->Target());
