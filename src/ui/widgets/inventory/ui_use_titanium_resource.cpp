@@ -1,5 +1,6 @@
 #include "ui/widgets/inventory/ui_use_titanium_resource.h"
 
+#include "core/number/number.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/scene/component_extension.h"
 #include "data/state/base/inventory_targets.h"
@@ -193,10 +194,11 @@ void UiUseTitaniumResource::InitializePage() {
     if (!type) return;
     auto popup = UI_::OpenPopUp(*type, false, true).As<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
     if (!popup) return;
+    // The player confirms the total of the items listed now: the request
+    // takes those, even if the inventory changes while the question is up.
     popup->SetContent(ToLocalize(101671), ToLocalize(103244), "icon_resource_titanium",
-                      std::to_string(self->TotalOfItems()), ToLocalize(101668), [self] {
-                        if (self) self->UseAll();
-                      });
+                      std::to_string(self->TotalOfItems()), ToLocalize(101668),
+                      [items = self->ItemCounts()] { UseAll(items); });
   });
 }
 
@@ -239,14 +241,18 @@ int64_t UiUseTitaniumResource::TotalOfItems() const {
   int64_t total = 0;
   for (const auto& item : _items) {
     const auto* use = Table::Manager::item_use.GetItem(item->Id);
-    total += int64_t{item->Count} * (use ? int64_t{use->VALUE} : 0);
+    if (use) total = Zov::Number::Add(total, Zov::Number::Multiply(item->Count, use->VALUE));
   }
   return total;
 }
 
-std::shared_ptr<Net::Web::IProtocol> UiUseTitaniumResource::UseAll() {
-  Zov::X::IntDict<int32_t> items;
+Zov::X::OrderedMap<int32_t, int32_t> UiUseTitaniumResource::ItemCounts() const {
+  Zov::X::OrderedMap<int32_t, int32_t> items;
   for (const auto& item : _items) items[item->Id] = item->Count;
+  return items;
+}
+
+std::shared_ptr<Net::Web::IProtocol> UiUseTitaniumResource::UseAll(Zov::X::OrderedMap<int32_t, int32_t> items) {
   return Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::InventoryResourceUseMany>(std::move(items)),
                                  Scene::Ui::LockType::Delayed);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
+#include "core/x/ordered_map.h"
 #include "data/records/resource_type.h"
 #include "data/tables/item_tables.h"
 #include "ui/framework/popup_content.h"
@@ -92,10 +93,14 @@ class UiUseTitaniumResource : public UiPageForZov, public DevKit_::ScrollView_::
   void OnInventoryCallback(const std::shared_ptr<Data::Target::Inventory>& inventory);
   static CodeType GetResoucetypeToCode(Data::EResourceType type);
   const std::vector<std::shared_ptr<Data::Target::Item>>& Items() const { return _items; }
-  // What the use-all confirmation offers: the sum of count × item_use VALUE.
+  // What the use-all confirmation offers: the sum of count × item_use VALUE,
+  // held at the top of the 64-bit range.
   int64_t TotalOfItems() const;
-  // The use-all confirmation's action: every listed item in one request.
-  std::shared_ptr<Net::Web::IProtocol> UseAll();
+  // The listed items, id to count: what the use-all confirmation asks about.
+  Zov::X::OrderedMap<int32_t, int32_t> ItemCounts() const;
+  // The use-all confirmation's action: the items it asked about, in one
+  // request, whatever the page lists by the time the player confirms.
+  static std::shared_ptr<Net::Web::IProtocol> UseAll(Zov::X::OrderedMap<int32_t, int32_t> items);
 
   void OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) override;
   void OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>& item) override;

@@ -96,6 +96,51 @@ TEST_F(UseTitaniumTest, TheTitaniumItemsAreListedAndUsedAllInOneRequest) {
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
 }
 
+// The confirmation shows a total; its button uses what made that total, even
+// when the inventory changes (and the page lists other counts) before the tap.
+TEST_F(UseTitaniumTest, TheUseAllConfirmationSendsTheItemsItShowed) {
+  Hold({{1106001, 3}, {1106002, 2}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonUseall);
+  auto confirm = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
+  ASSERT_TRUE(confirm);
+  ASSERT_EQ(confirm->labelAmount->text(), "13000");
+
+  Hold({{1106001, 5}});
+  ASSERT_EQ(page->Items().size(), 1u) << "the page follows the inventory";
+  answers["/api/user/account/item/inventory/resource/use_multiple"] = R"({"status":0})";
+  TakeCalls();
+  bodies.clear();
+  Tap(confirm->buttonUse);
+  Run(0.2);
+  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/resource/use_multiple"}));
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_NE(bodies[0].find(R"("1106001":3)"), std::string::npos) << bodies[0];
+  EXPECT_NE(bodies[0].find(R"("1106002":2)"), std::string::npos) << bodies[0];
+}
+
+// Counts and values at their type's end: the total is held at the top, never
+// wrapped to a negative number.
+TEST_F(UseTitaniumTest, AHugeTotalIsHeldAtTheTop) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([
+      {"KEY":1106001,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0},
+      {"KEY":1106002,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":2,"_THAN":"MORE","LEVEL":0},
+      {"KEY":1106003,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":3,"_THAN":"MORE","LEVEL":0}])",
+                                                       false));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+      R"([{"KEY":1106001,"VALUE":2147483647},{"KEY":1106002,"VALUE":2147483647},{"KEY":1106003,"VALUE":2147483647}])",
+      false));
+  Hold({{1106001, 2147483647}, {1106002, 2147483647}, {1106003, 2147483647}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->Items().size(), 3u);
+  Tap(page->buttonUseall);
+  auto confirm = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->labelAmount->text(), "9223372036854775807");
+}
+
 TEST_F(UseTitaniumTest, TheHoldingsFollowTheResourcesWhileThePageIsOpen) {
   auto post = [](int64_t titanium) {
     auto r = std::make_shared<Zov::Data::Source::Packet::Resource>();
