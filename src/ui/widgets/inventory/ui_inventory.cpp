@@ -106,9 +106,13 @@ int CommandCenterLevel() {
   return center ? center->Level() : 0;
 }
 
+// The tab a navigation shows an item on. An item of no tab (equipment,
+// materials) is listed nowhere: it is looked for on All, where it is not
+// found, rather than on a grid of every piece of no tab.
 InventoryTabType TabOf(int32_t itemId) {
   const Row* row = Table::Manager::item_base.GetItem(itemId);
-  return row ? row->TabInInventoryType() : InventoryTabType::All;
+  const InventoryTabType tab = row ? row->TabInInventoryType() : InventoryTabType::All;
+  return tab == InventoryTabType::None ? InventoryTabType::All : tab;
 }
 
 void RunShortcutNode(const char* node, const std::string& value) {

@@ -667,6 +667,23 @@ TEST_F(InventoryPageTest, NavigationSelectsAnItemOnItsTabAndTheStoreSideAnswersF
   EXPECT_EQ(results, (V{"found", "missing"})) << "at once, without the item sub page";
 }
 
+// Equipment belongs to no tab: a guide pointing at a piece finds it nowhere,
+// and the grid never lists the pieces of no tab for it.
+TEST_F(InventoryPageTest, NavigationToAnItemOfNoTabListsNoSuchItems) {
+  SetInventory({{1101001, 5}, {1601001, 1}});
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 1));
+  V results;
+  shell->SelectItemInInventory(1601001, [&](bool found) { results.push_back(found ? "found" : "missing"); });
+  Run(0.2);
+  EXPECT_EQ(results, (V{"missing"}));
+  EXPECT_EQ(page->SelectedCategory(), Inv::InventoryTabType::All);
+  EXPECT_EQ(page->togglegroupTab->SelectIndex(), 0);
+  EXPECT_EQ(Grid(page), (std::vector<V>{{"1101001"}}));
+  EXPECT_EQ(page->SelectedItemIndex(), -1);
+}
+
 TEST_F(InventoryPageTest, ClosingClearsTheShownNewFlagsAndReportsTheClose) {
   SetInventory({{1101001, 5, 0, true}});
   auto page = Open();
