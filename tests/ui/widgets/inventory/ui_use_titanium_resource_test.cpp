@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/task_records.h"
+#include "data/tables/guidance_tables.h"
 
 #include "inventory_fixture.h"
 #include "data/tables/to_localize.h"
@@ -36,6 +37,10 @@ class UseTitaniumTest : public InventoryFixture {
                                                          false));
     ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
         R"([{"KEY":1106001,"VALUE":1000},{"KEY":1106002,"VALUE":5000},{"KEY":1101001,"VALUE":10}])", false));
+  }
+  void TearDown() override {
+    Zov::Table::Manager::shortcut_acquire.dicData.Clear();
+    InventoryFixture::TearDown();
   }
   // The inventory as an answer of the server puts it in the state.
   void Hold(const std::vector<Held>& items) {
@@ -91,9 +96,15 @@ TEST_F(UseTitaniumTest, TheTitaniumItemsAreListedAndUsedAllInOneRequest) {
   EXPECT_TRUE(page->Items().empty());
   EXPECT_FALSE(page->buttonUseall->sceneObject()->activeSelf());
   EXPECT_TRUE(page->widgetEmptyNotice->sceneObject()->activeSelf());
-  // The empty notice's button lists where titanium items come from.
+  // The empty notice's button lists where titanium items come from: the ways
+  // of the first titanium item of the table.
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_acquire.LoadTable(
+      R"([{"KEY":1,"ITEM":1101001,"ICON":"a"},{"KEY":2,"ITEM":1106001,"ICON":"b"}])", false));
   Tap(page->buttonEmptyNotice);
-  EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+  auto ways = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>();
+  ASSERT_TRUE(ways);
+  ASSERT_EQ(ways->List().size(), 1u);
+  EXPECT_EQ(ways->List()[0]->ITEM, 1106001);
 }
 
 // The confirmation shows a total; its button uses what made that total, even
