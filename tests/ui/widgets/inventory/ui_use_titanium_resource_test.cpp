@@ -54,6 +54,20 @@ class UseTitaniumTest : public InventoryFixture {
     Run(0.2);
     return page;
   }
+  // Taps the use-all confirmation's button: the one request it sends, by its body.
+  std::string ConfirmUseAll(const Ref<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>& confirm) {
+    TakeCalls();
+    bodies.clear();
+    Tap(confirm->buttonUse);
+    Run(0.2);
+    EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/resource/use_multiple"}));
+    return bodies.size() == 1 ? bodies[0] : std::string();
+  }
+  // The request of 1106001 x 3 and 1106002 x 2.
+  static void ExpectBothItemsIn(const std::string& body) {
+    EXPECT_NE(body.find(R"("1106001":3)"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("1106002":2)"), std::string::npos) << body;
+  }
   static std::vector<Ref<UiUseTitaniumResourceItem>> Rows(const Ref<UiUseTitaniumResource>& page) {
     std::vector<Ref<UiUseTitaniumResourceItem>> out;
     for (auto& row : page->GetComponentsInChildren<UiUseTitaniumResourceItem>()) {
@@ -86,12 +100,7 @@ TEST_F(UseTitaniumTest, TheTitaniumItemsAreListedAndUsedAllInOneRequest) {
   EXPECT_EQ(confirm->labelAmount->text(), "13000");
   EXPECT_EQ(confirm->spriteIcon->spriteName, "icon_resource_titanium");
   EXPECT_TRUE(TakeCalls().empty()) << "nothing is sent before the confirmation";
-  Tap(confirm->buttonUse);
-  Run(0.2);
-  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/resource/use_multiple"}));
-  ASSERT_EQ(bodies.size(), 1u);
-  EXPECT_NE(bodies[0].find(R"("1106001":3)"), std::string::npos) << bodies[0];
-  EXPECT_NE(bodies[0].find(R"("1106002":2)"), std::string::npos) << bodies[0];
+  ExpectBothItemsIn(ConfirmUseAll(confirm));
   // The inventory's change rebuilt the page: nothing left, so the notice.
   EXPECT_TRUE(page->Items().empty());
   EXPECT_FALSE(page->buttonUseall->sceneObject()->activeSelf());
@@ -121,14 +130,7 @@ TEST_F(UseTitaniumTest, TheUseAllConfirmationSendsTheItemsItShowed) {
   Hold({{1106001, 5}});
   ASSERT_EQ(page->Items().size(), 1u) << "the page follows the inventory";
   answers["/api/user/account/item/inventory/resource/use_multiple"] = R"({"status":0})";
-  TakeCalls();
-  bodies.clear();
-  Tap(confirm->buttonUse);
-  Run(0.2);
-  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/resource/use_multiple"}));
-  ASSERT_EQ(bodies.size(), 1u);
-  EXPECT_NE(bodies[0].find(R"("1106001":3)"), std::string::npos) << bodies[0];
-  EXPECT_NE(bodies[0].find(R"("1106002":2)"), std::string::npos) << bodies[0];
+  ExpectBothItemsIn(ConfirmUseAll(confirm));
 }
 
 // Counts and values at their type's end: the total is held at the top, never
