@@ -251,6 +251,20 @@ TEST_F(StationCallsTest, AResearchSpeedUpAnnouncesTheFinishedTechnologyOnlyWhenI
   }
 }
 
+// A finished research speed-up whose task is no research task cannot be
+// applied: the task stays registered (no end notice would announce its
+// removal) and the call is no success.
+TEST_F(StationCallsTest, AFinishedResearchSpeedUpWithoutAResearchTaskChangesNothing) {
+  ZovTest::LogCapture logs;
+  TaskCategory::Register(Task("r1"));
+  PProtocol::InventoryAccTechResearch call(std::string("r1"), std::map<std::string, int32_t>{{"501", 1}});
+  Answer(call, R"({"status":0,"task":{"task_id":"r1","task_type":"build_ship"},"is_completed":true})");
+  EXPECT_TRUE(posts_.empty());
+  EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"r1"}));
+  EXPECT_EQ(call.State(), Zov::Net::Web::ProtocolState::FailParseResponse);
+  EXPECT_TRUE(logs.Contains("nothing posted"));
+}
+
 TEST_F(StationCallsTest, ItemCallsBuildTheirRequestsAndPostsAsTold) {
   PProtocol::InventoryBoxItemUse none(10, 1, 0);
   EXPECT_EQ(JsonValueText(RequestJson(none), "selected_item"), "\"\"");
