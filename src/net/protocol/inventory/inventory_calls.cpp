@@ -57,10 +57,7 @@ bool InventoryAccTechResearch::UpdateSourceDatas(SourceDatas& list) {
   const Response& r = *Receive;
   if (!r.task || !r.is_completed) return true;
   auto research = std::dynamic_pointer_cast<Packet::tech_researchTaskNet>(r.task);
-  if (!research) {
-    LogMissingField(Name(), "task (a research task)");
-    return false;
-  }
+  if (!Need(research, "task (a research task)")) return false;
   list.push_back(New<Packet::UpdateResearch>(Packet::UpdateResearch::State::Complete, research->research_key));
   return true;
 }

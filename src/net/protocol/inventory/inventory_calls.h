@@ -38,25 +38,29 @@ struct Response : ResponseBase {
 
 // Shared by the members: the path ends in the member's accType; the handler
 // posts the spent items, the module, the member's task records and its own
-// records, in one update.
+// records, in one update. The own records are made first: an answer that
+// lacks what they need changes no task registration.
 template <typename TProtocol, typename TRequest, typename TResponse>
 class InventoryAcc : public WebCall<TProtocol, TRequest, TResponse, ProtocolType::Normal> {
  public:
   std::string Url() const override { return std::string("/api/user/account/item/inventory/accelerator/") + accType(); }
   void OnSuccess() override {
     const TResponse& r = *this->Receive;
+    SourceDatas own;
+    if (!UpdateSourceDatas(own)) return;
     SourceDatas list;
     list.push_back(New<Packet::Items>(r.item_info));
     if (r.module) list.push_back(r.module);
     if (!UpdateTask(list)) return;
-    if (!UpdateSourceDatas(list)) return;
+    list.insert(list.end(), own.begin(), own.end());
     UpdateSourceData(list);
   }
 
  protected:
   virtual const char* accType() const = 0;
   virtual const char* taskType() const = 0;
-  // Each answers false when the answer lacks what it needs (nothing is posted).
+  // Each answers false when the answer lacks what it needs (nothing is
+  // posted, and the call is an unreadable answer).
   virtual bool UpdateSourceDatas(SourceDatas& list) = 0;
   virtual bool UpdateTask(SourceDatas& list) = 0;
 

@@ -88,6 +88,8 @@ TEST_F(AccountSnapshotTest, PostsEveryRecordInOneUpdateInOrderAfterArrangingTheM
   EXPECT_EQ(Posted<Packet::SourceSkinMine>(0, 21)->ActivateSkins.size(), 2u);
   auto view = Posted<Packet::SourceViewSkins>(0, 22);
   ASSERT_EQ(view->Skins.size(), 1u) << "only the applied skin";
+  EXPECT_EQ(view->Skins[0].Key, 5);
+  EXPECT_EQ(view->Skins[0].OwnerAccountId, "acc-9") << "the account's id, nothing appended";
 }
 
 TEST_F(AccountSnapshotTest, StationModulesArePostedInTheAnswersOrder) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/store/categories/task.h"
+#include "data/store/manager.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "data/records/socket/notice_messages.h"
 
@@ -74,8 +75,34 @@ TEST_F(RefreshCallsTest, EachAnsweredBitPostsItsPartInTableOrder) {
       EXPECT_EQ(RecordNames(posts_[0]), c.names);
     }
   }
-  auto guild = Posted<Packet::MyGuild>(0, 0);
-  (void)guild;
+}
+
+// The task bit brings the registrations in line with the answered list:
+// create notices, then destroy notices, then the records, in one post.
+TEST_F(RefreshCallsTest, TheTaskBitRegistersNewTasksAndEndsVanishedOnes) {
+  for (const char* id : {"kept", "gone"}) {
+    auto task = std::make_shared<Packet::build_shipTaskNet>();
+    task->task_id = id;
+    task->task_type = "build_ship";
+    TaskCategory::Register(task);
+    Zov::Data::Manager::UpdateSourceData({task});
+  }
+  PProtocol::Refresh call(0);
+  Run(call, R"({"status":0,"refresh_flag":4,"refresh_info":{"tasks":[
+      {"task_id":"kept","task_type":"build_ship"},{"task_id":"new","task_type":"build_ship"}]}})");
+  EXPECT_EQ(PostedNames(), (Names{{"OnTaskCreateNotify", "OnTaskDestroyNotify", "build_shipTaskNet",
+                                   "build_shipTaskNet"}}));
+  EXPECT_EQ(Posted<Packet::OnTaskCreateNotify>(0, 0)->taskData->task_id, "new");
+  const auto destroyed = Posted<Packet::OnTaskDestroyNotify>(0, 1);
+  ASSERT_TRUE(destroyed && destroyed->taskData);
+  EXPECT_EQ(destroyed->taskData->task_id, "gone") << "the record the target held";
+  EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"kept", "new"}));
+
+  posts_.clear();
+  PProtocol::Refresh empty(0);
+  Run(empty, R"({"status":0,"refresh_flag":4,"refresh_info":{"tasks":[]}})");
+  EXPECT_TRUE(posts_.empty()) << "an empty list changes nothing and posts nothing";
+  EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"kept", "new"}));
 }
 
 TEST_F(RefreshCallsTest, GuildRankAndLocationCarryTheirValues) {

@@ -251,6 +251,124 @@ TEST_F(StationCallsTest, AResearchSpeedUpAnnouncesTheFinishedTechnologyOnlyWhenI
   }
 }
 
+// A finished research speed-up whose task is no research task cannot be
+// applied: the task stays registered (no end notice would announce its
+// removal) and the call is no success.
+TEST_F(StationCallsTest, AFinishedResearchSpeedUpWithoutAResearchTaskChangesNothing) {
+  ZovTest::LogCapture logs;
+  TaskCategory::Register(Task("r1"));
+  PProtocol::InventoryAccTechResearch call(std::string("r1"), std::map<std::string, int32_t>{{"501", 1}});
+  Answer(call, R"({"status":0,"task":{"task_id":"r1","task_type":"build_ship"},"is_completed":true})");
+  EXPECT_TRUE(posts_.empty());
+  EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"r1"}));
+  EXPECT_EQ(call.State(), Zov::Net::Web::ProtocolState::FailParseResponse);
+  EXPECT_TRUE(logs.Contains("nothing posted"));
+}
+
+// Answers that leave out an optional record, or carry empty lists, still post
+// what the handler builds: an empty record in place of a missing item, no
+// record where the call takes one only when present. Speed-ups that do not
+// finish their task never unregister it.
+TEST_F(StationCallsTest, AnswersWithoutTheirOptionalRecordsPostWhatTheHandlerBuilds) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    Names posts;
+    std::vector<std::string> registered;  // after the answer; "t1" is registered before it
+  };
+  const std::string mine = R"("module":{"module_id":"mine-1","module_type":"mine"})";
+  const std::vector<Case> cases = {
+      {"a mine slot whose task is neither an upgrade nor a destroy",
+       [&] {
+         PProtocol::Minebuild call(std::string("mine-1"), std::string("metal"), true);
+         Answer(call, R"({"status":0,"resource":{},)" + mine +
+                          R"(,"workbench":{"MU1":{"related_module_id":"mine-1","task_id":"w","task_type":"crafting"}}})");
+       },
+       {{"Resource", "mine_module", "workbenchnet", "OnTaskCreateNotify"}}, {"t1"}},
+      {"a platform unlocked without mines",
+       [&] {
+         PProtocol::MinePlatformUnlock call(std::string("platform-1"));
+         Answer(call, R"({"status":0,"platform_module":{"module_id":"platform-1","module_type":"mine"},"mine_modules":[]})");
+       },
+       {{"mine_module", "ResponseModuleUpgradeComplete"}}, {"t1"}},
+      {"a boost that spent no item",
+       [&] {
+         PProtocol::MineProductBoostBuff call(Zov::Data::EResourceType::gas, true, 0, 1);
+         Answer(call, R"({"status":0,"resource":{},"modules":[{"module_id":"mine-1","module_type":"mine"}]})");
+       },
+       {{"Resource", "mine_module"}}, {"t1"}},
+      {"a normal use without its item",
+       [&] {
+         PProtocol::InventoryNormalUse call(10, 1);
+         Answer(call, R"({"status":0,"resources":{}})");
+       },
+       {{"Items", "Resource", "StationBuffs", "null"}}, {"t1"}},
+      {"a fleet speed-up without its item",
+       [&] {
+         PProtocol::AccelerateFleet call(PProtocol::AccelerateFleet::Request{});
+         Answer(call, R"({"status":0})");
+       },
+       {{"Items"}}, {"t1"}},
+      {"a fleet recall without its item",
+       [&] {
+         PProtocol::ReturnFleet call(std::string("path-1"), std::string("77"));
+         Answer(call, R"({"status":0})");
+       },
+       {{"Items"}}, {"t1"}},
+      {"a broadcast reward of nothing",
+       [&] {
+         PProtocol::BroadcastCenterReceiveReward call(3);
+         Answer(call, R"({"status":0,"broadcast_center_info":{},"item_info":[],"reward":{}})");
+       },
+       {{"BroadcastCenterInfo", "Items", "NotifyReceiveItems"}}, {"t1"}},
+      {"a dispatch whose answer lists no ship and no buff",
+       [&] {
+         PProtocol::DepartTeam call(PProtocol::DepartTeam::Request{});
+         Answer(call, R"({"status":0,"ships":[],"station_buff_list":[],"action_point_status":{}})");
+       },
+       {{"Ships", "StationBuffs", "ActionPoint"}}, {"t1"}},
+      {"a repair speed-up that finished its task",
+       [&] {
+         PProtocol::InventoryAccRepairShip call(std::string("t1"), std::map<std::string, int32_t>{{"501", 1}});
+         Answer(call, R"({"status":0,"task":{"task_id":"t1","task_type":"repair_ship"},"is_completed":true,"ships":[]})");
+       },
+       {{"Items", "OnTaskDestroyNotify", "Ships"}}, {}},
+      {"a ship-build speed-up that finished its task",
+       [&] {
+         PProtocol::InventoryBuildShip call(std::string("t1"), std::map<std::string, int32_t>{{"501", 1}});
+         Answer(call, R"({"status":0,"task":{"task_id":"t1","task_type":"build_ship"},"is_completed":true})");
+       },
+       {{"Items", "build_shipTaskNet"}}, {"t1"}},
+      {"a crafting speed-up that finished its task",
+       [&] {
+         PProtocol::InventoryAccCraftEquip call(std::string("t1"), std::map<std::string, int32_t>{{"501", 1}});
+         Answer(call, R"({"status":0,"task":{"task_id":"t1","task_type":"crafting"},"is_completed":true,"hero_inventory":{}})");
+       },
+       {{"Items", "craftingTaskNet", "HeroInventory"}}, {"t1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    for (const auto& id : TaskCategory::ResisteredTaskIds()) TaskCategory::Unregister(id);
+    TaskCategory::Register(Task("t1"));
+    c.run();
+    EXPECT_EQ(PostedNames(), c.posts);
+    EXPECT_EQ(TaskCategory::ResisteredTaskIds(), c.registered);
+    for (const auto& record : posts_.empty() ? PProtocol::SourceDatas{} : posts_[0]) {
+      if (auto items = std::dynamic_pointer_cast<Packet::Items>(record)) {
+        EXPECT_TRUE(items->items.empty());
+      }
+      if (auto notice = std::dynamic_pointer_cast<Packet::NotifyReceiveItems>(record)) {
+        EXPECT_TRUE(notice->ReceiveItems && notice->ReceiveItems->empty()) << "no items, yet a list";
+        EXPECT_EQ(notice->ReceiveMineral + notice->ReceiveMetal + notice->ReceiveGas + notice->ReceiveSilver, 0);
+      }
+    }
+  }
+
+  PProtocol::NuclearBattery release(PProtocol::NuclearBattery::eAction::release_battery, 5, std::string("n1"));
+  EXPECT_EQ(release.Url(), "/api/user/station/nuclear/release_battery");
+}
+
 TEST_F(StationCallsTest, ItemCallsBuildTheirRequestsAndPostsAsTold) {
   PProtocol::InventoryBoxItemUse none(10, 1, 0);
   EXPECT_EQ(JsonValueText(RequestJson(none), "selected_item"), "\"\"");
