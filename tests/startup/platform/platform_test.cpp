@@ -235,6 +235,22 @@ TEST_F(PlatformTest, StartingOverAsksThenLogsInAsGuestWithdrawsAndGoesBackToLogi
   Zov::UI::SetSeam(nullptr);
 }
 
+// Starting over ends in the patch-and-login scene; without the wiring that
+// goes there, the run says so instead of stopping silently.
+TEST_F(PlatformTest, StartingOverWithoutTheWayBackToLoginSaysSo) {
+  using Zov::Scene::Ui::Result;
+  auto ui = ZovTest::RecordingUi::Install();
+  Zov::Net::Seams().GoToPatchAndAuth = nullptr;
+  Platform::InitializeDefault(nullptr);
+  ZovTest::LogCapture logs;
+  Platform::RequestCreate();
+  ui->CloseLast(Result::Yes);
+  const auto errors = logs.Texts(Engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("GoToPatchAndAuth"), std::string::npos) << errors[0];
+  Zov::UI::SetSeam(nullptr);
+}
+
 TEST_F(PlatformTest, TheDeviceGatewayLoginCarriesTheDeviceSettingsLocaleAndInterfaceLanguage) {
   struct Case {
     const char* locale;
