@@ -45,7 +45,7 @@ constexpr const char* kUnloadingObjectName = "SceneTransitionUnloading";
 constexpr const char* kTransitionObjectName = "SceneTransition";
 
 struct State {
-  EGameModeType currentType = EGameModeType::none;
+  EGameModeType _currentType = EGameModeType::none;
   Engine::Ref<Mode::GameModeLobby> _gameModeLobby;
   Engine::Ref<Mode::GameModeField> _gameModeField;
   Engine::Ref<GameMode> current;
@@ -55,7 +55,7 @@ struct State {
   std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> sceneLoaded;
   std::shared_ptr<bool> _uiTransitionFinished;
   // The scene-transition object shown when a departure ends; found once.
-  Engine::Ref<Engine::SceneObject> sceneTransition;
+  Engine::Ref<Engine::SceneObject> _sceneTransition;
   Engine::EngineEvent<> loadingEnd;
   std::string requested;
   // The switch under way: its clean-up, which then begins the new mode. A
@@ -142,19 +142,19 @@ void EndMode() {
     s.current->OnEndMode();
     s.current->sceneObject()->SetActive(false);
   }
-  s.currentType = EGameModeType::none;
+  s._currentType = EGameModeType::none;
 }
 
 bool SetCurrentGameMode() {
   auto& s = S();
-  if (s.currentType == EGameModeType::GameModeLobby) {
+  if (s._currentType == EGameModeType::GameModeLobby) {
     if (!s._gameModeLobby) s._gameModeLobby = CreateMode<Mode::GameModeLobby>(Kind::scene_gamemodelobby, "GameModeLobby");
     if (!s._gameModeLobby) {
       Fail("the mode template GameModeLobby is missing: the home base cannot begin");
       return false;
     }
     s.current = s._gameModeLobby;
-  } else if (s.currentType == EGameModeType::GameModeField) {
+  } else if (s._currentType == EGameModeType::GameModeField) {
     if (!s._gameModeField) s._gameModeField = CreateMode<Mode::GameModeField>(Kind::scene_gamemodefield, "GameModeField");
     if (!s._gameModeField) {
       Fail("the mode template GameModeField is missing: the galaxy map cannot begin");
@@ -171,10 +171,10 @@ bool SetCurrentGameMode() {
 // while the mode is shown.
 void HideSceneTransition() {
   auto& s = S();
-  if (!s.sceneTransition) {
-    if (auto marker = Engine::FindObjectOfType<Loading::SceneTransition>(true)) s.sceneTransition = marker->sceneObject();
+  if (!s._sceneTransition) {
+    if (auto marker = Engine::FindObjectOfType<Loading::SceneTransition>(true)) s._sceneTransition = marker->sceneObject();
   }
-  if (s.sceneTransition) s.sceneTransition->SetActive(false);
+  if (s._sceneTransition) s._sceneTransition->SetActive(false);
 }
 
 void ReportEntered(EGameModeType type) {
@@ -183,7 +183,7 @@ void ReportEntered(EGameModeType type) {
 
 Engine::Routine BeginMode() {
   auto& s = S();
-  const EGameModeType type = s.currentType;
+  const EGameModeType type = s._currentType;
   Engine::Ref<GameMode> mode = s.current;
   UI_::OpenMod(type);
   if (!UI_::Mode()) {
@@ -224,7 +224,7 @@ Engine::Routine BeginMode() {
 // loading flight; LoadEnd follows the main screen's show.
 Engine::Routine BeginModeNoLoading() {
   auto& s = S();
-  const EGameModeType type = s.currentType;
+  const EGameModeType type = s._currentType;
   Engine::Ref<GameMode> mode = s.current;
   UI_::Initialize(UI_::kUiFrameBundleKind, UI_::kFrameListName, true);
   UI_::OpenMod(type);
@@ -261,10 +261,10 @@ Engine::Routine ClearAssets() {
 
 bool OnChangeGameMode(EGameModeType target) {
   auto& s = S();
-  if (target == s.currentType) return false;
+  if (target == s._currentType) return false;
   StopSwitch();
   EndMode();
-  s.currentType = target;
+  s._currentType = target;
   s.requested = GameModeTypeName(target);
   // Outside patch mode the resource manager loads nothing: the built-in
   // folders stand for the bundles.
@@ -308,7 +308,7 @@ void GameModeManager::ChangeGameModeWithoutLoading(EGameModeType target) {
 }
 
 void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
-  const EGameModeType leaving = S().currentType;
+  const EGameModeType leaving = S()._currentType;
   const auto values = ValuesFor(leaving);
   auto hide = std::make_shared<Data::Source::HideMainUi>();
   hide->Delay = values.UiHideDelay;
@@ -338,7 +338,7 @@ void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
     change();
     return;
   }
-  unloading->Set(S().sceneTransition, change);
+  unloading->Set(S()._sceneTransition, change);
   unloadingObject->SetActive(true);
   if (auto layer = UI_::Uncontrollerble()) {
     if (auto popup = layer->OpenUiFrame<Ui::Content::Popup::UiPopupSceneUnloading>(false)) {
@@ -369,8 +369,8 @@ void GameModeManager::LoadScene(const std::string& scene) {
 
 namespace {
 bool& RestartProcessing() {
-  static bool processing = false;
-  return processing;
+  static bool _isRestartProcessing = false;  // not reset with the state: it guards a call under way
+  return _isRestartProcessing;
 }
 
 void LeaveSessionFor(std::shared_ptr<Data::ISourceData> notice, const char* scene) {
@@ -399,7 +399,7 @@ void GameModeManager::OnLeaveGameMode() {
 }
 
 Engine::Ref<GameMode> GameModeManager::CurrentGameMode() { return S().current; }
-EGameModeType GameModeManager::CurrentType() { return S().currentType; }
+EGameModeType GameModeManager::CurrentType() { return S()._currentType; }
 bool GameModeManager::IsGameModeLobby() {
   return S().current && S().current.Get() == static_cast<GameMode*>(S()._gameModeLobby.Get());
 }

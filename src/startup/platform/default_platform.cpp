@@ -1,6 +1,6 @@
 #include "startup/platform/default_platform.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <ctime>
 
 #include "core/ui/ui_seam.h"
@@ -101,10 +101,17 @@ using Error::ErrorCode;
 std::string DefaultAuthInfo::GetUserId() const { return Zov::Net::Auth::AuthCertification::UUID(); }
 
 std::string DefaultPurchaseInfo::GetPurchasePriceStringByCulture(int productKey) const {
-  // The invariant culture's currency form: the key as an amount with two decimals.
-  char text[48];
-  std::snprintf(text, sizeof(text), "%s%d.00", productKey < 0 ? "-$" : "$", productKey < 0 ? -productKey : productKey);
-  return text;
+  // The currency form of the device's culture here ("$1,200.00"): the key as
+  // an amount with thousands grouped and two decimals. Negated in 64 bits, so
+  // the least int has its amount too.
+  const int64_t key = productKey;
+  const std::string digits = std::to_string(key < 0 ? -key : key);
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return (key < 0 ? "-$" : "$") + grouped + ".00";
 }
 
 std::string DefaultPurchaseInfo::GetOSType() const {

@@ -69,6 +69,8 @@ class GoogleMobileAdsController : public XSingletonSceneObject<GoogleMobileAdsCo
 
  protected:
   void Update() override;
+  // The show task ends with the controller; the input lock it raised goes too.
+  void OnBeginDestroy() override { StopShowTask(); }
 
  private:
   void Load();

@@ -211,9 +211,7 @@ void Platform::RequestCreate() {
       held->LoginWithGuest([](bool, const ErrorCodePtr&, const IPlatformAuthInfoPtr&) {
         auto current = S()._platform;
         if (!current) return;
-        current->Withdraw([](bool, const ErrorCodePtr&) {
-          if (Zov::Net::Seams().GoToPatchAndAuth) Zov::Net::Seams().GoToPatchAndAuth();
-        });
+        current->Withdraw([](bool, const ErrorCodePtr&) { ZOV_CALL_SEAM(Zov::Net::Seams().GoToPatchAndAuth); });
       });
     });
   });

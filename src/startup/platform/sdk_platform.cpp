@@ -316,7 +316,12 @@ void SdkPlatform::Initialize(const Receive& callback) {
   configuration.debugMode = patchType != "real";
   configuration.pushSandbox = false;
   _sdk->InitializeLogger(configuration.loggerAppKey);
-  _sdk->AddEventHandler(&SdkEventHandler::SdkObserverHandler);
+  // The intro starts the held adapter again at each visit; the SDK keeps
+  // every handler it is given, and one event must reach the game once.
+  if (!_eventHandlerAdded) {
+    _eventHandlerAdded = true;
+    _sdk->AddEventHandler(&SdkEventHandler::SdkObserverHandler);
+  }
   std::weak_ptr<bool> alive = _alive;
   _sdk->Initialize(configuration, [this, alive, callback](const LaunchingInfo& launch, const SdkError& error) {
     if (alive.expired()) return;
@@ -700,8 +705,24 @@ void SdkPlatform::Buy(int productKey, int itemKey, int storeKind, bool fundCente
         const bool stillHeld = std::any_of(held.begin(), held.end(), [&](const PurchasableReceipt& r) { return r.itemSeq == itemSeq; });
         if (stillHeld) Debug::Log("purchase " + std::to_string(itemSeq) + " is still held by the store");
         const std::string os = _purchaseInfo->GetOSType();
+        // A buy call the pipeline drops (a teardown empties its queue, a
+        // disabled pipeline refuses it) never completes, and the adapter
+        // outlives the session: the purchase ends when the last copy of its
+        // completion goes, whether or not it ran.
+        struct Unfinished {
+          std::function<void()> end;
+          bool finished = false;
+          ~Unfinished() {
+            if (!finished) end();
+          }
+        };
+        auto unfinished = std::make_shared<Unfinished>();
+        unfinished->end = [this, alive] {
+          if (!alive.expired()) _inAppPurchaseLock = false;
+        };
         // The game server's answer decides: `result` 1 is a granted purchase.
-        auto finish = [this, alive, productKey, onReciept, record](bool completed, int32_t result) {
+        auto finish = [this, alive, productKey, onReciept, record, unfinished](bool completed, int32_t result) {
+          unfinished->finished = true;
           if (alive.expired()) return;
           _inAppPurchaseLock = false;
           if (!completed) {

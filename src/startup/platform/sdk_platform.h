@@ -167,6 +167,7 @@ class SdkPlatform : public IPlatformInterface {
   bool _isLogin = false;
   bool _initialized = false;
   bool _inAppPurchaseLock = false;
+  bool _eventHandlerAdded = false;
   // Answers that arrive after the platform is gone are dropped.
   std::shared_ptr<bool> _alive;
 };

@@ -44,6 +44,10 @@ void TranslationServiceClient::Translate(const Request& request) {
   });
 }
 
+GoogleCloudTranslation::~GoogleCloudTranslation() {
+  for (size_t i = 0; i < _open.size(); ++i) Zov::Scene::Ui::Helper::DeactivateLock();
+}
+
 std::string GoogleCloudTranslation::Replace(std::string text) {
   if (text.find("<span>") != std::string::npos) {
     ReplaceAll(text, "</span>", TranslationStringBuilder::splitText);
@@ -58,8 +62,13 @@ std::string GoogleCloudTranslation::Replace(std::string text) {
 void GoogleCloudTranslation::Translate(const std::string& text, std::function<void(const std::string&)> callback) {
   // The process's client, taken anew each time: a static reset replaces it.
   _gcTranslation = &TranslationServiceClient::Instance();
-  _gcTranslation->OnTranslationSuccess = [this](const std::vector<std::string>& t) { OnSuccess(t); };
-  _gcTranslation->OnTranslationFailure = [this](const std::string& e) { OnFailure(e); };
+  std::weak_ptr<bool> alive = _alive;
+  _gcTranslation->OnTranslationSuccess = [this, alive](const std::vector<std::string>& t) {
+    if (!alive.expired()) OnSuccess(t);
+  };
+  _gcTranslation->OnTranslationFailure = [this, alive](const std::string& e) {
+    if (!alive.expired()) OnFailure(e);
+  };
   const std::string cached = Zov::Data::SystemData::GetTranslationCache(text);
   if (!cached.empty()) {
     if (callback) callback(Replace(cached));

@@ -41,6 +41,12 @@ class ITranslate {
 
 class GoogleCloudTranslation : public ITranslate {
  public:
+  GoogleCloudTranslation() = default;
+  GoogleCloudTranslation(const GoogleCloudTranslation&) = delete;
+  GoogleCloudTranslation& operator=(const GoogleCloudTranslation&) = delete;
+  // Lowers the input lock of every request still open; their answers, when
+  // they come, reach nobody.
+  ~GoogleCloudTranslation() override;
   void Translate(const std::string& text, std::function<void(const std::string&)> callback) override;
   // Removes the markup of a translated text.
   static std::string Replace(std::string text);
@@ -60,6 +66,9 @@ class GoogleCloudTranslation : public ITranslate {
   // The service answers in the order it was asked, so each answer belongs to
   // the oldest open request: a second caller never takes the first's answer.
   std::deque<OpenRequest> _open;
+  // The client is the process's and outlives this object: its handlers hold
+  // this token, not the object.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class TranslationManager : public XSingletonSceneObject<TranslationManager> {

@@ -98,4 +98,19 @@ TEST_F(AdsTest, AFailedLoadAnswersShowFailWithoutTheLockAndASecondWatchReplacesT
   EXPECT_EQ(ui->lockCount, 0);
 }
 
+// The show task's input lock belongs to the controller: a controller that
+// goes while it waits for its ad leaves no lock behind.
+TEST_F(AdsTest, AControllerThatGoesWhileItsShowWaitsLowersItsLock) {
+  Ads(false, false, false);
+  auto ads = GoogleMobileAdsController::Instance();
+  int heard = 0;
+  ads->WatchAd([&](GoogleMobileAdsControllerResult) { ++heard; });  // the ad loads in a later frame
+  ASSERT_EQ(ui->lockCount, 1);
+  Engine::Destroy(ads->sceneObject());
+  StepFrames(4);
+  EXPECT_EQ(ui->lockCount, 0);
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(GoogleMobileAdsController::IsValid());
+}
+
 }  // namespace

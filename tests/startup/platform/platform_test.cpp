@@ -102,7 +102,13 @@ TEST_F(PlatformTest, DefaultPlatformAnswersPushNoticeAndStoreQueries) {
   EXPECT_TRUE(closed);
   auto purchase = platform.GetPurchaseInfo();
   EXPECT_FLOAT_EQ(purchase->GetPurchaseItemPriceDecimal(7), 100.0f);
-  EXPECT_EQ(purchase->GetPurchasePriceStringByCulture(1200), "$1200.00");
+  // The key as a currency amount: thousands grouped, every int in range.
+  const std::pair<int, const char*> prices[] = {{7, "$7.00"},
+                                                {1200, "$1,200.00"},
+                                                {-5, "-$5.00"},
+                                                {1000000, "$1,000,000.00"},
+                                                {std::numeric_limits<int>::min(), "-$2,147,483,648.00"}};
+  for (const auto& [key, text] : prices) EXPECT_EQ(purchase->GetPurchasePriceStringByCulture(key), text);
   EXPECT_TRUE(purchase->GetProductID(7).empty());
   int bought = -1;
   platform.BuyProductID(1, 2, Zov::Platform::Interface::StoreTypePacket::CreditStore,
@@ -232,6 +238,22 @@ TEST_F(PlatformTest, StartingOverAsksThenLogsInAsGuestWithdrawsAndGoesBackToLogi
   EXPECT_TRUE(Zov::Data::SystemData::CreateAccount());
   EXPECT_FALSE(platform->IsLogin());  // the guest login was withdrawn
   EXPECT_EQ(wentBack, 1);
+  Zov::UI::SetSeam(nullptr);
+}
+
+// Starting over ends in the patch-and-login scene; without the wiring that
+// goes there, the run says so instead of stopping silently.
+TEST_F(PlatformTest, StartingOverWithoutTheWayBackToLoginSaysSo) {
+  using Zov::Scene::Ui::Result;
+  auto ui = ZovTest::RecordingUi::Install();
+  Zov::Net::Seams().GoToPatchAndAuth = nullptr;
+  Platform::InitializeDefault(nullptr);
+  ZovTest::LogCapture logs;
+  Platform::RequestCreate();
+  ui->CloseLast(Result::Yes);
+  const auto errors = logs.Texts(Engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("GoToPatchAndAuth"), std::string::npos) << errors[0];
   Zov::UI::SetSeam(nullptr);
 }
 

@@ -55,7 +55,7 @@ class SdkPlatformTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     std::string rows;
     for (int id : {100517, 101028, 101671, 103615, 103968, 105260, 105261, 105865, 105868, 105873, 106096, 106288, 104829,
-                   100576}) {
+                   100576, 101027, 103605, 103606}) {
       std::string text = "text " + std::to_string(id);
       if (id == 100517) text = "banned until {0}: {1}";
       if (id == 106096) text = "banned for good: {0}";
@@ -370,6 +370,22 @@ TEST_F(SdkPlatformTest, ATappedPushPostsItsShortcutAndABannedHeartbeatQuits) {
   Zov::Table::Manager::shortcut_base.dicData.Clear();
 }
 
+// The intro starts the held adapter again at every visit: the SDK must still
+// hand each event to the adapter once.
+TEST_F(SdkPlatformTest, AStartUpAgainHearsEachSdkEventOnce) {
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(R"([{"KEY":77}])", false));
+  auto platform = Make("{}");
+  ASSERT_EQ(Start(*platform), 1);
+  ASSERT_EQ(Start(*platform), 1);
+  int posted = 0;
+  auto heard = Zov::Data::MakeCallback<Zov::Data::Target::OnPushShortcut>([&](const auto&) { ++posted; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnPushShortcut>(heard);
+  platform->sdk().RaiseEvent("pushClickMessage", R"({"extras":"{\"sc\":\"77\"}"})");
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnPushShortcut>(heard);
+  EXPECT_EQ(posted, 1);
+  Zov::Table::Manager::shortcut_base.dicData.Clear();
+}
+
 TEST_F(SdkPlatformTest, AWebViewHandsItsCustomSchemeLinksToTheGameAndRefusesOtherSchemes) {
   using Zov::Platform::Sdk::StandInSdk;
   using Link = StandInSdk::LinkResult;
@@ -573,6 +589,39 @@ TEST_F(SdkPurchaseTest, ASecondPurchaseWhileOneWaitsAndAStoreKindWithoutCallAreQ
   EXPECT_EQ(unknown, 0);
   EXPECT_EQ(record->ErrorType, ErrorCodeType::PURCHASE_EXTERNAL_LIBRARY_ERROR);
   EXPECT_EQ(ui->lockCount, 0);
+}
+
+// A teardown empties the web queue and disables the pipeline until the next
+// session; a buy call dropped that way never completes. The adapter lives on
+// into the next session, so its purchase must have ended with the call.
+TEST_F(SdkPurchaseTest, ABuyCallThePipelineDroppedEndsThePurchase) {
+  struct Case {
+    const char* name;
+    bool disabled;  // refused by a disabled pipeline, else cleared from the wire
+  };
+  for (const Case& c : {Case{"refused while disabled", true}, Case{"cleared while on the wire", false}}) {
+    SCOPED_TRACE(c.name);
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+    int dropped = -1;
+    platform->BuyProductID(11, 5, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                           [&](bool ok, const ErrorCodePtr&) { dropped = ok; });
+    if (c.disabled) Zov::Net::Web::Manager::IsEnable(false);
+    StepFrames(6);
+    if (!c.disabled) {
+      ASSERT_EQ(http->OpenCount(), 1u) << "the buy call waits on the wire";
+      Zov::Net::Web::Manager::Clear();
+    }
+    Zov::Net::Web::Manager::IsEnable(true);
+    EXPECT_EQ(dropped, -1) << "a dropped call answers nothing";
+    EXPECT_FALSE(platform->IsPurchaseLocked());
+
+    // The next session's purchase goes to the store and the server.
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":1})"); });
+    const size_t before = http->Requests().size();
+    EXPECT_EQ(Buy(), 1);
+    EXPECT_EQ(http->Requests().size(), before + 1);
+    EXPECT_EQ(ui->lockCount, 0);
+  }
 }
 
 TEST_F(SdkPurchaseTest, APurchaseTheStoreStillHoldsIsDeliveredByTheServer) {
@@ -890,6 +939,110 @@ TEST_F(SdkPlatformTest, TheFacadeKeepsTheAdapterAndItsLoginFlowLogsOutFirst) {
   EXPECT_FALSE(Zov::Platform::Platform::IsLoginLocked());
   EXPECT_EQ(held->GetAuthInfo()->GetUserId(), "g1");
   EXPECT_EQ(Zov::Data::SystemData::LastLoginPlatform(), "google");
+}
+
+// The facade's account flows over the SDK adapter, whose stand-in SDK can
+// fail each step: the failure branches of the login, the unbinding of the
+// stored provider, and the lock that keeps a second flow out.
+class FacadeFlowTest : public SdkPlatformTest {
+ protected:
+  // The facade's adapter over `json`, started, and logged in as the guest
+  // unless `guest` is false.
+  Zov::Platform::Interface::IPlatformInterfacePtr Facade(const std::string& json, bool guest = true) {
+    Make(json);
+    Zov::Platform::Platform::InitializeSdk(nullptr);
+    StepFrames(2);
+    auto held = Zov::Platform::Platform::CurrnetPlatform();
+    if (guest) {
+      held->LoginWithGuest(nullptr);
+      StepFrame();
+      EXPECT_TRUE(held->IsLogin());
+    }
+    Zov::Net::Seams().GoToPatchAndAuth = [this] { ++wentBack; };
+    return held;
+  }
+  int wentBack = 0;
+};
+
+TEST_F(FacadeFlowTest, AFailedLogoutBeforeAnotherLoginKeepsThePlayerAndFreesTheLock) {
+  auto held = Facade(R"({"errors":{"logout":{"code":9,"message":"logout refused"}}})");
+  Zov::Data::SystemData::SetLastLoginPlatform("guest");
+  Zov::Platform::Platform::AuthLogin("google");
+  StepFrames(3);
+  EXPECT_FALSE(Zov::Platform::Platform::IsLoginLocked());
+  EXPECT_TRUE(held->IsLogin());
+  EXPECT_EQ(held->GetAuthInfo()->GetProviderList(), std::vector<std::string>{"device"}) << "no provider login was made";
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{"SdkInternal Error Code : 9 Message : logout refused"});
+  EXPECT_EQ(Zov::Data::SystemData::LastLoginPlatform(), "guest");
+  EXPECT_EQ(wentBack, 0);
+}
+
+TEST_F(FacadeFlowTest, AFailedProviderLoginGoesBackToLoginAndTheCinematicsFallsBackToTheGuest) {
+  // Every login fails, the guest's too.
+  Facade(R"({"errors":{"login":{"code":3001,"message":"cancelled"}}})", false);
+  // The account page: the message, then patch and login, where the stored provider is tried again.
+  Zov::Data::SystemData::SetLastLoginPlatformSpecified(false);
+  Zov::Platform::Platform::AuthLogin("google");
+  StepFrames(4);
+  EXPECT_FALSE(Zov::Platform::Platform::IsLoginLocked());
+  EXPECT_TRUE(Zov::Data::SystemData::LastLoginPlatformSpecified());
+  ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{"text 105865"});
+  EXPECT_EQ(wentBack, 0) << "only once the box is answered";
+  ui->CloseLast(UiResult::Ok);
+  EXPECT_EQ(wentBack, 1);
+
+  // The opening cinematic: no message, a guest login instead.
+  ui->boxes.clear();
+  Zov::Platform::Platform::AuthTutorialLogin("google");
+  StepFrames(4);
+  EXPECT_FALSE(Zov::Platform::Platform::IsLoginLocked());
+  EXPECT_TRUE(ui->boxes.empty());
+  EXPECT_EQ(wentBack, 1);
+}
+
+TEST_F(FacadeFlowTest, UnbindingTheStoredProviderAsksFirstAndStoresTheFirstOneLeft) {
+  auto held = Facade(R"({"account":{"providers":["guest","google"]}})");
+  Zov::Data::SystemData::SetLastLoginPlatform("google");
+  std::vector<int> results;
+  const auto unbind = [&] {
+    Zov::Platform::Platform::AuthUnbind("google", [&](bool ok, const ErrorCodePtr&) { results.push_back(ok); });
+  };
+  unbind();
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_TRUE(ui->boxes[0].yesNo);
+  EXPECT_EQ(ui->boxes[0].message, "text 101027");
+  ui->CloseLast(UiResult::Closed);  // only Yes unbinds
+  StepFrames(3);
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(held->GetAuthInfo()->GetProviderList(), (std::vector<std::string>{"device", "google"}));
+
+  unbind();
+  ui->CloseLast(UiResult::Yes);
+  StepFrames(3);
+  EXPECT_EQ(results, std::vector<int>{1});
+  EXPECT_EQ(held->GetAuthInfo()->GetProviderList(), std::vector<std::string>{"device"});
+  EXPECT_EQ(Zov::Data::SystemData::LastLoginPlatform(), "device");
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{"text 103606"});
+
+  // The last provider is never unbound, and the platform is not asked.
+  unbind();
+  EXPECT_EQ(ui->BoxMessages().back(), "text 103605");
+  StepFrames(3);
+  EXPECT_EQ(results, std::vector<int>{1});
+  EXPECT_EQ(held->GetAuthInfo()->GetProviderList(), std::vector<std::string>{"device"});
+}
+
+TEST_F(FacadeFlowTest, ABindOrUnbindWhileALoginWaitsIsIgnoredWithoutAnAnswer) {
+  Facade(R"({"account":{"providers":["guest","google"]}})");
+  Zov::Platform::Platform::AuthLogin("google");  // the SDK answers in a later frame
+  ASSERT_TRUE(Zov::Platform::Platform::IsLoginLocked());
+  int results = 0;
+  Zov::Platform::Platform::AuthBind("facebook", [&](bool, const ErrorCodePtr&) { ++results; });
+  Zov::Platform::Platform::AuthUnbind("google", [&](bool, const ErrorCodePtr&) { ++results; });
+  EXPECT_TRUE(ui->boxes.empty()) << "the unbind asked nothing";
+  StepFrames(4);
+  EXPECT_EQ(results, 0);
+  EXPECT_FALSE(Zov::Platform::Platform::IsLoginLocked());
 }
 
 }  // namespace

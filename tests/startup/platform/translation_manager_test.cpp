@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,30 @@ TEST_F(TranslationTest, TwoRequestsOpenAtOnceEachAnswerTheirOwnCallerAndLowerThe
   EXPECT_EQ(second, std::vector<std::string>{"choix"});
   EXPECT_EQ(Zov::Data::SystemData::GetTranslationCache("vote"), "scrutin");
   EXPECT_EQ(Zov::Data::SystemData::GetTranslationCache("choice"), "choix");
+  EXPECT_EQ(ui->lockCount, 0);
+}
+
+// The service client is the process's; a translator that goes while its
+// request is open must leave it nothing that calls back into it, nor the
+// input lock its request raised.
+TEST_F(TranslationTest, ATranslatorThatGoesWithARequestOpenIsNotCalledAndLowersItsLock) {
+  Zov::X::Dict<std::string> t;
+  t["fleet"] = "flotte";
+  Device(false, t);
+  std::vector<std::string> heard;
+  auto gone = std::make_unique<GoogleCloudTranslation>();
+  gone->Translate("fleet", [&](const std::string& s) { heard.push_back("gone " + s); });
+  EXPECT_EQ(ui->lockCount, 1);
+  gone.reset();
+  EXPECT_EQ(ui->lockCount, 0);
+  StepFrame();
+  EXPECT_TRUE(heard.empty());
+
+  // The next translator has the client to itself.
+  GoogleCloudTranslation next;
+  next.Translate("fleet", [&](const std::string& s) { heard.push_back(s); });
+  StepFrame();
+  EXPECT_EQ(heard, std::vector<std::string>{"flotte"});
   EXPECT_EQ(ui->lockCount, 0);
 }
 

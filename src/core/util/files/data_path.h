@@ -1,9 +1,12 @@
 #pragma once
-// The project folders of the asset sources, as the asset build lays them out.
-// Nothing in the client reads them; the bundle tool's inputs live in assets/.
+// The fixed folders of the project's asset sources, relative to the project
+// root. The running client reads none of them: the bundles and tables it
+// loads come from the bundle and resource folders at run time.
+
 namespace Zov::Utility {
 
-struct DataPath {
+class DataPath {
+ public:
   static constexpr const char* PATH_BUNDLE_DATA = "/AssetData/ResourcesBundle/BundleData/";
   static constexpr const char* PATH_BUNDLE_TEXT_DATA = "/AssetData/ResourcesBundle/BundleData/Table/";
   static constexpr const char* PATH_BUNDLE_STRING = "/AssetData/ResourcesBundle/BundleData/Table/string.txt";
