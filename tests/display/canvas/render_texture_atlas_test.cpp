@@ -119,6 +119,19 @@ TEST_F(RenderTextureAtlasTest, OffsetsMoveTheImageWithoutAddingUpAndHiddenImages
   image->SetOffsetIndex(7);
   EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{10, 10, 0}));
 
+  // The holder places the image anew (as the episode popup puts it on its
+  // pivot for each line): the offset goes on top of that new place, never
+  // taken off it.
+  image->SetOffsetIndex(1);
+  image->transform()->localPosition({0, 0, 0});
+  image->SetOffsetIndex(1);
+  EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{5, -2, 0}));
+  image->transform()->localPosition({20, 0, 0});
+  image->RefreshImage();
+  EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{25, -2, 0}));
+  image->SetOffsetIndex(7);
+  EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{20, 0, 0}));
+
   image->SetOffsetIndex(1).SetNoClearImageOndisable(true);
   const auto shown = image->targetTexture()->mainTexture();
   image->sceneObject()->SetActive(false);
