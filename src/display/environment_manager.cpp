@@ -1,5 +1,8 @@
 #include "display/environment_manager.h"
 
+#include <sstream>
+#include <string>
+
 #include "platform/engine/render_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
@@ -8,10 +11,64 @@
 namespace Zov::Scene {
 
 namespace {
+
+// The fog settings of a graphics root, one text per entry:
+// "<r> <g> <b> <a> <start> <end>".
+void FogInfosOf(EnvironmentManager& manager, const Engine::TemplateValue& value,
+                const Engine::TemplateResolver& resolver) {
+  std::vector<EnvironmentManager::FogInfo> fogs;
+  for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(value, resolver)) {
+    std::istringstream in(entry);
+    EnvironmentManager::FogInfo fog;
+    if (!(in >> fog.fog_color.r >> fog.fog_color.g >> fog.fog_color.b >> fog.fog_color.a >> fog.fog_start >>
+          fog.fog_end)) {
+      throw Engine::TemplateError("fog setting '" + entry + "' is not '<r> <g> <b> <a> <start> <end>'");
+    }
+    fogs.push_back(fog);
+  }
+  manager.fog_info_list = std::move(fogs);
+}
+
 const bool kEnvironmentTypes = [] {
-  Engine::TemplateTypes::Register<EnvironmentManager>(EnvironmentManager::FullName);
+  using M = EnvironmentManager;
+  Engine::TemplateTypes::Register<M>(M::FullName)
+      .Field("graphic_env_manager", &M::graphic_env_manager)
+      .Field("flare_list", &M::flare_list)
+      .Field("flare_use", &M::flare_use)
+      .Custom("fog_info_list", &FogInfosOf)
+      .Field("fog_index", &M::fog_index)
+      .Field("fog_use", &M::fog_use)
+      .Field("lobby_env_list", &M::lobby_env_list)
+      .Field("lobby_env_index", &M::lobby_env_index)
+      .Field("env_use", &M::env_use)
+      .Field("lobby_light_list", &M::lobby_light_list)
+      .Field("lobby_light_index", &M::lobby_light_index)
+      .Field("light_use", &M::light_use);
+  using I = EnvironmentInfo;
+  Engine::TemplateTypes::Register<I>(I::FullName)
+      .Field("apply_skybox", &I::apply_skybox)
+      .Field("apply_env_color", &I::apply_env_color)
+      .Field("apply_flare", &I::apply_flare)
+      .Custom("skybox",
+              [](I& info, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+                info.skybox = Engine::Material(Engine::TemplateValueAs<std::string>(v, r));
+              })
+      .Field("ambient_color", &I::ambient_color)
+      .Field("fresnel_color", &I::fresnel_color)
+      .Field("flare_on", &I::flare_on);
+  using G = GraphicEnvironmentManager;
+  Engine::TemplateTypes::Register<G>(G::FullName)
+      .Field("ambientColor", &G::ambientColor)
+      .Field("fresnelColor", &G::fresnelColor)
+      .Field("underColor", &G::underColor)
+      .Field("dimLevel", &G::dimLevel)
+      .Field("useFog", &G::useFog)
+      .Field("fogColor", &G::fogColor)
+      .Field("fogStartDistance", &G::fogStartDistance)
+      .Field("fogEndDistance", &G::fogEndDistance);
   return true;
 }();
+
 }  // namespace
 
 void GraphicEnvironmentManager::OnEnable() {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ui/template_file.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -114,6 +117,48 @@ TEST_F(EnvironmentManagerTest, DisablingTheGraphicManagerPutsBlackBackAndEnablin
   EXPECT_EQ(Engine::RenderSettings::Current().ambientLight, Engine::Color::black());
   graphic->SetActive(true);
   EXPECT_EQ(Engine::RenderSettings::Current().ambientLight, (Engine::Color{0.1f, 0, 0, 1}));
+}
+
+// A graphics root as the scene bundle brings it: the manager's sets, lights,
+// flares and fog settings are authored on the template.
+class EnvironmentTemplateTest : public ZovTest::LoopFixture {};
+
+TEST_F(EnvironmentTemplateTest, AnAuthoredGraphicsRootEntersWithItsOwnSetLightAndFog) {
+  auto node = Vantel::Framework::TemplateFile::Read(R"({"name": "root_lobby_graphic", "components": [
+      {"type": "Zov.Scene.EnvironmentManager", "fields": {
+        "graphic_env_manager": {"ref": "graphic", "type": "GraphicEnvironmentManager"},
+        "flare_list": {"refs": [{"ref": "flare"}]}, "flare_use": false,
+        "fog_info_list": {"strings": ["0.5 0.5 1 1 10 400", "1 1 1 1 0 50"]}, "fog_index": 1,
+        "lobby_env_list": {"refs": [{"ref": "env0", "type": "Zov.Scene.EnvironmentInfo"},
+                                    {"ref": "env1", "type": "Zov.Scene.EnvironmentInfo"}]},
+        "lobby_env_index": 1,
+        "lobby_light_list": {"refs": [{"ref": "light0"}, {"ref": "light1"}]}, "lobby_light_index": 1}}],
+      "children": [
+        {"name": "graphic", "components": [{"type": "GraphicEnvironmentManager", "fields": {"dimLevel": 0.25}}]},
+        {"name": "flare"},
+        {"name": "env0", "components": [{"type": "Zov.Scene.EnvironmentInfo", "fields": {"skybox": "sky_day"}}]},
+        {"name": "env1", "components": [{"type": "Zov.Scene.EnvironmentInfo", "fields": {
+          "skybox": "sky_night", "ambient_color": {"color": [0.2, 0, 0, 1]}, "apply_flare": false}}]},
+        {"name": "light0"}, {"name": "light1"}]})",
+                                                    "root");
+  ASSERT_TRUE(node);
+  Engine::Template root(std::move(*node));
+  auto object = Engine::Instantiate(root.Prototype(), nullptr, false);
+  auto manager = object->GetComponent<EnvironmentManager>();
+  ASSERT_TRUE(manager && manager->graphic_env_manager);
+  ASSERT_EQ(manager->lobby_env_list.size(), 2u);
+  ASSERT_EQ(manager->fog_info_list.size(), 2u);
+  manager->OnEnter();
+  const auto& settings = Engine::RenderSettings::Current();
+  ASSERT_TRUE(settings.skybox);
+  EXPECT_EQ(settings.skybox->name, "sky_night");
+  EXPECT_EQ(settings.ambientLight, (Engine::Color{0.2f, 0, 0, 1}));
+  EXPECT_EQ(Engine::Shader::GetGlobalFloat("_DimLevel"), 0.25f);
+  EXPECT_TRUE(settings.fog);
+  EXPECT_EQ(settings.fogEndDistance, 50.0f);
+  EXPECT_EQ(manager->cur_env, manager->lobby_env_list[1]);
+  EXPECT_EQ(manager->cur_light, object->transform()->Find("light1")->sceneObject());
+  EXPECT_FALSE(object->transform()->Find("flare")->sceneObject()->activeSelf());
 }
 
 }  // namespace

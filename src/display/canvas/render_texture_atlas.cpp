@@ -227,9 +227,12 @@ RenderTextureAtlasImage& RenderTextureAtlasImage::RefreshImage() {
 RenderTextureAtlasImage& RenderTextureAtlasImage::RefreshOffset() {
   const auto t = transform();
   const Engine::Vector3 p = t->localPosition();
-  const Engine::Vector3 designed{p.x - _beforeOffset.x, p.y - _beforeOffset.y, p.z - _beforeOffset.z};
+  const bool placedByMe = _placedPosition && *_placedPosition == p;
+  const Engine::Vector3 designed =
+      placedByMe ? Engine::Vector3{p.x - _beforeOffset.x, p.y - _beforeOffset.y, p.z - _beforeOffset.z} : p;
   _beforeOffset = _handler ? _handler->GetOffset(_offsetIndex) : Engine::Vector3{0, 0, 0};
   t->localPosition({designed.x + _beforeOffset.x, designed.y + _beforeOffset.y, designed.z + _beforeOffset.z});
+  _placedPosition = t->localPosition();
   return *this;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/canvas/render_texture_canvas.h"
@@ -97,6 +98,10 @@ class RenderTextureAtlasImage : public Engine::Component,
   Engine::Ref<Widgets::TextureWidget> _cachedTargetTexture;
   std::shared_ptr<RenderTextureAtlas::Handler> _handler;
   Engine::Vector3 _beforeOffset{0, 0, 0};
+  // Where this image last put itself. A different position means its holder
+  // has placed it since: that position is then the designed one, and the
+  // old offset is not taken off it.
+  std::optional<Engine::Vector3> _placedPosition;
 };
 
 }  // namespace Zov::Effect::RenderTextureAtlas

@@ -119,6 +119,19 @@ TEST_F(RenderTextureAtlasTest, OffsetsMoveTheImageWithoutAddingUpAndHiddenImages
   image->SetOffsetIndex(7);
   EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{10, 10, 0}));
 
+  // The holder places the image anew (as the episode popup puts it on its
+  // pivot for each line): the offset goes on top of that new place, never
+  // taken off it.
+  image->SetOffsetIndex(1);
+  image->transform()->localPosition({0, 0, 0});
+  image->SetOffsetIndex(1);
+  EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{5, -2, 0}));
+  image->transform()->localPosition({20, 0, 0});
+  image->RefreshImage();
+  EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{25, -2, 0}));
+  image->SetOffsetIndex(7);
+  EXPECT_EQ(image->transform()->localPosition(), (Engine::Vector3{20, 0, 0}));
+
   image->SetOffsetIndex(1).SetNoClearImageOndisable(true);
   const auto shown = image->targetTexture()->mainTexture();
   image->sceneObject()->SetActive(false);
@@ -130,6 +143,44 @@ TEST_F(RenderTextureAtlasTest, OffsetsMoveTheImageWithoutAddingUpAndHiddenImages
   // Enabled again, it asks for its picture anew.
   image->sceneObject()->SetActive(true);
   EXPECT_TRUE(image->Handler() && image->Handler()->IsOnCanvas());
+}
+
+
+// The canvas group torn down under its images: every item is released, the
+// images turn black and the cache forgets them, nothing is left scheduled;
+// refreshed later, an image gets an item on a new group.
+TEST_F(RenderTextureAtlasTest, AGroupTornDownTurnsItsImagesBlackAndARefreshAsksAnew) {
+  ZovTest::LogCapture log;
+  auto a = Image();
+  auto b = Image();
+  auto fitted = Image(100, 40);
+  a->SetImage("npcportrait", "hero", true);
+  b->SetImage("npcportrait", "hero", true);
+  fitted->SetImage("npcportrait", "hero", Fit::FitHeight, true);
+  using Canvas = Zov::Effect::RenderTextureCanvas::RenderTextureCanvas;
+  auto group = Canvas::Instance()->GetCanvas(RenderTextureAtlas::Instance()->CanvasName());
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->Items().size(), 2u);
+
+  group->sceneObject()->SetActive(false);
+  for (const auto& image : {a, b, fitted}) {
+    EXPECT_EQ(image->targetTexture()->mainTexture()->name, "Black");
+    EXPECT_EQ(image->targetTexture()->uvRect, (Engine::Rect{0, 0, 1, 1}));
+    ASSERT_TRUE(image->Handler());
+    EXPECT_FALSE(image->Handler()->IsOnCanvas());
+  }
+  EXPECT_EQ(fitted->targetTexture()->height(), 32) << "black keeps the size it had";
+  EXPECT_TRUE(group->Items().empty());
+  EXPECT_FALSE(group->IsChangeCanvas()) << "no repack of a group being torn down";
+  EXPECT_EQ(RenderTextureAtlas::Instance()->CachedCount(), 0u);
+  StepFrames(2);
+
+  Engine::DestroyImmediate(group->sceneObject());
+  a->RefreshImage();
+  ASSERT_TRUE(a->Handler()->IsOnCanvas());
+  EXPECT_NE(a->targetTexture()->mainTexture()->name, "Black");
+  EXPECT_EQ(RenderTextureAtlas::Instance()->CachedCount(), 1u);
+  EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "display_fixture.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/template.h"
 #include "display/display_shaders.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/particle_system.h"
@@ -328,6 +329,34 @@ TEST_F(DisplayManagerPlayTest, TouchEffectsAreTakenOverOldestFirstAndScreenCopie
   EXPECT_EQ(anchor->transform()->childCount(), 0);
   EXPECT_EQ(screens->PlayNewScreenEffect("screen_missing", {}, Engine::Vector3{}, nullptr), -1);
   EXPECT_TRUE(log->Contains("[ScreenEffectManager] GetOrLoadScreenEffect : <color=yellow>screen_missing</color>"));
+}
+
+// A screen effect that ends itself: shown twice it is not restarted; its 2D
+// copies get no key, stand at z 0, and call their end callback once.
+TEST_F(DisplayManagerPlayTest, ASelfEndingScreenEffectRunsOnceAndItsCopiesEndThemselves) {
+  Engine::TemplateResources::Register(
+      "DisplayTest/screen_banner",
+      Engine::TemplateBuilder("screen_banner")
+          .Add<Zov::Scene::Display::FX::AutoDestructEffect>({{"_LifeTime", 0.3}, {"_Disable", true}})
+          .Make());
+  auto* screens = manager->screenEffectManager();
+  auto shared = screens->ShowScreenEffect("screen_banner");
+  ASSERT_TRUE(shared);
+  RunFor(0.2);
+  EXPECT_EQ(screens->ShowScreenEffect("screen_banner"), shared);
+  RunFor(0.15);
+  EXPECT_FALSE(shared->activeSelf()) << "the second show did not restart its lifetime";
+
+  int ended = 0;
+  EXPECT_EQ(screens->PlayNewScreenEffect("screen_banner", {}, Engine::Vector3{1, 2, 3}, [&ended] { ++ended; }), -1);
+  EXPECT_EQ(screens->RunningCopies(), 0u);
+  const auto running = Engine::FindObjectsOfType<Zov::Scene::Display::FX::AutoDestructEffect>();
+  ASSERT_EQ(running.size(), 1u) << "the copy; the shared one stays hidden";
+  EXPECT_NE(running[0]->sceneObject(), shared);
+  EXPECT_EQ(running[0]->transform()->localPosition(), (Engine::Vector3{1, 2, 0}));
+  RunFor(0.5);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(Engine::FindObjectsOfType<Zov::Scene::Display::FX::AutoDestructEffect>().empty());
 }
 
 TEST_F(DisplayManagerPlayTest, CachedTemplatesExpireAtTheStepAfterOneThatMeasuredOverTenMinutes) {

@@ -12,6 +12,8 @@
 
 #include "core/pool/storage.h"
 #include "core/util/game/bundle_define.h"
+#include "display/canvas/render_texture_atlas.h"
+#include "display/canvas/render_texture_canvas_section.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
@@ -385,6 +387,52 @@ TEST_F(EpisodePortraitFixture, APortraitLoadsWithItsRowAndReplacesTheOneBefore) 
   ASSERT_TRUE(popup);
   StepFrames(2);
   EXPECT_EQ(Portraits(popup), std::vector<std::string>{"captain"});
+}
+
+
+// An animated portrait stands on its pivot moved by the source's display
+// offset: on every line, not only the first, although the popup puts the
+// image back on the pivot before each one.
+class EpisodeAnimatedPortraitFixture : public EpisodeFixture {
+ protected:
+  void SetUp() override {
+    EpisodeFixture::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::tutorial_scene.LoadTable(
+        R"([{"KEY":21,"GROUP":8,"CHAR_RES_TYPE":"anime","CHAR_RES":"npcportrait:hero","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990007,"ORDER":1},
+            {"KEY":22,"GROUP":8,"CHAR_RES_TYPE":"anime","CHAR_RES":"npcportrait:hero","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990007,"ORDER":2},
+            {"KEY":23,"GROUP":8,"CHAR_RES_TYPE":"anime_half","CHAR_RES":"npcportrait:hero","POSITION":1,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990007,"ORDER":3}])",
+        false));
+    Engine::TemplateResources::Register(
+        "EpisodeTest/hero",
+        Engine::TemplateBuilder("hero")
+            .Add<Zov::Effect::RenderTextureCanvas::RenderTextureCanvasSource>(
+                {{"_size", Engine::Vector2{20, 40}},
+                 {"_textureOffsets", std::vector<std::string>{"0 0 0 none", "0 12 0 speaker"}}})
+            .Make());
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(
+        [](int, const std::string& name) { return Engine::TemplateResources::Load("EpisodeTest/" + name); });
+  }
+  void TearDown() override {
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+    EpisodeFixture::TearDown();
+  }
+  static Engine::Vector3 Raised(const Ref<Widgets::Widget>& pivot) {
+    const Engine::Vector3 p = pivot->transform()->localPosition();
+    return {p.x, p.y + 12, p.z};
+  }
+};
+
+TEST_F(EpisodeAnimatedPortraitFixture, EveryLineStandsTheCharacterOnItsPivotRaisedByItsOffset) {
+  auto popup = Play(8);
+  ASSERT_TRUE(popup && popup->renderimageCharacter && popup->widgetCharacterPivot && popup->widgetCharacterHalfPivot);
+  const auto image = popup->renderimageCharacter;
+  ASSERT_TRUE(image->Handler() && image->Handler()->IsOnCanvas());
+  EXPECT_EQ(image->transform()->localPosition(), Raised(popup->widgetCharacterPivot));
+  for (const auto& pivot : {popup->widgetCharacterPivot, popup->widgetCharacterHalfPivot}) {
+    StepFrames(5);
+    Tap(popup->buttonNext);
+    EXPECT_EQ(image->transform()->localPosition(), Raised(pivot)) << pivot->sceneObject()->name();
+  }
 }
 
 }  // namespace
