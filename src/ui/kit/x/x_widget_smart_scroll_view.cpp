@@ -1,8 +1,8 @@
 #include "ui/kit/x/x_widget_smart_scroll_view.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/number/number.h"
 #include "core/ui/ui_opening_rows.h"
 #include "core/x/x_util_scene.h"
 #include "platform/engine/scene_object.h"
@@ -102,9 +102,9 @@ std::optional<int> XWidgetSmartScrollViewManager::FirstIndexInWindow() const {
   const float hi = horizontal ? max->localPosition().x : max->localPosition().y;
   // Horizontal entries run towards +x from the start, vertical ones towards -y.
   const float step = horizontal ? offset : -offset;
-  const float first = step == 0.0f ? 0.0f : std::ceil(((horizontal ? lo : hi) - origin) / step);
-  if (!(first < static_cast<float>(count))) return std::nullopt;
-  const int index = first > 0.0f ? static_cast<int>(first) : 0;
+  const int first = step == 0.0f ? 0 : Zov::Number::CeilToInt32(((horizontal ? lo : hi) - origin) / step);
+  if (first >= count) return std::nullopt;
+  const int index = std::max(first, 0);
   const float at = origin + step * static_cast<float>(index);
   if (at < lo || at > hi) return std::nullopt;
   return index;
