@@ -46,6 +46,13 @@ std::optional<int64_t> ParseInt64(const std::string& text) {
   return n;
 }
 
+// `to` - `from` taken whole (unsigned, so the width of the whole 64-bit range
+// does not wrap), then rounded once to a float.
+float Distance(int64_t from, int64_t to) {
+  const auto f = static_cast<uint64_t>(from), t = static_cast<uint64_t>(to);
+  return to >= from ? static_cast<float>(t - f) : -static_cast<float>(f - t);
+}
+
 bool IsBlank(const std::string& text) {
   for (char32_t c : Input_::ToCharacters(text))
     if (!Input_::IsUnicodeWhiteSpace(c)) return false;
@@ -228,10 +235,11 @@ ElementSlider& ElementSlider::UpdateProgressBar() {
 
 ElementSlider& ElementSlider::PlaceProgressBar() {
   if (!_progressBar) return *this;
-  // An empty range sits at the start, never a division by zero.
+  // An empty range sits at the start, never a division by zero. The
+  // distances are taken whole before they become floats: far from zero a
+  // float steps by more than a narrow range is wide.
   const float p = _max == _min ? 0.0f
-                               : (static_cast<float>(_value) - static_cast<float>(_min)) /
-                                     (static_cast<float>(_max) - static_cast<float>(_min));
+                               : Distance(_min, _value) / Distance(_min, _max);
   _progressBar->SetValue(p, false);
   return *this;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "core/number/number.h"
 #include "platform/engine/material.h"
@@ -163,7 +164,12 @@ void Emoji::Build() {
   Engine::Ref<Engine::SceneObject> atlasObject = Engine::SceneObject::Create("Atlas");
   atlasObject->transform()->SetParent(transform(), false);
   _atlas = atlasObject->AddComponent<Widgets::AtlasComponent>();
-  _atlas->spriteMaterial = Engine::Material{"Diffuse"};
+  // The sprites are cut from the packed picture: the atlas holds it and its
+  // material draws it.
+  Engine::Material material{"Diffuse"};
+  material.mainTexture(_atlasTexture);
+  _atlas->spriteMaterial = std::move(material);
+  _atlas->atlas->texture = _atlasTexture;
   for (size_t i = 0; i < packed.size() && i < textures.size(); ++i) {
     const Engine::Rect r = ToSpriteRect(packed[i], _atlasTexture->width(), _atlasTexture->height());
     Widgets::SpriteData sprite;

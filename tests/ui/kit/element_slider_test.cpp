@@ -90,6 +90,22 @@ TEST_F(ElementSliderTest, TheRangeEndsAndTheMinimumOneRule) {
   EXPECT_EQ(slider->value(), 1) << "the range alone does not clamp the value";
 }
 
+// The bar's place is the value's distance from the minimum over the range's
+// width, each taken whole before it becomes a float: a narrow range far from
+// zero (amounts in the billions) still shows where its value stands.
+TEST_F(ElementSliderTest, TheBarPlacesANarrowRangeFarFromZero) {
+  const int64_t base = 10'000'000'000;  // floats step by 1024 here
+  slider->SetMinMax(base, base + 10).SetValue(base + 5, false);
+  EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+  slider->SetValue(base + 10, false);
+  EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+  // The range's whole width does not wrap round.
+  slider->SetMinMax(INT64_MIN, INT64_MAX).SetValue(INT64_MAX, false);
+  EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+  slider->SetValue(0, false);
+  EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+}
+
 TEST_F(ElementSliderTest, AWholeSixtyFourBitRangeStaysInsideIt) {
   slider->SetMinMax(INT64_MIN, INT64_MAX);
   DragTo(1);

@@ -263,6 +263,35 @@ TEST_F(ElementToggleGroupTest, AMultipleSelectionGroupFlipsTheClickedTabOnly) {
   EXPECT_EQ(told, (V{"change 1 on", "true 1", "change 1 off", "false 1", "click 1 off"}));
 }
 
+// Locking the group's buttons switches each member off through its notified
+// change, so the group's own rules run on it: a single-selection group puts
+// its first tab back on (locked, and told), while a multiple-selection group
+// lets the tab go off and, by re-applying that state, frees its button again.
+TEST_F(ElementToggleGroupTest, LockingTheButtonsSwitchesMembersOffByTheGroupsRules) {
+  struct Case {
+    bool single;
+    const char* states;
+    const char* buttons;
+    V told;
+  } cases[] = {
+      {true, "100", "---", {"change 0 on", "true 0"}},
+      {false, "000", "e--", {"change 0 off", "false 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.single ? "single" : "multiple");
+    tabs.clear();
+    told.clear();
+    Make(c.single);
+    group->SetButtonEnable(false);
+    EXPECT_EQ(States(), c.states);
+    EXPECT_EQ(Buttons(), c.buttons);
+    EXPECT_EQ(told, c.told);
+    group->SetButtonEnable(true);
+    EXPECT_EQ(Buttons(), "eee");
+    EXPECT_EQ(States(), c.states) << "freeing the buttons changes no state";
+  }
+}
+
 TEST_F(ElementToggleGroupTest, AMemberCutOffFromItsEntryIsIgnoredUntilTheNextRefresh) {
   Make(true);
   // A screen assigns the member's change handler outright.

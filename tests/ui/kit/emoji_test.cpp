@@ -110,6 +110,12 @@ TEST_F(EmojiTest, TheAtlasHoldsASpriteAndASymbolForEveryEmoji) {
   EXPECT_EQ(atlas->sceneObject()->name(), "Atlas");
   EXPECT_TRUE(atlas->transform()->IsChildOf(emoji->transform()));
   EXPECT_EQ(atlas->spriteMaterial->name, "Diffuse");
+  // The sprites are cut from the packed picture: the material draws it and
+  // the atlas holds it, else every emoji would draw as an empty box.
+  const std::shared_ptr<Engine::Texture> picture = atlas->atlas->texture;
+  ASSERT_TRUE(picture) << "the atlas has its packed picture";
+  EXPECT_EQ(atlas->spriteMaterial->mainTexture(), picture);
+  EXPECT_GT(picture->width(), 16) << "grown by the packing from its first 1 x 1";
   ASSERT_EQ(atlas->spriteList().size(), 1738u);
   std::set<std::pair<int, int>> places;
   for (const auto& sprite : atlas->spriteList()) {

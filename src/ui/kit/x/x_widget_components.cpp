@@ -2,6 +2,8 @@
 
 #include "platform/widgets/template_state.h"
 
+#include <cmath>
+
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
@@ -58,6 +60,14 @@ void ApplyOrder(const std::vector<Engine::Ref<Engine::Renderer>>& renderers, int
 }
 
 Engine::Vector3 Divide(Engine::Vector3 a, Engine::Vector3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+
+// `own` with the parents' scale `s` cancelled axis by axis. An axis the
+// parents flatten to nothing (a popup growing from zero) cannot be
+// cancelled: it keeps its own scale instead of becoming infinite.
+Engine::Vector3 Cancel(Engine::Vector3 own, Engine::Vector3 s) {
+  auto axis = [](float o, float p) { return p != 0.0f && std::isfinite(p) ? o / p : o; };
+  return {axis(own.x, s.x), axis(own.y, s.y), axis(own.z, s.z)};
+}
 }  // namespace
 
 XWidgetSetRenderQueue::XWidgetSetRenderQueue(const XWidgetSetRenderQueue& other)
@@ -174,7 +184,7 @@ void XWidgetScaleLocker::Start() {
   if (!t) return;
   const Engine::Vector3 own = t->localScale();
   const Engine::Vector3 parents = parentTransform ? parentTransform->localScale() : Divide(t->lossyScale(), own);
-  t->localScale(Divide(own, parents));
+  t->localScale(Cancel(own, parents));
   // The scale it starts with is its made one: a hand-out of its tree keeps it.
   Widgets::TemplateState::PlaceIsMade(t);
 }

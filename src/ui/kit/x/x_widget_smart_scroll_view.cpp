@@ -1,5 +1,8 @@
 #include "ui/kit/x/x_widget_smart_scroll_view.h"
 
+#include <algorithm>
+
+#include "core/number/number.h"
 #include "core/ui/ui_opening_rows.h"
 #include "core/x/x_util_scene.h"
 #include "platform/engine/scene_object.h"
@@ -89,10 +92,39 @@ void XWidgetSmartScrollViewManager::ResetPosition() {
 
 void XWidgetSmartScrollViewManager::Update() { Tick(); }
 
+std::optional<int> XWidgetSmartScrollViewManager::FirstIndexInWindow() const {
+  const int count = DataCount();
+  if (count <= 0 || !start || !min || !max) return std::nullopt;
+  const bool horizontal = movement == Movement::Horizontal;
+  const Engine::Vector3 view = scroll_view ? scroll_view->transform()->localPosition() : Engine::Vector3{};
+  const float origin = horizontal ? start->localPosition().x + view.x : start->localPosition().y + view.y;
+  const float lo = horizontal ? min->localPosition().x : min->localPosition().y;
+  const float hi = horizontal ? max->localPosition().x : max->localPosition().y;
+  // Horizontal entries run towards +x from the start, vertical ones towards -y.
+  const float step = horizontal ? offset : -offset;
+  const int first = step == 0.0f ? 0 : Zov::Number::CeilToInt32(((horizontal ? lo : hi) - origin) / step);
+  if (first >= count) return std::nullopt;
+  const int index = std::max(first, 0);
+  const float at = origin + step * static_cast<float>(index);
+  if (at < lo || at > hi) return std::nullopt;
+  return index;
+}
+
 void XWidgetSmartScrollViewManager::Tick() {
   // By index: the second pass appends the items it grows, and they take part.
   for (size_t i = 0; i < item_list.size(); ++i) {
     if (auto item = item_list[i]) item->Tick_Remove();
+  }
+  // Items grow only from living neighbours: with none left alive (the view
+  // jumped past the whole window, or the count fell to nothing and came
+  // back), the entry that lies in the window starts the list again.
+  const bool anyAlive = std::any_of(item_list.begin(), item_list.end(), [](const auto& item) {
+    return item && item->sceneObject() && item->sceneObject()->activeInHierarchy();
+  });
+  if (!anyAlive) {
+    if (const std::optional<int> index = FirstIndexInWindow()) {
+      if (auto item = NewItem()) item->Init(Engine::Ref<XWidgetSmartScrollViewManager>(this), *index);
+    }
   }
   for (size_t i = 0; i < item_list.size(); ++i) {
     if (auto item = item_list[i]) item->Tick_MakeNextAndPrev();

@@ -7,6 +7,7 @@
 // copy of the sample item is made, so a list of any length keeps about one
 // window of objects.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -59,9 +60,13 @@ class XWidgetSmartScrollViewManager : public Engine::Component {
   void Update() override;
 
  private:
-  // Removes the items that left the window, then grows the neighbours of
-  // those left (items grown in the pass are visited in it too).
+  // Removes the items that left the window, starts the list again when none
+  // is left alive, then grows the neighbours of those left (items grown in
+  // the pass are visited in it too).
   void Tick();
+  // The first entry whose place lies in the window as the view stands now;
+  // none when no entry does.
+  std::optional<int> FirstIndexInWindow() const;
 };
 
 class XWidgetSmartScrollViewItem : public Engine::Component {

@@ -104,27 +104,30 @@ TEST_F(XComponentsTest, TheScaleLockerCancelsItsParentsScale) {
   struct Case {
     const char* name;
     bool byParentTransform;
+    Engine::Vector3 outerScale;
     Engine::Vector3 expected;  // the locked object's local scale
   } cases[] = {
       // Parents 2 x 4 combined: (2, 4, 1) with an own scale of (3, 3, 1).
-      {"combined parents", false, {1.5f, 0.75f, 1.0f}},
+      {"combined parents", false, {1, 4, 1}, {1.5f, 0.75f, 1.0f}},
       // The named transform's local scale only (the outer one, 4).
-      {"named transform", true, {0.75f, 0.75f, 1.0f}},
+      {"named transform", true, {4, 4, 1}, {0.75f, 0.75f, 1.0f}},
+      // A parent flattened to nothing (a popup that opens by growing from
+      // zero) cannot be cancelled: that axis keeps its own scale rather
+      // than becoming infinite.
+      {"parent at zero", false, {1, 0, 1}, {1.5f, 3.0f, 1.0f}},
+      {"named transform at zero", true, {0, 4, 1}, {3.0f, 0.75f, 1.0f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto outer = Engine::SceneObject::Create("Outer");
-    outer->transform()->localScale({1, 4, 1});
+    outer->transform()->localScale(c.outerScale);
     auto inner = Widgets::WidgetTools::AddChild(outer, "Inner");
     inner->transform()->localScale({2, 1, 1});
     auto locked = Widgets::WidgetTools::AddChild(inner, "Locked");
     locked->SetActive(false);
     locked->transform()->localScale({3, 3, 1});
     auto locker = locked->AddComponent<XWidgetScaleLocker>();
-    if (c.byParentTransform) {
-      outer->transform()->localScale({4, 4, 1});
-      locker->parentTransform = outer->transform();
-    }
+    if (c.byParentTransform) locker->parentTransform = outer->transform();
     locked->SetActive(true);
     // Recorded woken, before the locker starts, as a frame is: the scale
     // it starts with is the one a hand-out puts back.

@@ -198,12 +198,42 @@ TEST_F(SmartScrollTest, InitManagerAgainOnlyReplacesTheCount) {
   EXPECT_EQ(Alive(), (std::vector<int>{0, 1, 2}));
 }
 
+// Items grow only from living neighbours, so a window left with none alive
+// would stay blank for good: a jump past the whole window in one frame, or a
+// count that fell to nothing and came back. The list starts again from the
+// entry that lies in the window.
+TEST_F(SmartScrollTest, AWindowLeftWithNoItemAliveFillsAgain) {
+  for (Movement movement : {Movement::Vertical, Movement::Horizontal}) {
+    SCOPED_TRACE(static_cast<int>(movement));
+    count = 20;
+    Make(movement);
+    manager->InitManager([this] { return count; });
+    // Content moved by 1000 at once: entries 10 to 14 now lie in the window.
+    view->MoveRelative(movement == Movement::Vertical ? Vector3{0, 1000, 0} : Vector3{-1000, 0, 0});
+    StepFrame();
+    EXPECT_EQ(Alive(), (std::vector<int>{10, 11, 12, 13, 14}));
+    EXPECT_LE(manager->item_list.size(), 6u) << "the disabled items were reused";
+
+    count = 0;
+    StepFrame();
+    EXPECT_TRUE(Alive().empty());
+    count = 12;  // entries 10 and 11 are left in the window
+    StepFrame();
+    EXPECT_EQ(Alive(), (std::vector<int>{10, 11}));
+    Engine::Destroy(root);
+    StepFrame();
+  }
+}
+
 TEST_F(SmartScrollTest, NoDataMakesNothing) {
   Make(Movement::Vertical);
   count = 0;
   manager->InitManager([this] { return count; });
   StepFrame();
   EXPECT_TRUE(manager->item_list.empty());
+  count = 3;  // data that comes later shows from the next frame
+  StepFrame();
+  EXPECT_EQ(Alive(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(SmartScrollTest, ResetStartsOverFromTheFirstEntryWithoutNewCopies) {
