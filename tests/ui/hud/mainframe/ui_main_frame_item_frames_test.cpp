@@ -12,6 +12,7 @@
 #include "data/records/event_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/mission_records.h"
+#include "data/records/skin_records.h"
 #include "data/records/web_envelope.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
@@ -369,6 +370,41 @@ TEST_F(ItemFramesTest, TheFreeStandingVipBadgeDrawsTheGrade) {
   EXPECT_EQ(badge->spriteActiveNumber[0]->spriteName + badge->spriteActiveNumber[1]->spriteName, "03");
   Tap(badge->buttonVip);
   EXPECT_EQ(shortcuts, V{MF::VipBadgeFrame::kVipNode});
+}
+
+// The free box's wait is a task timer: when it runs out the badge's red dot
+// comes on by itself, with no word from the server, and a new wait puts it
+// out again. Both badges share the rule.
+TEST_F(ItemFramesTest, TheVipRedDotComesOnWhenTheFreeBoxWaitEnds) {
+  const auto dot = [](const Ref<MF::VipBadgeFrame>& badge) {
+    auto icon = badge->reddot ? badge->reddot->IconReddot() : Ref<Zov::Scene::Ui::UiIconReddot>();
+    return icon && Shown(icon->spriteReddot);
+  };
+  const auto wait = [](int64_t seconds) {
+    auto privilege = std::make_shared<P::VIPPrivilegeInfo>();
+    privilege->next_free_box_time = Now() + seconds;
+    Zov::Data::Manager::UpdateSourceData({privilege});
+  };
+  for (const char* name : {"UiMainFrameVIP", "UiVipButtonFrame"}) {
+    SCOPED_TRACE(name);
+    InstallFrames({std::string("ui_frame/") + name});
+    Ref<MF::VipBadgeFrame> badge = std::string(name) == "UiMainFrameVIP"
+                                       ? Ref<MF::VipBadgeFrame>(main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameVIP>(false))
+                                       : Ref<MF::VipBadgeFrame>(main->ControllerbleLayer->OpenUiFrame<MF::UiVipButtonFrame>(false));
+    ASSERT_TRUE(badge);
+    wait(30);
+    StepFrames(2);
+    EXPECT_FALSE(dot(badge)) << "the free box is still on its way";
+    RunFor(31, 0.5);
+    EXPECT_TRUE(dot(badge)) << "the wait ran out";
+    wait(30);
+    StepFrames(2);
+    EXPECT_FALSE(dot(badge)) << "taken: a new wait";
+    RunFor(31, 0.5);
+    EXPECT_TRUE(dot(badge)) << "and that one ends the same way";
+    badge->Close();
+    StepFrames(2);
+  }
 }
 
 TEST_F(ItemFramesTest, TheVipBadgesActivationEffectPlaysFromItsTemplateAtThePivot) {
