@@ -12,6 +12,7 @@
 #include "data/records/event_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/mission_records.h"
+#include "data/records/module_records.h"
 #include "data/records/skin_records.h"
 #include "data/records/web_envelope.h"
 #include "data/state/state_seams.h"
@@ -19,7 +20,10 @@
 #include "data/store/local/ordered_toast.h"
 #include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
+#include "data/store/categories/module.h"
 #include "data/store/categories/vip.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
@@ -352,6 +356,62 @@ TEST_F(ItemFramesTest, TheCornerButtonsFollowMailGuildAndItems) {
   StepFrames(2);
   EXPECT_TRUE(Shown(item->buttonItemLimit));
   EXPECT_TRUE(Shown(item->spriteItemNew));
+}
+
+// The captain button: a red dot while the captains' hall is open (the
+// command centre at its opening level) and some captain can be raised (here:
+// one not yet held whose pieces are all there); a command-centre upgrade
+// alone turns it on. The tap opens the captain list.
+TEST_F(ItemFramesTest, TheCaptainButtonsDotNeedsAnOpenHallAndAnUpgradableCaptain) {
+  ASSERT_TRUE(Tables::Manager::hero_list.LoadTable(R"([{"KEY":"bo","USE":1,"GRADE":3}])", false));
+  ASSERT_TRUE(Tables::Manager::hero_base.LoadTable(
+      R"([{"KEY":"bo_1","LIST_KEY":"bo","STAR":1,"NEED_ITEM":21000001,"NEED_NUM":2}])", false));
+  ASSERT_TRUE(Tables::Manager::item_base.LoadTable(R"([{"KEY":21000001,"KIND":21}])", false));
+  ASSERT_TRUE(Tables::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_CONTENTS_HERO","VALUE":"3","TYPE":"int"}])", true));
+  const auto pieces = [](int32_t amount) {
+    P::Item item;
+    item.item_id = "21000001";
+    item.amount = amount;
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::Heroes>(std::vector<P::hero>{}), std::make_shared<P::Items>(std::vector<P::Item>{item})});
+  };
+  const auto commandCentre = [](int32_t level) {
+    auto centre = std::make_shared<P::commandcenter_module>();
+    centre->module_id = "cc";
+    centre->module_type = "commandcenter";
+    centre->level = level;
+    Zov::Data::Manager::Module::Resister(centre);
+    Zov::Data::Manager::UpdateSourceData({centre});
+  };
+  auto hall = std::make_shared<P::mothertower_module>();
+  hall->module_id = "hall";
+  hall->module_type = "mothertower";
+  hall->level = 1;
+  Zov::Data::Manager::Module::Resister(hall);
+  Zov::Data::Manager::UpdateSourceData({hall});
+  // The base as it stands when the HUD opens.
+  commandCentre(2);
+  auto captain = Open<MF::UiMainFrameCaptain>("UiMainFrameCaptain");
+  ASSERT_TRUE(captain);
+  StepFrames(2);
+  const auto dot = [&] {
+    auto icon = captain->reddotCaptain->IconReddot();
+    return icon && Shown(icon->spriteReddot);
+  };
+  pieces(2);
+  StepFrames(2);
+  EXPECT_FALSE(dot()) << "the hall opens with the command centre's level 3";
+  commandCentre(3);
+  StepFrames(2);
+  EXPECT_TRUE(dot()) << "open, and all the pieces there";
+  pieces(1);
+  StepFrames(2);
+  EXPECT_FALSE(dot()) << "a piece short";
+  Tap(captain->buttonCaptain);
+  EXPECT_EQ(shortcuts, V{MF::UiMainFrameCaptain::kCaptainListNode});
+  Tables::Manager::hero_list.dicData.Clear();
+  Tables::Manager::hero_base.dicData.Clear();
+  Tables::Manager::item_base.dicData.Clear();
 }
 
 // The free-standing VIP entries: the badge draws like the menu's, and the
