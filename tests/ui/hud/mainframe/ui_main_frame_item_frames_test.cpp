@@ -324,15 +324,31 @@ TEST_F(ItemFramesTest, TheCornerButtonsFollowMailGuildAndItems) {
   EXPECT_EQ(Paths(), V{"/api/user/account/message/get_badges"});
   Tap(mail->buttonMail);
   EXPECT_EQ(shortcuts, V{MF::UiMainFrameMail::kMailMainNode});
-  // Out of a guild, never in one: the join information.
+  // Out of a guild, never in one: the join information, and no call.
+  InstallFrames({"ui_frame/UiPopupGuildJoinInfo"});
+  const auto joinInfo = [] {
+    auto type = Zov::UI_::FindFrameClass(MF::UiMainFrameGuild::kGuildJoinInfo);
+    return type && Zov::UI_::GetPopUp(*type);
+  };
   Tap(guild->buttonGuild);
   StepFrames(2);
-  EXPECT_TRUE(Paths().size() == 1u) << "no guild call out of a guild";
+  EXPECT_TRUE(joinInfo());
+  EXPECT_EQ(Paths().size(), 1u) << "no guild call out of a guild";
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
   // In a guild the tap reads the guild first.
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
   Tap(guild->buttonGuild);
   StepFrames(3);
   EXPECT_EQ(Paths().back(), "/api/guild/info");
+  // Out of it again, a former member: the guild list, not the join
+  // information, and no call.
+  const size_t calls = Paths().size();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+  Tap(guild->buttonGuild);
+  StepFrames(2);
+  EXPECT_FALSE(joinInfo());
+  EXPECT_EQ(Paths().size(), calls);
   // Items: one expiring within the day shows the limit button; one without
   // an expiry time, or expiring after the day, does not.
   auto inventory = std::make_shared<P::Inventory>();
