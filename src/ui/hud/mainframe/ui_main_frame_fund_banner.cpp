@@ -373,7 +373,10 @@ void UiMainFrameFundBanner::CreateBanners() {
           timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
             if (!self) return;
             std::vector<int32_t> keys;
-            for (const EventRow* r : self->_fundMenuDataList) keys.push_back(r->KEY);
+            // An offer whose row a table reload dropped has no key to keep.
+            for (const EventRow* r : self->_fundMenuDataList) {
+              if (r != nullptr) keys.push_back(r->KEY);
+            }
             self->SetFundMenuListData(&keys);
             self->CreateBanners();
           })));

@@ -390,10 +390,10 @@ void UiMainFrameMissionShortcut::OnClickRecieveReward(const std::shared_ptr<T::M
   using Call = Net::Web::Protocol::MissionGetReward;
   Zov::Scene::Ui::SendFor(*this,
       std::make_shared<Call>(mission->MissionId), [self](Call&) { self->isSending.Answered(); },
-      [self](Call&) {
-        self->isSending.Clear();
-      },
-      nullptr, LockType::None);
+      [self](Call&) { self->isSending.Clear(); },
+      // A refused or lost claim must not block every later claim from the
+      // banner, which the HUD keeps for the session: the player may tap again.
+      [self](Call&) { self->isSending.Clear(); }, LockType::None);
 }
 
 Engine::Ref<Engine::SceneObject> UiMainFrameMissionShortcut::FindSceneObject(const std::string&, const std::string& id) {

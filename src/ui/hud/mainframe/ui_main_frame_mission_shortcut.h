@@ -81,8 +81,7 @@ class UiMainFrameMissionShortcut
   Engine::Ref<Widgets::Table> tableMission;
   Engine::Ref<UiFrameBottomMissionShortcutGuide> uiframeGuide;
 
-  // A reward claim is in flight; a failed claim leaves it set.
-  // A reward request is outstanding.
+  // A reward claim is in flight (until its answer, success or failure).
   Zov::Scene::Ui::OutstandingCall isSending;
 
   // The fold state every banner shares.

@@ -305,6 +305,22 @@ TEST_F(FundBannerTest, TheBankOfferCountsItsDepositDownAndIsNewOnceItMatures) {
   EXPECT_EQ(TakeHudLines().back(), "UiMainFrameFundBanner: shows " + Zov::Extension::ToLocalize(109101) + " (2 of 2), new");
 }
 
+// The tables are loaded again at a session start, and the new ones may lack
+// an offer the banner still lists: an event's end then builds the list from
+// the offers whose rows are still there.
+TEST_F(FundBannerTest, AnOfferWhoseRowWentIsLeftOutWhenTheListIsBuiltAgain) {
+  menuAnswer = MenuAnswer({10, 20}, {{10, 100}, {20, 50}}, {});
+  ASSERT_TRUE(OpenMenu());
+  ASSERT_EQ(Entries().size(), 2u);
+  std::string rows = kEventRows;
+  const std::string ten = R"({"KEY":10,"_NAME":109103,"SORT_FUND":3,"ICON_MENU":"icon_10"},)";
+  ASSERT_NE(rows.find(ten), std::string::npos);
+  rows.erase(rows.find(ten), ten.size());
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(rows, false));
+  RunFor(52, 0.5);
+  EXPECT_EQ(Entries(), V{"icon_20 " + Zov::Extension::ToLocalize(109103)});
+}
+
 TEST_F(FundBannerTest, ACommandCentreChangeAsksForTheOffersAgain) {
   auto cc = std::make_shared<P::commandcenter_module>();
   cc->module_id = "cc";

@@ -12,13 +12,18 @@
 #include "data/records/event_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/mission_records.h"
+#include "data/records/module_records.h"
+#include "data/records/skin_records.h"
 #include "data/records/web_envelope.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
+#include "data/store/categories/module.h"
 #include "data/store/categories/vip.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
@@ -319,15 +324,31 @@ TEST_F(ItemFramesTest, TheCornerButtonsFollowMailGuildAndItems) {
   EXPECT_EQ(Paths(), V{"/api/user/account/message/get_badges"});
   Tap(mail->buttonMail);
   EXPECT_EQ(shortcuts, V{MF::UiMainFrameMail::kMailMainNode});
-  // Out of a guild, never in one: the join information.
+  // Out of a guild, never in one: the join information, and no call.
+  InstallFrames({"ui_frame/UiPopupGuildJoinInfo"});
+  const auto joinInfo = [] {
+    auto type = Zov::UI_::FindFrameClass(MF::UiMainFrameGuild::kGuildJoinInfo);
+    return type && Zov::UI_::GetPopUp(*type);
+  };
   Tap(guild->buttonGuild);
   StepFrames(2);
-  EXPECT_TRUE(Paths().size() == 1u) << "no guild call out of a guild";
+  EXPECT_TRUE(joinInfo());
+  EXPECT_EQ(Paths().size(), 1u) << "no guild call out of a guild";
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
   // In a guild the tap reads the guild first.
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
   Tap(guild->buttonGuild);
   StepFrames(3);
   EXPECT_EQ(Paths().back(), "/api/guild/info");
+  // Out of it again, a former member: the guild list, not the join
+  // information, and no call.
+  const size_t calls = Paths().size();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+  Tap(guild->buttonGuild);
+  StepFrames(2);
+  EXPECT_FALSE(joinInfo());
+  EXPECT_EQ(Paths().size(), calls);
   // Items: one expiring within the day shows the limit button; one without
   // an expiry time, or expiring after the day, does not.
   auto inventory = std::make_shared<P::Inventory>();
@@ -353,6 +374,62 @@ TEST_F(ItemFramesTest, TheCornerButtonsFollowMailGuildAndItems) {
   EXPECT_TRUE(Shown(item->spriteItemNew));
 }
 
+// The captain button: a red dot while the captains' hall is open (the
+// command centre at its opening level) and some captain can be raised (here:
+// one not yet held whose pieces are all there); a command-centre upgrade
+// alone turns it on. The tap opens the captain list.
+TEST_F(ItemFramesTest, TheCaptainButtonsDotNeedsAnOpenHallAndAnUpgradableCaptain) {
+  ASSERT_TRUE(Tables::Manager::hero_list.LoadTable(R"([{"KEY":"bo","USE":1,"GRADE":3}])", false));
+  ASSERT_TRUE(Tables::Manager::hero_base.LoadTable(
+      R"([{"KEY":"bo_1","LIST_KEY":"bo","STAR":1,"NEED_ITEM":21000001,"NEED_NUM":2}])", false));
+  ASSERT_TRUE(Tables::Manager::item_base.LoadTable(R"([{"KEY":21000001,"KIND":21}])", false));
+  ASSERT_TRUE(Tables::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_CONTENTS_HERO","VALUE":"3","TYPE":"int"}])", true));
+  const auto pieces = [](int32_t amount) {
+    P::Item item;
+    item.item_id = "21000001";
+    item.amount = amount;
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::Heroes>(std::vector<P::hero>{}), std::make_shared<P::Items>(std::vector<P::Item>{item})});
+  };
+  const auto commandCentre = [](int32_t level) {
+    auto centre = std::make_shared<P::commandcenter_module>();
+    centre->module_id = "cc";
+    centre->module_type = "commandcenter";
+    centre->level = level;
+    Zov::Data::Manager::Module::Resister(centre);
+    Zov::Data::Manager::UpdateSourceData({centre});
+  };
+  auto hall = std::make_shared<P::mothertower_module>();
+  hall->module_id = "hall";
+  hall->module_type = "mothertower";
+  hall->level = 1;
+  Zov::Data::Manager::Module::Resister(hall);
+  Zov::Data::Manager::UpdateSourceData({hall});
+  // The base as it stands when the HUD opens.
+  commandCentre(2);
+  auto captain = Open<MF::UiMainFrameCaptain>("UiMainFrameCaptain");
+  ASSERT_TRUE(captain);
+  StepFrames(2);
+  const auto dot = [&] {
+    auto icon = captain->reddotCaptain->IconReddot();
+    return icon && Shown(icon->spriteReddot);
+  };
+  pieces(2);
+  StepFrames(2);
+  EXPECT_FALSE(dot()) << "the hall opens with the command centre's level 3";
+  commandCentre(3);
+  StepFrames(2);
+  EXPECT_TRUE(dot()) << "open, and all the pieces there";
+  pieces(1);
+  StepFrames(2);
+  EXPECT_FALSE(dot()) << "a piece short";
+  Tap(captain->buttonCaptain);
+  EXPECT_EQ(shortcuts, V{MF::UiMainFrameCaptain::kCaptainListNode});
+  Tables::Manager::hero_list.dicData.Clear();
+  Tables::Manager::hero_base.dicData.Clear();
+  Tables::Manager::item_base.dicData.Clear();
+}
+
 // The free-standing VIP entries: the badge draws like the menu's, and the
 // chat entry hides its whole object while the VIP chat is off and comes
 // back by itself.
@@ -369,6 +446,41 @@ TEST_F(ItemFramesTest, TheFreeStandingVipBadgeDrawsTheGrade) {
   EXPECT_EQ(badge->spriteActiveNumber[0]->spriteName + badge->spriteActiveNumber[1]->spriteName, "03");
   Tap(badge->buttonVip);
   EXPECT_EQ(shortcuts, V{MF::VipBadgeFrame::kVipNode});
+}
+
+// The free box's wait is a task timer: when it runs out the badge's red dot
+// comes on by itself, with no word from the server, and a new wait puts it
+// out again. Both badges share the rule.
+TEST_F(ItemFramesTest, TheVipRedDotComesOnWhenTheFreeBoxWaitEnds) {
+  const auto dot = [](const Ref<MF::VipBadgeFrame>& badge) {
+    auto icon = badge->reddot ? badge->reddot->IconReddot() : Ref<Zov::Scene::Ui::UiIconReddot>();
+    return icon && Shown(icon->spriteReddot);
+  };
+  const auto wait = [](int64_t seconds) {
+    auto privilege = std::make_shared<P::VIPPrivilegeInfo>();
+    privilege->next_free_box_time = Now() + seconds;
+    Zov::Data::Manager::UpdateSourceData({privilege});
+  };
+  for (const char* name : {"UiMainFrameVIP", "UiVipButtonFrame"}) {
+    SCOPED_TRACE(name);
+    InstallFrames({std::string("ui_frame/") + name});
+    Ref<MF::VipBadgeFrame> badge = std::string(name) == "UiMainFrameVIP"
+                                       ? Ref<MF::VipBadgeFrame>(main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameVIP>(false))
+                                       : Ref<MF::VipBadgeFrame>(main->ControllerbleLayer->OpenUiFrame<MF::UiVipButtonFrame>(false));
+    ASSERT_TRUE(badge);
+    wait(30);
+    StepFrames(2);
+    EXPECT_FALSE(dot(badge)) << "the free box is still on its way";
+    RunFor(31, 0.5);
+    EXPECT_TRUE(dot(badge)) << "the wait ran out";
+    wait(30);
+    StepFrames(2);
+    EXPECT_FALSE(dot(badge)) << "taken: a new wait";
+    RunFor(31, 0.5);
+    EXPECT_TRUE(dot(badge)) << "and that one ends the same way";
+    badge->Close();
+    StepFrames(2);
+  }
 }
 
 TEST_F(ItemFramesTest, TheVipBadgesActivationEffectPlaysFromItsTemplateAtThePivot) {

@@ -157,6 +157,32 @@ TEST_F(MissionBannerTest, ATapOnAReadyRowClaimsItOnceAndAPlainRowLeadsToTheMissi
   EXPECT_EQ(missionShortcuts, (V{"1:9"}));
 }
 
+// A claim the server refuses, or that is lost on the way, leaves the row
+// claimable: the next tap asks again, as the mission page does.
+TEST_F(MissionBannerTest, ARefusedClaimLetsThePlayerTapAgain) {
+  Engine::PlayerPrefs::SetInt(kPref, 0);
+  auto banner = OpenBanner();
+  PostMissions({{1, 10, 2}});
+  RunFor(0.6);
+  auto ready = banner->Rows()[0]->uiframeRecommandReward->scrollviewitemRecommandReward;
+  for (const int status : {500, 0}) {
+    SCOPED_TRACE(status);
+    answer = [status](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> {
+      if (status != 0) return ZovTest::FakeHttpClient::HttpError(status, "down");
+      return ZovTest::FakeHttpClient::Ok(R"({"status":1})");  // refused by the game
+    };
+    const size_t before = Paths().size();
+    Tap(ready);
+    StepFrames(5);
+    ASSERT_EQ(Paths().size(), before + 1);
+    EXPECT_FALSE(banner->isSending) << "a failed claim does not hold the banner";
+  }
+  answer = nullptr;
+  Tap(ready);
+  StepFrames(5);
+  EXPECT_EQ(Paths().size(), 3u) << "the third tap asks again";
+}
+
 // A claim still unanswered when the banner closes is dropped with the banner's
 // opening; opened again, the banner claims again, and the late answer changes
 // nothing of its new opening.

@@ -2,6 +2,7 @@
 // server's event alarms fill them: the entry the banner in the top-left menu
 // shows and its red dot, the free-standing button that hides and comes back
 // by itself, and the seven-day mission button with its dot and shortcut.
+#include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,46 @@ TEST_F(RewardCenterTest, TheBannerShowsTheEntryThatMostNeedsThePlayer) {
   StepFrames(2);
   EXPECT_FALSE(banner->IsShow());
   EXPECT_FALSE(row()->activeSelf());
+}
+
+// The top-left menu's seven-day row: shown while the reward centre offers the
+// seven-day missions, its dot lit by their alarm, and its tap the seven-day
+// event's shortcut; without the entry the row goes and a tap does nothing.
+TEST_F(RewardCenterTest, TheSevenDayRowFollowsTheRewardCentreAndItsAlarm) {
+  auto menu = OpenMenu();
+  ASSERT_TRUE(menu);
+  auto seven = menu->GetOpened<MF::UiMainFrameSenvenDaysMission>();
+  ASSERT_TRUE(seven);
+  const auto row = [&] { return menu->tableButtons->transform()->Find("UIType_UiMainFrameSenvenDaysMission")->sceneObject(); };
+  const auto dot = [&] { return HudTest::Shown(seven->reddot->IconReddot()->spriteReddot); };
+  const struct {
+    const char* what;
+    std::vector<int32_t> events;
+    std::vector<std::string> alarms;
+    bool shown;
+    bool redDot;
+  } cases[] = {
+      {"on offer, no alarm", {2, 103}, {}, true, false},
+      {"on offer, its alarm", {2, 103}, {"0/2/", "0/103/"}, true, true},
+      {"another event's alarm only", {2, 103}, {"0/2/"}, true, false},
+      {"not on offer", {2}, {"0/103/"}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostMenu(c.events);
+    PostAlarms(c.alarms);
+    StepFrames(2);
+    EXPECT_EQ(row()->activeSelf(), c.shown) << "the menu shows the row as the frame says";
+    EXPECT_EQ(seven->IsShow(), c.shown);
+    EXPECT_EQ(dot(), c.redDot);
+  }
+  // Hidden: the tap reaches nothing. Shown: the seven-day event's shortcut.
+  shortcuts.clear();
+  PostMenu({2, 103});
+  StepFrames(2);
+  ASSERT_TRUE(row()->activeSelf());
+  Tap(seven->button);
+  EXPECT_EQ(shortcuts, (V{"base 555"}));
 }
 
 TEST_F(RewardCenterTest, TheFreeStandingButtonAndTheSevenDayButtonComeBackByThemselves) {
