@@ -1,8 +1,9 @@
 // The event pictures of the content network against a loopback server: the
 // list fetched once however many widgets wait for it, a picture downloaded
 // once and read from the data folder on the next start, a changed checksum
-// fetched again, and a picture the list does not name left to the widget's
-// own texture with the loader's error line.
+// fetched again, a picture the list does not name left to the widget's own
+// texture with the loader's error line, and each language with its own set,
+// folder and place in memory.
 #include "ui/content/event/web_image.h"
 
 #include <gtest/gtest.h>
