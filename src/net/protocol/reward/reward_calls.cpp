@@ -4,6 +4,8 @@
 #include "data/tables/mission_tables.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
+#include "net/protocol/reward/attendance_invitation_calls.h"
+#include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -59,6 +61,15 @@ Ptr<Packet::ChapterMissionInfo> ChapterSummary(const Packet::ChapterInfo& info) 
 }
 
 }  // namespace
+
+void OnlineRewardCaptainReward::OnSuccess() {
+  const Response& r = *Receive;
+  Post({New<Packet::OnlineRewardCaptainData>(r.event_id, r.event_kind, r.keep_end_time, r.step, r.reward_index),
+        New<Packet::Items>(r.item_list), New<Packet::NotifyReceiveItems>(&r.reward)});
+  if (!r.reward.empty() && r.step == 0 && r.keep_end_time == 0) {
+    Manager::Send(std::make_shared<LobbyCheck>(), Zov::Scene::Ui::LockType::Delayed);
+  }
+}
 
 void GetSevenMissionReward::OnSuccess() {
   PostSevenDayReward(Zov::Table::Manager::mission_7days, Send.mission_id, *Receive);

@@ -24,8 +24,10 @@ ZOV_WEB_CALL_OPEN(OnlineRewardCaptainReward, Normal, "/api/user/reward/keeping/r
                    (int32_t, step), (List<int32_t>, reward_index, StartsEmpty), (Dict<int32_t>, reward, StartsEmpty),
                    (List<Item>, item_list, StartsEmpty)),
                   (event_kind, reward_step))
-  ZOV_POST(New<Packet::OnlineRewardCaptainData>(r.event_id, r.event_kind, r.keep_end_time, r.step, r.reward_index),
-           New<Packet::Items>(r.item_list), New<Packet::NotifyReceiveItems>(&r.reward))
+  // The record, the items and, after the last step (a reward with no further
+  // step or wait), a lobby check for the reward centre: that follows the
+  // answer whatever screen is open.
+  ZOV_CUSTOM
 };
 
 // The four seven-day calls: the key is sent as decimal text; the handler

@@ -190,10 +190,8 @@ UiFrameBannerTopItem::UiFrameBannerTopItem(const UiFrameBannerTopItem& other)
       spriteProgressNextView(other.spriteProgressNextView),
       buttonBannerItem(other.buttonBannerItem) {}
 
-UiFrameBannerTopItem::~UiFrameBannerTopItem() {
-  _timer.Dispose();
-  _cycleDelayRoutine.Dispose();
-}
+// The display routine is the banner's own and ends with it.
+UiFrameBannerTopItem::~UiFrameBannerTopItem() { _timer.Dispose(); }
 
 void UiFrameBannerTopItem::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
@@ -266,7 +264,7 @@ UiFrameBannerTopItem& UiFrameBannerTopItem::Set(const Information& event, std::f
 }
 
 UiFrameBannerTopItem& UiFrameBannerTopItem::ResetCycleDelay() {
-  BannerEnd(_cycleDelayRoutine);
+  if (_cycleDelayRoutine.IsValid()) StopCoroutine(std::exchange(_cycleDelayRoutine, Engine::RoutineHandle()));
   _cycling = false;
   _elapsed = 0;
   if (spriteProgressNextView) spriteProgressNextView->fillAmount(0.0f);
@@ -276,26 +274,48 @@ UiFrameBannerTopItem& UiFrameBannerTopItem::ResetCycleDelay() {
 UiFrameBannerTopItem& UiFrameBannerTopItem::StartCycleDelay() {
   ResetCycleDelay();
   _cycling = true;
-  Engine::Ref<UiFrameBannerTopItem> self(this);
-  _cycleDelayRoutine = Rx::EveryUpdate().Subscribe([self](int64_t) {
-    if (!self || !self->_cycling) return;
+  RunCycleDelay();
+  return *this;
+}
+
+// A centred banner counts only while it is shown: hidden (its page closed,
+// or it is out of the carousel's view) its routine stops, and shown again it
+// goes on from where it was.
+void UiFrameBannerTopItem::RunCycleDelay() {
+  if (!_cycling || _cycleDelayRoutine.IsValid() || !sceneObject()->activeInHierarchy()) return;
+  _cycleDelayRoutine = StartCoroutine(CycleDelay());
+}
+
+void UiFrameBannerTopItem::OnEnable() {
+  UiFrame::OnEnable();
+  RunCycleDelay();
+}
+
+void UiFrameBannerTopItem::OnDisable() {
+  StopCoroutine(std::exchange(_cycleDelayRoutine, Engine::RoutineHandle()));
+  UiFrame::OnDisable();
+}
+
+// The banner's own routine, so it stops with the banner's showing: a closed
+// carousel does not turn.
+Engine::Routine UiFrameBannerTopItem::CycleDelay() {
+  while (true) {
     // Read every frame: the setting may change while the banner runs.
     const auto center = Zov::Data::Manager::Event::EventCenter();
     const int32_t changeTime = center ? center->BannerChangeTime() : 0;
     // Without a change time the banner stays: nothing to count towards.
-    if (changeTime <= 0) return;
-    if (self->_elapsed < changeTime) {
-      self->_elapsed += Engine::FrameLoop::Main().Time().deltaTime;
-      if (self->spriteProgressNextView) {
-        self->spriteProgressNextView->fillAmount(static_cast<float>(std::min(1.0, self->_elapsed / changeTime)));
+    if (changeTime > 0 && _elapsed >= changeTime) break;
+    if (changeTime > 0) {
+      _elapsed += Engine::FrameLoop::Main().Time().deltaTime;
+      if (spriteProgressNextView) {
+        spriteProgressNextView->fillAmount(static_cast<float>(std::min(1.0, _elapsed / changeTime)));
       }
-      return;
     }
-    self->_cycling = false;
-    BannerEnd(self->_cycleDelayRoutine);
-    if (self->_onDurationEnd) self->_onDurationEnd(self->Index());
-  });
-  return *this;
+    co_await Engine::WaitForNextFrame();
+  }
+  _cycling = false;
+  _cycleDelayRoutine = Engine::RoutineHandle();
+  if (_onDurationEnd) _onDurationEnd(Index());
 }
 
 int UiFrameBannerTopItem::Index() const {

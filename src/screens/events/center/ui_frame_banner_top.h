@@ -10,6 +10,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "data/state/progress/event_center.h"
+#include "platform/engine/routine.h"
 #include "platform/rx/disposable.h"
 
 namespace Widgets {
@@ -99,9 +100,12 @@ class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {
   UiFrameBannerTopItem& Set(const Zov::Data::Target::EveneCenter::InformationPtr& event, std::function<void(int)> onDurationEnd);
   // Stops the display routine and empties the progress sprite.
   UiFrameBannerTopItem& ResetCycleDelay();
-  // Starts the display routine from nothing.
+  // Starts the display routine from nothing; it counts while the banner is shown.
   UiFrameBannerTopItem& StartCycleDelay();
+  // Whether the banner is the centred one, counting towards the next.
   bool IsCycling() const { return _cycling; }
+  // The display time counted so far.
+  double Elapsed() const { return _elapsed; }
   // The banner's position among its siblings.
   int Index() const;
   const Zov::Data::Target::EveneCenter::InformationPtr& Event() const { return _event; }
@@ -110,16 +114,20 @@ class UiFrameBannerTopItem : public Vantel::Framework::UI::UiFrame {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void EndTimer();
   void ShowTimeLeft(double seconds);
+  void RunCycleDelay();
+  Engine::Routine CycleDelay();
 
   Zov::Data::Target::EveneCenter::InformationPtr _event;
   std::function<void(int)> _onDurationEnd;
   Rx::Disposable _timer;
-  Rx::Disposable _cycleDelayRoutine;
+  Engine::RoutineHandle _cycleDelayRoutine;
   double _elapsed = 0;
   bool _cycling = false;
 };

@@ -179,6 +179,7 @@ void UiFrameRebelRewardInfo::Refresh() {
     if (rebel && std::find(rebel->reward_index.begin(), rebel->reward_index.end(), row->KEY) != rebel->reward_index.end()) {
       state = State::complete;
     } else if (rebel && rebel->personal_point >= row->POINT1 && rebel->guild_point >= row->POINT2) {
+      // Points equal to a threshold reach it: such a row can be claimed.
       state = State::open;
     }
     item->Set(index, row->KEY, state, preview);

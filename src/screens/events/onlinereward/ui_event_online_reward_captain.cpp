@@ -18,7 +18,6 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
-#include "net/protocol/reward/attendance_invitation_calls.h"
 #include "net/protocol/reward/reward_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
@@ -36,7 +35,6 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_item.h"
-#include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event {
 
@@ -356,10 +354,11 @@ UiFrameOnlineRewardEventRewardInfo& UiFrameOnlineRewardEventRewardInfo::SetConte
       } else {
         state = OnlineRewardRow::State::ReadyToReward;
         const int32_t stepNumber = step;
-        row->SetClickReceive([kind, stepNumber, owner = Engine::Ref<Engine::Component>(this)] {
-          Zov::Scene::Ui::SendFor(owner,
+        // The call's own handling follows the last step with the lobby check.
+        row->SetClickReceive([kind, stepNumber] {
+          Zov::Net::Web::Manager::Send(
               std::make_shared<Zov::Net::Web::Protocol::OnlineRewardCaptainReward>(kind, stepNumber),
-              [](Zov::Net::Web::Protocol::OnlineRewardCaptainReward& call) { OnRecvReward(call); });
+              Zov::Scene::Ui::LockType::Delayed);
         });
       }
       _focusRow = row;
@@ -374,15 +373,6 @@ UiFrameOnlineRewardEventRewardInfo& UiFrameOnlineRewardEventRewardInfo::SetConte
     listView->scroll_view->ResetPosition();
   }
   return *this;
-}
-
-void UiFrameOnlineRewardEventRewardInfo::OnRecvReward(Zov::Net::Web::Protocol::OnlineRewardCaptainReward& call) {
-  if (!call.IsSuccess() || !call.Receive) return;
-  // The last step's answer names no further step: the reward centre's tabs follow the server.
-  if (!call.Receive->reward.empty() && call.Receive->step == 0 && call.Receive->keep_end_time == 0) {
-    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::LobbyCheck>(),
-                                 Zov::Scene::Ui::LockType::Delayed);
-  }
 }
 
 std::vector<Engine::Ref<OnlineRewardRow>> UiFrameOnlineRewardEventRewardInfo::Rows() const {

@@ -26,9 +26,6 @@ class ElementButton;
 namespace Zov::Data::Target {
 class OnlineRewardCaptainInfo;
 }
-namespace Zov::Net::Web::Protocol {
-class OnlineRewardCaptainReward;
-}
 namespace Zov::Table {
 struct event_online_rewardTableItem;
 }
@@ -161,7 +158,6 @@ class UiFrameOnlineRewardEventRewardInfo : public Vantel::Framework::UI::UiFrame
 
   UiFrameOnlineRewardEventRewardInfo& SetContents(int32_t kind, int32_t step, int64_t endTime,
                                                   const std::vector<int32_t>& taken);
-  static void OnRecvReward(Zov::Net::Web::Protocol::OnlineRewardCaptainReward& call);
   // The rows shown, in step order.
   std::vector<Engine::Ref<UiOnlineRewardEventRewardListViewItem>> Rows() const;
   Engine::Ref<UiOnlineRewardEventRewardListViewItem> FocusRow() const { return _focusRow; }

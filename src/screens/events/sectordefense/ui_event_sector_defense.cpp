@@ -369,6 +369,9 @@ void UiEventSectorDefense::UpdateSectorDefense() {
   }));
   timer->Start();
 
+  // A tab's dot marks a reward that waits in it: a goal reached (its value
+  // equal to the goal included) and not yet rewarded, as the row's receive
+  // button does, so no receivable reward hides behind an unmarked tab.
   for (int32_t type = 1; type <= 3; ++type) {
     bool waiting = false;
     for (const auto& [key, row] : Zov::Table::Manager::event_sector_defense.dicData) {

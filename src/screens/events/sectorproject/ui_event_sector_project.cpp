@@ -300,10 +300,11 @@ void UiFrameRank::Awake() {
   X::SetLocalized(labelTitleCommander, kSpTextCommander);
   X::SetLocalized(labelMyRank, kSpTextMyRank);
   X::SetLocalized(labelRankReward, kSpTextRankReward);
-  auto ranking = [](int32_t type) {
-    return [type] {
+  // The ranking list's kind by the name the ranking node reads.
+  auto ranking = [](const char* kind) {
+    return [kind] {
       ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kSpRankingNode),
-                    std::to_string(type));
+                    std::string(kind));
     };
   };
   auto rewards = [](int32_t title, int32_t code) {
@@ -311,11 +312,11 @@ void UiFrameRank::Awake() {
       if (auto popup = Zov::UI_::OpenPopUp<Popup::UiEventRankingRewardPopup>()) popup->SetContens(ToLocalize(title), code);
     };
   };
-  X::SetClickEvent(buttonCommandCenterRank, ranking(6));
+  X::SetClickEvent(buttonCommandCenterRank, ranking("UserCommandCenterLevel"));
   X::SetClickEvent(buttonCommandCenterReward, rewards(105788, 112));
-  X::SetClickEvent(buttonForceRank, ranking(3));
+  X::SetClickEvent(buttonForceRank, ranking("UserForce"));
   X::SetClickEvent(buttonForceReward, rewards(105789, 113));
-  X::SetClickEvent(buttonCommanderRank, ranking(5));
+  X::SetClickEvent(buttonCommanderRank, ranking("UserCommanderLevel"));
   X::SetClickEvent(buttonCommanderReward, rewards(105790, 114));
 }
 

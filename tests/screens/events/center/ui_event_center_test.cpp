@@ -577,6 +577,31 @@ TEST_F(EventCenterTest, TheCarouselTurnsOnItsPeriodWrapsAndFollowsItsDots) {
   EXPECT_EQ(CardCodes(page), std::vector<int32_t>{34});
 }
 
+// The carousel turns only while it is shown: a closed centre leaves its
+// banner where it was, and opened again it turns from there.
+TEST_F(EventCenterTest, AClosedCentresCarouselStandsStillAndTurnsAgainWhenOpened) {
+  Serve({{35, -100, 3600, 1, 0}, {36, -100, 3600, 1, 1}, {37, -100, 3600, 1, 2}});
+  auto page = OpenCenter();
+  Settle();
+  auto top = page->BannerTop();
+  ASSERT_TRUE(top);
+  ASSERT_EQ(top->CurrentIndex(), 0);
+  ASSERT_TRUE(top->Banners()[0]->IsCycling());
+  page->Close();
+  StepFrames(2);
+  const double counted = top->Banners()[0]->Elapsed();
+  RunFor(4.0, 0.05);
+  EXPECT_EQ(top->CurrentIndex(), 0) << "a change time passed while closed";
+  EXPECT_EQ(top->Banners()[0]->Elapsed(), counted) << "nothing counted while closed";
+
+  page = Zov::UI_::OpenContent<UiEventCenter>();
+  Settle();
+  ASSERT_EQ(page->BannerTop(), top);
+  EXPECT_TRUE(top->Banners()[0]->IsCycling());
+  RunFor(3.2, 0.05);
+  EXPECT_EQ(top->CurrentIndex(), 1);
+}
+
 // Many running events keep only the banners near the carousel's view live
 // (drawn, stepped, hit-tested); a dot far along centres its banner, which
 // comes into view with its neighbours while the ones left behind go.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,6 +221,25 @@ TEST_F(OnlineRewardCaptainTest, TheLastStepsClaimIsFollowedByOneLobbyCheck) {
     EXPECT_TRUE(Shown(row->spriteOverlay));
     EXPECT_EQ(row->labelDisable->text(), ToLocalize(101551));
   }
+}
+
+// What the last step's answer means for the player is not the page's: the
+// lobby check follows it also when the page was closed before it came.
+TEST_F(OnlineRewardCaptainTest, TheLastStepsLobbyCheckFollowsItsAnswerAlsoAfterThePageClosed) {
+  answers[kCheckPath] = Record(4, "1,2,3", 0);
+  auto page = OpenPage();
+  TakeCalls();
+  // The claim's answer is held until the page has closed.
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+  Tap(RowAt(page, 3)->buttonReceive);
+  ASSERT_TRUE(page->Close());
+  StepFrames(2);
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(Record(0, "1,2,3,4", 0, R"(,"reward":{"11010001":5})")));
+  Settle();
+  Settle();
+  ASSERT_FALSE(http->Requests().empty());
+  EXPECT_TRUE(http->Requests().back().request.url.ends_with(kLobbyPath)) << http->Requests().back().request.url;
 }
 
 TEST_F(OnlineRewardCaptainTest, WithoutTheCaptainSettingOnlyTheRootShowsAndAnAnswerAfterSleepingDrawsNothing) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +26,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "data/store/local/local_seams.h"
 #include "screens/events/center/ui_frame_tab_item.h"
+#include "screens/events/popup/ui_event_ranking_reward_popup.h"
 #include "screens/events/sectorproject/ui_event_sector_project.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
@@ -55,7 +58,11 @@ class SectorProjectPageTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiEventSectorProject"});
+    Open({"UiEventSectorProject", "UiEventRankingRewardPopup"});
+    saved_ = Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      shortcuts.push_back(node + "=" + value);
+    };
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -75,7 +82,9 @@ class SectorProjectPageTest : public CommonWidgetsTest::CommonFixture {
     answers[kRank] = R"({"status":0,"force_rank":[32000,18],"commander_rank":[12,-1],"command_center_rank":[5,1]})";
   }
   void TearDown() override {
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = saved_;
     Zov::Table::Manager::event_new_sector.dicData.Clear();
+    Zov::Table::Manager::event_reward_rank.dicData.Clear();
     Zov::Table::Manager::item_group_reward.dicData.Clear();
     Zov::Table::Manager::item_group.dicData.Clear();
     Zov::Table::Manager::item_base.dicData.Clear();
@@ -109,6 +118,8 @@ class SectorProjectPageTest : public CommonWidgetsTest::CommonFixture {
     return n;
   }
   std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  std::function<void(const std::string&, const std::string&)> saved_;
+  std::vector<std::string> shortcuts;
 };
 
 TEST_F(SectorProjectPageTest, TheMissionViewShowsTheFirstCategoryWithReceivedMissionsLast) {
@@ -178,6 +189,42 @@ TEST_F(SectorProjectPageTest, TheRankingViewAsksForTheRanksAndShowsThem) {
   Tap(page->viewTabs[0]->toggleTabItem);
   Settle();
   EXPECT_EQ(TakeCalls(), V{kMission}) << "back to the missions asks again";
+}
+
+// Each standing's rank button opens the ranking list of its kind, and its
+// reward button the bands of its own reward code under its own title.
+TEST_F(SectorProjectPageTest, EachStandingsButtonsOpenItsRankingAndItsRewardBands) {
+  ASSERT_TRUE(Zov::Table::Manager::event_reward_rank.LoadTable(
+      R"([{"KEY":1,"CODE":112,"RANK_MIN":1,"RANK_MAX":1},{"KEY":2,"CODE":113,"RANK_MIN":1,"RANK_MAX":1},
+          {"KEY":3,"CODE":114,"RANK_MIN":1,"RANK_MAX":1},{"KEY":4,"CODE":104,"RANK_MIN":1,"RANK_MAX":1}])",
+      false));
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->viewTabs[1]->toggleTabItem);
+  Settle();
+  const auto& rank = page->uiframeRank;
+  const struct {
+    Ref<DevKit_::Button_::ElementButton> ranking, reward;
+    const char* kind;
+    int32_t title, code;
+  } cases[] = {{rank->buttonCommandCenterRank, rank->buttonCommandCenterReward, "UserCommandCenterLevel", 105788, 112},
+               {rank->buttonForceRank, rank->buttonForceReward, "UserForce", 105789, 113},
+               {rank->buttonCommanderRank, rank->buttonCommanderReward, "UserCommanderLevel", 105790, 114}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    shortcuts.clear();
+    Tap(c.ranking);
+    EXPECT_EQ(shortcuts, V{std::string("Zov.Shortcut.Node.OpenUiRankingList=") + c.kind});
+    Tap(c.reward);
+    auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Event::Popup::UiEventRankingRewardPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(c.title));
+    std::vector<int32_t> codes;
+    for (const auto* row : popup->ItemLists()) codes.push_back(row ? row->CODE : 0);
+    EXPECT_EQ(codes, std::vector<int32_t>{c.code}) << "the bands of its own code";
+    popup->Close();
+    StepFrames(25);
+  }
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // The event pictures of the content network against a loopback server: the
 // list fetched once however many widgets wait for it, a picture downloaded
 // once and read from the data folder on the next start, a changed checksum
-// fetched again, and a picture the list does not name left to the widget's
-// own texture with the loader's error line.
+// fetched again, a picture the list does not name left to the widget's own
+// texture with the loader's error line, and each language with its own set,
+// folder and place in memory.
 #include "ui/content/event/web_image.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/store/categories/common.h"
@@ -52,8 +55,11 @@ class WebImageTest : public ZovTest::LoopFixture {
     std::filesystem::create_directories(dir_);
     Start();
     lang_ = Zov::Data::SystemData::SystemLanguage();
+    resources_ = Engine::Application::resourcesPath();
   }
   void TearDown() override {
+    if (Zov::Data::SystemData::SystemLanguage() != lang_) Zov::Data::SystemData::SetSystemLanguage(lang_);
+    Engine::Application::SetResourcesPath(resources_);
     LoopFixture::TearDown();
     std::filesystem::remove_all(dir_);
   }
@@ -95,6 +101,7 @@ class WebImageTest : public ZovTest::LoopFixture {
 
   std::filesystem::path dir_;
   std::string lang_;
+  std::string resources_;
   ZovTest::LoopbackHttpServer server_;
 };
 
@@ -214,6 +221,52 @@ TEST_F(WebImageTest, AnotherNameShowsNothingOfTheLastPicture) {
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return widget->mainTexture() != own; }));
   image->MainName("");
   EXPECT_EQ(widget->mainTexture(), own) << "an empty name shows no event's picture";
+}
+
+// Each language has its own set on the server, its own folder and its own
+// place in memory: after a change of language the next picture is fetched
+// from that language's set, and the other language's picture, still held,
+// is not shown for it.
+TEST_F(WebImageTest, ALanguageChangeFetchesThatLanguagesPictureAndShowsNoneOfTheOther) {
+  // The language codes are checked against the client's own list of them.
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  const std::string other = lang_ == "KOR" ? "ENG" : "KOR";
+  server_.Handle("/banner/event/event_images.json",
+                 LoopbackReply::Json(R"({"images":[{"lang":")" + lang_ + R"(","time":5,"data":[{"file":"101_list.png","crc":7}]},)" +
+                                     R"({"lang":")" + other + R"(","time":6,"data":[{"file":"101_list.png","crc":8}]}]})"));
+  server_.Handle(PicturePath(), LoopbackReply::Text(Png(200)));
+  const std::string otherPath = "/banner/event/" + other + "/6/101_list.png";
+  server_.Handle(otherPath, LoopbackReply::Text(Png(90)));
+  ASSERT_EQ(Red(Fetch("101_list.png")), 200);
+  const auto first = WebImage::GetTexture("101_list.png");
+  ASSERT_TRUE(first);
+
+  Zov::Data::SystemData::SetSystemLanguage(other);
+  ASSERT_EQ(Zov::Data::SystemData::SystemLanguage(), other);
+  EXPECT_FALSE(WebImage::GetTexture("101_list.png")) << "the other language's picture is not this one's";
+  EXPECT_EQ(Red(Fetch("101_list.png")), 90);
+  EXPECT_EQ(Requests(otherPath), 1u);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / WebImage::kDirectory / other / "101_list.png"));
+
+  Zov::Data::SystemData::SetSystemLanguage(lang_);
+  EXPECT_EQ(WebImage::GetTexture("101_list.png"), first) << "held in memory for its own language";
+  EXPECT_EQ(Requests(PicturePath()), 1u);
+}
+
+// A list without an element for the interface language gains an empty one
+// (no files, stamp 0) as soon as the language's files are asked for.
+TEST_F(WebImageTest, AListWithoutTheLanguageGainsAnEmptyElementForIt) {
+  WebImage::CrcData list;
+  list.images.emplace_back();
+  list.images.back().lang = lang_ == "KOR" ? "ENG" : "KOR";
+  list.images.back().time = 9;
+  EXPECT_FALSE(list.HasFileData("101_list.png"));
+  ASSERT_EQ(list.images.size(), 2u);
+  EXPECT_EQ(list.images.back().lang, lang_);
+  EXPECT_TRUE(list.images.back().data.empty());
+  EXPECT_EQ(list.GetTime(), std::optional<std::string>("0"));
+  EXPECT_EQ(list.images.size(), 2u) << "added once";
 }
 
 }  // namespace
