@@ -72,7 +72,7 @@ Vantel::Framework::UI::Opening OpeningOfRun() {
   return OpeningOfMode();
 }
 
-bool OpeningGuard::Admit(const Net::Web::IProtocol& call) {
+bool OpeningGuard::Admit([[maybe_unused]] const Net::Web::IProtocol& call) {
   if (_opening.IsCurrent()) return true;
   if (!_logged) {
     _logged = true;
