@@ -203,7 +203,7 @@ void Audio::Play() {
 }
 
 void Audio::InternalPlay() {
-  Debug::Log("Sound: play " + name());
+  ZOV_LOG("{0}", "Sound: play " + name());
   FollowTarget();
   if (auto source = Source()) source->Play();
   StopRoutine();

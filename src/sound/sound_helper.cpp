@@ -42,7 +42,7 @@ std::shared_ptr<Zov::Sound::Component::PreloadedSoundAsset> SoundHelper::Preload
       // Appended in place: a joined temporary draws g++ 12's false -Warray-bounds at -O2.
       std::string line("SoundHelper: no preloaded sound data at ");
       line += Zov::Sound::Component::PreloadedSoundAsset::kResource;
-      Debug::LogWarning(line);
+      ZOV_LOG_WARNING("{0}", line);
     }
   }
   return s._cachedPreloadedSoundData;
@@ -55,7 +55,7 @@ void SoundHelper::SetPreloadedSoundData(std::shared_ptr<Zov::Sound::Component::P
 AudioHandler SoundHelper::GetAudio(int32_t key, SourceType sourceType, bool onlySearchPreloadeData) {
   const auto* row = FindSoundBaseRow(key, onlySearchPreloadeData);
   if (row == nullptr) {
-    if (key != 0) Debug::LogWarning("SoundHelper: sound key " + std::to_string(key) + " has no sound_base row");
+    if (key != 0) ZOV_LOG_WARNING("{0}", "SoundHelper: sound key " + std::to_string(key) + " has no sound_base row");
     return AudioHandler();
   }
   const auto type = ParsePlayType(row->PLAY_TYPE);

@@ -38,7 +38,7 @@ std::vector<std::pair<int32_t, float>> team_autosetTableItem::AbilityPoints() co
     for (const auto& pair : out) repeated = repeated || pair.first == keys[i];
     if (repeated) {
       // A row that names one ability twice: the first weight stands.
-      Debug::LogWarningFormat("team_autoset {0}: ability {1} repeated in ABIL_K_{2}", KEY, keys[i], i + 1);
+      ZOV_LOG_WARNING("team_autoset {0}: ability {1} repeated in ABIL_K_{2}", KEY, keys[i], i + 1);
       continue;
     }
     out.emplace_back(keys[i], points[i]);

@@ -97,7 +97,7 @@ UiFieldObjectIconCaptain* UiFieldObjectIconCaptain::Set(const std::string& iconN
   FieldObjectIconsShow(spriteCaptain, true);
   const auto* row = Zov::Table::Manager::hero_base.GetItem(iconName);
   if (!row) {
-    Debug::LogWarning("[Zov.Scene.Ui.Content.Field.Hud.UiFieldObjectIconCaptain] : no hero_base row " + iconName +
+    ZOV_LOG_WARNING("{0}", "[Zov.Scene.Ui.Content.Field.Hud.UiFieldObjectIconCaptain] : no hero_base row " + iconName +
                       "; the commander sprite has no list key.");
   }
   if (spriteCaptain) spriteCaptain->spriteName = "icon_commander_" + (row ? row->LIST_KEY : std::string());

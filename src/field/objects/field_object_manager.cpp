@@ -192,7 +192,7 @@ bool IsShowableRecord(const EntityPtr& entity) {
   }
   if (why.empty()) return true;
   RejectRecord(entity);
-  Debug::LogWarning(kLogPrefix + "entity " + entity->id + " " + why + "; dropped.");
+  ZOV_LOG_WARNING("{0}", kLogPrefix + "entity " + entity->id + " " + why + "; dropped.");
   return false;
 }
 
@@ -580,7 +580,7 @@ bool Manager::LoadFieldObject(const EntityPtr& entity) {
   auto taken = take(kWorldObjectBundle, name);
   if (!taken || !taken->object) {
     if (MarkRecord(OS().missingTemplate, entity)) {
-      Debug::LogWarning(kLogPrefix + "no template " + name + " for entity " + entity->id + "; dropped.");
+      ZOV_LOG_WARNING("{0}", kLogPrefix + "no template " + name + " for entity " + entity->id + "; dropped.");
     }
     if (taken && taken->restore) taken->restore();
     return taken && taken->instantiated;

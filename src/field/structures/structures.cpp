@@ -683,7 +683,7 @@ void FieldOccupation::OpenTradeInfo() {
       StructuresTradeItem(row->BonusResource(), row->BonusItemCount(), row->BonusItemKey(), trade.bonusId,
                           trade.bonusAmount);
     } else {
-      Debug::LogWarning("[Zov.Scene.Field.Object.FieldOccupation] : no planet_trade row for the trade key \"" + text +
+      ZOV_LOG_WARNING("{0}", "[Zov.Scene.Field.Object.FieldOccupation] : no planet_trade row for the trade key \"" + text +
                         "\" of " + e->id + ".");
     }
   }

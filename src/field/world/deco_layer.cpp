@@ -104,14 +104,14 @@ void Renderer::MakePool(const PostData& postData) {
   if (_assetPools.count(key)) return;
   const auto kind = BundleKindOfBundle(postData.AssetBundleName);
   if (!kind) {
-    Debug::LogWarning("[" + std::string(FullName) + "] : no bundle kind has the bundle \"" + postData.AssetBundleName +
+    ZOV_LOG_WARNING("{0}", "[" + std::string(FullName) + "] : no bundle kind has the bundle \"" + postData.AssetBundleName +
                       "\"; decorations of " + key + " are not shown.");
     return;
   }
   auto source = Engine::CallSeam("Zov::Scene::Field::Deco::DecoSeamsOf().LoadTemplate", Seams().LoadTemplate, *kind,
                                  postData.AssetName);
   if (!source) {
-    Debug::LogWarning("[" + std::string(FullName) + "] : the template " + key + " does not load; its decorations are not shown.");
+    ZOV_LOG_WARNING("{0}", "[" + std::string(FullName) + "] : the template " + key + " does not load; its decorations are not shown.");
     return;
   }
   _assetPools.emplace(key, std::make_shared<Pool>(source));

@@ -85,7 +85,7 @@ void Renderer::Init() {
   std::shared_ptr<Config> config;
   if (text && !Zov::X::XJsonParser::ToObject(config, *text)) config.reset();
   if (!config) {
-    Debug::LogWarning(std::string("[") + FullName + "] : the tile configuration " + Config::kAssetName +
+    ZOV_LOG_WARNING("{0}", std::string("[") + FullName + "] : the tile configuration " + Config::kAssetName +
                       " does not load; no backdrop tiles are shown.");
     _tileSize = kTileSizeWithoutConfig;
     return;
@@ -105,7 +105,7 @@ void Renderer::Init() {
       line.append(FullName).append("] : tile kind ").append(std::to_string(i)).append(" (");
       if (tile) line.append(tile->Template);
       line.append(") has no template; its tiles show kind 0.");
-      Debug::LogWarning(line);
+      ZOV_LOG_WARNING("{0}", line);
       continue;
     }
     _tilePool.emplace(static_cast<int32_t>(i), std::make_pair(tile->Rate, std::make_shared<Pool>(source)));

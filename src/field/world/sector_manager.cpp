@@ -312,7 +312,7 @@ void Manager::UpdateZoneArea(int32_t sectorId, int32_t areaId) {
   const auto& areas = Zov::Table::Manager::map_planet_area.Areas();
   auto zones = areas.find(areaId);
   if (zones == areas.end()) {
-    Debug::LogWarning("[Zov.Scene.Field.Sector.Manager] : zone area " + std::to_string(areaId) +
+    ZOV_LOG_WARNING("{0}", "[Zov.Scene.Field.Sector.Manager] : zone area " + std::to_string(areaId) +
                       " is not in the planet area table; update dropped.");
     return;
   }

@@ -282,7 +282,7 @@ void WorldManager::OnTeleportStart(const T::OnTeleportStart& target) {
   } else {
     // Where the station stood is unknown: no effect and no jump to the
     // world's origin.
-    Debug::LogWarning("WorldManager: the own station teleports without a station position");
+    ZOV_LOG_WARNING("{0}", "WorldManager: the own station teleports without a station position");
   }
   const Zov::FieldPosition noticed = mine->FieldPosition();
   After(WarpInEffectDuration, [noticed] {

@@ -56,7 +56,7 @@ namespace Zov::Shortcut::Node {
 namespace TT = Data::Local::Trigger::TriggerType;
 
 void OpenUiGameMode::Process() {
-  Debug::Log(FullName());
+  ZOV_LOG("{0}", FullName());
   UI::OpenMainPage();
   EndProcess(ResultEndProcess::Success);
 }

@@ -40,7 +40,7 @@ void PlayGuide(const std::weak_ptr<TriggerCondition>& weakCondition, int32_t act
   if (Shortcut::IsRunningShortcut()) {
     std::string running;
     for (const std::string& name : Shortcut::RunningShortcuts()) running += (running.empty() ? "" : ", ") + name;
-    Debug::LogFormat("the guide of shortcut group {0} waits : shortcuts under way : {1}", actionGroup, running);
+    ZOV_LOG("the guide of shortcut group {0} waits : shortcuts under way : {1}", actionGroup, running);
     condition->ReObserve({});
     return;
   }

@@ -105,7 +105,7 @@ std::optional<int32_t> SortRewardOf(int32_t code) {
 // A tab whose frame is not built opens nothing: the menu still lists it.
 std::optional<std::type_index> TabFrameClass(const char* name) {
   auto type = UI_::FindFrameClass(name);
-  if (!type) Debug::LogWarning(std::string("UI: the reward centre has no frame ") + name + " for its tab");
+  if (!type) ZOV_LOG_WARNING("{0}", std::string("UI: the reward centre has no frame ") + name + " for its tab");
   return type;
 }
 

@@ -240,7 +240,7 @@ void SceneIntro::OnGatewayCallFailed(Zov::Net::Web::IProtocol& call) {
   // No row to react by (the error-code table comes with the intro tables in
   // patch mode), or an answer without what the step needs: the server cannot
   // be used, and the player is told so instead of facing a still screen.
-  Debug::LogWarning("intro: " + call.Name() + " failed with code " + std::to_string(code) +
+  ZOV_LOG_WARNING("{0}", "intro: " + call.Name() + " failed with code " + std::to_string(code) +
                     " and the error-code table has no reaction for it");
   alert.Alert(Alert(1000007), Alert(1000003), [self = Engine::Ref<SceneIntro>(this)] {
     if (self) self->Quit();

@@ -333,7 +333,7 @@ void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
   if (!unloading) {
     // A scene without its unloading object cannot play the departure: the
     // switch goes on at once rather than leaving the player between modes.
-    Debug::LogWarning(std::string("GameModeManager: the scene has no ") + kUnloadingObjectName +
+    ZOV_LOG_WARNING("{0}", std::string("GameModeManager: the scene has no ") + kUnloadingObjectName +
                       " object: the switch goes on without the departure");
     change();
     return;

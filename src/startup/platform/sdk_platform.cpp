@@ -703,7 +703,7 @@ void SdkPlatform::Buy(int productKey, int itemKey, int storeKind, bool fundCente
                                           receiptText, itemSeq](const std::vector<PurchasableReceipt>& held, const SdkError&) {
         if (alive.expired()) return;
         const bool stillHeld = std::any_of(held.begin(), held.end(), [&](const PurchasableReceipt& r) { return r.itemSeq == itemSeq; });
-        if (stillHeld) Debug::Log("purchase " + std::to_string(itemSeq) + " is still held by the store");
+        if (stillHeld) ZOV_LOG("{0}", "purchase " + std::to_string(itemSeq) + " is still held by the store");
         const std::string os = _purchaseInfo->GetOSType();
         // A buy call the pipeline drops (a teardown empties its queue, a
         // disabled pipeline refuses it) never completes, and the adapter

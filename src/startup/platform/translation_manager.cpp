@@ -92,8 +92,8 @@ void GoogleCloudTranslation::OnSuccess(const std::vector<std::string>& translati
 
 // A failed request must not keep the input lock; the caller gets the text
 // it asked about, untranslated, and nothing is cached.
-void GoogleCloudTranslation::OnFailure(const std::string& error) {
-  Debug::LogWarning("Translation failed: " + error);
+void GoogleCloudTranslation::OnFailure([[maybe_unused]] const std::string& error) {
+  ZOV_LOG_WARNING("{0}", "Translation failed: " + error);
   if (_open.empty()) return;
   OpenRequest request = std::move(_open.front());
   _open.pop_front();

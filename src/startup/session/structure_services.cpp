@@ -84,7 +84,7 @@ void InstallStructureServices() {
   Engine::KeepOrInstall(seams.RunShortcut, [](const Object::ShortcutRun& run) {
     auto node = Zov::Shortcut::Shortcut::GetByFullName(run.node);
     if (!node) {
-      Debug::LogWarning("[Zov.Scene.Field.Object] : the shortcut node " + run.node + " is not built; nothing runs.");
+      ZOV_LOG_WARNING("{0}", "[Zov.Scene.Field.Object] : the shortcut node " + run.node + " is not built; nothing runs.");
       return;
     }
     // The nodes the structures run with arguments take them through their setters.

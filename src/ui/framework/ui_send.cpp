@@ -72,11 +72,11 @@ Vantel::Framework::UI::Opening OpeningOfRun() {
   return OpeningOfMode();
 }
 
-bool OpeningGuard::Admit(const Net::Web::IProtocol& call) {
+bool OpeningGuard::Admit([[maybe_unused]] const Net::Web::IProtocol& call) {
   if (_opening.IsCurrent()) return true;
   if (!_logged) {
     _logged = true;
-    Debug::Log(call.Name() + ": answered after the opening that sent it ended; its screen callbacks are dropped");
+    ZOV_LOG("{0}", call.Name() + ": answered after the opening that sent it ended; its screen callbacks are dropped");
     if (auto dropped = std::move(_onDropped)) dropped();
   }
   return false;

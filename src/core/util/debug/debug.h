@@ -2,6 +2,7 @@
 // The game's logging layer. Errors and exceptions are always written; the log
 // and warning levels exist only in development builds (ZOV_ACTIVE_LOG), where
 // in other builds the calls and their arguments compile away.
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -61,24 +62,23 @@ class Debug {
   template <typename... Args>
   static void LogAssertionFormat(const Args&...) {}
 #else
-  template <typename... Args>
-  static void Log(const Args&...) {}
-  template <typename... Args>
-  static void LogWarning(const Args&...) {}
-  template <typename... Args>
-  static void LogFormat(const Args&...) {}
-  template <typename... Args>
-  static void LogWarningFormat(const Args&...) {}
-  template <typename... Args>
-  static void Break(const Args&...) {}
-  template <typename... Args>
-  static void DebugBreak(const Args&...) {}
-  template <typename... Args>
-  static void ClearDeveloperConsole(const Args&...) {}
-  template <typename... Args>
-  static void DrawLine(const Args&...) {}
-  template <typename... Args>
-  static void DrawRay(const Args&...) {}
+  // Without the log levels these do not exist: a direct call fails to build,
+  // so every call goes through ZOV_LOG / ZOV_LOG_WARNING, which drop the call and
+  // the evaluation of its arguments (or stays inside #if ZOV_ACTIVE_LOG).
+#define ZOV_LEVEL_ABSENT(name)                                                                \
+  template <typename... Args>                                                                \
+  static void name(const Args&...) {                                                         \
+    static_assert(sizeof...(Args) == ~std::size_t{0}, #name " exists only with ZOV_ACTIVE_LOG: call it through ZOV_LOG / ZOV_LOG_WARNING"); \
+  }
+  ZOV_LEVEL_ABSENT(Log)
+  ZOV_LEVEL_ABSENT(LogWarning)
+  ZOV_LEVEL_ABSENT(LogFormat)
+  ZOV_LEVEL_ABSENT(LogWarningFormat)
+  ZOV_LEVEL_ABSENT(Break)
+  ZOV_LEVEL_ABSENT(DebugBreak)
+  ZOV_LEVEL_ABSENT(ClearDeveloperConsole)
+  ZOV_LEVEL_ABSENT(DrawLine)
+  ZOV_LEVEL_ABSENT(DrawRay)
   template <typename... Args>
   static void Assert(const Args&...) {}
   template <typename... Args>
@@ -87,6 +87,7 @@ class Debug {
   static void LogAssertion(const Args&...) {}
   template <typename... Args>
   static void LogAssertionFormat(const Args&...) {}
+#undef ZOV_LEVEL_ABSENT
 #endif
 };
 

@@ -15,13 +15,13 @@ void OpenUiCommander::Process() {
 }
 
 void OpenUiCommanderNickname::Process() {
-  Debug::Log(FullName());
+  ZOV_LOG("{0}", FullName());
   UI_::OpenPopUp<Scene::Ui::Content::Commander::UiPopupCommanderNicknameChange>(false, true);
   EndProcess(ResultEndProcess::Success);
 }
 
 void OpenUiCommanderAppearance::Process() {
-  Debug::Log(FullName());
+  ZOV_LOG("{0}", FullName());
   // The appearance page belongs to its own part of the commander screens; a
   // client without it logs the missing class once.
   if (auto type = UI_::FrameClassByName(kPageClass)) {

@@ -74,7 +74,7 @@ void OpenUiMailList::Process() {
   const std::string categoryId = GetValue<std::string>(0);
   const auto category = Data::Manager::Mail::GetCategoryByCategoryId(categoryId);
   if (!category) {
-    Debug::LogWarning("OpenUiMailList: no mail category '" + categoryId + "'");
+    ZOV_LOG_WARNING("{0}", "OpenUiMailList: no mail category '" + categoryId + "'");
     UI::ShowToastMessage(Extension::ToLocalize(kTextEmpty));
     EndProcess(ResultEndProcess::Success);
     return;

@@ -264,7 +264,7 @@ void OpenUiManufacture::OpenPage() {
 }
 
 void OpenUiManufacture::Process() {
-  Debug::Log(FullName());
+  ZOV_LOG("{0}", FullName());
   auto module = std::dynamic_pointer_cast<Data::Target::ManufactureData>(
       Data::Manager::Module::GetUnique(EModuleType::manufacture));
   if (!module || module->complete_items.empty()) {
@@ -388,7 +388,7 @@ void OpenUiInventory::Reach(const Engine::Ref<Inv::UiInventoryMain>& page, int32
 // ---- radar ----
 
 void OpenUiModuleRadar::Process() {
-  Debug::Log(FullName());
+  ZOV_LOG("{0}", FullName());
   UI_::OpenContent<Mod::Radar::UiModuleRadar>(Mod::Radar::UiModuleRadar::PageTitle());
   EndProcess(ResultEndProcess::Success);
 }

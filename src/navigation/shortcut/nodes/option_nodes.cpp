@@ -16,7 +16,7 @@ void OpenUiOptionMain::Process() {
 
 void OpenUiOptionAccount::Process() {
   using Page = Scene::Ui::Content::Option::UiOptionAccount;
-  Debug::Log(FullName());
+  ZOV_LOG("{0}", FullName());
   UI_::OpenContent<Page>(Extension::ToLocalize(Page::kTextTitle));
   EndProcess(ResultEndProcess::Success);
 }

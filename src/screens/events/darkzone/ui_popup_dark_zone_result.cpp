@@ -200,7 +200,7 @@ UiPopupDarkZoneResult& Popup::SetData(const std::string& messageId) {
   // The callers read the report first; one without both sides and a turn has
   // nothing to replay: the popup shows no rewards and goes back at once.
   if (!info || info->attackers.empty() || info->defenders.empty() || info->turn_info.empty()) {
-    Debug::LogWarning("dark zone result: report " + messageId + " holds no battle to replay");
+    ZOV_LOG_WARNING("{0}", "dark zone result: report " + messageId + " holds no battle to replay");
     if (uiframeInformation) uiframeInformation->SetDarkZoneRewardData({});
     _effectState = State::CompleteAnimation;
     return *this;

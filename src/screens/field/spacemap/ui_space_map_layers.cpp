@@ -264,7 +264,7 @@ void UiSpaceMap::AddOccupationPlanets(bool isOn) {
       const long area = std::strtol(digits.c_str(), &end, 10);
       if (digits.empty() || !end || *end != '\0') {
         // A planet zone names its area by number ("B7"); anything else is a table fault.
-        Debug::LogWarning("SpaceMap: map_base zone " + *value + " names no planet area; skipped");
+        ZOV_LOG_WARNING("{0}", "SpaceMap: map_base zone " + *value + " names no planet area; skipped");
         continue;
       }
       std::string key;

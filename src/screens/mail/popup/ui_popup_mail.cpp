@@ -94,7 +94,7 @@ PopupMailSelf& PopupMailSelf::SetData(const std::string& mailId, bool isIgnoreRe
   Extension::SetText(labelDescription, mail ? Widgets::EscapeMarkup(mail->ContentsSubtitle()) : std::string());
   if (!mail) {
     // Nothing to read: the popup would stay an empty frame.
-    Debug::LogWarning("UiPopupMail: no mail '" + mailId + "' in the mail store");
+    ZOV_LOG_WARNING("{0}", "UiPopupMail: no mail '" + mailId + "' in the mail store");
     Close();
     return *this;
   }

@@ -220,6 +220,6 @@ bool XLocalizeData::Add(const std::string& text, const std::string& info) {
 std::string XLocalizeData::Log() const {
   std::string listing;
   for (const Item& item : item_list) listing += item.info + "\t" + item.text + "\n";
-  Debug::Log(listing);
+  ZOV_LOG("{0}", listing);
   return listing;
 }

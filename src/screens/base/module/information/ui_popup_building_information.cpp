@@ -156,7 +156,7 @@ Engine::Ref<Self> Self::SetModuleId(const std::string& module_id) {
   _buildingInformation = CreateBuildingInformation(module_id);
   if (!_moduleData || !_buildingInformation) {
     // An unknown module or a type without a level table: nothing to show.
-    Debug::LogWarning("UiPopupBuildingInformation: no building information for the module " + module_id);
+    ZOV_LOG_WARNING("{0}", "UiPopupBuildingInformation: no building information for the module " + module_id);
     Close();
     return Engine::Ref<Self>(this);
   }

@@ -238,7 +238,7 @@ void UiGuildBuildingMaintenance::RefreshShipList(const std::shared_ptr<Data::Tar
       char* stop = nullptr;
       const long shipKey = std::strtol(key.c_str(), &stop, 10);
       if (key.empty() || *stop != '\0' || shipKey < INT32_MIN || shipKey > INT32_MAX) {
-        Debug::LogWarning("UiGuildBuildingMaintenance: accepted ship '" + key + "' is not a ship key; left out");
+        ZOV_LOG_WARNING("{0}", "UiGuildBuildingMaintenance: accepted ship '" + key + "' is not a ship key; left out");
         continue;
       }
       ships.emplace_back(static_cast<int32_t>(shipKey), count);
