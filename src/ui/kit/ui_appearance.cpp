@@ -69,6 +69,19 @@ std::optional<std::string> PathBelow(const Engine::Ref<Engine::Transform>& root,
   return path;
 }
 
+// An instance given back stays under the loader that showed it last, so it
+// goes when that loader's object goes; the pool hands such an idle entry out
+// as nothing. Ask again while idle entries are left to try: the last attempt,
+// on an empty queue, makes a new instance.
+std::shared_ptr<Vantel::Framework::PooledObject<UIAppearance>> TakeLive(SharedPool& pool, const std::string& name) {
+  for (;;) {
+    const auto cell = pool.GetReactiveObjectPool(name);
+    const int idle = cell && cell->Value() ? cell->Value()->PooledObjectCount() : 0;
+    auto handle = pool.GetPooledObject(name);
+    if ((handle && handle->Target()) || idle == 0) return handle;
+  }
+}
+
 // In a template an appearance lists its variables as references to the
 // components below its own root; a loader may name the one template it shows.
 const bool kUiAppearanceTemplateTypes = [] {
@@ -228,7 +241,7 @@ Engine::Ref<UIAppearance> UIAppearanceLoader::LoadAndGet(const std::string& name
     }
     pool.AddToInstantiateSource(name, source, 0);
   }
-  _pooledUIAppearance = pool.GetPooledObject(name);
+  _pooledUIAppearance = TakeLive(pool, name);
   Engine::Ref<UIAppearance> shown = _pooledUIAppearance ? _pooledUIAppearance->Target() : Engine::Ref<UIAppearance>();
   if (!shown) return {};
   shown->Initialize(transform());

@@ -166,6 +166,26 @@ TEST_F(UIAppearanceTest, TheLoaderShowsOneAppearanceAndPoolsTheOthersUntilAScene
   EXPECT_NE(fresh.Get(), second.Get());
 }
 
+// An appearance given back stays under the loader that showed it; when that
+// loader's object goes, the idle instance goes with it. The next loader that
+// asks for the name still gets one to show.
+TEST_F(UIAppearanceTest, AnIdleAppearanceDestroyedWithItsLastLoaderIsReplaced) {
+  auto first = MakeLoader();
+  auto calendar = first->LoadAndGet("event_calendar");
+  ASSERT_TRUE(first->LoadAndGet("rescue_signal"));
+  ASSERT_EQ(calendar->transform()->parent().Get(), first->transform().Get()) << "idle, under its last loader";
+  Engine::Destroy(first->sceneObject());
+  StepFrame();
+  ASSERT_FALSE(calendar);
+
+  auto next = MakeLoader();
+  auto shown = next->LoadAndGet("event_calendar");
+  ASSERT_TRUE(shown) << "a new instance replaces the destroyed one";
+  EXPECT_EQ(shown->transform()->parent().Get(), next->transform().Get());
+  EXPECT_EQ(shown->Get<Widgets::Label>("fixedLabelTitle")->text(), "Event calendar");
+  EXPECT_EQ(loads.size(), 2u) << "the template is still pooled: no new load";
+}
+
 TEST_F(UIAppearanceTest, AFixedAppearanceIsShownWhateverNameIsAsked) {
   auto loader = MakeLoader("rescue_signal");
   EXPECT_EQ(loads, (std::vector<std::string>{"34/rescue_signal"})) << "shown as the loader wakes";
