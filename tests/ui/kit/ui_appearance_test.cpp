@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/pool/storage.h"
+#include "core/ui/template_file.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
@@ -184,6 +185,33 @@ TEST_F(UIAppearanceTest, AnIdleAppearanceDestroyedWithItsLastLoaderIsReplaced) {
   EXPECT_EQ(shown->transform()->parent().Get(), next->transform().Get());
   EXPECT_EQ(shown->Get<Widgets::Label>("fixedLabelTitle")->text(), "Event calendar");
   EXPECT_EQ(loads.size(), 2u) << "the template is still pooled: no new load";
+}
+
+// An appearance template file gives its fixed values beside its variables,
+// one text per variable in list order ("" for one without a value).
+TEST_F(UIAppearanceTest, AFixedValueWrittenInTheTemplateFileIsApplied) {
+  const char* text = R"({"name": "collect_legacy", "components": [
+      {"type": "Widgets.Widget"},
+      {"type": "DevKit_.UI_._Appearance.UIAppearance", "fields": {
+        "_variable": {"refs": [{"ref": "fixedlabel:title", "type": "Widgets.Label"},
+                               {"ref": "label:count", "type": "Widgets.Label"},
+                               {"ref": "$uibutton:go", "type": "Widgets.Button"}]},
+        "_variableValues": {"strings": ["100100", "", "9"]}}}],
+    "children": [
+      {"name": "fixedlabel:title", "components": [{"type": "Widgets.Label", "fields": {"text": "template text"}}]},
+      {"name": "label:count", "components": [{"type": "Widgets.Label", "fields": {"text": "template text"}}]},
+      {"name": "$uibutton:go", "components": [{"type": "Widgets.Button"}]}]})";
+  auto node = Vantel::Framework::TemplateFile::Read(text, "collect_legacy");
+  ASSERT_TRUE(node);
+  auto file = std::make_shared<Engine::Template>(std::move(*node));
+  templates["collect_legacy"] = file->Instantiate(holder->transform());
+
+  auto shown = MakeLoader()->LoadAndGet("collect_legacy");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Get<Widgets::Label>("fixedLabelTitle")->text(), "Event calendar");
+  EXPECT_EQ(shown->Get<Widgets::Label>("labelCount")->text(), "template text");
+  shown->Get<Widgets::Button>("fixedUibuttonGo")->onClick.Execute();
+  EXPECT_EQ(groupsRun, (std::vector<int32_t>{9}));
 }
 
 TEST_F(UIAppearanceTest, AFixedAppearanceIsShownWhateverNameIsAsked) {
