@@ -5,6 +5,7 @@
 
 #include "core/number/number.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "ui/kit/element_sprite.h"
 
@@ -80,6 +81,10 @@ void ElementSpriteAnimation::StopSpriteAnimation() {
 
 void ElementSpriteAnimation::Play() {
   if (Frames() <= 1 || _fps <= 0 || _routineRunning) return;
+  // A hidden object runs no routine: marking it as playing would leave it
+  // stuck, since showing it again would then find a routine "running".
+  // Showing it plays it (OnEnable).
+  if (!sceneObject() || !sceneObject()->activeInHierarchy()) return;
   _isActive = true;
   _routineRunning = true;
   Engine::RoutineHandle handle = StartCoroutine(RoutineAnimation());

@@ -69,21 +69,52 @@ std::optional<std::string> PathBelow(const Engine::Ref<Engine::Transform>& root,
   return path;
 }
 
+// An instance given back stays under the loader that showed it last, so it
+// goes when that loader's object goes; the pool hands such an idle entry out
+// as nothing. Ask again while idle entries are left to try: the last attempt,
+// on an empty queue, makes a new instance.
+std::shared_ptr<Vantel::Framework::PooledObject<UIAppearance>> TakeLive(SharedPool& pool, const std::string& name) {
+  for (;;) {
+    const auto cell = pool.GetReactiveObjectPool(name);
+    const int idle = cell && cell->Value() ? cell->Value()->PooledObjectCount() : 0;
+    auto handle = pool.GetPooledObject(name);
+    if ((handle && handle->Target()) || idle == 0) return handle;
+  }
+}
+
+// The appearance's variable list, made for the template that fills it.
+AssetUIVariable& ListOf(UIAppearance& appearance) {
+  if (!appearance._variable) {
+    appearance._variable = std::make_shared<AssetUIVariable>();
+    appearance._variable->RootSceneObject = appearance.sceneObject();
+  }
+  return *appearance._variable;
+}
+
+UIVariable& VariableAt(AssetUIVariable& list, size_t index) {
+  if (list.UiVariables().size() <= index) list.UiVariables().resize(index + 1);
+  return list.UiVariables()[index];
+}
+
 // In a template an appearance lists its variables as references to the
-// components below its own root; a loader may name the one template it shows.
+// components below its own root and, beside them, their values, one text per
+// variable in list order (a text id or a shortcut group for a fixed one, ""
+// for the others); either may come first. A loader may name the one template
+// it shows.
 const bool kUiAppearanceTemplateTypes = [] {
   Engine::TemplateTypes::Register<UIAppearance>(UIAppearance::FullName)
-      .Custom("_variable", [](UIAppearance& appearance, const Engine::TemplateValue& value,
-                              const Engine::TemplateResolver& resolver) {
-        auto asset = std::make_shared<AssetUIVariable>();
-        asset->RootSceneObject = appearance.sceneObject();
-        for (const auto& component : Engine::TemplateValueAs<std::vector<Engine::Ref<Engine::Component>>>(value, resolver)) {
-          UIVariable variable;
-          variable.Component = component;
-          asset->UiVariables().push_back(std::move(variable));
-        }
-        appearance._variable = std::move(asset);
-      });
+      .Custom("_variable",
+              [](UIAppearance& appearance, const Engine::TemplateValue& value, const Engine::TemplateResolver& resolver) {
+                AssetUIVariable& list = ListOf(appearance);
+                const auto components = Engine::TemplateValueAs<std::vector<Engine::Ref<Engine::Component>>>(value, resolver);
+                for (size_t i = 0; i < components.size(); ++i) VariableAt(list, i).Component = components[i];
+              })
+      .Custom("_variableValues",
+              [](UIAppearance& appearance, const Engine::TemplateValue& value, const Engine::TemplateResolver& resolver) {
+                AssetUIVariable& list = ListOf(appearance);
+                const auto values = Engine::TemplateValueAs<std::vector<std::string>>(value, resolver);
+                for (size_t i = 0; i < values.size(); ++i) VariableAt(list, i).Value = values[i];
+              });
   Engine::TemplateTypes::Register<UIAppearanceLoader>(UIAppearanceLoader::FullName)
       .Field("_fixedAppearance", &UIAppearanceLoader::_fixedAppearance);
   return true;
@@ -228,7 +259,7 @@ Engine::Ref<UIAppearance> UIAppearanceLoader::LoadAndGet(const std::string& name
     }
     pool.AddToInstantiateSource(name, source, 0);
   }
-  _pooledUIAppearance = pool.GetPooledObject(name);
+  _pooledUIAppearance = TakeLive(pool, name);
   Engine::Ref<UIAppearance> shown = _pooledUIAppearance ? _pooledUIAppearance->Target() : Engine::Ref<UIAppearance>();
   if (!shown) return {};
   shown->Initialize(transform());

@@ -8,6 +8,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/panel.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "ui/kit/element_sprite.h"
 
@@ -153,6 +154,26 @@ TEST_F(ElementSpriteAnimationTest, NothingPlaysWithoutTwoNamesOrARate) {
   EXPECT_FALSE(anim->IsPlaying()) << "disabling stops it";
   object->SetActive(true);
   EXPECT_TRUE(anim->IsPlaying()) << "and enabling plays it again";
+}
+
+// An animation asked to play while its object is hidden cannot run then; it
+// must neither complain nor be left believing it runs, so that showing the
+// object plays it as usual.
+TEST_F(ElementSpriteAnimationTest, PlayingAHiddenAnimationWaitsForItToBeShown) {
+  auto anim = Make(10, FiveNames());
+  StepFrames(3, kStep);
+  object->SetActive(false);
+  ZovTest::LogCapture log;
+  anim->ResetToBeginning();
+  anim->Play();
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+  EXPECT_FALSE(anim->IsPlaying()) << "nothing runs while hidden";
+  EXPECT_EQ(sprite->spriteName, "fx_00") << "the reset still shows the first frame";
+
+  object->SetActive(true);
+  EXPECT_TRUE(anim->IsPlaying());
+  StepFrames(2, kStep);  // 2 cycles a second: a quarter of a cycle
+  EXPECT_EQ(sprite->spriteName, "fx_01") << "it plays once shown";
 }
 
 TEST_F(ElementSpriteAnimationTest, APrefixListsTheAtlasSpritesInNameOrder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/pool/storage.h"
+#include "core/ui/template_file.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
@@ -164,6 +165,53 @@ TEST_F(UIAppearanceTest, TheLoaderShowsOneAppearanceAndPoolsTheOthersUntilAScene
   auto fresh = MakeLoader()->Get("rescue_signal");
   EXPECT_EQ(loads.size(), 3u) << "the template is loaded afresh after an unload";
   EXPECT_NE(fresh.Get(), second.Get());
+}
+
+// An appearance given back stays under the loader that showed it; when that
+// loader's object goes, the idle instance goes with it. The next loader that
+// asks for the name still gets one to show.
+TEST_F(UIAppearanceTest, AnIdleAppearanceDestroyedWithItsLastLoaderIsReplaced) {
+  auto first = MakeLoader();
+  auto calendar = first->LoadAndGet("event_calendar");
+  ASSERT_TRUE(first->LoadAndGet("rescue_signal"));
+  ASSERT_EQ(calendar->transform()->parent().Get(), first->transform().Get()) << "idle, under its last loader";
+  Engine::Destroy(first->sceneObject());
+  StepFrame();
+  ASSERT_FALSE(calendar);
+
+  auto next = MakeLoader();
+  auto shown = next->LoadAndGet("event_calendar");
+  ASSERT_TRUE(shown) << "a new instance replaces the destroyed one";
+  EXPECT_EQ(shown->transform()->parent().Get(), next->transform().Get());
+  EXPECT_EQ(shown->Get<Widgets::Label>("fixedLabelTitle")->text(), "Event calendar");
+  EXPECT_EQ(loads.size(), 2u) << "the template is still pooled: no new load";
+}
+
+// An appearance template file gives its fixed values beside its variables,
+// one text per variable in list order ("" for one without a value).
+TEST_F(UIAppearanceTest, AFixedValueWrittenInTheTemplateFileIsApplied) {
+  const char* text = R"({"name": "collect_legacy", "components": [
+      {"type": "Widgets.Widget"},
+      {"type": "DevKit_.UI_._Appearance.UIAppearance", "fields": {
+        "_variable": {"refs": [{"ref": "fixedlabel:title", "type": "Widgets.Label"},
+                               {"ref": "label:count", "type": "Widgets.Label"},
+                               {"ref": "$uibutton:go", "type": "Widgets.Button"}]},
+        "_variableValues": {"strings": ["100100", "", "9"]}}}],
+    "children": [
+      {"name": "fixedlabel:title", "components": [{"type": "Widgets.Label", "fields": {"text": "template text"}}]},
+      {"name": "label:count", "components": [{"type": "Widgets.Label", "fields": {"text": "template text"}}]},
+      {"name": "$uibutton:go", "components": [{"type": "Widgets.Button"}]}]})";
+  auto node = Vantel::Framework::TemplateFile::Read(text, "collect_legacy");
+  ASSERT_TRUE(node);
+  auto file = std::make_shared<Engine::Template>(std::move(*node));
+  templates["collect_legacy"] = file->Instantiate(holder->transform());
+
+  auto shown = MakeLoader()->LoadAndGet("collect_legacy");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Get<Widgets::Label>("fixedLabelTitle")->text(), "Event calendar");
+  EXPECT_EQ(shown->Get<Widgets::Label>("labelCount")->text(), "template text");
+  shown->Get<Widgets::Button>("fixedUibuttonGo")->onClick.Execute();
+  EXPECT_EQ(groupsRun, (std::vector<int32_t>{9}));
 }
 
 TEST_F(UIAppearanceTest, AFixedAppearanceIsShownWhateverNameIsAsked) {

@@ -160,6 +160,41 @@ TEST_F(XUIListViewTest, ClicksFollowTheSelectionRulesOfEachList) {
   }
 }
 
+// A forced selection (a screen marking rows from code) adds the row and keeps
+// what was selected, in single selection too, and always raises the event,
+// also where a click on the only selected row of the always-select list
+// would do nothing.
+TEST_F(XUIListViewTest, AForcedSelectionAddsTheRowKeepsTheOthersAndRaisesTheEvent) {
+  for (bool always : {false, true}) {
+    SCOPED_TRACE(always ? "always-select" : "plain");
+    if (always)
+      Make<XUIListViewAlwaysSelect>(true);
+    else
+      Make<XUIListView>(true);
+    Row(0)->number = 0;
+    Add(1);
+    Add(2);
+    list->Refresh();
+    Row(1)->OnClick();
+    list->SetScrollPosition(2, true, true);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(Overlay(Row(1)));
+    EXPECT_TRUE(Overlay(Row(2)));
+    EXPECT_EQ(events, 2);
+    list->SetScrollPosition(2, true, true);  // already selected: stays, listed once
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(events, 3);
+    list->Refresh();
+    list->SetScrollPosition(1, true, true);
+    list->SetScrollPosition(1, true, true);  // the only selected row, forced again
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    EXPECT_EQ(events, 5);
+    EXPECT_EQ(probe->calls, 5);
+    Engine::Destroy(root);
+    events = 0;
+  }
+}
+
 TEST_F(XUIListViewTest, AThousandRowsAreScrolledAndRecycledThroughThePool) {
   Make<XUIListView>();
   ASSERT_EQ(list->GetItemCount(), 1);  // the row placed under the grid was adopted
