@@ -31,18 +31,22 @@ Engine::Ref<Engine::SceneObject> SceneObjectAsset(const std::string& assetName,
 
 bool AssetBundleLoadAssetAsync::Update() {
   if (request) return false;
-  auto info = res->GetLoadedAssetBundle(bundle_name, error);
+  const std::shared_ptr<Resources> registry = res.lock();
+  if (!registry) return false;
+  auto info = registry->GetLoadedAssetBundle(bundle_name, error);
   if (!info) return error.empty();  // still loading: keep waiting; failed: done
   request = ReadBundleAsset(info->bundle, asset_name, type);
   return false;
 }
 
-bool AssetBundleLoadAssetAsync::IsDone() const { return request ? true : !error.empty(); }
+bool AssetBundleLoadAssetAsync::IsDone() const { return request || !error.empty() || res.expired(); }
 
 LoadedAsset AssetBundleLoadAssetAsync::Asset() const { return request ? *request : LoadedAsset{}; }
 
 LoadedAsset AssetBundleLoadAssetSync::Asset() const {
-  auto info = res->GetLoadedAssetBundle(bundle_name, error);
+  const std::shared_ptr<Resources> registry = res.lock();
+  if (!registry) return {};
+  auto info = registry->GetLoadedAssetBundle(bundle_name, error);
   if (!info) return {};
   return ReadBundleAsset(info->bundle, asset_name, type);
 }

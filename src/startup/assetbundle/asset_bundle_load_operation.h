@@ -42,8 +42,8 @@ struct LoadedAsset {
 
 class AssetBundleLoadOperation {
  public:
-  AssetBundleLoadOperation(std::string bundle_name, std::string asset_name, Resources* res)
-      : bundle_name(std::move(bundle_name)), asset_name(std::move(asset_name)), res(res) {}
+  AssetBundleLoadOperation(std::string bundle_name, std::string asset_name, std::weak_ptr<Resources> res)
+      : bundle_name(std::move(bundle_name)), asset_name(std::move(asset_name)), res(std::move(res)) {}
   virtual ~AssetBundleLoadOperation() = default;
 
   const std::string& BundleName() const { return bundle_name; }
@@ -73,7 +73,10 @@ class AssetBundleLoadOperation {
 
   std::string bundle_name;
   std::string asset_name;
-  Resources* res;
+  // The registry that made the request. It is a static that a reset
+  // replaces, and a caller may hold its request longer: held weakly, a
+  // request whose registry went gives no asset and counts as done.
+  std::weak_ptr<Resources> res;
 };
 
 template <>
@@ -99,8 +102,9 @@ using AssetBundleLoadAssetOperation = AssetBundleLoadOperation;
 // Patch mode, asynchronous: waits for the bundle and its dependencies.
 class AssetBundleLoadAssetAsync : public AssetBundleLoadOperation {
  public:
-  AssetBundleLoadAssetAsync(std::string bundle_name, std::string asset_name, AssetType type, Resources* res)
-      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), res), type(type) {}
+  AssetBundleLoadAssetAsync(std::string bundle_name, std::string asset_name, AssetType type,
+                            std::weak_ptr<Resources> res)
+      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), std::move(res)), type(type) {}
   bool Update() override;
   bool IsDone() const override;
   const std::string& Error() const { return error; }
@@ -119,8 +123,9 @@ class AssetBundleLoadAssetAsync : public AssetBundleLoadOperation {
 // Patch mode, synchronous: reads the asset from its loaded bundle when asked.
 class AssetBundleLoadAssetSync : public AssetBundleLoadOperation {
  public:
-  AssetBundleLoadAssetSync(std::string bundle_name, std::string asset_name, AssetType type, Resources* res)
-      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), res), type(type) {}
+  AssetBundleLoadAssetSync(std::string bundle_name, std::string asset_name, AssetType type,
+                           std::weak_ptr<Resources> res)
+      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), std::move(res)), type(type) {}
   bool Update() override { return false; }
   bool IsDone() const override { return true; }
   const std::string& Error() const { return error; }
@@ -137,7 +142,7 @@ class AssetBundleLoadAssetSync : public AssetBundleLoadOperation {
 class AssetBundleLoadAssetNoPatch : public AssetBundleLoadOperation {
  public:
   AssetBundleLoadAssetNoPatch(std::string bundle_name, std::string asset_name, AssetType type)
-      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), nullptr), type(type) {}
+      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), {}), type(type) {}
   bool Update() override { return false; }
   bool IsDone() const override { return true; }
 

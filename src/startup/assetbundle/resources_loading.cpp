@@ -302,7 +302,7 @@ std::shared_ptr<AssetBundleLoadOperation> Resources::LoadAssetSync(const std::st
   const std::string name = RemapVariantName(bundle_name);
   if (!IsPatchMode) return std::make_shared<AssetBundleLoadAssetNoPatch>(name, asset_name, type);
   LoadBundleSync(name);
-  auto op = std::make_shared<AssetBundleLoadAssetSync>(name, asset_name, type, this);
+  auto op = std::make_shared<AssetBundleLoadAssetSync>(name, asset_name, type, Shared(this));
   _assetBundleLoadOperationWaitList.push_back(op);
   return op;
 }
@@ -313,7 +313,7 @@ std::shared_ptr<AssetBundleLoadOperation> Resources::LoadAssetAsync(const std::s
   if (!IsPatchMode) return std::make_shared<AssetBundleLoadAssetNoPatch>(name, asset_name, type);
   // The bundle loads at once; only the asset itself is read asynchronously.
   LoadBundleSync(name);
-  auto op = std::make_shared<AssetBundleLoadAssetAsync>(name, asset_name, type, this);
+  auto op = std::make_shared<AssetBundleLoadAssetAsync>(name, asset_name, type, Shared(this));
   _assetBundleLoadOperationWaitList.push_back(op);
   return op;
 }

@@ -154,6 +154,13 @@ TEST_F(ScrollerTest, NoRowsEmptiesTheListAndScrollToStopsAtTheEnd) {
   EXPECT_EQ(Shown(), 0u);
   EXPECT_EQ(scroller->ScrollRect->height(), 0);
   EXPECT_EQ(Window(), std::make_pair(0, 4));  // the stored window stays
+  // Rows back, the same window: an update without a refresh shows nothing yet.
+  scroller->sizes = {100, 100, 100, 100, 100};
+  scroller->ResetScrollPosition();
+  scroller->UpdateScroll(false);
+  EXPECT_EQ(Shown(), 0u);
+  scroller->Refresh();
+  EXPECT_EQ(Shown(), 5u);
   scroller->Release();
   StepFrame();
   EXPECT_EQ(Engine::FindObjectsOfType<Row>(true).size(), 2u);  // only the templates

@@ -368,6 +368,30 @@ TEST_F(BundleDownloadTest, AnAssetRequestEndsWithTheErrorOfAFailedDependency) {
   EXPECT_TRUE(res._assetBundleLoadOperationWaitList.empty());
 }
 
+// The registry is a static that a reset replaces. A request a caller still
+// holds then reads nothing of the registry that went: it gives no asset and
+// counts as done, so a routine waiting on it ends.
+TEST_F(BundleDownloadTest, ARequestHeldPastItsRegistryGivesNoAssetAndIsDone) {
+  {
+    auto writer = Engine::ZipWriter::Create((dir_ / "ui").string(), 6, "", nullptr);
+    ASSERT_TRUE(writer);
+    writer->AddFile("texts/hello.txt", "hello");
+    ASSERT_TRUE(writer->Close());
+  }
+  Register("ui", ReadFile(dir_ / "ui"));
+  auto& res = Resources::Instance();
+  auto sync = res.LoadAssetSync("ui", "texts/hello", Zov::Assetbundle::AssetType::TextAsset);
+  ASSERT_TRUE(sync->GetAsset<Engine::TextAsset>());
+  auto async = res.LoadAssetAsync("ui", "texts/hello", Zov::Assetbundle::AssetType::TextAsset);
+  EXPECT_FALSE(async->IsDone());  // its first step is the next frame's
+
+  Engine::StaticReset::ResetAll();
+  EXPECT_FALSE(sync->GetAsset<Engine::TextAsset>());
+  EXPECT_TRUE(sync->IsDone());
+  EXPECT_TRUE(async->IsDone()) << "the registry that would step it is gone";
+  EXPECT_FALSE(async->GetAsset<Engine::TextAsset>());
+}
+
 // A child process writes bundle versions one after the other and is killed
 // at a point chosen per trial: inside the download's writes, at each stage of
 // moving the file into place, or at a random moment. Whatever it left, a

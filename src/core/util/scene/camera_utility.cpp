@@ -109,7 +109,7 @@ Rx::Observable<std::shared_ptr<Camera>> CameraUtility::TransitionObservable(
   return Rx::Create<Out>([weak_org, weak_target, durationInSec](const Rx::ObserverPtr<Out>& down) {
     const std::shared_ptr<Camera> org_now = weak_org.lock();
     const std::shared_ptr<const Camera> target_now = weak_target.lock();
-    if (!org_now || !target_now) {
+    if (!org_now || !org_now->IsAlive() || !target_now) {
       down->OnCompleted();
       return Rx::Disposable();
     }
@@ -121,8 +121,10 @@ Rx::Observable<std::shared_ptr<Camera>> CameraUtility::TransitionObservable(
     // holds the link weakly, so a finished transition frees everything.
     link->Start(Engine::Phase::Update, [tr, link, down] {
       auto& main = Engine::FrameLoop::Main();
+      // The transition runs on the camera's object: a camera destroyed with
+      // its object, though still held, is gone too.
       const std::shared_ptr<Camera> cam = tr->org.lock();
-      if (!cam) {
+      if (!cam || !cam->IsAlive()) {
         link->Stop();
         down->OnCompleted();
         return;

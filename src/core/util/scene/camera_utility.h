@@ -10,7 +10,8 @@
 // projection matrix itself is interpolated (the moved camera keeps that fixed
 // matrix afterwards); otherwise the orthographic size or the field of view.
 // A duration of 0 or less jumps to the end values on the first frame.
-// A transition whose moved camera is gone stops without calling the receiver.
+// A transition whose moved camera is gone (freed, or destroyed with its
+// object) stops without calling the receiver.
 #include <functional>
 #include <memory>
 

@@ -163,6 +163,23 @@ TEST_F(CameraUtilityTest, DisposingStopsTheTransitionWithoutAValue) {
   EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), idle);
 }
 
+// The transition runs on the moved camera's object: once that object is
+// destroyed, a camera still held elsewhere is neither written nor handed on.
+TEST_F(CameraUtilityTest, ACameraWhoseObjectWasDestroyedEndsTheTransitionSilently) {
+  auto onObject = Engine::SceneObject::Create("Camera")->AddComponent<Camera>();
+  auto held = std::static_pointer_cast<Camera>(onObject.Get()->shared_from_this());
+  target->position = {8, 0, 0};
+  CameraUtility::TransitionCamera(held, target, 1.0f, [this](const std::shared_ptr<Camera>&) { ++completions; });
+  StepFrame(0.25);
+  EXPECT_TRUE(held->Position() == Vector3(2, 0, 0));
+  Engine::Destroy(onObject->sceneObject());
+  StepFrame(0.25);  // the object goes at the end of this frame
+  const Vector3 last = held->position;
+  RunFor(2.0, 0.25);
+  EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(held->position == last);
+}
+
 TEST_F(CameraUtilityTest, AMissingCameraCompletesAtOnce) {
   int values = 0, ends = 0;
   CameraUtility::TransitionObservable(org, nullptr, 1.0f)

@@ -204,6 +204,33 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
 }
 
+// The help list's answer replaces the held list whole: one without requests
+// (an empty list, or none at all) empties it. The fixture keeps the posts;
+// each is handed to the store as the client's sink does.
+TEST_F(GuildHeldStateCallsTest, AHelpListWithoutRequestsEmptiesTheHeldList) {
+  Packet::GuildSupportData request;
+  request.id = 3;
+  auto answerAndStore = [this](const char* answer) {
+    posts_.clear();
+    PProtocol::GuildActionSupportList list;
+    Answer(list, answer);
+    ASSERT_EQ(PostedNames(), (Names{{"GuildSupport"}}));
+    Manager::UpdateSourceData(posts_[0]);
+  };
+  for (const char* answer : {R"({"status":0,"support_list":[]})", R"({"status":0})"}) {
+    SCOPED_TRACE(answer);
+    Manager::UpdateSourceData(
+        {std::make_shared<Packet::GuildSupport>(std::vector<Packet::GuildSupportData>{request, request})});
+    ASSERT_EQ(Manager::Guild::GuildSupport()->guildSupportList.size(), 2u);
+    answerAndStore(answer);
+    EXPECT_TRUE(Manager::Guild::GuildSupport()->guildSupportList.empty());
+  }
+  answerAndStore(R"({"status":0,"support_list":[{"id":8},{"id":9}]})");
+  const auto& held = Manager::Guild::GuildSupport()->guildSupportList;
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[1].id, 9);
+}
+
 TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
   std::vector<Packet::AccountSummary> members(3);
   members[0].account_id = "a";
