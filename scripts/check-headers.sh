@@ -53,3 +53,18 @@ fi
 echo "check-headers: $count headers compile on their own ($(( $(date +%s) - start )) s, $jobs jobs); the slowest:"
 sort -nr "$out/times" | sed -n '1,5p' | awk '{ printf "  %5.1f s  %s\n", $1 / 1000, $2 }'
 
+
+# Without ZOV_ACTIVE_LOG (the release build) the log and warning levels do
+# not exist, so that no call builds its text there: the logging macros
+# compile to nothing, and a direct call to a level fails to build.
+printf '#include "core/util/debug/debug.h"\n#include "core/util/debug/logs.h"\nvoid f() { ZOV_LOG("{0}", 1); ZOV_LOG_WARNING("w"); ZOV_LOGS("x"); ZOV_LOGS_WARNING("y"); Debug::LogError("e"); }\n' |
+  "$cxx" -std=c++20 -DZOV_ACTIVE_LOG=0 -fsyntax-only -Wall -Wextra -Werror -Isrc -x c++ - ||
+  { echo "check-headers: the logging macros do not compile without ZOV_ACTIVE_LOG" >&2; exit 1; }
+for call in 'Debug::Log("x")' 'Debug::LogWarningFormat("{0}", 1)' 'Zov::Utility::Log::Logs::LogWarning("x")'; do
+  if printf '#include "core/util/debug/debug.h"\n#include "core/util/debug/logs.h"\nvoid f() { %s; }\n' "$call" |
+      "$cxx" -std=c++20 -DZOV_ACTIVE_LOG=0 -fsyntax-only -Isrc -x c++ - 2>/dev/null; then
+    echo "check-headers: without ZOV_ACTIVE_LOG a direct $call builds; it must go through the logging macros" >&2
+    exit 1
+  fi
+done
+echo "check-headers: without ZOV_ACTIVE_LOG the log levels exist only through their macros"

@@ -2,13 +2,15 @@
 // The game's logging layer. Errors and exceptions are always written; the log
 // and warning levels exist only in development builds (ZOV_ACTIVE_LOG), where
 // in other builds the calls and their arguments compile away.
-#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "core/util/text/string_format.h"
 #include "platform/engine/log.h"
+#if !ZOV_ACTIVE_LOG
+#include "core/util/debug/level_absent.h"
+#endif
 
 namespace Engine {
 struct Color;
@@ -62,23 +64,16 @@ class Debug {
   template <typename... Args>
   static void LogAssertionFormat(const Args&...) {}
 #else
-  // Without the log levels these do not exist: a direct call fails to build,
-  // so every call goes through ZOV_LOG / ZOV_LOG_WARNING, which drop the call and
-  // the evaluation of its arguments (or stays inside #if ZOV_ACTIVE_LOG).
-#define ZOV_LEVEL_ABSENT(name)                                                                \
-  template <typename... Args>                                                                \
-  static void name(const Args&...) {                                                         \
-    static_assert(sizeof...(Args) == ~std::size_t{0}, #name " exists only with ZOV_ACTIVE_LOG: call it through ZOV_LOG / ZOV_LOG_WARNING"); \
-  }
-  ZOV_LEVEL_ABSENT(Log)
-  ZOV_LEVEL_ABSENT(LogWarning)
-  ZOV_LEVEL_ABSENT(LogFormat)
-  ZOV_LEVEL_ABSENT(LogWarningFormat)
-  ZOV_LEVEL_ABSENT(Break)
-  ZOV_LEVEL_ABSENT(DebugBreak)
-  ZOV_LEVEL_ABSENT(ClearDeveloperConsole)
-  ZOV_LEVEL_ABSENT(DrawLine)
-  ZOV_LEVEL_ABSENT(DrawRay)
+  // Declared so that a direct call fails to build (core/util/debug/level_absent.h).
+  ZOV_LEVEL_ABSENT(Log, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(LogWarning, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(LogFormat, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(LogWarningFormat, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(Break, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(DebugBreak, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(ClearDeveloperConsole, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(DrawLine, "ZOV_LOG / ZOV_LOG_WARNING")
+  ZOV_LEVEL_ABSENT(DrawRay, "ZOV_LOG / ZOV_LOG_WARNING")
   template <typename... Args>
   static void Assert(const Args&...) {}
   template <typename... Args>
@@ -87,7 +82,6 @@ class Debug {
   static void LogAssertion(const Args&...) {}
   template <typename... Args>
   static void LogAssertionFormat(const Args&...) {}
-#undef ZOV_LEVEL_ABSENT
 #endif
 };
 

@@ -2,12 +2,14 @@
 // The web layer's own log: errors and exceptions in every build; the log and
 // warning levels only in builds with ZOV_ACTIVE_LOG, where elsewhere the calls
 // and their arguments compile away.
-#include <cstddef>
 #include <exception>
 #include <string_view>
 
 #include "core/util/text/string_format.h"
 #include "platform/engine/log.h"
+#if !ZOV_ACTIVE_LOG
+#include "core/util/debug/level_absent.h"
+#endif
 
 namespace Zov::Utility::Log {
 
@@ -39,19 +41,11 @@ class Logs {
     LogWarning(Zov::Text::Format(format, args...));
   }
 #else
-  // Without the log levels these do not exist: a direct call fails to build,
-  // so every call goes through ZOV_LOGS / ZOV_LOGS_WARNING, which drop the call and
-  // the evaluation of its arguments (or stays inside #if ZOV_ACTIVE_LOG).
-#define ZOV_LEVEL_ABSENT(name)                                                                \
-  template <typename... Args>                                                                \
-  static void name(const Args&...) {                                                         \
-    static_assert(sizeof...(Args) == ~std::size_t{0}, #name " exists only with ZOV_ACTIVE_LOG: call it through ZOV_LOGS / ZOV_LOGS_WARNING"); \
-  }
-  ZOV_LEVEL_ABSENT(Log)
-  ZOV_LEVEL_ABSENT(LogWarning)
-  ZOV_LEVEL_ABSENT(LogFormat)
-  ZOV_LEVEL_ABSENT(LogWarningFormat)
-#undef ZOV_LEVEL_ABSENT
+  // Declared so that a direct call fails to build (core/util/debug/level_absent.h).
+  ZOV_LEVEL_ABSENT(Log, "ZOV_LOGS / ZOV_LOGS_WARNING")
+  ZOV_LEVEL_ABSENT(LogWarning, "ZOV_LOGS / ZOV_LOGS_WARNING")
+  ZOV_LEVEL_ABSENT(LogFormat, "ZOV_LOGS / ZOV_LOGS_WARNING")
+  ZOV_LEVEL_ABSENT(LogWarningFormat, "ZOV_LOGS / ZOV_LOGS_WARNING")
 #endif
 };
 
