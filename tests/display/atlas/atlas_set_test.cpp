@@ -2,6 +2,7 @@
 // that binds models to their pages.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -188,6 +189,15 @@ TEST_F(AtlasToolTest, ARunThatCannotFinishIsLoggedAndAnswersFalse) {
                                                  Channels({AtlasTexturePacker::eAlbedo})));
     EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
   }
+}
+
+TEST(AtlasToolPowerOfTwoTest, AtMostOneBitSetCountsAsAPowerOfTwo) {
+  const struct {
+    int32_t value;
+    bool power;
+  } cases[] = {{0, true},   {1, true},       {2, true},         {3, false},        {256, true},
+               {300, false}, {1 << 30, true}, {INT32_MAX, false}, {INT32_MIN, true}, {-4, false}};
+  for (const auto& c : cases) EXPECT_EQ(AtlasTexturePacker::IsPower2(c.value), c.power) << c.value;
 }
 
 // The atlas sets over packed-atlas files and pages given as bundle assets.
