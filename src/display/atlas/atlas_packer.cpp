@@ -1,5 +1,6 @@
 #include "display/atlas/atlas_packer.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -285,6 +286,16 @@ namespace {
 constexpr size_t kNrbfMaxStringBytes = 1u << 20;
 constexpr int32_t kNrbfMaxMembers = 256;
 constexpr int kNrbfMaxInlineDepth = 32;
+// Every array slot is held in memory, and a null run fills many slots with a
+// few bytes. The serializer's lists are at most twice as long as their
+// items, each item at least a byte: an honest file stays far below this.
+constexpr size_t kNrbfMaxSlotsPerByte = 2;
+constexpr size_t kNrbfSpareSlots = 4096;
+constexpr size_t kNrbfMaxSlots = 1u << 21;
+// A body written in the file takes its class record, its name and eleven
+// floats (54 bytes at the least); a tree that holds more bodies than that
+// reaches them through shared references.
+constexpr size_t kNrbfMinBodyBytes = 48;
 
 struct NrbfError {
   std::string reason;
@@ -313,7 +324,9 @@ struct NrbfObject {
 
 class NrbfReader {
  public:
-  explicit NrbfReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit NrbfReader(std::string_view bytes)
+      : bytes_(bytes),
+        slotBudget_(std::min(kNrbfMaxSlots, bytes.size() * kNrbfMaxSlotsPerByte + kNrbfSpareSlots)) {}
 
   std::map<int32_t, NrbfObject> objects;
   int32_t rootId = 0;
@@ -491,6 +504,9 @@ class NrbfReader {
     if (length < 0 || static_cast<uint64_t>(length) > (bytes_.size() - at_ + 1) * 256) {
       throw NrbfError{"bad array length"};
     }
+    // Counted before any slot is made: the array is filled up to its length.
+    slots_ += static_cast<size_t>(length);
+    if (slots_ > slotBudget_) throw NrbfError{"arrays longer than the file can hold"};
     return length;
   }
 
@@ -605,13 +621,16 @@ class NrbfReader {
   std::string_view bytes_;
   size_t at_ = 0;
   size_t records_ = 0;
+  size_t slots_ = 0;
+  const size_t slotBudget_;
   std::map<int32_t, std::shared_ptr<const NrbfClassLayout>> layouts_;
 };
 
 // Walks the object graph into the tree; every step checks what it finds.
 class AtlasTreeMapper {
  public:
-  explicit AtlasTreeMapper(const std::map<int32_t, NrbfObject>& objects) : objects_(objects) {}
+  AtlasTreeMapper(const std::map<int32_t, NrbfObject>& objects, size_t fileBytes)
+      : objects_(objects), bodyBudget_(fileBytes / kNrbfMinBodyBytes) {}
 
   const NrbfObject& Object(const NrbfValue& v, NrbfObject::Kind kind, const char* what) const {
     if (v.kind != NrbfValue::Reference && v.kind != NrbfValue::Inline) throw NrbfError{std::string(what) + " missing"};
@@ -686,12 +705,16 @@ class AtlasTreeMapper {
     tree.Head.HeadName = Text(Member(head, "HeadName"));
     tree.Head.AtlasCount = Count(Member(head, "AtlasCount"), "AtlasCount");
     const NrbfValue& pagesValue = Member(packer, "BodyBodies");
+    size_t bodyCount = 0;
     if (pagesValue.kind != NrbfValue::Null) {
-      for (const NrbfValue* page : ListItems(Object(pagesValue, NrbfObject::Class, "page list"))) {
+      const auto pages = ListItems(Object(pagesValue, NrbfObject::Class, "page list"));
+      if (pages.size() > static_cast<size_t>(AtlasPacker::kMaxPages)) throw NrbfError{"too many pages"};
+      for (const NrbfValue* page : pages) {
         std::vector<AtlasPacker::PackerBody> bodies;
         if (page->kind != NrbfValue::Null) {
           for (const NrbfValue* bodyValue : ListItems(Object(*page, NrbfObject::Class, "page"))) {
             if (bodyValue->kind == NrbfValue::Null) continue;
+            if (++bodyCount > bodyBudget_) throw NrbfError{"more bodies than the file holds"};
             const NrbfObject& body = Class(*bodyValue, AtlasPacker::PackerBody::FullName, "body");
             AtlasPacker::PackerBody b;
             b.bodyname = Text(Member(body, "bodyname"));
@@ -715,6 +738,7 @@ class AtlasTreeMapper {
 
  private:
   const std::map<int32_t, NrbfObject>& objects_;
+  const size_t bodyBudget_;
 };
 
 }  // namespace
@@ -724,7 +748,7 @@ std::optional<AtlasPacker> AtlasPacker::Deserialize(std::string_view bytes, std:
     if (bytes.size() > kMaxFileBytes) throw NrbfError{"file too large"};
     NrbfReader reader(bytes);
     reader.ReadAll();
-    return AtlasTreeMapper(reader.objects).Map(reader.rootId);
+    return AtlasTreeMapper(reader.objects, bytes.size()).Map(reader.rootId);
   } catch (const NrbfError& e) {
     if (error != nullptr) *error = e.reason;
     return std::nullopt;

@@ -65,7 +65,11 @@ class AtlasTexturePacker {
   // Null for a missing or unreadable file or bytes no decoder takes.
   static TexturePtr LoadImages(const std::string& path);
   static TexturePtr ScaleTexture(const TexturePtr& source, int32_t width, int32_t height);
-  static bool IsPower2(int32_t value) { return (value & (value - 1)) == 0; }
+  // At most one bit set (0 counts), read as the 32 bits themselves.
+  static bool IsPower2(int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    return (bits & (bits - 1)) == 0;
+  }
   static void CheckOverlapTexture();
   static bool GenerateAtlasTexture(AtlasDefine::eFROMAT channel, const std::vector<TexturePtr>& textures,
                                    size_t offset, size_t count, int32_t tileSize, const std::string* pageName);

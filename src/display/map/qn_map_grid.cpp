@@ -1,6 +1,5 @@
 #include "display/map/qn_map_grid.h"
 
-#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -17,19 +16,33 @@
 
 namespace {
 
+using SharedMaterial = std::shared_ptr<Engine::Material>;
+
 // Made on first request and kept for the process, as the shaders are
-// (StaticReset forgets them, so each test finds its own).
-std::optional<Engine::Material>& QNGridMaterialSlot() {
-  static Engine::ResettableStatic<std::optional<Engine::Material>> slot("QNMapGrid.s_Material");
+// (StaticReset forgets them, so each test finds its own). Renderers share the
+// object itself, so a change to it reaches every grid drawn with it.
+SharedMaterial& QNGridMaterialSlot() {
+  static Engine::ResettableStatic<SharedMaterial> slot("QNMapGrid.s_Material");
   return *slot;
 }
-std::optional<Engine::Material>& QNDistanceGridMaterialSlot() {
-  static Engine::ResettableStatic<std::optional<Engine::Material>> slot("QNMapDistanceBasedGrid.s_Material");
+SharedMaterial& QNDistanceGridMaterialSlot() {
+  static Engine::ResettableStatic<SharedMaterial> slot("QNMapDistanceBasedGrid.s_Material");
   return *slot;
 }
-std::optional<Engine::Material>& QNDistanceCircleMaterialSlot() {
-  static Engine::ResettableStatic<std::optional<Engine::Material>> slot("QNMapDistanceBasedGrid.s_CircleMaterial");
+SharedMaterial& QNDistanceCircleMaterialSlot() {
+  static Engine::ResettableStatic<SharedMaterial> slot("QNMapDistanceBasedGrid.s_CircleMaterial");
   return *slot;
+}
+
+// The material of the shader found by name, in `slot` from then on;
+// std::invalid_argument saying that it is `missing` when there is none.
+const SharedMaterial& QNSharedMaterial(SharedMaterial& slot, const char* shader, const std::string& missing,
+                                       const char* name) {
+  if (!slot) {
+    slot = std::make_shared<Engine::Material>(QNGraphic::FindShaderOrThrow(shader, missing));
+    if (name != nullptr) slot->name = name;
+  }
+  return slot;
 }
 std::shared_ptr<Engine::Texture>& QNMapLineTextureSlot() {
   static Engine::ResettableStatic<std::shared_ptr<Engine::Texture>> slot("QNMapDistanceBasedGrid.s_Texture");
@@ -38,18 +51,17 @@ std::shared_ptr<Engine::Texture>& QNMapLineTextureSlot() {
 
 }  // namespace
 
-Engine::Material& QNMapGrid::material() {
-  auto& slot = QNGridMaterialSlot();
-  if (!slot) slot.emplace(QNGraphic::FindShaderOrThrow(kShaderName, "The grid shader " + std::string(kShaderName) + " is missing"));
-  return *slot;
+const std::shared_ptr<Engine::Material>& QNMapGrid::material() {
+  return QNSharedMaterial(QNGridMaterialSlot(), kShaderName,
+                          "The grid shader " + std::string(kShaderName) + " is missing", nullptr);
 }
 
 void QNMapGrid::OnEnable() {
   try {
-    Engine::Material& shared = material();
-    shared.SetTexture("_MainTex", gridTexture);
-    QNGraphic::SetTextureScale(shared, "_MainTex", {TILE_FACTOR, TILE_FACTOR});
-    shared.SetColor("_Color", gridColor);
+    const SharedMaterial& shared = material();
+    shared->SetTexture("_MainTex", gridTexture);
+    QNGraphic::SetTextureScale(*shared, "_MainTex", {TILE_FACTOR, TILE_FACTOR});
+    shared->SetColor("_Color", gridColor);
     QNMapGridPart = QNMapProceduralTool::CreateGridPlane(shared);
     const Engine::Ref<Engine::SceneObject> part = QNMapGridPart;
     for (int x = 0; x < gridTile; ++x) {
@@ -90,23 +102,14 @@ void QNMapDistanceBasedGrid::VisitReferences(Engine::ReferenceVisitor& visitor) 
   visitor(mf);
 }
 
-Engine::Material& QNMapDistanceBasedGrid::material() {
-  auto& slot = QNDistanceGridMaterialSlot();
-  if (!slot) {
-    slot.emplace(QNGraphic::FindShaderOrThrow(kShaderName, "The shader " + std::string(kShaderName) + " is missing"));
-    slot->name = "Map Distance Based Grid";
-  }
-  return *slot;
+const std::shared_ptr<Engine::Material>& QNMapDistanceBasedGrid::material() {
+  return QNSharedMaterial(QNDistanceGridMaterialSlot(), kShaderName,
+                          "The shader " + std::string(kShaderName) + " is missing", "Map Distance Based Grid");
 }
 
-Engine::Material& QNMapDistanceBasedGrid::circleMaterial() {
-  auto& slot = QNDistanceCircleMaterialSlot();
-  if (!slot) {
-    slot.emplace(
-        QNGraphic::FindShaderOrThrow(kCircleShaderName, "The shader " + std::string(kCircleShaderName) + " is missing"));
-    slot->name = "Map Distance Based Circle";
-  }
-  return *slot;
+const std::shared_ptr<Engine::Material>& QNMapDistanceBasedGrid::circleMaterial() {
+  return QNSharedMaterial(QNDistanceCircleMaterialSlot(), kCircleShaderName,
+                          "The shader " + std::string(kCircleShaderName) + " is missing", "Map Distance Based Circle");
 }
 
 std::shared_ptr<Engine::Texture> QNMapDistanceBasedGrid::line() {

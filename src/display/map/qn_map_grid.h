@@ -35,9 +35,10 @@ class QNMapGrid : public Engine::Component {
   // The editor's one-time material set-up; no run-time path changes it.
   bool initialized = false;
 
-  // The material every map grid shares; throws std::invalid_argument when
-  // the grid shader is missing.
-  static Engine::Material& material();
+  // The material every map grid's tile draws with, the object itself: the
+  // grid enabled last sets the texture and colour of all. Throws
+  // std::invalid_argument when the grid shader is missing.
+  static const std::shared_ptr<Engine::Material>& material();
 
   void VisitReferences(Engine::ReferenceVisitor& visitor) override;
 
@@ -70,8 +71,8 @@ class QNMapDistanceBasedGrid : public Engine::Component {
 
   // Shared by every instance; each throws std::invalid_argument when its
   // shader (or the line texture) is missing, and tries again next time.
-  static Engine::Material& material();
-  static Engine::Material& circleMaterial();
+  static const std::shared_ptr<Engine::Material>& material();
+  static const std::shared_ptr<Engine::Material>& circleMaterial();
   static std::shared_ptr<Engine::Texture> line();
 
   void VisitReferences(Engine::ReferenceVisitor& visitor) override;

@@ -59,16 +59,16 @@ Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateXZPlane(float width,
   return object;
 }
 
-Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateGridPlane(const Engine::Material& mat) {
+Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateGridPlane(const SharedMaterial& mat) {
   auto mesh = QNGridQuad("QN Grid Plane");
   mesh->triangles = QNIndicesOf(commonTri0);
   mesh->RecalculateBounds();
   auto object = QNMeshObject("QN Grid Plane", mesh);
-  object->GetComponent<Engine::MeshRenderer>()->material = mat;
+  object->GetComponent<Engine::MeshRenderer>()->material.Share(mat);
   return object;
 }
 
-Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateGridPlane(const Engine::Material& mat, int direction) {
+Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateGridPlane(const SharedMaterial& mat, int direction) {
   auto mesh = QNGridQuad("QN Outter Grid Plane");
   mesh->triangles = QNIndicesOf(direction == 0 || direction == 7 ? commonTri1 : commonTri0);
   const Engine::Color r{1, 0, 0, 1};
@@ -85,12 +85,12 @@ Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateGridPlane(const Engi
   }
   mesh->RecalculateBounds();
   auto object = QNMeshObject("QN Grid Plane", mesh);
-  object->GetComponent<Engine::MeshRenderer>()->material = mat;
+  object->GetComponent<Engine::MeshRenderer>()->material.Share(mat);
   return object;
 }
 
 Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateGridPlane(
-    const Engine::Material& mat, float size, const Engine::Ref<Engine::Transform>& parentTransform) {
+    const SharedMaterial& mat, float size, const Engine::Ref<Engine::Transform>& parentTransform) {
   auto mesh = std::make_shared<Engine::Mesh>();
   mesh->name = "QN Distance Based Plane";
   const Engine::Vector3 p = parentTransform ? parentTransform->position() : Engine::Vector3{};
@@ -101,12 +101,12 @@ Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateGridPlane(
   mesh->RecalculateBounds();
   auto object = QNMeshObject("QN Distance Based Grid Plane", mesh);
   if (parentTransform) object->transform()->SetParent(parentTransform, true);
-  object->GetComponent<Engine::MeshRenderer>()->material = mat;
+  object->GetComponent<Engine::MeshRenderer>()->material.Share(mat);
   return object;
 }
 
 Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateAreaCircleLine(
-    const Engine::Material& mat, float radius, float width, int segments,
+    const SharedMaterial& mat, float radius, float width, int segments,
     const Engine::Ref<Engine::Transform>& parentTransform, bool useYAxiz) {
   auto object = Engine::SceneObject::Create("Area Circle Line");
   if (parentTransform) {
@@ -129,11 +129,11 @@ Engine::Ref<Engine::SceneObject> QNMapProceduralTool::CreateAreaCircleLine(
   line->shadowCastingMode = Engine::ShadowCastingMode::Off;
   line->receiveShadows = false;
   line->motionVectorGenerationMode = Engine::MotionVectorGenerationMode::ForceNoMotion;
-  line->material = mat;
+  line->material.Share(mat);
   return object;
 }
 
-Engine::Ref<Engine::SceneObject> QNMapProceduralTool::Billboard(const Engine::Material& mat, float width,
+Engine::Ref<Engine::SceneObject> QNMapProceduralTool::Billboard(const SharedMaterial& mat, float width,
                                                                 float height, int tileX, int tileY, int index,
                                                                 const std::string& name) {
   tileX = std::max(1, tileX);
@@ -155,7 +155,7 @@ Engine::Ref<Engine::SceneObject> QNMapProceduralTool::Billboard(const Engine::Ma
   mesh->triangles = QNIndicesOf(commonTri0);
   mesh->RecalculateBounds();
   auto object = QNMeshObject(name, mesh);
-  object->GetComponent<Engine::MeshRenderer>()->material = mat;
+  object->GetComponent<Engine::MeshRenderer>()->material.Share(mat);
   return object;
 }
 

@@ -5,7 +5,9 @@
 // above. A quad's four vertices run top-left, top-right, bottom-left,
 // bottom-right (larger z is top) with texture coordinates (0, 1), (1, 1),
 // (0, 0), (1, 0). Every operation makes a new object or mesh that the
-// caller owns from then on.
+// caller owns from then on; a renderer it makes shares the material it is
+// given (one object for every renderer of it, so a change to the material
+// reaches them all).
 #include <array>
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@ class QNConst {
 
 class QNMapProceduralTool {
  public:
+  using SharedMaterial = std::shared_ptr<Engine::Material>;
   static const std::array<Engine::Vector2, 4> commonUV;
   static const std::array<Engine::Vector2, 4> xzPlaneUV;
   static const std::array<int, 6> commonTri0;
@@ -38,16 +41,16 @@ class QNMapProceduralTool {
 
   static Engine::Ref<Engine::SceneObject> CreateXZPlane(float width, float height, float parallax,
                                                         const Engine::Ref<Engine::Transform>& parentTransform);
-  static Engine::Ref<Engine::SceneObject> CreateGridPlane(const Engine::Material& mat);
-  static Engine::Ref<Engine::SceneObject> CreateGridPlane(const Engine::Material& mat, int direction);
-  static Engine::Ref<Engine::SceneObject> CreateGridPlane(const Engine::Material& mat, float size,
+  static Engine::Ref<Engine::SceneObject> CreateGridPlane(const SharedMaterial& mat);
+  static Engine::Ref<Engine::SceneObject> CreateGridPlane(const SharedMaterial& mat, int direction);
+  static Engine::Ref<Engine::SceneObject> CreateGridPlane(const SharedMaterial& mat, float size,
                                                           const Engine::Ref<Engine::Transform>& parentTransform);
-  static Engine::Ref<Engine::SceneObject> CreateAreaCircleLine(const Engine::Material& mat, float radius, float width,
+  static Engine::Ref<Engine::SceneObject> CreateAreaCircleLine(const SharedMaterial& mat, float radius, float width,
                                                                int segments,
                                                                const Engine::Ref<Engine::Transform>& parentTransform,
                                                                bool useYAxiz);
   // tileX and tileY below 1 count as 1.
-  static Engine::Ref<Engine::SceneObject> Billboard(const Engine::Material& mat, float width, float height, int tileX,
+  static Engine::Ref<Engine::SceneObject> Billboard(const SharedMaterial& mat, float width, float height, int tileX,
                                                     int tileY, int index, const std::string& name);
   static std::shared_ptr<Engine::Mesh> CreateBillboard(const std::vector<Engine::Vector3>& boardPos, float boardSize);
   static std::shared_ptr<Engine::Mesh> CreateBillboard(const std::vector<Engine::Vector3>& boardPos, float boardSize,

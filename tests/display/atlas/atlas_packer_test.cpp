@@ -70,6 +70,96 @@ TEST(AtlasPackerTest, FlippedBytesNeverCrashAndWhatStillReadsIsATree) {
   }
 }
 
+// A packed-atlas file written record by record, to make the object graphs
+// the serializer never writes.
+class NrbfBytes {
+ public:
+  std::string out;
+  NrbfBytes& U8(int v) {
+    out.push_back(static_cast<char>(v));
+    return *this;
+  }
+  NrbfBytes& I32(int32_t v) {
+    for (int i = 0; i < 4; ++i) U8(static_cast<int>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+    return *this;
+  }
+  NrbfBytes& Str(const std::string& s) {
+    for (auto n = static_cast<uint32_t>(s.size());; n >>= 7) {
+      U8(static_cast<int>((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
+      if (n <= 0x7F) break;
+    }
+    out += s;
+    return *this;
+  }
+  NrbfBytes& Ref(int32_t id) { return U8(9).I32(id); }
+  // A generic list record whose items are the array `itemsId`.
+  NrbfBytes& List(int32_t id, int32_t itemsId, int32_t size) {
+    U8(4).I32(id).Str("System.Collections.Generic.List`1[[x]]").I32(3).Str("_items").Str("_size").Str("_version");
+    U8(3).U8(0).U8(0).Str("x[]").U8(8).U8(8);
+    return Ref(itemsId).I32(size).I32(size);
+  }
+  // The header, the root and its head; the page list is object 5.
+  static NrbfBytes Start(int32_t atlasCount) {
+    NrbfBytes b;
+    b.U8(0).I32(1).I32(-1).I32(1).I32(0).U8(12).I32(2).Str("lib");
+    b.U8(5).I32(1).Str(AtlasPacker::FullName).I32(2).Str("Head").Str("BodyBodies").U8(4).U8(3);
+    b.Str(AtlasPacker::PackerHead::FullName).I32(2).Str("System.Collections.Generic.List`1[[y]]").I32(2);
+    b.U8(5).I32(3).Str(AtlasPacker::PackerHead::FullName).I32(2).Str("HeadName").Str("AtlasCount").U8(1).U8(0);
+    b.U8(8).I32(2).U8(6).I32(4).Str("Atlas_X").I32(atlasCount);
+    return b.Ref(5);
+  }
+};
+
+// Pages and bodies are read by reference: a file must not make the reader
+// build or hold far more than its own bytes describe, however it shares its
+// objects or declares its arrays.
+TEST(AtlasPackerTest, AFileThatExpandsFarBeyondItsBytesIsRefused) {
+  constexpr int kShared = 300;
+  // Every page is one list, whose every item is one body: 90,000 bodies
+  // from 3 KB.
+  NrbfBytes shared = NrbfBytes::Start(1);
+  shared.List(5, 6, kShared).U8(16).I32(6).I32(kShared);
+  for (int i = 0; i < kShared; ++i) shared.Ref(7);
+  shared.List(7, 8, kShared).U8(16).I32(8).I32(kShared);
+  for (int i = 0; i < kShared; ++i) shared.Ref(9);
+  shared.U8(5).I32(9).Str(AtlasPacker::PackerBody::FullName).I32(12);
+  for (const char* name : {"bodyname", "rectX", "rectY", "rectWidth", "rectHeight", "emission", "specularIntensity",
+                           "power", "colorR", "colorG", "colorB", "colorA"}) {
+    shared.Str(name);
+  }
+  shared.U8(1);
+  for (int k = 0; k < 11; ++k) shared.U8(0);
+  for (int k = 0; k < 11; ++k) shared.U8(11);
+  shared.I32(2).U8(6).I32(10).Str("b");
+  for (int k = 0; k < 11; ++k) shared.I32(0);
+  shared.U8(11);
+
+  // An item array of a million slots, all one null run, in a file of 5 KB.
+  NrbfBytes slots = NrbfBytes::Start(0);
+  slots.List(5, 6, 0).U8(16).I32(6).I32(1000000).U8(14).I32(1000000);
+  slots.U8(6).I32(7).Str(std::string(4096, 'p')).U8(11);
+
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"shared lists", shared.out, "more bodies than the file holds"},
+      {"a long null run", slots.out, "arrays longer than the file can hold"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_LT(c.bytes.size(), 6000u) << c.what;
+    std::string error;
+    const auto tree = AtlasPacker::Deserialize(c.bytes, &error);
+    size_t bodies = 0;
+    if (tree) {
+      for (const auto& page : tree->BodyBodies) bodies += page.size();
+    }
+    EXPECT_FALSE(tree) << c.what << " read as " << bodies << " bodies";
+    EXPECT_EQ(error, c.reason) << c.what;
+  }
+}
+
 }  // namespace
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // that binds models to their pages.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +123,40 @@ TEST_F(AtlasToolTest, AMissingChannelImageBecomesABlankTileAndIsReported) {
   EXPECT_TRUE(fs::exists(root / "out" / "Atlas_FieldObjects_EMISSIVE_0.png"));
 }
 
+// What a run reads from a folder and what it reports about it: markers and
+// extensions in any case, the leave-out list, a name found twice, a tile
+// that is no power of two.
+TEST_F(AtlasToolTest, ARunNamesModelsByTheirMarkersAndReportsWhatItFindsAmiss) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+    std::vector<std::string> leaveOut;
+    int tile;
+    std::vector<std::string> models;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {"markers in any case", {"SHIP_ALBEDO.PNG", "sub/Boat_LOW_Albedo.png", "ship_normal.png"}, {}, 64,
+       {"SHIP", "Boat"}, {}},
+      {"left out", {"ship_albedo.png", "boat_albedo.png"}, {"boat_albedo.png"}, 64, {"ship"}, {}},
+      {"found twice", {"a/ship_albedo.png", "b/ship_albedo.png"}, {}, 64, {"ship", "ship"},
+       {"The texture is duplicated: ship"}},
+      {"no power of two", {"ship_albedo.png"}, {}, 300, {"ship"}, {">>>IsPower2 error [ship_albedo],[300],[300]"}},
+  };
+  for (const auto& c : cases) {
+    log.Clear();
+    const fs::path source = root / "Case";
+    fs::remove_all(source);
+    for (const auto& file : c.files) WriteFile(source / file, PngOf(8, 8, {1, 2, 3, 255}));
+    ASSERT_TRUE(AtlasTexturePacker::SearchFiles(source.string(), (root / "out").string(), c.leaveOut, c.tile,
+                                                Channels({AtlasTexturePacker::eAlbedo})))
+        << c.what;
+    std::vector<std::string> models;
+    for (const auto& body : AtlasTexturePacker::_atlasPackers.BodyBodies.at(0)) models.push_back(body.bodyname);
+    EXPECT_EQ(models, c.models) << c.what;
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error), c.errors) << c.what;
+  }
+}
+
 TEST_F(AtlasToolTest, SeventeenTilesOf512FillOnePageAndStartASecond) {
   const fs::path source = root / "Big";
   for (int i = 0; i < 17; ++i) WriteFile(source / ("m" + std::to_string(100 + i) + "_albedo.png"), PngOf(1, 1, {}));
@@ -188,6 +223,15 @@ TEST_F(AtlasToolTest, ARunThatCannotFinishIsLoggedAndAnswersFalse) {
                                                  Channels({AtlasTexturePacker::eAlbedo})));
     EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
   }
+}
+
+TEST(AtlasToolPowerOfTwoTest, AtMostOneBitSetCountsAsAPowerOfTwo) {
+  const struct {
+    int32_t value;
+    bool power;
+  } cases[] = {{0, true},   {1, true},       {2, true},         {3, false},        {256, true},
+               {300, false}, {1 << 30, true}, {INT32_MAX, false}, {INT32_MIN, true}, {-4, false}};
+  for (const auto& c : cases) EXPECT_EQ(AtlasTexturePacker::IsPower2(c.value), c.power) << c.value;
 }
 
 // The atlas sets over packed-atlas files and pages given as bundle assets.

@@ -152,6 +152,26 @@ TEST(TexturePackerTest, PaddingIsDroppedWhereOnlyTheTextureItselfFits) {
   EXPECT_EQ((*rects)[0], Rect(0, 0, 1, 1));
 }
 
+// The target is cleared whole before the textures are copied in: nothing of
+// what it held shows between them, also when there is nothing to pack.
+TEST(TexturePackerTest, TheTargetIsClearedToTransparentBlackBeforeTheCopies) {
+  for (size_t count : {0u, 1u}) {
+    Engine::Texture2D atlas(8, 8);
+    atlas.SetPixels32(std::vector<Engine::Color32>(64, {255, 255, 255, 255}));
+    std::vector<std::shared_ptr<Engine::Texture2D>> textures;
+    if (count == 1) textures.push_back(Solid(2, 2, {255, 0, 0, 255}));
+    ASSERT_TRUE(TexturePacker::PackTextures(atlas, textures, 4, 4, 0, 2047, Heuristic::RectBestAreaFit));
+    ASSERT_EQ(atlas.width(), 4);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const bool tile = count == 1 && x < 2 && y < 2;
+        const Engine::Color32 expected = tile ? Engine::Color32{255, 0, 0, 255} : Engine::Color32{};
+        EXPECT_EQ(atlas.GetPixel32(x, y), expected) << count << ": " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(TexturePackerTest, AZeroStartSizeStillGrows) {
   Engine::Texture2D atlas(1, 1);
   auto rects = TexturePacker::PackTextures(atlas, {Solid(8, 8, {})}, 0, 0, 0, 2047, Heuristic::RectBestAreaFit);

@@ -238,3 +238,58 @@ TEST_F(AdapterComponentTest, TheTemplateCacheCombinesAModelOnceAndCopiesTheCombi
 }
 
 }  // namespace
+
+#include "display/atlas/atlas_packer.h"
+#include "display/display_shaders.h"
+#include "display/material_manager.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/texture2d.h"
+
+namespace {
+
+// A binding that fails is tried again at the next enabling; one that
+// succeeded is never made again.
+TEST_F(AdapterComponentTest, AutoBindMaterialRetriesAFailedBindingAndNeverRepeatsASuccessfulOne) {
+  using Zov::Utility::Matrial::MaterialManager;
+  using TextureType = Zov::Utility::Atlas::AtlasDefine::TextureType;
+  Zov::Scene::Display::RegisterBuiltInShaders();
+  auto model = Engine::SceneObject::Create("hull");
+  auto mesh = std::make_shared<Engine::Mesh>();
+  mesh->vertices = {{0, 0, 0}, {1, 0, 0}};
+  mesh->uv = {{0, 0}, {1, 1}};
+  model->AddComponent<Engine::MeshFilter>()->mesh = mesh;
+  model->AddComponent<Engine::MeshRenderer>();
+  model->SetActive(false);
+  auto bind = model->AddComponent<AutoBindMaterial>();
+  bind->atlasTextureType = TextureType::ShipLobbyTexture;
+  bind->atlasStringKey = "hull";
+
+  // No packed-atlas file yet: the set is empty and the binding fails.
+  model->SetActive(true);
+  EXPECT_FALSE(bind->_isBinded);
+  EXPECT_TRUE(log->Has("Atlas_LobbyShip atlasPacker null"));
+
+  // The set holds the model now: the next enabling binds it.
+  MaterialManager::Instance()->Release();
+  Zov::Utility::Atlas::AtlasPacker tree{{"Atlas_LobbyShip", 1}, {{{"hull", 0.5f, 0, 0.5f, 0.5f, 1, 1, 1, 0, 0, 0, 1}}}};
+  texts["Atlas_LobbyShip"] = Zov::Utility::Atlas::AtlasPacker::Serialize(tree);
+  Engine::Texture2D page(4, 4);
+  texts["Atlas_LobbyShip_ALBEDO_0.png"] = page.EncodeToPNG();
+  model->SetActive(false);
+  model->SetActive(true);
+  ASSERT_TRUE(bind->_isBinded);
+  const auto bound = model->GetComponent<Engine::MeshFilter>()->mesh;
+  EXPECT_EQ(bound->uv[1], (Engine::Vector2{1.0f, 0.5f}));
+
+  // Bound once: later enablings leave the model alone, whatever the sets hold.
+  MaterialManager::Instance()->Release();
+  texts.clear();
+  log->Clear();
+  model->SetActive(false);
+  model->SetActive(true);
+  EXPECT_EQ(model->GetComponent<Engine::MeshFilter>()->mesh, bound);
+  EXPECT_FALSE(log->Has("Atlas_LobbyShip atlasPacker null")) << "no binding was tried";
+  MaterialManager::Instance()->Release();
+}
+
+}  // namespace

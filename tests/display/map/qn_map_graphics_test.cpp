@@ -65,7 +65,7 @@ TEST_F(QNMapGraphicsTest, TheDirectionGridPlaneFadesRedTowardTheCentreCell) {
       {-1, {w, w, w, w}, {0, 1, 3, 0, 3, 2}},
   };
   for (const auto& c : cases) {
-    auto plane = QNMapProceduralTool::CreateGridPlane(Engine::Material("grid"), c.direction);
+    auto plane = QNMapProceduralTool::CreateGridPlane(std::make_shared<Engine::Material>("grid"), c.direction);
     auto mesh = MeshOf(plane);
     EXPECT_EQ(mesh->name, "QN Outter Grid Plane");
     EXPECT_EQ(mesh->colors, c.colors) << c.direction;
@@ -77,11 +77,11 @@ TEST_F(QNMapGraphicsTest, TheDirectionGridPlaneFadesRedTowardTheCentreCell) {
 }
 
 TEST_F(QNMapGraphicsTest, ASpriteSheetBillboardShowsItsCellFromTheTopLeft) {
-  auto board = QNMapProceduralTool::Billboard(Engine::Material("b"), 2, 1, 4, 2, 5, "Board");
+  auto board = QNMapProceduralTool::Billboard(std::make_shared<Engine::Material>("b"), 2, 1, 4, 2, 5, "Board");
   EXPECT_EQ(board->name(), "Board");
   EXPECT_EQ(MeshOf(board)->uv, (std::vector<Vector2>{{0.25f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0}, {0.5f, 0}}));
   EXPECT_EQ(MeshOf(board)->vertices, (std::vector<Vector3>{{-2, 0, 1}, {2, 0, 1}, {-2, 0, -1}, {2, 0, -1}}));
-  auto whole = QNMapProceduralTool::Billboard(Engine::Material("b"), 1, 1, 0, 0, 3, "Whole");
+  auto whole = QNMapProceduralTool::Billboard(std::make_shared<Engine::Material>("b"), 1, 1, 0, 0, 3, "Whole");
   EXPECT_EQ(MeshOf(whole)->uv, (std::vector<Vector2>{{0, 1}, {1, 1}, {0, 0}, {1, 0}})) << "no sheet: the whole image";
 }
 
@@ -104,7 +104,7 @@ TEST_F(QNMapGraphicsTest, BoardSetsShareOneMeshAndGrowTheirBoundsByTheBoardSize)
 TEST_F(QNMapGraphicsTest, TheAreaCircleTakesItsArgumentAsADiameterAndLiesAtHeightZero) {
   auto owner = Engine::SceneObject::Create("owner");
   owner->transform()->position({40, 30, -20});
-  auto circle = QNMapProceduralTool::CreateAreaCircleLine(Engine::Material("c"), 10, 0.5f, 4, owner->transform(), false);
+  auto circle = QNMapProceduralTool::CreateAreaCircleLine(std::make_shared<Engine::Material>("c"), 10, 0.5f, 4, owner->transform(), false);
   auto line = circle->GetComponent<Engine::LineRenderer>();
   ASSERT_EQ(line->positionCount(), 4);
   const Vector3 corners[] = {{5, 0, 0}, {0, 0, 5}, {-5, 0, 0}, {0, 0, -5}};
@@ -112,7 +112,7 @@ TEST_F(QNMapGraphicsTest, TheAreaCircleTakesItsArgumentAsADiameterAndLiesAtHeigh
   EXPECT_TRUE(line->loop);
   EXPECT_FALSE(line->useWorldSpace);
   EXPECT_EQ(circle->transform()->position(), (Vector3{40, 0, -20}));
-  auto raised = QNMapProceduralTool::CreateAreaCircleLine(Engine::Material("c"), 10, 0.5f, 0, owner->transform(), true);
+  auto raised = QNMapProceduralTool::CreateAreaCircleLine(std::make_shared<Engine::Material>("c"), 10, 0.5f, 0, owner->transform(), true);
   EXPECT_EQ(raised->transform()->position(), (Vector3{40, 30, -20}));
   EXPECT_EQ(raised->GetComponent<Engine::LineRenderer>()->positionCount(), 0);
 }
@@ -221,6 +221,44 @@ TEST_F(QNMapGraphicsTest, TheMapGridLaysOneTileAgainAfterEveryEnable) {
     EXPECT_EQ(owner->transform()->childCount(), 0);
     owner->SetActive(true);
   }
+}
+
+// Every map grid draws with the one shared material, so the grid enabled last
+// sets the texture and colour of all of them; the distance grids share theirs
+// too and keep their own values in property blocks.
+TEST_F(QNMapGraphicsTest, MapGridsDrawWithOneSharedMaterialThatTheLastEnabledGridSets) {
+  auto Grid = [](const char* name, Color color, std::shared_ptr<Engine::Texture> texture) {
+    auto owner = Engine::SceneObject::Create(name);
+    owner->SetActive(false);
+    auto grid = owner->AddComponent<QNMapGrid>();
+    grid->gridColor = color;
+    grid->gridTexture = std::move(texture);
+    owner->SetActive(true);
+    return owner->transform()->GetChild(0)->sceneObject()->GetComponent<Engine::MeshRenderer>();
+  };
+  const auto firstTexture = std::make_shared<Engine::Texture2D>(2, 2);
+  const auto lastTexture = std::make_shared<Engine::Texture2D>(4, 4);
+  auto first = Grid("first", {1, 0, 0, 1}, firstTexture);
+  auto last = Grid("last", {0, 0, 1, 1}, lastTexture);
+  ASSERT_TRUE(first->material.Shared());
+  EXPECT_EQ(first->material.Shared(), last->material.Shared());
+  EXPECT_EQ(first->material.Shared()->GetColor("_Color"), (Color{0, 0, 1, 1}));
+  EXPECT_EQ(first->material.Shared()->mainTexture(), lastTexture);
+
+  auto a = Engine::SceneObject::Create("a")->AddComponent<QNMapDistanceBasedGrid>();
+  auto b = Engine::SceneObject::Create("b")->AddComponent<QNMapDistanceBasedGrid>();
+  a->color = {1, 0, 0, 1};
+  for (const auto& grid : {a, b}) ASSERT_TRUE(grid->plane && grid->circle);
+  const auto patch = [](const Engine::Ref<QNMapDistanceBasedGrid>& g) {
+    return g->plane->GetComponent<Engine::MeshRenderer>()->material.Shared();
+  };
+  const auto ring = [](const Engine::Ref<QNMapDistanceBasedGrid>& g) {
+    return g->circle->GetComponent<Engine::LineRenderer>()->material.Shared();
+  };
+  ASSERT_TRUE(patch(a) && ring(a));
+  EXPECT_EQ(patch(a), patch(b));
+  EXPECT_EQ(ring(a), ring(b));
+  EXPECT_NE(patch(a), ring(a));
 }
 
 TEST_F(QNMapGraphicsTest, APathLineFadesItsEndsAndSweepsAtTheFleetsPace) {
