@@ -2,6 +2,7 @@
 
 #include "data/records/resource_type.h"
 #include "lobby/lobby_module_manager.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 
 #include "data/store/manager.h"
@@ -15,6 +16,14 @@ namespace Zov::Scene::PreLoad {
 namespace {
 using IntroNotice = Zov::Data::Target::OnGoToIntroScene;
 using PatchNotice = Zov::Data::Target::OnGoToPatchScene;
+
+// Scenes and templates set the registering component's values.
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<AddToLoadedObject>(AddToLoadedObject::FullName)
+      .Field("bundleKind", &AddToLoadedObject::bundleKind)
+      .Field("assetName", &AddToLoadedObject::assetName);
+  return true;
+}();
 }  // namespace
 
 void LoadedObject::Init() {
@@ -175,6 +184,7 @@ Engine::Ref<Engine::SceneObject> LoadedObject::Module::GetModule(EResourceType m
 }
 
 void AddToLoadedObject::Awake() {
+  (void)kTypes;
   const std::string key = assetName.empty() ? sceneObject()->name() : assetName;
   LoadedObject::Add(key, sceneObject());
 }

@@ -462,6 +462,25 @@ TEST_F(RegistryTest, TheCacheMarkerDecidesUnlessTheBundleIsPackaged) {
   EXPECT_FALSE(fs::exists(root_.parent_path() / "evil.info"));
 }
 
+// Two bundles that depend on each other: the synchronous walk ends, tries each
+// once, and a lookup of either names the other's failure before its own.
+TEST_F(RegistryTest, ADependencyCycleEndsTheSynchronousLoadAndALookupNamesTheDependencysError) {
+  auto& registry = Resources::Instance();
+  registry.InitRes();
+  Add("a")->dependencies = {"b"};
+  Add("b")->dependencies = {"a"};
+  EXPECT_FALSE(registry.LoadBundleSync("a"));  // neither has a file
+  EXPECT_EQ(registry._serverBundleInfoList.Find("a")->error, "LoadBundleInternal Failed!!!   a");
+  EXPECT_EQ(registry._serverBundleInfoList.Find("b")->error, "LoadBundleInternal Failed!!!   b");
+  std::string error;
+  EXPECT_FALSE(registry.GetLoadedAssetBundle("a", error));
+  EXPECT_EQ(error, "LoadBundleInternal Failed!!!   b");
+  ZovTest::LogCapture log;
+  EXPECT_FALSE(registry.GetLoadedAssetBundle("nowhere", error));
+  EXPECT_EQ(error, "resources.GetLoadedAssetBundle Error. Not Exist BundleName = nowhere");
+  EXPECT_TRUE(log.Has(error));
+}
+
 // Sizes come from the server's header: their sum is held at the end of the
 // range, so a damaged header cannot wrap the download size to nothing (or to
 // less than the device has free).

@@ -1110,6 +1110,10 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
   const int32_t resumeFlags = static_cast<int32_t>(Flag::Task) | static_cast<int32_t>(Flag::Workbench) |
                               static_cast<int32_t>(Flag::FirstKill) | static_cast<int32_t>(Flag::StationLocation) |
                               static_cast<int32_t>(Flag::GuildRank);
+  // What a socket login refreshes, also the login the resume posts for a
+  // connection it kept.
+  const int32_t loginFlags = static_cast<int32_t>(Flag::Resource) | static_cast<int32_t>(Flag::Ship) |
+                             static_cast<int32_t>(Flag::Fleet) | static_cast<int32_t>(Flag::Captain);
   struct Case {
     const char* name;
     double away;
@@ -1117,12 +1121,13 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     int resumeRefreshes;
     bool intro;  // back to the intro, then logged in and in the home base again
     bool unauthorised = false;  // the socket may not log in again: the reconnect fails at once
+    int loginRefreshes = 1;     // checked without the intro only
   };
   const Case cases[] = {
       {"30 s: the connection is kept", 30, 0, 1, false},
       {"40 s exactly: still kept", 40, 0, 1, false},
       {"50 s: dropped and made again first", 50, 1, 1, false},
-      {"50 s, the socket not authorised: the refresh still goes", 50, 0, 1, false, true},
+      {"50 s, the socket not authorised: the refresh still goes", 50, 0, 1, false, true, 0},
       {"over an hour: the web session expired, back to the intro", 3700, 1, 0, true},
   };
   for (const auto& c : cases) {
@@ -1175,12 +1180,45 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     EXPECT_EQ(loadEnds(), c.intro ? 2u : 1u) << Output();
     if (!c.intro) {
       EXPECT_EQ(*resumed, 1);
+      EXPECT_EQ(std::count(flags->begin(), flags->end(), loginFlags), c.loginRefreshes);
+      EXPECT_EQ(std::count(flags->begin(), flags->end(), resumeFlags), 1);
     }
     if (c.intro) {
       EXPECT_NE(Output().find("session left for the intro scene"), std::string::npos);
     }
     Zov::Net::Socket::Manager::Disconnect();
   }
+}
+
+// A pause in the map ends its per-step sector update with the mode's other
+// subscriptions; the resume's notice starts it again, once: after the resume
+// a second of frames runs as many updates as one before the pause.
+TEST_F(StartUpTest, APauseInTheMapStopsTheSectorUpdateAndTheResumeStartsItAgainOnce) {
+  using Zov::Scene::Field::Sector::Manager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+  ASSERT_TRUE(EnterTheMap()) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+  const auto updatesIn = [this](double seconds) {
+    const int64_t before = Manager::UpdateCount();
+    Frames(seconds);
+    return Manager::UpdateCount() - before;
+  };
+  const int64_t running = updatesIn(1);
+  ASSERT_GT(running, 0);
+  auto resumed = std::make_shared<int>(0);
+  const auto onResumed = std::make_shared<Zov::Data::UpdateEvent>(
+      [resumed](const Zov::Data::SourceDataPtr&) { return ++*resumed, false; }, [] {});
+  Zov::Data::Manager::ResisterUpdateEvent(Zov::Data::Source::ApplicationResumed().DataKeys(), onResumed);
+
+  Engine::Application::RaiseApplicationPause(true);
+  EXPECT_EQ(updatesIn(1), 0);
+  Engine::Application::RaiseApplicationPause(false);
+  ASSERT_TRUE(FramesUntil([resumed] { return *resumed >= 1; })) << Output();
+  ASSERT_TRUE(FramesUntilTheWebCallsAreAnswered()) << Output();
+  EXPECT_EQ(updatesIn(1), running);
+  EXPECT_EQ(*resumed, 1);
+  Zov::Net::Socket::Manager::Disconnect();
 }
 
 // A switch to the galaxy map and back, as a screen asks for it, posts the

@@ -85,4 +85,41 @@ TEST_F(LocalNotificationTest, ATapOpensTheShortcutOnlyForThisAccountAndIsCancell
   Zov::Table::Manager::shortcut_base.dicData.Clear();
 }
 
+// An id whose earlier notification is gone already (dismissed, so neither
+// scheduled nor shown) is sent again without a cancel; one still scheduled is
+// cancelled first.
+TEST_F(LocalNotificationTest, AnIdIsCancelledBeforeItIsSentAgainOnlyWhileItsNotificationIsThere) {
+  auto manager = LocalNotificationManager::Instance();
+  manager->RegisterNotification(5, 60, "t", "m", 0);
+  const int first = Only().id;
+  Engine::LocalNotifications::Cancel(first);  // the player dismissed it
+  const size_t cancels = Engine::LocalNotifications::CancelLog().size();
+  manager->RegisterNotification(5, 60, "t", "m", 0);
+  EXPECT_EQ(Engine::LocalNotifications::CancelLog().size(), cancels);
+  const int second = Only().id;
+  manager->RegisterNotification(5, 60, "t", "m", 0);
+  ASSERT_EQ(Engine::LocalNotifications::CancelLog().size(), cancels + 1);
+  EXPECT_EQ(Engine::LocalNotifications::CancelLog().back().id, second);
+  EXPECT_NE(Only().id, second);
+}
+
+// Tapped notifications whose data opens nothing: each is still cancelled.
+TEST_F(LocalNotificationTest, ATapWhoseDataNamesNoShortcutOfThisAccountOpensNothing) {
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(R"([{"KEY":2000118}])", false));
+  const auto target = Zov::Data::Manager::GetTargetData<Zov::Data::Target::OnPushShortcut>();
+  auto manager = LocalNotificationManager::Instance();
+  using Zov::Utility::Notification::UserData;
+  for (const UserData& data : {UserData{{"shortcut", "2000118x"}}, UserData{{"shortcut", "99999999999"}},
+                               UserData{{"account", "acc-1"}}, UserData{{"account", "acc-1"}, {"shortcut", ""}}}) {
+    SCOPED_TRACE(data.rbegin()->second);
+    manager->RegisterNotification(1, 10, "t", "m", data);
+    ASSERT_TRUE(Engine::LocalNotifications::Tap(Only().id));
+    Engine::Application::RaiseApplicationPause(true);
+    Engine::Application::RaiseApplicationPause(false);
+    EXPECT_EQ(target->shortcut, 0);
+    EXPECT_TRUE(Engine::LocalNotifications::Pending().empty());
+  }
+  Zov::Table::Manager::shortcut_base.dicData.Clear();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/store/manager.h"
 #include "data/state/signal_records.h"
@@ -16,6 +17,7 @@
 #include "core/data/module_type.h"
 #include "lobby/lobby_module_manager.h"
 #include "platform/engine/transform.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -105,6 +107,34 @@ TEST_F(LoadedObjectTest, LeavingTheSessionEmptiesTheRegistryAndANewOneFollowsThe
   Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GoToPatchScene>()});
   StepFrame();
   EXPECT_FALSE(LoadedObject::Contains("again"));
+}
+
+// A scene object that carries the registering component, as a scene or a
+// template sets it: keyed by its asset name, else by its own name; a key that
+// is taken leaves the second object where it was.
+TEST_F(LoadedObjectTest, AnObjectCarryingTheRegisteringComponentRegistersItselfWhenCreated) {
+  using Zov::Scene::PreLoad::AddToLoadedObject;
+  ZovTest::LogCapture log;
+  auto holder = Engine::SceneObject::Create("holder");
+  const auto make = [&](const char* name, std::vector<Engine::TemplateField> fields) {
+    return Engine::TemplateBuilder(name).Add(AddToLoadedObject::FullName, std::move(fields)).Make()->Instantiate(
+        holder->transform());
+  };
+  auto named = make("root_named", {{"assetName", "graphic"}, {"bundleKind", BundleDefineKind::scene_gamemodefield}});
+  auto plain = make("root_plain", {});
+  auto second = make("root_second", {{"assetName", "graphic"}});
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Error), std::vector<std::string>{});
+
+  ASSERT_TRUE(named && plain && second);
+  ASSERT_TRUE(named->GetComponent<AddToLoadedObject>());
+  EXPECT_EQ(named->GetComponent<AddToLoadedObject>()->bundleKind, BundleDefineKind::scene_gamemodefield);
+  EXPECT_EQ(plain->GetComponent<AddToLoadedObject>()->bundleKind, BundleDefineKind::lobby);
+  const auto registry = LoadedObject::Instance()->transform();
+  EXPECT_EQ(LoadedObject::Get(BundleDefineKind::lobby, "graphic"), named);
+  EXPECT_EQ(named->transform()->parent(), registry);
+  EXPECT_EQ(LoadedObject::Get(BundleDefineKind::lobby, plain->name()), plain);
+  EXPECT_EQ(plain->transform()->parent(), registry);
+  EXPECT_EQ(second->transform()->parent(), holder->transform());
 }
 
 TEST_F(LoadedObjectTest, AMissingTemplateRegistersNothing) {

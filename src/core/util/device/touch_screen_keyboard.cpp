@@ -32,8 +32,10 @@ Engine::Ref<T> FindOrCreate(Engine::Ref<T>& kept) {
   if (!kept) {
     auto object = Engine::SceneObject::Create(T::kObjectName);
     kept = object->template AddComponent<T>();
-    Engine::DontDestroyOnLoad(object);
   }
+  // Found in a scene or made here, the one bridge outlives the scene loads:
+  // a second one would not know the handle of the last Open.
+  Engine::DontDestroyOnLoad(kept->sceneObject());
   return kept;
 }
 

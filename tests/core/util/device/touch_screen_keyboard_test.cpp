@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/application.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "support/loop_fixture.h"
@@ -39,6 +40,28 @@ TEST_F(KeyboardBridgeTest, OpenTellsThePluginOnAndroidOnlyWithTheHideFlag) {
   EXPECT_EQ(Keyboard::Android::KeyboardPlugin::HideInputCalls(), (std::vector<bool>{true, false}));
   EXPECT_EQ(Bridge::instance(), Bridge::instance());
   EXPECT_EQ(Bridge::instance()->sceneObject()->name(), "[Singleton] = TouchScreenKeyboard");
+}
+
+// A bridge found in a loaded scene (not made by the first call) survives the
+// next scene load like a made one: a second one would lose the handle of the
+// last Open.
+TEST_F(KeyboardBridgeTest, ABridgeFoundInASceneSurvivesTheNextSceneLoad) {
+  Engine::SceneManager::SetBuildScenes({"Intro", "Lobby"});
+  Engine::SceneManager::LoadScene("Intro");
+  auto placed = Engine::SceneObject::Create("placed keyboard");
+  auto placedCustom = Engine::SceneObject::Create("placed custom keyboard");
+  const auto bridge = placed->AddComponent<Bridge>();
+  const auto custom = placedCustom->AddComponent<Custom>();
+  ASSERT_EQ(Bridge::instance(), bridge);
+  ASSERT_EQ(Custom::instance(), custom);
+  Bridge::Open("kept");
+  Engine::SceneManager::LoadScene("Lobby");
+  StepFrame();
+  EXPECT_TRUE(bridge);
+  EXPECT_TRUE(custom);
+  EXPECT_EQ(Bridge::instance(), bridge);
+  EXPECT_EQ(Custom::instance(), custom);
+  EXPECT_EQ(Bridge::instance()->text(), "kept");
 }
 
 TEST_F(KeyboardBridgeTest, HeightAndItsShareOfTheScreen) {
