@@ -152,9 +152,9 @@ TEST_F(EventBannerTest, RunningEventsFollowTheDefaultInTheirOrderAndTheCarouselT
   EXPECT_NEAR(scroll + start, -banner->grid->cellWidth, 2.0f) << "moved one cell to the left";
   EXPECT_TRUE(banner->IsTurning()) << "and waits for the next turn";
 
-  // An event banner opens its event.
+  // The banner now in the middle opens its event.
   runs.clear();
-  items[1]->OnClick();
+  Tap(items[1]);
   EXPECT_EQ(runs, (V{"Zov.Shortcut.Node.ClickEvent 22"}));
 }
 
