@@ -28,6 +28,8 @@
 #include "platform/widgets/label.h"
 #include "screens/base/modules/commandcenter/ui_command_center_buff.h"
 #include "screens/base/modules/harbour/ui_module_harbor.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
+#include "ui/kit/element_button.h"
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_send.h"
@@ -64,7 +66,7 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
     (void)kTypes;
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox", "UiSupplyShipBannerFrame", "UiStationBuffFrame",
-          "UiModuleManufactureProduction"},
+          "UiModuleManufactureProduction", "UiPopupDailyBriefing"},
          {UiFacadeTest::Frame<PromotionStandIn>("UiPopupPromotion")});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
@@ -320,6 +322,52 @@ TEST_F(NodeOpeningsTest, ARunTappedOnTheHudOpensNothingOverTheHudOpenedAgain) {
     if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
     StepFrames(3);
     Zov::UI_::OpenMainPage();
+    StepFrames(3);
+  }
+}
+
+// The briefing's answer decides the opening: seen today, the game's own
+// opening after login shows nothing, while the player's button opens it
+// anyway; the information line shows only on the game's opening; a failed
+// request opens nothing and fails the run; an open briefing holds the run
+// until the player closes it.
+TEST_F(NodeOpeningsTest, TheDailyBriefingOpensByItsAnswerWithTheInformationLineOnlyForTheGame) {
+  using Briefing = Zov::Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+  constexpr const char* kBriefing = "/api/common/daily_briefing/get";
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"DAILY_BRIEFING_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
+  const struct {
+    const char* name;
+    bool force;
+    const char* answer;
+    bool opens;
+    bool information;
+    const char* end;
+  } cases[] = {
+      {"the game, not seen today", false, R"({"status":0,"briefing":{},"do_not_show":false})", true, true, "ok"},
+      {"the player, not seen today", true, R"({"status":0,"briefing":{},"do_not_show":false})", true, false, "ok"},
+      {"the player, seen today", true, R"({"status":0,"briefing":{},"do_not_show":true})", true, false, "ok"},
+      {"the game, seen today", false, R"({"status":0,"briefing":{},"do_not_show":true})", false, false, "ok"},
+      {"a failed request", true, R"({"status":1})", false, false, "fail"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ends.clear();
+    answers[kBriefing] = c.answer;
+    auto node = Shortcut::Create<Node::OpenUiDailyBriefing>();
+    node->SetForceOpen(c.force);
+    Run(*node);
+    StepFrames(10);
+    auto popup = Zov::UI_::GetTopPopup<Briefing>();
+    ASSERT_EQ(static_cast<bool>(popup && popup->IsOpened()), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(popup->IsShowInformationLabel(), c.information);
+      EXPECT_TRUE(ends.empty()) << "the run waits for the briefing to close";
+      Tap(popup->buttonClose);
+      StepFrames(3);
+    }
+    EXPECT_EQ(ends, V{c.end});
+    Zov::UI_::CloseAllPopUp();
     StepFrames(3);
   }
 }

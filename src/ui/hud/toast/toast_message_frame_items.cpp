@@ -1,5 +1,6 @@
 #include "ui/hud/toast/toast_message_frame_items.h"
 
+#include <cstdint>
 #include <string>
 
 #include "data/tables/item_tables.h"
@@ -73,7 +74,8 @@ void ToastMessageFrameVIPLevelItem::VisitReferences(Engine::ReferenceVisitor& v)
 }
 
 void ToastMessageFrameVIPLevelItem::Set(int32_t level) {
-  std::string text = std::to_string(level < 0 ? -level : level);
+  // The magnitude in 64 bits: the lowest level has no positive int32.
+  std::string text = std::to_string(level < 0 ? -int64_t{level} : int64_t{level});
   if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
   if (labelLevel) labelLevel->text(level < 0 ? "-" + text : text);
 }

@@ -185,10 +185,16 @@ Engine::Ref<Frame::ToastMessageFrameMegaphone> ToastMessageTopNotice::LoadMegaph
   if (!prototype) return {};
   Engine::Ref<Engine::SceneObject> object = Engine::ObjectOps::Instantiate(prototype, parent);
   if (!object) return {};
+  Engine::Ref<Frame::ToastMessageFrameMegaphone> decoration = object->GetComponent<Frame::ToastMessageFrameMegaphone>();
+  if (!decoration) {
+    // No decoration to keep, so nothing would destroy the copy.
+    Engine::ObjectOps::Destroy(object);
+    return {};
+  }
   object->SetActive(true);
   object->transform()->localPosition(Engine::Vector3{0, 0, 0});
   object->name(templateName);
-  return object->GetComponent<Frame::ToastMessageFrameMegaphone>();
+  return decoration;
 }
 
 // ---- battle alarm ----

@@ -89,7 +89,23 @@ void UiFrameTooltip::OnEnable() {
   }
 }
 
-void UiFrameTooltip::OnAddFromPool() { enabled(false); }
+// A press whose release can no longer come (the anchor was hidden or handed
+// out again mid-press) is over; otherwise it would run on when the anchor is
+// shown again and open a tooltip with no touch.
+void UiFrameTooltip::OnDisable() {
+  CancelPress();
+  Engine::Component::OnDisable();
+}
+
+void UiFrameTooltip::OnAddFromPool() {
+  CancelPress();
+  enabled(false);
+}
+
+void UiFrameTooltip::CancelPress() {
+  _isPressed = false;
+  _elapsedTime = 0.0f;
+}
 
 void UiFrameTooltip::OnPress(bool pressed) {
   if (!enabled()) return;

@@ -60,9 +60,12 @@ class UiFrameTooltip : public Engine::Component, public Vantel::Framework::IPool
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
+  void CancelPress();
+
   std::string _title;
   std::string _mainText;
   int _remainTime = 0;

@@ -11,6 +11,8 @@
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/records/event_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
 #include "platform/widgets/label_markup.h"
 #include "data/store/manager.h"
 #include "core/time/timer.h"
@@ -19,6 +21,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
@@ -157,6 +160,42 @@ TEST_F(DailyBriefingTest, MissingValuesShowTheNoRecordLine) {
     popup->Close();
     StepFrames(2);
   }
+}
+
+// A resource whose mine the command centre has not opened yet shows no item;
+// once its level is reached, the item shows the amount.
+TEST_F(DailyBriefingTest, SilverShowsOnlyOnceTheCommandCentreOpensItsMine) {
+  ASSERT_TRUE(Zov::Table::Manager::module_mine_4.LoadTable(
+      R"([{"KEY":"mine_4_00","NEED_MODULE1":"commandcenter_05","NEED_MODULE2":"none"}])", false));
+  for (const int32_t level : {0, 4, 5}) {
+    SCOPED_TRACE(level);
+    Zov::Data::Manager::Reset();
+    if (level > 0) {
+      auto centre = std::make_shared<P::commandcenter_module>();
+      centre->module_id = "cc";
+      centre->module_type = "commandcenter";
+      centre->level = level;
+      Zov::Data::Manager::Module::Resister(centre);
+      Zov::Data::Manager::UpdateSourceData({centre});
+    }
+    auto b = std::make_shared<P::SourceDailyBriefing>();
+    b->resource_planet_gather.mineral = Amount(1200, 0);
+    b->resource_planet_gather.silver = Amount(3400, 0);
+    Zov::Data::Manager::UpdateSourceData({b, std::make_shared<P::SourceDailyBriefingNotShowToday>(true)});
+    auto popup = OpenBriefing();
+    ASSERT_TRUE(popup);
+    const auto planet = popup->uiframeResourcePlanet;
+    EXPECT_TRUE(HudTest::Shown(planet->uiframeMineral));
+    EXPECT_TRUE(HudTest::Shown(planet->uiframeMetal));
+    EXPECT_TRUE(HudTest::Shown(planet->uiframeGas));
+    EXPECT_EQ(HudTest::Shown(planet->uiframeSilver), level >= 5);
+    if (level >= 5) {
+      EXPECT_EQ(planet->uiframeSilver->labelValue->text(), "3.4K");
+    }
+    popup->Close();
+    StepFrames(2);
+  }
+  Zov::Table::Manager::module_mine_4.dicData.Clear();
 }
 
 // The force values are the server's: a change past the 64-bit range holds at

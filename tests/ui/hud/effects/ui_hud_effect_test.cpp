@@ -16,6 +16,7 @@
 #include "platform/widgets/label.h"
 #include "data/tables/to_localize.h"
 #include "ui/hud/hud_frames_fixture.h"
+#include "ui/widgets/world/ui_follow_target_in_game.h"
 #include "ui/widgets/world/world_seams.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 
@@ -62,7 +63,13 @@ TEST_F(HudEffectTest, EffectsOverTwoObjectsShareThePageUntilTheLastEnds) {
   RunFor(0.6);
   page->PlayHudEffect(Effect(), b->transform());
   ASSERT_EQ(page->VisibleItems().size(), 2u);
-  EXPECT_EQ(page->VisibleItems()[0]->FollowTargetInGame ? 1 : 0, 1);
+  // Each effect sits in its own item, which follows its own module.
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& item = page->VisibleItems()[i];
+    ASSERT_TRUE(item->FollowTargetInGame);
+    EXPECT_EQ(item->FollowTargetInGame->FollowTarget(), (i == 0 ? a : b)->transform()) << i;
+  }
+  EXPECT_NE(page->VisibleItems()[0], page->VisibleItems()[1]);
   RunFor(0.8);  // the first has ended, the second plays on
   EXPECT_TRUE(page->sceneObject()->activeSelf());
   RunFor(0.8);
@@ -77,6 +84,8 @@ TEST_F(HudEffectTest, EffectsOverTwoObjectsShareThePageUntilTheLastEnds) {
   RunFor(1.5);
   page2->PlayHudEffect(gone, a->transform());
   EXPECT_TRUE(page2->VisibleItems().empty());
+  RunFor(2);
+  EXPECT_TRUE(page2->IsOpened()) << "it waits for an effect to end";
 }
 
 TEST_F(HudEffectTest, TheSkipButtonRunsTheLastActionGiven) {

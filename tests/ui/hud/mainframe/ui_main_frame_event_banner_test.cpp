@@ -9,6 +9,8 @@
 #include "core/time/timer.h"
 #include "data/records/event_records.h"
 #include "data/records/web_envelope.h"
+#include "data/state/progress/event_center.h"
+#include "data/store/categories/event.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
@@ -150,9 +152,9 @@ TEST_F(EventBannerTest, RunningEventsFollowTheDefaultInTheirOrderAndTheCarouselT
   EXPECT_NEAR(scroll + start, -banner->grid->cellWidth, 2.0f) << "moved one cell to the left";
   EXPECT_TRUE(banner->IsTurning()) << "and waits for the next turn";
 
-  // An event banner opens its event.
+  // The banner now in the middle opens its event.
   runs.clear();
-  items[1]->OnClick();
+  Tap(items[1]);
   EXPECT_EQ(runs, (V{"Zov.Shortcut.Node.ClickEvent 22"}));
 }
 
@@ -200,6 +202,41 @@ TEST_F(EventBannerTest, TheSameBannersOnlyRefreshTheirDotsAndAnEventsEndDropsIt)
 
 // The banner sits in a HUD menu, which must hear it show and hide to lay its
 // rows out again; shown with no menu above it, the engine says so.
+// The same banners in another order are not the same carousel: it is built
+// again in the new order.
+TEST_F(EventBannerTest, TheSameBannersInAnotherOrderAreBuiltAgain) {
+  PostEvents({{21, 7200}, {22, 7200}});
+  auto banner = Open();
+  ASSERT_EQ(Codes(banner), (std::vector<int32_t>{999, 22, 21}));
+  // Event 21 now sorts first; the centre changes with the same events.
+  auto center = Zov::Data::Manager::Event::EventCenter();
+  ASSERT_TRUE(center && center->GetEvent(21));
+  center->GetEvent(21)->SortOrderEvent = 0;
+  PostEvents({{21, 7200}, {22, 7200}});
+  StepFrames(2);
+  EXPECT_EQ(Codes(banner), (std::vector<int32_t>{999, 21, 22}));
+  for (size_t i = 0; i < banner->VisibleItems().size(); ++i) {
+    EXPECT_EQ(banner->VisibleItems()[i]->WebBanner()->ImageFileName(),
+              std::to_string(Codes(banner)[i]) + "_hud.png")
+        << "each item shows its own event";
+  }
+  EXPECT_TRUE(banner->IsTurning());
+}
+
+// The period is a whole number of seconds: "2.5" is no integer and reads as
+// 0, so the carousel steps on every frame.
+TEST_F(EventBannerTest, APeriodWithAFractionReadsAsZeroAndTheCarouselStepsEveryFrame) {
+  ASSERT_TRUE(Tables::Manager::game_config.LoadTable(
+      R"([{"KEY":"EVENT_CENTER_BANNER_CHANGE_TIME","VALUE":"2.5","TYPE":"float"}])", false));
+  PostEvents({{21, 7200}, {22, 7200}});
+  auto banner = Open();
+  ASSERT_EQ(Codes(banner), (std::vector<int32_t>{999, 22, 21}));
+  const float start = banner->widgetNextTarget->transform()->localPosition().x;
+  RunFor(0.5);
+  EXPECT_GT(banner->widgetNextTarget->transform()->localPosition().x - start, 2 * banner->grid->cellWidth)
+      << "several turns within half a second";
+}
+
 TEST_F(EventBannerTest, TheMenuAboveHearsTheBannerShowAndHideAndAMissingMenuIsAnError) {
   Ref<MF::UiMainFrameEventBanner> banner;
   Ref<HudFramesTest::MenuProbe> menu;

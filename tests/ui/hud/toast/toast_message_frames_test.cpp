@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "data/store/local/toast_message.h"
 #include "data/tables/game_config_table.h"
@@ -12,11 +13,13 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "support/loop_fixture.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_toast_page.h"
+#include "ui/hud/toast/toast_message_frame_items.h"
 #include "ui/hud/toast/toast_message_frame_move_on_the_curve.h"
 #include "ui/hud/toast/toast_message_frame_reward_item.h"
 #include "ui/hud/toast/toast_message_frame_scroll.h"
@@ -266,6 +269,30 @@ TEST_F(ToastRewardItemTest, WithoutAnExitClipTheIconStaysWhereItIs) {
   RunFor(1.0);
   EXPECT_FLOAT_EQ(bare->transform()->position().x, 0);
   EXPECT_FALSE(bare->IsMoving());
+}
+
+// ---- VIP level item ----
+
+// Two digits at least, as "{0:00}" writes them, over the whole int range.
+class ToastVipLevelItemTest : public ZovTest::LoopFixture {};
+
+TEST_F(ToastVipLevelItemTest, TheLevelHasAtLeastTwoDigits) {
+  auto item = Engine::SceneObject::Create("vip")->AddComponent<Frames::ToastMessageFrameVIPLevelItem>();
+  item->labelLevel = item->sceneObject()->AddComponent<Widgets::Label>();
+  const struct {
+    int32_t level;
+    const char* shown;
+  } cases[] = {{3, "03"},
+               {12, "12"},
+               {0, "00"},
+               {-3, "-03"},
+               {std::numeric_limits<int32_t>::max(), "2147483647"},
+               {std::numeric_limits<int32_t>::min(), "-2147483648"}};
+  for (const auto& c : cases) {
+    item->Set(c.level);
+    EXPECT_EQ(item->labelLevel->text(), c.shown) << c.level;
+  }
+  Engine::ObjectOps::Destroy(item->sceneObject());
 }
 
 }  // namespace

@@ -131,16 +131,29 @@ TEST_F(NoticeViewsTest, ANoticeEndsAfterItsPassesAndFreesItsRow) {
   EXPECT_EQ(Notices(), (Rows{{"upper", "Next"}})) << "the freed upper row is used again";
 }
 
+// A decoration that cannot be loaded, or whose template is no decoration,
+// leaves the row empty and adds nothing under it.
 TEST_F(NoticeViewsTest, WithoutItsDecorationANoticeRowStaysEmptyUntilClosed) {
-  PostNotice("Lost decoration", "megaphone_999");
-  ASSERT_EQ(Notices(), (Rows{{"upper", ""}}));
-  RunFor(60, 0.1);
-  auto views = page->GetOpenedAll<View::ToastMessageTopNotice>();
-  ASSERT_EQ(views.size(), 1u) << "no ticker, so nothing ends it";
-  EXPECT_TRUE(View::ToastMessageTopNotice::opened()[0]);
-  Tap(views[0]->buttonCloseUpper);
-  EXPECT_TRUE(Notices().empty());
-  EXPECT_FALSE(View::ToastMessageTopNotice::opened()[0]);
+  auto notADecoration = Engine::SceneObject::Create("not_a_megaphone");
+  notADecoration->SetActive(false);
+  const auto load = HudSeamsOf().LoadMegaphoneTemplate;
+  HudSeamsOf().LoadMegaphoneTemplate = [&](const std::string& name) {
+    return name == "not_a_megaphone" ? notADecoration : load(name);
+  };
+  for (const char* name : {"megaphone_999", "not_a_megaphone"}) {
+    SCOPED_TRACE(name);
+    PostNotice("Lost decoration", name);
+    ASSERT_EQ(Notices(), (Rows{{"upper", ""}}));
+    RunFor(60, 0.1);
+    auto views = page->GetOpenedAll<View::ToastMessageTopNotice>();
+    ASSERT_EQ(views.size(), 1u) << "no ticker, so nothing ends it";
+    EXPECT_TRUE(View::ToastMessageTopNotice::opened()[0]);
+    EXPECT_EQ(views[0]->widgetRootUpper->transform()->childCount(), 0) << "nothing left under the row";
+    Tap(views[0]->buttonCloseUpper);
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_FALSE(View::ToastMessageTopNotice::opened()[0]);
+  }
+  Engine::ObjectOps::Destroy(notADecoration);
 }
 
 TEST_F(NoticeViewsTest, BattleAlarmsPlayTheirSoundsShowPortraitOrMonsterAndFollowOneAnother) {

@@ -168,6 +168,24 @@ TEST_F(TooltipAnchorTest, ItClosesAfterItsTimeOutOrWhenTheListUnderItMoves) {
   EXPECT_FALSE(OpenView(tip)) << "the list scrolled";
 }
 
+// A press whose release never reaches the anchor (its list was hidden
+// mid-press, or its row went back to a pool) is over: when the anchor shows
+// again, no tooltip opens without a new touch.
+TEST_F(TooltipAnchorTest, APressCutShortByHidingTheAnchorOpensNothingLater) {
+  auto tip = Anchor(0, 0);
+  const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(tip->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  RunFor(0.3);
+  list->SetActive(false);
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(2);
+  list->SetActive(true);
+  RunFor(1);
+  EXPECT_FALSE(OpenView(tip)) << "no touch, no tooltip";
+  Press(tip, 0.6);
+  EXPECT_TRUE(OpenView(tip)) << "a new long press still opens it";
+}
+
 // A widget reused from a pool keeps its anchor, which must not show the
 // texts of its former use until it is attached again.
 TEST_F(TooltipAnchorTest, AnAnchorHandedOutByAPoolTakesNoPressUntilAttachedAgain) {
