@@ -153,6 +153,10 @@ TEST_F(GuildHeldStateCallsTest, TheGuildCopyTakesTheValuesTheGuildTargetHoldsNow
   target->short_name = "NOW";
   target->master_name = "Current";
   target->permissions = {kInvite};
+  target->notice = "Rally at dawn";
+  target->color = 9;
+  target->point = 44;
+  target->rank_names = {"r1", "r2"};
   PProtocol::GuildEditLocale locale(std::string("ko"));
   Answer(locale, R"({"status":0,"result":true})");
   const auto copy = Posted<Packet::Guild>(0, 0);
@@ -162,6 +166,10 @@ TEST_F(GuildHeldStateCallsTest, TheGuildCopyTakesTheValuesTheGuildTargetHoldsNow
   EXPECT_EQ(copy->short_name, "NOW");
   EXPECT_EQ(copy->master_name, "Current");
   EXPECT_EQ(copy->permissions, (std::vector<int64_t>{kInvite}));
+  EXPECT_EQ(copy->notice, "Rally at dawn");
+  EXPECT_EQ(copy->color, 9);
+  EXPECT_EQ(copy->point, 44);
+  EXPECT_EQ(copy->rank_names, (std::vector<std::string>{"r1", "r2"}));
 }
 
 TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
