@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
 #include "data/state/social/guild_targets.h"
@@ -235,6 +236,106 @@ TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
   ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}, {"GuildMemberList"}}));
   EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(0, 0)->user_list), "a:0 b:3 c:0 ");
   EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(1, 0)->user_list), "b:3 c:0 ");
+}
+
+// The held member list edited by account id: only the first entry of that id
+// changes, and the list is posted whether or not one was found.
+TEST_F(GuildHeldStateCallsTest, AMemberEditTouchesOnlyTheFirstEntryOfItsAccountAndAlwaysPostsTheList) {
+  auto summary = [](const std::vector<Packet::AccountSummary>& list) {
+    std::string text;
+    for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::string held;  // the held list afterwards, as posted
+  };
+  const std::vector<Case> cases = {
+      {"deport of a listed account", [this] { PProtocol::GuildDeport c(std::string("a"), 1); Answer(c, R"({"status":0})"); },
+       "b:1 a:2 "},
+      {"deport of an unlisted account", [this] { PProtocol::GuildDeport c(std::string("x"), 1); Answer(c, R"({"status":0})"); },
+       "a:1 b:1 a:2 "},
+      {"promote of a listed account",
+       [this] {
+         PProtocol::GuildEditMemberPromote c(std::string("a"), 3);
+         Answer(c, R"({"status":0,"target_account_id":"a","guild_rank":3})");
+       },
+       "a:3 b:1 a:2 "},
+      {"demote by the answer's account",
+       [this] {
+         PProtocol::GuildEditMemberDemote c(std::string("a"), 1);
+         Answer(c, R"({"status":0,"target_account_id":"b","guild_rank":0})");
+       },
+       "a:1 b:0 a:2 "},
+      {"promote of an unlisted account",
+       [this] {
+         PProtocol::GuildEditMemberPromote c(std::string("x"), 3);
+         Answer(c, R"({"status":0,"target_account_id":"x","guild_rank":3})");
+       },
+       "a:1 b:1 a:2 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    std::vector<Packet::AccountSummary> members(3);
+    members[0].account_id = "a";
+    members[0].guild_rank = 1;
+    members[1].account_id = "b";
+    members[1].guild_rank = 1;
+    members[2].account_id = "a";
+    members[2].guild_rank = 2;
+    Manager::UpdateSourceData({std::make_shared<Packet::GuildMemberList>(members)});
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}}));
+    EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(0, 0)->user_list), c.held);
+    std::vector<Packet::AccountSummary> held;
+    for (const auto& m : Manager::Guild::GuildMemberList()->user_list) held.push_back(*m);
+    EXPECT_EQ(summary(held), c.held) << "changed in place";
+  }
+}
+
+// Helping one request removes that request; helping all (as the answer says)
+// leaves exactly the player's own requests, in their order.
+TEST_F(GuildHeldStateCallsTest, HelpForAllLeavesOnlyThePlayersOwnRequestsInTheirOrder) {
+  auto ids = [](const std::vector<Packet::GuildSupportData>& list) {
+    std::string text;
+    for (const auto& entry : list) text += std::to_string(entry.id) + " ";
+    return text;
+  };
+  struct Case {
+    const char* name;
+    bool sentAll;
+    int32_t supportId;
+    const char* answer;
+    std::string left;
+  };
+  const std::vector<Case> cases = {
+      {"one request", false, 4, R"({"status":0,"is_all":false})", "1 2 3 5 "},
+      {"an id not held", false, 9, R"({"status":0,"is_all":false})", "1 2 3 4 5 "},
+      {"all", true, 0, R"({"status":0,"is_all":true})", "1 3 "},
+      {"all, as the answer says", false, 2, R"({"status":0,"is_all":true})", "1 3 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    auto account = std::make_shared<Packet::Account>();
+    account->account_id = "me";
+    std::vector<Packet::GuildSupportData> list(5);
+    const char* owners[] = {"me", "o1", "me", "o2", "o3"};
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i].id = static_cast<int32_t>(i) + 1;
+      list[i].account_id = owners[i];
+    }
+    Manager::UpdateSourceData({account, std::make_shared<Packet::GuildSupport>(list)});
+    posts_.clear();
+    PProtocol::GuildActionSupport help(c.sentAll, c.supportId);
+    Answer(help, c.answer);
+    ASSERT_EQ(PostedNames(), (Names{{"GuildSupport"}}));
+    EXPECT_EQ(ids(Posted<Packet::GuildSupport>(0, 0)->guildSupportList), c.left);
+    EXPECT_EQ(ids(Manager::Guild::GuildSupport()->guildSupportList), c.left);
+  }
 }
 
 }  // namespace
