@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
+#include "data/records/account_records.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
@@ -201,6 +204,76 @@ TEST_F(SocialCallsTest, RankingsPostSkinsUnderTheEntryTypeName) {
   Answer(skinned, R"({"status":0,"skin_data":[{"account_id":"a1","skin_key":"1"},{"account_id":"","skin_key":"2"}]})");
   ASSERT_EQ(posts_.size(), 2u);
   EXPECT_EQ(Posted<Packet::SourceViewSkins>(0, 0)->Skins.size(), 1u);
+}
+
+// A ranking screen finds a listed player's skin by the entry's owner key
+// (account id + the entry's short type name); the rebel rankings carry the
+// player's own sector whatever sector their event spans.
+TEST_F(SocialCallsTest, EachPlayerRankingFilesItsSkinsUnderItsEntryAndTheRebelRankingsUseTheOwnSector) {
+  auto account = std::make_shared<Packet::Account>();
+  account->server_id = 12;
+  Zov::Data::Manager::UpdateSourceData({account});
+  const std::string skins = R"("skin_data":[{"account_id":"a1","skin_key":"7"},{"account_id":"","skin_key":"8"}])";
+  const std::string answer = R"({"status":0,"server_id":3,"ranking_data":[{"account_id":"a1"}],)" + skins + "}";
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::function<int64_t()> sector;  // of the ranking record, the last post
+    std::string entry;                // the entry's owner key of "a1"
+  };
+  auto run = [this](auto call, std::string json) {
+    return [this, call, json] { Answer(*call, json); };
+  };
+  auto sectorOf = [this](auto* typed) {
+    return [this, typed] {
+      using Info = std::remove_pointer_t<decltype(typed)>;
+      const auto info = Posted<Info>(posts_.size() - 1, 0);
+      return info ? info->server_id : int64_t{-99};
+    };
+  };
+  const std::vector<Case> cases = {
+      {"kills", run(std::make_shared<PProtocol::RankingUserKillCount>(3), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingUserKillCount>*>(nullptr)), "a1RankingUserKillCount"},
+      {"command centre", run(std::make_shared<PProtocol::RankingUserCommandCenterLevel>(3), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingUserCommandCenterLevel>*>(nullptr)),
+       "a1RankingUserCommandCenterLevel"},
+      {"commander", run(std::make_shared<PProtocol::RankingUserCommanderLevel>(3), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingUserCommanderLevel>*>(nullptr)),
+       "a1RankingUserCommanderLevel"},
+      {"rebels", run(std::make_shared<PProtocol::RankingeRebelStrikesBack>(), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingeRebelStrikesBack>*>(nullptr)),
+       "a1RankingeRebelStrikesBack"},
+  };
+  const std::vector<int64_t> sectors = {3, 3, 3, 12};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(posts_.size(), 2u) << "the skins first, in an update of their own";
+    const auto viewed = Posted<Packet::SourceViewSkins>(0, 0);
+    ASSERT_TRUE(viewed);
+    ASSERT_EQ(viewed->Skins.size(), 1u) << "an entry without an account is dropped";
+    EXPECT_EQ(viewed->Skins[0].OwnerAccountId, c.entry);
+    EXPECT_EQ(viewed->Skins[0].Key, 7);
+    EXPECT_EQ(c.sector(), sectors[i]);
+  }
+  // The key the ranking screen looks a listed player's skin up by.
+  posts_.clear();
+  cases[0].run();
+  const auto kills = Posted<Packet::RankingInfo<Packet::RankingUserKillCount>>(1, 0);
+  ASSERT_TRUE(kills);
+  ASSERT_EQ(kills->ranking_data.size(), 1u);
+  EXPECT_EQ(kills->ranking_data[0].SkinAccountId(), Posted<Packet::SourceViewSkins>(0, 0)->Skins[0].OwnerAccountId);
+
+  posts_.clear();
+  PProtocol::RankingeRebelStrikesBackGuild guilds;
+  Answer(guilds, R"({"status":0,"ranking_data":[{"guild_id":4}],"my_ranking":{"guild_id":4}})");
+  ASSERT_EQ(PostedNames(), (Names{{"RankingInfo`1[RankingeRebelStrikesBackGuild]"}}));
+  const auto info = Posted<Packet::RankingInfo<Packet::RankingeRebelStrikesBackGuild>>(0, 0);
+  EXPECT_EQ(info->server_id, 12);
+  ASSERT_TRUE(info->my_ranking);
+  EXPECT_EQ(info->my_ranking->guild_id, 4);
 }
 
 TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
