@@ -98,6 +98,58 @@ TEST_F(GuildHeldStateCallsTest, AGuildEditPostsTheEditedCopyOnlyWhenTheServerAgr
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
+// The advertisement or notice waits for the server's agreement and edits only
+// the field its type names; the locale is posted whatever the answer says.
+TEST_F(GuildHeldStateCallsTest, AnAdNoticeEditWaitsForAgreementAndALocaleEditDoesNot) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    bool posted;
+    const char* ad;
+    const char* notice;
+    const char* locale;
+  };
+  auto adNotice = [this](int32_t type, bool agreed) {
+    return [this, type, agreed] {
+      PProtocol::GuildEditAdNotice c(type, std::string("new"));
+      Answer(c, std::string(R"({"status":0,"result":)") + (agreed ? "true" : "false") + "}");
+    };
+  };
+  const std::vector<Case> cases = {
+      {"advertisement", adNotice(1, true), true, "new", "old notice", "en"},
+      {"notice", adNotice(2, true), true, "old ad", "new", "en"},
+      {"another type", adNotice(3, true), true, "old ad", "old notice", "en"},
+      {"refused", adNotice(2, false), false, "", "", ""},
+      {"locale refused",
+       [this] {
+         PProtocol::GuildEditLocale c(std::string("ko"));
+         Answer(c, R"({"status":0,"result":false})");
+       },
+       true, "old ad", "old notice", "ko"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    HoldGuild(5, {0});
+    const auto held = Manager::Guild::GuildData();
+    held->ad = "old ad";
+    held->notice = "old notice";
+    held->locale = "en";
+    posts_.clear();
+    c.run();
+    if (!c.posted) {
+      EXPECT_TRUE(posts_.empty());
+      continue;
+    }
+    ASSERT_EQ(PostedNames(), (Names{{"Guild"}}));
+    const auto copy = Posted<Packet::Guild>(0, 0);
+    EXPECT_EQ(copy->ad, c.ad);
+    EXPECT_EQ(copy->notice, c.notice);
+    EXPECT_EQ(copy->locale, c.locale);
+    EXPECT_EQ(copy->name, "Wardens");
+  }
+}
+
 TEST_F(GuildHeldStateCallsTest, APaidGuildEditPostsItsGoldEvenWithNoGuildHeldToCopy) {
   struct Case {
     const char* name;

@@ -1,5 +1,6 @@
-// Guild, messaging, reward, event, ranking and progression calls: the
-// handlers' orders, their skin posts and their constructor rules.
+// Commander, guild, messaging, reward, event, ranking and progression calls:
+// the handlers' orders, their toasts, their skin posts and their constructor
+// rules.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/to_localize.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
@@ -23,6 +25,7 @@
 #include "net/protocol/mission/mission_calls.h"
 #include "net/protocol/ranking/ranking_calls.h"
 #include "net/protocol/reward/attendance_invitation_calls.h"
+#include "support/recording_ui.h"
 
 namespace {
 
@@ -313,6 +316,106 @@ TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
   ASSERT_EQ(posts_.size(), 1u);
   EXPECT_EQ(posts_[0][0]->DataKeys(), (std::vector<std::string>{"Zov.Net.Web.Protocol.AccountChangeProfileImage+Response"}));
   EXPECT_EQ(PProtocol::QuizReward(std::string("q"), 1).Url(), PProtocol::QuizStatus().Url());
+}
+
+// A collection-event reward shows what was received at once, before the
+// inventory records reach the store; the toast names no resources.
+TEST_F(SocialCallsTest, ACollectionRewardShowsItsToastBeforeItsRecordsArePosted) {
+  auto ui = ZovTest::RecordingUi::Install();
+  std::vector<size_t> toastsAtPost;
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& r) {
+    posts_.push_back(r);
+    toastsAtPost.push_back(ui->receiveToasts.size());
+  });
+  const std::string reward = R"("reward":{"9":{"item_id":"9","amount":1}},"reward_info":{"metal":50,"1001":2})";
+  PProtocol::CollectLegacyGetDailyMissionReward mission(7, 3);
+  EXPECT_EQ(JsonValueText(RequestJson(mission), "mission_id"), R"("3")");
+  Answer(mission, R"({"status":0,"mission":[{"mission_id":3}],"event_item":4,)" + reward + "}");
+  PProtocol::CollectLegacyGetLevelUpReward levelUp(7, 2);
+  Answer(levelUp, R"({"status":0,"reward_index_list":[1,2],)" + reward + "}");
+  EXPECT_EQ(ui->receiveToasts, (std::vector<std::string>{"metal=50,1001=2;0,0,0,0", "metal=50,1001=2;0,0,0,0"}));
+  EXPECT_EQ(toastsAtPost, (std::vector<size_t>{1, 2}));
+  ASSERT_EQ(PostedNames(), (Names{{"Items", "EventCollectLegacyMission", "EventCollectItem"},
+                                  {"Items", "EventCollectLegacyRewardIndexList"}}));
+  EXPECT_EQ(Posted<Packet::EventCollectItem>(0, 2)->event_code, 7);
+  EXPECT_EQ(Posted<Packet::EventCollectLegacyRewardIndexList>(1, 1)->event_code, 7);
+}
+
+// What each handler posts, in order, and the decisions it takes on the way.
+TEST_F(SocialCallsTest, CommanderEventAndGuildBuildingHandlersPostWhatTheirAnswerMeans) {
+  auto ui = ZovTest::RecordingUi::Install();
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    Names posts;
+    std::vector<std::string> toasts;
+  };
+  auto run = [this](auto call, std::string json) {
+    return [this, call, json] { Answer(*call, json); };
+  };
+  const std::string flag = Zov::Extension::ToLocalize(106589);
+  const std::vector<Case> cases = {
+      {"guild flag removed", run(std::make_shared<PProtocol::RemoveGuildFlag>(1, 2), R"({"status":0,"result":true})"),
+       {}, {flag}},
+      {"guild flag not removed", run(std::make_shared<PProtocol::RemoveGuildFlag>(1, 2), R"({"status":0,"result":false})"),
+       {}, {}},
+      {"action point item without the item",
+       run(std::make_shared<PProtocol::CommanderActionPointUseItem>(PProtocol::Str("i"), 1),
+           R"({"status":0,"action_point":{}})"),
+       {{"ActionPoint", "Items"}}, {}},
+      {"time box reward",
+       run(std::make_shared<PProtocol::TimeBoxReward>(1, false),
+           R"({"status":0,"reward":{"metal":50,"1001":2},"reward_list":{"1001":{"item_id":"1001","amount":2}}})"),
+       {{"Items", "NotifyReceiveItems", "TimeBoxList", "Resource"}}, {}},
+      {"sector project ranks",
+       run(std::make_shared<PProtocol::SectorProjectRank>(),
+           R"({"status":0,"force_rank":[1],"commander_rank":[2,2],"command_center_rank":[3,3,3]})"),
+       {{"SourceUpdateSectorProjectRank"}}, {}},
+      {"game guide without entries", run(std::make_shared<PProtocol::GameGuideState>(), R"({"status":0,"game_guide_info":{}})"),
+       {{"GameGuideStates"}}, {}},
+      {"building retrieved", run(std::make_shared<PProtocol::GuildBuildingRetrieve>(PProtocol::Str("b")),
+                                 R"({"status":0,"guild_building_info":[{}]})"),
+       {}, {}},
+      {"destroyed building returned",
+       run(std::make_shared<PProtocol::GuildBuildingDestructReturn>(PProtocol::Str("e"), PProtocol::Str("a")),
+           R"({"status":0,"return_result":true})"),
+       {}, {}},
+      {"master location", run(std::make_shared<PProtocol::GuildMasterLocation>(), R"({"status":0,"location":[4,5]})"), {},
+       {}},
+      {"store history", run(std::make_shared<PProtocol::GuildActionStoreHistory>(), R"({"status":0,"history_data":[{}]})"),
+       {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    ui->toasts.clear();
+    c.run();
+    EXPECT_EQ(PostedNames(), c.posts);
+    EXPECT_EQ(ui->toasts, c.toasts);
+  }
+
+  posts_.clear();
+  cases[2].run();
+  EXPECT_TRUE(Posted<Packet::Items>(0, 1)->items.empty()) << "no item, after the action points";
+  posts_.clear();
+  cases[3].run();
+  const auto received = Posted<Packet::NotifyReceiveItems>(0, 1);
+  ASSERT_TRUE(received && received->ReceiveItems);
+  EXPECT_EQ(received->ReceiveItems->size(), 2u);
+  EXPECT_EQ(received->ReceiveMetal, 50);
+  EXPECT_EQ(received->ReceiveMineral + received->ReceiveGas + received->ReceiveSilver, 0);
+  posts_.clear();
+  cases[4].run();
+  const auto ranks = Posted<Packet::SourceUpdateSectorProjectRank>(0, 0);
+  EXPECT_EQ(ranks->ForceRank, (std::vector<int32_t>{1}));
+  EXPECT_EQ(ranks->CommanderRank, (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(ranks->CommandCenterRank, (std::vector<int32_t>{3, 3, 3}));
+  posts_.clear();
+  cases[5].run();
+  EXPECT_TRUE(Posted<Packet::GameGuideStates>(0, 0)->List.empty());
+
+  PProtocol::GuildBuildingRetrieve untagged(PProtocol::Str("b"));
+  EXPECT_EQ(JsonValueText(RequestJson(untagged), "ui_gid"), R"("")") << "no page id sends the empty text";
 }
 
 // Rows of the reward tables shared by the received-items tests: group 40 holds
