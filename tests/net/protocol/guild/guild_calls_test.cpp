@@ -77,6 +77,42 @@ TEST_F(GuildCallsTest, ADissolvedGuildLeavesNoMembershipGuildChatOrFlags) {
   EXPECT_TRUE(Manager::Field::GuildFlags()->GuildFlagList.empty());
 }
 
+// Leaving empties the guild's held lists, its chat and its map flags before
+// the membership without a guild is posted, whatever the answer's result.
+TEST_F(GuildCallsTest, LeavingEmptiesTheGuildStateBeforeTheMembershipGoes) {
+  Packet::ChattingMessage_S line;
+  line.object_id = "g1";
+  line.chat_type = 1000;  // a guild chat line
+  Zov::Data::Source::GuildFlag flag;
+  flag.x_pos = 3;
+  std::vector<Packet::AccountSummary> members(2);
+  Packet::GuildSupportData help;
+  help.id = 1;
+  Manager::UpdateSourceData({std::make_shared<Packet::MyGuild>(5, 2),
+                             std::make_shared<Packet::ChattingMessages>(std::vector<Packet::ChattingMessage_S>{line}, 9),
+                             std::make_shared<Zov::Data::Source::GuildFlagList>(
+                                 std::vector<Zov::Data::Source::GuildFlag>{flag}),
+                             std::make_shared<Packet::GuildMemberList>(members),
+                             std::make_shared<Packet::GuildSupport>(std::vector<Packet::GuildSupportData>{help})});
+  const auto guildChat = Manager::Common::ChatMessages()->GetMessageGroups(std::string("guild"));
+  ASSERT_TRUE(guildChat && guildChat->Contains("g1"));
+  std::vector<std::string> atPost;
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {
+    posts_.push_back(records);
+    atPost.push_back(std::to_string(Manager::Guild::GuildMemberList()->user_list.size()) + " members, " +
+                     std::to_string(Manager::Guild::GuildSupport()->guildSupportList.size()) + " helps, " +
+                     (guildChat->Contains("g1") ? "chat" : "no chat") + ", " +
+                     std::to_string(Manager::Field::GuildFlags()->GuildFlagList.size()) + " flags, guild " +
+                     std::to_string(Manager::Guild::MyGuild()->guild_id));
+    Manager::UpdateSourceData(records);
+  });
+  PProtocol::GuildLeave call;
+  Answer(call, R"({"status":0,"result":false,"msg":"ignored"})");
+  EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
+  EXPECT_EQ(atPost, (std::vector<std::string>{"0 members, 0 helps, no chat, 0 flags, guild 5"}));
+  EXPECT_FALSE(Manager::Guild::IsGuildJoined());
+}
+
 TEST_F(GuildCallsTest, AnAcceptedInvitationPostsTheMembershipFirstAtRankOne) {
   PProtocol::GuildAcceptInvite call(12);
   Answer(call, R"({"status":0,"result":true,"guild":{"guild_id":12,"name":"Wolves"}})");
