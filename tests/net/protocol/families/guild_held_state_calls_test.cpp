@@ -31,6 +31,13 @@ using Names = std::vector<std::vector<std::string>>;
 
 constexpr int64_t kInvite = int64_t{1} << 12;  // INVITE_MEMBER
 
+// A member list as "<account id>:<rank> " per member, in order.
+std::string MemberRanks(const std::vector<Packet::AccountSummary>& list) {
+  std::string text;
+  for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
+  return text;
+}
+
 class GuildHeldStateCallsTest : public ZovTest::CatalogueFixture {
  protected:
   void SetUp() override {
@@ -271,11 +278,6 @@ TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
   members[1].account_id = "b";
   members[2].account_id = "c";
   Manager::UpdateSourceData({std::make_shared<Packet::GuildMemberList>(members)});
-  auto summary = [](const std::vector<Packet::AccountSummary>& list) {
-    std::string text;
-    for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
-    return text;
-  };
 
   PProtocol::GuildEditMemberPromote promote(std::string("b"), 3);
   Answer(promote, R"({"status":0,"target_account_id":"b","guild_rank":3})");
@@ -286,45 +288,37 @@ TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
   EXPECT_EQ(Manager::Guild::GuildMemberList()->user_list.size(), 2u);
 
   ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}, {"GuildMemberList"}}));
-  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(0, 0)->user_list), "a:0 b:3 c:0 ");
-  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(1, 0)->user_list), "b:3 c:0 ");
+  EXPECT_EQ(MemberRanks(Posted<Packet::GuildMemberList>(0, 0)->user_list), "a:0 b:3 c:0 ");
+  EXPECT_EQ(MemberRanks(Posted<Packet::GuildMemberList>(1, 0)->user_list), "b:3 c:0 ");
 }
 
 // The held member list edited by account id: only the first entry of that id
 // changes, and the list is posted whether or not one was found.
 TEST_F(GuildHeldStateCallsTest, AMemberEditTouchesOnlyTheFirstEntryOfItsAccountAndAlwaysPostsTheList) {
-  auto summary = [](const std::vector<Packet::AccountSummary>& list) {
-    std::string text;
-    for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
-    return text;
-  };
   struct Case {
     const char* name;
     std::function<void()> run;
     std::string held;  // the held list afterwards, as posted
   };
+  auto run = [this](auto call, std::string json) {
+    return [this, call, json] { Answer(*call, json); };
+  };
   const std::vector<Case> cases = {
-      {"deport of a listed account", [this] { PProtocol::GuildDeport c(std::string("a"), 1); Answer(c, R"({"status":0})"); },
+      {"deport of a listed account", run(std::make_shared<PProtocol::GuildDeport>(std::string("a"), 1), "{}"),
        "b:1 a:2 "},
-      {"deport of an unlisted account", [this] { PProtocol::GuildDeport c(std::string("x"), 1); Answer(c, R"({"status":0})"); },
+      {"deport of an unlisted account", run(std::make_shared<PProtocol::GuildDeport>(std::string("x"), 1), "{}"),
        "a:1 b:1 a:2 "},
       {"promote of a listed account",
-       [this] {
-         PProtocol::GuildEditMemberPromote c(std::string("a"), 3);
-         Answer(c, R"({"status":0,"target_account_id":"a","guild_rank":3})");
-       },
+       run(std::make_shared<PProtocol::GuildEditMemberPromote>(std::string("a"), 3),
+           R"({"target_account_id":"a","guild_rank":3})"),
        "a:3 b:1 a:2 "},
       {"demote by the answer's account",
-       [this] {
-         PProtocol::GuildEditMemberDemote c(std::string("a"), 1);
-         Answer(c, R"({"status":0,"target_account_id":"b","guild_rank":0})");
-       },
+       run(std::make_shared<PProtocol::GuildEditMemberDemote>(std::string("a"), 1),
+           R"({"target_account_id":"b","guild_rank":0})"),
        "a:1 b:0 a:2 "},
       {"promote of an unlisted account",
-       [this] {
-         PProtocol::GuildEditMemberPromote c(std::string("x"), 3);
-         Answer(c, R"({"status":0,"target_account_id":"x","guild_rank":3})");
-       },
+       run(std::make_shared<PProtocol::GuildEditMemberPromote>(std::string("x"), 3),
+           R"({"target_account_id":"x","guild_rank":3})"),
        "a:1 b:1 a:2 "},
   };
   for (const Case& c : cases) {
@@ -341,10 +335,10 @@ TEST_F(GuildHeldStateCallsTest, AMemberEditTouchesOnlyTheFirstEntryOfItsAccountA
     posts_.clear();
     c.run();
     ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}}));
-    EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(0, 0)->user_list), c.held);
+    EXPECT_EQ(MemberRanks(Posted<Packet::GuildMemberList>(0, 0)->user_list), c.held);
     std::vector<Packet::AccountSummary> held;
     for (const auto& m : Manager::Guild::GuildMemberList()->user_list) held.push_back(*m);
-    EXPECT_EQ(summary(held), c.held) << "changed in place";
+    EXPECT_EQ(MemberRanks(held), c.held) << "changed in place";
   }
 }
 

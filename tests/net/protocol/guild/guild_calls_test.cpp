@@ -50,19 +50,24 @@ class GuildCallsTest : public ZovTest::CatalogueFixture {
       Manager::UpdateSourceData(records);
     });
   }
+
+  // Membership of guild 5, one guild chat line "g1" and one guild flag.
+  static void HoldGuildWithChatAndFlag() {
+    Packet::ChattingMessage_S line;
+    line.object_id = "g1";
+    line.chat_type = 1000;  // a guild chat line
+    Zov::Data::Source::GuildFlag flag;
+    flag.x_pos = 3;
+    flag.y_pos = 4;
+    Manager::UpdateSourceData({std::make_shared<Packet::MyGuild>(5, 2),
+                               std::make_shared<Packet::ChattingMessages>(std::vector<Packet::ChattingMessage_S>{line}, 9),
+                               std::make_shared<Zov::Data::Source::GuildFlagList>(
+                                   std::vector<Zov::Data::Source::GuildFlag>{flag})});
+  }
 };
 
 TEST_F(GuildCallsTest, ADissolvedGuildLeavesNoMembershipGuildChatOrFlags) {
-  Packet::ChattingMessage_S line;
-  line.object_id = "g1";
-  line.chat_type = 1000;  // a guild chat line
-  Zov::Data::Source::GuildFlag flag;
-  flag.x_pos = 3;
-  flag.y_pos = 4;
-  Manager::UpdateSourceData({std::make_shared<Packet::MyGuild>(5, 2),
-                             std::make_shared<Packet::ChattingMessages>(std::vector<Packet::ChattingMessage_S>{line}, 9),
-                             std::make_shared<Zov::Data::Source::GuildFlagList>(
-                                 std::vector<Zov::Data::Source::GuildFlag>{flag})});
+  HoldGuildWithChatAndFlag();
   const auto guildChat = Manager::Common::ChatMessages()->GetMessageGroups(std::string("guild"));
   ASSERT_TRUE(guildChat);
   ASSERT_TRUE(Manager::Guild::IsGuildJoined());
@@ -80,19 +85,10 @@ TEST_F(GuildCallsTest, ADissolvedGuildLeavesNoMembershipGuildChatOrFlags) {
 // Leaving empties the guild's held lists, its chat and its map flags before
 // the membership without a guild is posted, whatever the answer's result.
 TEST_F(GuildCallsTest, LeavingEmptiesTheGuildStateBeforeTheMembershipGoes) {
-  Packet::ChattingMessage_S line;
-  line.object_id = "g1";
-  line.chat_type = 1000;  // a guild chat line
-  Zov::Data::Source::GuildFlag flag;
-  flag.x_pos = 3;
-  std::vector<Packet::AccountSummary> members(2);
+  HoldGuildWithChatAndFlag();
   Packet::GuildSupportData help;
   help.id = 1;
-  Manager::UpdateSourceData({std::make_shared<Packet::MyGuild>(5, 2),
-                             std::make_shared<Packet::ChattingMessages>(std::vector<Packet::ChattingMessage_S>{line}, 9),
-                             std::make_shared<Zov::Data::Source::GuildFlagList>(
-                                 std::vector<Zov::Data::Source::GuildFlag>{flag}),
-                             std::make_shared<Packet::GuildMemberList>(members),
+  Manager::UpdateSourceData({std::make_shared<Packet::GuildMemberList>(std::vector<Packet::AccountSummary>(2)),
                              std::make_shared<Packet::GuildSupport>(std::vector<Packet::GuildSupportData>{help})});
   const auto guildChat = Manager::Common::ChatMessages()->GetMessageGroups(std::string("guild"));
   ASSERT_TRUE(guildChat && guildChat->Contains("g1"));
