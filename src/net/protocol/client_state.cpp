@@ -132,12 +132,11 @@ std::shared_ptr<Zov::Data::Source::Packet::Guild> GuildCopy() {
   const auto guild = Zov::Data::Manager::Guild::GuildData();
   const auto& held = guild ? guild->Last<Zov::Data::Source::Packet::Guild>() : nullptr;
   if (!held) return nullptr;
-  // The target's own values win over those of the record it last took: they
-  // are what the client shows now, and the copy is posted back as the guild.
+  // Every field is the target's own value, not that of the record it last
+  // took: the target is what the client shows now, and the copy is posted
+  // back as the guild, so a value changed on the target since must survive.
   auto copy = std::make_shared<Zov::Data::Source::Packet::Guild>(*held);
-  copy->short_name = guild->short_name;
-  copy->master_name = guild->master_name;
-  copy->permissions = guild->permissions;
+  guild->WriteFields(*copy);
   return copy;
 }
 int32_t MyGuildId() {

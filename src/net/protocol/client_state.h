@@ -91,9 +91,8 @@ bool IsGuildMaster();
 // Zov.Data.Target.Guild.HasPermission of Zov.Data.Manager.Guild.GuildData;
 // false, without asking, when the player is in no guild.
 bool GuildHasPermission(Zov::Data::Target::GuildPermission permission);
-// A new guild record copied from Zov.Data.Manager.Guild.GuildData: the
-// target's own values (short name, master, permissions) over the rest of the
-// record it holds; null when no guild is held.
+// A new guild record copied field by field from Zov.Data.Manager.Guild.
+// GuildData (the target's own values); null when no guild is held.
 std::shared_ptr<Zov::Data::Source::Packet::Guild> GuildCopy();
 
 // Zov.Data.Manager.Guild.MyGuild: the player's guild id (0 without a guild).

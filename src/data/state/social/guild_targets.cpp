@@ -174,6 +174,32 @@ void Guild::CopyFields(const P::Guild& source) {
   color = source.color;
 }
 
+void Guild::WriteFields(P::Guild& record) const {
+  record.guild_id = guild_id;
+  record.name = name;
+  record.short_name = short_name;
+  record.master_name = master_name;
+  record.locale = locale;
+  record.nation = nation;
+  record.join_type = join_type;
+  record.join_level = join_level;
+  record.join_force = join_force;
+  record.emblem = emblem;
+  record.member_count = member_count;
+  record.max_member = max_member;
+  record.ad = ad;
+  record.create_time = create_time;
+  record.update_time = update_time;
+  record.force_value = force_value;
+  record.notice = notice;
+  record.point = point;
+  record.rank_names = rank_names;
+  record.chat_id = chat_id;
+  record.skills = skills;
+  record.permissions = permissions;
+  record.color = color;
+}
+
 bool Guild::UpdateBy(const std::shared_ptr<P::Guild>& source) {
   CopyFields(*source);
   KeepsLast<P::Guild>::UpdateBy(source);

@@ -235,6 +235,8 @@ class Guild : public RecordKeeper<GuildDetail::P::Guild, GuildDetail::P::GuildLo
   Guild() = default;
   // The record's fields, as an update takes them, without touching any join request.
   explicit Guild(const std::shared_ptr<GuildDetail::P::Guild>& source);
+  // Writes every field the target holds into `record` (the reverse of an update).
+  void WriteFields(GuildDetail::P::Guild& record) const;
 
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::Guild>& source) override;
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildLogList>& source) override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
 #include "data/state/social/guild_targets.h"
@@ -29,6 +30,13 @@ using Zov::Data::Manager;
 using Names = std::vector<std::vector<std::string>>;
 
 constexpr int64_t kInvite = int64_t{1} << 12;  // INVITE_MEMBER
+
+// A member list as "<account id>:<rank> " per member, in order.
+std::string MemberRanks(const std::vector<Packet::AccountSummary>& list) {
+  std::string text;
+  for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
+  return text;
+}
 
 class GuildHeldStateCallsTest : public ZovTest::CatalogueFixture {
  protected:
@@ -97,6 +105,58 @@ TEST_F(GuildHeldStateCallsTest, AGuildEditPostsTheEditedCopyOnlyWhenTheServerAgr
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
+// The advertisement or notice waits for the server's agreement and edits only
+// the field its type names; the locale is posted whatever the answer says.
+TEST_F(GuildHeldStateCallsTest, AnAdNoticeEditWaitsForAgreementAndALocaleEditDoesNot) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    bool posted;
+    const char* ad;
+    const char* notice;
+    const char* locale;
+  };
+  auto adNotice = [this](int32_t type, bool agreed) {
+    return [this, type, agreed] {
+      PProtocol::GuildEditAdNotice c(type, std::string("new"));
+      Answer(c, std::string(R"({"status":0,"result":)") + (agreed ? "true" : "false") + "}");
+    };
+  };
+  const std::vector<Case> cases = {
+      {"advertisement", adNotice(1, true), true, "new", "old notice", "en"},
+      {"notice", adNotice(2, true), true, "old ad", "new", "en"},
+      {"another type", adNotice(3, true), true, "old ad", "old notice", "en"},
+      {"refused", adNotice(2, false), false, "", "", ""},
+      {"locale refused",
+       [this] {
+         PProtocol::GuildEditLocale c(std::string("ko"));
+         Answer(c, R"({"status":0,"result":false})");
+       },
+       true, "old ad", "old notice", "ko"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    HoldGuild(5, {0});
+    const auto held = Manager::Guild::GuildData();
+    held->ad = "old ad";
+    held->notice = "old notice";
+    held->locale = "en";
+    posts_.clear();
+    c.run();
+    if (!c.posted) {
+      EXPECT_TRUE(posts_.empty());
+      continue;
+    }
+    ASSERT_EQ(PostedNames(), (Names{{"Guild"}}));
+    const auto copy = Posted<Packet::Guild>(0, 0);
+    EXPECT_EQ(copy->ad, c.ad);
+    EXPECT_EQ(copy->notice, c.notice);
+    EXPECT_EQ(copy->locale, c.locale);
+    EXPECT_EQ(copy->name, "Wardens");
+  }
+}
+
 TEST_F(GuildHeldStateCallsTest, APaidGuildEditPostsItsGoldEvenWithNoGuildHeldToCopy) {
   struct Case {
     const char* name;
@@ -153,6 +213,10 @@ TEST_F(GuildHeldStateCallsTest, TheGuildCopyTakesTheValuesTheGuildTargetHoldsNow
   target->short_name = "NOW";
   target->master_name = "Current";
   target->permissions = {kInvite};
+  target->notice = "Rally at dawn";
+  target->color = 9;
+  target->point = 44;
+  target->rank_names = {"r1", "r2"};
   PProtocol::GuildEditLocale locale(std::string("ko"));
   Answer(locale, R"({"status":0,"result":true})");
   const auto copy = Posted<Packet::Guild>(0, 0);
@@ -162,6 +226,10 @@ TEST_F(GuildHeldStateCallsTest, TheGuildCopyTakesTheValuesTheGuildTargetHoldsNow
   EXPECT_EQ(copy->short_name, "NOW");
   EXPECT_EQ(copy->master_name, "Current");
   EXPECT_EQ(copy->permissions, (std::vector<int64_t>{kInvite}));
+  EXPECT_EQ(copy->notice, "Rally at dawn");
+  EXPECT_EQ(copy->color, 9);
+  EXPECT_EQ(copy->point, 44);
+  EXPECT_EQ(copy->rank_names, (std::vector<std::string>{"r1", "r2"}));
 }
 
 TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
@@ -237,11 +305,6 @@ TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
   members[1].account_id = "b";
   members[2].account_id = "c";
   Manager::UpdateSourceData({std::make_shared<Packet::GuildMemberList>(members)});
-  auto summary = [](const std::vector<Packet::AccountSummary>& list) {
-    std::string text;
-    for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
-    return text;
-  };
 
   PProtocol::GuildEditMemberPromote promote(std::string("b"), 3);
   Answer(promote, R"({"status":0,"target_account_id":"b","guild_rank":3})");
@@ -252,8 +315,100 @@ TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
   EXPECT_EQ(Manager::Guild::GuildMemberList()->user_list.size(), 2u);
 
   ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}, {"GuildMemberList"}}));
-  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(0, 0)->user_list), "a:0 b:3 c:0 ");
-  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(1, 0)->user_list), "b:3 c:0 ");
+  EXPECT_EQ(MemberRanks(Posted<Packet::GuildMemberList>(0, 0)->user_list), "a:0 b:3 c:0 ");
+  EXPECT_EQ(MemberRanks(Posted<Packet::GuildMemberList>(1, 0)->user_list), "b:3 c:0 ");
+}
+
+// The held member list edited by account id: only the first entry of that id
+// changes, and the list is posted whether or not one was found.
+TEST_F(GuildHeldStateCallsTest, AMemberEditTouchesOnlyTheFirstEntryOfItsAccountAndAlwaysPostsTheList) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::string held;  // the held list afterwards, as posted
+  };
+  auto run = [this](auto call, std::string json) {
+    return [this, call, json] { Answer(*call, json); };
+  };
+  const std::vector<Case> cases = {
+      {"deport of a listed account", run(std::make_shared<PProtocol::GuildDeport>(std::string("a"), 1), "{}"),
+       "b:1 a:2 "},
+      {"deport of an unlisted account", run(std::make_shared<PProtocol::GuildDeport>(std::string("x"), 1), "{}"),
+       "a:1 b:1 a:2 "},
+      {"promote of a listed account",
+       run(std::make_shared<PProtocol::GuildEditMemberPromote>(std::string("a"), 3),
+           R"({"target_account_id":"a","guild_rank":3})"),
+       "a:3 b:1 a:2 "},
+      {"demote by the answer's account",
+       run(std::make_shared<PProtocol::GuildEditMemberDemote>(std::string("a"), 1),
+           R"({"target_account_id":"b","guild_rank":0})"),
+       "a:1 b:0 a:2 "},
+      {"promote of an unlisted account",
+       run(std::make_shared<PProtocol::GuildEditMemberPromote>(std::string("x"), 3),
+           R"({"target_account_id":"x","guild_rank":3})"),
+       "a:1 b:1 a:2 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    std::vector<Packet::AccountSummary> members(3);
+    members[0].account_id = "a";
+    members[0].guild_rank = 1;
+    members[1].account_id = "b";
+    members[1].guild_rank = 1;
+    members[2].account_id = "a";
+    members[2].guild_rank = 2;
+    Manager::UpdateSourceData({std::make_shared<Packet::GuildMemberList>(members)});
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}}));
+    EXPECT_EQ(MemberRanks(Posted<Packet::GuildMemberList>(0, 0)->user_list), c.held);
+    std::vector<Packet::AccountSummary> held;
+    for (const auto& m : Manager::Guild::GuildMemberList()->user_list) held.push_back(*m);
+    EXPECT_EQ(MemberRanks(held), c.held) << "changed in place";
+  }
+}
+
+// Helping one request removes that request; helping all (as the answer says)
+// leaves exactly the player's own requests, in their order.
+TEST_F(GuildHeldStateCallsTest, HelpForAllLeavesOnlyThePlayersOwnRequestsInTheirOrder) {
+  auto ids = [](const std::vector<Packet::GuildSupportData>& list) {
+    std::string text;
+    for (const auto& entry : list) text += std::to_string(entry.id) + " ";
+    return text;
+  };
+  struct Case {
+    const char* name;
+    bool sentAll;
+    int32_t supportId;
+    const char* answer;
+    std::string left;
+  };
+  const std::vector<Case> cases = {
+      {"one request", false, 4, R"({"status":0,"is_all":false})", "1 2 3 5 "},
+      {"an id not held", false, 9, R"({"status":0,"is_all":false})", "1 2 3 4 5 "},
+      {"all", true, 0, R"({"status":0,"is_all":true})", "1 3 "},
+      {"all, as the answer says", false, 2, R"({"status":0,"is_all":true})", "1 3 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    auto account = std::make_shared<Packet::Account>();
+    account->account_id = "me";
+    std::vector<Packet::GuildSupportData> list(5);
+    const char* owners[] = {"me", "o1", "me", "o2", "o3"};
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i].id = static_cast<int32_t>(i) + 1;
+      list[i].account_id = owners[i];
+    }
+    Manager::UpdateSourceData({account, std::make_shared<Packet::GuildSupport>(list)});
+    posts_.clear();
+    PProtocol::GuildActionSupport help(c.sentAll, c.supportId);
+    Answer(help, c.answer);
+    ASSERT_EQ(PostedNames(), (Names{{"GuildSupport"}}));
+    EXPECT_EQ(ids(Posted<Packet::GuildSupport>(0, 0)->guildSupportList), c.left);
+    EXPECT_EQ(ids(Manager::Guild::GuildSupport()->guildSupportList), c.left);
+  }
 }
 
 }  // namespace

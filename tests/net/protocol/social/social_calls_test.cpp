@@ -1,12 +1,17 @@
-// Guild, messaging, reward, event, ranking and progression calls: the
-// handlers' orders, their skin posts and their constructor rules.
+// Commander, guild, messaging, reward, event, ranking and progression calls:
+// the handlers' orders, their toasts, their skin posts and their constructor
+// rules.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
+#include "data/records/account_records.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/to_localize.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
@@ -20,6 +25,7 @@
 #include "net/protocol/mission/mission_calls.h"
 #include "net/protocol/ranking/ranking_calls.h"
 #include "net/protocol/reward/attendance_invitation_calls.h"
+#include "support/recording_ui.h"
 
 namespace {
 
@@ -203,6 +209,76 @@ TEST_F(SocialCallsTest, RankingsPostSkinsUnderTheEntryTypeName) {
   EXPECT_EQ(Posted<Packet::SourceViewSkins>(0, 0)->Skins.size(), 1u);
 }
 
+// A ranking screen finds a listed player's skin by the entry's owner key
+// (account id + the entry's short type name); the rebel rankings carry the
+// player's own sector whatever sector their event spans.
+TEST_F(SocialCallsTest, EachPlayerRankingFilesItsSkinsUnderItsEntryAndTheRebelRankingsUseTheOwnSector) {
+  auto account = std::make_shared<Packet::Account>();
+  account->server_id = 12;
+  Zov::Data::Manager::UpdateSourceData({account});
+  const std::string skins = R"("skin_data":[{"account_id":"a1","skin_key":"7"},{"account_id":"","skin_key":"8"}])";
+  const std::string answer = R"({"status":0,"server_id":3,"ranking_data":[{"account_id":"a1"}],)" + skins + "}";
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::function<int64_t()> sector;  // of the ranking record, the last post
+    std::string entry;                // the entry's owner key of "a1"
+  };
+  auto run = [this](auto call, std::string json) {
+    return [this, call, json] { Answer(*call, json); };
+  };
+  auto sectorOf = [this](auto* typed) {
+    return [this, typed] {
+      using Info = std::remove_pointer_t<decltype(typed)>;
+      const auto info = Posted<Info>(posts_.size() - 1, 0);
+      return info ? info->server_id : int64_t{-99};
+    };
+  };
+  const std::vector<Case> cases = {
+      {"kills", run(std::make_shared<PProtocol::RankingUserKillCount>(3), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingUserKillCount>*>(nullptr)), "a1RankingUserKillCount"},
+      {"command centre", run(std::make_shared<PProtocol::RankingUserCommandCenterLevel>(3), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingUserCommandCenterLevel>*>(nullptr)),
+       "a1RankingUserCommandCenterLevel"},
+      {"commander", run(std::make_shared<PProtocol::RankingUserCommanderLevel>(3), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingUserCommanderLevel>*>(nullptr)),
+       "a1RankingUserCommanderLevel"},
+      {"rebels", run(std::make_shared<PProtocol::RankingeRebelStrikesBack>(), answer),
+       sectorOf(static_cast<Packet::RankingInfo<Packet::RankingeRebelStrikesBack>*>(nullptr)),
+       "a1RankingeRebelStrikesBack"},
+  };
+  const std::vector<int64_t> sectors = {3, 3, 3, 12};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(posts_.size(), 2u) << "the skins first, in an update of their own";
+    const auto viewed = Posted<Packet::SourceViewSkins>(0, 0);
+    ASSERT_TRUE(viewed);
+    ASSERT_EQ(viewed->Skins.size(), 1u) << "an entry without an account is dropped";
+    EXPECT_EQ(viewed->Skins[0].OwnerAccountId, c.entry);
+    EXPECT_EQ(viewed->Skins[0].Key, 7);
+    EXPECT_EQ(c.sector(), sectors[i]);
+  }
+  // The key the ranking screen looks a listed player's skin up by.
+  posts_.clear();
+  cases[0].run();
+  const auto kills = Posted<Packet::RankingInfo<Packet::RankingUserKillCount>>(1, 0);
+  ASSERT_TRUE(kills);
+  ASSERT_EQ(kills->ranking_data.size(), 1u);
+  EXPECT_EQ(kills->ranking_data[0].SkinAccountId(), Posted<Packet::SourceViewSkins>(0, 0)->Skins[0].OwnerAccountId);
+
+  posts_.clear();
+  PProtocol::RankingeRebelStrikesBackGuild guilds;
+  Answer(guilds, R"({"status":0,"ranking_data":[{"guild_id":4}],"my_ranking":{"guild_id":4}})");
+  ASSERT_EQ(PostedNames(), (Names{{"RankingInfo`1[RankingeRebelStrikesBackGuild]"}}));
+  const auto info = Posted<Packet::RankingInfo<Packet::RankingeRebelStrikesBackGuild>>(0, 0);
+  EXPECT_EQ(info->server_id, 12);
+  ASSERT_TRUE(info->my_ranking);
+  EXPECT_EQ(info->my_ranking->guild_id, 4);
+}
+
 TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
   EXPECT_EQ(PProtocol::attendancereward(1, 1).Send.reward_day, std::optional<std::string>("1"));
   EXPECT_EQ(PProtocol::attendancereward(4, 7).Send.reward_day, std::optional<std::string>("28"));
@@ -240,6 +316,106 @@ TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
   ASSERT_EQ(posts_.size(), 1u);
   EXPECT_EQ(posts_[0][0]->DataKeys(), (std::vector<std::string>{"Zov.Net.Web.Protocol.AccountChangeProfileImage+Response"}));
   EXPECT_EQ(PProtocol::QuizReward(std::string("q"), 1).Url(), PProtocol::QuizStatus().Url());
+}
+
+// A collection-event reward shows what was received at once, before the
+// inventory records reach the store; the toast names no resources.
+TEST_F(SocialCallsTest, ACollectionRewardShowsItsToastBeforeItsRecordsArePosted) {
+  auto ui = ZovTest::RecordingUi::Install();
+  std::vector<size_t> toastsAtPost;
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& r) {
+    posts_.push_back(r);
+    toastsAtPost.push_back(ui->receiveToasts.size());
+  });
+  const std::string reward = R"("reward":{"9":{"item_id":"9","amount":1}},"reward_info":{"metal":50,"1001":2})";
+  PProtocol::CollectLegacyGetDailyMissionReward mission(7, 3);
+  EXPECT_EQ(JsonValueText(RequestJson(mission), "mission_id"), R"("3")");
+  Answer(mission, R"({"status":0,"mission":[{"mission_id":3}],"event_item":4,)" + reward + "}");
+  PProtocol::CollectLegacyGetLevelUpReward levelUp(7, 2);
+  Answer(levelUp, R"({"status":0,"reward_index_list":[1,2],)" + reward + "}");
+  EXPECT_EQ(ui->receiveToasts, (std::vector<std::string>{"metal=50,1001=2;0,0,0,0", "metal=50,1001=2;0,0,0,0"}));
+  EXPECT_EQ(toastsAtPost, (std::vector<size_t>{1, 2}));
+  ASSERT_EQ(PostedNames(), (Names{{"Items", "EventCollectLegacyMission", "EventCollectItem"},
+                                  {"Items", "EventCollectLegacyRewardIndexList"}}));
+  EXPECT_EQ(Posted<Packet::EventCollectItem>(0, 2)->event_code, 7);
+  EXPECT_EQ(Posted<Packet::EventCollectLegacyRewardIndexList>(1, 1)->event_code, 7);
+}
+
+// What each handler posts, in order, and the decisions it takes on the way.
+TEST_F(SocialCallsTest, CommanderEventAndGuildBuildingHandlersPostWhatTheirAnswerMeans) {
+  auto ui = ZovTest::RecordingUi::Install();
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    Names posts;
+    std::vector<std::string> toasts;
+  };
+  auto run = [this](auto call, std::string json) {
+    return [this, call, json] { Answer(*call, json); };
+  };
+  const std::string flag = Zov::Extension::ToLocalize(106589);
+  const std::vector<Case> cases = {
+      {"guild flag removed", run(std::make_shared<PProtocol::RemoveGuildFlag>(1, 2), R"({"status":0,"result":true})"),
+       {}, {flag}},
+      {"guild flag not removed", run(std::make_shared<PProtocol::RemoveGuildFlag>(1, 2), R"({"status":0,"result":false})"),
+       {}, {}},
+      {"action point item without the item",
+       run(std::make_shared<PProtocol::CommanderActionPointUseItem>(PProtocol::Str("i"), 1),
+           R"({"status":0,"action_point":{}})"),
+       {{"ActionPoint", "Items"}}, {}},
+      {"time box reward",
+       run(std::make_shared<PProtocol::TimeBoxReward>(1, false),
+           R"({"status":0,"reward":{"metal":50,"1001":2},"reward_list":{"1001":{"item_id":"1001","amount":2}}})"),
+       {{"Items", "NotifyReceiveItems", "TimeBoxList", "Resource"}}, {}},
+      {"sector project ranks",
+       run(std::make_shared<PProtocol::SectorProjectRank>(),
+           R"({"status":0,"force_rank":[1],"commander_rank":[2,2],"command_center_rank":[3,3,3]})"),
+       {{"SourceUpdateSectorProjectRank"}}, {}},
+      {"game guide without entries", run(std::make_shared<PProtocol::GameGuideState>(), R"({"status":0,"game_guide_info":{}})"),
+       {{"GameGuideStates"}}, {}},
+      {"building retrieved", run(std::make_shared<PProtocol::GuildBuildingRetrieve>(PProtocol::Str("b")),
+                                 R"({"status":0,"guild_building_info":[{}]})"),
+       {}, {}},
+      {"destroyed building returned",
+       run(std::make_shared<PProtocol::GuildBuildingDestructReturn>(PProtocol::Str("e"), PProtocol::Str("a")),
+           R"({"status":0,"return_result":true})"),
+       {}, {}},
+      {"master location", run(std::make_shared<PProtocol::GuildMasterLocation>(), R"({"status":0,"location":[4,5]})"), {},
+       {}},
+      {"store history", run(std::make_shared<PProtocol::GuildActionStoreHistory>(), R"({"status":0,"history_data":[{}]})"),
+       {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    ui->toasts.clear();
+    c.run();
+    EXPECT_EQ(PostedNames(), c.posts);
+    EXPECT_EQ(ui->toasts, c.toasts);
+  }
+
+  posts_.clear();
+  cases[2].run();
+  EXPECT_TRUE(Posted<Packet::Items>(0, 1)->items.empty()) << "no item, after the action points";
+  posts_.clear();
+  cases[3].run();
+  const auto received = Posted<Packet::NotifyReceiveItems>(0, 1);
+  ASSERT_TRUE(received && received->ReceiveItems);
+  EXPECT_EQ(received->ReceiveItems->size(), 2u);
+  EXPECT_EQ(received->ReceiveMetal, 50);
+  EXPECT_EQ(received->ReceiveMineral + received->ReceiveGas + received->ReceiveSilver, 0);
+  posts_.clear();
+  cases[4].run();
+  const auto ranks = Posted<Packet::SourceUpdateSectorProjectRank>(0, 0);
+  EXPECT_EQ(ranks->ForceRank, (std::vector<int32_t>{1}));
+  EXPECT_EQ(ranks->CommanderRank, (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(ranks->CommandCenterRank, (std::vector<int32_t>{3, 3, 3}));
+  posts_.clear();
+  cases[5].run();
+  EXPECT_TRUE(Posted<Packet::GameGuideStates>(0, 0)->List.empty());
+
+  PProtocol::GuildBuildingRetrieve untagged(PProtocol::Str("b"));
+  EXPECT_EQ(JsonValueText(RequestJson(untagged), "ui_gid"), R"("")") << "no page id sends the empty text";
 }
 
 // Rows of the reward tables shared by the received-items tests: group 40 holds

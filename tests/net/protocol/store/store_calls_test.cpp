@@ -119,10 +119,15 @@ TEST_F(StoreCallsTest, APaidPurchaseShowsItsResultsToastAndPostsItsRecordsAnyway
     Answer(package, answer);
     PProtocol::VIPSpecialPackageProductBuy vip(PProtocol::Str("android"), 6, PProtocol::Str("receipt"));
     Answer(vip, answer);
-    std::vector<std::string> both = c.toasts;
-    both.insert(both.end(), c.toasts.begin(), c.toasts.end());
-    EXPECT_EQ(ui_->toasts, both);
-    EXPECT_EQ(PostedNames(), (Names{{"Resource", "Inventory"}, {"Resource", "Inventory"}}));
+    // The credit store's purchase also posts the bought product, first.
+    PProtocol::CreditStoreProductBuy credit(PProtocol::Str("android"), 7, PProtocol::Str("receipt"));
+    Answer(credit, answer);
+    std::vector<std::string> all;
+    for (int i = 0; i < 3; ++i) all.insert(all.end(), c.toasts.begin(), c.toasts.end());
+    EXPECT_EQ(ui_->toasts, all);
+    EXPECT_EQ(PostedNames(), (Names{{"Resource", "Inventory"},
+                                    {"Resource", "Inventory"},
+                                    {"CreditStoreProduct", "Resource", "Inventory"}}));
   }
 }
 
