@@ -193,6 +193,21 @@ TEST_F(RescuePrisonerTest, TheRefreshCountdownEndsOnTheClockWithOneFreshRequest)
   EXPECT_TRUE(TakeCalls().empty()) << "the answer re-aimed the countdown";
 }
 
+// A refresh time the server still gives as passed asks again once a second,
+// never once per answer.
+TEST_F(RescuePrisonerTest, ARefreshTimeAlreadyPassedAsksAgainOnceASecond) {
+  answers[kInfoPath] = Record(0, "", -60);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  RunFor(3.0, 0.1);
+  Settle();
+  const auto calls = TakeCalls();
+  EXPECT_GE(calls.size(), 2u) << "the page still asks for the new refresh time";
+  EXPECT_LE(calls.size(), 4u) << "one request a second, not one per answer";
+  EXPECT_EQ(page->labelRemainTime->text(), "00:00:00") << "a passed time has nothing left to count";
+}
+
 }  // namespace
 }  // namespace RescuePrisonerTest
 
