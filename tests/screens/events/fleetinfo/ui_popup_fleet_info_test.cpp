@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/account_records.h"
 #include "data/records/event_records.h"
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
@@ -146,6 +147,36 @@ TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheCommandersNameUntilClosed) {
   popup->Close();
   StepFrames(25);
   EXPECT_FALSE(popup->IsEventBinded()) << "closed, it follows nothing";
+}
+
+// While the own fleet shows, a rename reaches the label at once as the full
+// name alone; the same popup given a scouted fleet afterwards shows the
+// target and no later rename reaches it.
+TEST_F(FleetInfoPopupTest, ARenameReachesTheOwnFleetAtOnceAndNeverAScoutedOneAfterIt) {
+  auto page = OpenEdition();
+  ASSERT_TRUE(page);
+  Tap(page->buttonInformation);
+  StepFrames(25);
+  auto own = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(own);
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::Packet::SourceCommanderNicknameChange>("[ff0000]Rex")});
+  ASSERT_EQ(Zov::Data::Manager::Commander::Nickname(), "[ff0000]Rex");
+  EXPECT_EQ(own->labelNickname->text(), Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullName()))
+      << "the full name alone, no trailing blank, and as text";
+
+  Tap(own->buttonClose);
+  StepFrames(25);
+  auto rows = page->uiframeChallengeList->Rows();
+  ASSERT_FALSE(rows.empty());
+  Tap(rows[0]->buttonScout);
+  StepFrames(25);
+  auto scouted = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(scouted);
+  const std::string target = scouted->labelNickname->text();
+  EXPECT_EQ(target, Widgets::EscapeMarkup("[ORB] Vega Rook "));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::SourceCommanderNicknameChange>("Max")});
+  EXPECT_EQ(scouted->labelNickname->text(), target) << "a scouted fleet follows nothing of the player";
 }
 
 }  // namespace
