@@ -14,6 +14,8 @@
 
 #include "data/records/account_records.h"
 #include "data/records/event_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
@@ -21,6 +23,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
@@ -177,6 +180,54 @@ TEST_F(FleetInfoPopupTest, ARenameReachesTheOwnFleetAtOnceAndNeverAScoutedOneAft
   EXPECT_EQ(target, Widgets::EscapeMarkup("[ORB] Vega Rook "));
   Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::SourceCommanderNicknameChange>("Max")});
   EXPECT_EQ(scouted->labelNickname->text(), target) << "a scouted fleet follows nothing of the player";
+}
+
+// The own fleet follows the player's nuclear module: its convergence and
+// battery show as they change, and without them both sections are empty.
+TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheNuclearModulesConvergenceAndBattery) {
+  ASSERT_TRUE(T::Manager::skill_buffsp_list.LoadTable(R"([{"KEY":1,"NAME":100194,"ICON":7}])", false));
+  ASSERT_TRUE(T::Manager::skill_buffsp2_list.LoadTable(R"([{"KEY":30012,"_NAME":100195,"ICON":8}])", false));
+  auto record = std::make_shared<Zov::Data::Source::Packet::nuclear_module>();
+  record->module_id = "n";
+  record->module_type = "nuclear";
+  record->convergence = "1";
+  record->battery_item_key = "30012";
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  auto page = OpenEdition();
+  ASSERT_TRUE(page);
+  Tap(page->buttonInformation);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(popup);
+  auto shows = [&](bool nuclear, bool battery) {
+    EXPECT_EQ(Shown(popup->spriteNuclearIcon.As<Engine::Component>()), nuclear);
+    EXPECT_EQ(Shown(popup->spriteNuclearIconPlus.As<Engine::Component>()), !nuclear);
+    EXPECT_EQ(popup->labelNuclearName->text(), ToLocalize(nuclear ? 100194 : 101783));
+    if (nuclear) EXPECT_EQ(popup->spriteNuclearIcon->spriteName, "7");
+    EXPECT_EQ(Shown(popup->spriteBatteryIcon.As<Engine::Component>()), battery);
+    EXPECT_EQ(Shown(popup->spriteBatteryIconPlus.As<Engine::Component>()), !battery);
+    EXPECT_EQ(popup->labelBatteryName->text(), ToLocalize(battery ? 100195 : 101783));
+    if (battery) EXPECT_EQ(popup->spriteBatteryIcon->spriteName, "8");
+  };
+  {
+    SCOPED_TRACE("opened");
+    shows(true, true);
+  }
+  record->convergence = "";
+  Zov::Data::Manager::UpdateSourceData({record});
+  {
+    SCOPED_TRACE("convergence ended");
+    shows(false, true);
+  }
+  record->battery_item_key = "";
+  Zov::Data::Manager::UpdateSourceData({record});
+  {
+    SCOPED_TRACE("battery taken off");
+    shows(false, false);
+  }
+  T::Manager::skill_buffsp_list.dicData.Clear();
+  T::Manager::skill_buffsp2_list.dicData.Clear();
 }
 
 }  // namespace
