@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/records/account_records.h"
+#include "data/records/commander_records.h"
 #include "data/records/event_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
@@ -228,6 +229,44 @@ TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheNuclearModulesConvergenceAndBatt
   }
   T::Manager::skill_buffsp_list.dicData.Clear();
   T::Manager::skill_buffsp2_list.dicData.Clear();
+}
+
+// The own fleet's pieces are the inventory's items the commander wears, by
+// slot; a change of what is worn redraws every slot, and an id the inventory
+// does not hold leaves its slot empty.
+TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsWhatTheCommanderWears) {
+  namespace P = Zov::Data::Source::Packet;
+  P::HeroInventory inventory;
+  for (const auto& [id, key] : std::vector<std::pair<const char*, int32_t>>{{"e1", 23050001}, {"e2", 23010001}}) {
+    P::EquipItem piece;
+    piece.id = id;
+    piece.item_key = key;
+    piece.equip_hero_id = "commander";
+    inventory.equips[id] = piece;
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+  Zov::X::Dict<std::string> worn;
+  worn["2301"] = "e2";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipment>(worn)});
+  auto page = OpenEdition();
+  ASSERT_TRUE(page);
+  Tap(page->buttonInformation);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->uiframeEquipWeapon->ItemKey(), 23010001);
+  EXPECT_EQ(popup->uiframeEquipShoes->ItemKey(), 0);
+
+  Zov::X::Dict<std::string> changed;
+  changed["CommanderGloves"] = "e1";
+  changed["2306"] = "gone";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipment>(changed)});
+  EXPECT_EQ(popup->uiframeEquipWeapon->ItemKey(), 0) << "a piece taken off leaves its slot";
+  EXPECT_EQ(popup->uiframeEquipWeapon->labelEquipName->text(), ToLocalize(101783));
+  EXPECT_EQ(popup->uiframeEquipShoes->ItemKey(), 23050001);
+  EXPECT_EQ(popup->uiframeEquipShoes->labelEquipName->text(), ToLocalize(100194));
+  EXPECT_EQ(popup->uiframeEquipAccessory->ItemKey(), 0) << "an id the inventory does not hold";
+  EXPECT_TRUE(Shown(popup->uiframeEquipAccessory->spriteIconPlus.As<Engine::Component>()));
 }
 
 }  // namespace
