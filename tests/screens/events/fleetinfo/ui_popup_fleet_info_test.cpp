@@ -269,5 +269,25 @@ TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsWhatTheCommanderWears) {
   EXPECT_TRUE(Shown(popup->uiframeEquipAccessory->spriteIconPlus.As<Engine::Component>()));
 }
 
+// The deep edition's own fleet names the player's sector after the blank.
+TEST_F(FleetInfoPopupTest, TheDeepEditionsOwnFleetNamesThePlayersSector) {
+  auto account = std::make_shared<Zov::Data::Source::Packet::Account>();
+  account->account_id = "dev-account-1";
+  account->server_id = 12;
+  Zov::Data::Manager::UpdateSourceData({account});
+  const std::string deep = FleetAsset("assets/devserver/web/api/user/period_event/dark_zone_deep/info.json");
+  answers["/api/user/period_event/dark_zone_deep/info"] = "{\"status\":0," + deep.substr(deep.find('{') + 1);
+  auto page = Zov::UI_::OpenContent<DZ::UiDarkZone>();
+  ASSERT_TRUE(page);
+  page->SetDarkZoneType(DZ::EventDarkZoneType::Deep);
+  Settle();
+  Settle();
+  Tap(page->buttonInformation);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelNickname->text(), Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullName() + " #12"));
+}
+
 }  // namespace
 }  // namespace FleetInfoPopupTest
