@@ -289,5 +289,32 @@ TEST_F(FleetInfoPopupTest, TheDeepEditionsOwnFleetNamesThePlayersSector) {
   EXPECT_EQ(popup->labelNickname->text(), Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullName() + " #12"));
 }
 
+// Three captains scouted: the captain and the sub-captain show the first two.
+TEST_F(FleetInfoPopupTest, OfThreeScoutedCaptainsTheFirstTwoShow) {
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"hb-1","LIST_KEY":"hl-1","STAR":3},{"KEY":"hb-2","LIST_KEY":"hl-2","STAR":3},
+          {"KEY":"hb-3","LIST_KEY":"hl-3","STAR":3}])",
+      false));
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(
+      R"([{"KEY":"hl-1","_NAME":100196},{"KEY":"hl-2","_NAME":100195},{"KEY":"hl-3","_NAME":100194}])", false));
+  std::string state = FleetScoutedState();
+  const std::string one = R"("hb-none": {"level": 9})";
+  ASSERT_NE(state.find(one), std::string::npos);
+  state.replace(state.find(one), one.size(), R"("hb-2": {"level": 9}, "hb-3": {"level": 4})");
+  answers[kInfo] = state;
+  auto page = OpenEdition();
+  ASSERT_TRUE(page);
+  auto rows = page->uiframeChallengeList->Rows();
+  ASSERT_FALSE(rows.empty());
+  Tap(rows[0]->buttonScout);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(Shown(popup->uiframeCaptain.As<Engine::Component>()));
+  ASSERT_TRUE(Shown(popup->uiframeSubCaptain.As<Engine::Component>()));
+  EXPECT_EQ(popup->uiframeCaptain->labelCaptainName->text(), ToLocalize(100196));
+  EXPECT_EQ(popup->uiframeSubCaptain->labelCaptainName->text(), ToLocalize(100195));
+}
+
 }  // namespace
 }  // namespace FleetInfoPopupTest
