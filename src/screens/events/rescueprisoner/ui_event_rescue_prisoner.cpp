@@ -195,6 +195,9 @@ void UiEventRescuePrisoner::OnWakeUp() {
     if (self) self->RefreshEventData(data);
   });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<PrisonerEventInfo>(_bindings->record);
+  // Sleep stopped the countdown: woken again the page counts on from the
+  // record it holds (an opening's own answer redraws it again).
+  if (const auto data = EventData()) RefreshEventData(data);
 }
 
 void UiEventRescuePrisoner::OnSleep() {

@@ -208,6 +208,30 @@ TEST_F(RescuePrisonerTest, ARefreshTimeAlreadyPassedAsksAgainOnceASecond) {
   EXPECT_EQ(page->labelRemainTime->text(), "00:00:00") << "a passed time has nothing left to count";
 }
 
+// Asleep under another page the countdown stops; woken again it counts on
+// from the record it holds and asks for the next one when it ends.
+TEST_F(RescuePrisonerTest, WokenAgainTheCountdownRunsOnAndEndsWithItsRequest) {
+  answers[kInfoPath] = Record(0, "", 8);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto other = Zov::UI_::OpenContent<UiEventRescuePrisoner>();
+  Settle();
+  ASSERT_TRUE(other);
+  ASSERT_NE(other, page);
+  TakeCalls();
+  RunFor(4.0, 0.1);
+  EXPECT_TRUE(TakeCalls().empty());
+  other->Close();
+  Settle();
+  const std::string woken = page->labelRemainTime->text();
+  RunFor(2.0, 0.1);
+  EXPECT_NE(page->labelRemainTime->text(), woken) << "the countdown runs again";
+  answers[kInfoPath] = Record(0, "", 3600);
+  RunFor(4.0, 0.1);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kInfoPath}) << "its end asks once for the next refresh time";
+}
+
 }  // namespace
 }  // namespace RescuePrisonerTest
 
