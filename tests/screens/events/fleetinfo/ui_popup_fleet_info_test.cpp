@@ -96,6 +96,13 @@ class FleetInfoPopupTest : public CommonWidgetsTest::CommonFixture {
     Settle();
     return page;
   }
+  // The fleet popup that a tap on the page's information button (the own
+  // fleet) or on a target's scout button opens.
+  Ref<FI::UiPopupFleetInfo> TapForFleet(const Ref<DevKit_::Button_::ElementButton>& button) {
+    Tap(button);
+    StepFrames(25);
+    return Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
 };
 
@@ -104,9 +111,7 @@ TEST_F(FleetInfoPopupTest, AScoutedFleetShowsItsPiecesCaptainAndShips) {
   ASSERT_TRUE(page);
   auto rows = page->uiframeChallengeList->Rows();
   ASSERT_FALSE(rows.empty());
-  Tap(rows[0]->buttonScout);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto popup = TapForFleet(rows[0]->buttonScout);
   ASSERT_TRUE(popup) << "a scouted target's fleet opens without a question";
   EXPECT_TRUE(ui->boxes.empty());
   EXPECT_FALSE(popup->IsEventBinded());
@@ -141,9 +146,7 @@ TEST_F(FleetInfoPopupTest, AScoutedFleetShowsItsPiecesCaptainAndShips) {
 TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheCommandersNameUntilClosed) {
   auto page = OpenEdition();
   ASSERT_TRUE(page);
-  Tap(page->buttonInformation);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto popup = TapForFleet(page->buttonInformation);
   ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->IsEventBinded());
   EXPECT_EQ(popup->labelNickname->text(), Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullName() + " "));
@@ -159,9 +162,7 @@ TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheCommandersNameUntilClosed) {
 TEST_F(FleetInfoPopupTest, ARenameReachesTheOwnFleetAtOnceAndNeverAScoutedOneAfterIt) {
   auto page = OpenEdition();
   ASSERT_TRUE(page);
-  Tap(page->buttonInformation);
-  StepFrames(25);
-  auto own = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto own = TapForFleet(page->buttonInformation);
   ASSERT_TRUE(own);
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<Zov::Data::Source::Packet::SourceCommanderNicknameChange>("[ff0000]Rex")});
@@ -173,9 +174,7 @@ TEST_F(FleetInfoPopupTest, ARenameReachesTheOwnFleetAtOnceAndNeverAScoutedOneAft
   StepFrames(25);
   auto rows = page->uiframeChallengeList->Rows();
   ASSERT_FALSE(rows.empty());
-  Tap(rows[0]->buttonScout);
-  StepFrames(25);
-  auto scouted = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto scouted = TapForFleet(rows[0]->buttonScout);
   ASSERT_TRUE(scouted);
   const std::string target = scouted->labelNickname->text();
   EXPECT_EQ(target, Widgets::EscapeMarkup("[ORB] Vega Rook "));
@@ -197,9 +196,7 @@ TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheNuclearModulesConvergenceAndBatt
   Zov::Data::Manager::UpdateSourceData({record});
   auto page = OpenEdition();
   ASSERT_TRUE(page);
-  Tap(page->buttonInformation);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto popup = TapForFleet(page->buttonInformation);
   ASSERT_TRUE(popup);
   auto shows = [&](bool nuclear, bool battery) {
     EXPECT_EQ(Shown(popup->spriteNuclearIcon.As<Engine::Component>()), nuclear);
@@ -250,9 +247,7 @@ TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsWhatTheCommanderWears) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipment>(worn)});
   auto page = OpenEdition();
   ASSERT_TRUE(page);
-  Tap(page->buttonInformation);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto popup = TapForFleet(page->buttonInformation);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->uiframeEquipWeapon->ItemKey(), 23010001);
   EXPECT_EQ(popup->uiframeEquipShoes->ItemKey(), 0);
@@ -282,9 +277,7 @@ TEST_F(FleetInfoPopupTest, TheDeepEditionsOwnFleetNamesThePlayersSector) {
   page->SetDarkZoneType(DZ::EventDarkZoneType::Deep);
   Settle();
   Settle();
-  Tap(page->buttonInformation);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto popup = TapForFleet(page->buttonInformation);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->labelNickname->text(), Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullName() + " #12"));
 }
@@ -306,9 +299,7 @@ TEST_F(FleetInfoPopupTest, OfThreeScoutedCaptainsTheFirstTwoShow) {
   ASSERT_TRUE(page);
   auto rows = page->uiframeChallengeList->Rows();
   ASSERT_FALSE(rows.empty());
-  Tap(rows[0]->buttonScout);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetTopPopup<FI::UiPopupFleetInfo>();
+  auto popup = TapForFleet(rows[0]->buttonScout);
   ASSERT_TRUE(popup);
   ASSERT_TRUE(Shown(popup->uiframeCaptain.As<Engine::Component>()));
   ASSERT_TRUE(Shown(popup->uiframeSubCaptain.As<Engine::Component>()));
