@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
@@ -191,6 +192,22 @@ TEST_F(RescuePrisonerTest, TheRefreshCountdownEndsOnTheClockWithOneFreshRequest)
   EXPECT_EQ(bodies.back(), R"({"access_token":"tok","user_id":"","event_type":"104"})");
   RunFor(3.0, 0.1);
   EXPECT_TRUE(TakeCalls().empty()) << "the answer re-aimed the countdown";
+}
+
+// The move button leaves the page for the shortcut the event's row names.
+TEST_F(RescuePrisonerTest, TheMoveButtonLeavesForTheEventsShortcut) {
+  std::vector<int32_t> pushed;
+  auto& seams = Zov::Data::Local::LocalSeamsOf();
+  const auto saved = seams.RunShortcutByPush;
+  seams.RunShortcutByPush = [&pushed](int32_t key) { pushed.push_back(key); };
+  answers[kInfoPath] = Record(0, "", 3600);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonMove);
+  Settle();
+  EXPECT_FALSE(page->IsOpened());
+  EXPECT_EQ(pushed, std::vector<int32_t>{3001});
+  seams.RunShortcutByPush = saved;
 }
 
 // A refresh time the server still gives as passed asks again once a second,
