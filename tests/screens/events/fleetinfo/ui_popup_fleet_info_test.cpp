@@ -202,11 +202,15 @@ TEST_F(FleetInfoPopupTest, TheOwnFleetFollowsTheNuclearModulesConvergenceAndBatt
     EXPECT_EQ(Shown(popup->spriteNuclearIcon.As<Engine::Component>()), nuclear);
     EXPECT_EQ(Shown(popup->spriteNuclearIconPlus.As<Engine::Component>()), !nuclear);
     EXPECT_EQ(popup->labelNuclearName->text(), ToLocalize(nuclear ? 100194 : 101783));
-    if (nuclear) EXPECT_EQ(popup->spriteNuclearIcon->spriteName, "7");
+    if (nuclear) {
+      EXPECT_EQ(popup->spriteNuclearIcon->spriteName, "7");
+    }
     EXPECT_EQ(Shown(popup->spriteBatteryIcon.As<Engine::Component>()), battery);
     EXPECT_EQ(Shown(popup->spriteBatteryIconPlus.As<Engine::Component>()), !battery);
     EXPECT_EQ(popup->labelBatteryName->text(), ToLocalize(battery ? 100195 : 101783));
-    if (battery) EXPECT_EQ(popup->spriteBatteryIcon->spriteName, "8");
+    if (battery) {
+      EXPECT_EQ(popup->spriteBatteryIcon->spriteName, "8");
+    }
   };
   {
     SCOPED_TRACE("opened");
