@@ -50,14 +50,7 @@ class MailListPagingTest : public MailTest::MailFixture {
   }
   // A finger along the list by `dy` screen units (up when positive).
   void Drag(const Ref<Engine::Transform>& list, float dy) {
-    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(list->position());
-    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
-    for (int i = 1; i <= 10; ++i) {
-      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y + dy * static_cast<float>(i) / 10.0f));
-      StepFrame();
-    }
-    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y + dy));
-    StepFrames(3);
+    DragFrom(list, dy);
     Settle();
   }
   std::vector<std::string> PagesAsked() {

@@ -150,7 +150,10 @@ void UiFrameCollectLegacySpecialMissionList::Set(int32_t event_code, const Daily
       CsmShow(buttonMove, false), CsmShow(buttonRecieve, false), CsmShow(buttonComplete, true);
       break;
     default:
-      break;  // the buttons stay as they were
+      // No action for this state: a reused row must not keep the move or
+      // claim of the mission it showed before.
+      CsmShow(buttonMove, false), CsmShow(buttonRecieve, false), CsmShow(buttonComplete, false);
+      break;
   }
   X::SetText(labelTitle, X::Description(mission.MaxValue, mission.Code, Zov::Extension::ToLocalize(mission.TargetString),
                                         mission.DescriptionStringKey, mission.TargetInt, mission.Code / 1000));

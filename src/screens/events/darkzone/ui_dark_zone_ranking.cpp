@@ -453,6 +453,11 @@ UiDarkZoneRanking& UiDarkZoneRanking::SetDarkZoneType(EventDarkZoneType type) {
   return *this;
 }
 
+EventDarkZoneType UiDarkZoneRanking::darkZoneType() const {
+  return std::dynamic_pointer_cast<DT::Ranking::RankingDarkZoneDeep>(_baseRankingData) ? EventDarkZoneType::Deep
+                                                                                       : EventDarkZoneType::Normal;
+}
+
 void UiDarkZoneRanking::RefreshRankingData() {
   const auto& ranking = _baseRankingData;
   if (!ranking) {
@@ -460,7 +465,7 @@ void UiDarkZoneRanking::RefreshRankingData() {
     RankingShow(uiframeMyRank, false);
     return;
   }
-  const bool deep = static_cast<bool>(std::dynamic_pointer_cast<DT::Ranking::RankingDarkZoneDeep>(ranking));
+  const bool deep = darkZoneType() == EventDarkZoneType::Deep;
   bool showMine = !deep;
   if (deep) {
     const auto center = Zov::Data::Manager::Event::EventCenter();

@@ -131,6 +131,8 @@ class UiDarkZoneRanking : public Zov::Scene::Ui::UiPageForZov {
   UiDarkZoneRanking& SetDarkZoneType(EventDarkZoneType type);
   void RefreshRankingData();
   void OnClickContentPageRightTopButton();
+  // The edition of the ranking held: Deep for the deep one, else (no ranking too) Normal.
+  EventDarkZoneType darkZoneType() const;
 
   void OnOpen() override;
   void OnWakeUp() override;

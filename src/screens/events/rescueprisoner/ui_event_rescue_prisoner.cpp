@@ -195,6 +195,9 @@ void UiEventRescuePrisoner::OnWakeUp() {
     if (self) self->RefreshEventData(data);
   });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<PrisonerEventInfo>(_bindings->record);
+  // Sleep stopped the countdown: woken again the page counts on from the
+  // record it holds (an opening's own answer redraws it again).
+  if (const auto data = EventData()) RefreshEventData(data);
 }
 
 void UiEventRescuePrisoner::OnSleep() {
@@ -258,12 +261,16 @@ void UiEventRescuePrisoner::RefreshEventData(const std::shared_ptr<PrisonerEvent
   }
 
   const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
-  _refreshTimer = Vantel::Utility::Timer::CreateFromSeconds(now, data->nextRefreshTime, int64_t{0});
+  // A refresh time the server still gives as passed would end the countdown
+  // at once and ask again with every answer: it is asked again a second later.
+  const bool passed = data->nextRefreshTime <= now;
+  _refreshTimer = passed ? Vantel::Utility::Timer::CreateFromSeconds(int64_t{1}, int64_t{0}, false)
+                         : Vantel::Utility::Timer::CreateFromSeconds(now, data->nextRefreshTime, int64_t{0});
   _refreshTimer->Start();
   const Engine::Ref<UiEventRescuePrisoner> self(this);
-  auto show = [self](const Vantel::Utility::ITimerPtr& t) {
+  auto show = [self, passed](const Vantel::Utility::ITimerPtr& t) {
     if (self && t && self->labelRemainTime) {
-      Zov::Scene::Ui::Extension::SetDHMSFromSeconds(self->labelRemainTime, std::max(0.0, t->RemainSeconds()));
+      Zov::Scene::Ui::Extension::SetDHMSFromSeconds(self->labelRemainTime, passed ? 0.0 : std::max(0.0, t->RemainSeconds()));
     }
   };
   show(_refreshTimer);

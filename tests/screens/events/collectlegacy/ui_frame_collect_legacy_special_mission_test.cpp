@@ -217,6 +217,41 @@ TEST_F(CollectSpecialMissionTest, OnlyTheRowsNearTheViewExistAndAScrolledToRowSh
 }
 
 
+// A row is reused for whatever mission comes next: a mission whose state
+// offers no action (none yet, or its claim period passed) shows none of the
+// three buttons, never the claim of the ready mission the row showed before.
+TEST_F(CollectSpecialMissionTest, AReusedRowShowsNoButtonOfItsLastMissionForAStateWithoutAction) {
+  auto rows = list->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_TRUE(Shown(rows[1]->buttonRecieve));
+  const int32_t done = 3, processing = 1;
+  for (const int32_t idle : {4, 0}) {
+    SCOPED_TRACE("state " + std::to_string(idle));
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCollectLegacyMission>(
+        "121", std::vector<P::CollectLegacyDailyMission>{CsmDaily(11, 1, 1, done), CsmDaily(12, 1200, 5000, processing),
+                                                         CsmDaily(21, 1, 1, done), CsmDaily(22, 5000, 5000, idle)})});
+    list->Refresh();
+    StepFrames(2);
+    rows = list->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[1]->Mission().ID, 22);
+    EXPECT_FALSE(Shown(rows[1]->buttonRecieve)) << "no claim for a mission that is not ready";
+    EXPECT_FALSE(Shown(rows[1]->buttonMove));
+    EXPECT_FALSE(Shown(rows[1]->buttonComplete));
+    TakeCalls();
+    if (Shown(rows[1]->buttonRecieve)) Tap(rows[1]->buttonRecieve);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty());
+    // The row shows the claim again once the mission is ready, for the next state.
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EventCollectLegacyMission>(
+        "121", std::vector<P::CollectLegacyDailyMission>{CsmDaily(11, 1, 1, done), CsmDaily(12, 1200, 5000, processing),
+                                                         CsmDaily(21, 1, 1, done), CsmDaily(22, 5000, 5000, 2)})});
+    list->Refresh();
+    StepFrames(2);
+    ASSERT_TRUE(Shown(list->Rows()[1]->buttonRecieve));
+  }
+}
+
 // A row's widgets are the named ones of its own look, made below the row;
 // its buttons and reward slots hand drags on to the list.
 TEST_F(CollectSpecialMissionTest, ARowsWidgetsComeFromItsLookAndPassDragsToTheList) {

@@ -128,6 +128,28 @@ TEST_F(DarkZoneMainTest, NothingRunning) {
   EXPECT_TRUE(TakeCalls().empty()) << "no hall is asked for";
 }
 
+// A countdown's end draws its edition again with the timers as they stand:
+// the normal edition's end shows it stopped, and the deep edition's start,
+// with no event timer begun yet, shows it ended.
+TEST_F(DarkZoneMainTest, TheEndOfACountdownDrawsItsEditionAgain) {
+  Serve(5, 3, 90000);
+  auto hub = OpenHub();
+  ASSERT_TRUE(hub);
+  TakeCalls();
+  ASSERT_EQ(hub->labelStateDarkZone->text(), ToLocalize(100547));
+  ASSERT_EQ(hub->labelStateDarkZoneDeep->text(), ToLocalize(101560));
+  // No later lobby answer: what shows is the countdowns' own doing.
+  answers[kLobbyPath] = R"({"status":1})";
+  RunFor(7.0, 0.1);
+  EXPECT_EQ(hub->labelStateDarkZone->text(), ToLocalize(100549));
+  EXPECT_FALSE(hub->labelLeftTimeDarkZone->enabled());
+  // The soon timer ended with no event timer of the deep edition begun: ended
+  // until the lobby says otherwise.
+  EXPECT_EQ(hub->labelStateDarkZoneDeep->text(), "");
+  EXPECT_EQ(hub->labelLeftTiemDarkZoneDeep->text(), "");
+  EXPECT_TRUE(hub->labelEndDarkZoneDeep->sceneObject()->activeSelf());
+}
+
 TEST_F(DarkZoneMainTest, AHubClosedBeforeItsLobbyAnswerChangesNothing) {
   Serve(7200, 0, 0);
   auto hub = Zov::UI_::OpenContent<UiDarkZoneMain>();

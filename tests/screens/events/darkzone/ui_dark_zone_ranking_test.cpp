@@ -155,5 +155,26 @@ TEST_F(DarkZoneRankingTest, AnOwnRankBelowOneReadsAsPastTheListAndADeepOutsiderS
   EXPECT_EQ(rows[0]->labelNickname->text(), "Ada #12");
 }
 
+// The page's edition is the one of the ranking it shows last: Normal before
+// any ranking and after closing, Deep once the deep ranking came.
+TEST_F(DarkZoneRankingTest, TheEditionShownIsTheLastRankingsAndNormalWithoutOne) {
+  answers[kRanking] = R"({"status":0,"ranking_data":[{"rank":1,"account_id":"a","name":"Ada","point":5}]})";
+  answers[kDeepRanking] = R"({"status":0,"ranking_data":[{"rank":1,"account_id":"a","name":"Ada","server_id":12,"point":5}]})";
+  auto page = Zov::UI_::OpenContent<DZ::UiDarkZoneRanking>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->darkZoneType(), DZ::EventDarkZoneType::Normal);
+  page->SetDarkZoneType(DZ::EventDarkZoneType::Deep);
+  Settle();
+  EXPECT_EQ(page->darkZoneType(), DZ::EventDarkZoneType::Deep);
+  page->SetDarkZoneType(DZ::EventDarkZoneType::Normal);
+  Settle();
+  EXPECT_EQ(page->darkZoneType(), DZ::EventDarkZoneType::Normal);
+  page->SetDarkZoneType(DZ::EventDarkZoneType::Deep);
+  Settle();
+  page->Close();
+  Settle();
+  EXPECT_EQ(page->darkZoneType(), DZ::EventDarkZoneType::Normal) << "closed, the page holds no ranking";
+}
+
 }  // namespace
 }  // namespace DarkZoneRankingTest

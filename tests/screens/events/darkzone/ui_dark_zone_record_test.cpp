@@ -97,6 +97,11 @@ class DarkZoneRecordTest : public CommonWidgetsTest::CommonFixture {
     return Zov::UI_::GetTopContent<DZ::UiDarkZoneRecord>();
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  // A finger along the list by `dy` screen units (up when positive).
+  void DragList(const Ref<Engine::Transform>& list, float dy) {
+    DragFrom(list, dy);
+    Settle();
+  }
   std::vector<std::pair<std::string, std::string>> shortcutRuns;
 };
 
@@ -204,6 +209,38 @@ TEST_F(DarkZoneRecordTest, AnEmptyCategoryShowsItsNotice) {
   EXPECT_EQ(records->uiframeList->MailCount(), 0u);
   EXPECT_TRUE(Shown(records->widgetNoReport.As<Engine::Component>()));
   EXPECT_EQ(records->labelNoReport->text(), Zov::Extension::ToLocalize(106201));
+}
+
+// With fewer records cached than the category holds, the list asks for the
+// next page when pulled up past its end, never when pulled down from its
+// start; a category whose records are all cached asks nothing.
+TEST_F(DarkZoneRecordTest, PulledPastItsEndTheListAsksForTheNextPageWhileRecordsAreMissing) {
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "2 of 40 cached" : "all cached");
+    std::string badges = RecordSample("account/message/get_badges.json");
+    const size_t seven = badges.find("\"7\"");
+    ASSERT_NE(seven, std::string::npos);
+    badges.replace(badges.find("\"total\"", seven), std::string("\"total\": 2").size(),
+                   missing ? "\"total\": 40" : "\"total\": 2");
+    answers[kBadges] = badges;
+    auto records = OpenRecords();
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->uiframeList->MailCount(), 2u);
+    TakeCalls();
+    DragList(records->uiframeList->transform(), -300.0f);
+    EXPECT_TRUE(TakeCalls().empty()) << "pulled down from its start";
+    DragList(records->uiframeList->transform(), 300.0f);
+    const auto calls = TakeCalls();
+    if (missing) {
+      ASSERT_EQ(calls, std::vector<std::string>{kList});
+      EXPECT_NE(bodies.back().find(R"("category_name":"dark_zone_battle")"), std::string::npos) << bodies.back();
+    } else {
+      EXPECT_TRUE(calls.empty());
+    }
+    records->Close();
+    Zov::Data::Manager::Reset();
+    Settle();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
@@ -191,6 +192,61 @@ TEST_F(RescuePrisonerTest, TheRefreshCountdownEndsOnTheClockWithOneFreshRequest)
   EXPECT_EQ(bodies.back(), R"({"access_token":"tok","user_id":"","event_type":"104"})");
   RunFor(3.0, 0.1);
   EXPECT_TRUE(TakeCalls().empty()) << "the answer re-aimed the countdown";
+}
+
+// The move button leaves the page for the shortcut the event's row names.
+TEST_F(RescuePrisonerTest, TheMoveButtonLeavesForTheEventsShortcut) {
+  std::vector<int32_t> pushed;
+  auto& seams = Zov::Data::Local::LocalSeamsOf();
+  const auto saved = seams.RunShortcutByPush;
+  seams.RunShortcutByPush = [&pushed](int32_t key) { pushed.push_back(key); };
+  answers[kInfoPath] = Record(0, "", 3600);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonMove);
+  Settle();
+  EXPECT_FALSE(page->IsOpened());
+  EXPECT_EQ(pushed, std::vector<int32_t>{3001});
+  seams.RunShortcutByPush = saved;
+}
+
+// A refresh time the server still gives as passed asks again once a second,
+// never once per answer.
+TEST_F(RescuePrisonerTest, ARefreshTimeAlreadyPassedAsksAgainOnceASecond) {
+  answers[kInfoPath] = Record(0, "", -60);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  RunFor(3.0, 0.1);
+  Settle();
+  const auto calls = TakeCalls();
+  EXPECT_GE(calls.size(), 2u) << "the page still asks for the new refresh time";
+  EXPECT_LE(calls.size(), 4u) << "one request a second, not one per answer";
+  EXPECT_EQ(page->labelRemainTime->text(), "00:00:00") << "a passed time has nothing left to count";
+}
+
+// Asleep under another page the countdown stops; woken again it counts on
+// from the record it holds and asks for the next one when it ends.
+TEST_F(RescuePrisonerTest, WokenAgainTheCountdownRunsOnAndEndsWithItsRequest) {
+  answers[kInfoPath] = Record(0, "", 8);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto other = Zov::UI_::OpenContent<UiEventRescuePrisoner>();
+  Settle();
+  ASSERT_TRUE(other);
+  ASSERT_NE(other, page);
+  TakeCalls();
+  RunFor(4.0, 0.1);
+  EXPECT_TRUE(TakeCalls().empty());
+  other->Close();
+  Settle();
+  const std::string woken = page->labelRemainTime->text();
+  RunFor(2.0, 0.1);
+  EXPECT_NE(page->labelRemainTime->text(), woken) << "the countdown runs again";
+  answers[kInfoPath] = Record(0, "", 3600);
+  RunFor(4.0, 0.1);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kInfoPath}) << "its end asks once for the next refresh time";
 }
 
 }  // namespace

@@ -115,6 +115,19 @@ class CommonFixture : public UiFacadeTest::Fixture {
     Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
     StepFrames(3);
   }
+  // A finger laid on `from` and drawn along the screen by `dy` units (up when
+  // positive) over ten frames, then lifted: a drag through the UI camera.
+  void DragFrom(const Ref<Engine::Transform>& from, float dy) {
+    ASSERT_TRUE(from);
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(from->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    for (int i = 1; i <= 10; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y + dy * static_cast<float>(i) / 10.0f));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y + dy));
+    StepFrames(3);
+  }
   // A finger down and up where the popup page's background button lies: a
   // tap beside the popups, whether or not the background shows.
   void TapBesidePopups() {
