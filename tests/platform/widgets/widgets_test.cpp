@@ -698,6 +698,35 @@ TEST_F(RaycastTest, ARootWithAMinimumWidthGrowsTallerOnANarrowViewport) {
   EXPECT_NEAR(camera->WorldToScreenPoint(corners[0]).x, 1440.0f - 100.0f * 1080.0f / 1125.0f, 0.01f);
 }
 
+// A page on the root keeps a region on its panel (it constrains what it
+// holds): that region is the root's area, the safe area in units, never the
+// kit's default box, and it follows the viewport. What is anchored below it,
+// even once (as a page anchors the frames it places), follows a later size
+// of what it is anchored to, down the tree.
+TEST_F(RaycastTest, TheRootsOwnPanelSpansTheRootAndWhatIsAnchoredBelowFollowsItsSize) {
+  auto panel = root->sceneObject()->AddComponent<Panel>();
+  panel->clipping = Clipping::ConstrainButDontClip;
+  root->UpdateScale();
+  EXPECT_EQ(panel->baseClipRegion(), (Engine::Vector4{0, 0, 1280, 720}));
+  auto layer = Make<Widget>("Layer", root->sceneObject());
+  layer->SetAnchor(root->transform(), 0, 0, 0, 0);
+  auto frame = Make<Widget>("Frame", layer->sceneObject());
+  frame->SetAnchor(layer->transform(), 10, 20, -10, -100);
+  auto plain = WidgetTools::AddChild(frame->sceneObject(), "Plain");  // an object without a rectangle between
+  auto list = Make<Widget>("List", plain);
+  list->SetAnchor(frame->transform(), 0, 0, 0, 0);
+  EXPECT_EQ(layer->width(), 1280);
+  EXPECT_EQ(frame->height(), 720 - 120);
+
+  camera->rect = {0.0f, 0.1f, 1.0f, 0.8f};  // a notch at the top and a bar at the bottom
+  root->UpdateScale();
+  EXPECT_EQ(panel->baseClipRegion(), (Engine::Vector4{0, 0, 1600, 720}));
+  EXPECT_EQ(layer->width(), 1600);
+  EXPECT_EQ(frame->width(), 1600 - 20);
+  EXPECT_EQ(list->width(), 1600 - 20);
+  EXPECT_EQ(list->height(), 720 - 120);
+}
+
 // A list item flattened to a z scale of 0 (as a scale-focus list leaves its
 // items) has no inverse transform, yet its face is still where it is drawn:
 // it takes the touches over it, and none beside it.
