@@ -142,19 +142,20 @@ bool Follows(const UiRect& r, const Engine::Ref<Engine::Transform>& resized) {
 // table after they were anchored elsewhere among them): the walk leaves it.
 bool PlacesItsChildren(const Engine::SceneObject& o) {
   if (o.GetComponent<Table>() || o.GetComponent<Grid>()) return true;
-  for (const auto& panel : o.GetComponents<Panel>()) {
-    if (panel->clipping == Clipping::SoftClip) return true;
-  }
-  return false;
+  bool clips = false;
+  o.ForEachComponent<Panel>([&clips](const Engine::Ref<Panel>& panel) {
+    clips = clips || panel->clipping == Clipping::SoftClip;
+  });
+  return clips;
 }
 
 void ApplyBelow(const Engine::Ref<Engine::Transform>& t, const Engine::Ref<Engine::Transform>& resized) {
   for (int i = 0; i < t->childCount(); ++i) {
     const Engine::Ref<Engine::Transform> child = t->GetChild(i);
     if (!child || !child->sceneObject()->activeSelf()) continue;
-    for (const auto& r : child->sceneObject()->GetComponents<UiRect>()) {
+    child->sceneObject()->ForEachComponent<UiRect>([&resized](const Engine::Ref<UiRect>& r) {
       if (r->isAnchored() && Follows(*r.Get(), resized)) r->UpdateAnchors();
-    }
+    });
     if (!PlacesItsChildren(*child->sceneObject().Get())) ApplyBelow(child, resized);
   }
 }

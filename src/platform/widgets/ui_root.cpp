@@ -67,16 +67,17 @@ void UiRoot::UpdateScale() {
   // A panel on the root that keeps a region (a page's, which constrains what
   // it holds) spans what the root lays out, so the pages and frames anchored
   // down from it take the viewport's area, not a made-up box; what is
-  // anchored below follows when the viewport changes.
-  for (const auto& panel : GetComponents<Panel>()) {
-    if (panel->clipping == Clipping::None || panel->isAnchored()) continue;
-    const Engine::Vector4 region{0, 0, std::round(size.x), std::round(size.y)};
+  // anchored below follows when the viewport changes. Every frame: no list
+  // is made of the panels.
+  const Engine::Vector4 region{0, 0, std::round(size.x), std::round(size.y)};
+  ForEachComponent<Panel>([&region](const Engine::Ref<Panel>& panel) {
+    if (panel->clipping == Clipping::None || panel->isAnchored()) return;
     const Engine::Vector4 was = panel->baseClipRegion();
-    if (was.x == region.x && was.y == region.y && was.z == region.z && was.w == region.w) continue;
+    if (was.x == region.x && was.y == region.y && was.z == region.z && was.w == region.w) return;
     panel->clipOffset({0, 0});
     panel->baseClipRegion(region);
     AnchorBelow(*panel.Get());
-  }
+  });
 }
 
 std::vector<Engine::Ref<UiRoot>> UiRoot::list() { return Engine::FindObjectsOfType<UiRoot>(); }

@@ -727,6 +727,27 @@ TEST_F(RaycastTest, TheRootsOwnPanelSpansTheRootAndWhatIsAnchoredBelowFollowsIts
   EXPECT_EQ(list->height(), 720 - 120);
 }
 
+// The root fits its camera and its page's panel every frame: once they fit,
+// such a frame asks the heap for nothing (a moving carousel's frames are
+// counted by the screens' own tests, and the root's part is in every one).
+TEST_F(RaycastTest, TheRootsFrameAsksTheHeapForNothingOnceItsPanelsFit) {
+  if (!ZovTest::AllocationCount::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+  for (const Clipping clipping : {Clipping::ConstrainButDontClip, Clipping::SoftClip}) {
+    root->sceneObject()->AddComponent<Panel>()->clipping = clipping;
+  }
+  root->UpdateScale();
+  uint64_t asked = 0;
+  {
+    ZovTest::AllocationCount count;
+    for (int i = 0; i < 3; ++i) root->UpdateScale();
+    asked = count.Count();
+  }
+  EXPECT_EQ(asked, 0u);
+  for (const auto& panel : root->GetComponents<Panel>()) {
+    EXPECT_EQ(panel->baseClipRegion(), (Engine::Vector4{0, 0, 1280, 720})) << "each panel still fitted";
+  }
+}
+
 // A list item flattened to a z scale of 0 (as a scale-focus list leaves its
 // items) has no inverse transform, yet its face is still where it is drawn:
 // it takes the touches over it, and none beside it.
