@@ -59,6 +59,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/texture2d.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/button.h"
@@ -414,6 +415,126 @@ std::vector<std::string> GapUnderHeader(const Ref<Zov::Scene::Ui::UiContentPage>
           " pixels under its shell's header"};
 }
 
+// The content screens whose templates are still laid out shorter than the
+// area under the shell (made for 1000 of the 1280 units, centred) and do not
+// reach its bottom yet: each waits for its lowest list to follow the bottom.
+const std::set<std::string>& ShortOfTheBottomExceptions() {
+  static const std::set<std::string> exceptions{
+      "UiAssembleStatus", "UiBlackMarket", "UiBuffItemUse", "UiCaptainExpItemList", "UiCaptainList",
+      "UiCaptainSelect", "UiChangeSector", "UiChatting", "UiChattingGuildMemberSelect", "UiCommandCenterBuff",
+      "UiCommandCenterCaptainDuty", "UiCommanderOtherDetailInfo", "UiCommanderUseExperienceOrActionPointItem",
+      "UiCouncilAppointment", "UiCouncilContributionRanking", "UiCouncilContributionStore", "UiCountryFlagChange",
+      "UiCraftingCaptainEquipSet", "UiDarkZone", "UiDarkZoneRanking", "UiDarkZoneRecord", "UiDefenceSupport",
+      "UiDepartSetting", "UiEventCenter", "UiEventCollectLegacy", "UiEventGernalPages",
+      "UiEventOccupationPlanetWar",
+      "UiEventOccupationPlanetWarShop", "UiEventRebelStrikesBackPages", "UiEventSectorDefense", "UiEventSectorPages",
+      "UiEventSectorProject", "UiExchangeSupply", "UiGuildBattle", "UiGuildBattleHistory", "UiGuildBuilding",
+      "UiGuildCreateAndList", "UiGuildDonationRank", "UiGuildInfo", "UiGuildInviteAbleList", "UiGuildJoinInfo",
+      "UiGuildList", "UiGuildMain", "UiGuildManagement", "UiGuildMember", "UiGuildMemberAppointment",
+      "UiGuildMission", "UiGuildOccupationPlanet", "UiGuildResearch", "UiGuildSetting", "UiGuildStore",
+      "UiGuildSupport", "UiGuildVote", "UiGuildVoteSelect", "UiGuideBook", "UiHarborPresetCreater", "UiInventoryMain",
+      "UiJourneyWar", "UiJourneyWarRanking", "UiLaboratory", "UiLockerInventory", "UiMailContentReport", "UiMailList",
+      "UiMailMain", "UiMailWarList", "UiMaintenanceRepair", "UiMessenger", "UiMessengerRoomList",
+      "UiModuleCouncilMain", "UiModuleHarbor", "UiModuleRadar", "UiModuleRadarDetailAttack",
+      "UiModuleRadarDetailSupport", "UiModuleRewardCenter", "UiModuleUpgrade", "UiNuclearBatteryMarket",
+      "UiNuclearCatalyticMain", "UiNuclearResourceStore", "UiOptionAccount", "UiRankingList", "UiResourceStore",
+      "UiSectorAchievement", "UiSectorAchievementMissions", "UiShelter", "UiSkin", "UiStoreCredit",
+      "UiUseTitaniumResource", "UiUserSearch",
+      "UiVIP", "UiVIPItemBuyAndUse", "UiVIPStore",
+  };
+  return exceptions;
+}
+
+// The content screens whose lists still fail the checks below: a list whose
+// clip region reaches past the safe area, or whose last row a drag to the
+// end leaves cut. Each is a layout of its own template to mend.
+const std::set<std::string>& ListFaultExceptions() {
+  static const std::set<std::string> exceptions{
+      "UiEventSectorPages",  // the point card's mission list, moved into the page's table
+      "UiStorePackage",      // the package list under the category strip
+      "UiGuildMember",       // the member list's last row
+  };
+  return exceptions;
+}
+
+// A content screen with a list that scrolls up and down reaches the bottom
+// of what the UI shows: its lowest part (a list's clip region, a button row
+// under it, its backdrop) ends within a few pixels of the safe area's
+// bottom, not a band of empty screen above it, and every list's clip region
+// lies inside the safe area, so that its last row can show whole.
+std::vector<std::string> ShortOfTheBottom(const Ref<UiFrame>& screen, const Ref<Engine::Camera>& camera,
+                                          const ScreenSize& size, bool mayEndShort) {
+  std::vector<std::string> faults;
+  const float slack = 4.0f * static_cast<float>(size.height) / 1280.0f;
+  const auto screenBox = [&](const Ref<Widgets::UiRect>& rect, float& y0, float& y1) {
+    y0 = std::numeric_limits<float>::max(), y1 = std::numeric_limits<float>::lowest();
+    for (const auto& corner : rect->worldCorners()) {
+      const float y = camera->WorldToScreenPoint(corner).y;
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  };
+  float lowest = std::numeric_limits<float>::max();
+  bool lists = false;
+  float y0, y1;
+  for (const auto& view : screen->sceneObject()->GetComponentsInChildren<Widgets::ScrollView>()) {
+    auto panel = view->sceneObject()->GetComponent<Widgets::Panel>();
+    if (!panel || panel->clipping != Widgets::Clipping::SoftClip) continue;
+    lists = lists || view->canMoveVertically();
+    screenBox(panel, y0, y1);
+    lowest = std::min(lowest, y0);
+    if (y0 < size.safeArea.y - slack || y1 > size.safeArea.yMax() + slack) {
+      faults.push_back("the list " + view->sceneObject()->name() + " reaches outside the safe area");
+    }
+  }
+  if (!lists || mayEndShort) return faults;
+  for (const auto& widget : screen->sceneObject()->GetComponentsInChildren<Widgets::Widget>()) {
+    const bool shows = widget.As<Widgets::Sprite>() || widget.As<Widgets::TextureWidget>() ||
+                       (widget.As<Widgets::Label>() && !widget.As<Widgets::Label>()->processedText().empty());
+    float x0, x1;
+    if (shows && widget->isVisible() && ZovTest::ShownBox(widget, camera, x0, y0, x1, y1)) lowest = std::min(lowest, y0);
+  }
+  if (lowest - size.safeArea.y > slack) {
+    faults.push_back("the screen ends " + std::to_string(static_cast<int>(lowest - size.safeArea.y)) +
+                     " pixels above the bottom of the safe area");
+  }
+  return faults;
+}
+
+// Scrolled to its end, as a player's drag leaves it, a list shows its last
+// row whole: the lowest of what it holds ends inside its clip region (which
+// lies inside the safe area, see above). `settle` runs frames, for lists
+// that place their rows as they move.
+std::vector<std::string> LastRowsCut(const Ref<UiFrame>& screen, const Ref<Engine::Camera>& camera,
+                                     const ScreenSize& size, const std::function<void()>& settle) {
+  std::vector<Ref<Widgets::ScrollView>> lists;
+  for (const auto& view : screen->sceneObject()->GetComponentsInChildren<Widgets::ScrollView>()) {
+    auto panel = view->panel();
+    if (panel && panel->clipping == Widgets::Clipping::SoftClip && view->canMoveVertically()) lists.push_back(view);
+  }
+  if (lists.empty()) return {};
+  for (const auto& view : lists) view->SetDragAmount(0, 1, false);
+  settle();
+  std::vector<std::string> faults;
+  const float slack = 2.0f * static_cast<float>(size.height) / 1280.0f;
+  for (const auto& view : lists) {
+    if (!view) continue;
+    const auto panel = view->panel();
+    const auto clip = panel->finalClipRegion();
+    const float clipBottom =
+        camera->WorldToScreenPoint(panel->transform()->TransformPoint(Engine::Vector3(clip.x, clip.y - clip.w / 2, 0))).y;
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& widget : view->sceneObject()->GetComponentsInChildren<Widgets::Widget>()) {
+      if (!widget->isVisible()) continue;
+      for (const auto& corner : widget->worldCorners()) lowest = std::min(lowest, camera->WorldToScreenPoint(corner).y);
+    }
+    if (lowest != std::numeric_limits<float>::max() && lowest < clipBottom - slack) {
+      faults.push_back("scrolled to its end, the list " + view->sceneObject()->name() + " cuts its last row by " +
+                       std::to_string(static_cast<int>(clipBottom - lowest)) + " pixels");
+    }
+  }
+  return faults;
+}
+
 std::vector<std::string> CoveredHeader(const Ref<Zov::Scene::Ui::UiContentPage>& shell, const Ref<UiFrame>& screen,
                                        const Ref<Engine::Camera>& camera, const ScreenSize& size) {
   std::map<const Widgets::Widget*, size_t> drawn;  // the place in the draw order
@@ -757,6 +878,10 @@ class LookTest : public WidgetsFixture {
         if (!GapUnderHeaderExceptions().count(frameName)) {
           for (const auto& fault : GapUnderHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
         }
+        if (!ListFaultExceptions().count(frameName)) {
+          const bool mayEndShort = ShortOfTheBottomExceptions().count(frameName) > 0;
+          for (const auto& fault : ShortOfTheBottom(frame, camera, size, mayEndShort)) ADD_FAILURE() << fault;
+        }
       }
       for (const auto& fault : SpriteNamesAsText(scope)) ADD_FAILURE() << fault;
       for (const auto& fault : MarklessButtons(scope)) ADD_FAILURE() << fault;
@@ -767,6 +892,9 @@ class LookTest : public WidgetsFixture {
         for (const auto& fault : UnopenedPieces(scope)) ADD_FAILURE() << fault;
       }
       ZovTest::WriteDrawing(root->sceneObject(), name);
+      if (shell && !ListFaultExceptions().count(frameName)) {
+        for (const auto& fault : LastRowsCut(frame, camera, size, [this] { StepFrames(2); })) ADD_FAILURE() << fault;
+      }
       PutAwayLook(opened, variant, [this](int frames) { StepFrames(frames); });
       // A call the frame sent waits for no answer here: the next frame's
       // calls are not queued behind it, nor does its time-out fall in a

@@ -1,11 +1,13 @@
 #include "core/ui/ui_page_for_widget.h"
 
 #include "core/ui/ui_frame_extension.h"
+#include "platform/engine/parent_notice.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/template_state.h"
 #include "platform/widgets/ui_rect.h"
+#include "platform/widgets/ui_root.h"
 
 namespace Vantel::Framework::UI::Widget {
 
@@ -17,6 +19,29 @@ const bool kFields = [] {
 }  // namespace
 
 namespace {
+// A frame its page placed and then moved elsewhere (a card put into the
+// page's table, a banner into its slot) fills its holder no more: the
+// holder's anchor ends and its made size comes back, so what lays it out
+// there measures the frame, not the page.
+void ReleaseALeftHolder(Engine::Transform& moved, Engine::Transform* oldParent) {
+  if (oldParent == nullptr) return;
+  const Engine::Ref<Engine::SceneObject> o = moved.sceneObject();
+  if (!o || !o->GetComponent<UI::UiFrame>()) return;
+  const Engine::Ref<Widgets::UiRect> rect = o->GetComponent<Widgets::UiRect>();
+  const Engine::Ref<Engine::Transform> holder(oldParent);
+  if (!rect || rect->leftAnchor.target != holder || rect->rightAnchor.target != holder ||
+      rect->bottomAnchor.target != holder || rect->topAnchor.target != holder) {
+    return;
+  }
+  rect->SetAnchor(Engine::Ref<Engine::Transform>(), 0, 0, 0, 0);
+  Widgets::TemplateStateHolder::RestoreRootSize(o);
+}
+
+const bool kReleaseOnMove = [] {
+  Engine::AddParentChangedListener(&ReleaseALeftHolder);
+  return true;
+}();
+
 void AnchorBelow(const Engine::Ref<Engine::Transform>& t) {
   for (int i = 0; i < t->childCount(); ++i) {
     const Engine::Ref<Engine::Transform> child = t->GetChild(i);
@@ -60,6 +85,9 @@ void UiPageForWidget::InitializePage() {
   if (!MyPannel) return;
   MyPannel->clipSoftness = {0, 0};
   MyPannel->clipping = Widgets::Clipping::ConstrainButDontClip;
+  // The root page's panel spans the UI's area from now on, not from the
+  // root's next update: a frame placed in this same frame fills that area.
+  if (auto root = GetComponent<Widgets::UiRoot>()) root->UpdateScale();
 }
 
 std::shared_ptr<UiPage::IUiFrameForm> UiPageForWidget::CreateUiFrameForm(

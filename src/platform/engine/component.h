@@ -112,6 +112,8 @@ class Component : public Object {
   Ref<T> GetComponent() const;
   template <class T>
   std::vector<Ref<T>> GetComponents() const;
+  template <class T, class Fn>
+  void ForEachComponent(const Fn& fn) const;
   template <class T>
   Ref<T> GetComponentInChildren(bool includeInactive = false) const;
   template <class T>

@@ -9,6 +9,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/owned_disposable.h"
+#include "platform/engine/parent_notice.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/placement_epoch.h"
@@ -311,6 +312,17 @@ Ref<Transform> Transform::root() const {
   return Ref<Transform>(const_cast<Transform*>(t));
 }
 
+namespace {
+std::vector<ParentChanged>& ParentListeners() {
+  static std::vector<ParentChanged> listeners;
+  return listeners;
+}
+}  // namespace
+
+void AddParentChangedListener(ParentChanged listener) {
+  if (listener != nullptr) ParentListeners().push_back(listener);
+}
+
 void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) {
   if (!Usable()) return;
   if (value.IsSet() && !value.Alive()) return;
@@ -331,6 +343,7 @@ void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) 
   const Quaternion world_rot = rotation();
   const Vector3 world_scale = lossyScale();
   SceneObject* o = object_;
+  Transform* const oldParent = parent_;
   if (parent_ != nullptr) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -359,6 +372,10 @@ void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) 
     WorldChanged();
   }
   reg.SyncTree(o);
+  // By index: a listener may add another (a library set up late), and a
+  // move asks the heap for nothing.
+  const std::vector<ParentChanged>& listeners = ParentListeners();
+  for (size_t i = 0; i < listeners.size(); ++i) listeners[i](*this, oldParent);
 }
 
 Ref<Transform> Transform::GetChild(int index) const {

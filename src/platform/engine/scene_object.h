@@ -75,6 +75,11 @@ class SceneObject final : public Object {
   Ref<Component> GetComponent(const ComponentType& type) const;
   template <class T>
   std::vector<Ref<T>> GetComponents() const;
+  // Calls `fn` with each of this object's live components of the class, in
+  // the order of GetComponents; made without a list, for work done every
+  // frame. A component `fn` adds is visited too; one it destroys is skipped.
+  template <class T, class Fn>
+  void ForEachComponent(const Fn& fn) const;
   // This object and its descendants, depth first in child order; without
   // includeInactive, objects inactive in the hierarchy are skipped.
   template <class T>
@@ -274,6 +279,17 @@ std::vector<Ref<T>> SceneObject::GetComponents() const {
   return out;
 }
 
+template <class T, class Fn>
+void SceneObject::ForEachComponent(const Fn& fn) const {
+  // By index, holding each one: `fn` may add components (the list grows
+  // and moves) or destroy the one it is given.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    const std::shared_ptr<Component> c = components_[i];
+    if (!c->IsAlive()) continue;
+    if (T* t = dynamic_cast<T*>(c.get())) fn(Ref<T>(t));
+  }
+}
+
 template <class T, class Pred>
 Ref<T> SceneObject::FindComponentInChildren(bool includeInactive, const Pred& pred) const {
   if (!IsAlive() || (!includeInactive && !activeInHierarchy())) return {};
@@ -346,6 +362,10 @@ Ref<T> Component::GetComponent() const {
 template <class T>
 std::vector<Ref<T>> Component::GetComponents() const {
   return object_ ? object_->GetComponents<T>() : std::vector<Ref<T>>();
+}
+template <class T, class Fn>
+void Component::ForEachComponent(const Fn& fn) const {
+  if (object_) object_->ForEachComponent<T>(fn);
 }
 template <class T>
 Ref<T> Component::GetComponentInChildren(bool includeInactive) const {

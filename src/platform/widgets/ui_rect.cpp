@@ -1,9 +1,14 @@
 #include "platform/widgets/ui_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/placement_epoch.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/anchor_below.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/table.h"
 
 namespace Widgets {
 
@@ -110,8 +115,64 @@ void UiRect::UpdateAnchors() {
   side(rightAnchor, anchorRects_[1], true, right);
   side(bottomAnchor, anchorRects_[2], false, bottom);
   side(topAnchor, anchorRects_[3], false, top);
+  const float wasWidth = mine[2].x - mine[0].x, wasHeight = mine[1].y - mine[3].y;
   OnAnchor(left, bottom, right, top);
   anchoredAt_ = Engine::PlacementEpoch();
+  const auto now = GetSides(space);
+  if (std::abs(now[2].x - now[0].x - wasWidth) > 0.01f || std::abs(now[1].y - now[3].y - wasHeight) > 0.01f) {
+    AnchorBelow(*this);
+  }
+}
+
+namespace {
+// Set while a walk applies the anchors below a resized rectangle: a
+// rectangle it resizes on the way leaves its own subtree to that walk, which
+// comes to it next (parents first), so each rectangle is applied once.
+bool anchoringBelow = false;
+
+// Whether one of the rectangle's sides follows `resized` or what lies below it.
+bool Follows(const UiRect& r, const Engine::Ref<Engine::Transform>& resized) {
+  for (const AnchorPoint* a : {&r.leftAnchor, &r.rightAnchor, &r.bottomAnchor, &r.topAnchor}) {
+    if (a->target && (a->target == resized || a->target->IsChildOf(resized))) return true;
+  }
+  return false;
+}
+
+// What a list, a table or a grid holds is placed by it (rows moved into a
+// table after they were anchored elsewhere among them): the walk leaves it.
+bool PlacesItsChildren(const Engine::SceneObject& o) {
+  if (o.GetComponent<Table>() || o.GetComponent<Grid>()) return true;
+  bool clips = false;
+  o.ForEachComponent<Panel>([&clips](const Engine::Ref<Panel>& panel) {
+    clips = clips || panel->clipping == Clipping::SoftClip;
+  });
+  return clips;
+}
+
+void ApplyBelow(const Engine::Ref<Engine::Transform>& t, const Engine::Ref<Engine::Transform>& resized) {
+  for (int i = 0; i < t->childCount(); ++i) {
+    const Engine::Ref<Engine::Transform> child = t->GetChild(i);
+    if (!child || !child->sceneObject()->activeSelf()) continue;
+    child->sceneObject()->ForEachComponent<UiRect>([&resized](const Engine::Ref<UiRect>& r) {
+      if (r->isAnchored() && Follows(*r.Get(), resized)) r->UpdateAnchors();
+    });
+    if (!PlacesItsChildren(*child->sceneObject().Get())) ApplyBelow(child, resized);
+  }
+}
+}  // namespace
+
+void AnchorBelow(const UiRect& rect) {
+  if (anchoringBelow || !rect.IsAlive()) return;
+  const Engine::Ref<Engine::Transform> self = rect.transform();
+  if (!self) return;
+  anchoringBelow = true;
+  try {
+    ApplyBelow(self, self);
+  } catch (...) {
+    anchoringBelow = false;
+    throw;
+  }
+  anchoringBelow = false;
 }
 
 float UiRect::finalAlpha() const {

@@ -6,6 +6,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/anchor_below.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/ui_camera.h"
 
 namespace Widgets {
@@ -60,7 +62,22 @@ void UiRoot::UpdateScale() {
   Engine::Ref<Engine::Camera> cam = ui->camera();
   if (!cam) return;
   cam->orthographic = true;
-  cam->orthographicSize = activeSize().y * 0.5f;
+  const Engine::Vector2 size = activeSize();
+  cam->orthographicSize = size.y * 0.5f;
+  // A panel on the root that keeps a region (a page's, which constrains what
+  // it holds) spans what the root lays out, so the pages and frames anchored
+  // down from it take the viewport's area, not a made-up box; what is
+  // anchored below follows when the viewport changes. Every frame: no list
+  // is made of the panels.
+  const Engine::Vector4 region{0, 0, std::round(size.x), std::round(size.y)};
+  ForEachComponent<Panel>([&region](const Engine::Ref<Panel>& panel) {
+    if (panel->clipping == Clipping::None || panel->isAnchored()) return;
+    const Engine::Vector4 was = panel->baseClipRegion();
+    if (was.x == region.x && was.y == region.y && was.z == region.z && was.w == region.w) return;
+    panel->clipOffset({0, 0});
+    panel->baseClipRegion(region);
+    AnchorBelow(*panel.Get());
+  });
 }
 
 std::vector<Engine::Ref<UiRoot>> UiRoot::list() { return Engine::FindObjectsOfType<UiRoot>(); }

@@ -12,6 +12,7 @@
 #include "platform/engine/screen.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
 #include "support/log_capture.h"
 #include "ui_test_frames.h"
 
@@ -342,6 +343,51 @@ TEST_F(WidgetPageTest, APageFitsItsHolderBeforeItOpensItsOwnFrames) {
     EXPECT_EQ(rect->width(), 100);
     EXPECT_EQ(rect->height(), 50);
   }
+}
+
+// A page whose panel follows its own holder (a layer fitted to the safe area
+// after the page opened): the frame it placed follows the new size at the
+// next frame, and so does a widget the frame's template anchors to it.
+TEST_F(WidgetPageTest, AFramePlacedOnceFollowsALaterSizeOfItsHolder) {
+  auto screen = Engine::SceneObject::Create("Screen")->AddComponent<Widgets::Widget>();
+  screen->SetDimensions(400, 300);
+  auto o = Widgets::WidgetTools::AddChild(screen->sceneObject(), "Page");
+  auto panel = o->AddComponent<Widgets::Panel>();
+  auto page = o->AddComponent<WidgetPage>();
+  page->OnOpen();
+  panel->updateAnchors = Widgets::UiRect::AnchorUpdate::OnUpdate;
+  panel->SetAnchor(screen->transform(), 0, 0, 0, 0);
+  auto a = page->OpenUiFrame<FrameA>();
+  auto w = a->GetComponent<Widgets::Widget>();
+  auto inner = Widgets::WidgetTools::AddChild(a->sceneObject(), "Inner")->AddComponent<Widgets::Widget>();
+  inner->SetAnchor(a->transform(), 0, 10, 0, 0);
+  EXPECT_EQ(w->height(), 300);
+  EXPECT_EQ(inner->height(), 290);
+  screen->SetDimensions(400, 500);
+  StepFrame();
+  EXPECT_EQ(w->height(), 500);
+  EXPECT_EQ(inner->height(), 490);
+}
+
+// A frame its page placed and then moved into a list of the page (a card
+// into its table) takes its made size there and follows the page no more;
+// one that stays is still stretched.
+TEST_F(WidgetPageTest, AFrameMovedOutOfItsHolderTakesItsMadeSize) {
+  auto bare = ScenePage<WidgetPage>("Bare");
+  const int madeHeight = bare->OpenUiFrame<FrameA>()->GetComponent<Widgets::Widget>()->height();
+  auto o = Engine::SceneObject::Create("Page");
+  o->AddComponent<Widgets::Panel>()->baseClipRegion({0, 0, 400, 300});
+  auto page = o->AddComponent<WidgetPage>();
+  page->OnOpen();
+  ASSERT_NE(madeHeight, 300);
+  auto moved = page->OpenUiFrame<FrameA>(false)->GetComponent<Widgets::Widget>();
+  auto stays = page->OpenUiFrame<FrameB>(false)->GetComponent<Widgets::Panel>();
+  EXPECT_EQ(moved->height(), 300);
+  auto table = Widgets::WidgetTools::AddChild(o, "Table");
+  moved->transform()->SetParent(table->transform(), false);
+  EXPECT_FALSE(moved->isAnchored());
+  EXPECT_EQ(moved->height(), madeHeight);
+  EXPECT_EQ(stays->leftAnchor.target, page->transform());
 }
 
 TEST_F(WidgetPageTest, TheNewTopFramesPanelsDrawAboveItsSiblings) {

@@ -698,6 +698,56 @@ TEST_F(RaycastTest, ARootWithAMinimumWidthGrowsTallerOnANarrowViewport) {
   EXPECT_NEAR(camera->WorldToScreenPoint(corners[0]).x, 1440.0f - 100.0f * 1080.0f / 1125.0f, 0.01f);
 }
 
+// A page on the root keeps a region on its panel (it constrains what it
+// holds): that region is the root's area, the safe area in units, never the
+// kit's default box, and it follows the viewport. What is anchored below it,
+// even once (as a page anchors the frames it places), follows a later size
+// of what it is anchored to, down the tree.
+TEST_F(RaycastTest, TheRootsOwnPanelSpansTheRootAndWhatIsAnchoredBelowFollowsItsSize) {
+  auto panel = root->sceneObject()->AddComponent<Panel>();
+  panel->clipping = Clipping::ConstrainButDontClip;
+  root->UpdateScale();
+  EXPECT_EQ(panel->baseClipRegion(), (Engine::Vector4{0, 0, 1280, 720}));
+  auto layer = Make<Widget>("Layer", root->sceneObject());
+  layer->SetAnchor(root->transform(), 0, 0, 0, 0);
+  auto frame = Make<Widget>("Frame", layer->sceneObject());
+  frame->SetAnchor(layer->transform(), 10, 20, -10, -100);
+  auto plain = WidgetTools::AddChild(frame->sceneObject(), "Plain");  // an object without a rectangle between
+  auto list = Make<Widget>("List", plain);
+  list->SetAnchor(frame->transform(), 0, 0, 0, 0);
+  EXPECT_EQ(layer->width(), 1280);
+  EXPECT_EQ(frame->height(), 720 - 120);
+
+  camera->rect = {0.0f, 0.1f, 1.0f, 0.8f};  // a notch at the top and a bar at the bottom
+  root->UpdateScale();
+  EXPECT_EQ(panel->baseClipRegion(), (Engine::Vector4{0, 0, 1600, 720}));
+  EXPECT_EQ(layer->width(), 1600);
+  EXPECT_EQ(frame->width(), 1600 - 20);
+  EXPECT_EQ(list->width(), 1600 - 20);
+  EXPECT_EQ(list->height(), 720 - 120);
+}
+
+// The root fits its camera and its page's panel every frame: once they fit,
+// such a frame asks the heap for nothing (a moving carousel's frames are
+// counted by the screens' own tests, and the root's part is in every one).
+TEST_F(RaycastTest, TheRootsFrameAsksTheHeapForNothingOnceItsPanelsFit) {
+  if (!ZovTest::AllocationCount::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+  for (const Clipping clipping : {Clipping::ConstrainButDontClip, Clipping::SoftClip}) {
+    root->sceneObject()->AddComponent<Panel>()->clipping = clipping;
+  }
+  root->UpdateScale();
+  uint64_t asked = 0;
+  {
+    ZovTest::AllocationCount count;
+    for (int i = 0; i < 3; ++i) root->UpdateScale();
+    asked = count.Count();
+  }
+  EXPECT_EQ(asked, 0u);
+  for (const auto& panel : root->GetComponents<Panel>()) {
+    EXPECT_EQ(panel->baseClipRegion(), (Engine::Vector4{0, 0, 1280, 720})) << "each panel still fitted";
+  }
+}
+
 // A list item flattened to a z scale of 0 (as a scale-focus list leaves its
 // items) has no inverse transform, yet its face is still where it is drawn:
 // it takes the touches over it, and none beside it.
