@@ -239,6 +239,7 @@ TEST_F(SectorManagerTest, ZoneAreasAreBuiltFromTheTableAndAnsweredByCell) {
   EXPECT_EQ(planet->PlanetKey, "P9");
   EXPECT_TRUE(planet->IsOpen);
   EXPECT_EQ(planet->ColorPresetIndex, Zov::FieldConfig::Instance()->GuildColorStartIndex + 3);
+  EXPECT_EQ(Zov::Scene::Field::CullEntities::Get(cell(2, 0)).size(), 1u) << "the replaced carrier left the index";
   EXPECT_EQ(Zone::Renderer::Carriers().at(idOf(0, 0, 1)), before.at(idOf(0, 0, 1))) << "the other area untouched";
   ASSERT_TRUE(SectorMgr::GetAreaInfo(cell(2, 0)));
   EXPECT_EQ(SectorMgr::GetAreaInfo(cell(2, 0))->planet_key, "P9");
