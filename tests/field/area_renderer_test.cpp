@@ -114,6 +114,42 @@ TEST_F(AreaRendererTest, ANewerAreaOfAnotherOwnerIsClippedAndFacesTheOlderOne) {
   EXPECT_EQ(Copy(teleport).TileInfos.size(), 40u);
 }
 
+// An area replaced by a smaller one (RemoveArea, then the new one) no longer
+// clips its neighbour: the next update draws the neighbour's outline whole,
+// whether the replacement is in view or not, and whatever the list's order.
+TEST_F(AreaRendererTest, ANeighbourClippedByAReplacedAreaGetsItsOutlineBack) {
+  struct Case {
+    const char* what;
+    bool replacementInView;
+    bool neighbourFirst;
+  };
+  const Case cases[] = {
+      {"the replacement in view, listed after the neighbour", true, true},
+      {"the replacement in view, listed first", true, false},
+      {"the replacement out of view", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto older = Area("a", 0, 0, 10, 1, 7);
+    auto newer = Area("b", 5, 0, 10, 2, 8);
+    AreaRenderer::UpdateGuildArea({newer, older});
+    ASSERT_EQ(Copy(newer).TileInfos.size(), 30u);
+    // The older area shrinks to four columns: the same id, no longer touching B.
+    auto shrunk = std::make_shared<AreaData>("a", 4, Zov::FieldPosition(0, 0, 0), 1, 4, AreaData::Layer::Guild,
+                                             AreaData::Type::MyGuild, 7);
+    ASSERT_EQ(shrunk->Id(), older->Id());
+    AreaRenderer::RemoveArea(older->Id());
+    std::vector<std::shared_ptr<AreaData>> view;
+    if (c.replacementInView && !c.neighbourFirst) view.push_back(shrunk);
+    view.push_back(newer);
+    if (c.replacementInView && c.neighbourFirst) view.push_back(shrunk);
+    AreaRenderer::UpdateGuildArea(view);
+    EXPECT_EQ(Sides(Copy(newer)), (std::map<int32_t, int>{{0, 10}, {1, 10}, {2, 10}, {3, 10}}));
+    EXPECT_EQ(AreaRenderer::DrawnTiles(newer->Id()).size(), 40u);
+    AreaRenderer::Release();
+  }
+}
+
 TEST_F(AreaRendererTest, TilesAreDrawnOnlyWhileTheAreaIsInViewAndAnUnchangedViewRedrawsNothing) {
   auto a = Area("a", 0, 0, 4, 1, 7, AreaData::Layer::Guild, AreaData::Type::GuildTeleportArea);
   AreaRenderer::UpdateGuildArea({a});

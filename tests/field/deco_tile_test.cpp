@@ -123,9 +123,13 @@ TEST_F(DecoTileTest, TilesInViewShowPooledObjectsAndAKindWithoutPoolShowsKindZer
       R"({"TileSize":[1024,1024],"Tiles":[{"Rate":0.5,"Template":"a"},{"Rate":0.5,"Template":"missing"}]})");
   CullEntities::Build(1);
   tiles->Build(Zov::FieldPosition(1, 0, 0));
-  EXPECT_TRUE(log_->Contains("tile kind 1 (missing) has no template"));
-  const auto inView = Culled(Engine::Rect(10, 10, 20, 20));
+  EXPECT_TRUE(log_->Contains("tile kind 1 (missing) has no template; it is left out of the choice"));
+  const auto& kinds = Tile::Renderer::TileIndices();
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 0), 144) << "a kind that cannot be shown is never chosen";
+  auto inView = Culled(Engine::Rect(10, 10, 20, 20));
   ASSERT_FALSE(inView.empty());
+  // A carrier of the kind without a pool still shows, from kind 0's pool.
+  inView.push_back(std::make_shared<Tile::Carrier>(1, 1, 11, 11, Engine::Vector2(2000, 2000)));
   tiles->UpdateCulled(inView);
   ASSERT_EQ(tiles->ActivatedCarriers().size(), inView.size());
   for (const auto& carrier : inView) {

@@ -14,6 +14,12 @@
 #include "field/world/cull_entities.h"
 #include "field/world/deco_layer.h"
 #include "field/world/deco_tile.h"
+#include "field/world/se_camera_game_mod.h"
+#include "field/world/zone_layer.h"
+#include "core/field/field_config.h"
+#include "data/state/base/field_targets.h"
+#include "data/state/progress/mission_targets.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "support/loop_fixture.h"
@@ -124,6 +130,122 @@ TEST_F(SectorManagerTest, LeavingDropsEveryTreeAndForgetsTheSectorInView) {
   EXPECT_EQ(SectorMgr::CurrentLookAtSectorId(), -1);
   EXPECT_FALSE(Zov::Scene::Field::CullEntities::HasTree(5));
   EXPECT_EQ(SectorMgr::CurrentLookAtFieldPosition().SectorId, -1);
+}
+
+// The camera over the map, straight down: each fixed step finds the sector
+// under its look point, switches to an activated neighbour it is moved into,
+// and drops the tree of a sector once its bound leaves the view.
+class SectorViewTest : public SectorManagerTest {
+ protected:
+  void SetUp() override {
+    SectorManagerTest::SetUp();
+    auto object = Engine::SceneObject::Create("FieldCamera");
+    auto camera = object->AddComponent<Engine::Camera>();
+    camera->targetWidth = 1280;
+    camera->targetHeight = 720;
+    field_ = object->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+    object->transform()->localRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    field_->start_distance = 780.0f;
+    field_->distance_max = 1000.0f;
+    StepFrame();  // the camera starts (and resets) before it is placed
+  }
+  void TearDown() override {
+    SectorMgr::OnLeave();
+    SectorManagerTest::TearDown();
+  }
+  // Over the middle of a sector of the 3 x 3 grid (12000 world units a side, 60 of gap).
+  void Over(int32_t column, int32_t row) {
+    field_->MoveToTarget(Engine::Vector3(12060.0f * static_cast<float>(column) + 6000.0f, 0.0f,
+                                         12060.0f * static_cast<float>(row) + 6000.0f));
+    SectorMgr::Update(field_);
+  }
+  Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod> field_;
+};
+
+TEST_F(SectorViewTest, TheSectorUnderTheCameraIsCurrentAndASectorOutOfViewLosesItsTree) {
+  using Cull = Zov::Scene::Field::CullEntities;
+  SectorMgr::BuildGalaxy(Servers({5, 6}));
+  SectorMgr::OnEnter();
+  Cull::Build(4);
+  Over(1, 1);
+  EXPECT_EQ(SectorMgr::CurrentLookAtSectorId(), 5) << "the first whose grown bound holds the look point";
+  EXPECT_EQ(SectorMgr::CurrentLookAtFieldPosition().SectorId, 5);
+  EXPECT_TRUE(Cull::HasTree(5)) << "built as it became current";
+  EXPECT_FALSE(Cull::HasTree(4)) << "out of view";
+
+  SectorMgr::UpdateFlagOff(Sector::UpdateFlag::Sector);
+  Over(2, 1);
+  EXPECT_EQ(SectorMgr::CurrentLookAtSectorId(), 5) << "the sector flag off: no switch";
+  SectorMgr::UpdateFlagOn(Sector::UpdateFlag::Sector);
+  SectorMgr::Update(field_);
+  EXPECT_EQ(SectorMgr::CurrentLookAtSectorId(), 6) << "moved into the activated neighbour";
+  EXPECT_TRUE(Cull::HasTree(6));
+  EXPECT_FALSE(Cull::HasTree(5)) << "sector 5 left the view";
+  EXPECT_EQ(SectorMgr::CurrentSectorRect(), Engine::Rect(24120, 12060, 12000, 12000));
+
+  Over(1, 1);
+  EXPECT_EQ(SectorMgr::CurrentLookAtSectorId(), 5);
+  EXPECT_TRUE(Cull::HasTree(5)) << "rebuilt on its return";
+}
+
+// Zone areas from the planet area table: every zone gets a carrier (the
+// default colour without server information, the area's colour and planet
+// once the server names them), and the area queries read them back.
+TEST_F(SectorManagerTest, ZoneAreasAreBuiltFromTheTableAndAnsweredByCell) {
+  namespace T = Zov::Data::Target;
+  namespace Zone = Zov::Scene::Field::Zone;
+  // Area 1: zones (0, 0) and (1, 0); area 2: zone (2, 0).
+  ASSERT_TRUE(Zov::Table::Manager::map_planet_area.LoadTable(R"([{"KEY":"Y1","X1":1,"X2":1,"X3":2}])", false));
+  Zov::Scene::Field::CullEntities::Build(5);
+  const int32_t zone = Zov::FieldPosition::ZoneSize();
+  const auto cell = [zone](int32_t zx, int32_t zy) { return Zov::FieldPosition(5, zx * zone + 1, zy * zone + 1); };
+  // The id of the carrier of a zone of an area.
+  const auto idOf = [zone](int32_t zx, int32_t zy, int32_t area) {
+    return Zone::Carrier(Zov::FieldPosition(5, zx * zone, zy * zone), area, 0, false).Id();
+  };
+
+  SectorMgr::BuildZoneArea(5, nullptr);
+  ASSERT_EQ(Zone::Renderer::Carriers().size(), 3u);
+  for (const auto& [id, carrier] : Zone::Renderer::Carriers()) {
+    EXPECT_EQ(carrier->ColorPresetIndex, Zov::FieldConfig::Instance()->DefaultColorIndex) << id;
+    EXPECT_FALSE(std::dynamic_pointer_cast<Zone::PlanetArea::Carrier>(carrier)) << id;
+    EXPECT_FALSE(carrier->IsOpen) << id;
+  }
+  EXPECT_EQ(SectorMgr::GetAreaId(cell(1, 0)), 1);
+  EXPECT_EQ(SectorMgr::GetAreaId(cell(2, 0)), 2);
+  EXPECT_EQ(SectorMgr::GetAreaId(cell(0, 1)), -1) << "no zone carrier there";
+  EXPECT_FALSE(SectorMgr::GetAreaInfo(cell(0, 1)));
+  EXPECT_FALSE(SectorMgr::IsOpenArea(cell(0, 1)));
+  EXPECT_FALSE(SectorMgr::GetAreaInfo(cell(2, 0))) << "no server information yet";
+  EXPECT_FALSE(SectorMgr::IsOpenArea(cell(0, 0))) << "no history";
+
+  const auto before = Zone::Renderer::Carriers();
+  SectorMgr::UpdateZoneArea(5, 2);
+  EXPECT_EQ(Zone::Renderer::Carriers(), before) << "no information for the sector: nothing";
+
+  auto history = std::make_shared<T::SectorAchievementAreaHistory>(5);
+  history->OpenAreaIds = {2};
+  Zov::Data::Manager::GetTargetData<T::TargetSectorAchievementAreaHistoryList>()->AreaHistoryList[5] = history;
+  Zov::Data::Source::Packet::ZoneAreaInfo info;
+  info.area_id = 2;
+  info.guild_color = 3;
+  info.planet_key = "P9";
+  Zov::Data::Manager::GetTargetData<T::OnZoneAreaInfos>()->Infos[5] =
+      std::make_shared<T::OnZoneAreaInfos::AreaList>(T::OnZoneAreaInfos::AreaList{info});
+  SectorMgr::UpdateZoneArea(5, 2);
+  const auto& area2 = Zone::Renderer::Carriers().at(idOf(2, 0, 2));
+  auto planet = std::dynamic_pointer_cast<Zone::PlanetArea::Carrier>(area2);
+  ASSERT_TRUE(planet) << "the area's planet";
+  EXPECT_EQ(planet->PlanetKey, "P9");
+  EXPECT_TRUE(planet->IsOpen);
+  EXPECT_EQ(planet->ColorPresetIndex, Zov::FieldConfig::Instance()->GuildColorStartIndex + 3);
+  EXPECT_EQ(Zov::Scene::Field::CullEntities::Get(cell(2, 0)).size(), 1u) << "the replaced carrier left the index";
+  EXPECT_EQ(Zone::Renderer::Carriers().at(idOf(0, 0, 1)), before.at(idOf(0, 0, 1))) << "the other area untouched";
+  ASSERT_TRUE(SectorMgr::GetAreaInfo(cell(2, 0)));
+  EXPECT_EQ(SectorMgr::GetAreaInfo(cell(2, 0))->planet_key, "P9");
+  EXPECT_TRUE(SectorMgr::IsOpenArea(cell(2, 0)));
+  EXPECT_FALSE(SectorMgr::IsOpenArea(cell(1, 0)));
+  Zone::Renderer::Release();
 }
 
 }  // namespace

@@ -162,11 +162,32 @@ TEST_F(WorldManagerTest, TwoWarpOutsOfOneStationAreTrackedOnceAndShowItAgainOnTi
   EXPECT_TRUE(station->IsRenderingObjectShown()) << "shown a second after the first call";
   RunFor(1.7);
   EXPECT_TRUE(WorldManager::WarpOutMapEntityIds().empty()) << "tracked until the first call's end";
+  EXPECT_EQ(WorldManager::PendingTimerCount(), 0u) << "a timer that fired is gone";
 
   // Without an id nothing is hidden or tracked.
   auto anonymous = Engine::SceneObject::Create("x")->AddComponent<Zov::Scene::Field::Object::FieldObject>();
   WorldManager::PlayWarpOutEffect(anonymous, Engine::Vector3(), 2.7f);
   EXPECT_TRUE(anonymous->IsRenderingObjectShown());
+  EXPECT_TRUE(WorldManager::WarpOutMapEntityIds().empty());
+}
+
+// Every station warping out runs its own timers; once they fire none is
+// kept, however many warps a session sees.
+TEST_F(WorldManagerTest, AWarpOutsTimersAreGoneOnceTheyFire) {
+  WorldManager::OnEnter();
+  std::vector<Engine::Ref<Zov::Scene::Field::Object::FieldObject>> stations;
+  for (int i = 0; i < 20; ++i) {
+    auto station = Engine::SceneObject::Create("station")->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+    station->Id = "st-" + std::to_string(i);
+    WorldManager::PlayWarpOutEffect(station, Engine::Vector3(), 2.0f);
+    stations.push_back(station);
+  }
+  EXPECT_EQ(WorldManager::PendingTimerCount(), 40u) << "two per warp-out";
+  RunFor(1.2);
+  EXPECT_EQ(WorldManager::PendingTimerCount(), 20u) << "the one-second timers fired";
+  RunFor(1.0);
+  EXPECT_EQ(WorldManager::PendingTimerCount(), 0u);
+  for (const auto& station : stations) EXPECT_TRUE(station->IsRenderingObjectShown());
   EXPECT_TRUE(WorldManager::WarpOutMapEntityIds().empty());
 }
 

@@ -31,6 +31,10 @@ struct RendererState {
       std::vector<std::vector<Engine::Ref<Engine::SceneObject>>>(AreaRenderer::kTileTemplateCount);
   std::map<std::string, std::vector<std::pair<int32_t, Engine::Ref<Engine::SceneObject>>>> _activatedAreas;
   AreaRenderer::OrderedAreasByLayer _orderedAreas;
+  // A copy was taken away out of band (an area replaced): the outlines that
+  // were clipped or merged against it are drawn whole again at the next
+  // update, as when an area leaves the view.
+  bool _outlinesStale = false;
 };
 
 RendererState& RS() {
@@ -282,7 +286,8 @@ void AreaRenderer::UpdateGuildArea(const std::vector<std::shared_ptr<AreaData>>&
     ReleaseTiles(it->second);
     it = s._activatedAreas.erase(it);
   }
-  bool changed = false;
+  bool changed = s._outlinesStale;
+  s._outlinesStale = false;
   for (auto& [layer, list] : s._orderedAreas) {
     for (size_t i = list.size(); i-- > 0;) {
       if (!inView(list[i].Id)) {
@@ -327,7 +332,7 @@ void AreaRenderer::RemoveArea(const std::string& id) {
     s._activatedAreas.erase(it);
   }
   for (auto& [layer, list] : s._orderedAreas) {
-    std::erase_if(list, [&id](const OrderedArea& o) { return o.Id == id; });
+    if (std::erase_if(list, [&id](const OrderedArea& o) { return o.Id == id; }) > 0) s._outlinesStale = true;
   }
 }
 
@@ -380,6 +385,7 @@ void AreaRenderer::Release() {
   for (auto& [id, tiles] : s._activatedAreas) ReleaseTiles(tiles);
   s._activatedAreas.clear();
   s._orderedAreas.clear();
+  s._outlinesStale = false;
 }
 
 }  // namespace Zov::Scene::Field::Area

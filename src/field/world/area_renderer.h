@@ -65,7 +65,8 @@ class AreaRenderer {
 
   // Brings the drawn outlines in line with the areas in view (all layers).
   static void UpdateGuildArea(const std::vector<std::shared_ptr<AreaData>>& current);
-  // Takes the tiles of an area away and forgets its copy.
+  // Takes the tiles of an area away and forgets its copy; the outlines it
+  // clipped or merged with are arranged again at the next update.
   static void RemoveArea(const std::string& id);
   // Whether the cell of the sector lies inside an outline of that layer and type.
   static bool IsContains(AreaData::Layer layer, AreaData::Type type, int32_t sectorId,

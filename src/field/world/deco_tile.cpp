@@ -104,7 +104,7 @@ void Renderer::Init() {
       std::string line("[");
       line.append(FullName).append("] : tile kind ").append(std::to_string(i)).append(" (");
       if (tile) line.append(tile->Template);
-      line.append(") has no template; its tiles show kind 0.");
+      line.append(") has no template; it is left out of the choice of kinds.");
       ZOV_LOG_WARNING("{0}", line);
       continue;
     }

@@ -87,8 +87,25 @@ void MovePickingPlane(const Camera& camera) {
   if (auto plane = WS()._pickingObjectTransform) plane->position(LookPointOnMap(camera));
 }
 
+// A one-shot timer owned by the manager: it leaves the manager's group once
+// it has fired, so the group holds only the timers still to come.
 void After(float seconds, std::function<void()> action) {
-  WS().timers->Add(Rx::Timer(seconds).Subscribe([action = std::move(action)](const int64_t&) { action(); }));
+  auto timers = WS().timers;
+  auto slot = std::make_shared<std::optional<Rx::Disposable>>();
+  auto fired = std::make_shared<bool>(false);
+  Rx::Disposable timer =
+      Rx::Timer(seconds).Subscribe([timers, slot, fired, action = std::move(action)](const int64_t&) {
+        *fired = true;
+        action();
+        // Removing disposes this subscription and with it this closure: only
+        // locals are touched afterwards.
+        auto group = timers;
+        auto held = slot;
+        if (*held) group->Remove(**held);
+      });
+  if (*fired) return;
+  *slot = timer;
+  timers->Add(std::move(timer));
 }
 
 // One cell past a cell's corner, on the map.
@@ -216,6 +233,7 @@ bool WorldManager::IsEntered() { return WS().entered; }
 Engine::Ref<Engine::Transform> WorldManager::PickingObjectTransform() { return WS()._pickingObjectTransform; }
 
 const std::vector<std::string>& WorldManager::WarpOutMapEntityIds() { return WS()._warpOutMapEntityIds; }
+size_t WorldManager::PendingTimerCount() { return WS().timers->Count(); }
 
 void WorldManager::OnMyGuild(const T::MyGuild&) {
   Object::Manager::RefreshCurrentView();

@@ -61,6 +61,8 @@ class WorldManager {
   static void SetFieldStructureBuildingMode(bool bEnable, Engine::Vector3 targetPos);
   // The ids whose warp-out runs.
   static const std::vector<std::string>& WarpOutMapEntityIds();
+  // The warp effects' one-shot timers not yet fired.
+  static size_t PendingTimerCount();
 };
 
 class WorldSelectMarker : public Engine::Component {

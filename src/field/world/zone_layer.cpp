@@ -182,6 +182,8 @@ void Renderer::AddCarrier(const CarrierPtr& carrier) {
   auto& carriers = ZoneS().carriers;
   auto it = carriers.find(carrier->Id());
   if (it != carriers.end()) {
+    // The replaced carrier leaves the index too: two carriers of one id in
+    // view would both be drawn under that id and the first's objects lost.
     CullEntities::Remove(*it->second);
     it->second = carrier;
   } else {
