@@ -143,12 +143,17 @@ TEST_F(SceneTransitionTest, TheUnloadingFramesFadeEndsItOncePerOpening) {
     auto unloading = main->UncontrollerbleLayer->OpenUiFrame<SceneTransitionUnloading>(false);
     ASSERT_TRUE(unloading);
     int ends = 0;
-    unloading->Set(shown, [&ends] { ++ends; });
+    bool openWhenCalledBack = true;
+    unloading->Set(shown, [&ends, &openWhenCalledBack, unloading] {
+      ++ends;
+      openWhenCalledBack = unloading->IsOpened();
+    });
     RunFor(0.4);
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(unloading->IsOpened());
     RunFor(0.2);
     EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(openWhenCalledBack) << "the frame closes before the manager is called back";
     EXPECT_FALSE(unloading->IsOpened());
     EXPECT_TRUE(shown->activeSelf());
     RunFor(1.0);

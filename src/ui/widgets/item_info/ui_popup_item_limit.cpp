@@ -1,8 +1,12 @@
 #include "ui/widgets/item_info/ui_popup_item_limit.h"
 
+#include <sstream>
+
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
+#include "data/records/record_text.h"
 #include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -42,6 +46,7 @@ const bool kTypes = [] {
       .Field("labelGetItem", &UiPopupItemLimit::labelGetItem);
   Engine::Messages::Register<UiPopupItemLimit>("Close", &UiPopupItemLimit::OnMessageClose);
   Engine::Messages::Register<UiPopupItemLimit>("Refresh", &UiPopupItemLimit::OnMessageRefresh);
+  Engine::Messages::Register<UiPopupItemLimit, std::string>("SetQueueContent", &UiPopupItemLimit::SetQueueContent);
   return true;
 }();
 
@@ -192,6 +197,22 @@ void UiPopupItemLimit::OnClose() {
 }
 
 void UiPopupItemLimit::OnMessageClose() { Close(); }
+
+void UiPopupItemLimit::SetQueueContent(std::string content) {
+  std::vector<std::shared_ptr<Data::Target::Item>> items;
+  // An item used up since the queue was filled, or a text that is no id, is left out.
+  if (auto inventory = Data::Manager::Common::Inventory()) {
+    std::stringstream in(content);
+    std::string id;
+    while (std::getline(in, id, ',')) {
+      const auto key = Data::Source::Packet::TryParseInt32(id);
+      if (!key) continue;
+      const auto held = inventory->Items.find(*key);
+      if (held != inventory->Items.end() && held->second) items.push_back(held->second);
+    }
+  }
+  SetContent(items);
+}
 
 Engine::Ref<UiPopupItemLimit> UiPopupItemLimit::SetContent(
     const std::vector<std::shared_ptr<Data::Target::Item>>& expireItems) {

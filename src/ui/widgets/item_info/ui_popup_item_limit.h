@@ -6,6 +6,7 @@
 // through SetContent: the popup does not follow the inventory.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/owned_disposable.h"
@@ -97,6 +98,10 @@ class UiPopupItemLimit : public PopupContent, public DevKit_::ScrollView_::IScro
   void InitializePage() override;
   void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+  // The popup queue's content: the ids of the expiring items, in expiry
+  // order, joined by ","; each is listed as the inventory holds it now.
+  void SetQueueContent(std::string content);
 
   // The rows' messages.
   void OnMessageClose();

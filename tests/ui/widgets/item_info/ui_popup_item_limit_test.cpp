@@ -9,6 +9,7 @@
 #include "core/time/timer.h"
 #include "core/ui/template_file.h"
 #include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -17,6 +18,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/item_info/ui_popup_item_limit.h"
 
@@ -52,6 +55,7 @@ class UiPopupItemLimitTest : public WidgetsFixture {
     InstallFrames({"ui_frame/UiPopupItemLimit"});
   }
   void TearDown() override {
+    Zov::Data::Manager::Common::SetInventory(nullptr);
     TTable::Manager::game_config.LoadTable("[]", false);
     TTable::Manager::item_base.LoadTable("[]", false);
     WidgetsFixture::TearDown();
@@ -176,6 +180,27 @@ TEST_F(UiPopupItemLimitTest, ClosingEndsEveryCountdownAndEmptiesTheList) {
   EXPECT_EQ(rows[1]->labelTimer->text(), before);
   EXPECT_TRUE(popup->Shown().empty());
   for (const auto& row : rows) EXPECT_FALSE(row->Icon());  // icons back in the pool
+}
+
+// The popup queue opens it by name with the ids of the expiring items in
+// expiry order: the rows show those items as the inventory holds them, and
+// the queue hears the close.
+TEST_F(UiPopupItemLimitTest, TheQueueOpensItWithTheHeldItemsItNamesInTheirOrder) {
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  for (const auto& item : {Expiring(200301, 7200.0, 3), Expiring(200302, 60.0, 5)}) inventory->Items[item->Id] = item;
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  Zov::UiFacadeSeam seam;
+  int closed = 0;
+  // 999 is no longer held (used up since the queue was filled); "x" is no id.
+  ASSERT_TRUE(seam.OpenPopup(UiPopupItemLimit::FullName, "200302,999,x,200301",
+                             [&closed](Zov::Scene::Ui::Result) { ++closed; }));
+  auto popup = Zov::UI_::GetPopUp<UiPopupItemLimit>();
+  ASSERT_TRUE(popup);
+  StepFrames(2, 0);
+  EXPECT_EQ(Shown(popup), (V{"200302 | Radar | 00:01:00", "200301 | Command Center | 02:00:00"}));
+  Tap(popup->buttonGetItem);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
