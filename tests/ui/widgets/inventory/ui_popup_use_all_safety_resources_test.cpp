@@ -98,14 +98,7 @@ TEST_F(UseAllSafetyResourcesTest, AnItemWithoutAUseRowHasNoLineButIsStillSent) {
 // Counts and values at the end of their range: the total of one code is
 // held at the end of 64 bits, never wrapped into a negative amount.
 TEST_F(UseAllSafetyResourcesTest, AResourcesTotalPastSixtyFourBitsIsHeldAtItsEnd) {
-  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([
-      {"KEY":1101001,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0},
-      {"KEY":1101002,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":2,"_THAN":"MORE","LEVEL":0},
-      {"KEY":1101003,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":3,"_THAN":"MORE","LEVEL":0}])",
-                                                       false));
-  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
-      R"([{"KEY":1101001,"VALUE":2147483647},{"KEY":1101002,"VALUE":2147483647},{"KEY":1101003,"VALUE":2147483647}])",
-      false));
+  LoadItemsAtTheirEnd(1101, {1101001, 1101002, 1101003});
   auto popup = OpenWith({{1101001, 2147483647}, {1101002, 2147483647}, {1101003, 2147483647}});
   ASSERT_TRUE(popup);
   EXPECT_EQ(Lines(popup), (V{"9,223,372,036,854,775,807"}));
