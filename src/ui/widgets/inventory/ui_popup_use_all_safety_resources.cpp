@@ -1,5 +1,6 @@
 #include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
 
+#include "core/number/number.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
@@ -128,12 +129,12 @@ void UiPopupUseAllSafetyResources::Set(const Items& items) {
     const auto* row = Table::Manager::item_base.GetItem(itemId);
     const auto* use = Table::Manager::item_use.GetItem(itemId);
     if (!row || !use) continue;
-    const int64_t amount = int64_t{count} * int64_t{use->VALUE};
+    const int64_t amount = Number::Multiply(count, use->VALUE);
     auto it = std::find_if(groups.begin(), groups.end(), [row](const Group& g) { return g.code == row->CODE; });
     if (it == groups.end()) {
       groups.push_back({row->CODE, itemId, amount});
     } else {
-      it->amount += amount;
+      it->amount = Number::Add(it->amount, amount);
     }
   }
   for (const auto& group : groups) {

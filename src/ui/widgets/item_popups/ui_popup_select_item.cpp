@@ -27,6 +27,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
 
@@ -253,6 +254,9 @@ Engine::Ref<UiPopupSelectItem> UiPopupSelectItem::SetContent(
   for (size_t i = 0; i < list.size(); ++i) {
     auto cell = _itemButtonPool ? _itemButtonPool->GetReferenceInPool() : Engine::Ref<UiPopupSelectItemButton>();
     if (!cell) continue;
+    // As made: the confirm mode sets no highlight, so a cell must not bring
+    // the one a pick gave it in an earlier opening.
+    DevKit_::UI_::HandOutOwnClone(cell);
     cell->transform()->SetParent(parent, false);
     cell->transform()->localScale({1, 1, 1});
     cell->Set(list[i], static_cast<int32_t>(i), [self](int32_t index) {
@@ -281,6 +285,7 @@ void UiPopupSelectItem::ClearGrid() {
   for (const auto& cell : _itemButtons) {
     if (!cell) continue;
     cell->Reset();
+    DevKit_::UI_::ParkOwnClone(cell);
     if (_itemButtonPool) _itemButtonPool->RestoreToPool(cell);
   }
   _itemButtons.clear();

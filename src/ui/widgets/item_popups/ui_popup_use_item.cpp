@@ -125,7 +125,7 @@ void UiPopupUseItemBase::InitializePage() {
   SetText(labelCancel, Zov::Extension::ToLocalize(kTextCancel));
   SetText(labelUse, Zov::Extension::ToLocalize(kTextUse));
   OnCloseEvent.AddListener([self] {
-    if (self) ReportOpen(self->_item ? self->_item->Id : 0, false);
+    if (self) ReportOpen(self->_shownItemId, false);
   });
 }
 
@@ -134,11 +134,13 @@ bool UiPopupUseItemBase::ShowItem(const std::shared_ptr<Data::Target::Item>& ite
   if (!row) {
     if (_item && !_itemOpening.IsCurrent()) {
       _item = nullptr;
+      _shownItemId = 0;
       SetText(labelName, _madeName);
     }
     return false;
   }
   _item = item;
+  _shownItemId = item->Id;
   _itemOpening = Vantel::Framework::UI::Opening::Of(*this);
   if (auto icon = IconItem()) {
     icon->Set(*item);
@@ -160,8 +162,11 @@ void UiPopupUseItemBase::OnClickOk() {
 
 void UiPopupUseItemBase::OnReceive(Net::Web::IProtocol* call) {
   if (buttonUse) buttonUse->isEnabled(true);
-  if (!call) return;
+  // The inventory is left unfollowed only while a request is in flight: a use
+  // refused before sending (a level the item needs) leaves the popup open, and
+  // it must still close when the item goes.
   if (_updateInventoryHandler) _updateInventoryHandler->Bind();
+  if (!call) return;
   if (call->IsSuccess()) {
     OnReceiveEvent(Result::Yes);
   } else {

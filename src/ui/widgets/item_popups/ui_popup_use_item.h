@@ -81,6 +81,9 @@ class UiPopupUseItemBase : public PopupContent {
   static void ReportOpen(int32_t itemId, bool open);
 
   std::shared_ptr<Data::Target::Item> _item;
+  // The id `_item` was shown with, kept when the inventory drops the item, so
+  // the close turns off the fact of the item this opening showed.
+  int32_t _shownItemId = 0;
   Vantel::Framework::UI::Opening _itemOpening;  // the opening `_item` was shown in
   std::string _madeName;                         // labelName's text as the popup was made
   std::shared_ptr<IEventHandler> _updateInventoryHandler;

@@ -157,6 +157,22 @@ class InventoryFixture : public UiFacadeTest::Fixture {
   }
   static int64_t NowSeconds() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
 
+  // Resource items of one code, each giving the most an int holds per item:
+  // three of them, each held the most an int holds, pass 64 bits together.
+  static void LoadItemsAtTheirEnd(int32_t code, const std::vector<int32_t>& keys) {
+    std::string base, use;
+    int sort = 0;
+    for (int32_t key : keys) {
+      const std::string k = std::to_string(key);
+      base += (base.empty() ? "" : ",") + ("{\"KEY\":" + k + ",\"KIND\":11,\"CODE\":" + std::to_string(code) +
+                                            ",\"INVEN_BTN\":3,\"SORT\":" + std::to_string(++sort) +
+                                            ",\"_THAN\":\"MORE\",\"LEVEL\":0}");
+      use += (use.empty() ? "" : ",") + ("{\"KEY\":" + k + ",\"VALUE\":2147483647}");
+    }
+    ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable("[" + base + "]", false));
+    ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable("[" + use + "]", false));
+  }
+
   // Opens the inventory as the shortcut does and runs until its grid is filled.
   Ref<Inv::UiInventory> Open() {
     auto shell = Zov::UI_::OpenContent<Inv::UiInventoryMain>(std::string("Inventory"));

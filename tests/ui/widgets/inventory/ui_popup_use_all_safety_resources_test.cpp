@@ -95,6 +95,15 @@ TEST_F(UseAllSafetyResourcesTest, AnItemWithoutAUseRowHasNoLineButIsStillSent) {
   EXPECT_NE(bodies[0].find(R"("item_data":{"1102002":4,"1101001":2,"1102001":1})"), std::string::npos) << bodies[0];
 }
 
+// Counts and values at the end of their range: the total of one code is
+// held at the end of 64 bits, never wrapped into a negative amount.
+TEST_F(UseAllSafetyResourcesTest, AResourcesTotalPastSixtyFourBitsIsHeldAtItsEnd) {
+  LoadItemsAtTheirEnd(1101, {1101001, 1101002, 1101003});
+  auto popup = OpenWith({{1101001, 2147483647}, {1101002, 2147483647}, {1101003, 2147483647}});
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Lines(popup), (V{"9,223,372,036,854,775,807"}));
+}
+
 TEST_F(UseAllSafetyResourcesTest, CancelAndCloseSendNothing) {
   for (int which = 0; which < 2; ++which) {
     auto popup = OpenWith({{1101001, 2}});

@@ -136,14 +136,7 @@ TEST_F(UseTitaniumTest, TheUseAllConfirmationSendsTheItemsItShowed) {
 // Counts and values at their type's end: the total is held at the top, never
 // wrapped to a negative number.
 TEST_F(UseTitaniumTest, AHugeTotalIsHeldAtTheTop) {
-  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([
-      {"KEY":1106001,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0},
-      {"KEY":1106002,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":2,"_THAN":"MORE","LEVEL":0},
-      {"KEY":1106003,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":3,"_THAN":"MORE","LEVEL":0}])",
-                                                       false));
-  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
-      R"([{"KEY":1106001,"VALUE":2147483647},{"KEY":1106002,"VALUE":2147483647},{"KEY":1106003,"VALUE":2147483647}])",
-      false));
+  LoadItemsAtTheirEnd(1106, {1106001, 1106002, 1106003});
   Hold({{1106001, 2147483647}, {1106002, 2147483647}, {1106003, 2147483647}});
   auto page = OpenPage();
   ASSERT_TRUE(page);

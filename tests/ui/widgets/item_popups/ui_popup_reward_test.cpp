@@ -13,6 +13,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
@@ -81,6 +82,28 @@ TEST_F(UiPopupRewardTest, RewardsShowHighestIdFirstAndGoBackToThePoolOnClose) {
   Tap(popup->buttonOk);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_TRUE(popup->Icons().empty());
+}
+
+// A press on a reward shows its own item's tooltip, also on an icon the pool
+// hands out again for another reward.
+TEST_F(UiPopupRewardTest, EachRewardIconCarriesItsItemsTooltip) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":5,"_NAME":101668,"_DESC":101654},{"KEY":9,"_NAME":101656,"_DESC":101671}])", false));
+  auto popup = OpenPopup<UiPopupItemReward>();
+  ASSERT_TRUE(popup);
+  const auto titles = [&popup] {
+    V out;
+    for (const auto& icon : popup->Icons()) {
+      auto tooltip = icon->GetComponent<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>();
+      out.push_back(tooltip && tooltip->enabled() ? tooltip->title() + " / " + tooltip->mainText() : "none");
+    }
+    return out;
+  };
+  popup->SetContent({Item{5, 1}, Item{9, 2}});
+  EXPECT_EQ(titles(), (V{"OK / Notice", "Use / Cancel"}));
+  popup->SetContent({Item{5, 3}});
+  EXPECT_EQ(titles(), (V{"Use / Cancel"}));
+  Zov::Table::Manager::item_base.dicData.Clear();
 }
 
 TEST_F(UiPopupRewardTest, TheMailPopupShowsTheStoreOrTheUpdateByTheBuildKind) {

@@ -223,6 +223,24 @@ TEST_F(UiPopupSelectItemTest, ReopenedAfterTypingTheCountReadsTheFirstCountAgain
   }
 }
 
+// The pooled cells come back to the confirm mode, which sets no highlight:
+// none may keep the one a pick gave it in an earlier opening.
+TEST_F(UiPopupSelectItemTest, AConfirmOpeningAfterAPickShowsNoHighlight) {
+  Own(kBox, 1);
+  auto popup = OpenPopup<UiPopupSelectItem>();
+  ASSERT_TRUE(popup && popup->SetContentChange(kBox));
+  StepFrames(2);
+  Tap(popup->ItemButtons()[1]->IconItem());
+  ASSERT_TRUE(Highlighted(popup, 1));
+  ASSERT_TRUE(popup->Close());
+  auto again = OpenPopup<UiPopupSelectItem>();
+  ASSERT_EQ(again.Get(), popup.Get()) << "the pool hands the same popup out";
+  ASSERT_TRUE(again->SetContentShowItem(kBox));
+  StepFrames(2);
+  ASSERT_EQ(again->ItemButtons().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Highlighted(again, i)) << i;
+}
+
 TEST_F(UiPopupSelectItemTest, TheConfirmModeOnlyShowsTheRewards) {
   auto popup = OpenPopup<UiPopupSelectItem>();
   ASSERT_TRUE(popup->SetContentShowItem(kBox));

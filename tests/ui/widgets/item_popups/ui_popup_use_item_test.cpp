@@ -20,6 +20,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "ui/widgets/message_box.h"
 #include "item_popups_fixture.h"
 
 namespace UiWidgetsTest {
@@ -321,6 +322,54 @@ TEST_F(UiPopupUseItemTest, TheSinglePopupUsesExactlyOneAndANullAnswerReenablesTh
   StepFrames(3);
   EXPECT_TRUE(urls.empty());
   EXPECT_TRUE(single->IsOpened());
+}
+
+// The tutorial listeners follow the popup by its item's fact: an item used up
+// or taken away while the popup is up closes it, and that close must turn
+// the same item's fact off, not one of an item the popup no longer holds.
+TEST_F(UiPopupUseItemTest, AnItemUsedUpWhileOpenTurnsItsOwnFactOff) {
+  using Base = Zov::Scene::Ui::Content::Popup::UiPopupUseItemBase;
+  const std::function<Ref<Base>()> openers[] = {
+      [this]() -> Ref<Base> { return OpenCount(2); },
+      [this]() -> Ref<Base> {
+        auto p = OpenPopup<UiPopupUseItemSingle>();
+        if (p) p->SetContents(Owned(kItem));
+        return p;
+      },
+  };
+  for (const auto& open : openers) {
+    Own(kItem, 5);
+    Take();
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    Own(kItem, 0);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(Facts(), (V{"trigger ItemUsePopup:11 true", "trigger ItemUsePopup:11 false"}));
+  }
+}
+
+// An item the player may not use yet: the use flow tells why and sends
+// nothing. Once that box is closed the popup is as it was before the tap: its
+// button works and it follows the inventory again.
+TEST_F(UiPopupUseItemTest, AUseRefusedBeforeSendingLeavesThePopupWorkingAndFollowingTheInventory) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":12,"KIND":21,"CODE":2101,"_NAME":101654,"_THAN":"MORE","LEVEL":99}])", true));
+  Own(12, 2);
+  auto single = OpenPopup<UiPopupUseItemSingle>();
+  ASSERT_TRUE(single);
+  single->SetContents(Owned(12));
+  urls.clear();
+  Tap(single->buttonUse);
+  auto box = PopupPage()->GetOpened<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box) << "the level the item needs";
+  EXPECT_FALSE(single->buttonUse->isEnabled()) << "while the box is up";
+  Tap(box->buttonOk);
+  StepFrames(2);
+  EXPECT_TRUE(urls.empty());
+  EXPECT_TRUE(single->IsOpened());
+  EXPECT_TRUE(single->buttonUse->isEnabled());
+  Own(12, 0);  // used up elsewhere
+  EXPECT_FALSE(single->IsOpened()) << "the popup follows the inventory again";
 }
 
 TEST_F(UiPopupUseItemTest, TheWorkBenchOffersEnoughItemsToCoverTheTimeLeft) {
