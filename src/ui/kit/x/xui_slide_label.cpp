@@ -53,6 +53,16 @@ void XUISlideLabel::Set(const std::string& _text, float _speed, int _count, std:
   onSlideEnd = std::move(callbackEnd);
   wait_time = 0;
   slide_count = _count;
+  // The new text stands at its start through the delay, not where the last
+  // text had scrolled to.
+  PlaceLabel();
+}
+
+void XUISlideLabel::PlaceLabel() {
+  if (label) {
+    label->transform()->localPosition(
+        {label_start_position.x - moved_range, label_start_position.y, label_start_position.z});
+  }
 }
 
 void XUISlideLabel::SetLabelColor(Engine::Color color) {
@@ -82,8 +92,5 @@ void XUISlideLabel::Update() {
       }
     }
   }
-  if (label) {
-    label->transform()->localPosition(
-        {label_start_position.x - moved_range, label_start_position.y, label_start_position.z});
-  }
+  PlaceLabel();
 }

@@ -46,4 +46,8 @@ class XUISlideLabel : public XUIComponent {
  protected:
   void Awake() override { Init(); }
   void Update() override;
+
+ private:
+  // The text at its place for `moved_range`.
+  void PlaceLabel();
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "platform/engine/mesh.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -27,28 +30,48 @@ class XAnimationsTest : public ZovTest::LoopFixture {
   }
 };
 
-TEST_F(XAnimationsTest, ALoopingSpriteAnimationPausesOnItsLastFrame) {
-  auto o = Engine::SceneObject::Create("Anim");
-  auto sprite = o->AddComponent<Widgets::Sprite>();
-  o->SetActive(false);
-  auto anim = o->AddComponent<XWidgetSpriteAnimation>();
-  anim->sprite = sprite;
-  anim->sprite_list = {"f0", "f1", "f2"};
-  anim->ani_time = 0.5f;
-  anim->delay_time = 1.0f;
-  o->SetActive(true);
-  // Frame 0 and frame 1 half a second each, frame 2 one and a half (the
-  // pause, then one frame time), then frame 0 again.
-  std::vector<int> seen;
-  for (int i = 0; i < 20; ++i) {
-    StepFrame(kStep);
-    seen.push_back(sprite->spriteName[1] - '0');
+// Three frames of half a second with a pause of one second. Looping, frame 2
+// stands one and a half seconds (the pause, then one frame time); ping-pong
+// pauses at both ends, going out and coming back; once never pauses and stops
+// on frame 0.
+TEST_F(XAnimationsTest, SpriteAnimationsPauseAtTheirEndsByWrapMode) {
+  using Mode = XWidgetSpriteAnimation::EWrapMode;
+  auto run = [](int frame, int eighths) { return std::vector<int>(static_cast<size_t>(eighths), frame); };
+  auto join = [](std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  struct Case {
+    Mode mode;
+    std::vector<int> frames;  // after each step of 1/8 s
+    bool playingAfter;
+  } cases[] = {
+      {Mode::Loop, join({run(0, 3), run(1, 4), run(2, 12), run(0, 1)}), true},
+      {Mode::PingPong, join({run(0, 3), run(1, 4), run(2, 12), run(1, 4), run(0, 12), run(1, 1)}), true},
+      {Mode::Once, join({run(0, 3), run(1, 4), run(2, 4), run(0, 9)}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    auto o = Engine::SceneObject::Create("Anim");
+    auto sprite = o->AddComponent<Widgets::Sprite>();
+    o->SetActive(false);
+    auto anim = o->AddComponent<XWidgetSpriteAnimation>();
+    anim->sprite = sprite;
+    anim->sprite_list = {"f0", "f1", "f2"};
+    anim->ani_time = 0.5f;
+    anim->delay_time = 1.0f;
+    anim->wrap_mode = c.mode;
+    o->SetActive(true);
+    std::vector<int> seen;
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      StepFrame(kStep);
+      seen.push_back(sprite->spriteName[1] - '0');
+    }
+    EXPECT_EQ(seen, c.frames);
+    EXPECT_EQ(anim->is_play, c.playingAfter);
+    Engine::Destroy(o);
   }
-  std::vector<int> expected(3, 0);
-  expected.insert(expected.end(), 4, 1);
-  expected.insert(expected.end(), 12, 2);
-  expected.push_back(0);
-  EXPECT_EQ(seen, expected);
 }
 
 // An animation made after slow frames runs on the engine's smoothed time,

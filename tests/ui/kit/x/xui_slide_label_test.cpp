@@ -90,6 +90,29 @@ TEST_F(XUISlideLabelTest, EndlessPassesAndAFirstPassThatStartsInView) {
   EXPECT_EQ(ended, 0);
 }
 
+// A new text starts where a text starts, not where the last one had
+// scrolled to, and is held there through the delay of its own Set.
+TEST_F(XUISlideLabelTest, ANewTextStandsAtItsStartThroughTheDelay) {
+  struct Case {
+    bool start_empty;
+    float x;  // the start: half the panel less the first pass's head start
+  } cases[] = {{true, 200}, {false, -200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start_empty);
+    x->start_empty = c.start_empty;
+    x->Set("first notice", 20, 0, nullptr);
+    x->label_width = 600;
+    Run(22.0);  // the delay, then 20 s of sliding
+    ASSERT_NE(X(), c.x);
+    x->Set("second notice", 20, 0, nullptr);
+    EXPECT_EQ(X(), c.x);
+    Run(1.75);
+    EXPECT_EQ(X(), c.x);
+    Run(0.5);  // the delay is over: 0.25 s of sliding at 20
+    EXPECT_EQ(X(), c.x - 5);
+  }
+}
+
 TEST_F(XUISlideLabelTest, AnEndCallbackMaySetTheNextText) {
   std::vector<std::string> shown;
   x->delay_time = 0;
