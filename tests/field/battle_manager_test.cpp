@@ -132,6 +132,25 @@ TEST_F(BattleManagerTest, AnObjectOfAnotherKindUnderABattleInIdTakesNoPartInTheF
   EXPECT_TRUE(BattleMgr::Battles().empty());
 }
 
+// A remove notice for a battle-in id no battle holds (its battle was never
+// seen, or ended already) still ends the fight over the defender it names,
+// and leaves the battles under way alone.
+TEST_F(BattleManagerTest, ARemovalNoBattleHoldsEndsTheFightOfTheDefenderItNames) {
+  auto planet = Loaded(Station("planet-1", 50, 50));
+  auto a = Loaded(BattleIn("bi-a", "planet-1", 0, 0));
+  auto fighting = Loaded(BattleIn("bi-d", "elsewhere", 0, 0)).As<Object::BattleIn>();
+  ASSERT_TRUE(planet && a && fighting);
+  Notify(true, {BattleIn("bi-a", "planet-1", 1, 1)});
+  fighting->OnStartBattle();
+  ASSERT_TRUE(fighting->IsInBattleState());
+
+  Notify(false, {BattleIn("bi-unseen", "bi-d", 0, 0)});
+  EXPECT_FALSE(fighting->IsInBattleState()) << "the named defender's fight ends";
+  ASSERT_EQ(BattleMgr::Battles().size(), 1u);
+  EXPECT_EQ(BattleMgr::Battles()[0].second, std::vector<std::string>{"bi-a"}) << "the other battle goes on";
+  EXPECT_TRUE(a->IsInBattleState());
+}
+
 TEST_F(BattleManagerTest, TheHomeBaseOnlyForwardsTheBattleInRecords) {
   BattleMgr::OnLeaveGameModeField();
   BattleMgr::OnEnterGameModeLobby();

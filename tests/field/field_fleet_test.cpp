@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/field/field_position.h"
@@ -24,6 +25,7 @@
 #include "display/map/qn_line.h"
 #include "field/world/world_markers.h"
 #include "field_fixture.h"
+#include "pooled_effects.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
@@ -434,6 +436,48 @@ namespace {
 // who owns it, one line per fleet, a rebels' fleet shown only while the
 // option is on or it targets the player's guild, and the line freed when the
 // fleet leaves use.
+// A speed-up: the record that replaced a slower one carries the boost flag,
+// and the path plays its burst once for it, however often that very record
+// is applied again; the next speed-up plays it again.
+class PathBoostTest : public FieldFleetTest {
+ protected:
+  void SetUp() override {
+    FieldFleetTest::SetUp();
+    ZovTest::InstallPooledEffects(played_, pools_, 8);
+  }
+  void TearDown() override {
+    pools_.clear();
+    FieldFleetTest::TearDown();
+  }
+  long Bursts() const { return std::count(played_.begin(), played_.end(), std::string(Path::kBoostEffect)); }
+  std::vector<std::string> played_;
+  ZovTest::PooledEffectPools pools_;
+};
+
+TEST_F(PathBoostTest, ASpeedUpPlaysItsBurstOnceForItsRecord) {
+  ClockAt(kT0 + 5);
+  auto plain = Trip("p", "f", Command::STATION_BATTLE_DEPART);
+  Show(plain);
+  auto path = ObjectMgr::Find("p").As<Path>();
+  ASSERT_TRUE(path);
+  EXPECT_EQ(Bursts(), 0) << "no speed-up, no burst";
+
+  auto sooner = Trip("p", "f", Command::STATION_BATTLE_DEPART);
+  sooner->IsBoosted = true;
+  records_.push_back(sooner);
+  path->SetEntity(sooner, false);
+  EXPECT_EQ(Bursts(), 1);
+  EXPECT_FALSE(sooner->IsBoosted) << "the flag is spent";
+  path->SetEntity(sooner, false);
+  EXPECT_EQ(Bursts(), 1) << "the same record again does not replay it";
+
+  auto sooner2 = Trip("p", "f", Command::STATION_BATTLE_DEPART);
+  sooner2->IsBoosted = true;
+  records_.push_back(sooner2);
+  path->SetEntity(sooner2, false);
+  EXPECT_EQ(Bursts(), 2) << "the next speed-up plays again";
+}
+
 class RouteLineTest : public FieldFleetTest {
  protected:
   void SetUp() override {

@@ -187,6 +187,29 @@ TEST_F(FieldObjectTest, PivotsComeFromTheModelOnShowAndTheHudStandsBackByTheEnti
   }
 }
 
+// An object covers a square of its size in cells, from its own cell: the
+// structure preview refuses a placement on any of them.
+TEST_F(FieldObjectTest, AnObjectOverlapsTheSquareOfCellsItsSizeCovers) {
+  auto object = Engine::SceneObject::Create("planet object")->AddComponent<FieldObject>();
+  EXPECT_FALSE(object->CheckOverlap({{0, 0}})) << "no record, no cells";
+  auto planet = Planet("iron");
+  planet->location = {10, 10};
+  planet->entity_size = 2;
+  object->SetEntity(planet, true);
+  struct Case {
+    Engine::Vector2Int spot;
+    bool covered;
+  };
+  const Case cases[] = {{{10, 10}, true}, {{11, 11}, true}, {{12, 10}, false},
+                        {{10, 12}, false}, {{9, 10}, false}, {{10, 9}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(object->CheckOverlap({c.spot}), c.covered) << c.spot.x << "," << c.spot.y;
+  }
+  EXPECT_TRUE(object->CheckOverlap({{30, 30}, {11, 10}})) << "any one spot is enough";
+  planet->entity_size = 0;
+  EXPECT_FALSE(object->CheckOverlap({{10, 10}})) << "a size of 0 covers nothing";
+}
+
 // A structure that plays an effect when it is destroyed sees its record
 // before the object lets it go.
 class FieldObjectTestWreck : public FieldObject, public Zov::Scene::Field::Object::IFieldObjectDestructible {

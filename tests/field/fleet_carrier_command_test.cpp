@@ -324,6 +324,24 @@ TEST_F(FleetCarrierCommandTest, AnotherPlayersFleetShowsItsCountdownAndHidesItsC
   EXPECT_EQ(playing, 0);
 }
 
+// A defeated fleet's card shows the defeat mark in place of both captains;
+// an undefeated one shows its captains.
+TEST_F(FleetCarrierCommandTest, ADefeatedFleetsCardShowsTheDefeatMarkForBothCaptains) {
+  for (const bool defeated : {true, false}) {
+    SCOPED_TRACE(defeated ? "defeated" : "fighting on");
+    auto record = Travel(defeated ? "p-lost" : "p-on", "rival", Command::STATION_BATTLE_DEPART);
+    record->is_defeated = defeated;
+    record->fleet_summaries.front().hero_id = "h1";
+    record->fleet_summaries.front().sub_captain_id = "h2";
+    auto path = ShowCarrier<Object::Path>(record);
+    ASSERT_TRUE(path);
+    auto card = Card(path);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->spriteCaptainIcon->spriteName == Hud::UiFleetHudContent::kDefeatIcon, defeated);
+    EXPECT_EQ(card->spriteSubCaptainIcon->spriteName == Hud::UiFleetHudContent::kDefeatIcon, defeated);
+  }
+}
+
 TEST_F(FleetCarrierCommandTest, AScoutsCardShowsOnlyItsNameAndItsHudNamesIt) {
   auto path = ShowCarrier<Object::Path>(Travel("p1", "me", Command::SCOUT_DEPART));
   ASSERT_TRUE(path);
