@@ -382,6 +382,36 @@ TEST_F(QNMapGraphicsTest, TheUberValuesFollowTheSettingsOnlyWhenInitialised) {
   EXPECT_FALSE(QNPostProcessEffect::material().IsKeywordEnabled("BLOOM"));
 }
 
+// Without one of its shaders the effect shows the camera image unprocessed,
+// and a frame that stops half-way still gives back what it took from the
+// temporary pool: one screen-sized texture a frame would pile up otherwise.
+TEST_F(QNMapGraphicsTest, AMissingShaderShowsTheCameraImageAndKeepsNoTemporary) {
+  Engine::Screen::SetResolution(1920, 1080);
+  for (const char* missing : {QNPostProcessEffect::kBlurShader, QNPostProcessEffect::kUberShader}) {
+    SCOPED_TRACE(missing);
+    Zov::Scene::Display::RegisterBuiltInShaders();
+    QNPostProcessEffect::CleanMaterials();
+    Engine::Shader::Remove(missing);
+    ZovTest::LogCapture missingLog;
+    auto camera = Engine::SceneObject::Create("camera");
+    camera->AddComponent<Engine::Camera>();
+    camera->SetActive(false);
+    camera->AddComponent<QNPostProcessEffect>();
+    camera->SetActive(true);
+    EXPECT_TRUE(missingLog.Contains(std::string("The shader ") + missing + " is missing"));
+    auto source = std::make_shared<Engine::RenderTexture>(1920, 1080, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+      Engine::Graphics::ClearBlits();
+      Engine::RenderImageEffects(*camera->GetComponent<Engine::Camera>().Get(), source, nullptr);
+      ASSERT_FALSE(Engine::Graphics::Blits().empty());
+      EXPECT_FALSE(Engine::Graphics::Blits().back().material) << "the image goes through as it is";
+      EXPECT_EQ(Engine::Graphics::Blits().back().source, source);
+    }
+    EXPECT_EQ(Engine::Graphics::TemporariesInUse(), 0) << "every temporary goes back";
+    Engine::DestroyImmediate(camera);
+  }
+}
+
 TEST_F(QNMapGraphicsTest, AFieldSectorDrawnFromAboveShowsGridPathsAndObjects) {
   auto sector = Engine::SceneObject::Create("sector");
   sector->SetActive(false);
