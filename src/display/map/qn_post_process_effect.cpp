@@ -206,20 +206,22 @@ void QNPostProcessEffect::ReleasePyramid() {
 
 void QNPostProcessEffect::OnRenderImage(const std::shared_ptr<Engine::RenderTexture>& source,
                                         const std::shared_ptr<Engine::RenderTexture>& destination) {
+  // Held outside the try: a frame that stops half-way (a missing shader)
+  // gives back what it took, like one that ends.
+  std::shared_ptr<Engine::RenderTexture> screen;
   try {
     Engine::Material& uber = material();
-    auto screen = Engine::Graphics::GetTemporary(Engine::Screen::width(), Engine::Screen::height());
+    screen = Engine::Graphics::GetTemporary(Engine::Screen::width(), Engine::Screen::height());
     if (BloomOrBlur == bloomOrBlur::BLUR) {
       uber.SetTexture("_BaseTex", BlurRender(source, screen));
     } else if (BloomOrBlur == bloomOrBlur::BLOOM) {
       uber.SetTexture("_BaseTex", BloomRender(source, screen));
     }
     Engine::Graphics::Blit(source, destination, &uber, -1);
-    ReleasePyramid();
-    Engine::Graphics::ReleaseTemporary(screen);
   } catch (const std::invalid_argument& e) {
-    ReleasePyramid();
     Debug::LogException(e);
     Engine::Graphics::Blit(source, destination);
   }
+  ReleasePyramid();
+  if (screen) Engine::Graphics::ReleaseTemporary(screen);
 }

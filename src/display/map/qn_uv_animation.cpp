@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/mesh.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/template.h"
 
 namespace QNGraphic {
@@ -61,7 +61,7 @@ float UVanimation::Step(StepKind kind, float value, float k, float dt, float tim
 
 void UVanimation::OnEnable() {
   if (rend) return;
-  rend = GetComponent<Engine::MeshRenderer>();
+  rend = GetComponent<Engine::Renderer>();
   if (rend) {
     mpb = Engine::MaterialPropertyBlock();
     hasBlock = true;

@@ -9,7 +9,7 @@
 #include "platform/engine/math.h"
 
 namespace Engine {
-class MeshRenderer;
+class Renderer;
 }
 
 namespace QNGraphic {
@@ -40,7 +40,7 @@ class UVanimation : public Engine::Component {
   float colorSpeed = 0.1f;
   Engine::Color StartColor = Engine::Color::black();
   Engine::Color EndColor = Engine::Color::black();
-  Engine::Ref<Engine::MeshRenderer> rend;
+  Engine::Ref<Engine::Renderer> rend;
   Engine::MaterialPropertyBlock mpb;
   bool hasBlock = false;
   float offsetX = 1;

@@ -2,7 +2,7 @@
 
 #include "display/map/qn_uv_animation.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/mesh.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/template.h"
 #include "platform/engine/texture.h"
@@ -41,11 +41,6 @@ UvPanner::UvPanner(const UvPanner& other)
       Speed(other.Speed),
       renderQueue(other.renderQueue) {}
 
-void UvPanner::Apply(const Engine::MaterialPropertyBlock& block) {
-  if (const auto mesh = rend.As<Engine::MeshRenderer>()) mesh->SetPropertyBlock(block);
-  if (const auto sprites = rend.As<Engine::SpriteRenderer>()) sprites->SetPropertyBlock(block);
-}
-
 void UvPanner::StepColor() {
   const auto& time = Engine::FrameLoop::Main().Time();
   const auto kind = ColorMode == eColorMode::Direct  ? UVanimation::StepKind::Direct
@@ -79,18 +74,18 @@ void UvPanner::SetUp() {
   mpb.SetFloat("_Rotator", Rotator);
   mpb.SetFloat("_Speed", Speed);
   StepColor();
-  Apply(mpb);
+  rend->SetPropertyBlock(mpb);
   rend->sortingOrder = renderQueue;
 }
 
 void UvPanner::Update() {
   if (!_hasBlock || !rend) return;
   StepColor();
-  Apply(mpb);
+  rend->SetPropertyBlock(mpb);
 }
 
 void UvPanner::OnDisable() {
-  if (rend) Apply(Engine::MaterialPropertyBlock());
+  if (rend) rend->SetPropertyBlock(Engine::MaterialPropertyBlock());
 }
 
 void UvPanner::VisitReferences(Engine::ReferenceVisitor& visitor) {

@@ -53,7 +53,6 @@ class UvPanner : public Engine::Component {
  private:
   void SetUp();
   void StepColor();
-  void Apply(const Engine::MaterialPropertyBlock& block);
   bool _hasBlock = false;
 };
 

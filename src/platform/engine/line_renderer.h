@@ -5,7 +5,6 @@
 // property block. Nothing is drawn here; the map drawing and tests read it.
 #include <vector>
 
-#include "platform/engine/material_property_block.h"
 #include "platform/engine/mesh.h"  // ShadowCastingMode
 #include "platform/engine/math.h"
 #include "platform/engine/renderer.h"
@@ -37,12 +36,8 @@ class LineRenderer : public Renderer {
   void SetPosition(int index, Vector3 value);
   const std::vector<Vector3>& positions() const { return positions_; }
 
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
-  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
-
  private:
   std::vector<Vector3> positions_;
-  MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace Engine

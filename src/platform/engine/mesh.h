@@ -76,16 +76,12 @@ class MeshRenderer : public Renderer {
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
   bool receiveShadows = true;
 
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
-  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
-
   // One material per sub-mesh. A renderer given a single `material` has
   // that one; SetMaterials keeps `material` as the first.
   std::vector<Material> sharedMaterials() const;
   void SetMaterials(std::vector<Material> materials);
 
  private:
-  MaterialPropertyBlock propertyBlock_;
   std::vector<Material> moreMaterials_;  // the materials after the first
 };
 

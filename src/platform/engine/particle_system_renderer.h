@@ -18,13 +18,8 @@ class ParticleSystemRenderer : public Renderer {
   ParticleSystemRenderer() = default;
   ParticleSystemRenderer(const ParticleSystemRenderer&) = default;
 
-  // Copies the block's values onto this renderer (a later set replaces them).
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
-  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
-  const MaterialPropertyBlock& PropertyBlock() const { return block_; }
-
- private:
-  MaterialPropertyBlock block_;
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock(); }
+  const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock(); }
 };
 
 }  // namespace Engine

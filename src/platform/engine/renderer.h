@@ -10,6 +10,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
+#include "platform/engine/material_property_block.h"
 
 namespace Engine {
 
@@ -91,6 +92,15 @@ class Renderer : public Component {
   std::vector<Material> moreMaterials;
   int sortingOrder = 0;
   std::string sortingLayerName;
+
+  // The per-renderer shader values drawn over the shared material, for every
+  // kind of renderer alike: a set copies the block's values and replaces
+  // those of the last set; an empty block takes them off.
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
+
+ private:
+  MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace Engine

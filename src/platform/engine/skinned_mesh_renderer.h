@@ -3,7 +3,6 @@
 // animation's; only the mesh and the shader values are kept here).
 #include <memory>
 
-#include "platform/engine/material_property_block.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/renderer.h"
 
@@ -15,12 +14,6 @@ class SkinnedMeshRenderer : public Renderer {
   SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
 
   std::shared_ptr<Mesh> sharedMesh;
-
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
-  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
-
- private:
-  MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace Engine

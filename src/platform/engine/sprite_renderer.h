@@ -3,7 +3,6 @@
 // its property block.
 #include <memory>
 
-#include "platform/engine/material_property_block.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sprite_asset.h"
 
@@ -15,12 +14,6 @@ class SpriteRenderer : public Renderer {
   SpriteRenderer(const SpriteRenderer&) = default;
 
   std::shared_ptr<SpriteAsset> sprite;
-
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
-  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
-
- private:
-  MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace Engine

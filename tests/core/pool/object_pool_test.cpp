@@ -342,14 +342,18 @@ TEST_F(ObjectPoolTest, PlacedIndexedPoolsParentCloneAndShowSlots) {
   parent->layer(5);
   auto sample = SceneObject::Create("Cell")->AddComponent<PooledRow>();
   sample->transform()->localPosition({3, 4, 5});
+  sample->transform()->localScale({2, 2, 2});
   QNObjectPool<PooledRow> pool;
   pool.Initialize(parent->transform(), sample);
+  // A clone made outside a resize keeps the name it is made with.
+  EXPECT_EQ(pool.CreateObject()->name(), "Cell_1");
   pool.Resize(2, true);
   ASSERT_EQ(pool.Size(), 2);
   Ref<PooledRow> second = pool[1];
   EXPECT_EQ(second->name(), "Cell_001");
   EXPECT_EQ(second->transform()->parent(), parent->transform());
   EXPECT_EQ(second->transform()->localPosition(), (Engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(second->transform()->localScale(), (Engine::Vector3{1, 1, 1})) << "not the sample's scale";
   EXPECT_EQ(second->sceneObject()->layer(), 5);
   pool.Resize(1);
   EXPECT_FALSE(second->sceneObject()->activeSelf());

@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "data/store/formulas/production_formulas.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "display/display_shaders.h"
 #include "display/map/qn_line.h"
 #include "display/map/qn_map_grid.h"
@@ -305,6 +308,15 @@ TEST_F(QNMapGraphicsTest, APathLineFadesItsEndsAndSweepsAtTheFleetsPace) {
   // Without game settings the base speed is unusable: the pace stays finite.
   line->ResetLineSpeed(12);
   EXPECT_FLOAT_EQ(line->uv_factor, 2.0f);
+
+  // With them the pace is half a unit a second at the base fleet speed.
+  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"0.04"}])", false);
+  const float base = Zov::Data::Formula::Common::BaseFleetSpeed();
+  ASSERT_GT(base, 0.0f);
+  for (const auto& [speed, pace] : {std::pair{1.0f, 0.5f}, std::pair{2.0f, 1.0f}, std::pair{0.5f, 0.25f}}) {
+    line->ResetLineSpeed(base * speed);
+    EXPECT_FLOAT_EQ(line->uv_factor, pace) << speed << " x the base speed";
+  }
 }
 
 // Path points come from fleet data: a far or damaged end point must not make
@@ -380,6 +392,66 @@ TEST_F(QNMapGraphicsTest, TheUberValuesFollowTheSettingsOnlyWhenInitialised) {
   EXPECT_TRUE(QNPostProcessEffect::material().IsKeywordEnabled("VIGNETTE"));
   EXPECT_TRUE(QNPostProcessEffect::material().IsKeywordEnabled("BLUR"));
   EXPECT_FALSE(QNPostProcessEffect::material().IsKeywordEnabled("BLOOM"));
+}
+
+// The blur works at half and quarter size and hands the uber pass its
+// half-size result.
+TEST_F(QNMapGraphicsTest, TheBlurDownsamplesTwiceAndUpsamplesOnce) {
+  Engine::Screen::SetResolution(1920, 1080);
+  auto camera = Engine::SceneObject::Create("camera");
+  camera->AddComponent<Engine::Camera>();
+  camera->SetActive(false);
+  auto effect = camera->AddComponent<QNPostProcessEffect>();
+  effect->BloomOrBlur = QNPostProcessEffect::bloomOrBlur::BLUR;
+  effect->blurIntensity = 3;
+  camera->SetActive(true);
+  EXPECT_EQ(QNPostProcessEffect::blurMaterial().GetFloat("_Blur"), 3.0f);
+  Engine::Graphics::ClearBlits();
+  auto source = std::make_shared<Engine::RenderTexture>(1920, 1080, 0);
+  Engine::RenderImageEffects(*camera->GetComponent<Engine::Camera>().Get(), source, nullptr);
+  const auto& blits = Engine::Graphics::Blits();
+  ASSERT_EQ(blits.size(), 4u);
+  const std::tuple<int, int, int> steps[] = {{3, 960, 540}, {3, 480, 270}, {4, 960, 540}};
+  for (size_t i = 0; i < 3; ++i) {
+    const auto [pass, w, h] = steps[i];
+    EXPECT_EQ(blits[i].pass, pass) << i;
+    EXPECT_EQ(blits[i].destination->width(), w) << i;
+    EXPECT_EQ(blits[i].destination->height(), h) << i;
+  }
+  EXPECT_EQ(blits[3].material->GetTexture("_BaseTex"), blits[2].destination) << "the uber pass gets the result";
+  EXPECT_TRUE(blits[3].material->IsKeywordEnabled("BLUR"));
+  EXPECT_EQ(Engine::Graphics::TemporariesInUse(), 0);
+  Engine::DestroyImmediate(camera);
+}
+
+// Without one of its shaders the effect shows the camera image unprocessed,
+// and a frame that stops half-way still gives back what it took from the
+// temporary pool: one screen-sized texture a frame would pile up otherwise.
+TEST_F(QNMapGraphicsTest, AMissingShaderShowsTheCameraImageAndKeepsNoTemporary) {
+  Engine::Screen::SetResolution(1920, 1080);
+  for (const char* missing : {QNPostProcessEffect::kBlurShader, QNPostProcessEffect::kUberShader}) {
+    SCOPED_TRACE(missing);
+    Zov::Scene::Display::RegisterBuiltInShaders();
+    QNPostProcessEffect::CleanMaterials();
+    Engine::Shader::Remove(missing);
+    ZovTest::LogCapture missingLog;
+    auto camera = Engine::SceneObject::Create("camera");
+    camera->AddComponent<Engine::Camera>();
+    camera->SetActive(false);
+    camera->AddComponent<QNPostProcessEffect>();
+    camera->SetActive(true);
+    EXPECT_TRUE(missingLog.Contains(std::string("The shader ") + missing + " is missing"));
+    auto source = std::make_shared<Engine::RenderTexture>(1920, 1080, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+      Engine::Graphics::ClearBlits();
+      Engine::RenderImageEffects(*camera->GetComponent<Engine::Camera>().Get(), source, nullptr);
+      ASSERT_FALSE(Engine::Graphics::Blits().empty());
+      EXPECT_FALSE(Engine::Graphics::Blits().back().material) << "the image goes through as it is";
+      EXPECT_EQ(Engine::Graphics::Blits().back().source, source);
+    }
+    EXPECT_EQ(Engine::Graphics::TemporariesInUse(), 0) << "every temporary goes back";
+    Engine::DestroyImmediate(camera);
+  }
 }
 
 TEST_F(QNMapGraphicsTest, AFieldSectorDrawnFromAboveShowsGridPathsAndObjects) {

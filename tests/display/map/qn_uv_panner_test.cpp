@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "display/map/qn_uv_animation.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/mesh.h"
+#include "platform/engine/particle_system_renderer.h"
+#include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/texture2d.h"
@@ -67,6 +73,63 @@ TEST_F(QNUvPannerTest, WithoutAModeOnlyTheColourIsWritten) {
   auto bare = Engine::SceneObject::Create("bare")->AddComponent<UvPanner>();
   StepFrame();
   EXPECT_FALSE(bare->rend);
+}
+
+// Both take the object's own renderer, whatever kind it is: a scrolling
+// texture on a skinned model or a particle system animates like one on a
+// plain mesh.
+TEST_F(QNUvPannerTest, BothAnimatorsFeedWhicheverRendererTheObjectHas) {
+  using Block = std::function<const Engine::MaterialPropertyBlock&(const Engine::Ref<Engine::SceneObject>&)>;
+  const std::pair<const char*, std::function<Block(const Engine::Ref<Engine::SceneObject>&)>> kinds[] = {
+      {"skinned mesh",
+       [](const Engine::Ref<Engine::SceneObject>& o) {
+         o->AddComponent<Engine::SkinnedMeshRenderer>();
+         return Block([](const auto& x) -> const auto& {
+           return x->template GetComponent<Engine::SkinnedMeshRenderer>()->propertyBlock();
+         });
+       }},
+      {"particles",
+       [](const Engine::Ref<Engine::SceneObject>& o) {
+         o->AddComponent<Engine::ParticleSystemRenderer>();
+         return Block([](const auto& x) -> const auto& {
+           return x->template GetComponent<Engine::ParticleSystemRenderer>()->PropertyBlock();
+         });
+       }},
+      {"line",
+       [](const Engine::Ref<Engine::SceneObject>& o) {
+         o->AddComponent<Engine::LineRenderer>();
+         return Block([](const auto& x) -> const auto& {
+           return x->template GetComponent<Engine::LineRenderer>()->propertyBlock();
+         });
+       }},
+  };
+  for (const auto& [kind, add] : kinds) {
+    SCOPED_TRACE(kind);
+    auto scrolling = Engine::SceneObject::Create("scrolling");
+    scrolling->SetActive(false);
+    const Block scrollBlock = add(scrolling);
+    auto anim = scrolling->AddComponent<QNGraphic::UVanimation>();
+    anim->mode = QNGraphic::UVanimation::eUVMode::AllDirect;
+    scrolling->SetActive(true);
+
+    auto pattern = Engine::SceneObject::Create("pattern");
+    pattern->SetActive(false);
+    const Block patternBlock = add(pattern);
+    auto panner = pattern->AddComponent<UvPanner>();
+    panner->mode = UvPanner::eUVMode::Texture;
+    panner->Rotator = 30;
+    pattern->SetActive(true);
+
+    StepFrame();
+    EXPECT_TRUE(scrollBlock(scrolling).HasVector("_MainTex_ST"));
+    EXPECT_EQ(patternBlock(pattern).GetFloat("_Rotator"), 30.0f);
+    EXPECT_TRUE(patternBlock(pattern).HasColor("_pattern_color"));
+
+    scrolling->SetActive(false);
+    pattern->SetActive(false);
+    EXPECT_TRUE(scrollBlock(scrolling).isEmpty()) << "disabling takes the block off";
+    EXPECT_TRUE(patternBlock(pattern).isEmpty());
+  }
 }
 
 }  // namespace

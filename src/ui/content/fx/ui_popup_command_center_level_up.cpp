@@ -22,11 +22,11 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/fx/effect_popup_frames.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 
 namespace Zov::Scene::Ui::Content::Fx::CommandCenterLevelUp {
@@ -72,42 +72,6 @@ bool IsShownCommandCenterList(const Engine::Ref<Widgets::Widget>& list) {
   return list && list->sceneObject()->activeSelf();
 }
 
-// Takes a frame from the stack, or a clone of the template, into the grid.
-template <class TFrame>
-Engine::Ref<TFrame> PopCommandCenterFrame(std::vector<Engine::Ref<TFrame>>& pool,
-                                          std::vector<Engine::Ref<TFrame>>& shown, const Engine::Ref<TFrame>& prototype,
-                                          const Engine::Ref<Widgets::Grid>& grid) {
-  Engine::Ref<TFrame> frame;
-  while (!frame && !pool.empty()) {
-    frame = pool.back();
-    pool.pop_back();
-  }
-  if (!frame && prototype) {
-    auto made = Engine::ObjectOps::Instantiate(prototype->sceneObject());
-    if (made) frame = made->template GetComponent<TFrame>();
-  }
-  if (!frame) return frame;
-  shown.push_back(frame);
-  if (grid) frame->transform()->SetParent(grid->transform(), false);
-  frame->transform()->localPosition(Engine::Vector3(0, 0, 0));
-  frame->transform()->localRotation(Engine::Quaternion::identity());
-  frame->transform()->localScale(Engine::Vector3(1, 1, 1));
-  DevKit_::UI_::HandOutOwnClone(frame);
-  return frame;
-}
-
-template <class TFrame>
-void PushCommandCenterFrames(std::vector<Engine::Ref<TFrame>>& pool, std::vector<Engine::Ref<TFrame>>& shown,
-                             const Engine::Ref<Widgets::Widget>& parent) {
-  while (!shown.empty()) {
-    auto frame = shown.front();
-    shown.erase(shown.begin());
-    if (!frame) continue;
-    DevKit_::UI_::ParkOwnClone(frame);
-    if (parent) frame->transform()->SetParent(parent->transform(), false);
-    pool.push_back(frame);
-  }
-}
 }  // namespace
 
 // ---- one reward ----
@@ -311,13 +275,6 @@ void UiPopupCommandCenterLevelUp::PlayEffectLevelUp(bool isSkipOpenAnimation) {
   });
 }
 
-void UiPopupCommandCenterLevelUp::MoveNextEffect() {
-  Engine::Ref<UiPopupCommandCenterLevelUp> self(this);
-  _steps.WaitThen([self] {
-    if (self) self->PlayEffectLevelUp(false);
-  });
-}
-
 void UiPopupCommandCenterLevelUp::StopMoveNextEffect() { _steps.StopWait(); }
 
 void UiPopupCommandCenterLevelUp::Skip() {
@@ -335,16 +292,16 @@ bool UiPopupCommandCenterLevelUp::Back() {
 }
 
 Engine::Ref<UiFrameCommandCenterRewardItem> UiPopupCommandCenterLevelUp::PopItem() {
-  return PopCommandCenterFrame(_poolItems, _visibleItems, uiframeItem, gridItems);
+  return PopEffectPopupFrame(_poolItems, _visibleItems, uiframeItem, gridItems);
 }
 
 Engine::Ref<UiFrameCommandCenterUnlockModule> UiPopupCommandCenterLevelUp::PopModule() {
-  return PopCommandCenterFrame(_poolModules, _visibleModules, uiframeUnlockModule, gridUnlockModules);
+  return PopEffectPopupFrame(_poolModules, _visibleModules, uiframeUnlockModule, gridUnlockModules);
 }
 
 void UiPopupCommandCenterLevelUp::AllPush() {
-  PushCommandCenterFrames(_poolItems, _visibleItems, widgetItemList);
-  PushCommandCenterFrames(_poolModules, _visibleModules, widgetUnlockModuleList);
+  PushEffectPopupFrames(_poolItems, _visibleItems, widgetItemList);
+  PushEffectPopupFrames(_poolModules, _visibleModules, widgetUnlockModuleList);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Fx::CommandCenterLevelUp

@@ -127,7 +127,6 @@ class UiPopupCommandCenterLevelUp : public PopupContent {
  private:
   void PlayEffectLevelUp(bool isSkipOpenAnimation);
   void StopEffectLevelUp();
-  void MoveNextEffect();
   void StopMoveNextEffect();
   Engine::Ref<UiFrameCommandCenterRewardItem> PopItem();
   Engine::Ref<UiFrameCommandCenterUnlockModule> PopModule();

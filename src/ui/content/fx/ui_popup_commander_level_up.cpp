@@ -19,9 +19,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/fx/effect_popup_frames.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
@@ -193,13 +193,6 @@ void UiPopupCommanderLevelUp::PlayEffectLevelUp(bool isSkipOpenAnimation) {
   });
 }
 
-void UiPopupCommanderLevelUp::MoveNextEffect() {
-  Engine::Ref<UiPopupCommanderLevelUp> self(this);
-  _steps.WaitThen([self] {
-    if (self) self->PlayEffectLevelUp(false);
-  });
-}
-
 void UiPopupCommanderLevelUp::StopMoveNextEffect() { _steps.StopWait(); }
 
 void UiPopupCommanderLevelUp::Skip() {
@@ -215,35 +208,10 @@ bool UiPopupCommanderLevelUp::Back() {
 }
 
 Engine::Ref<UiFrameCommanderRewardItem> UiPopupCommanderLevelUp::PopItem() {
-  Engine::Ref<UiFrameCommanderRewardItem> item;
-  while (!item && !_poolItem.empty()) {
-    item = _poolItem.back();
-    _poolItem.pop_back();
-  }
-  if (!item && uiframeItem) {
-    auto made = Engine::ObjectOps::Instantiate(uiframeItem->sceneObject());
-    if (made) item = made->GetComponent<UiFrameCommanderRewardItem>();
-  }
-  if (!item) return item;
-  _visibleItem.push_back(item);
-  if (gridItems) item->transform()->SetParent(gridItems->transform(), false);
-  item->transform()->localPosition(Engine::Vector3(0, 0, 0));
-  item->transform()->localRotation(Engine::Quaternion::identity());
-  item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  DevKit_::UI_::HandOutOwnClone(item);
-  return item;
+  return PopEffectPopupFrame(_poolItem, _visibleItem, uiframeItem, gridItems);
 }
 
-void UiPopupCommanderLevelUp::AllPush() {
-  while (!_visibleItem.empty()) {
-    auto item = _visibleItem.front();
-    _visibleItem.erase(_visibleItem.begin());
-    if (!item) continue;
-    DevKit_::UI_::ParkOwnClone(item);
-    if (widgetItemList) item->transform()->SetParent(widgetItemList->transform(), false);
-    _poolItem.push_back(item);
-  }
-}
+void UiPopupCommanderLevelUp::AllPush() { PushEffectPopupFrames(_poolItem, _visibleItem, widgetItemList); }
 
 void UiPopupCommanderLevelUp::RefreshCommanderIlust(const std::string& commanderIcon) {
   ReleaseCommanderIlust();

@@ -101,7 +101,6 @@ class UiPopupCommanderLevelUp : public PopupContent {
  private:
   void PlayEffectLevelUp(bool isSkipOpenAnimation);
   void ResetUI();
-  void MoveNextEffect();
   void StopMoveNextEffect();
   Engine::Ref<UiFrameCommanderRewardItem> PopItem();
   void AllPush();

@@ -15,9 +15,9 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/fx/effect_popup_frames.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Fx::VIPLevelUp {
 
@@ -247,34 +247,9 @@ bool UiPopupVIPLevelUp::Back() {
 }
 
 Engine::Ref<UiFrameVIPLevelItem> UiPopupVIPLevelUp::PopItem() {
-  Engine::Ref<UiFrameVIPLevelItem> item;
-  while (!item && !_poolItems.empty()) {
-    item = _poolItems.back();
-    _poolItems.pop_back();
-  }
-  if (!item && uiframeLevelItem) {
-    auto made = Engine::ObjectOps::Instantiate(uiframeLevelItem->sceneObject());
-    if (made) item = made->GetComponent<UiFrameVIPLevelItem>();
-  }
-  if (!item) return item;
-  _visibleItems.push_back(item);
-  if (gridLevels) item->transform()->SetParent(gridLevels->transform(), false);
-  item->transform()->localPosition(Engine::Vector3(0, 0, 0));
-  item->transform()->localRotation(Engine::Quaternion::identity());
-  item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  DevKit_::UI_::HandOutOwnClone(item);
-  return item;
+  return PopEffectPopupFrame(_poolItems, _visibleItems, uiframeLevelItem, gridLevels);
 }
 
-void UiPopupVIPLevelUp::AllPush() {
-  while (!_visibleItems.empty()) {
-    auto item = _visibleItems.front();
-    _visibleItems.erase(_visibleItems.begin());
-    if (!item) continue;
-    DevKit_::UI_::ParkOwnClone(item);
-    if (widgetPooledParent) item->transform()->SetParent(widgetPooledParent->transform(), false);
-    _poolItems.push_back(item);
-  }
-}
+void UiPopupVIPLevelUp::AllPush() { PushEffectPopupFrames(_poolItems, _visibleItems, widgetPooledParent); }
 
 }  // namespace Zov::Scene::Ui::Content::Fx::VIPLevelUp
