@@ -85,6 +85,13 @@ class AssetBundleManagerTest : public ZovTest::LoopFixture {
     ASSERT_EQ(ready, true);
     ASSERT_TRUE(Manager::IsInitialized());
   }
+  // A manifest of the one bundle "ui", whose download the test answers; its bytes.
+  std::string InitializeWithHeldBundle() {
+    ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+    Initialize();
+    hold_ = base_ + "ui";
+    return Zip({{"texts/hello.txt", "hello"}});
+  }
   size_t Requests(const std::string& name) const {
     size_t n = 0;
     for (const auto& r : fake_->Requests()) n += r.request.url == base_ + name;
@@ -159,10 +166,7 @@ TEST_F(AssetBundleManagerTest, ConcurrentLoadsShareOneDownloadAndUnloadingKeepsA
 // A request that leaves gives its reference back: the download goes on for
 // those still waiting and ends only when the last of them leaves.
 TEST_F(AssetBundleManagerTest, ADownloadEndsOnlyWhenTheLastRequestWaitingForItLeaves) {
-  const std::string ui = Zip({{"texts/hello.txt", "hello"}});
-  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
-  Initialize();
-  hold_ = base_ + "ui";
+  const std::string ui = InitializeWithHeldBundle();
   auto manager = Manager::Instance();
   std::vector<std::string> errors;
   auto record = [&](std::exception_ptr e) { errors.push_back(Engine::ErrorText(e)); };
@@ -201,10 +205,7 @@ TEST_F(AssetBundleManagerTest, ADownloadEndsOnlyWhenTheLastRequestWaitingForItLe
 // A cancelled download's entry leaves a frame later; a load asked for before
 // then downloads anew instead of waiting on the download that ended.
 TEST_F(AssetBundleManagerTest, ALoadAskedRightAfterACancelDownloadsAgain) {
-  const std::string ui = Zip({{"texts/hello.txt", "hello"}});
-  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
-  Initialize();
-  hold_ = base_ + "ui";
+  const std::string ui = InitializeWithHeldBundle();
   auto manager = Manager::Instance();
   Manager::LoadAssetBundle("ui").Subscribe([](const Bundle&) {}, [](std::exception_ptr) {});
   StepFrame();
