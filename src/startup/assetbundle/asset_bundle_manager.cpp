@@ -570,16 +570,23 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(c
       observer->OnError(recorded);
       return Rx::Disposable();
     }
+    // Every request waiting for a download holds one reference of it. A
+    // cancelled entry (it leaves a frame after the cancel) is no download to
+    // wait for: the bundle is downloaded anew.
     bool started = false;
+    bool holds = true;
     DownLoading running;
-    if (_downloadingAssetBundles.TryGetValue(name, running)) {
+    if (_downloadingAssetBundles.TryGetValue(name, running) && running.EndReason != DownloadEndReason::Canceled) {
       if (running.EndReason == DownloadEndReason::NotYet) {
         ++running.ReferencedCount;
         _downloadingAssetBundles.Set(name, running);
+      } else {
+        holds = false;  // a download ending right now
       }
     } else {
       started = true;
     }
+    auto holding = std::make_shared<bool>(holds);
     // A bundle whose download starts here loads its dependencies with it; a
     // request that joins a running download only waits for it.
     const auto dependencies = isManifest || !started ? std::vector<std::string>{} : Dependencies(name);
@@ -597,12 +604,18 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(c
       *failed = true;
       observer->OnError(error);
     };
+    // The bundle's arrival takes this request's reference over into the
+    // loaded entry; its failure ends the download the reference was for.
     group->Add(WaitForLoadComplete(name).Subscribe(
-        [bundle, arrive](const Bundle& b) {
+        [bundle, arrive, holding](const Bundle& b) {
+          *holding = false;
           *bundle = b;
           arrive();
         },
-        fail));
+        [fail, holding](std::exception_ptr error) {
+          *holding = false;
+          fail(error);
+        }));
     // The dependencies one after another: each is asked for once the one
     // before it has come. The step holds itself only weakly; the
     // subscription's end lets it go.
@@ -620,10 +633,13 @@ Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(c
     };
     (*requestFrom)(0);
     if (started) StartDownload(name, useCache);
-    return Rx::Disposable::Create([this, group, name, started, pending, failed, requestFrom] {
+    return Rx::Disposable::Create([this, group, name, holding, requestFrom] {
       group->Dispose();
-      // A download this request started and nobody received yet ends with it.
-      if (started && *pending > 0 && !*failed) CancelDownload(name);
+      // Leaving before the bundle came gives the reference back; the
+      // download ends when the last request waiting for it has left.
+      if (!*holding) return;
+      *holding = false;
+      ReleaseDownload(name);
     });
   });
 }
@@ -696,11 +712,22 @@ void AssetBundleManager::OnDownloaded(const std::string& name, Bundle bundle) {
   if (entry.EndReason == DownloadEndReason::Completed) {
     // Loaded first, then the download ends: a load asked for as the entry
     // leaves finds the bundle instead of downloading it again.
-    _loadedAssetBundles.Set(name, LoadedAssetBundle{std::move(bundle), 1});
+    // One reference for every request that waited for it.
+    _loadedAssetBundles.Set(name, LoadedAssetBundle{std::move(bundle), std::max(entry.ReferencedCount, 1)});
     _downloadingAssetBundles.Remove(name);
   } else {
     _downloadingAssetBundles.Remove(name);  // cancelled or failed: the bundle is not kept
   }
+}
+
+void AssetBundleManager::ReleaseDownload(const std::string& name) {
+  DownLoading entry;
+  if (!_downloadingAssetBundles.TryGetValue(name, entry) || entry.EndReason != DownloadEndReason::NotYet) return;
+  if (--entry.ReferencedCount > 0) {
+    _downloadingAssetBundles.Set(name, entry);
+    return;
+  }
+  CancelDownload(name);
 }
 
 void AssetBundleManager::RecordError(const std::string& name, std::exception_ptr error) {

@@ -158,6 +158,9 @@ class AssetBundleManager {
   // Starts the download of one bundle (no dependencies).
   void StartDownload(const std::string& name, bool useCache);
   void OnDownloaded(const std::string& name, Bundle bundle);
+  // A request that stops waiting gives its reference of the download back;
+  // the last one cancels the download.
+  void ReleaseDownload(const std::string& name);
   void RecordError(const std::string& name, std::exception_ptr error);
   std::vector<std::string> Dependencies(const std::string& name);
   void Unload(const std::string& name, bool unloadAllLoadedObjects);

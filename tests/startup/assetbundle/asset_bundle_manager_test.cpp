@@ -19,6 +19,7 @@
 #include "core/util/files/bundle_manifest_file.h"
 #include "core/util/device/target_platform.h"
 #include "platform/engine/audio_clip.h"
+#include "platform/engine/log.h"
 #include "platform/engine/sprite_asset.h"
 #include "platform/engine/zip_archive.h"
 #include "platform/engine/scene_manager.h"
@@ -84,6 +85,13 @@ class AssetBundleManagerTest : public ZovTest::LoopFixture {
     ASSERT_EQ(ready, true);
     ASSERT_TRUE(Manager::IsInitialized());
   }
+  // A manifest of the one bundle "ui", whose download the test answers; its bytes.
+  std::string InitializeWithHeldBundle() {
+    ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+    Initialize();
+    hold_ = base_ + "ui";
+    return Zip({{"texts/hello.txt", "hello"}});
+  }
   size_t Requests(const std::string& name) const {
     size_t n = 0;
     for (const auto& r : fake_->Requests()) n += r.request.url == base_ + name;
@@ -115,13 +123,18 @@ TEST_F(AssetBundleManagerTest, ConcurrentLoadsShareOneDownloadAndUnloadingKeepsA
   ASSERT_EQ(got.size(), 2u);
   EXPECT_TRUE(got[0] && got[0] == got[1]);
   EXPECT_FALSE(manager->IsDownloading("ui"));
-  EXPECT_TRUE(manager->IsLoaded("ui"));
-
-  // A third load of the loaded bundle adds a reference; unloading removes one.
-  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got.push_back(b); });
+  ASSERT_TRUE(manager->IsLoaded("ui"));
+  // Each of the two holds it.
   EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 2);
+
+  // A third load of the loaded bundle adds a reference; unloading removes
+  // one, and the bundle stays until its last holder unloads it.
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got.push_back(b); });
+  EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 3);
   Manager::UnloadAssetBundle("ui", true);
-  EXPECT_TRUE(manager->IsLoaded("ui"));
+  Manager::UnloadAssetBundle("ui", true);
+  ASSERT_TRUE(manager->IsLoaded("ui"));
+  EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 1);
   Manager::UnloadAssetBundle("ui", true);
   EXPECT_FALSE(manager->IsLoaded("ui"));
 
@@ -148,6 +161,66 @@ TEST_F(AssetBundleManagerTest, ConcurrentLoadsShareOneDownloadAndUnloadingKeepsA
       });
   EXPECT_EQ(missing, "<nothing> is not in [ui].");
   EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <nothing> from <ui>."));
+}
+
+// A request that leaves gives its reference back: the download goes on for
+// those still waiting and ends only when the last of them leaves.
+TEST_F(AssetBundleManagerTest, ADownloadEndsOnlyWhenTheLastRequestWaitingForItLeaves) {
+  const std::string ui = InitializeWithHeldBundle();
+  auto manager = Manager::Instance();
+  std::vector<std::string> errors;
+  auto record = [&](std::exception_ptr e) { errors.push_back(Engine::ErrorText(e)); };
+  int got = 0;
+  auto first = Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle&) { ++got; }, record);
+  auto second = Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got += b != nullptr; }, record);
+  StepFrame();
+  first.Dispose();  // the request that started the download leaves
+  ASSERT_TRUE(manager->GetDownloading("ui"));
+  EXPECT_EQ(manager->GetDownloading("ui")->EndReason, Manager::DownloadEndReason::NotYet);
+  EXPECT_EQ(manager->GetDownloading("ui")->ReferencedCount, 1);
+  EXPECT_FALSE(fake_->Requests().back().aborted);
+  fake_->Respond(fake_->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(ui));
+  StepFrame();
+  EXPECT_EQ(got, 1);
+  EXPECT_TRUE(errors.empty());
+  ASSERT_TRUE(manager->GetAssetBundle("ui"));
+  EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 1);
+  Manager::UnloadAssetBundle("ui", true);
+  EXPECT_FALSE(manager->IsLoaded("ui"));
+
+  // Both leave: the transfer is aborted and nothing is loaded.
+  auto third = Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle&) { ++got; }, record);
+  auto fourth = Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle&) { ++got; }, record);
+  StepFrame();
+  fourth.Dispose();
+  EXPECT_FALSE(fake_->Requests().back().aborted);
+  third.Dispose();
+  EXPECT_TRUE(fake_->Requests().back().aborted);
+  StepFrame();
+  EXPECT_FALSE(manager->IsDownloading("ui"));
+  EXPECT_FALSE(manager->IsLoaded("ui"));
+  EXPECT_EQ(got, 1);
+}
+
+// A cancelled download's entry leaves a frame later; a load asked for before
+// then downloads anew instead of waiting on the download that ended.
+TEST_F(AssetBundleManagerTest, ALoadAskedRightAfterACancelDownloadsAgain) {
+  const std::string ui = InitializeWithHeldBundle();
+  auto manager = Manager::Instance();
+  Manager::LoadAssetBundle("ui").Subscribe([](const Bundle&) {}, [](std::exception_ptr) {});
+  StepFrame();
+  manager->CancelDownload("ui");
+  hold_.reset();
+  served_[base_ + "ui"] = ui;
+  std::optional<Bundle> got;
+  std::vector<std::string> errors;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got = b; },
+                                           [&](std::exception_ptr e) { errors.push_back(Engine::ErrorText(e)); });
+  StepFrames(3);
+  EXPECT_TRUE(errors.empty());
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ(Requests("ui"), 2u);
+  EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 1);
 }
 
 std::string ErrorOf(std::exception_ptr e) {

@@ -58,6 +58,7 @@ int64_t XUIProgress::value() const { return Zov::Number::TruncToInt64(cur_value)
 
 void XUIProgress::Init(int64_t _min, int64_t _max, bool /*timepassed*/) {
   anim_target_value = -1;
+  sliding_ = false;
   is_time_progress = false;
   min_value = _min;
   max_value = _max;
@@ -88,6 +89,7 @@ void XUIProgress::Set(int64_t _val) {
   }
   if (slide_duration > 0) {
     anim_target_value = static_cast<double>(_val);
+    sliding_ = true;
   } else {
     cur_value = static_cast<double>(_val);
   }
@@ -146,16 +148,19 @@ void XUIProgress::Refresh() {
 }
 
 void XUIProgress::Update() {
-  if (slide_duration > 0 && anim_target_value >= 0) {
+  if (slide_duration > 0 && sliding_) {
     const double target = anim_target_value;
     const float direction = cur_value > target ? -1.0f : 1.0f;
     const auto dt = static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
     const float step = direction / slide_duration * (dt * static_cast<float>(max_value));
     cur_value += step;
-    // In an empty range the target is the only value: the slide is over (a
-    // range ending at 0 would otherwise step by nothing for ever).
-    if (max_value == min_value || (step > 0 && cur_value > target) || (step < 0 && cur_value < target)) {
+    // The speed is max_value units per slide_duration: a range ending at 0
+    // would step by nothing for ever, so the slide lands on its target; in an
+    // empty range the target is the only value, so it is over as well.
+    if (max_value == 0 || max_value == min_value || (step > 0 && cur_value > target) ||
+        (step < 0 && cur_value < target)) {
       anim_target_value = -1;
+      sliding_ = false;
       cur_value = target;
       onSlideEnd.Invoke();
     }

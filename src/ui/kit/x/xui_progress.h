@@ -8,7 +8,8 @@
 //
 // An empty range (min equal to max) reads as a full bar: the fill has no
 // other sensible value, a time bar whose start is its end is over, and a
-// slide in it ends at its next step.
+// slide in it ends at its next step. A slide moves max_value units per
+// slide_duration, so in a range ending at 0 it lands on its target at once.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ class XUIProgress : public XUIComponent {
   int64_t min_value = 0;
   int64_t max_value = 0;
   double cur_value = 0;
-  // Below 0: no slide.
+  // The running slide's target; -1 once it ended. A range below 0 has
+  // negative targets, so whether a slide runs is kept apart (sliding_).
   double anim_target_value = 0;
   bool is_time_progress = false;
 
@@ -67,4 +69,6 @@ class XUIProgress : public XUIComponent {
 
  private:
   float Rate() const;
+
+  bool sliding_ = false;
 };

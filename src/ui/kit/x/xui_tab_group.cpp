@@ -120,27 +120,24 @@ Engine::Ref<XUITabButton> XUITabGroup::AddTab(const std::string& _new_string) {
 
 Engine::Ref<XUITabButton> XUITabGroup::AddTabLabel(const std::string& _new_string) { return Append(_new_string); }
 
+bool XUITabGroup::MakeButtonsHolder() {
+  if (buttons) return false;
+  buttons = XUtil::NewSceneObject("buttons")->transform();
+  buttons->SetParent(transform(), false);
+  buttons->localPosition({0, 0, 0});
+  buttons->localScale({1, 1, 1});
+  return true;
+}
+
 void XUITabGroup::HideSampleAndAdopt() {
   sample->sceneObject()->SetActive(false);
-  if (!buttons) {
-    buttons = XUtil::NewSceneObject("buttons")->transform();
-    buttons->SetParent(transform(), false);
-    buttons->localPosition({0, 0, 0});
-    buttons->localScale({1, 1, 1});
-  } else {
-    UpdateTabList();
-  }
+  if (!MakeButtonsHolder()) UpdateTabList();
 }
 
 void XUITabGroup::MakeTab() {
   if (!sample) return;
   sample->sceneObject()->SetActive(false);
-  if (!buttons) {
-    buttons = XUtil::NewSceneObject("buttons")->transform();
-    buttons->SetParent(transform(), false);
-    buttons->localPosition({0, 0, 0});
-    buttons->localScale({1, 1, 1});
-  }
+  MakeButtonsHolder();
   tab_list.clear();
   for (int i = buttons->childCount() - 1; i >= 0; --i) {
     if (Engine::Ref<Engine::Transform> child = buttons->GetChild(i)) Engine::Destroy(child->sceneObject());

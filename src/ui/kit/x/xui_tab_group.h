@@ -81,4 +81,6 @@ class XUITabGroup : public XUIComponent {
  private:
   Engine::Ref<XUITabButton> Append(const std::string& name);
   void HideSampleAndAdopt();
+  // Creates the "buttons" holder when the group has none; true when it did.
+  bool MakeButtonsHolder();
 };

@@ -154,6 +154,31 @@ TEST_F(XUIProgressTest, ASlideTakesItsDurationEndsOnTheTargetAndRunsTheEndOnce) 
   EXPECT_EQ(x->cur_value, 100);
 }
 
+// A target below 0 is a target like any other. A slide moves max_value units
+// per slide_duration: in a range ending at 0 it cannot move, so it lands on
+// its target at the next frame instead of never.
+TEST_F(XUIProgressTest, ASlideBelowZeroReachesItsTargetAndEndsOnce) {
+  x->slide_duration = 1;
+  x->Init(-100, 100, false);
+  x->Set(-50);  // 100 units a second: half a second
+  Run(0.2);
+  EXPECT_GT(x->cur_value, -100);
+  EXPECT_LT(x->cur_value, -50);
+  EXPECT_EQ(ended, 0);
+  Run(0.5);
+  EXPECT_EQ(x->value(), -50);
+  EXPECT_EQ(ended, 1);
+
+  ended = 0;
+  x->Init(-100, 0, false);
+  x->Set(-50);
+  Run(0.1);
+  EXPECT_EQ(x->value(), -50);
+  EXPECT_EQ(ended, 1);
+  Run(1.0);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(XUIProgressTest, ThresholdsTintTheBarAndTheLabelByTheSmallestRateAtOrAboveTheFill) {
   const Color green(0, 1, 0, 1), yellow(1, 1, 0, 1), red(1, 0, 0, 1);
   x->rate_color_list = {{1.0f, green}, {0.6f, yellow}, {0.3f, red}};
