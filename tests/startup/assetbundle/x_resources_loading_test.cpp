@@ -20,7 +20,9 @@
 namespace {
 
 using Zov::Assetbundle::AssetType;
-using Zov::X::BundleInfo;
+// The X layer's bundle record (its neighbours in a unity batch name the
+// asset-bundle one BundleInfo).
+using XBundleInfo = Zov::X::BundleInfo;
 using Zov::X::XResources;
 
 class XResourcesLoadingTest : public ZovTest::LoopFixture {
@@ -43,9 +45,9 @@ class XResourcesLoadingTest : public ZovTest::LoopFixture {
   }
   // A catalogue entry; with `text` its bundle file holds "texts/hello" and is
   // marked cached, without it the file is missing.
-  std::shared_ptr<BundleInfo> Add(const std::string& name, const std::string& variant = "",
+  std::shared_ptr<XBundleInfo> Add(const std::string& name, const std::string& variant = "",
                                   std::vector<std::string> deps = {}, const char* text = nullptr) {
-    auto info = std::make_shared<BundleInfo>();
+    auto info = std::make_shared<XBundleInfo>();
     info->bundle_name = name;
     info->hash = *Engine::Hash128::Parse("0123456789abcdef0123456789abcdef");
     info->dependencies = deps;
