@@ -2,6 +2,7 @@
 #include "screens/guild/membership/command/ui_popup_guild_command.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -80,11 +81,16 @@ void CommandPopup::SetContent(std::shared_ptr<Zov::Data::Source::Packet::Account
 
 void CommandPopup::Command(int type) {
   Engine::Ref<CommandPopup> self(this);
-  Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103434), [self, type](Result result) {
-    if (!self || result != Result::Yes) return;
-    if (type < 0 || static_cast<size_t>(type) >= kGuildCommands.size()) return;
-    self->SendCommnad(kGuildCommands[static_cast<size_t>(type)].key);
-  });
+  // The answer is this opening's: a Yes that comes once the popup has closed,
+  // or has been opened again for another member, sends nothing.
+  Zov::UI::OpenMessageBoxYesNo(
+      "", ToLocalize(103434),
+      Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(*this),
+                                std::function<void(Result)>([self, type](Result result) {
+                                  if (!self || result != Result::Yes) return;
+                                  if (type < 0 || static_cast<size_t>(type) >= kGuildCommands.size()) return;
+                                  self->SendCommnad(kGuildCommands[static_cast<size_t>(type)].key);
+                                })));
 }
 
 void CommandPopup::SendCommnad(const std::string& command) {

@@ -96,5 +96,29 @@ TEST_F(GuildCommandTest, AMembersCommandNamesItAndNoSendsNothing) {
   EXPECT_NE(bodies.back().find(R"("target_account_id":null)"), std::string::npos) << bodies.back();
 }
 
+// The confirmation belongs to the opening that asked it: a Yes that comes
+// after the popup closed and was opened again for another member sends
+// nothing, neither to the first member nor to the second.
+TEST_F(GuildCommandTest, AYesAnsweredAfterThePopupWasOpenedAgainSendsNothing) {
+  auto popup = OpenPopup<GC::UiPopupGuildCommand>();
+  ASSERT_TRUE(popup);
+  auto first = std::make_shared<P::AccountSummary>();
+  first->account_id = "first";
+  popup->SetContent(first);
+  Tap(popup->buttonCommands[4]);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  popup->Close();
+  StepFrames(3);
+  auto again = OpenPopup<GC::UiPopupGuildCommand>();
+  ASSERT_TRUE(again);
+  auto second = std::make_shared<P::AccountSummary>();
+  second->account_id = "second";
+  again->SetContent(second);
+  TakeCalls();
+  ui->CloseLast(Result::Yes);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
 }  // namespace
 }  // namespace GuildCommandTest
