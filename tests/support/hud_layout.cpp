@@ -32,6 +32,31 @@ bool ShownBox(const Engine::Ref<Widgets::Widget>& widget, const Engine::Ref<Engi
   return true;
 }
 
+std::optional<Engine::Vector2> LinkScreenPoint(const Engine::Ref<Widgets::Label>& label, const std::string& url,
+                                               const Engine::Ref<Engine::Camera>& camera) {
+  if (!label || !camera) return std::nullopt;
+  // The link's middle along its first line: scanned in two-unit steps.
+  const Engine::Vector4 r = label->drawingDimensions();
+  const auto t = label->transform();
+  for (float y = r.w - 1.0f; y > r.y; y -= 2.0f) {
+    float first = 0, last = 0;
+    bool found = false;
+    for (float x = r.x + 1.0f; x < r.z; x += 2.0f) {
+      if (label->GetUrlAtPosition(t->TransformPoint(Engine::Vector3(x, y, 0))) != url) {
+        if (found) break;
+        continue;
+      }
+      if (!found) first = x;
+      found = true;
+      last = x;
+    }
+    if (!found) continue;
+    const Engine::Vector3 p = camera->WorldToScreenPoint(t->TransformPoint(Engine::Vector3((first + last) / 2, y, 0)));
+    return Engine::Vector2(p.x, p.y);
+  }
+  return std::nullopt;
+}
+
 std::string HudFrameName(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) {
   std::string name = frame->sceneObject()->name();
   const std::string clone = "(Clone)";

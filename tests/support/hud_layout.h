@@ -2,6 +2,7 @@
 // What a whole HUD shows wrongly on one screen: a drawn piece of one frame
 // over a piece of a frame beside it, or a drawn piece outside the safe area.
 // The look test and the start-up test both measure a HUD this way.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/widget.h"
+
+namespace Widgets {
+class Label;
+}
 
 namespace ZovTest {
 
@@ -25,6 +30,11 @@ struct HudScreen {
 // contents in place cuts nothing. False when nothing of it is left.
 bool ShownBox(const Engine::Ref<Widgets::Widget>& widget, const Engine::Ref<Engine::Camera>& camera, float& x0,
               float& y0, float& x1, float& y1);
+
+// Where on the screen (pixels from the bottom left) `label` draws its link
+// `url`: a point inside the link, none when the label draws no such link.
+std::optional<Engine::Vector2> LinkScreenPoint(const Engine::Ref<Widgets::Label>& label, const std::string& url,
+                                               const Engine::Ref<Engine::Camera>& camera);
 
 // A frame's name without the "(Clone)" its instances carry.
 std::string HudFrameName(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame);

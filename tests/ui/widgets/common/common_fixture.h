@@ -25,6 +25,7 @@
 #include "platform/engine/input.h"
 #include "platform/net/http.h"
 #include "support/fake_http_client.h"
+#include "support/hud_layout.h"
 #include "support/web_call_data.h"
 #include "support/recording_ui.h"
 #include "ui/framework/ui_facade_fixture.h"
@@ -113,6 +114,17 @@ class CommonFixture : public UiFacadeTest::Fixture {
     Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
     StepFrame(0.05);
     Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
+  }
+  // A finger down and up on the link `url` of `label`, where the label draws
+  // it: a tap on a coordinate or a name inside a line of text. Fails when the
+  // label draws no such link.
+  void TapLink(const Ref<Widgets::Label>& label, const std::string& url) {
+    const auto p = ZovTest::LinkScreenPoint(label, url, Zov::UI_::Root()->UiCamera);
+    ASSERT_TRUE(p) << "no link " << url << " drawn";
+    Engine::Input::BeginTouch(0, *p);
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, *p);
     StepFrames(3);
   }
   // A finger laid on `from` and drawn along the screen by `dy` units (up when

@@ -235,9 +235,7 @@ TEST_F(GuildMainTest, TheRecordsViewListsEveryRecordWithLinksForTheLocationKinds
   const std::string link = "[70A1FFFF][u][url=7:8]7:8[/url][/u][-]";
   EXPECT_EQ(Text(cell(3)->labelContents), "The guild facility at " + link + " and " + link + " was destroyed.");
   // Touching the link moves the field view there, in the own sector.
-  auto handler = cell(0)->labelContents->GetComponent<Zov::Scene::Ui::UiLabelClickEventHandler>();
-  ASSERT_TRUE(handler && handler->onClickEvent);
-  handler->onClickEvent(std::string("12:345"));
+  TapLink(cell(0)->labelContents, "12:345");
   ASSERT_EQ(shortcuts.size(), 1u);
   EXPECT_EQ(shortcuts[0].rfind("Zov.Shortcut.Node.SelectFieldPosition 12 345 ", 0), 0u) << shortcuts[0];
   // The record button and the close button both return to the menu.
