@@ -1,7 +1,6 @@
 #include "ui/content/occupation_planet/ui_popup_occupation_planet_status.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "data/records/occupation_planet_records.h"
 #include "data/tables/to_localize.h"
@@ -79,7 +78,9 @@ Engine::Ref<ScoreRow> ScoreRow::SetContent(const std::string& shortName, const s
                                            const std::string& guildMark, int64_t time) {
   X::SetLocalized(labelStaticTime, 103929);
   X::SetText(labelGuildName, ScoreGuildText(shortName, guildName));
-  X::SetIconGuildMark(spriteGuildMark, std::atoi(guildMark.c_str()));
+  // A mark that is no emblem index leaves none of the last guild's.
+  X::SetIconGuildMark(spriteGuildMark, std::string());
+  X::SetIconGuildMarkString(spriteGuildMark, guildMark);
   X::SetDHMSFromSeconds(labelTime, static_cast<double>(time));
   return Engine::Ref<ScoreRow>(this);
 }
@@ -144,12 +145,17 @@ Engine::Ref<ScorePopup> ScorePopup::SetContents(ScoreList& scores, int32_t occup
   ScoreShow(widgetTime, occupantGuildId > 0);
   ScoreShow(widgetOccupant, occupantGuildId > 0);
   ScoreShow(labelEmpty, occupantGuildId < 1);
+  // The popup is pooled: an occupant the list does not name shows nothing of
+  // the guild an earlier answer named.
+  X::SetText(labelTime, "");
+  X::SetText(labelOccupantName, "");
+  X::SetIconGuildMark(spriteOccupantMark, std::string());
   std::stable_sort(scores.begin(), scores.end(),
                    [](const auto& a, const auto& b) { return a.occupied_time > b.occupied_time; });
   for (const auto& score : scores) {
     if (occupantGuildId > 0 && score.guild_id == occupantGuildId) {
       X::SetDHMSFromSeconds(labelTime, static_cast<double>(score.occupied_time));
-      X::SetIconGuildMark(spriteOccupantMark, std::atoi(score.guild_emblem.c_str()));
+      X::SetIconGuildMarkString(spriteOccupantMark, score.guild_emblem);
       X::SetText(labelOccupantName, ScoreGuildText(score.guild_short_name, score.guild_name));
       continue;
     }

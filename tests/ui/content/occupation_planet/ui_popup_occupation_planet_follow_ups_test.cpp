@@ -128,6 +128,14 @@ TEST_F(PlanetFollowUpsTest, TheScoreShowsTheOccupantApartAndTheOthersLongestHeld
   EXPECT_EQ(score->labelEmpty->text(), ToLocalize(103930));
   EXPECT_FALSE(Shown(score->widgetOccupant));
   EXPECT_FALSE(Shown(score->widgetTime));
+
+  // An occupant the list does not name: the occupant part shows nothing of
+  // the guild it showed before.
+  score->SetContents(scores, 5);
+  EXPECT_TRUE(Shown(score->widgetOccupant));
+  EXPECT_EQ(score->labelOccupantName->text(), "");
+  EXPECT_EQ(score->labelTime->text(), "");
+  EXPECT_EQ(score->Rows().size(), 2u);
 }
 
 TEST_F(PlanetFollowUpsTest, ThePlanetListFillsTheReachedGradesInOrderEachWithEveryPlanetOfItsGrade) {
