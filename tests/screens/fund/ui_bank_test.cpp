@@ -30,6 +30,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
@@ -44,6 +45,7 @@
 #include "ui/kit/element_slider.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/framework/ui_tab_button.h"
+#include "support/log_capture.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace BankTest {
@@ -430,6 +432,70 @@ TEST_F(FundCentreTest, TheTabsFollowTheMenuAndATabRunsItsEventsShortcut) {
   StepFrames(3);
   EXPECT_EQ(runs, std::vector<int32_t>{3102});
   EXPECT_FALSE(shell->Back()) << "the shell never takes the back key";
+}
+
+// The tabs follow every menu the server sends while the centre is open:
+// equal fund orders keep the server's order, a shorter menu hides the tabs
+// it no longer needs and a longer one makes only the missing ones; the
+// player's tab stays chosen without its page opening again, and its mark
+// goes once the reward list leaves it out.
+TEST_F(FundCentreTest, EachMenuReordersTheTabsAndKeepsThePlayersTabWithoutOpeningItAgain) {
+  namespace P = Zov::Data::Source::Packet;
+  Zov::Table::Manager::event_base.dicData.Clear();
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(
+      R"([{"KEY":201,"_NAME":109101,"SORT_FUND":20,"UI_SHORTCUT":31},{"KEY":202,"_NAME":109101,"SORT_FUND":10,"UI_SHORTCUT":32},)"
+      R"({"KEY":203,"_NAME":109101,"SORT_FUND":10,"UI_SHORTCUT":33},{"KEY":204,"_NAME":109101,"SORT_FUND":30,"UI_SHORTCUT":34}])",
+      false));
+  answers["/api/user/account/fund/menu_reward"] =
+      R"({"status":0,"menu":["201","202","203"],"date":{},"reward":["203"],"menu_init":201})";
+  auto shell = Zov::UI_::OpenContent<F::UiFundCenter>(std::string("Fund"));
+  ASSERT_TRUE(shell);
+  Settle();
+  const auto ids = [&shell] {
+    std::vector<int32_t> out;
+    for (const auto& tab : shell->TabButtons()) out.push_back(tab->IdInTab());
+    return out;
+  };
+  const auto shownToggles = [&shell] {
+    size_t n = 0;
+    for (const auto& toggle : shell->TabToggles()) n += toggle && toggle->sceneObject()->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(ids(), (std::vector<int32_t>{202, 203, 201}));
+  Tap(shell->TabButtons()[1]->Toggle());
+  EXPECT_EQ(runs, std::vector<int32_t>{33});
+  EXPECT_TRUE(shell->TabButtons()[1]->IsNew());
+
+  struct Menu {
+    std::vector<std::string> events;
+    std::vector<int32_t> tabs;
+    int toggles;
+  };
+  for (const auto& menu : std::vector<Menu>{{{"203"}, {203}, 3}, {{"204", "203", "202", "201"}, {203, 202, 201, 204}, 4}}) {
+    SCOPED_TRACE(menu.events.size());
+    Zov::Data::Manager::UpdateSourceData(
+        {std::make_shared<P::FundCenterMenu>(menu.events, Zov::X::Dict<int64_t>{}, 0)});
+    StepFrames(3);
+    EXPECT_EQ(ids(), menu.tabs);
+    EXPECT_EQ(shownToggles(), menu.tabs.size());
+    EXPECT_EQ(shell->gridTopMenu->transform()->childCount(), menu.toggles)
+        << "toggles are made only when missing, never destroyed";
+    const auto& toggles = shell->TabToggles();
+    for (size_t i = 0; i < menu.tabs.size(); ++i) {
+      EXPECT_EQ(toggles[i]->IsToggle(), menu.tabs[i] == 203) << "the player's tab stays chosen";
+    }
+    EXPECT_EQ(runs, std::vector<int32_t>{33}) << "its page is not opened again";
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FundCenterReward>(std::vector<std::string>{"201"})});
+  StepFrames(3);
+  EXPECT_FALSE(shell->TabButtons()[1]->IsNew());
+  EXPECT_TRUE(shell->TabButtons()[2]->IsNew());
+
+  // Without the shortcut runner the tap says which seam is missing.
+  ZovTest::LogCapture log;
+  Zov::Scene::Ui::Content::HudSeamsOf().RunShortcutOfBaseKey = nullptr;
+  Tap(shell->TabButtons()[1]->Toggle());
+  EXPECT_TRUE(log.Contains("RunShortcutOfBaseKey")) << ::testing::PrintToString(log.Texts());
 }
 
 // A guide points at a fund tab through the scene look-up by its event id.

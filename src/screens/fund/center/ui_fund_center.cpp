@@ -14,6 +14,7 @@
 #include "net/protocol/fund/fund_center_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/grid.h"
@@ -51,6 +52,20 @@ const bool kFundCenterTypes = [] {
 
 Engine::Ref<Zov::Scene::Ui::UiTabButton> FundTabOf(const Engine::Ref<DevKit_::Toggle_::ElementToggle>& toggle) {
   return toggle ? toggle->GetComponent<Zov::Scene::Ui::UiTabButton>() : Engine::Ref<Zov::Scene::Ui::UiTabButton>();
+}
+
+// Every tab toggle of the strip, the hidden ones too: the group itself lists
+// only those shown, and a longer menu shows the hidden ones again before it
+// makes any, so the strip never grows past its longest menu.
+std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>> FundStripToggles(DevKit_::ToggleGroup_::ElementToggleGroup& group) {
+  std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>> toggles;
+  const auto t = group.transform();
+  for (int i = 0; t && i < t->childCount(); ++i) {
+    if (auto toggle = t->GetChild(i)->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>()) {
+      toggles.push_back(toggle);
+    }
+  }
+  return toggles;
 }
 
 }  // namespace
@@ -113,11 +128,12 @@ void FundShell::BuildTabs() {
   if (!menu || !menu->EventIds || menu->EventIds->empty() || !togglegroupTopMenu) return;
   const auto order = FundCenterTabOrder(*menu->EventIds);
   const int n = static_cast<int>(order.size());
-  const int have = static_cast<int>(togglegroupTopMenu->Toggles().size());
+  auto toggles = FundStripToggles(*togglegroupTopMenu.Get());
+  const int have = static_cast<int>(toggles.size());
   if (have < n && uiframeTapButtonSample && uiframeTapButtonSample->Toggle()) {
     togglegroupTopMenu->CreateAndAddToggle(uiframeTapButtonSample->Toggle(), n - have);
+    toggles = FundStripToggles(*togglegroupTopMenu.Get());
   }
-  const auto& toggles = togglegroupTopMenu->Toggles();
   for (size_t i = static_cast<size_t>(n); i < toggles.size(); ++i) {
     if (toggles[i]) toggles[i]->sceneObject()->SetActive(false);
   }
@@ -177,8 +193,8 @@ void FundShell::OnTabChange(int index, bool on) {
 void FundShell::SetContent(int32_t eventId) {
   const auto* row = Zov::Table::Manager::event_base.GetItem(eventId);
   if (!row) return;
-  auto& hud = Zov::Scene::Ui::Content::HudSeamsOf();
-  const bool ran = hud.RunShortcutOfBaseKey && hud.RunShortcutOfBaseKey(row->UI_SHORTCUT);
+  const auto& run = Zov::Scene::Ui::Content::HudSeamsOf().RunShortcutOfBaseKey;
+  const bool ran = Engine::SeamInstalled("HudSeamsOf().RunShortcutOfBaseKey", run) && run(row->UI_SHORTCUT);
   if (!ran) Zov::UI::ShowToastMessage(ToLocalize(kTextNoShortcut));
 }
 
