@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -335,6 +336,15 @@ TEST_F(InvestPopupTest, CreditsSpentWhileThePopupIsOpenStopTheDepositWithTheMiss
   EXPECT_TRUE(TakeCalls().empty()) << "nothing is sent";
   EXPECT_EQ(ui->BoxMessages(), V{"You need 500 more credits."});
   EXPECT_TRUE(popup->IsOpened());
+}
+
+// A deposit time at the end of its type (a bad record) still opens the
+// running deposit: its start is held at the range's end, not wrapped.
+TEST_F(InvestPopupTest, ADepositTimeAtTheEndOfItsRangeStillShowsTheRunningDeposit) {
+  auto popup = OpenFromSlot(Running(2, kNow + 61, std::numeric_limits<int64_t>::min(), 999), 0);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->widgetInfo->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(popup->labelRemainTime->text(), "00:01:00");
 }
 
 TEST_F(InvestPopupTest, TheRunningDepositCountsDownAndAnEarlyWithdrawalSendsNoRewardRefresh) {

@@ -183,7 +183,7 @@ void InvestPopup::SetContens(int32_t eventId, eType mode, const P::FundBankProdu
     InvestShow(widgetInfo, true);
     InvestShow(widgetInvest, false);
     const int64_t end = Engine::TimeSpan::SaturatedTicksOfSeconds(product.END_TIME);
-    const int64_t start = Engine::TimeSpan::SaturatedTicksOfSeconds(product.END_TIME - product.TIME);
+    const int64_t start = Engine::TimeSpan::SaturatedTicksOfSeconds(Zov::Number::Subtract(product.END_TIME, product.TIME));
     if (progressbarRemainTime) progressbarRemainTime->SetMinMax(start, end);
     ShowRemaining(start, end);
     const int64_t left = end - Vantel::Utility::Timer::SynchronizedTick();
