@@ -15,6 +15,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
@@ -131,6 +132,22 @@ TEST_F(FleetSlotTest, EntriesFollowTheFleetListAndSlideUpWhenOneComesHome) {
   EXPECT_FALSE(panel->FindSceneObject("FleetSlot", "-1"));
   EXPECT_FALSE(panel->FindSceneObject("FleetSlot", "3"));
   EXPECT_FALSE(panel->FindSceneObject("FleetSlot", "x"));
+}
+
+// The slide runs for its duration and then lets go of the frame loop.
+TEST_F(FleetSlotTest, TheSlideEndsItsFrameCallbackWithItsPeriod) {
+  auto panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  panel->repositionDuration = 3.0f;
+  // A fleet at its target: no time bar of its own runs.
+  Fleets({Fleet("a", Command::FIELD_OCCUPATION_EVENT)});
+  StepFrames(2);
+  ASSERT_EQ(panel->ActivatedUiFleets().size(), 1u);
+  for (int i = 0; i < 20; ++i) StepFrame(0.1);
+  const size_t sliding = Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update);
+  for (int i = 0; i < 20; ++i) StepFrame(0.1);
+  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), sliding - 1);
+  EXPECT_EQ(panel->ActivatedUiFleets()[0]->transform()->localPosition().y, 0.0f);
 }
 
 // The store emptied while the panel was closed (a new session starts from an
