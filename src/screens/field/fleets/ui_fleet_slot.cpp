@@ -10,6 +10,7 @@
 #include "data/store/data_helper.h"
 #include "data/store/manager.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
@@ -48,8 +49,8 @@ struct UiFleetSlot::Bindings {
 };
 
 bool& UiFleetSlot::IsFoldedState() {
-  static bool folded = false;
-  return folded;
+  static Engine::ResettableStatic<bool> folded("Zov.Scene.Ui.Content.Field.Main.UiFleetSlot._isFolded");
+  return *folded;
 }
 
 UiFleetSlot::UiFleetSlot(const UiFleetSlot& other)

@@ -134,6 +134,14 @@ TEST_F(FleetSlotTest, EntriesFollowTheFleetListAndSlideUpWhenOneComesHome) {
   EXPECT_FALSE(panel->FindSceneObject("FleetSlot", "x"));
 }
 
+// One fold state for the process, which the statics' reset brings back to
+// unfolded like every other static manager's state.
+TEST(FleetSlotFoldState, TheStaticsResetUnfoldsIt) {
+  UiFleetSlot::IsFoldedState() = true;
+  Engine::StaticReset::ResetAll();
+  EXPECT_FALSE(UiFleetSlot::IsFoldedState());
+}
+
 // The slide runs for its duration and then lets go of the frame loop.
 TEST_F(FleetSlotTest, TheSlideEndsItsFrameCallbackWithItsPeriod) {
   auto panel = OpenPanel();
