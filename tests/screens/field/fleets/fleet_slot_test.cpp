@@ -20,6 +20,8 @@
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "data/store/local/local_seams.h"
+#include "screens/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "screens/field/fleets/ui_fleet.h"
 #include "screens/field/fleets/ui_fleet_slot.h"
 #include "screens/field/fleets/ui_popup_assemble_list.h"
@@ -46,7 +48,7 @@ class FleetSlotTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFleetSlot", "MessageBox"});
+    Open({"UiFleetSlot", "MessageBox", "UiFieldUseFleetBoostOrReturnItem"});
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"4"}])", false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     UiFleetSlot::IsFoldedState() = false;
@@ -325,6 +327,56 @@ TEST_F(FleetSlotTest, ACommandChangeWhileUnfoldedSlidesTheRowAwayAndBack) {
   EXPECT_EQ(entry->uiframeUnfold->labelAction->text(), ToLocalize(103048));
   for (int i = 0; i < 4; ++i) StepFrame(0.1);
   EXPECT_EQ(entry->transform()->Find("foldingRoot")->localPosition().x, fold->to.x) << "back in place";
+}
+
+// Folded, the row is not on screen: a command change rewrites it at once,
+// with no slide away and back.
+TEST_F(FleetSlotTest, WhileFoldedACommandChangeRewritesTheRowAtOnce) {
+  Fleets({Fleet("a", Command::RESOURCE_PLANET_DEPART)});
+  auto panel = OpenPanel();
+  auto entry = panel->ActivatedUiFleets().at(0);
+  for (int i = 0; i < 10; ++i) StepFrame(0.1);
+  Tap(panel->toggleFold);
+  for (int i = 0; i < 10; ++i) StepFrame(0.1);
+  ASSERT_TRUE(entry->IsFolded());
+  EXPECT_EQ(entry->uiframeUnfold->labelAction->text(), ToLocalize(100396));
+  Fleets({Fleet("a", Command::RESOURCE_PLANET_HARVEST_EVENT)});
+  EXPECT_EQ(entry->uiframeUnfold->labelAction->text(), ToLocalize(103048));
+  EXPECT_TRUE(entry->IsFolded());
+}
+
+// The speed-up opens the boost popup for the fleet the entry shows; a rally
+// under way shows its status on the guild battle page.
+TEST_F(FleetSlotTest, TheSpeedUpOpensTheBoostPopupAndARallyUnderWayTheGuildBattle) {
+  std::vector<std::string> nodes;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode = [&nodes](const std::string& node, bool, std::function<void()>) {
+    nodes.push_back(node);
+  };
+  // The boost popup counts on the progress bar's clock too.
+  XDateTime::Init(XDateTime::EpochToDateTime(kNow));
+  auto panel = OpenPanel();
+  Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART, kNow - 10, kNow + 70)});
+  for (int i = 0; i < 6; ++i) StepFrame(0.1);
+  Tap(Row(panel->ActivatedUiFleets().at(0))->buttonAction);
+  StepFrames(25);
+  auto boost = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem>();
+  ASSERT_TRUE(boost && boost->IsOpened());
+  EXPECT_EQ(boost->entity_id, "e-a");
+  EXPECT_EQ(boost->end_time, XDateTime::EpochToDateTime(kNow + 70));
+  EXPECT_TRUE(nodes.empty());
+  boost->Close();
+  StepFrames(25);
+
+  auto rally = Fleet("r", Command::ASSEMBLE_JOIN_DEPART);
+  rally.is_assemble = true;
+  Fleets({rally});
+  for (int i = 0; i < 6; ++i) StepFrame(0.1);
+  TakeCalls();
+  Tap(Row(panel->ActivatedUiFleets().at(0))->buttonAction);
+  Settle();
+  EXPECT_EQ(nodes, std::vector<std::string>{UiFleet::kGuildBattleNode});
+  EXPECT_TRUE(TakeCalls().empty()) << "no wait list is asked for a rally under way";
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode = nullptr;
 }
 
 TEST_F(FleetSlotTest, TimeModeEndsOnItsOwnAndAPassedEndFillsTheBar) {
