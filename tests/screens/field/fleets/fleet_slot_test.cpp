@@ -183,6 +183,23 @@ TEST_F(FleetSlotTest, EntriesOfTheLastOpeningDoNotSlideAwayBeforeThePlayerWhenTh
   EXPECT_EQ(again->PooledCount(), 2u) << "each entry goes back once";
 }
 
+// Closed, the panel still follows the fleet list: a fleet sent out meanwhile
+// has its entry, on its row, before the panel opens again.
+TEST_F(FleetSlotTest, AFleetSentWhileThePanelIsClosedHasItsEntryAtTheNextOpening) {
+  Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART)});
+  auto panel = OpenPanel();
+  ASSERT_EQ(Ids(panel), std::vector<std::string>{"a"});
+  panel->Close();
+  StepFrames(2);
+  Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART), Fleet("b", Command::SCOUT_DEPART)});
+  EXPECT_EQ(Ids(panel), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(panel->labelSlot->text(), "2/4");
+  auto again = OpenPanel();
+  ASSERT_EQ(again, panel);
+  EXPECT_EQ(Ids(again), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Y(again->ActivatedUiFleets()[1]), -static_cast<float>(again->FleetUiHeight()));
+}
+
 TEST_F(FleetSlotTest, TheFoldIsRememberedAcrossPanelsAndFoldsEveryEntry) {
   Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART), Fleet("b", Command::FIELD_OCCUPATION_EVENT)});
   auto panel = OpenPanel();
