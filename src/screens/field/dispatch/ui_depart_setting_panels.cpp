@@ -48,6 +48,7 @@ using Action = UiDepartSetting::EActionType;
 const bool kPanelTypes = [] {
   Engine::TemplateTypes::Register<Slot>(Slot::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("uiframeCaptain", &Slot::uiframeCaptain)
       .Field("widgetEmptySlot", &Slot::widgetEmptySlot)
       .Field("labelEmptyTitle", &Slot::labelEmptyTitle)
       .Field("labelEmptyDesc", &Slot::labelEmptyDesc)
@@ -108,7 +109,7 @@ void RunStationBuff(int32_t kind, bool unfolded) {
 
 void Slot::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(widgetEmptySlot), v(labelEmptyTitle), v(labelEmptyDesc), v(labelHeroName), v(captainSlot), v(SpriteIcon);
+  v(uiframeCaptain), v(widgetEmptySlot), v(labelEmptyTitle), v(labelEmptyDesc), v(labelHeroName), v(captainSlot), v(SpriteIcon);
   v(widgetDetail), v(spriteSkill), v(labelLevel), v(spriteRate), v(widgetStarRoot), v(buttonCaptainInfo);
   v(widgetLock), v(labelLockDesc);
   for (auto& star : spriteStar) v(star);
@@ -116,6 +117,7 @@ void Slot::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void Slot::Awake() {
   UiFrame::Awake();
+  if (!uiframeCaptain) uiframeCaptain = Engine::Ref<Slot>(this);
   // A slot that carries its own button reports its taps as a selection.
   if (auto own = sceneObject()->GetComponent<Widgets::Button>()) {
     Engine::Ref<Slot> self(this);

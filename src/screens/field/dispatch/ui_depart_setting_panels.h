@@ -45,6 +45,8 @@ class UiFrameDepartSelectedCaptainItem : public Vantel::Framework::UI::UiFrame, 
   UiFrameDepartSelectedCaptainItem() = default;
   UiFrameDepartSelectedCaptainItem(const UiFrameDepartSelectedCaptainItem&) = default;
 
+  // The slot itself, as its owner's template names it; itself when unset.
+  Engine::Ref<UiFrameDepartSelectedCaptainItem> uiframeCaptain;
   Engine::Ref<Widgets::Widget> widgetEmptySlot;
   Engine::Ref<XUILabel> labelEmptyTitle;
   Engine::Ref<XUILabel> labelEmptyDesc;

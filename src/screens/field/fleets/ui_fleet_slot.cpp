@@ -10,6 +10,7 @@
 #include "data/store/data_helper.h"
 #include "data/store/manager.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
@@ -48,8 +49,8 @@ struct UiFleetSlot::Bindings {
 };
 
 bool& UiFleetSlot::IsFoldedState() {
-  static bool folded = false;
-  return folded;
+  static Engine::ResettableStatic<bool> folded("Zov.Scene.Ui.Content.Field.Main.UiFleetSlot._isFolded");
+  return *folded;
 }
 
 UiFleetSlot::UiFleetSlot(const UiFleetSlot& other)
@@ -237,8 +238,11 @@ void UiFleetSlot::Reposition() {
   const double startTime = UnscaledNow();
   const double duration = repositionDuration;
   auto done = std::make_shared<bool>(false);
-  _disposableResposition = Rx::EveryUpdate().Subscribe([moves, startTime, duration, done](const int64_t&) {
-    if (*done) return;
+  // The frame after the one that set the targets ends the stream, so the
+  // slide lets go of the frame loop once its period is over.
+  const auto sliding = [done](const int64_t&) { return !*done; };
+  _disposableResposition = Rx::EveryUpdate().TakeWhile(sliding).Subscribe([moves, startTime, duration,
+                                                                          done](const int64_t&) {
     const double elapsed = UnscaledNow() - startTime;
     const bool finished = duration <= 0.0 || elapsed >= duration;
     const float rate = finished ? 1.0f : static_cast<float>(std::clamp(elapsed / duration, 0.0, 1.0));

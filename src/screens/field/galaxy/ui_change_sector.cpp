@@ -172,16 +172,19 @@ void UiChangeSector::InitializePage() {
       EventBind::OpenAndClose);
 }
 
+// Every row goes back to the pool, hidden; the pool keeps them for the next
+// opening's list.
 void UiChangeSector::OnClose() {
   if (_selectSectorItemPool) _selectSectorItemPool->PushAll();
   _activatedSelectSectorItems.clear();
-  _selectSectorItemPool.reset();
   UiPageForZov::OnClose();
 }
 
 void UiChangeSector::SetContent(const std::string& itemId) {
   _itemId = itemId;
-  if (uiframeSelectSectorItem) {
+  // One pool for the page's life: a pool made anew would leave the rows of
+  // the last one on the table, shown beside the new list's or hidden for good.
+  if (!_selectSectorItemPool && uiframeSelectSectorItem) {
     _selectSectorItemPool = std::make_unique<Utility::UiFrameItemPool<UiSelectSectorItem>>(uiframeSelectSectorItem);
   }
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::GalaxyInfoList>(), LockType::None);

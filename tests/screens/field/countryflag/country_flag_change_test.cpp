@@ -10,6 +10,9 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/engine/transform.h"
 #include "screens/field/countryflag/ui_country_flag_change.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -77,6 +80,42 @@ TEST_F(CountryFlagTest, AnEmptyOrUnknownCodeSelectsTheFirstFlagAndTheGreyButtonS
   EXPECT_TRUE(Grey(page));
   Tap(page->buttonFlagUse);
   EXPECT_EQ(picked, std::vector<std::string>{"KR"});
+}
+
+// A long list: the chosen flag is brought into view, the first rows at the
+// front of the list and the last rows at its back rather than centred.
+TEST_F(CountryFlagTest, TheChosenFlagIsBroughtIntoViewAtTheFrontTheBackOrTheCentre) {
+  std::string rows = "[";
+  for (int i = 0; i < 80; ++i) {
+    rows += (i ? "," : "") + std::string(R"({"KEY":)") + std::to_string(i + 1) + R"(,"CODE":"C)" + std::to_string(i) +
+            R"("})";
+  }
+  ASSERT_TRUE(TTable::Manager::country.LoadTable(rows + "]", false));
+  // Where the flag stands in the list's view: its height above the view's
+  // centre, as a share of half the view.
+  auto place = [](const Ref<UiCountryFlagChange>& page, size_t index) {
+    auto panel = page->uiscrollview->sceneObject()->template GetComponent<Widgets::Panel>();
+    const auto clip = panel->finalClipRegion();
+    const auto at = panel->transform()->InverseTransformPoint(page->Items().at(index)->transform()->position());
+    return (at.y - clip.y) / (clip.w / 2);
+  };
+  struct Case {
+    const char* code;
+    size_t index;
+    float low, high;  // the flag's place, within these
+  };
+  const Case cases[] = {{"C1", 1, 0.3f, 1.0f}, {"C78", 78, -1.0f, -0.3f}, {"C40", 40, -0.3f, 0.3f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto page = OpenPage(c.code);
+    ASSERT_EQ(page->Items().size(), 80u);
+    EXPECT_EQ(page->SelectFlagCode(), c.code);
+    const float at = place(page, c.index);
+    EXPECT_GE(at, c.low);
+    EXPECT_LE(at, c.high);
+    page->Close();
+    StepFrames(3);
+  }
 }
 
 }  // namespace

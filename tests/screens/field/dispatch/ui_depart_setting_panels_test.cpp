@@ -56,6 +56,7 @@ TEST_F(DepartPanelsTest, TheCaptainSlotIsLockedEmptyOrShowsItsCaptain) {
   Post({std::make_shared<P::Heroes>(std::vector<P::hero>{rin})});
   auto slot = OpenFrame<UiFrameDepartSelectedCaptainItem>();
   ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->uiframeCaptain, slot);
 
   // Not opened: the lock alone, with the level that opens it, whatever the key.
   slot->Set("h_rin_3", false);
@@ -157,8 +158,9 @@ TEST_F(DepartPanelsTest, TheDepartureInfoShowsTheCostOrTheLoadingCapacity) {
 }
 
 // The ship count's button asks for the station buffs a departing fleet may
-// take, with the departure count's category unfolded.
-TEST_F(DepartPanelsTest, TheShipCountOpensTheDepartureBuffsUnfoldedAtTheDepartureCount) {
+// take, with the departure count's category unfolded; the target panel's buff
+// button for all of them, folded.
+TEST_F(DepartPanelsTest, TheShipCountAndTheBuffButtonOpenTheDepartureBuffs) {
   std::vector<std::pair<std::string, std::vector<std::string>>> runs;
   Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [&runs](const std::string& node,
                                                                       const std::vector<std::string>& values) {
@@ -170,10 +172,18 @@ TEST_F(DepartPanelsTest, TheShipCountOpensTheDepartureBuffsUnfoldedAtTheDepartur
   info->Set(40, 100, 0, Action::normal, 0, nullptr);
   StepFrames(2);
   Tap(info->label_count);
+  // The target panel's buff button: every departure buff, folded.
+  auto target = OpenFrame<UiDepartSettingTargetInfo>();
+  ASSERT_TRUE(target);
+  target->Initialize();
+  StepFrames(2);
+  Tap(target->BtnBuff->button);
   Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = nullptr;
-  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].first, UiDepartSettingDepartInfo::kStationBuffNode);
   EXPECT_EQ(runs[0].second, (std::vector<std::string>{"10", "Depart", "1"}));
+  EXPECT_EQ(runs[1].first, UiDepartSettingDepartInfo::kStationBuffNode);
+  EXPECT_EQ(runs[1].second, (std::vector<std::string>{"0", "Depart", "0"}));
 }
 
 TEST_F(DepartPanelsTest, TheTargetInfoTellsTheOutcomeOrTheRallyNote) {

@@ -15,10 +15,13 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "data/store/local/local_seams.h"
+#include "screens/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "screens/field/fleets/ui_fleet.h"
 #include "screens/field/fleets/ui_fleet_slot.h"
 #include "screens/field/fleets/ui_popup_assemble_list.h"
@@ -45,7 +48,7 @@ class FleetSlotTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFleetSlot", "MessageBox"});
+    Open({"UiFleetSlot", "MessageBox", "UiFieldUseFleetBoostOrReturnItem"});
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"4"}])", false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     UiFleetSlot::IsFoldedState() = false;
@@ -133,6 +136,30 @@ TEST_F(FleetSlotTest, EntriesFollowTheFleetListAndSlideUpWhenOneComesHome) {
   EXPECT_FALSE(panel->FindSceneObject("FleetSlot", "x"));
 }
 
+// One fold state for the process, which the statics' reset brings back to
+// unfolded like every other static manager's state.
+TEST(FleetSlotFoldState, TheStaticsResetUnfoldsIt) {
+  UiFleetSlot::IsFoldedState() = true;
+  Engine::StaticReset::ResetAll();
+  EXPECT_FALSE(UiFleetSlot::IsFoldedState());
+}
+
+// The slide runs for its duration and then lets go of the frame loop.
+TEST_F(FleetSlotTest, TheSlideEndsItsFrameCallbackWithItsPeriod) {
+  auto panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  panel->repositionDuration = 3.0f;
+  // A fleet at its target: no time bar of its own runs.
+  Fleets({Fleet("a", Command::FIELD_OCCUPATION_EVENT)});
+  StepFrames(2);
+  ASSERT_EQ(panel->ActivatedUiFleets().size(), 1u);
+  for (int i = 0; i < 20; ++i) StepFrame(0.1);
+  const size_t sliding = Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update);
+  for (int i = 0; i < 20; ++i) StepFrame(0.1);
+  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), sliding - 1);
+  EXPECT_EQ(panel->ActivatedUiFleets()[0]->transform()->localPosition().y, 0.0f);
+}
+
 // The store emptied while the panel was closed (a new session starts from an
 // empty store, with no change to tell): as the panel opens again, none of its
 // last opening's entries shows, sliding away or not; they are back in the
@@ -154,6 +181,23 @@ TEST_F(FleetSlotTest, EntriesOfTheLastOpeningDoNotSlideAwayBeforeThePlayerWhenTh
   EXPECT_EQ(again->PooledCount(), 2u);
   for (int i = 0; i < 30; ++i) StepFrame(0.1);
   EXPECT_EQ(again->PooledCount(), 2u) << "each entry goes back once";
+}
+
+// Closed, the panel still follows the fleet list: a fleet sent out meanwhile
+// has its entry, on its row, before the panel opens again.
+TEST_F(FleetSlotTest, AFleetSentWhileThePanelIsClosedHasItsEntryAtTheNextOpening) {
+  Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART)});
+  auto panel = OpenPanel();
+  ASSERT_EQ(Ids(panel), std::vector<std::string>{"a"});
+  panel->Close();
+  StepFrames(2);
+  Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART), Fleet("b", Command::SCOUT_DEPART)});
+  EXPECT_EQ(Ids(panel), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(panel->labelSlot->text(), "2/4");
+  auto again = OpenPanel();
+  ASSERT_EQ(again, panel);
+  EXPECT_EQ(Ids(again), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Y(again->ActivatedUiFleets()[1]), -static_cast<float>(again->FleetUiHeight()));
 }
 
 TEST_F(FleetSlotTest, TheFoldIsRememberedAcrossPanelsAndFoldsEveryEntry) {
@@ -300,6 +344,56 @@ TEST_F(FleetSlotTest, ACommandChangeWhileUnfoldedSlidesTheRowAwayAndBack) {
   EXPECT_EQ(entry->uiframeUnfold->labelAction->text(), ToLocalize(103048));
   for (int i = 0; i < 4; ++i) StepFrame(0.1);
   EXPECT_EQ(entry->transform()->Find("foldingRoot")->localPosition().x, fold->to.x) << "back in place";
+}
+
+// Folded, the row is not on screen: a command change rewrites it at once,
+// with no slide away and back.
+TEST_F(FleetSlotTest, WhileFoldedACommandChangeRewritesTheRowAtOnce) {
+  Fleets({Fleet("a", Command::RESOURCE_PLANET_DEPART)});
+  auto panel = OpenPanel();
+  auto entry = panel->ActivatedUiFleets().at(0);
+  for (int i = 0; i < 10; ++i) StepFrame(0.1);
+  Tap(panel->toggleFold);
+  for (int i = 0; i < 10; ++i) StepFrame(0.1);
+  ASSERT_TRUE(entry->IsFolded());
+  EXPECT_EQ(entry->uiframeUnfold->labelAction->text(), ToLocalize(100396));
+  Fleets({Fleet("a", Command::RESOURCE_PLANET_HARVEST_EVENT)});
+  EXPECT_EQ(entry->uiframeUnfold->labelAction->text(), ToLocalize(103048));
+  EXPECT_TRUE(entry->IsFolded());
+}
+
+// The speed-up opens the boost popup for the fleet the entry shows; a rally
+// under way shows its status on the guild battle page.
+TEST_F(FleetSlotTest, TheSpeedUpOpensTheBoostPopupAndARallyUnderWayTheGuildBattle) {
+  std::vector<std::string> nodes;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode = [&nodes](const std::string& node, bool, std::function<void()>) {
+    nodes.push_back(node);
+  };
+  // The boost popup counts on the progress bar's clock too.
+  XDateTime::Init(XDateTime::EpochToDateTime(kNow));
+  auto panel = OpenPanel();
+  Fleets({Fleet("a", Command::MONSTER_BATTLE_DEPART, kNow - 10, kNow + 70)});
+  for (int i = 0; i < 6; ++i) StepFrame(0.1);
+  Tap(Row(panel->ActivatedUiFleets().at(0))->buttonAction);
+  StepFrames(25);
+  auto boost = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem>();
+  ASSERT_TRUE(boost && boost->IsOpened());
+  EXPECT_EQ(boost->entity_id, "e-a");
+  EXPECT_EQ(boost->end_time, XDateTime::EpochToDateTime(kNow + 70));
+  EXPECT_TRUE(nodes.empty());
+  boost->Close();
+  StepFrames(25);
+
+  auto rally = Fleet("r", Command::ASSEMBLE_JOIN_DEPART);
+  rally.is_assemble = true;
+  Fleets({rally});
+  for (int i = 0; i < 6; ++i) StepFrame(0.1);
+  TakeCalls();
+  Tap(Row(panel->ActivatedUiFleets().at(0))->buttonAction);
+  Settle();
+  EXPECT_EQ(nodes, std::vector<std::string>{UiFleet::kGuildBattleNode});
+  EXPECT_TRUE(TakeCalls().empty()) << "no wait list is asked for a rally under way";
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode = nullptr;
 }
 
 TEST_F(FleetSlotTest, TimeModeEndsOnItsOwnAndAPassedEndFillsTheBar) {

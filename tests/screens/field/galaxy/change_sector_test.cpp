@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/text/string_format.h"
@@ -17,6 +18,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
+#include "platform/widgets/table.h"
+#include "platform/engine/transform.h"
 #include "screens/field/galaxy/ui_change_sector.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -60,6 +63,19 @@ class ChangeSectorTest : public CommonWidgetsTest::CommonFixture {
   static Ref<CS::UiSectorInfo> Shown(const Ref<CS::UiSelectSectorItem>& row) {
     return row->uiframeMySectorInfo->sceneObject()->activeSelf() ? row->uiframeMySectorInfo : row->uiframeOtherSectorInfo;
   }
+  // The rows under the table: all of them, and those shown.
+  static std::pair<int, int> RowObjects(const Ref<CS::UiChangeSector>& page) {
+    int all = 0, shown = 0;
+    const auto table = page->tableSectorRoot->transform();
+    for (int i = 0; i < table->childCount(); ++i) {
+      const auto child = table->GetChild(i);
+      if (!child->sceneObject()->template GetComponent<CS::UiSelectSectorItem>()) continue;
+      if (child->sceneObject() == page->uiframeSelectSectorItem->sceneObject()) continue;
+      ++all;
+      if (child->sceneObject()->activeSelf()) ++shown;
+    }
+    return {all, shown};
+  }
   int backToLogin = 0;
 };
 
@@ -91,12 +107,32 @@ TEST_F(ChangeSectorTest, TheGalaxyListFillsOneRowPerSectorInTheServersOrder) {
   }
   EXPECT_TRUE(rows[0]->uiframeOtherSectorInfo->widgetPossible->sceneObject()->activeSelf());
   EXPECT_TRUE(rows[2]->uiframeOtherSectorInfo->widgetImpossible->sceneObject()->activeSelf());
-  // A new list reuses the rows.
+}
+
+// The page given content again while open (the shortcut reaching an open
+// page), and closed and opened again: each new list takes its rows from the
+// ones already made, and no row of an earlier list stays on the table.
+TEST_F(ChangeSectorTest, ANewListOrOpeningReusesTheRowsAndShowsNoneOfTheLastList) {
+  auto page = OpenPage();
+  ASSERT_EQ(page->Rows().size(), 3u);
+  EXPECT_EQ(RowObjects(page), std::make_pair(3, 3));
+
   answers[kList] = R"({"status":0,"server_list":[{"server_id":14,"server_name":"Deneb","condition":1}]})";
-  page->SetContent("item-7");
+  page->SetContent("item-8");
   Settle();
   ASSERT_EQ(page->Rows().size(), 1u);
   EXPECT_EQ(Shown(page->Rows()[0])->labelSever->text(), "Deneb#14");
+  EXPECT_EQ(page->ItemId(), "item-8");
+  EXPECT_EQ(RowObjects(page), std::make_pair(3, 1)) << "one row shown, taken from the three made";
+
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    page->Close();
+    StepFrames(3);
+    page = OpenPage();
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(RowObjects(page), std::make_pair(3, 1)) << "no new rows for a list the made ones hold";
+  }
 }
 
 TEST_F(ChangeSectorTest, AnAcceptedMoveGoesBackThroughTheLoginAndARefusedOneStays) {

@@ -5,7 +5,9 @@
 // field camera to that sector. Lines and tiles come back from their pools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "screens/field/galaxy/ui_change_sector.h"
 #include "screens/field/galaxy/ui_galaxy_map.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/element_button.h"
@@ -39,7 +42,7 @@ class GalaxyMapTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiGalaxyMap"});
+    Open({"UiGalaxyMap", "UiChangeSector"});
     // x from 0 to 3, y from 0 to 2; sector 9 has no row.
     ASSERT_TRUE(TTable::Manager::server_list.LoadTable(
         R"([{"KEY":1,"POS_X":0,"POS_Y":0,"IMG":" sector_a "},{"KEY":2,"POS_X":2,"POS_Y":1,"IMG":"sector_b"},
@@ -110,13 +113,28 @@ TEST_F(GalaxyMapTest, TilesStandOnTheDiamondGridWithTheirMarks) {
   page->sliderZoom->SetValue(100, true);
   EXPECT_NEAR(page->transformScrollRoot->localScale().x, 1.0f, 1e-5);
 
-  // A new list reuses the tiles; a reopened page its lines.
-  Zov::Data::Manager::UpdateSourceData(
-      {std::make_shared<P::ServerInfos>(std::vector<P::ServerInfo>(Zov::Data::Manager::Field::ServerInfos()->begin(),
-                                                                   Zov::Data::Manager::Field::ServerInfos()->end()))});
+  // A new list, in another order, reuses the three tiles, each set whole for
+  // the sector it now shows.
+  auto tiles = [&page] {
+    std::set<const G::UiSector*> out;
+    for (const auto& tile : page->ActivatedSectors()) out.insert(tile.Get());
+    return out;
+  };
+  const auto before = tiles();
+  std::vector<P::ServerInfo> reversed(Zov::Data::Manager::Field::ServerInfos()->begin(),
+                                      Zov::Data::Manager::Field::ServerInfos()->end());
+  std::reverse(reversed.begin(), reversed.end());
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(reversed)});
   StepFrames(2);
-  EXPECT_EQ(page->ActivatedSectors().size(), 3u);
-  EXPECT_TRUE(Tile(page, 1) == home || Tile(page, 2) == home || Tile(page, 3) == home);
+  EXPECT_EQ(tiles(), before);
+  auto war = Tile(page, 2), calm = Tile(page, 3);
+  ASSERT_TRUE(war && calm);
+  EXPECT_EQ(war->labelServer->text(), "Alpha #2");
+  EXPECT_TRUE(war->widgetWar->sceneObject()->activeSelf());
+  EXPECT_TRUE(war->spriteState02->sceneObject()->activeSelf());
+  EXPECT_FALSE(calm->widgetWar->sceneObject()->activeSelf());
+  EXPECT_FALSE(calm->spriteState02->sceneObject()->activeSelf());
+  EXPECT_NEAR(war->transform()->localPosition().x, 336.02f, 0.05);
 }
 
 TEST_F(GalaxyMapTest, ATapOnATileMovesTheCameraToItsSector) {
@@ -159,15 +177,34 @@ TEST_F(GalaxyMapTest, TheZoomButtonsStepAndRepeatAndAPinchHidesTheDragArea) {
   StepFrames(3, 0.1);
 
   ASSERT_TRUE(page->widgetDrag);
+  page->touchZoomRate = 0.5f;
+  page->sliderZoom->SetValue(20, true);
   const Engine::Vector2 c(360, 640);
   Engine::Input::BeginTouch(0, c + Engine::Vector2(-40, 0));
   Engine::Input::BeginTouch(1, c + Engine::Vector2(40, 0));
   StepFrames(2);
   EXPECT_FALSE(page->widgetDrag->sceneObject()->activeSelf()) << "a pinch is not a drag";
-  page->OnSleep();
+  // The fingers 40 px further apart, at half a step a pixel: 20 steps.
+  Engine::Input::MoveTouch(0, c + Engine::Vector2(-60, 0));
+  Engine::Input::MoveTouch(1, c + Engine::Vector2(60, 0));
+  StepFrames(1);
+  EXPECT_EQ(page->sliderZoom->value(), 40);
+  EXPECT_NEAR(page->transformScrollRoot->localScale().x, 0.7f, 1e-5);
+  // Closer again by 10 px: the whole part of -5.
+  Engine::Input::MoveTouch(0, c + Engine::Vector2(-55, 0));
+  Engine::Input::MoveTouch(1, c + Engine::Vector2(55, 0));
+  StepFrames(1);
+  EXPECT_EQ(page->sliderZoom->value(), 35);
+  // A screen opened over the map puts it to sleep mid-pinch.
+  auto over = Zov::UI_::OpenContent<Zov::Scene::Ui::Content::ChangeSector::UiChangeSector>(std::string("Over"));
+  StepFrames(3);
+  ASSERT_TRUE(over && over->IsOpened());
   EXPECT_TRUE(page->widgetDrag->sceneObject()->activeSelf()) << "a pinch cut short leaves the drag area usable";
-  Engine::Input::EndTouch(1, c + Engine::Vector2(40, 0));
-  Engine::Input::EndTouch(0, c + Engine::Vector2(-40, 0));
+  Engine::Input::MoveTouch(0, c + Engine::Vector2(-90, 0));
+  StepFrames(1);
+  EXPECT_EQ(page->sliderZoom->value(), 35) << "asleep, the map follows no fingers";
+  Engine::Input::EndTouch(1, c + Engine::Vector2(55, 0));
+  Engine::Input::EndTouch(0, c + Engine::Vector2(-90, 0));
   StepFrames(2);
 }
 

@@ -10,6 +10,9 @@
 
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
+#include "data/state/local_records.h"
+#include "data/store/manager.h"
+#include "platform/engine/date_time.h"
 #include "data/tables/battle_tables.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager.h"
@@ -426,6 +429,62 @@ TEST_F(PirateBaseInfoTest, ThePlayersMiningFleetIsCalledHomeAfterOk) {
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/harvest_fleet_return"});
   EXPECT_NE(LastBody().find(R"("target_entity_id":"pb-1")"), std::string::npos) << LastBody();
   EXPECT_FALSE(popup->IsOpened());
+}
+
+// The player's own gathering counts on the device's clock, held here: 1.5 a
+// second for 100 seconds is 150, and the popup closes when it reaches the
+// gathering's maximum of 300.
+TEST_F(PirateBaseInfoTest, ThePlayersOwnMiningCountsOnTheDeviceClockAndClosesAtItsMaximum) {
+  const int64_t wall = 1'800'000'000;
+  struct HeldWallClock {
+    explicit HeldWallClock(int64_t seconds) {
+      Engine::WallClock::SetFake(Vantel::Utility::Timer::Epoch + Engine::TimeSpan::FromSecondsWhole(seconds));
+    }
+    ~HeldWallClock() { Engine::WallClock::UseSystem(); }
+  } held(wall);
+  Me("me", 1, 7, 3);
+  auto e = Base(7);
+  e->gather_info[1].gather_start_time = wall - 100;
+  e->gather_info[1].mining_speed = 1.5f;
+  e->gather_info[1].gather_max = 300;
+  TapView<Object::PirateResourceBase>(e);
+  auto popup = PirateInfo();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelMiningSpeed->text(), "90/M");
+  At(kNow + 10);
+  EXPECT_EQ(popup->LabelMining->text(), "150");
+  EXPECT_TRUE(popup->IsOpened());
+  Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromSecondsWhole(100));
+  At(kNow + 11);
+  EXPECT_FALSE(popup->IsOpened()) << "300 mined: the gathering is full";
+}
+
+// A gathering of the player's without a speed tells no speed; fleets the
+// server tells while the popup is open are added to those shown.
+TEST_F(PirateBaseInfoTest, AGatheringWithoutSpeedShowsNoDataAndLaterFleetsAreAdded) {
+  Me("me", 1, 7, 3);
+  answers["/api/user/account/battle/pirate_resource_planet_info"] = R"({"status":0,"max_member_count":5,
+      "max_ship_count":100,"fleet_list":[{"fleet_id":"a","account_id":"me","name":"Mine","departure_ships":{"101":30}}]})";
+  auto e = Base(7);
+  e->gather_info[1].mining_speed = 0.0f;
+  TapView<Object::PirateResourceBase>(e);
+  auto popup = PirateInfo();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelMiningSpeed->text(), ToLocalize(UiPopupPirateResourceBaseInfo::kTextNoData));
+  EXPECT_EQ(popup->LabelFleetCount->text(), "30/100");
+  ASSERT_EQ(popup->Scrollview->ItemList().size(), 1u);
+
+  auto later = std::make_shared<Zov::Data::Source::SourcePirateResourcePlanetFleetInfo>();
+  later->max_ship_count = 120;
+  auto mate = std::make_shared<P::FleetInfo>();
+  mate->fleet_id = "b";
+  mate->account_id = "mate";
+  mate->departure_ships["101"] = 45;
+  later->fleet_list = {mate};
+  Zov::Data::Manager::UpdateSourceData({later});
+  StepFrames(2);
+  EXPECT_EQ(popup->Scrollview->ItemList().size(), 2u) << "each telling adds its rows";
+  EXPECT_EQ(popup->LabelFleetCount->text(), "45/120");
 }
 
 TEST_F(PirateBaseInfoTest, AFailedDetailRequestOpensNothing) {
