@@ -118,6 +118,22 @@ TEST_F(FleetIconTest, TheTimeGaugeCountsOnTheClockUntilTheTaskEnds) {
   EXPECT_GT(gauge->value(), gauge->min());
 }
 
+// An icon placed in a list that is not shown yet never wakes, so it gets no
+// OnDestroy: its gauge's per-frame updates must still end with it.
+TEST_F(FleetIconTest, TheTimeGaugeOfAnIconThatNeverWokeEndsWithIt) {
+  auto hidden = Engine::SceneObject::Create("HiddenList");
+  hidden->SetActive(false);
+  auto unwoken = Engine::Instantiate(icon, hidden->transform());
+  ASSERT_TRUE(unwoken);
+  const size_t before = Loop().CallbackCount(Engine::Phase::Update);
+  unwoken->Init();
+  unwoken->Set(MakeFleet(401, Now() - 10, Now() + 10));
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), before + 1) << "the gauge follows the clock";
+  Engine::Destroy(hidden);
+  RunFor(30);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), before);
+}
+
 TEST_F(FleetIconTest, TheHpGaugeIsColouredByTheShareLeft) {
   auto colourOf = [this](int64_t value) {
     icon->SetHp(100, value);
