@@ -263,6 +263,16 @@ TEST_F(TopResourceTest, AsleepTheBarDropsWhatComesDueAndAClosedBarStartsAfresh) 
   EXPECT_EQ(PlayedPops(again), (Pops{{EResourceType::mineral, 50}}));
 }
 
+// A mineral loss near the bottom of the range that the frame's ship costs
+// take further down pops at the range's end, never wrapped to a gain.
+TEST_F(TopResourceTest, AMineralLossPlusItsShipCostsStaysAtTheEndOfTheRange) {
+  auto bar = OpenBar(false);
+  bar->Gathered()->AddGatherValue(EResourceType::mineral, INT64_MIN + 10);
+  bar->Gathered()->AddShipCoast(100);
+  bar->PlayChangeResources();
+  EXPECT_EQ(PlayedPops(bar), (Pops{{EResourceType::mineral, INT64_MIN}}));
+}
+
 }  // namespace
 }  // namespace HudTest
 
