@@ -185,6 +185,36 @@ TEST_F(ProfileButtonTest, SleepStopsTheCountAndTheWakeUpWritesTheCurrentValue) {
   EXPECT_EQ(Label(), "0") << "the store's force value, at once";
 }
 
+// A template without the effect still shows each new value: the count runs
+// at once instead of waiting for a loop state that never comes.
+TEST_F(ProfileButtonTest, WithoutTheEffectTheCountRunsAtOnce) {
+  button->SetForceValue(1000, true);
+  button->effectanimationForceValue = {};
+  button->SetForceValue(1500, false);
+  EXPECT_TRUE(button->IsCounting());
+  const V seen = Count(1.1);
+  EXPECT_EQ(seen.front(), "1,000");
+  EXPECT_EQ(seen.back(), "1,500");
+  button->SetForceValue(1700, false);
+  EXPECT_EQ(Count(1.1).back(), "1,700") << "the next change counts from the shown target";
+}
+
+// Force values at the two ends of the 64-bit range count up to the end
+// rather than down from a wrapped difference.
+TEST_F(ProfileButtonTest, AChangeAcrossTheWholeRangeCountsTheRightWay) {
+  button->SetForceValue(INT64_MIN + 1, true);
+  button->SetForceValue(INT64_MAX, false);
+  EffectEnters(UiFrameProfileButton::kStateLoop);
+  const V seen = Count(1.05);
+  auto number = [](std::string text) {
+    std::erase(text, ',');
+    return std::stoll(text);
+  };
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(number(seen.back()), INT64_MAX);
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GT(number(seen[i]), number(seen[i - 1])) << seen[i];
+}
+
 TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
   EXPECT_FALSE(Shown(button->widgetNew)) << "nothing wants attention";
   boundAccount = false;
