@@ -334,6 +334,23 @@ TEST_F(UiUserSearchTest, TheNameFilterHidesRowsWhoseNameDoesNotHoldTheText) {
   }
 }
 
+// Names are written in every script: the filter folds the case of each.
+TEST_F(UiUserSearchTest, TheNameFilterFoldsTheCaseOfEveryScript) {
+  StoreTop100({User("a", "Élise", 3), User("b", "ΩMEGA", 2), User("c", "Борис", 1)});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const std::pair<const char*, V> cases[] = {
+      {"éL", {"Élise", "ΩMEGA (hidden)", "Борис (hidden)"}},
+      {"ωme", {"Élise (hidden)", "ΩMEGA", "Борис (hidden)"}},
+      {"бОР", {"Élise (hidden)", "ΩMEGA (hidden)", "Борис"}},
+  };
+  for (const auto& [text, shown] : cases) {
+    SCOPED_TRACE(text);
+    page->FindSearchName(text);
+    EXPECT_EQ(Names(page), shown);
+  }
+}
+
 TEST_F(UiUserSearchTest, TheRowsOfAnEarlierListGoBackToThePoolAndAreReusedInTheNewOrder) {
   StoreTop100({User("a", "Vega", 900), User("b", "Altair", 800), User("c", "Deneb", 700)});
   StoreGuild({User("g1", "Ray", 300), User("g2", "Ash", 700)});
