@@ -138,10 +138,10 @@ TEST_F(BottomShortcutTest, TheBubbleHidesAfterItsTimeAndSleepStopsItsTimer) {
 
   PostChapter(0, true);
   ASSERT_TRUE(Shown(bar->widgetChapterComplete));
-  bar->OnSleep();
+  SleepHud();
   RunFor(5);
   EXPECT_TRUE(Shown(bar->widgetChapterComplete)) << "sleep stops the timer and leaves the bubble";
-  bar->OnWakeUp();
+  WakeHud();
   EXPECT_TRUE(Shown(bar->widgetChapterComplete)) << "the wake-up recomputes: still ready, a fresh bubble";
   RunFor(3.5);
   EXPECT_FALSE(Shown(bar->widgetChapterComplete));
@@ -394,12 +394,12 @@ TEST_F(BottomShortcutTest, InAGuildTheGuildDotCountsTheGuildsBadgesAtWakeUp) {
   };
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(42, 1),
                                         std::make_shared<P::GuildBattleInfoRefresh>(3, nullptr)});
-  bar->OnSleep();
-  bar->OnWakeUp();
+  SleepHud();
+  WakeHud();
   EXPECT_EQ(count(), "4");
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
-  bar->OnSleep();
-  bar->OnWakeUp();
+  SleepHud();
+  WakeHud();
   EXPECT_EQ(count(), "-") << "out of a guild";
 }
 

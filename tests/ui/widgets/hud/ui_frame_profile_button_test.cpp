@@ -176,12 +176,12 @@ TEST_F(ProfileButtonTest, SleepStopsTheCountAndTheWakeUpWritesTheCurrentValue) {
   EffectEnters(UiFrameProfileButton::kStateLoop);
   StepFrames(3, 0.1);
   const std::string held = Label();
-  button->OnSleep();
+  SleepHud();
   EXPECT_FALSE(button->IsCounting());
   EXPECT_FALSE(button->effectanimationForceValue->IsPlaying());
   StepFrames(20, 0.1);
   EXPECT_EQ(Label(), held) << "the label holds what it showed";
-  button->OnWakeUp();
+  WakeHud();
   EXPECT_EQ(Label(), "0") << "the store's force value, at once";
 }
 
@@ -326,7 +326,7 @@ TEST_F(ProfileButtonTest, AnUpgradeThatRaisesTheForceSendsTwoTrailsFromTheModule
   EXPECT_EQ(sprite->spriteName, "131200") << "the experience item's icon";
 
   // Asleep, the button does not follow upgrades.
-  button->OnSleep();
+  SleepHud();
   post("r1", 2);
   EXPECT_EQ(trails().size(), 2u);
   Zov::Table::Manager::module_radar.dicData.Clear();

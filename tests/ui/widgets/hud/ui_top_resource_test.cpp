@@ -241,11 +241,11 @@ TEST_F(TopResourceTest, AnUnlockShowsItsCounterAtTheNextResourceChangeAndTheMain
 
 TEST_F(TopResourceTest, AsleepTheBarDropsWhatComesDueAndAClosedBarStartsAfresh) {
   auto bar = OpenBar(false);
-  bar->OnSleep();
+  SleepHud();
   Post(Stock(1200, 1000, 1000, 1000));
   EXPECT_EQ(PlayedPops(bar), Pops{});
   EXPECT_TRUE(bar->Gathered()->GatherValues.empty());
-  bar->OnWakeUp();
+  WakeHud();
 
   Post(Stock(1300, 1000, 1000, 1000), 40);
   EXPECT_TRUE(bar->IsPlayPending());
