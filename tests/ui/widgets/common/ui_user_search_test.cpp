@@ -3,6 +3,8 @@
 // the name search, the filter and the pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/widgets/label_markup.h"
 
 #include "common_fixture.h"
@@ -282,6 +284,16 @@ TEST_F(UiUserSearchTest, TheNameSearchAsksTheServerShowsTheOneFoundOrSaysNoneWas
   Settle();
   EXPECT_NE(bodies.back().find(R"("name":" Nova")"), std::string::npos) << "the text as typed";
   EXPECT_EQ(Names(page), (V{"Nova"}));
+
+  // A failed search changes nothing: the list stays, and it is not told as
+  // a name that nobody has.
+  ui->toasts.clear();
+  answers["/api/common/user/find"] = R"({"status":1})";
+  Type(page->inputField, "Vega");
+  Tap(page->buttonSearch);
+  Settle();
+  EXPECT_EQ(Names(page), (V{"Nova"}));
+  EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103299)), 0);
 
   // Only blanks: the list empties and nothing is asked.
   TakeCalls();

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "data/records/commander_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/web_envelope.h"
 #include "data/state/signal_records.h"
@@ -18,6 +19,8 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/mission_tables.h"
 #include "data/tables/module_tables.h"
 #include "hud_fixture.h"
 #include "platform/engine/camera.h"
@@ -28,6 +31,7 @@
 #include "ui/content/toast_message/toast_message_views.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "support/log_capture.h"
 #include "display/effect/effect_frame.h"
 #include "platform/engine/animator.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -223,6 +227,61 @@ TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
 
   Tap(button->buttonCommander);
   EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.OpenUiCommander"}));
+
+  // The ability button opens the commander's detail page, which this
+  // program does not link: the facade names the class it was asked for.
+  ZovTest::LogCapture log;
+  Tap(button->buttonCommanderAbility);
+  EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Commander.UiCommanderDetailInfo is not built yet"));
+}
+
+// The mark lights for what the commander can act on. A slot counts when it
+// is empty and a piece the commander may wear fits it; a slot already
+// filled, or one whose key is not wholly a number, never lights it.
+TEST_F(ProfileButtonTest, TheNewMarkLightsForAReadyRewardOrAnEmptySlotAPieceFits) {
+  namespace P = Zov::Data::Source::Packet;
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::mission_achievement.LoadTable(R"([{"KEY":30,"GROUP":3,"VALUE":3}])", false));
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 5;
+  P::HeroInventory inventory;
+  P::EquipItem piece;
+  piece.id = "w1";
+  piece.item_key = 230101;
+  inventory.equips["w1"] = piece;
+  Zov::Data::Manager::UpdateSourceData({commander, std::make_shared<P::HeroInventory>(inventory)});
+
+  const struct {
+    const char* what;
+    const char* slot;
+    const char* worn;
+    bool readyReward;
+    bool mark;
+  } cases[] = {
+      {"the slot is filled", "2301", "w1", false, false},
+      {"an empty slot the piece fits", "2301", "", false, true},
+      {"an empty slot no piece fits", "2302", "", false, false},
+      {"a slot key that is no number", "weapon", "", false, false},
+      {"a slot key with more after the number", "2301a", "", false, false},
+      {"a reward is ready", "2301", "w1", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto achievements = std::make_shared<P::AchievementDatas>();
+    if (c.readyReward) {
+      P::Achievement step;
+      step.key = "30";
+      step.value_now = 3;
+      step.is_cleared = true;
+      achievements->achievement_info = {step};
+    }
+    Zov::X::Dict<std::string> slots;
+    slots[c.slot] = c.worn;
+    Zov::Data::Manager::UpdateSourceData({achievements, std::make_shared<P::CommanderEquipment>(slots)});
+    EXPECT_EQ(Shown(button->widgetNew), c.mark);
+  }
+  Zov::Table::Manager::item_base.dicData.Clear();
+  Zov::Table::Manager::mission_achievement.dicData.Clear();
 }
 
 // The portrait icon lies over the portrait button with a collider of its
