@@ -238,7 +238,8 @@ TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
 // The mark lights for what the commander can act on. A slot counts when it
 // is empty and a piece the commander may wear fits it; a slot already
 // filled, or one whose key is not wholly a number, never lights it.
-TEST_F(ProfileButtonTest, TheNewMarkLightsForAReadyRewardOrAnEmptySlotAPieceFits) {
+// (A guest account is covered above.)
+TEST_F(ProfileButtonTest, TheNewMarkLightsForAReadyRewardAnEmptySlotAPieceFitsOrAnExperienceItem) {
   namespace P = Zov::Data::Source::Packet;
   ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1}])", false));
   ASSERT_TRUE(Zov::Table::Manager::mission_achievement.LoadTable(R"([{"KEY":30,"GROUP":3,"VALUE":3}])", false));
@@ -280,8 +281,39 @@ TEST_F(ProfileButtonTest, TheNewMarkLightsForAReadyRewardOrAnEmptySlotAPieceFits
     Zov::Data::Manager::UpdateSourceData({achievements, std::make_shared<P::CommanderEquipment>(slots)});
     EXPECT_EQ(Shown(button->widgetNew), c.mark);
   }
+
+  // An experience item lights it while the commander can still gain
+  // experience: below the top level, not past it.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1},{"KEY":131201,"CODE":1312}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"10","TYPE":"int"}])", false));
+  Zov::X::Dict<std::string> filled;
+  filled["2301"] = "w1";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::AchievementDatas>(), std::make_shared<P::CommanderEquipment>(filled)});
+  const struct {
+    int32_t level;
+    bool item;
+    bool mark;
+  } levels[] = {{5, false, false}, {5, true, true}, {11, true, false}};
+  for (const auto& c : levels) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.item ? " with the item" : " without it"));
+    auto items = std::make_shared<P::Inventory>();
+    if (c.item) {
+      P::Item item;
+      item.item_id = "131201";
+      item.amount = 1;
+      items->items["131201"] = item;
+    }
+    auto level = std::make_shared<P::Commander>();
+    level->level = c.level;
+    Zov::Data::Manager::UpdateSourceData({items, level});
+    EXPECT_EQ(Shown(button->widgetNew), c.mark);
+  }
   Zov::Table::Manager::item_base.dicData.Clear();
   Zov::Table::Manager::mission_achievement.dicData.Clear();
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 // The portrait icon lies over the portrait button with a collider of its
