@@ -7,5 +7,7 @@ namespace Engine::CharClass {
 bool IsLetter(char32_t c);
 // A decimal digit of any script: general category Nd.
 bool IsDecimalDigit(char32_t c);
+// The lower-case form of a character of any script (itself when it has none).
+char32_t ToLower(char32_t c);
 
 }  // namespace Engine::CharClass

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -21,6 +22,10 @@
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local_manager.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/store/settings/system_data.h"
+#include "platform/engine/application.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "data/tables/event_tables.h"
@@ -570,6 +575,51 @@ TEST_F(ShortcutTest, TheDailyShareEndsAtOnceAndOnlyYesShares) {
     ui->CloseLast(answer);
   }
   EXPECT_EQ(shared, (std::vector<std::string>{"daily"}));
+}
+
+// The review request is queued only where its platform's setting offers it
+// and only until the player has once gone to the store from it.
+TEST_F(ShortcutTest, TheReviewRequestIsQueuedWhereOfferedAndUntilTheStoreWasVisited) {
+  namespace Toast = Zov::Data::Local::OrderedToast;
+  const auto platform = Engine::Application::platform();
+  const struct {
+    Engine::RuntimePlatform platform;
+    const char* android;
+    const char* ios;
+    int32_t visited;
+    bool queued;
+  } cases[] = {
+      {Engine::RuntimePlatform::Android, "1", "0", 0, true},
+      {Engine::RuntimePlatform::Android, "0", "1", 0, false},
+      {Engine::RuntimePlatform::Android, "1", "1", 1, false},
+      {Engine::RuntimePlatform::IPhonePlayer, "0", "1", 0, true},
+      {Engine::RuntimePlatform::IPhonePlayer, "1", "0", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.android) + c.ios + std::to_string(c.visited));
+    Zov::Data::Local::Manager::Reset();
+    Engine::Application::SetPlatform(c.platform);
+    ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"ANDROID_REVIEW_POPUP_ON","VALUE":")") + c.android +
+            R"(","TYPE":"int"},{"KEY":"IOS_REVIEW_POPUP_ON","VALUE":")" + c.ios + R"(","TYPE":"int"}])",
+        false));
+    Zov::Data::SystemData::SetReviewAccess(c.visited);
+    std::vector<ResultEndProcess> ends;
+    Shortcut::Get<Zov::Shortcut::Node::OpenUiReview>()
+        ->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); })
+        .Execute();
+    EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
+    auto target = Toast::OrderedToast::GetTarget();
+    std::vector<Toast::ProcessPtr> queued = target->Processes();
+    if (target->CurrentProcess()) queued.push_back(target->CurrentProcess());
+    const bool review = std::any_of(queued.begin(), queued.end(), [](const Toast::ProcessPtr& p) {
+      return std::dynamic_pointer_cast<Toast::Process::OpenPopupReview>(p) != nullptr;
+    });
+    EXPECT_EQ(review, c.queued);
+  }
+  Engine::Application::SetPlatform(platform);
+  Zov::Data::SystemData::SetReviewAccess(0);
+  Table::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(ShortcutTest, OnlyWebAddressesReachThePlatformsWebView) {

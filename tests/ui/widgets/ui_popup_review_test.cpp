@@ -91,7 +91,7 @@ TEST_F(UiPopupReviewTest, TheQueueOpensItWithTheBackgroundShownAndATapBesideItAn
   auto popup = PopupPage()->GetOpened<UiPopupReview>();
   ASSERT_TRUE(popup);
   EXPECT_TRUE(PopupPage()->panelBackground->sceneObject()->activeSelf()) << "the background stays visible";
-  PopupPage()->uibuttonBackground->onClick.Execute();
+  TapBackground();
   EXPECT_TRUE(popup->IsOpened());
   EXPECT_EQ(ended, 0);
   Tap(popup->buttonLater);

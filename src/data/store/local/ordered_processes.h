@@ -118,6 +118,7 @@ ZOV_ORDERED_PROCESS(OpenUiVIPExpiration, 14, NoData, false)
 
 ZOV_ORDERED_PROCESS(OpenUiItemExpiration, 15, NoData, false)
   void SetExpireItems(std::vector<std::string> items) { _expireItems = std::move(items); }
+  const std::vector<std::string>& ExpireItems() const { return _expireItems; }
 
  private:
   std::vector<std::string> _expireItems;

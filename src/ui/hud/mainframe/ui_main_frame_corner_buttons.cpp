@@ -14,12 +14,8 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/reddot.h"
 #include "data/store/local/local_seams.h"
-#include "data/store/local/ordered_processes.h"
-#include "data/store/local/ordered_toast.h"
-#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
-#include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
@@ -31,8 +27,8 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
-#include "ui/framework/ui_mode_page.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/widgets/hud/hud_buttons.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/framework/ui_send.h"
 
@@ -73,10 +69,6 @@ const bool kCornerTypes = [] {
 
 void CornerButtonsRunNode(const char* node) {
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(node), false, nullptr);
-}
-
-void OpenContentNamed(const char* screen, const std::shared_ptr<UI_::ContentData>& data) {
-  if (auto type = UI_::FrameClassByName(screen)) UI_::OpenContent(*type, data);
 }
 
 using Ext = EventHandlerExtensions;
@@ -160,7 +152,7 @@ void UiMainFrameGuild::Awake() {
   UiFrame::Awake();
   Engine::Ref<UiMainFrameGuild> self(this);
   Extension::SetClickEvent(buttonGuild, [self] {
-    if (self) self->OnClickGuild();
+    if (self) HudButtons::OpenGuild(*self.Get());
   });
   Ext::BindEvent<T::GuildReddotLobby>(Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->RefreshReddot(); },
                                       EventBind::WakeUpAndSleep);
@@ -173,26 +165,6 @@ void UiMainFrameGuild::RefreshReddot() {
   const int32_t count = Manager::Guild::IsGuildJoined() ? Manager::Reddot::GuildReddot::GetGuildMainReddotCount() : 0;
   if (reddotGuild) reddotGuild->Set(count);
   ReportHudFrame("UiMainFrameGuild", count > 0 ? std::to_string(count) + " guild notices" : "no guild notices");
-}
-
-void UiMainFrameGuild::OnClickGuild() {
-  if (!Manager::Guild::IsGuildJoined()) {
-    if (Manager::Guild::HaveGuildJoined()) {
-      OpenContentNamed(kGuildCreateAndList, UI_::ContentDataOf(ToLocalize(kTextGuildList), UI_::EContentType::close));
-    } else if (auto type = UI_::FrameClassByName(kGuildJoinInfo)) {
-      UI_::OpenPopUp(*type);
-    }
-    return;
-  }
-  auto mine = Manager::Guild::MyGuild();
-  using Call = Net::Web::Protocol::GuildInfo;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<Call>(mine ? mine->guild_id : 0),
-      [](Call& call) {
-        if (!call.IsSuccess()) return;
-        OpenContentNamed(kGuildMain, UI_::ContentDataOf(ToLocalize(kTextGuild), UI_::EContentType::information));
-      },
-      nullptr, nullptr, LockType::Delayed);
 }
 
 // ---- items ----
@@ -220,9 +192,7 @@ void UiMainFrameItem::Awake() {
   (void)kCornerTypes;
   UiFrame::Awake();
   SetShown(buttonItemLimit, false);
-  Extension::SetClickEvent(buttonItem, [] {
-    OpenContentNamed(kInventoryMain, UI_::ContentDataOf(ToLocalize(kTextItems), UI_::EContentType::gold));
-  });
+  Extension::SetClickEvent(buttonItem, [] { HudButtons::OpenInventory(); });
   Engine::Ref<UiMainFrameItem> self(this);
   Ext::BindEvent<T::Inventory>(Engine::Ref<UiFrame>(this), [self](const auto&) { if (self) self->Refresh(); },
                                EventBind::WakeUpAndSleep);
@@ -232,32 +202,11 @@ void UiMainFrameItem::Awake() {
 }
 
 void UiMainFrameItem::Refresh() {
-  bool isNew = false;
-  if (auto inventory = Manager::Common::Inventory()) {
-    for (const auto& [id, item] : inventory->Items) {
-      if (!item || !item->IsNew) continue;
-      const auto* row = Table::Manager::item_base.GetItem(item->Id);
-      if (!row || row->TabInInventoryType() != Table::item_baseTableItem::InventoryTabType::None) {
-        isNew = true;
-        break;
-      }
-    }
-  }
+  const bool isNew = HudButtons::HasNewInventoryItem();
   SetShown(spriteItemNew, isNew);
-  std::vector<std::string> expiring = UiModePage::ExpiringItems();
-  SetShown(buttonItemLimit, !expiring.empty());
+  const std::vector<std::string> expiring = HudButtons::SetExpiringItemsButton(buttonItemLimit);
   ReportHudFrame("UiMainFrameItem", std::string(isNew ? "new items" : "no new items") +
                                         (expiring.empty() ? "" : ", " + std::to_string(expiring.size()) + " expiring"));
-  if (expiring.empty()) {
-    Extension::ClearClickEvent(buttonItemLimit);
-    return;
-  }
-  Extension::SetClickEvent(buttonItemLimit, [expiring] {
-    namespace Local = Data::Local::OrderedToast;
-    auto process = Local::OrderedToast::CreateProcess<Local::Process::OpenUiItemExpiration>();
-    process->SetExpireItems(expiring);
-    Local::OrderedToast::AddProcess(process->SetData(std::make_shared<Local::Process::NoData>()), true);
-  });
 }
 
 // ---- mail ----

@@ -52,11 +52,6 @@ class UiMainFrameCaptain : public Vantel::Framework::UI::UiFrame {
 class UiMainFrameGuild : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFrameGuild";
-  static constexpr int32_t kTextGuild = 100366;
-  static constexpr int32_t kTextGuildList = 101691;
-  static constexpr const char* kGuildCreateAndList = "Zov.Scene.Ui.Content.Guild.UiGuildCreateAndList";
-  static constexpr const char* kGuildJoinInfo = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinInfo";
-  static constexpr const char* kGuildMain = "Zov.Scene.Ui.Content.Guild.GuildMain.UiGuildMain";
 
   UiMainFrameGuild() = default;
   UiMainFrameGuild(const UiMainFrameGuild& other);
@@ -66,7 +61,6 @@ class UiMainFrameGuild : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Zov::Scene::Ui::Content::UiReddot> reddotGuild;
 
   void RefreshReddot();
-  void OnClickGuild();
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
@@ -76,8 +70,6 @@ class UiMainFrameGuild : public Vantel::Framework::UI::UiFrame {
 class UiMainFrameItem : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame.UiMainFrameItem";
-  static constexpr int32_t kTextItems = 102133;
-  static constexpr const char* kInventoryMain = "Zov.Scene.Ui.Content.Inventory.UiInventoryMain";
 
   UiMainFrameItem() = default;
   UiMainFrameItem(const UiMainFrameItem& other);

@@ -20,7 +20,6 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/player_text.h"
-#include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_tab_group.h"
@@ -208,14 +207,10 @@ int32_t UiPopupCreateAssemble::SelectedWaitingTime() const {
 void UiPopupCreateAssemble::OnClickAssemble() {
   const int32_t waitingTime = SelectedWaitingTime();
   // One hand-over per opening.
+  // The dispatch page, for the target and with the waiting time. Only the
+  // opener names the target: without it there is no assemble to set up.
   const OnAssemble handOver = std::exchange(_onAssemble, nullptr);
-  if (handOver) {
-    // The dispatch page, for the target and with the waiting time.
-    handOver(waitingTime);
-  } else if (auto page = UI_::FrameClassByName(kDepartSetting)) {
-    // No opener to name the target: the page opens on its own.
-    UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kTextAssemble)));
-  }
+  if (handOver) handOver(waitingTime);
   Close();
 }
 

@@ -29,7 +29,6 @@ namespace Zov::Scene::Ui::Content::Popup {
 class UiPopupCreateAssemble : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.UiPopupCreateAssemble";
-  static constexpr const char* kDepartSetting = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting";
   static constexpr int32_t kTextPopupTitle = 101623;
   static constexpr int32_t kTextTitle = 101625;
   static constexpr int32_t kTextInfoTitle = 102580;
@@ -71,6 +70,7 @@ class UiPopupCreateAssemble : public PopupContent {
 
   // Hands the chosen waiting time to the dispatch page for the target: the
   // map object that opened the popup gives the page itself as the target.
+  // Without one the assemble button only closes the popup.
   using OnAssemble = std::function<void(int32_t waitingTime)>;
   void SetContents(const std::shared_ptr<Data::Source::Packet::MapEntity>& mapObject, OnAssemble onAssemble = nullptr);
   // The permission test; a refusal tells the player why.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "core/pool/object_pool.h"
 #include "core/ui/ui_seam.h"
@@ -17,6 +18,7 @@
 #include "net/protocol/council/council_calls.h"
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/char_class.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -27,6 +29,7 @@
 #include "platform/widgets/table.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/kit/base_validate.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
@@ -81,9 +84,11 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+// Names are written in every script, so case is folded for each of them.
+std::u32string Lower(const std::string& text) {
+  std::u32string characters = DevKit_::Input_::ToCharacters(text);
+  for (char32_t& c : characters) c = Engine::CharClass::ToLower(c);
+  return characters;
 }
 
 // Characters (code points) of a UTF-8 text.
@@ -331,10 +336,10 @@ void UiUserSearch::FindSearchName(const std::string& name) {
   }
   if (table) table->Reposition();
   if (CharacterCount(name) < 2) return;
-  const std::string wanted = Lower(name);
+  const std::u32string wanted = Lower(name);
   for (const auto& handle : _itemList) {
     const auto row = handle ? handle->Target() : Engine::Ref<UiUserSearchItem>();
-    if (row && Lower(row->UserName()).find(wanted) == std::string::npos) row->sceneObject()->SetActive(false);
+    if (row && Lower(row->UserName()).find(wanted) == std::u32string::npos) row->sceneObject()->SetActive(false);
   }
   if (table) table->Reposition();
 }

@@ -17,15 +17,11 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/reddot.h"
 #include "data/store/local/local_seams.h"
-#include "data/store/local/ordered_processes.h"
-#include "data/store/local/ordered_toast.h"
 #include "data/store/settings/option.h"
 #include "data/tables/game_config_table.h"
-#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/to_localize.h"
-#include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "net/protocol/mission/mission_calls.h"
 #include "net/protocol/reward/reward_calls.h"
@@ -41,7 +37,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
-#include "ui/framework/ui_mode_page.h"
+#include "ui/widgets/hud/hud_buttons.h"
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/framework/ui_send.h"
@@ -93,11 +89,6 @@ constexpr int32_t kTextItems = 102133;
 constexpr int32_t kTextMail = 100765;
 constexpr int32_t kTextChapter = 106105;
 constexpr int32_t kTextChapterComplete = 106987;
-constexpr int32_t kTextGuildList = 101691;
-constexpr const char* kGuildCreateAndList = "Zov.Scene.Ui.Content.Guild.UiGuildCreateAndList";
-constexpr const char* kGuildJoinInfo = "Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinInfo";
-constexpr const char* kGuildMain = "Zov.Scene.Ui.Content.Guild.GuildMain.UiGuildMain";
-constexpr const char* kInventoryMain = "Zov.Scene.Ui.Content.Inventory.UiInventoryMain";
 constexpr const char* kNodeMail = "Zov.Shortcut.Node.OpenUiMailMain";
 constexpr const char* kNodeCaptainList = "Zov.Shortcut.Node.OpenUiCaptainList";
 constexpr const char* kNodeChapterMission = "Zov.Shortcut.Node.OpenUiPopupChapterMission";
@@ -107,33 +98,12 @@ constexpr int32_t kChapterCountCap = 99;
 using Vantel::Framework::Extension::SetShown;
 using Zov::Scene::Ui::Extension::SetText;
 
-void OpenContentNamed(const char* screen, const std::shared_ptr<UI_::ContentData>& data) {
-  if (auto type = UI_::FrameClassByName(screen)) UI_::OpenContent(*type, data);
-}
-
 void RunNode(const char* node) {
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(node), false, nullptr);
 }
 
 bool IsGameModeLobby() { return ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().IsGameModeLobby); }
 
-int32_t MyGuildId() {
-  auto mine = Manager::Guild::MyGuild();
-  return mine ? mine->guild_id : 0;
-}
-
-// An item counts as new for the button unless its table row keeps it out of
-// every inventory tab.
-bool HasNewInventoryItem() {
-  auto inventory = Manager::Common::Inventory();
-  if (!inventory) return false;
-  for (const auto& [id, item] : inventory->Items) {
-    if (!item || !item->IsNew) continue;
-    const auto* row = Table::Manager::item_base.GetItem(item->Id);
-    if (!row || row->TabInInventoryType() != Table::item_baseTableItem::InventoryTabType::None) return true;
-  }
-  return false;
-}
 }  // namespace
 
 struct UiBottomShortcut::CommandCenterBinding {
@@ -208,11 +178,9 @@ void UiBottomShortcut::Awake() {
   Ext::BindEvent<T::ChapterMissionInfo>(
       frame, [self](const auto& v) { if (self) self->OnUpdateChaperMissionInfo(v); }, EventBind::WakeUpAndSleep);
 
-  Extension::SetClickEvent(buttonGuild, [self] { if (self) self->OnClickGuild(); });
+  Extension::SetClickEvent(buttonGuild, [self] { if (self) HudButtons::OpenGuild(*self.Get()); });
   Extension::SetClickEvent(buttonMail, [] { RunNode(kNodeMail); });
-  Extension::SetClickEvent(buttonItem, [] {
-    OpenContentNamed(kInventoryMain, UI_::ContentDataOf(ToLocalize(kTextItems), UI_::EContentType::gold));
-  });
+  Extension::SetClickEvent(buttonItem, [] { HudButtons::OpenInventory(); });
   Extension::SetClickEvent(buttonCaptain, [] { RunNode(kNodeCaptainList); });
   Extension::SetClickEvent(buttonChapter, [self] { if (self) self->OnClickChapter(); });
 
@@ -265,30 +233,6 @@ void UiBottomShortcut::RefreshMailBadges() {
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::MailGetCategorys>(), LockType::None);
 }
 
-void UiBottomShortcut::OnClickGuild() {
-  if (!Manager::Guild::IsGuildJoined()) {
-    if (Manager::Guild::HaveGuildJoined()) {
-      OpenContentNamed(kGuildCreateAndList, UI_::ContentDataOf(ToLocalize(kTextGuildList)));
-    } else if (auto type = UI_::FrameClassByName(kGuildJoinInfo)) {
-      UI_::OpenPopUp(*type);
-    }
-    return;
-  }
-  Engine::Ref<Self> self(this);
-  using Call = Net::Web::Protocol::GuildInfo;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<Call>(MyGuildId()),
-      [self](Call& call) {
-        self->OnGuildInfo(call);
-      },
-      nullptr, nullptr, LockType::Delayed);
-}
-
-void UiBottomShortcut::OnGuildInfo(Net::Web::Protocol::GuildInfo& protocol) {
-  if (!protocol.IsSuccess()) return;
-  OpenContentNamed(kGuildMain, UI_::ContentDataOf(ToLocalize(kTextGuild), UI_::EContentType::information));
-}
-
 void UiBottomShortcut::OnClickChapter() {
   auto missionInfo = Manager::Chapter::ChapterMissionInfo();
   if (missionInfo && missionInfo->IsWached()) {
@@ -309,19 +253,8 @@ void UiBottomShortcut::OnOptionChanged(const std::shared_ptr<T::Option>&) {
 }
 
 void UiBottomShortcut::OnUpdateInventory(const std::shared_ptr<T::Inventory>&) {
-  SetShown(spriteItemNew, HasNewInventoryItem());
-  std::vector<std::string> expiring = UiModePage::ExpiringItems();
-  SetShown(buttonItemLimit, !expiring.empty());
-  if (expiring.empty()) {
-    Extension::ClearClickEvent(buttonItemLimit);
-    return;
-  }
-  Extension::SetClickEvent(buttonItemLimit, [expiring] {
-    namespace Local = Data::Local::OrderedToast;
-    auto process = Local::OrderedToast::CreateProcess<Local::Process::OpenUiItemExpiration>();
-    process->SetExpireItems(expiring);
-    Local::OrderedToast::AddProcess(process->SetData(std::make_shared<Local::Process::NoData>()), true);
-  });
+  SetShown(spriteItemNew, HudButtons::HasNewInventoryItem());
+  HudButtons::SetExpiringItemsButton(buttonItemLimit);
 }
 
 void UiBottomShortcut::OnUpdateGacha(const std::shared_ptr<T::Gacha>&) {

@@ -36,9 +36,6 @@ namespace DataMail {
 class TargetCategory;
 }
 }  // namespace Zov::Data::Target
-namespace Zov::Net::Web::Protocol {
-class GuildInfo;
-}
 namespace Zov::Scene::Ui::Content {
 class UiBottomMissionShortcut;
 class UiReddot;
@@ -86,7 +83,6 @@ class UiBottomShortcut : public Vantel::Framework::UI::UiFrame, public DevKit_::
 
   // Asks for the mail categories; their answer refreshes the mail mark.
   void RefreshMailBadges();
-  void OnGuildInfo(Net::Web::Protocol::GuildInfo& protocol);
   // The data handlers read the current targets, never their argument.
   void OnOptionChanged(const std::shared_ptr<Data::Target::Option>& option);
   void OnUpdateInventory(const std::shared_ptr<Data::Target::Inventory>& inventory);
@@ -105,7 +101,6 @@ class UiBottomShortcut : public Vantel::Framework::UI::UiFrame, public DevKit_::
   void OnDestroy() override;
 
  private:
-  void OnClickGuild();
   void OnClickChapter();
   void OnWakeUp_();
   void OnSleep_();

@@ -139,16 +139,9 @@ void UiFleetIcon::Awake() {
   _subjectOnTweenFinished = std::make_shared<Rx::Subject<Self>>();
 }
 
-void UiFleetIcon::OnDestroy() {
-  // The gauge's per-frame updates end with the icon.
-  _disposableProgressTime.Dispose();
-  UiFrame::OnDestroy();
-}
-
 UiFleetIcon::Self UiFleetIcon::Init() {
   if (spriteIconCaptain) spriteIconCaptain->color = Engine::Color::white();
   _disposableProgressTime.Dispose();
-  _disposableProgressTime = {};
   if (auto tween = tweenpositionFleetIconRoot) {
     tween->PlayForward();
     tween->ResetToBeginning();
@@ -236,7 +229,6 @@ UiFleetIcon::Self UiFleetIcon::SetHp(int64_t max, int64_t value) {
 
 UiFleetIcon::Self UiFleetIcon::SetTimeProgress(const Engine::DateTime& start, const Engine::DateTime& end) {
   _disposableProgressTime.Dispose();
-  _disposableProgressTime = {};
   if (!progressbarTime) return Self(this);
   SetShown(progressbarTime, true);
   progressbarTime->SetMinMax(start.Ticks(), end.Ticks());
@@ -248,12 +240,12 @@ UiFleetIcon::Self UiFleetIcon::SetTimeProgress(const Engine::DateTime& start, co
   // Every frame until the end has passed, then no more.
   Self self(this);
   const int64_t endTicks = end.Ticks();
-  _disposableProgressTime = Rx::EveryUpdate().Subscribe([self, endTicks](const int64_t&) {
+  _disposableProgressTime.Set(*this, Rx::EveryUpdate().Subscribe([self, endTicks](const int64_t&) {
     if (!self || !self->progressbarTime) return;
     const int64_t now = NowTicks();
     self->progressbarTime->SetValue(now);
     if (now >= endTicks) self->_disposableProgressTime.Dispose();
-  });
+  }));
   return self;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/engine/date_time.h"
+#include "platform/engine/owned_disposable.h"
 #include "platform/rx/disposable.h"
 #include "platform/rx/observable.h"
 #include "platform/rx/subject.h"
@@ -89,14 +90,15 @@ class UiFleetIcon : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   Rx::Observable<Self> ObservableSlide(bool forward);
   void ShowStateIcon(const Engine::Ref<Widgets::Widget>& shown);
 
   std::shared_ptr<Rx::Subject<Self>> _subjectOnTweenFinished;
-  Rx::Disposable _disposableProgressTime;
+  // Ends with the icon too, whether or not it ever woke: an icon placed in a
+  // list that is never shown gets no OnDestroy.
+  Engine::OwnedDisposable _disposableProgressTime;
 };
 
 }  // namespace Zov::Scene::Ui::Content

@@ -297,7 +297,12 @@ void UiFrameProfileButton::RefreshChangeForceValueAnimation(int64_t startValue, 
     StartCount(startValue, endValue);
     return;
   }
-  if (!effectanimationForceValue) return;
+  if (!effectanimationForceValue) {
+    // No effect to wait for: the count runs at once, so the label still
+    // reaches each new value.
+    StartCount(startValue, endValue);
+    return;
+  }
   effectanimationForceValue->Kill();
   Engine::Ref<Self> self(this);
   const int32_t loop = StateHash(kStateLoop);
@@ -315,7 +320,9 @@ Engine::Routine UiFrameProfileButton::PlayForceValueCount(int64_t startValue, in
   float elapsed = 0.0f;
   int64_t current = startValue;
   const float duration = _durationForceValueCountAnimation;
-  const float tick = static_cast<float>(endValue - startValue) / duration;
+  // The difference of two server values, taken in floating point: a 64-bit
+  // subtraction could leave the range.
+  const float tick = static_cast<float>(static_cast<double>(endValue) - static_cast<double>(startValue)) / duration;
   while (elapsed < duration) {
     co_await Engine::WaitForNextFrame{};
     elapsed += static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);

@@ -219,7 +219,7 @@ void UiTopResourceBar::PlayChangeResources() {
       if (type != EResourceType::mineral) {
         PlayChangeResourceIconEffect(type, sum);
       } else if (sum < 0) {
-        PlayChangeResourceIconEffect(type, sum + shipCost);
+        PlayChangeResourceIconEffect(type, Number::Add(sum, shipCost));
       } else {
         PlayChangeResourceIconEffect(type, sum);
         PlayChangeResourceIconEffect(type, shipCost);

@@ -44,6 +44,7 @@
 #include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
+#include "ui/widgets/hud/hud_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_vip.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
@@ -327,7 +328,7 @@ TEST_F(ItemFramesTest, TheCornerButtonsFollowMailGuildAndItems) {
   // Out of a guild, never in one: the join information, and no call.
   InstallFrames({"ui_frame/UiPopupGuildJoinInfo"});
   const auto joinInfo = [] {
-    auto type = Zov::UI_::FindFrameClass(MF::UiMainFrameGuild::kGuildJoinInfo);
+    auto type = Zov::UI_::FindFrameClass(Zov::Scene::Ui::Content::HudButtons::kGuildJoinInfo);
     return type && Zov::UI_::GetPopUp(*type);
   };
   Tap(guild->buttonGuild);

@@ -96,10 +96,11 @@ class UiPopupCreateAssembleTest : public CommonFixture {
     monster->location = {x, y};
     return monster;
   }
-  Ref<UiPopupCreateAssemble> OpenFor(const std::shared_ptr<P::MapEntity>& target) {
+  Ref<UiPopupCreateAssemble> OpenFor(const std::shared_ptr<P::MapEntity>& target,
+                                     UiPopupCreateAssemble::OnAssemble onAssemble = nullptr) {
     auto popup = OpenPopup<UiPopupCreateAssemble>();
     if (!popup) return popup;
-    popup->SetContents(target);
+    popup->SetContents(target, std::move(onAssemble));
     StepFrames(2);
     return popup;
   }
@@ -262,22 +263,33 @@ TEST_F(UiPopupCreateAssembleTest, EachRefusalTellsWhyAndClosesThePopupInTheCheck
   EXPECT_TRUE(popup->IsOpened());
 }
 
-TEST_F(UiPopupCreateAssembleTest, TheAssembleButtonTakesTheSelectedWaitingTimeAndClosesThePopup) {
+TEST_F(UiPopupCreateAssembleTest, TheAssembleButtonHandsOverTheSelectedTabsWaitingTimeAndCloses) {
   Player(true, 1);
   const std::pair<int, int32_t> cases[] = {{0, 300}, {1, 600}, {2, 1800}, {3, 3600}};
   for (const auto& [tab, seconds] : cases) {
     SCOPED_TRACE(tab);
-    auto popup = OpenFor(Monster("m-1", 5, 5));
+    std::vector<int32_t> handed;
+    auto popup = OpenFor(Monster("m-1", 5, 5), [&handed](int32_t wait) { handed.push_back(wait); });
     ASSERT_TRUE(popup && popup->IsOpened());
     Tap(popup->tab_time->tab_list[static_cast<size_t>(tab)]);
     EXPECT_EQ(popup->tab_time->GetActiveIndex(), tab);
-    EXPECT_EQ(popup->SelectedWaitingTime(), seconds);
     Tap(popup->btn_assemble->button);
     EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(handed, std::vector<int32_t>{seconds});
     EXPECT_TRUE(TakeCalls().empty());  // the dispatch page sends the request
   }
-  // The dispatch page is opened by its class name; until it is built the facade says so (once).
-  EXPECT_TRUE(log_->Contains("Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting is not built yet"));
+}
+
+// Only its opener names the assemble's target: opened without one, the
+// popup opens no dispatch page for no target, it only closes.
+TEST_F(UiPopupCreateAssembleTest, WithoutAnOpenersHandOverTheAssembleButtonOnlyCloses) {
+  Player(true, 1);
+  auto popup = OpenFor(Monster("m-1", 5, 5));
+  ASSERT_TRUE(popup && popup->IsOpened());
+  log_->Clear();
+  Tap(popup->btn_assemble->button);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_FALSE(log_->Contains("UiDepartSetting")) << "no dispatch page asked for";
 }
 
 // The map object that opens the popup names the assemble's target: the

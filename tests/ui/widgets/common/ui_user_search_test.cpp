@@ -3,6 +3,8 @@
 // the name search, the filter and the pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/widgets/label_markup.h"
 
 #include "common_fixture.h"
@@ -283,6 +285,16 @@ TEST_F(UiUserSearchTest, TheNameSearchAsksTheServerShowsTheOneFoundOrSaysNoneWas
   EXPECT_NE(bodies.back().find(R"("name":" Nova")"), std::string::npos) << "the text as typed";
   EXPECT_EQ(Names(page), (V{"Nova"}));
 
+  // A failed search changes nothing: the list stays, and it is not told as
+  // a name that nobody has.
+  ui->toasts.clear();
+  answers["/api/common/user/find"] = R"({"status":1})";
+  Type(page->inputField, "Vega");
+  Tap(page->buttonSearch);
+  Settle();
+  EXPECT_EQ(Names(page), (V{"Nova"}));
+  EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103299)), 0);
+
   // Only blanks: the list empties and nothing is asked.
   TakeCalls();
   Type(page->inputField, "   ");
@@ -326,6 +338,23 @@ TEST_F(UiUserSearchTest, TheNameFilterHidesRowsWhoseNameDoesNotHoldTheText) {
       {"ega", {"Nova (hidden)", "Vega", "nOVEMBER (hidden)"}},
       {"zz", {"Nova (hidden)", "Vega (hidden)", "nOVEMBER (hidden)"}},
       {"a", {"Nova", "Vega", "nOVEMBER"}},  // every row shown again first
+  };
+  for (const auto& [text, shown] : cases) {
+    SCOPED_TRACE(text);
+    page->FindSearchName(text);
+    EXPECT_EQ(Names(page), shown);
+  }
+}
+
+// Names are written in every script: the filter folds the case of each.
+TEST_F(UiUserSearchTest, TheNameFilterFoldsTheCaseOfEveryScript) {
+  StoreTop100({User("a", "Élise", 3), User("b", "ΩMEGA", 2), User("c", "Борис", 1)});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const std::pair<const char*, V> cases[] = {
+      {"éL", {"Élise", "ΩMEGA (hidden)", "Борис (hidden)"}},
+      {"ωme", {"Élise (hidden)", "ΩMEGA", "Борис (hidden)"}},
+      {"бОР", {"Élise (hidden)", "ΩMEGA (hidden)", "Борис"}},
   };
   for (const auto& [text, shown] : cases) {
     SCOPED_TRACE(text);

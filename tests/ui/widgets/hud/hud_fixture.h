@@ -85,6 +85,17 @@ class HudFixture : public UiWidgetsTest::WidgetsFixture {
     return main->ControllerbleLayer->OpenUiFrame<T>(false);
   }
 
+  // The page the bars sit on goes to sleep, as the main screen does under a
+  // content page, and wakes again: its frames sleep and wake with it.
+  void SleepHud() {
+    main->ControllerbleLayer->OnSleep();
+    StepFrame();
+  }
+  void WakeHud() {
+    main->ControllerbleLayer->OnWakeUp();
+    StepFrame();
+  }
+
   // The path of every request sent so far ("/api/...").
   std::vector<std::string> Paths() const {
     std::vector<std::string> out;

@@ -138,10 +138,10 @@ TEST_F(BottomShortcutTest, TheBubbleHidesAfterItsTimeAndSleepStopsItsTimer) {
 
   PostChapter(0, true);
   ASSERT_TRUE(Shown(bar->widgetChapterComplete));
-  bar->OnSleep();
+  SleepHud();
   RunFor(5);
   EXPECT_TRUE(Shown(bar->widgetChapterComplete)) << "sleep stops the timer and leaves the bubble";
-  bar->OnWakeUp();
+  WakeHud();
   EXPECT_TRUE(Shown(bar->widgetChapterComplete)) << "the wake-up recomputes: still ready, a fresh bubble";
   RunFor(3.5);
   EXPECT_FALSE(Shown(bar->widgetChapterComplete));
@@ -225,7 +225,14 @@ TEST_F(BottomShortcutTest, TheItemMarkAndTheExpiringItemsButtonFollowTheInventor
   Tap(bar->buttonItemLimit);
   const auto& queued = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget()->Processes();
   ASSERT_EQ(queued.size(), 1u);
-  EXPECT_TRUE(std::dynamic_pointer_cast<Zov::Data::Local::OrderedToast::Process::OpenUiItemExpiration>(queued[0]));
+  auto expiration = std::dynamic_pointer_cast<Zov::Data::Local::OrderedToast::Process::OpenUiItemExpiration>(queued[0]);
+  ASSERT_TRUE(expiration);
+  EXPECT_EQ(expiration->ExpireItems(), (V{"9002", "9001"})) << "the first to expire first; a day ahead is not soon";
+
+  // Nothing expiring soon any more: the button goes and its tap with it.
+  PostInventory({{"9100", Now() + 90000, false}});
+  EXPECT_FALSE(Shown(bar->buttonItemLimit));
+  EXPECT_TRUE(bar->buttonItemLimit->onClick.empty());
 }
 
 TEST_F(BottomShortcutTest, TheMailMarkFollowsTheBadgesTheWakeUpAsksFor) {
@@ -265,6 +272,13 @@ TEST_F(BottomShortcutTest, TheButtonsOpenTheirFeatures) {
   // Not in a guild and never was: the join information, which is not built yet.
   Tap(bar->buttonGuild);
   EXPECT_TRUE(log.Contains("UI: the frame class Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinInfo is not built yet"));
+  // Out of the guild the player was in: the guild list, asking for nothing.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(42, 1)});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+  const size_t sent = http->Requests().size();
+  Tap(bar->buttonGuild);
+  EXPECT_TRUE(log.Contains("UI: the frame class Zov.Scene.Ui.Content.Guild.UiGuildCreateAndList is not built yet"));
+  EXPECT_EQ(http->Requests().size(), sent);
   Tap(bar->buttonItem);
   EXPECT_TRUE(Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Inventory.UiInventoryMain"))
       << "the class the button opens exists";
@@ -380,12 +394,12 @@ TEST_F(BottomShortcutTest, InAGuildTheGuildDotCountsTheGuildsBadgesAtWakeUp) {
   };
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(42, 1),
                                         std::make_shared<P::GuildBattleInfoRefresh>(3, nullptr)});
-  bar->OnSleep();
-  bar->OnWakeUp();
+  SleepHud();
+  WakeHud();
   EXPECT_EQ(count(), "4");
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
-  bar->OnSleep();
-  bar->OnWakeUp();
+  SleepHud();
+  WakeHud();
   EXPECT_EQ(count(), "-") << "out of a guild";
 }
 

@@ -17,6 +17,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/x/xui_color_list.h"
 
 namespace HudTest {
 namespace {
@@ -118,16 +119,33 @@ TEST_F(FleetIconTest, TheTimeGaugeCountsOnTheClockUntilTheTaskEnds) {
   EXPECT_GT(gauge->value(), gauge->min());
 }
 
+// An icon placed in a list that is not shown yet never wakes, so it gets no
+// OnDestroy: its gauge's per-frame updates must still end with it.
+TEST_F(FleetIconTest, TheTimeGaugeOfAnIconThatNeverWokeEndsWithIt) {
+  auto hidden = Engine::SceneObject::Create("HiddenList");
+  hidden->SetActive(false);
+  auto unwoken = Engine::Instantiate(icon, hidden->transform());
+  ASSERT_TRUE(unwoken);
+  const size_t before = Loop().CallbackCount(Engine::Phase::Update);
+  unwoken->Init();
+  unwoken->Set(MakeFleet(401, Now() - 10, Now() + 10));
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), before + 1) << "the gauge follows the clock";
+  Engine::Destroy(hidden);
+  RunFor(30);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), before);
+}
+
 TEST_F(FleetIconTest, TheHpGaugeIsColouredByTheShareLeft) {
   auto colourOf = [this](int64_t value) {
     icon->SetHp(100, value);
     return icon->progressbarHp->Foreground()->color;
   };
-  EXPECT_EQ(colourOf(20), colourOf(25)) << "up to a quarter";
-  EXPECT_EQ(colourOf(50), colourOf(65));
-  EXPECT_EQ(colourOf(70), colourOf(100));
-  EXPECT_NE(colourOf(20), colourOf(50));
-  EXPECT_NE(colourOf(50), colourOf(70));
+  // Entries of the shared colour list: 23 up to a quarter, 22 up to 65 %, 21 above.
+  const auto entry = [](int index) { return XUIColorList::SharedColor(index); };
+  ASSERT_NE(entry(23), entry(22));
+  ASSERT_NE(entry(22), entry(21));
+  const std::pair<int64_t, int> bands[] = {{20, 23}, {25, 23}, {26, 22}, {50, 22}, {65, 22}, {66, 21}, {100, 21}};
+  for (const auto& [value, index] : bands) EXPECT_EQ(colourOf(value), entry(index)) << value;
   icon->SetHp(100, 30);
   EXPECT_TRUE(Shown(icon->progressbarHp));
   EXPECT_FLOAT_EQ(icon->progressbarHp->max(), 100.0f);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "data/records/commander_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/web_envelope.h"
 #include "data/state/signal_records.h"
@@ -18,6 +19,8 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/mission_tables.h"
 #include "data/tables/module_tables.h"
 #include "hud_fixture.h"
 #include "platform/engine/camera.h"
@@ -28,6 +31,7 @@
 #include "ui/content/toast_message/toast_message_views.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "support/log_capture.h"
 #include "display/effect/effect_frame.h"
 #include "platform/engine/animator.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -176,13 +180,43 @@ TEST_F(ProfileButtonTest, SleepStopsTheCountAndTheWakeUpWritesTheCurrentValue) {
   EffectEnters(UiFrameProfileButton::kStateLoop);
   StepFrames(3, 0.1);
   const std::string held = Label();
-  button->OnSleep();
+  SleepHud();
   EXPECT_FALSE(button->IsCounting());
   EXPECT_FALSE(button->effectanimationForceValue->IsPlaying());
   StepFrames(20, 0.1);
   EXPECT_EQ(Label(), held) << "the label holds what it showed";
-  button->OnWakeUp();
+  WakeHud();
   EXPECT_EQ(Label(), "0") << "the store's force value, at once";
+}
+
+// A template without the effect still shows each new value: the count runs
+// at once instead of waiting for a loop state that never comes.
+TEST_F(ProfileButtonTest, WithoutTheEffectTheCountRunsAtOnce) {
+  button->SetForceValue(1000, true);
+  button->effectanimationForceValue = {};
+  button->SetForceValue(1500, false);
+  EXPECT_TRUE(button->IsCounting());
+  const V seen = Count(1.1);
+  EXPECT_EQ(seen.front(), "1,000");
+  EXPECT_EQ(seen.back(), "1,500");
+  button->SetForceValue(1700, false);
+  EXPECT_EQ(Count(1.1).back(), "1,700") << "the next change counts from the shown target";
+}
+
+// Force values at the two ends of the 64-bit range count up to the end
+// rather than down from a wrapped difference.
+TEST_F(ProfileButtonTest, AChangeAcrossTheWholeRangeCountsTheRightWay) {
+  button->SetForceValue(INT64_MIN + 1, true);
+  button->SetForceValue(INT64_MAX, false);
+  EffectEnters(UiFrameProfileButton::kStateLoop);
+  const V seen = Count(1.05);
+  auto number = [](std::string text) {
+    std::erase(text, ',');
+    return std::stoll(text);
+  };
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(number(seen.back()), INT64_MAX);
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GT(number(seen[i]), number(seen[i - 1])) << seen[i];
 }
 
 TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
@@ -193,6 +227,93 @@ TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
 
   Tap(button->buttonCommander);
   EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.OpenUiCommander"}));
+
+  // The ability button opens the commander's detail page, which this
+  // program does not link: the facade names the class it was asked for.
+  ZovTest::LogCapture log;
+  Tap(button->buttonCommanderAbility);
+  EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Commander.UiCommanderDetailInfo is not built yet"));
+}
+
+// The mark lights for what the commander can act on. A slot counts when it
+// is empty and a piece the commander may wear fits it; a slot already
+// filled, or one whose key is not wholly a number, never lights it.
+// (A guest account is covered above.)
+TEST_F(ProfileButtonTest, TheNewMarkLightsForAReadyRewardAnEmptySlotAPieceFitsOrAnExperienceItem) {
+  namespace P = Zov::Data::Source::Packet;
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::mission_achievement.LoadTable(R"([{"KEY":30,"GROUP":3,"VALUE":3}])", false));
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 5;
+  P::HeroInventory inventory;
+  P::EquipItem piece;
+  piece.id = "w1";
+  piece.item_key = 230101;
+  inventory.equips["w1"] = piece;
+  Zov::Data::Manager::UpdateSourceData({commander, std::make_shared<P::HeroInventory>(inventory)});
+
+  const struct {
+    const char* what;
+    const char* slot;
+    const char* worn;
+    bool readyReward;
+    bool mark;
+  } cases[] = {
+      {"the slot is filled", "2301", "w1", false, false},
+      {"an empty slot the piece fits", "2301", "", false, true},
+      {"an empty slot no piece fits", "2302", "", false, false},
+      {"a slot key that is no number", "weapon", "", false, false},
+      {"a slot key with more after the number", "2301a", "", false, false},
+      {"a reward is ready", "2301", "w1", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto achievements = std::make_shared<P::AchievementDatas>();
+    if (c.readyReward) {
+      P::Achievement step;
+      step.key = "30";
+      step.value_now = 3;
+      step.is_cleared = true;
+      achievements->achievement_info = {step};
+    }
+    Zov::X::Dict<std::string> slots;
+    slots[c.slot] = c.worn;
+    Zov::Data::Manager::UpdateSourceData({achievements, std::make_shared<P::CommanderEquipment>(slots)});
+    EXPECT_EQ(Shown(button->widgetNew), c.mark);
+  }
+
+  // An experience item lights it while the commander can still gain
+  // experience: below the top level, not past it.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":230101,"KIND":23,"CODE":2301,"LEVEL":1},{"KEY":131201,"CODE":1312}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"10","TYPE":"int"}])", false));
+  Zov::X::Dict<std::string> filled;
+  filled["2301"] = "w1";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::AchievementDatas>(), std::make_shared<P::CommanderEquipment>(filled)});
+  const struct {
+    int32_t level;
+    bool item;
+    bool mark;
+  } levels[] = {{5, false, false}, {5, true, true}, {11, true, false}};
+  for (const auto& c : levels) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.item ? " with the item" : " without it"));
+    auto items = std::make_shared<P::Inventory>();
+    if (c.item) {
+      P::Item item;
+      item.item_id = "131201";
+      item.amount = 1;
+      items->items["131201"] = item;
+    }
+    auto level = std::make_shared<P::Commander>();
+    level->level = c.level;
+    Zov::Data::Manager::UpdateSourceData({items, level});
+    EXPECT_EQ(Shown(button->widgetNew), c.mark);
+  }
+  Zov::Table::Manager::item_base.dicData.Clear();
+  Zov::Table::Manager::mission_achievement.dicData.Clear();
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 // The portrait icon lies over the portrait button with a collider of its
@@ -296,7 +417,7 @@ TEST_F(ProfileButtonTest, AnUpgradeThatRaisesTheForceSendsTwoTrailsFromTheModule
   EXPECT_EQ(sprite->spriteName, "131200") << "the experience item's icon";
 
   // Asleep, the button does not follow upgrades.
-  button->OnSleep();
+  SleepHud();
   post("r1", 2);
   EXPECT_EQ(trails().size(), 2u);
   Zov::Table::Manager::module_radar.dicData.Clear();

@@ -241,11 +241,11 @@ TEST_F(TopResourceTest, AnUnlockShowsItsCounterAtTheNextResourceChangeAndTheMain
 
 TEST_F(TopResourceTest, AsleepTheBarDropsWhatComesDueAndAClosedBarStartsAfresh) {
   auto bar = OpenBar(false);
-  bar->OnSleep();
+  SleepHud();
   Post(Stock(1200, 1000, 1000, 1000));
   EXPECT_EQ(PlayedPops(bar), Pops{});
   EXPECT_TRUE(bar->Gathered()->GatherValues.empty());
-  bar->OnWakeUp();
+  WakeHud();
 
   Post(Stock(1300, 1000, 1000, 1000), 40);
   EXPECT_TRUE(bar->IsPlayPending());
@@ -261,6 +261,16 @@ TEST_F(TopResourceTest, AsleepTheBarDropsWhatComesDueAndAClosedBarStartsAfresh) 
   ASSERT_EQ(again.Get(), bar.Get()) << "the pooled bar";
   Post(Stock(1450, 1000, 1000, 1000));
   EXPECT_EQ(PlayedPops(again), (Pops{{EResourceType::mineral, 50}}));
+}
+
+// A mineral loss near the bottom of the range that the frame's ship costs
+// take further down pops at the range's end, never wrapped to a gain.
+TEST_F(TopResourceTest, AMineralLossPlusItsShipCostsStaysAtTheEndOfTheRange) {
+  auto bar = OpenBar(false);
+  bar->Gathered()->AddGatherValue(EResourceType::mineral, INT64_MIN + 10);
+  bar->Gathered()->AddShipCoast(100);
+  bar->PlayChangeResources();
+  EXPECT_EQ(PlayedPops(bar), (Pops{{EResourceType::mineral, INT64_MIN}}));
 }
 
 }  // namespace

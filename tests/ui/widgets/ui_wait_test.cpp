@@ -10,7 +10,7 @@
 #include "ui/widgets/inventory/inventory_fixture.h"
 #include "ui/widgets/ui_wait.h"
 
-namespace PaymentTest {
+namespace UiWidgetsTest {
 namespace {
 
 using Zov::Scene::Ui::Content::UiWait;
@@ -82,4 +82,4 @@ TEST_F(UiWaitTest, AnOverlayClosedEarlyEndsOnceAndItsOldCountClosesNoLaterWait) 
 }
 
 }  // namespace
-}  // namespace PaymentTest
+}  // namespace UiWidgetsTest
