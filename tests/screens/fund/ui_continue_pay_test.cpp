@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,31 @@ TEST_F(ContinuePayTest, ANeedPastTwoToTheThirtyOneIsCountedInSixtyFourBits) {
   mission.RECEIPT_AMOUNT = 2;
   mission.RECORD_PAID_GOLD = 1;
   EXPECT_EQ(C::ContinuePayNeed(mission), int64_t{3'999'999'999});
+  // At the ends of the 32-bit fields the need stays in range: held, not wrapped.
+  mission.PAID_GOLD = std::numeric_limits<int32_t>::min();
+  mission.MAX_AMOUNT = std::numeric_limits<int32_t>::max();
+  mission.RECEIPT_AMOUNT = std::numeric_limits<int32_t>::min();
+  mission.RECORD_PAID_GOLD = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(C::ContinuePayNeed(mission), 0);
+}
+
+// A day entry handed out again for a day of a state it does not know shows
+// no button of the day it showed before: its collect would claim that day.
+TEST_F(ContinuePayTest, ADayOfAnUnknownStateKeepsNoButtonOfTheDayItShowedBefore) {
+  answers[kList] = Product({{1, 300, 3, 1, 300, 3}}, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto days = Days(page);
+  ASSERT_EQ(days.size(), 1u);
+  ASSERT_TRUE(Shown(days[0]->buttonMoveReceive));
+  answers[kList] = Product({{1, 300, 3, 7, 300, 3}}, 0);
+  page->SetContent(kEvent);
+  Settle();
+  days = Days(page);
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_FALSE(Shown(days[0]->buttonMoveReceive));
+  EXPECT_FALSE(Shown(days[0]->buttonMoveOn));
+  EXPECT_EQ(days[0]->labelDesc->text(), "");
 }
 
 TEST_F(ContinuePayTest, ACollectedPayoutAsksForTheMarksAndTheListAgainAndAFailedOneKeepsTheButton) {

@@ -171,9 +171,11 @@ void ResetStrip(const Engine::Ref<Widgets::Table>& table, const Engine::Ref<Widg
 }  // namespace
 
 int64_t ContinuePayNeed(const P::ContinuePayMission& mission) {
-  // 64 bits: credits per payout times payouts passes 2^31 for a large run.
-  const int64_t need = int64_t{mission.PAID_GOLD} * (int64_t{mission.MAX_AMOUNT} - mission.RECEIPT_AMOUNT + 1) -
-                       mission.RECORD_PAID_GOLD;
+  // 64 bits: credits per payout times payouts passes 2^31 for a large run,
+  // and the server's numbers at their ends are held, not wrapped.
+  namespace N = Zov::Number;
+  const int64_t payouts = N::Add(N::Subtract(mission.MAX_AMOUNT, mission.RECEIPT_AMOUNT), 1);
+  const int64_t need = N::Subtract(N::Multiply(mission.PAID_GOLD, payouts), mission.RECORD_PAID_GOLD);
   return std::max<int64_t>(0, need);
 }
 
@@ -242,6 +244,13 @@ void DayEntry::SetContent(const P::ContinuePayMission& mission, int32_t eventId)
       ContinueShow(buttonMoveReceive, false);
       break;
     default:
+      // A state this client does not know: the entry comes from the list's
+      // pool, and the collect button of the day it showed before must not
+      // stay on offer.
+      X::SetText(labelDesc, "");
+      ContinueShow(buttonMoveOff, false);
+      ContinueShow(buttonMoveOn, false);
+      ContinueShow(buttonMoveReceive, false);
       break;
   }
   DrawRewardStrip(_item.get(), _itemList, table, mission.ITEM, [](int32_t key, int32_t amount) {
