@@ -472,6 +472,28 @@ TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAro
   EXPECT_EQ(page->TerritoryLines().size(), 8u);
 }
 
+// The sector's area history arrives while the map is open, after an opening
+// that found none: the areas it opens take their holders' colours instead of
+// staying at the locked colour.
+TEST_F(SpaceMapTest, AnAreaHistoryArrivingAfterTheOpeningColoursTheAreasItOpens) {
+  P::ZoneAreaInfo mine;
+  mine.area_id = 1, mine.guild_id = kMyGuild, mine.guild_color = 60, mine.planet_key = "P1";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::ZoneAreaInfosBySectorId>(kSector, std::vector<P::ZoneAreaInfo>{mine})});
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  ASSERT_FALSE(page->Territories().at(1).AreaSprites.empty());
+  const auto colour = [&page] { return page->Territories().at(1).AreaSprites[0].second->color; };
+  EXPECT_FLOAT_EQ(colour().g, 1.0f) << "no history yet: the locked colour";
+
+  // Area 1 needs no mission: the sector's first history opens it.
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(colour().r, 1.0f) << "the guild's colour (63)";
+  EXPECT_FLOAT_EQ(colour().g, 0.0f);
+}
+
 // The map opened again on another sector, whose area news names no holder:
 // the planet marks, taken again from the map's own marks, show no guild tag
 // of the sector shown last.
