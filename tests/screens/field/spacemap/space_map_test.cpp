@@ -615,6 +615,20 @@ TEST_F(SpaceMapTest, TheGridConvertsCellsAndPointsAndBuildsItsOverlayOnce) {
   EXPECT_EQ(grid->ResourceGrids()->front(), first);
 }
 
+// The grid's assembly (its camera and mesh) leaves the UI hierarchy while the
+// grid is open; the grid going away while open takes it along instead of
+// leaving a camera at the scene's root.
+TEST_F(SpaceMapTest, TheGridsAssemblyGoesWithTheGridEvenWhileOpen) {
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->SpaceGrid());
+  const auto assembly = page->SpaceGrid()->SpaceGrid;
+  ASSERT_TRUE(assembly);
+  ASSERT_FALSE(assembly->parent()) << "at the scene's root while open";
+  Engine::DestroyImmediate(page->sceneObject());
+  StepFrames(2);
+  EXPECT_FALSE(assembly);
+}
+
 // The icon depth order waits for eight readiness reports since the opening:
 // the own sector with a guild reports seven (bookmarks, station, council,
 // planets, then the leader, the members and the fortresses as they arrive);
