@@ -34,6 +34,7 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/system_tables.h"
 #include "field/hud/ui_field_object_attachments.h"
 #include "field/world/cull_entities.h"
@@ -400,6 +401,30 @@ TEST_F(SpaceMapTest, APlanetShowsTheTradeMarkOnlyWhileItsOffersTradeHasGoesLeftT
   Zov::Data::Manager::UpdateSourceData({history(3), offers()});
   EXPECT_EQ(marks(), (std::vector<bool>(3, false))) << "no trade left today";
   T::Manager::planet_trade.dicData.Clear();
+}
+
+// A trade whose reward the command centre has not opened yet shows no mark.
+TEST_F(SpaceMapTest, ATradeMarkNeedsItsRewardOpenAtTheCommandCentresLevel) {
+  ASSERT_TRUE(T::Manager::planet_trade.LoadTable(
+      R"([{"KEY":1,"LIMIT_COUNT":3,"PRICE_R1":10,"REWARD_R2":5},{"KEY":3,"LIMIT_COUNT":3,"PRICE_R1":10,"REWARD_R3":5}])",
+      false));
+  // Gas opens with the command centre's level 12; the player has none.
+  ASSERT_TRUE(T::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])", false));
+  auto page = OpenMap(kSector);
+  auto p1 = page->_occupationPlanets["P1"], p3 = page->_occupationPlanets["P3"];
+  ASSERT_TRUE(p1 && p3);
+  std::vector<P::OccupationPlanetTradeInfo> list(2);
+  list[0].planet_key = "P1", list[0].trade_key = "1";
+  list[1].planet_key = "P3", list[1].trade_key = "3";
+  for (auto& offer : list) {
+    offer.need_resource_info = std::make_shared<P::TradeResourceInfo>();
+    offer.need_resource_info->type = "mineral";
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OccupationPlanetTradeInfoList>(list, 0)});
+  EXPECT_TRUE(Shown(p1->widgetTrade));
+  EXPECT_FALSE(Shown(p3->widgetTrade)) << "its gas reward is not open yet";
+  T::Manager::planet_trade.dicData.Clear();
+  T::Manager::module_mine_3.dicData.Clear();
 }
 
 TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAroundItsZones) {
