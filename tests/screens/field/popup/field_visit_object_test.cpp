@@ -5,11 +5,9 @@
 // a real socket to a loopback server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/field/field_position.h"
@@ -18,7 +16,6 @@
 #include "data/state/base/field_targets.h"
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
-#include "net/net_seams.h"
 #include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"
 #include "platform/engine/scene_object.h"
@@ -26,6 +23,7 @@
 #include "platform/widgets/widget.h"
 #include "screens/field/popup/ui_popup_field_visit_object.h"
 #include "support/loopback_socket_server.h"
+#include "support/socket_login.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -57,30 +55,15 @@ class FieldVisitTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
     CommonFixture::TearDown();
   }
-  // The socket logged in to the loopback server.
+  // The socket logged in to the loopback server; chat lines go without a
+  // parameter or a profile picture.
   void Connect() {
     auto& store = Zov::Net::Socket::Store();
-    store.TcpUrl = [] { return std::string("127.0.0.1"); };
-    store.TcpPort = [this] { return static_cast<int32_t>(server.Port()); };
     store.MakeChatParam = [](const std::string&) { return std::string(); };
     store.ProfileURL = [] { return std::string(); };
-    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
-    Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
-    Zov::Net::Socket::Manager::IsAuthorized(true);
-    bool connected = false;
-    Zov::Net::Socket::Manager::ObservableConnect().Subscribe([&](const bool& ok) { connected = ok; });
-    ASSERT_TRUE(Pump([&] { return connected; }));
-    server.ClearReceived();
+    ASSERT_TRUE(ZovTest::LogInToLoopbackSocket(server, [this] { StepFrame(0.02); }, false));
   }
-  bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      StepFrame(0.02);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
-  }
+  bool Pump(const std::function<bool()>& done) { return ZovTest::PumpUntil([this] { StepFrame(0.02); }, done); }
   std::vector<std::string> Chats() const {
     std::vector<std::string> texts;
     for (const auto& frame : server.Received()) {
@@ -91,8 +74,6 @@ class FieldVisitTest : public CommonWidgetsTest::CommonFixture {
   static void Guild(int32_t guildId) {
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(guildId, 1)});
   }
-
-  ZovTest::LoopbackSocketServer server;
   Ref<UiPopupFieldVisitObject> Show(int32_t sector, int32_t total) {
     auto popup = OpenPopup<UiPopupFieldVisitObject>(false, true);
     if (popup) {
@@ -105,6 +86,7 @@ class FieldVisitTest : public CommonWidgetsTest::CommonFixture {
   Zov::Data::Callback<Zov::Data::Target::OnHideFieldCommand> hide;
   int hides = 0;
   int visits = 0;
+  ZovTest::LoopbackSocketServer server;
 };
 
 TEST_F(FieldVisitTest, AVisitClosesThePopupRunsItsActionAndEndsTheSelection) {
