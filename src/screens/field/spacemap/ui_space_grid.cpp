@@ -104,6 +104,13 @@ void UiSpaceGrid::OnClose() {
   UiFrame::OnClose();
 }
 
+// Gone while open, the frame would leave its assembly, camera and all, at the
+// scene's root, where nothing else owns it.
+void UiSpaceGrid::OnDestroy() {
+  if (SpaceGrid && SpaceGrid->parent() != transform()) Engine::Destroy(SpaceGrid->sceneObject());
+  UiFrame::OnDestroy();
+}
+
 Engine::Ref<UiSpaceGrid> UiSpaceGrid::SetContent(int32_t serverid) {
   _serverId = serverid;
   return Engine::Ref<UiSpaceGrid>(this);

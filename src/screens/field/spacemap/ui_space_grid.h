@@ -60,6 +60,9 @@ class UiSpaceGrid : public Vantel::Framework::UI::UiFrame {
   void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  void OnDestroy() override;
+
  private:
   Engine::Ref<Engine::SceneObject> TakeTile(const std::string& key);
 

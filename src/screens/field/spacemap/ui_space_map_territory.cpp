@@ -219,8 +219,13 @@ void UiSpaceMap::UpdateTerritoryLine() {
   for (auto& [kind, piece] : _territoryLines) (void)kind, SpaceMapTerritorySetShown(piece, shown);
 }
 
+// A change of the sector's history: read it again, since an opening that
+// came before the sector had any kept none, and the areas the history opens
+// would stay at the locked colour.
 void UiSpaceMap::RefreshAllAreaInfo() {
-  for (const auto& info : SectorAreaInfos(static_cast<int32_t>(_serverId))) UpdateAreaInfo(info);
+  const auto sector = static_cast<int32_t>(_serverId);
+  _areaHistory = Data::Manager::Mission::GetSectorAchievementAreaHistory(sector);
+  for (const auto& info : SectorAreaInfos(sector)) UpdateAreaInfo(info);
 }
 
 void UiSpaceMap::OnUpdateZoneAreaInfosBySectorId(int32_t sectorId, const std::vector<P::ZoneAreaInfo>& infos) {

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/records/account_records.h"
@@ -19,13 +18,12 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
-#include "net/net_seams.h"
 #include "net/socket/socket_manager.h"
-#include "net/socket/socket_seams.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "support/loopback_socket_server.h"
+#include "support/socket_login.h"
 #include "screens/field/main/ui_field_search.h"
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_button.h"
@@ -82,30 +80,9 @@ class FieldSearchTest : public CommonWidgetsTest::CommonFixture {
     TTable::Manager::enemy_group.dicData.Clear();
     CommonFixture::TearDown();
   }
-  void Connect() {
-    auto& store = Zov::Net::Socket::Store();
-    store.TcpUrl = [] { return std::string("127.0.0.1"); };
-    store.TcpPort = [this] { return static_cast<int32_t>(server.Port()); };
-    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
-    Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records& records) {
-      Zov::Data::SourceDatas sources;
-      for (const auto& r : records) sources.push_back(std::dynamic_pointer_cast<Zov::Data::ISourceData>(r));
-      Zov::Data::Manager::UpdateSourceData(sources);
-    };
-    Zov::Net::Socket::Manager::IsAuthorized(true);
-    bool connected = false;
-    Zov::Net::Socket::Manager::ObservableConnect().Subscribe([&](const bool& ok) { connected = ok; });
-    ASSERT_TRUE(Pump([&] { return connected; }));
-    server.ClearReceived();
-  }
+  void Connect() { ASSERT_TRUE(ZovTest::LogInToLoopbackSocket(server, [this] { StepFrame(0.02); }, true)); }
   bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      StepFrame(0.02);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
+    return ZovTest::PumpUntil([this] { StepFrame(0.02); }, done, limit);
   }
   Ref<UiFieldSearch> OpenSearch(const std::string& mainType = "", const std::string& subType = "", int32_t level = 0,
                                 int32_t monsterMax = 2, int32_t campMax = 2) {

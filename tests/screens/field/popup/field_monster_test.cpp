@@ -29,6 +29,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "screens/field/popup/ui_popup_field_monster.h"
+#include "support/log_capture.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
@@ -81,10 +82,26 @@ class FieldMonsterTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(2);
     return popup;
   }
+  // The drops' icons come from the icon pool, which loads its templates
+  // through the sprite cache as start-up wires it.
+  void LoadIconsThroughTheSpriteCache() {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return iconTemplate ? iconTemplate->Prototype() : Ref<Engine::SceneObject>();
+    };
+  }
+  // The popup filled as the hostile targets fill it, with their drops.
+  void FillDrops(const Ref<UiPopupFieldMonster>& popup, const std::optional<std::vector<int32_t>>& drops) {
+    popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, drops, "explained", 0, "npc_01", "Attack",
+                      [] { return true; });
+    StepFrames(2);
+  }
   Zov::Data::Callback<Zov::Data::Target::OnHideFieldCommand> hide;
   int hides = 0;
   int attacked = 0;
   std::vector<std::string> voices;
+  std::shared_ptr<Engine::Template> iconTemplate;
 };
 
 TEST_F(FieldMonsterTest, RowsFollowTheContentAndTheButtonPairTheCost) {
@@ -118,27 +135,33 @@ TEST_F(FieldMonsterTest, RowsFollowTheContentAndTheButtonPairTheCost) {
 // The popup is shared by every hostile target: a target whose group names
 // no rewards lists no drops, not those of the target shown before it.
 TEST_F(FieldMonsterTest, ATargetWithoutDropsListsNoneOfTheTargetBeforeIt) {
-  // The drops' icons come from the icon pool, which loads its templates
-  // through the sprite cache as start-up wires it.
-  std::shared_ptr<Engine::Template> iconTemplate;
-  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&iconTemplate](BundleDefine::bundleKind kind,
-                                                                  const std::string& name) {
-    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
-    if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return iconTemplate ? iconTemplate->Prototype() : Ref<Engine::SceneObject>();
-  };
+  LoadIconsThroughTheSpriteCache();
   auto popup = OpenPopup<UiPopupFieldMonster>(false, true);
   ASSERT_TRUE(popup);
-  auto fill = [&](const std::optional<std::vector<int32_t>>& drops) {
-    popup->SetContent(Zov::FieldPosition(1, 30, 40), 7, 100001, 100002, 0, drops, "explained", 0, "npc_01", "Attack",
-                      [] { return true; });
-    StepFrames(2);
-  };
   ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001},{"KEY":12010001}])", false));
-  fill(std::vector<int32_t>{11010001, 12010001});
+  FillDrops(popup, std::vector<int32_t>{11010001, 12010001});
   ASSERT_EQ(popup->ListView->GetItemCount(), 2);
-  fill(std::nullopt);
+  FillDrops(popup, std::nullopt);
   EXPECT_EQ(popup->ListView->GetItemCount(), 0);
+  Zov::Table::Manager::item_base.dicData.Clear();
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+}
+
+// A drop whose item has no item_base row is logged with its key and left out
+// of the list; the rows that stay show their item's name.
+TEST_F(FieldMonsterTest, ADropWithoutItemRowIsLoggedAndLeftOut) {
+  LoadIconsThroughTheSpriteCache();
+  auto popup = OpenPopup<UiPopupFieldMonster>(false, true);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":11010001,"_NAME":100001}])", false));
+  ZovTest::LogCapture log;
+  FillDrops(popup, std::vector<int32_t>{99, 11010001});
+  EXPECT_TRUE(log.Has("<UiFieldDropItem>:[99] is not in <item_base>.")) << ::testing::PrintToString(log.Texts());
+  ASSERT_EQ(popup->ListView->GetItemCount(), 1);
+  auto row = popup->ListView->GetItem(0).As<Zov::Scene::Ui::Content::Field::UiFieldDropItem>();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->item_key, 11010001);
+  EXPECT_EQ(row->LabelName->text(), ToLocalize(100001));
   Zov::Table::Manager::item_base.dicData.Clear();
   Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
 }

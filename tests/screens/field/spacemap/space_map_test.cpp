@@ -34,6 +34,7 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/system_tables.h"
 #include "field/hud/ui_field_object_attachments.h"
 #include "field/world/cull_entities.h"
@@ -402,6 +403,30 @@ TEST_F(SpaceMapTest, APlanetShowsTheTradeMarkOnlyWhileItsOffersTradeHasGoesLeftT
   T::Manager::planet_trade.dicData.Clear();
 }
 
+// A trade whose reward the command centre has not opened yet shows no mark.
+TEST_F(SpaceMapTest, ATradeMarkNeedsItsRewardOpenAtTheCommandCentresLevel) {
+  ASSERT_TRUE(T::Manager::planet_trade.LoadTable(
+      R"([{"KEY":1,"LIMIT_COUNT":3,"PRICE_R1":10,"REWARD_R2":5},{"KEY":3,"LIMIT_COUNT":3,"PRICE_R1":10,"REWARD_R3":5}])",
+      false));
+  // Gas opens with the command centre's level 12; the player has none.
+  ASSERT_TRUE(T::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])", false));
+  auto page = OpenMap(kSector);
+  auto p1 = page->_occupationPlanets["P1"], p3 = page->_occupationPlanets["P3"];
+  ASSERT_TRUE(p1 && p3);
+  std::vector<P::OccupationPlanetTradeInfo> list(2);
+  list[0].planet_key = "P1", list[0].trade_key = "1";
+  list[1].planet_key = "P3", list[1].trade_key = "3";
+  for (auto& offer : list) {
+    offer.need_resource_info = std::make_shared<P::TradeResourceInfo>();
+    offer.need_resource_info->type = "mineral";
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OccupationPlanetTradeInfoList>(list, 0)});
+  EXPECT_TRUE(Shown(p1->widgetTrade));
+  EXPECT_FALSE(Shown(p3->widgetTrade)) << "its gas reward is not open yet";
+  T::Manager::planet_trade.dicData.Clear();
+  T::Manager::module_mine_3.dicData.Clear();
+}
+
 TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAroundItsZones) {
   // Area 1 (no mission) opens with the sector's history; area 2 waits for a mission.
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});
@@ -470,6 +495,28 @@ TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAro
   StepFrames(2);
   EXPECT_EQ(page->Territories().at(1).OwnedGuildId, kMyGuild);
   EXPECT_EQ(page->TerritoryLines().size(), 8u);
+}
+
+// The sector's area history arrives while the map is open, after an opening
+// that found none: the areas it opens take their holders' colours instead of
+// staying at the locked colour.
+TEST_F(SpaceMapTest, AnAreaHistoryArrivingAfterTheOpeningColoursTheAreasItOpens) {
+  P::ZoneAreaInfo mine;
+  mine.area_id = 1, mine.guild_id = kMyGuild, mine.guild_color = 60, mine.planet_key = "P1";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::ZoneAreaInfosBySectorId>(kSector, std::vector<P::ZoneAreaInfo>{mine})});
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  ASSERT_FALSE(page->Territories().at(1).AreaSprites.empty());
+  const auto colour = [&page] { return page->Territories().at(1).AreaSprites[0].second->color; };
+  EXPECT_FLOAT_EQ(colour().g, 1.0f) << "no history yet: the locked colour";
+
+  // Area 1 needs no mission: the sector's first history opens it.
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(colour().r, 1.0f) << "the guild's colour (63)";
+  EXPECT_FLOAT_EQ(colour().g, 0.0f);
 }
 
 // The map opened again on another sector, whose area news names no holder:
@@ -544,6 +591,173 @@ TEST_F(SpaceMapTest, ATapOnTheGridJumpsThereAndAHeldZoomButtonRepeats) {
   StepFrames(3);
   EXPECT_FALSE(page->IsOpened());
   EXPECT_EQ(Zov::FieldPosition(CameraAt()).LocationInSector, Engine::Vector2Int(499, 650));
+}
+
+// The grid's conversions as the map uses them: a cell to its point of the
+// grid picture (another sector's position lands on the same cell), a point
+// back to the cell under it, nothing for a point off the grid; the resource
+// overlay replaces the grid drawing and is built once, one tile per zone
+// value that names a template.
+TEST_F(SpaceMapTest, TheGridConvertsCellsAndPointsAndBuildsItsOverlayOnce) {
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->SpaceGrid());
+  auto grid = page->SpaceGrid();
+  const Engine::Vector2 size = page->textureGrid->localSize();
+  struct Cell {
+    Engine::Vector2Int cell;
+    float x, y;
+  };
+  for (const auto& c : {Cell{{0, 0}, -600, -600}, Cell{{1200, 1200}, 600, 600}, Cell{{300, 900}, -300, 300}}) {
+    const auto p = grid->CalcUiCoordinate(c.cell, size);
+    EXPECT_NEAR(p.x, c.x, 0.05f) << c.cell.x << "," << c.cell.y;
+    EXPECT_NEAR(p.y, c.y, 0.05f) << c.cell.x << "," << c.cell.y;
+  }
+  const auto elsewhere = grid->CalcUiCoordinate(Zov::FieldPosition(4, 300, 900).WorldPosition, size);
+  EXPECT_NEAR(elsewhere.x, -300, 0.05f);
+  EXPECT_NEAR(elsewhere.y, 300, 0.05f);
+
+  Engine::Vector3 at(1, 2, 3);
+  ASSERT_TRUE(grid->UiCoordinateToWorldPostion({-100.5f, 50.5f}, size, at));
+  EXPECT_EQ(at, Zov::FieldPosition(kSector, 499, 650).WorldPosition) << "the map's sector, the cell cut toward zero";
+  for (const Engine::Vector2 off : {Engine::Vector2(-700, 0), Engine::Vector2(0, 650)}) {
+    at = Engine::Vector3(1, 2, 3);
+    EXPECT_FALSE(grid->UiCoordinateToWorldPostion(off, size, at)) << off.x << "," << off.y;
+    EXPECT_EQ(at, Engine::Vector3(0, 0, 0)) << "a point that hits nothing gives the zero vector";
+  }
+
+  EXPECT_FALSE(grid->ResourceGrids()) << "no tiles before the overlay is first shown";
+  grid->ShowResourceGrid(true);
+  ASSERT_TRUE(grid->ResourceGrids());
+  // Zone row 1 holds A1 and three planet zones, row 2 one A2; the other rows have no table row.
+  ASSERT_EQ(grid->ResourceGrids()->size(), 5u);
+  const auto first = grid->ResourceGrids()->front();
+  EXPECT_EQ(first->transform()->localPosition(), Engine::Vector3(2, 0.1f, 2)) << "the first zone's centre";
+  EXPECT_TRUE(grid->ResourceGridRoot->sceneObject()->activeSelf());
+  grid->ShowResourceGrid(false);
+  EXPECT_FALSE(grid->ResourceGridRoot->sceneObject()->activeSelf());
+  grid->ShowResourceGrid(true);
+  ASSERT_EQ(grid->ResourceGrids()->size(), 5u) << "built once";
+  EXPECT_EQ(grid->ResourceGrids()->front(), first);
+}
+
+// The grid's assembly (its camera and mesh) leaves the UI hierarchy while the
+// grid is open; the grid going away while open takes it along instead of
+// leaving a camera at the scene's root.
+TEST_F(SpaceMapTest, TheGridsAssemblyGoesWithTheGridEvenWhileOpen) {
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->SpaceGrid());
+  const auto assembly = page->SpaceGrid()->SpaceGrid;
+  ASSERT_TRUE(assembly);
+  ASSERT_FALSE(assembly->parent()) << "at the scene's root while open";
+  Engine::DestroyImmediate(page->sceneObject());
+  StepFrames(2);
+  EXPECT_FALSE(assembly);
+}
+
+// The icon depth order waits for eight readiness reports since the opening:
+// the own sector with a guild reports seven (bookmarks, station, council,
+// planets, then the leader, the members and the fortresses as they arrive);
+// a bookmark change is the eighth, and the kinds are then stacked by the
+// table's SORT, highest first (behind the others).
+TEST_F(SpaceMapTest, TheIconDepthOrderIsAppliedOnceAtTheEighthReport) {
+  ASSERT_TRUE(T::Manager::sectormap_icon.LoadTable(
+      R"([{"KEY":"base_guild_member","SORT":1},{"KEY":"planet","SORT":9}])", false));
+  const auto addBookmark = [](int32_t x) {
+    auto add = std::make_shared<Zov::Data::Source::AddBookmark>();
+    add->Bookmark.posX = x, add->Bookmark.posY = 60, add->Bookmark.name = "b";
+    Zov::Data::Manager::UpdateSourceData({add});
+  };
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(page->IconDepthOrdered()) << "seven reports";
+  auto member = page->_guildMemberButtons["m1"];
+  auto planet = page->_occupationPlanets["P1"];
+  ASSERT_TRUE(member && planet);
+  ASSERT_EQ(member->transform()->parent(), planet->transform()->parent());
+  member->transform()->SetAsFirstSibling();
+  addBookmark(50);
+  StepFrames(2);
+  EXPECT_TRUE(page->IconDepthOrdered());
+  EXPECT_LT(planet->transform()->GetSiblingIndex(), member->transform()->GetSiblingIndex())
+      << "the planets, of the higher SORT, go first";
+
+  // Applied once: later reports of the same opening change nothing.
+  member->transform()->SetAsFirstSibling();
+  addBookmark(70);
+  StepFrames(2);
+  EXPECT_EQ(member->transform()->GetSiblingIndex(), 0);
+
+  // The count starts again at every opening.
+  page->Close();
+  Settle();
+  page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(page->IconDepthOrdered());
+  T::Manager::sectormap_icon.dicData.Clear();
+}
+
+// A council in none of the four states keeps the status text it had and
+// shows no countdown; the information panel starts hidden at every opening.
+TEST_F(SpaceMapTest, AnUnknownCouncilStateKeepsTheTextAndTheInfoPanelStartsHidden) {
+  namespace N = Zov::Net::Socket::Protocol;
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(page->toggleViewInfo->IsToggle());
+  EXPECT_FALSE(Shown(page->widgetInfoRoot));
+  const auto arrive = [](int32_t flags) {
+    auto council = std::make_shared<P::center_council_MapEntity>();
+    council->type = "center_council";
+    council->flags = flags;
+    council->shield_term = std::make_shared<P::Term>();
+    council->shield_term->end_time = 1'000'090;
+    auto notice = std::make_shared<N::MAP_ENTITIES_ADD_NOTIFY>();
+    notice->entities = {council};
+    Zov::Data::Manager::UpdateSourceData({notice});
+  };
+  arrive(0x800);
+  StepFrames(2);
+  const std::string protect = page->labelServerStatus->text();
+  ASSERT_EQ(protect, "[00FFC0]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextProtect) + "[-]");
+  ASSERT_NE(page->labelStatusRemains->text(), "--:--:--");
+  arrive(0x1);
+  StepFrames(2);
+  EXPECT_EQ(page->labelServerStatus->text(), protect);
+  EXPECT_EQ(page->labelStatusRemains->text(), "--:--:--");
+
+  Tap(page->toggleViewInfo);
+  ASSERT_TRUE(Shown(page->widgetInfoRoot));
+  page->Close();
+  Settle();
+  page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(page->toggleViewInfo->IsToggle());
+  EXPECT_FALSE(Shown(page->widgetInfoRoot));
+}
+
+// A player without a guild: the territories open on every guild's land, no
+// border is drawn, and the territory button steps all -> off -> all.
+TEST_F(SpaceMapTest, WithoutAGuildTheTerritoriesShowAllAndDrawNoBorder) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});
+  P::ZoneAreaInfo held;
+  held.area_id = 1, held.guild_id = 9, held.planet_key = "P1", held.guild_short_name = "CD";
+  const std::vector<P::ZoneAreaInfo> infos{held};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ZoneAreaInfosBySectorId>(kSector, infos)});
+  Zov::Scene::Field::CullEntities::Build(kSector);
+  Zov::Scene::Field::Sector::Manager::BuildZoneArea(kSector, &infos);
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::All);
+  EXPECT_TRUE(page->TerritoryLines().empty());
+  EXPECT_TRUE(Shown(page->widgetTerritoryAll));
+  EXPECT_TRUE(Shown(page->Territories().at(1).AreaSprites[0].second)) << "held by another guild: shown in All";
+  page->toggleViewInfo->SetToggle(true, true);
+  StepFrames(2);
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Off);
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::All);
+  EXPECT_TRUE(page->TerritoryLines().empty());
 }
 
 // The header follows the centre council's entity as it arrives: its consul,
