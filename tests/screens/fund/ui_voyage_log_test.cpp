@@ -215,6 +215,20 @@ TEST_F(VoyageLogTest, OpeningShowsTheSeasonAndTheRewardTabWithEachSidesState) {
   EXPECT_FALSE(Shown(third->labelLevel));
 }
 
+// A season end at the bottom of its range (a bad record) shows no time left
+// and keeps the page working, not a wrapped difference.
+TEST_F(VoyageLogTest, ASeasonEndAtTheBottomOfItsRangeShowsNoTimeLeft) {
+  std::string season = Season(2, 30, 0, "1", "");
+  const std::string end = R"("END_DATE":)" + std::to_string(kNow + 90061);
+  season.replace(season.find(end), end.size(), R"("END_DATE":-9223372036854775808)");
+  answers[kList] = season;
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->labelTime->text(), Zov::Text::Format(ToLocalize(103198), "00:00:00"));
+  RunFor(1.5);
+  EXPECT_EQ(page->labelTime->text(), Zov::Text::Format(ToLocalize(103198), "00:00:00"));
+}
+
 TEST_F(VoyageLogTest, AnOpenRewardIsClaimedAndTheSeasonAskedAgainWhileAShutOneShowsItsItem) {
   answers[kList] = Season(3, 30, 1, "1", "1");
   auto page = OpenPage();

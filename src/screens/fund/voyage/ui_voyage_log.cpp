@@ -512,7 +512,7 @@ void UiVoyageLog::Refresh() {
     const int64_t end = season->END_DATE;
     auto show = [self, end] {
       if (!self) return;
-      const int64_t left = std::max<int64_t>(0, end - VoyageNow());
+      const int64_t left = std::max<int64_t>(0, Zov::Number::Subtract(end, VoyageNow()));
       X::SetText(self->labelTime, Zov::Text::Format(ToLocalize(103198),
                                                     Zov::Utility::String::Format::ToTimeText(left)));
     };
