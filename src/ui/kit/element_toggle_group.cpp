@@ -273,18 +273,23 @@ void ElementToggleGroup::DisposeAll() {
   _togglesData.clear();
 }
 
-ElementToggleGroup& ElementToggleGroup::Refresh() {
-  DisposeAll();
-  toggles.clear();
+std::vector<Engine::Ref<ElementToggleGroup::ElementToggle>> ElementToggleGroup::Members(bool includeInactive) const {
+  std::vector<Engine::Ref<ElementToggle>> found;
   if (childFindType == ChildFindType::AllDepth) {
-    toggles = GetComponentsInChildren<ElementToggle>(_includeInactive);
+    found = const_cast<ElementToggleGroup*>(this)->GetComponentsInChildren<ElementToggle>(includeInactive);
   } else if (Engine::Ref<Engine::Transform> t = transform()) {
     for (int i = 0; i < t->childCount(); ++i) {
       Engine::Ref<Engine::SceneObject> child = t->GetChild(i)->sceneObject();
       Engine::Ref<ElementToggle> toggle = child->GetComponent<ElementToggle>();
-      if (toggle && (_includeInactive || child->activeSelf())) toggles.push_back(toggle);
+      if (toggle && (includeInactive || child->activeSelf())) found.push_back(toggle);
     }
   }
+  return found;
+}
+
+ElementToggleGroup& ElementToggleGroup::Refresh() {
+  DisposeAll();
+  toggles = Members(_includeInactive);
   for (size_t i = 0; i < toggles.size(); ++i) {
     _togglesData.push_back(std::make_shared<ToggleData>(static_cast<int>(i), toggles[i], this));
   }

@@ -109,6 +109,10 @@ class ElementToggleGroup : public Engine::Component {
   ElementToggleGroup& CreateAndAddToggle(const Engine::Ref<ElementToggle>& tmpl, int count);
   // Rebuilds the entries from the members found now; states stay as they are.
   ElementToggleGroup& Refresh();
+  // The members found under the group now, in order, the hidden ones too
+  // when asked: a group that hides the members a shorter list does not need
+  // shows them again before it makes new ones.
+  std::vector<Engine::Ref<ElementToggle>> Members(bool includeInactive) const;
   ElementToggleGroup& SetButtonEnable(bool enable);
   ElementToggleGroup& ExecuteOnToggleChange(int index, bool toggle);
   ElementToggleGroup& ExecuteOnToggleChangeOfSelectToggle();

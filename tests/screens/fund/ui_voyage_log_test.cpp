@@ -26,6 +26,8 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "net/protocol/fund/fund_center_calls.h"
+#include "net/web_manager.h"
 #include "screens/fund/voyage/ui_voyage_log.h"
 #include "screens/fund/voyage/ui_voyage_log_mission.h"
 #include "screens/fund/voyage/ui_voyage_log_popups.h"
@@ -443,6 +445,45 @@ class VoyageLogMissionTest : public CommonWidgetsTest::CommonFixture {
     return toggles[static_cast<size_t>(index)]->sceneObject()->GetComponent<VL::FrameVoyageLogMissionToggle>();
   }
 };
+
+// Each season list redraws the week toggles: a season of fewer weeks hides
+// the toggles it does not need, and a longer one shows them again before it
+// makes new ones, one toggle per week in week order.
+TEST_F(VoyageLogMissionTest, EachSeasonShowsOneToggleForEachOfItsWeeks) {
+  ASSERT_TRUE(T::Manager::mission_voyagelog.LoadTable(
+      std::string(kMissionRows).substr(0, std::string(kMissionRows).size() - 1) +
+          R"(,{"KEY":601,"KIND":10,"GROUP":2,"MISSION_WEEK":1,"VALUE":5,"BASE_POINT":1,"ADD_POINT":1,"_DESC1":101939},)"
+          R"({"KEY":701,"KIND":10,"GROUP":3,"MISSION_WEEK":4,"VALUE":5,"BASE_POINT":1,"ADD_POINT":1,"_DESC1":101939}])",
+      false));
+  answers[kList] = SeasonWithMissions("1");
+  auto frame = OpenMissions();
+  ASSERT_TRUE(frame);
+  const auto season = [](int group) {
+    std::string list = SeasonWithMissions("1");
+    const std::string from = R"("GROUP":1)";
+    list.replace(list.find(from), from.size(), R"("GROUP":)" + std::to_string(group));
+    return list;
+  };
+  struct Season {
+    int group;
+    size_t weeks, made;
+  };
+  for (const auto& [group, weeks, made] : std::vector<Season>{{2, 1, 3}, {3, 4, 4}, {1, 3, 4}}) {
+    SCOPED_TRACE(group);
+    answers[kList] = season(group);
+    Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::FundCenterVoyageLogList>(200009));
+    Settle();
+    const auto& shown = frame->toggleGroupWeek->Toggles();
+    ASSERT_EQ(shown.size(), weeks);
+    for (size_t i = 0; i < weeks; ++i) {
+      auto week = Week(frame, static_cast<int>(i));
+      ASSERT_TRUE(week);
+      EXPECT_TRUE(shown[i]->sceneObject()->activeInHierarchy());
+      EXPECT_EQ(week->labelDesc[0]->text(), Zov::Text::Format(ToLocalize(103635), static_cast<int>(i) + 1));
+    }
+    EXPECT_EQ(frame->toggleGroupWeek->Members(true).size(), made) << "never more toggles than the longest season";
+  }
+}
 
 TEST_F(VoyageLogMissionTest, TheTabOpensOnTheWeekOfTheFirstReadyMissionWithLockedAndMarkedWeeks) {
   answers[kList] = SeasonWithMissions("2");

@@ -54,20 +54,6 @@ Engine::Ref<Zov::Scene::Ui::UiTabButton> FundTabOf(const Engine::Ref<DevKit_::To
   return toggle ? toggle->GetComponent<Zov::Scene::Ui::UiTabButton>() : Engine::Ref<Zov::Scene::Ui::UiTabButton>();
 }
 
-// Every tab toggle of the strip, the hidden ones too: the group itself lists
-// only those shown, and a longer menu shows the hidden ones again before it
-// makes any, so the strip never grows past its longest menu.
-std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>> FundStripToggles(DevKit_::ToggleGroup_::ElementToggleGroup& group) {
-  std::vector<Engine::Ref<DevKit_::Toggle_::ElementToggle>> toggles;
-  const auto t = group.transform();
-  for (int i = 0; t && i < t->childCount(); ++i) {
-    if (auto toggle = t->GetChild(i)->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>()) {
-      toggles.push_back(toggle);
-    }
-  }
-  return toggles;
-}
-
 }  // namespace
 
 std::vector<int32_t> FundCenterTabOrder(const std::vector<int32_t>& eventIds) {
@@ -128,11 +114,13 @@ void FundShell::BuildTabs() {
   if (!menu || !menu->EventIds || menu->EventIds->empty() || !togglegroupTopMenu) return;
   const auto order = FundCenterTabOrder(*menu->EventIds);
   const int n = static_cast<int>(order.size());
-  auto toggles = FundStripToggles(*togglegroupTopMenu.Get());
+  // Counted with the hidden ones: a longer menu shows those again before it
+  // makes any, so the strip never grows past its longest menu.
+  auto toggles = togglegroupTopMenu->Members(true);
   const int have = static_cast<int>(toggles.size());
   if (have < n && uiframeTapButtonSample && uiframeTapButtonSample->Toggle()) {
     togglegroupTopMenu->CreateAndAddToggle(uiframeTapButtonSample->Toggle(), n - have);
-    toggles = FundStripToggles(*togglegroupTopMenu.Get());
+    toggles = togglegroupTopMenu->Members(true);
   }
   for (size_t i = static_cast<size_t>(n); i < toggles.size(); ++i) {
     if (toggles[i]) toggles[i]->sceneObject()->SetActive(false);

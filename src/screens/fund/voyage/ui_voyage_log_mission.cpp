@@ -269,12 +269,13 @@ void FrameVoyageLogMission::Refresh() {
   const auto* season = list ? list->GetFundCenterVoyageLog() : nullptr;
   const int32_t weeks = season ? Zov::Table::Manager::mission_voyagelog.GetWeekMax(season->GROUP) : 0;
   if (toggleGroupWeek) {
-    const int held = static_cast<int>(toggleGroupWeek->Toggles().size());
+    // The weeks a shorter season hid count too: shown again before any is made.
+    auto toggles = toggleGroupWeek->Members(true);
+    const int held = static_cast<int>(toggles.size());
     if (held < weeks && toggleWeek) {
       toggleGroupWeek->CreateAndAddToggle(toggleWeek, weeks - held);
-      if (auto grid = toggleGroupWeek->sceneObject()->GetComponent<Widgets::Grid>()) grid->Reposition();
+      toggles = toggleGroupWeek->Members(true);
     }
-    const auto& toggles = toggleGroupWeek->Toggles();
     for (size_t i = 0; i < toggles.size(); ++i) {
       const auto& toggle = toggles[i];
       if (!toggle) continue;
@@ -288,6 +289,11 @@ void FrameVoyageLogMission::Refresh() {
       frame->Set(Zov::Text::Format(ToLocalize(103635), week), !season || season->WEEK < week,
                  list && list->HasRecieveRewardMission(week));
     }
+  }
+  if (toggleGroupWeek) {
+    // The group's entries are the weeks shown now, in week order.
+    toggleGroupWeek->Refresh();
+    if (auto grid = toggleGroupWeek->sceneObject()->GetComponent<Widgets::Grid>()) grid->Reposition();
   }
   // The shown week and its order stay: a claimed mission changes in place.
   if (scrollview) scrollview->BuildAndRefresh(MissionLocation::None);
