@@ -4,6 +4,8 @@
 // before opening (slot, radar level) and before scouting (resources, shield).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
@@ -160,6 +162,26 @@ TEST_F(DepartScoutTest, TheLatestReportButtonShowsWhileTheReportIsYoung) {
     auto again = OpenScout();
     EXPECT_FALSE(again->BtnRecently->sceneObject()->activeSelf()) << answer;
     again->Close();
+    StepFrames(25);
+  }
+}
+
+// A report time at either end of its range (a server's fault) is survived:
+// the popup stays open and counts on.
+TEST_F(DepartScoutTest, AReportTimeAtTheEndOfItsRangeLeavesThePopupWorking) {
+  Radar(3, R"("USE1":0)");
+  Buffs(0, false);
+  for (const int64_t sent : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+    SCOPED_TRACE(sent);
+    answers[kLatest] = R"({"status":0,"message_id":"m-9","send_time":)" + std::to_string(sent) + "}";
+    auto popup = OpenScout();
+    ASSERT_TRUE(popup);
+    StepFrames(3, 1.0);
+    EXPECT_TRUE(popup->IsOpened());
+    if (sent < 0) {
+      EXPECT_FALSE(popup->BtnRecently->sceneObject()->activeSelf()) << "a report from the far past is too old";
+    }
+    popup->Close();
     StepFrames(25);
   }
 }
