@@ -199,6 +199,25 @@ TEST_F(ModuleStateTest, TheRegistryKeepsOneObjectPerIdAndMovesAnObjectBoundAgain
   EXPECT_EQ(ModuleMgr::LobbyModules().size(), 2u);
 }
 
+// An object cleared while its state effect holds (displaced from its id by
+// another object) stays cleared when the hold ends: it follows none of its
+// old module's tasks and shows no state.
+TEST_F(ModuleStateTest, AnObjectClearedDuringAHoldStaysClearedWhenTheHoldEnds) {
+  AddModule<P::storage_module>("s", "storage", 1);
+  BenchUpgrade("u", "s", kLobbyNow + 100);
+  auto first = Bind("s", "first");
+  ASSERT_EQ(first->MainState(), ModuleState::Upgradeing);
+  ASSERT_TRUE(first->SetState(ModuleState::UpgradeCompleted, true, false));
+  auto second = Bind("s", "second");
+  ASSERT_TRUE(ModuleMgr::GetModule("s") == second);
+  ASSERT_TRUE(first->TaskIds().empty());
+  RunFor(1.8);
+  EXPECT_TRUE(first->TaskIds().empty()) << "the cleared object follows no task";
+  EXPECT_EQ(first->MainState(), ModuleState::None);
+  EXPECT_EQ(second->MainState(), ModuleState::Upgradeing);
+  EXPECT_EQ(second->TaskIds(), std::vector<std::string>{"u"});
+}
+
 // A record the store dropped is not shown on: the next look binds what the
 // store holds for the id now, nothing, so the object names no module and a
 // search by the dropped module's type no longer finds it.
