@@ -21,6 +21,8 @@
 #include "support/recording_ui.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include <iostream>
 
 namespace ZovLobbyTest {
@@ -148,6 +150,39 @@ TEST_F(ModuleStateTest, SettingAStateAgainPlaysNothingUnlessForced) {
   EXPECT_FALSE(module->SetState(ModuleState::Normal, true, true)) << "a forced replay is no change";
   EXPECT_EQ(animator->PlayCount(), plays + 1);
   EXPECT_TRUE(module->SetState(ModuleState::Work, true, false));
+}
+
+// A wreck bound as such shows Wreck while its record is one, WreckRemove once
+// when it is cleared, then the lock rule: NotOpen while locked, Docking once
+// when built, then Normal.
+TEST_F(ModuleStateTest, AWreckShowsItsClearanceOnceThenTheLockRule) {
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","UPGRADE":1,"WRECK":1}])", true));
+  auto record = AddModule<P::storage_module>("s", "storage", 0);
+  record->is_wreck = true;
+  Post({record});
+  auto module = Bind("s", "storage");
+  EXPECT_EQ(module->MainState(), ModuleState::Wreck);
+  std::vector<ModuleState> seen;
+  auto post = [&](int32_t level) {
+    auto next = std::make_shared<P::storage_module>(*record);
+    next->level = level;
+    next->is_wreck = false;
+    Post({next});
+  };
+  post(0);
+  seen.push_back(module->MainState());
+  RunFor(1.8);
+  seen.push_back(module->MainState());
+  module->RefreshModule();
+  seen.push_back(module->MainState());
+  post(1);
+  seen.push_back(module->MainState());
+  RunFor(1.8);
+  seen.push_back(module->MainState());
+  EXPECT_EQ(seen, (std::vector<ModuleState>{ModuleState::WreckRemove, ModuleState::NotOpen, ModuleState::NotOpen,
+                                            ModuleState::Docking, ModuleState::Normal}));
+  Table::Manager::module_base.dicData.Clear();
 }
 
 // Leaving the cleared wreck is told to the triggers, on then off.
