@@ -16,6 +16,8 @@
 #include "platform/engine/transform.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/guidance_tables.h"
+#include "data/store/categories/scenario.h"
 #include "data/state/signal_records.h"
 #include "lobby/module/module_mines.h"
 #include "lobby_fixture.h"
@@ -193,6 +195,51 @@ TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
   later->slot_number = 4;
   Post({std::make_shared<Zov::Data::Source::ResponseModuleDestroyComplete>(later)});
   EXPECT_FALSE(M::Manager::GetModule("m3"));
+}
+
+// Of several mine platforms only the first in map order can be a scenario
+// target (each platform has an asset name of its own); a mine slot's target
+// is its type and resource, "mine:metal".
+TEST_F(MinesTest, OnePlatformAndAMineByItsResourceAreTheScenarioTargets) {
+  ASSERT_TRUE(Zov::Table::Manager::scenario_sub.LoadTable(
+      R"([{"KEY":910,"TARGET":"mineplatform"},{"KEY":911,"TARGET":"mine:metal"}])", false));
+  std::map<std::string, Engine::Ref<M::ModuleMinePlatform>> platforms{{"mineplatform_2", MakePlatform(2)},
+                                                                      {"mineplatform_1", MakePlatform(1)}};
+  Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [&platforms](const std::string& name) {
+    auto found = platforms.find(name);
+    return found != platforms.end() ? found->second->sceneObject() : Engine::Ref<Engine::SceneObject>();
+  };
+  // Platform 2 comes first in the store, so first in map order.
+  for (const int32_t number : {2, 1}) {
+    auto record = std::make_shared<P::mineplatform_module>();
+    record->module_id = "p" + std::to_string(number);
+    record->module_type = "mineplatform";
+    record->level = 1;
+    record->platform_number = number;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+  }
+  auto mine = std::make_shared<P::mine_module>();
+  mine->module_id = "m1";
+  mine->module_type = "mine";
+  mine->level = 1;
+  mine->platform_number = 1;
+  mine->slot_number = 1;
+  mine->resource_type = "metal";
+  Zov::Data::Manager::Module::Resister(mine);
+  Post({mine});
+  Zov::Data::Manager::Scenario::AddScenario(910);
+  Zov::Data::Manager::Scenario::AddScenario(911);
+
+  M::Manager::OnEnter();
+  ASSERT_TRUE(M::Manager::GetModule("m1"));
+  EXPECT_TRUE(M::Manager::GetModule("p2")->IsInScenario());
+  EXPECT_EQ(M::Manager::GetModule("p2")->ScenarioSubMetaKey(), 910);
+  EXPECT_FALSE(M::Manager::GetModule("p1")->IsInScenario());
+  EXPECT_TRUE(M::Manager::GetModule("m1")->IsInScenario());
+  EXPECT_EQ(M::Manager::GetModule("m1")->ScenarioSubMetaKey(), 911);
+  M::Manager::OnLeave();
+  Zov::Table::Manager::scenario_sub.dicData.Clear();
 }
 
 TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {
