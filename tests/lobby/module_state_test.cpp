@@ -226,6 +226,20 @@ TEST_F(ModuleStateTest, TheRegistryKeepsOneObjectPerIdAndMovesAnObjectBoundAgain
   EXPECT_EQ(entries[0].first, "a");
   EXPECT_EQ(entries[1].first, "b");
 
+  // Registered again under the id it holds, it is cleared and keeps its one
+  // entry and place; its Initalize binds it again.
+  BenchUpgrade("u", "a", kLobbyNow + 100);
+  third->RefreshModule();
+  ASSERT_EQ(third->MainState(), ModuleState::Upgradeing);
+  ModuleMgr::AddModule("a", third);
+  EXPECT_EQ(third->MainState(), ModuleState::None) << "cleared";
+  ASSERT_EQ(ModuleMgr::LobbyModules().size(), 2u);
+  EXPECT_EQ(ModuleMgr::LobbyModules()[0].first, "a");
+  EXPECT_TRUE(ModuleMgr::LobbyModules()[0].second == third);
+  third->RefreshModule();
+  EXPECT_EQ(third->MainState(), ModuleState::Upgradeing);
+  EXPECT_EQ(third->TaskIds(), std::vector<std::string>{"u"});
+
   // Bound again under an id nobody holds, it leaves its old one: one object, one id.
   AddModule<P::storage_module>("c", "storage", 1);
   ModuleMgr::AddModule("c", third);
