@@ -257,6 +257,19 @@ TEST_F(FleetBoostTest, AnOwnedItemSpeedsUpOnceAndASecondTapWaits) {
   popup->OnClickBuyOrUse(510);
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "the second tap waits for the refresh";
+  // The ad counts changing meanwhile rebuild the rows with live buttons; a
+  // tap on one still waits.
+  Zov::Data::Source::AdData views;
+  views.count = 2;
+  views.last_time = kNow - 100;
+  Zov::X::Dict<Zov::Data::Source::AdData> counts;
+  counts["FLEET_BOOST_TIME_AD"] = views;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(counts)});
+  owned = RowOf(popup, 510);
+  ASSERT_TRUE(owned && owned->ButtonUse()->isEnabled());
+  Tap(owned->ButtonUse());
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "a tap on a rebuilt row waits for the refresh too";
   // The ad row is not held by that wait.
   int ads = 0;
   Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&ads](std::function<void(int32_t)>) { ++ads; };
