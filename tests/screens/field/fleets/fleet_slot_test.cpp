@@ -16,21 +16,18 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
-#include "display/effect/effect_frame.h"
-#include "display/effect/effect_pool.h"
 #include "display/effect/fx_ui_frame_data.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/template.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "platform/widgets/widget.h"
 #include "screens/field/fleets/ui_fleet.h"
 #include "screens/field/fleets/ui_fleet_slot.h"
 #include "screens/field/fleets/ui_popup_assemble_list.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
+#include "support/count_effect_template.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
 
@@ -394,13 +391,7 @@ TEST_F(FleetSlotTest, BattleNoticesDriveTheBarsAndQueueTheCaptainsSkills) {
 TEST_F(FleetSlotTest, ABattleNoticeFeedsTheEntryByFoldDamageAndWhoseFleetItCarries) {
   namespace Fx = Zov::Effect::EffectFrame;
   using Core_::Manager_::Storage_::Pool;
-  Engine::TemplateBuilder effect("fx_ui_uitopesource_resources_e01");
-  effect.Active(false)
-      .Add<Widgets::Widget>()
-      .Add<Fx::Frames::EffectAnimation>()
-      .Add<Fx::FrameData::FxUiUiTopResourceResourcesE01>({{"labelValue", Engine::RefTo<Widgets::Label>("Value")}})
-      .Child(Engine::TemplateBuilder("Value").Add<Widgets::Label>());
-  Engine::TemplateResources::Register("FleetSlotTest/fx", effect.Make());
+  ZovTest::RegisterCountEffectTemplate("FleetSlotTest/fx");
   Pool::SetBundleLoader([](int, const std::string&) { return Engine::TemplateResources::Load("FleetSlotTest/fx"); });
   ASSERT_TRUE(T::Manager::skill_hero.LoadTable(R"([{"KEY":"s1","_NAME":300002,"ABILITY_KEY":7}])", false));
   struct Case {
