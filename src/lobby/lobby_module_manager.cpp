@@ -310,11 +310,12 @@ void Manager::AddModule(const std::string& moduleId, const Engine::Ref<LobbyModu
   if (moduleId.empty() || !module) return;
   auto manager = Instance();
   if (!manager) return;
-  // Binding an object to the id it already has changes nothing.
-  for (const auto& slot : manager->_lobbyModules) {
-    if (slot && slot->first == moduleId && slot->second == module) {
-      if (initialise) module->Initalize(moduleId);
-      return;
+  // A record bound to the object it is registered under (SetModuleData)
+  // changes nothing; a registration that initialises clears it first, as any
+  // registration of a registered object does.
+  if (!initialise) {
+    for (const auto& slot : manager->_lobbyModules) {
+      if (slot && slot->first == moduleId && slot->second == module) return;
     }
   }
   manager->AddModuleInternal(moduleId, module);

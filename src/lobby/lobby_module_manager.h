@@ -117,7 +117,9 @@ class Manager : public XSingletonSceneObject<Manager>,
   // the removed one's place).
   static std::vector<Entry> LobbyModules();
   // Registers the object under the id (moved from any other id, a displaced
-  // object cleared); with initialise, then runs its Initalize with the id.
+  // object cleared, the object itself cleared when it was registered); with
+  // initialise, then runs its Initalize with the id. Without initialise, an
+  // object already under the id is left as it is.
   static void AddModule(const std::string& moduleId, const Engine::Ref<LobbyModule>& module, bool initialise = true);
 
   // None for an empty id, an id not in the map, no record or a record without id.

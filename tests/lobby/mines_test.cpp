@@ -16,6 +16,8 @@
 #include "platform/engine/transform.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
+#include "data/tables/guidance_tables.h"
+#include "data/store/categories/scenario.h"
 #include "data/state/signal_records.h"
 #include "lobby/module/module_mines.h"
 #include "lobby_fixture.h"
@@ -71,6 +73,31 @@ class MinesTest : public LobbyFixture {
     platform->PivotsTransform = pivots->transform();
     object->SetActive(true);
     return platform;
+  }
+
+  // A built platform's record and a built mine's, registered and posted.
+  std::shared_ptr<P::mineplatform_module> PostPlatform(const std::string& id, int32_t number) {
+    auto record = std::make_shared<P::mineplatform_module>();
+    record->module_id = id;
+    record->module_type = "mineplatform";
+    record->level = 1;
+    record->platform_number = number;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+    return record;
+  }
+  std::shared_ptr<P::mine_module> PostMine(const std::string& id, int32_t platform, int32_t slot,
+                                           const std::string& resource) {
+    auto mine = std::make_shared<P::mine_module>();
+    mine->module_id = id;
+    mine->module_type = "mine";
+    mine->level = 1;
+    mine->platform_number = platform;
+    mine->slot_number = slot;
+    mine->resource_type = resource;
+    Zov::Data::Manager::Module::Resister(mine);
+    Post({mine});
+    return mine;
   }
 
   std::vector<Engine::Ref<Engine::SceneObject>> templates_;
@@ -145,22 +172,8 @@ TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
   Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [platform](const std::string& name) {
     return name.rfind("mineplatform", 0) == 0 ? platform->sceneObject() : Engine::Ref<Engine::SceneObject>();
   };
-  auto record = std::make_shared<P::mineplatform_module>();
-  record->module_id = "p1";
-  record->module_type = "mineplatform";
-  record->level = 1;
-  record->platform_number = 1;
-  Zov::Data::Manager::Module::Resister(record);
-  Post({record});
-  auto mine = std::make_shared<P::mine_module>();
-  mine->module_id = "m1";
-  mine->module_type = "mine";
-  mine->level = 1;
-  mine->platform_number = 1;
-  mine->slot_number = 2;
-  mine->resource_type = "metal";
-  Zov::Data::Manager::Module::Resister(mine);
-  Post({mine});
+  PostPlatform("p1", 1);
+  PostMine("m1", 1, 2, "metal");
 
   M::Manager::OnEnter();
   auto bound = M::Manager::GetModule("m1");
@@ -171,15 +184,7 @@ TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
 
   // A mine built while the base is shown is hung in its slot when its
   // request is answered; once the base is left, such answers bind nothing.
-  auto built = std::make_shared<P::mine_module>();
-  built->module_id = "m2";
-  built->module_type = "mine";
-  built->level = 1;
-  built->platform_number = 1;
-  built->slot_number = 3;
-  built->resource_type = "gas";
-  Zov::Data::Manager::Module::Resister(built);
-  Post({built});
+  auto built = PostMine("m2", 1, 3, "gas");
   EXPECT_FALSE(M::Manager::GetModule("m2"));
   Post({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeRequest>(built)});
   auto hung = M::Manager::GetModule("m2");
@@ -193,6 +198,36 @@ TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
   later->slot_number = 4;
   Post({std::make_shared<Zov::Data::Source::ResponseModuleDestroyComplete>(later)});
   EXPECT_FALSE(M::Manager::GetModule("m3"));
+}
+
+// Of several mine platforms only the first in map order can be a scenario
+// target (each platform has an asset name of its own); a mine slot's target
+// is its type and resource, "mine:metal".
+TEST_F(MinesTest, OnePlatformAndAMineByItsResourceAreTheScenarioTargets) {
+  ASSERT_TRUE(Zov::Table::Manager::scenario_sub.LoadTable(
+      R"([{"KEY":910,"TARGET":"mineplatform"},{"KEY":911,"TARGET":"mine:metal"}])", false));
+  std::map<std::string, Engine::Ref<M::ModuleMinePlatform>> platforms{{"mineplatform_2", MakePlatform(2)},
+                                                                      {"mineplatform_1", MakePlatform(1)}};
+  Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [&platforms](const std::string& name) {
+    auto found = platforms.find(name);
+    return found != platforms.end() ? found->second->sceneObject() : Engine::Ref<Engine::SceneObject>();
+  };
+  // Platform 2 comes first in the store, so first in map order.
+  PostPlatform("p2", 2);
+  PostPlatform("p1", 1);
+  PostMine("m1", 1, 1, "metal");
+  Zov::Data::Manager::Scenario::AddScenario(910);
+  Zov::Data::Manager::Scenario::AddScenario(911);
+
+  M::Manager::OnEnter();
+  ASSERT_TRUE(M::Manager::GetModule("m1"));
+  EXPECT_TRUE(M::Manager::GetModule("p2")->IsInScenario());
+  EXPECT_EQ(M::Manager::GetModule("p2")->ScenarioSubMetaKey(), 910);
+  EXPECT_FALSE(M::Manager::GetModule("p1")->IsInScenario());
+  EXPECT_TRUE(M::Manager::GetModule("m1")->IsInScenario());
+  EXPECT_EQ(M::Manager::GetModule("m1")->ScenarioSubMetaKey(), 911);
+  M::Manager::OnLeave();
+  Zov::Table::Manager::scenario_sub.dicData.Clear();
 }
 
 TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {

@@ -357,6 +357,18 @@ TEST_F(ModuleKindsTest, AnUpgradesGainEffectStartsWithPowerAndExperienceOrPowerA
     }
     Engine::DestroyImmediate(radar->sceneObject());
   }
+  // A notice's level at the bottom of its range has no row below it: no gain,
+  // and the completion still plays.
+  AddModule<P::radar_module>("m", "radar", 2);
+  auto radar = MakeKind<M::ModuleRadar>("m", Zov::Data::EModuleType::radar);
+  const auto before = Engine::FindObjectsOfType<Gain>(true).size();
+  auto record = std::make_shared<P::ModuleBase>();
+  record->module_id = "m";
+  record->level = bottom;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(record)});
+  EXPECT_EQ(radar->MainState(), ModuleState::UpgradeCompleted);
+  EXPECT_EQ(Engine::FindObjectsOfType<Gain>(true).size(), before);
+  Engine::DestroyImmediate(radar->sceneObject());
   Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
   Zov::Table::Manager::module_radar.dicData.Clear();
 }

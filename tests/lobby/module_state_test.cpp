@@ -21,6 +21,8 @@
 #include "support/recording_ui.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include <iostream>
 
 namespace ZovLobbyTest {
@@ -150,6 +152,39 @@ TEST_F(ModuleStateTest, SettingAStateAgainPlaysNothingUnlessForced) {
   EXPECT_TRUE(module->SetState(ModuleState::Work, true, false));
 }
 
+// A wreck bound as such shows Wreck while its record is one, WreckRemove once
+// when it is cleared, then the lock rule: NotOpen while locked, Docking once
+// when built, then Normal.
+TEST_F(ModuleStateTest, AWreckShowsItsClearanceOnceThenTheLockRule) {
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","UPGRADE":1,"WRECK":1}])", true));
+  auto record = AddModule<P::storage_module>("s", "storage", 0);
+  record->is_wreck = true;
+  Post({record});
+  auto module = Bind("s", "storage");
+  EXPECT_EQ(module->MainState(), ModuleState::Wreck);
+  std::vector<ModuleState> seen;
+  auto post = [&](int32_t level) {
+    auto next = std::make_shared<P::storage_module>(*record);
+    next->level = level;
+    next->is_wreck = false;
+    Post({next});
+  };
+  post(0);
+  seen.push_back(module->MainState());
+  RunFor(1.8);
+  seen.push_back(module->MainState());
+  module->RefreshModule();
+  seen.push_back(module->MainState());
+  post(1);
+  seen.push_back(module->MainState());
+  RunFor(1.8);
+  seen.push_back(module->MainState());
+  EXPECT_EQ(seen, (std::vector<ModuleState>{ModuleState::WreckRemove, ModuleState::NotOpen, ModuleState::NotOpen,
+                                            ModuleState::Docking, ModuleState::Normal}));
+  Table::Manager::module_base.dicData.Clear();
+}
+
 // Leaving the cleared wreck is told to the triggers, on then off.
 TEST_F(ModuleStateTest, LeavingTheWreckClearanceReportsItsEndTwice) {
   AddModule<P::storage_module>("s", "storage", 1);
@@ -191,12 +226,45 @@ TEST_F(ModuleStateTest, TheRegistryKeepsOneObjectPerIdAndMovesAnObjectBoundAgain
   EXPECT_EQ(entries[0].first, "a");
   EXPECT_EQ(entries[1].first, "b");
 
+  // Registered again under the id it holds, it is cleared and keeps its one
+  // entry and place; its Initalize binds it again.
+  BenchUpgrade("u", "a", kLobbyNow + 100);
+  third->RefreshModule();
+  ASSERT_EQ(third->MainState(), ModuleState::Upgradeing);
+  ModuleMgr::AddModule("a", third);
+  EXPECT_EQ(third->MainState(), ModuleState::None) << "cleared";
+  ASSERT_EQ(ModuleMgr::LobbyModules().size(), 2u);
+  EXPECT_EQ(ModuleMgr::LobbyModules()[0].first, "a");
+  EXPECT_TRUE(ModuleMgr::LobbyModules()[0].second == third);
+  third->RefreshModule();
+  EXPECT_EQ(third->MainState(), ModuleState::Upgradeing);
+  EXPECT_EQ(third->TaskIds(), std::vector<std::string>{"u"});
+
   // Bound again under an id nobody holds, it leaves its old one: one object, one id.
   AddModule<P::storage_module>("c", "storage", 1);
   ModuleMgr::AddModule("c", third);
   EXPECT_FALSE(ModuleMgr::GetModule("a")) << "the old id finds nothing";
   EXPECT_TRUE(ModuleMgr::GetModule("c") == third);
   EXPECT_EQ(ModuleMgr::LobbyModules().size(), 2u);
+}
+
+// An object cleared while its state effect holds (displaced from its id by
+// another object) stays cleared when the hold ends: it follows none of its
+// old module's tasks and shows no state.
+TEST_F(ModuleStateTest, AnObjectClearedDuringAHoldStaysClearedWhenTheHoldEnds) {
+  AddModule<P::storage_module>("s", "storage", 1);
+  BenchUpgrade("u", "s", kLobbyNow + 100);
+  auto first = Bind("s", "first");
+  ASSERT_EQ(first->MainState(), ModuleState::Upgradeing);
+  ASSERT_TRUE(first->SetState(ModuleState::UpgradeCompleted, true, false));
+  auto second = Bind("s", "second");
+  ASSERT_TRUE(ModuleMgr::GetModule("s") == second);
+  ASSERT_TRUE(first->TaskIds().empty());
+  RunFor(1.8);
+  EXPECT_TRUE(first->TaskIds().empty()) << "the cleared object follows no task";
+  EXPECT_EQ(first->MainState(), ModuleState::None);
+  EXPECT_EQ(second->MainState(), ModuleState::Upgradeing);
+  EXPECT_EQ(second->TaskIds(), std::vector<std::string>{"u"});
 }
 
 // A record the store dropped is not shown on: the next look binds what the

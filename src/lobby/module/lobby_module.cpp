@@ -383,8 +383,10 @@ void LobbyModule::Initalize(const std::string& moduleId) {
   UpdateModuleData(moduleId);
   if (module_state_effect) {
     Engine::Ref<LobbyModule> self(this);
+    // A hold outlives Clear: its end refreshes only a module still bound, or a
+    // cleared object would follow its old module's tasks again.
     module_state_effect->Initalize([self] {
-      if (self) self->RefreshModule();
+      if (self && self->_subscriptions && self->_subscriptions->subscribed) self->RefreshModule();
     });
     module_state_effect->ReStart();
   }

@@ -1,6 +1,7 @@
 #include "lobby/module/module_fix.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/number/number.h"
 #include "core/time/timer.h"
@@ -140,7 +141,8 @@ void ModuleFix::OnModuleUpgradeComplete(const UpgradeCompleteNotice& notice) {
   const auto& data = moduleData();
   if (!base || !data || base->module_id != ModuleId()) return;
   auto* now = data->GetModuleTableItem(base->level);
-  auto* before = data->GetModuleTableItem(base->level - 1);
+  // A level at the bottom of its range (the server's) has no level below.
+  auto* before = base->level > std::numeric_limits<int32_t>::min() ? data->GetModuleTableItem(base->level - 1) : nullptr;
   const int64_t force = static_cast<int64_t>(now ? now->INF_() : 0) - (before ? before->INF_() : 0);
   const int32_t nowExp = now ? now->EXP_() : 0;
   const int32_t beforeExp = before ? before->EXP_() : 0;

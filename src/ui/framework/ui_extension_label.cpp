@@ -204,7 +204,9 @@ void SetPosition(const LabelRef& label, int32_t x, int32_t y) {
 namespace {
 
 Engine::TimeSpan SpanOfSeconds(double seconds) {
-  return Engine::TimeSpan(Zov::Number::RoundToInt64(seconds * 1000.0) * Engine::TimeSpan::TicksPerMillisecond);
+  // Seconds from outside (a report's age) may lie past any span: held at its end.
+  return Engine::TimeSpan(
+      Zov::Number::Multiply(Zov::Number::RoundToInt64(seconds * 1000.0), Engine::TimeSpan::TicksPerMillisecond));
 }
 
 // The remaining whole seconds of a timer, rounded up, never below zero.

@@ -20,6 +20,7 @@
 #include "framework_fixture.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
+#include "support/count_effect_template.h"
 #include "support/recording_ui.h"
 #include "support/widget_png.h"
 #include "ui/kit/ui_sound_event.h"
@@ -267,13 +268,7 @@ TEST_F(ContentPageTest, TheGoldCounterFollowsCashWhileItsShellIsOnTop) {
 TEST_F(ContentPageTest, AGoldChangePlaysTheCountersEffectWithItsSignedAmount) {
   namespace Fx = Zov::Effect::EffectFrame;
   using Core_::Manager_::Storage_::Pool;
-  Engine::TemplateBuilder effect("fx_ui_uitopesource_resources_e01");
-  effect.Active(false)
-      .Add<Widgets::Widget>()
-      .Add<Fx::Frames::EffectAnimation>()
-      .Add<Fx::FrameData::FxUiUiTopResourceResourcesE01>({{"labelValue", Engine::RefTo<Widgets::Label>("Value")}})
-      .Child(Engine::TemplateBuilder("Value").Add<Widgets::Label>());
-  Engine::TemplateResources::Register("ContentPageTest/fx", effect.Make());
+  ZovTest::RegisterCountEffectTemplate("ContentPageTest/fx");
   std::vector<std::string> loads;
   Pool::SetBundleLoader([&loads](int kind, const std::string& path) {
     loads.push_back(std::to_string(kind) + "/" + path);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -176,6 +178,10 @@ TEST_F(UiExtensionLabelTest, ACountdownLabelShowsEverySecondAsItsSpanReads) {
     shown.push_back(label->text());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"1d 00:00:01", "1d 00:00:00", "23:59:59", "23:59:58"}));
+  // Seconds past the longest span (an age reckoned from a server's time at
+  // the end of its range) show that span.
+  Ext::SetDHMSFromSeconds(label, 1e300);
+  EXPECT_EQ(label->text(), Ext::ToDHMS(Engine::TimeSpan(std::numeric_limits<int64_t>::max())));
   // A date's own day of the month stands as the day count.
   Ext::SetDHMS(label, Engine::DateTime(2026, 3, 7, 4, 5, 6));
   EXPECT_EQ(label->text(), "7d 04:05:06");

@@ -94,6 +94,13 @@ void SendFleetItemUse(const std::string& entityId, int32_t itemId, bool isReturn
   Zov::Net::Web::Manager::Send(std::make_shared<W::AccelerateFleet>(std::move(request)));
 }
 
+// A watched ad's speed-up, then the ad counts again (which rebuilds an open
+// popup's rows).
+void SendAdRewards(const W::AccelerateFleet::Request& request) {
+  Zov::Net::Web::Manager::Send(std::make_shared<W::AccelerateFleet>(request));
+  Zov::Net::Web::Manager::Send(std::make_shared<W::CommonAdGet>());
+}
+
 }  // namespace
 
 FleetItemSeamsT& FleetItemSeams() {
@@ -414,30 +421,23 @@ void Self::OnRecvCallbackReturnFleet(W::ReturnFleet& protocol) {
   if (protocol.IsSuccess()) Close();
 }
 
-void Self::SendAdRewards(const std::string& itemId) {
+void Self::OnClickShowAd(int32_t itemId) {
+  // The request is the tap's: the ad may answer after this popup has closed
+  // or been handed out again for another fleet, and the player has watched
+  // it for this one.
   W::AccelerateFleet::Request request;
   request.path_entity_id = entity_id;
-  request.item_id = itemId;
+  request.item_id = std::to_string(itemId);
   request.ad = true;
-  Zov::Net::Web::Manager::Send(std::make_shared<W::AccelerateFleet>(std::move(request)));
-  Zov::Net::Web::Manager::Send(std::make_shared<W::CommonAdGet>());
-}
-
-void Self::OnClickShowAd(int32_t itemId) {
-  Engine::Ref<Self> self(this);
-  const std::string id = std::to_string(itemId);
-  ZOV_CALL_SEAM(FleetItemSeams().WatchAd, std::function<void(int32_t)>([self, id](int32_t result) {
-                  if (!self) return;
+  ZOV_CALL_SEAM(FleetItemSeams().WatchAd, std::function<void(int32_t)>([request](int32_t result) {
                   if (result == 0) {
-                    self->SendAdRewards(id);
+                    SendAdRewards(request);
                   } else if (result == 1 || result == 2) {
                     // The waiting popup grants it all the same once closed by
                     // its button (a background tap must not lose the grant);
                     // without that popup there was no wait, so no grant.
                     if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false)) {
-                      popup->SetContent([self, id] {
-                        if (self) self->SendAdRewards(id);
-                      });
+                      popup->SetContent([request] { SendAdRewards(request); });
                     }
                   }
                 }));

@@ -112,7 +112,6 @@ class UiFieldUseFleetBoostOrReturnItem : public UiPopupContentSocketResponse {
   struct Bindings;
   void Follow();
   void StopFollowing();
-  void SendAdRewards(const std::string& itemId);
 
   Table::RowRef<Table::ad_uiTableItem> _ad;
   bool _waitServerRespose = false;

@@ -270,7 +270,8 @@ void Self::OnRecvLatestScountMessageID(W::MailGetLatestScoutMessageID& protocol)
   if (!protocol.IsSuccess() || !protocol.Receive || protocol.Receive->message_id.empty()) return;
   const std::string messageId = protocol.Receive->message_id;
   const int64_t sendTime = protocol.Receive->send_time;
-  Vantel::Utility::Timer::SetOrCreateFromSeconds(recently_timer, sendTime, sendTime + kReportSeconds);
+  // The server's time may sit at the end of its range.
+  Vantel::Utility::Timer::SetOrCreateFromSeconds(recently_timer, sendTime, Zov::Number::Add(sendTime, kReportSeconds));
   _update_disposable.Dispose();
   _end_disposable.Dispose();
   if (!recently_timer) return;

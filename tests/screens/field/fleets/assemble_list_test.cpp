@@ -16,6 +16,10 @@
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/sprite_cache.h"
+#include "core/ui/template_file.h"
+#include "platform/engine/template.h"
 
 namespace FleetsTest {
 namespace {
@@ -106,6 +110,40 @@ TEST_F(AssembleListTest, RowsShowTheLeaderTheMembersThePowerAndTheTimeLeft) {
   seam = nullptr;
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(opened, std::vector<std::string>{"lead 3 close"});
+}
+
+// The leader's portrait, and none for a rally whose leader's fleet is not
+// among its members, also on a row handed out again from the last filling.
+TEST_F(AssembleListTest, ARowShowsTheLeadersPortraitAndNoneWithoutTheLeadersFleet) {
+  // The portraits come from their icon template.
+  std::shared_ptr<Engine::Template> iconTemplate;
+  auto& loadAsset = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
+  const auto saved = loadAsset;
+  loadAsset = [&iconTemplate](BundleDefine::bundleKind kind, const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame || name != "UiIconProfile") return Engine::Ref<Engine::SceneObject>();
+    if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return iconTemplate ? iconTemplate->Prototype() : Engine::Ref<Engine::SceneObject>();
+  };
+  auto popup = OpenPopup<UiPopupAssembleList>(true, true);
+  ASSERT_TRUE(popup);
+  auto leader = Member("lead", "Vega", 1);
+  leader.profile_image = "face_07";
+  auto portrait = [](const Ref<UiPopupAssembleListItem>& row) {
+    auto icon = row->IconProfile->IconProfile();
+    return icon && icon->sceneObject()->activeSelf();
+  };
+  popup->SetContents({Rally("lead", {leader}, 5)});
+  StepFrames(2);
+  auto row = popup->ListView->GetItem(0).As<UiPopupAssembleListItem>();
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(portrait(row));
+  popup->SetContents({Rally("gone", {leader}, 5)});
+  StepFrames(2);
+  auto again = popup->ListView->GetItem(0).As<UiPopupAssembleListItem>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Text(again->LabelName), "");
+  EXPECT_FALSE(portrait(again));
+  loadAsset = saved;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // before opening (slot, radar level) and before scouting (resources, shield).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
@@ -23,6 +25,9 @@
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/widgets/message_box.h"
 
 namespace FleetsTest {
 namespace {
@@ -164,6 +169,26 @@ TEST_F(DepartScoutTest, TheLatestReportButtonShowsWhileTheReportIsYoung) {
   }
 }
 
+// A report time at either end of its range (a server's fault) is survived:
+// the popup stays open and counts on.
+TEST_F(DepartScoutTest, AReportTimeAtTheEndOfItsRangeLeavesThePopupWorking) {
+  Radar(3, R"("USE1":0)");
+  Buffs(0, false);
+  for (const int64_t sent : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+    SCOPED_TRACE(sent);
+    answers[kLatest] = R"({"status":0,"message_id":"m-9","send_time":)" + std::to_string(sent) + "}";
+    auto popup = OpenScout();
+    ASSERT_TRUE(popup);
+    StepFrames(3, 1.0);
+    EXPECT_TRUE(popup->IsOpened());
+    if (sent < 0) {
+      EXPECT_FALSE(popup->BtnRecently->sceneObject()->activeSelf()) << "a report from the far past is too old";
+    }
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 // The latest-report button closes the popup and asks for the shared
 // report; only a report that came back opens its mail.
 TEST_F(DepartScoutTest, TheLatestReportOpensItsMailOnlyWhenTheReportCameBack) {
@@ -204,6 +229,34 @@ TEST_F(DepartScoutTest, TheLatestReportOpensItsMailOnlyWhenTheReportCameBack) {
   local.RunShortcutNodeSetTo = saved;
 }
 
+// The picture: with the profile form, the owner's portrait (none without a
+// picture name) and never the building; without it, the building sprite of
+// that name (none without one) and never the portrait.
+TEST_F(DepartScoutTest, TheProfileFormShowsThePortraitAndTheBuildingFormTheBuildingSprite) {
+  Radar(3, R"("USE1":0)");
+  const struct {
+    bool useProfile;
+    const char* picture;
+    bool profile;
+    bool building;
+  } cases[] = {{true, "face_03", true, false}, {true, "", false, false}, {false, "icon_gb_01", false, true},
+               {false, "", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.useProfile ? "profile " : "building ") + c.picture);
+    auto popup = OpenPopup<Scout>(true, true);
+    ASSERT_TRUE(popup);
+    popup->SetContent("acc-2", "Rival", {1, 2}, c.picture, nullptr, nullptr, c.useProfile);
+    Settle();
+    EXPECT_EQ(popup->Profile->sceneObject()->activeSelf(), c.profile);
+    EXPECT_EQ(popup->BuildingIcon->sceneObject()->activeSelf(), c.building);
+    if (c.building) {
+      EXPECT_EQ(popup->BuildingIcon->spriteName, c.picture);
+    }
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 // A map object whose record is gone has nothing to show: the popup closes
 // instead of staying open and blank, and asks for nothing.
 TEST_F(DepartScoutTest, AMapObjectWithoutItsRecordClosesThePopup) {
@@ -234,10 +287,24 @@ TEST_F(DepartScoutTest, ChecksBeforeOpeningAndBeforeScouting) {
   Buffs(0, false);
   int scouts = 0;
   auto popup = OpenScout([&] { ++scouts; });
+  std::vector<std::string> stores;
+  auto& local = Zov::Data::Local::LocalSeamsOf();
+  const auto saved = local.RunShortcutNodeSetValues;
+  local.RunShortcutNodeSetValues = [&stores](const std::string& node, const std::vector<std::string>& values) {
+    stores.push_back(node);
+    for (const auto& v : values) stores.push_back(v);
+  };
   Tap(popup->BtnScout->button);
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(scouts, 0);
+  // Its Yes opens the resource store for the paying resource and the whole cost.
+  auto lack = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(lack);
+  Tap(lack->buttonOk);
+  StepFrames(25);
+  EXPECT_EQ(stores, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiResourceStore", "mineral", "100"}));
+  local.RunShortcutNodeSetValues = saved;
 
   // The shield up: No keeps it open and runs nothing, Yes scouts and closes.
   Stock(100, 0);

@@ -196,6 +196,51 @@ TEST_F(FleetBoostTest, AFailedAdGrantsItsSpeedUpOnlyWhenItsWaitingPopupIsClosed)
   T::Manager::game_config.dicData.Clear();
 }
 
+// The watched ad grants the speed-up of the fleet it was tapped for, however
+// long the ad (or its waiting popup) takes: the popup may have closed and been
+// handed out again for another fleet meanwhile.
+TEST_F(FleetBoostTest, AnAdAnsweredAfterThePopupOpenedForAnotherFleetSpeedsUpTheFleetItWasTappedFor) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"BROADCASR_BTN_WAIT_TIME","VALUE":"1"}])", false));
+  using AdEnd = Zov::Scene::Ui::Content::Popup::UiPopupAdEnd;
+  MyFleets({Fleet("path-1", kNow + 60), Fleet("path-2", kNow + 90)});
+  std::function<void(int32_t)> answerAd;
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&answerAd](std::function<void(int32_t)> onResult) {
+    answerAd = std::move(onResult);
+  };
+  const std::vector<std::string> granted{"/api/user/account/battle/accelerate_fleet", "/api/common/advertising/get"};
+  for (const int32_t result : {0, 1}) {
+    SCOPED_TRACE(result);
+    auto popup = OpenBoost("path-1");
+    ASSERT_TRUE(popup && popup->adItem && popup->adItem->sceneObject()->activeSelf());
+    answerAd = nullptr;
+    Tap(popup->adItem->ButtonUse());
+    ASSERT_TRUE(answerAd);
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(25);
+    auto again = OpenBoost("path-2", kNow - 10, kNow + 90);
+    ASSERT_EQ(again, popup) << "the pool hands the same popup out";
+    TakeCalls();
+    answerAd(result);
+    StepFrames(2);
+    if (auto wait = Zov::UI_::GetTopPopup<AdEnd>()) {
+      StepFrame(1.0);
+      StepFrame(1.0);
+      ASSERT_TRUE(wait->buttonClose->sceneObject()->activeSelf());
+      Tap(wait->buttonClose);
+    }
+    Settle();
+    ASSERT_EQ(TakeCalls(), granted);
+    const std::string& accelerate = bodies[bodies.size() - 2];
+    EXPECT_NE(accelerate.find("\"path_entity_id\":\"path-1\""), std::string::npos) << accelerate;
+    EXPECT_NE(accelerate.find("\"item_id\":\"0\""), std::string::npos) << accelerate;
+    EXPECT_NE(accelerate.find("\"ad\":true"), std::string::npos) << accelerate;
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(25);
+  }
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = nullptr;
+  T::Manager::game_config.dicData.Clear();
+}
+
 TEST_F(FleetBoostTest, AnOwnedItemSpeedsUpOnceAndASecondTapWaits) {
   auto popup = OpenBoost();
   auto owned = RowOf(popup, 510);
@@ -212,6 +257,44 @@ TEST_F(FleetBoostTest, AnOwnedItemSpeedsUpOnceAndASecondTapWaits) {
   popup->OnClickBuyOrUse(510);
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "the second tap waits for the refresh";
+  // The ad counts changing meanwhile rebuild the rows with live buttons; a
+  // tap on one still waits.
+  Zov::Data::Source::AdData views;
+  views.count = 2;
+  views.last_time = kNow - 100;
+  Zov::X::Dict<Zov::Data::Source::AdData> counts;
+  counts["FLEET_BOOST_TIME_AD"] = views;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(counts)});
+  owned = RowOf(popup, 510);
+  ASSERT_TRUE(owned && owned->ButtonUse()->isEnabled());
+  Tap(owned->ButtonUse());
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "a tap on a rebuilt row waits for the refresh too";
+  // The ad row is not held by that wait.
+  int ads = 0;
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&ads](std::function<void(int32_t)>) { ++ads; };
+  ASSERT_TRUE(popup->adItem->ButtonUse()->isEnabled());
+  Tap(popup->adItem->ButtonUse());
+  EXPECT_EQ(ads, 1);
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = nullptr;
+}
+
+// Two consumable rows of one item: each row of the form's kind lists it, and
+// both show the name and price of the first row in table order.
+TEST_F(FleetBoostTest, AnItemOfTwoConsumableRowsIsListedTwiceWithTheFirstRowsNameAndPrice) {
+  T::Manager::store_consume.dicData.Clear();
+  ASSERT_TRUE(T::Manager::store_consume.LoadTable(
+      R"([{"KEY":1,"_NAME":300002,"KIND":14,"IS_SELL":1,"ITEM":520,"SORT":2,"CASH":40},
+          {"KEY":7,"_NAME":300004,"KIND":14,"IS_SELL":1,"ITEM":520,"SORT":3,"CASH":99}])",
+      false));
+  auto popup = OpenBoost();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(RowIds(popup), (std::vector<int32_t>{0, 520, 520}));
+  ASSERT_EQ(popup->visibleItems.size(), 2u);
+  for (const auto& row : popup->visibleItems) {
+    EXPECT_EQ(row->labelName->text(), ToLocalize(300002));
+    EXPECT_NE(row->labelPrice->text().find("40"), std::string::npos) << row->labelPrice->text();
+  }
 }
 
 TEST_F(FleetBoostTest, AnItemForSaleIsBoughtAfterTheConfirmationThenUsed) {

@@ -5,6 +5,7 @@
 // battle notices on its bars and banner.
 #include <gtest/gtest.h>
 
+#include "core/pool/storage.h"
 #include "core/time/timer.h"
 #include "core/x/x_date_time.h"
 #include "platform/widgets/table.h"
@@ -15,6 +16,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/tween/tweener.h"
@@ -28,6 +30,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
+#include "support/count_effect_template.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
 
@@ -472,6 +475,94 @@ TEST_F(FleetSlotTest, BattleNoticesDriveTheBarsAndQueueTheCaptainsSkills) {
   pathNotice->entities = {path};
   Zov::Data::Manager::UpdateSourceData({pathNotice});
   EXPECT_EQ(entry->FleetIcon()->spriteIconCaptain->color, Engine::Color::black());
+}
+
+// What a battle notice gives the entry: both HP displays whenever it carries
+// the entry's fleet among its own; the damage number only for damage and an
+// unfolded entry; the captains' skills only unfolded, damage or not; nothing
+// for a notice whose own fleets are others. Disabling the entry puts a
+// running banner back where it hides.
+TEST_F(FleetSlotTest, ABattleNoticeFeedsTheEntryByFoldDamageAndWhoseFleetItCarries) {
+  namespace Fx = Zov::Effect::EffectFrame;
+  using Core_::Manager_::Storage_::Pool;
+  ZovTest::RegisterCountEffectTemplate("FleetSlotTest/fx");
+  Pool::SetBundleLoader([](int, const std::string&) { return Engine::TemplateResources::Load("FleetSlotTest/fx"); });
+  ASSERT_TRUE(T::Manager::skill_hero.LoadTable(R"([{"KEY":"s1","_NAME":300002,"ABILITY_KEY":7}])", false));
+  struct Case {
+    const char* name;
+    bool folded;
+    const char* carrierFleet;  // the fleet among the notice's own
+    int32_t damage;
+    bool bars;                 // both HP displays take the notice's values
+    bool number;               // a damage number plays
+    bool banner;
+  } cases[] = {
+      {"unfolded, damage", false, "a", 50, true, true, true},
+      {"unfolded, no damage", false, "a", 0, true, false, true},
+      {"folded, damage", true, "a", 50, true, false, false},
+      {"another fleet's notice", false, "other", 50, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiFleetSlot::IsFoldedState() = c.folded;
+    Fleets({Fleet("a", Command::MONSTER_BATTLE_IN)});
+    auto panel = OpenPanel();
+    ASSERT_EQ(panel->ActivatedUiFleets().size(), 1u);
+    auto entry = panel->ActivatedUiFleets().at(0);
+    ASSERT_EQ(entry->IsFolded(), c.folded);
+    for (int i = 0; i < 10; ++i) StepFrame(0.1);
+    auto pivot = entry->transformLabelEffectPivot;
+    const int effectsBefore = pivot->childCount();
+    const float barBefore = entry->uiframeUnfoldBattle->progressbarGauge->max();
+    entry->labelTriggerSkillName->text("");
+
+    auto battle = std::make_shared<P::battle_in_MapEntity>();
+    battle->id = "b-1";
+    P::FleetSummary own;
+    own.fleet_id = c.carrierFleet;
+    own.hero_id = "h1";
+    battle->fleet_summaries = {own};
+    battle->extra_data.attacker.max_hp = 1000;
+    battle->extra_data.attacker.hp = 400;
+    battle->extra_data.attacker.damage = c.damage;
+    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill trigger;
+    trigger.captain_id = "h1";
+    trigger.trigger_key = "7";
+    battle->extra_data.attacker.trigger_list = {trigger};
+    auto notice = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    notice->entities = {battle};
+    Zov::Data::Manager::UpdateSourceData({notice});
+
+    if (c.bars) {
+      EXPECT_EQ(entry->uiframeUnfoldBattle->progressbarGauge->max(), 1000);
+      EXPECT_EQ(entry->uiframeUnfoldBattle->labelAmount->text(), "400 / 1,000");
+      ASSERT_TRUE(entry->FleetIcon());
+      EXPECT_EQ(entry->FleetIcon()->progressbarHp->value(), 400.0f);
+    } else {
+      EXPECT_EQ(entry->uiframeUnfoldBattle->progressbarGauge->max(), barBefore);
+    }
+    if (c.number) {
+      ASSERT_EQ(pivot->childCount(), effectsBefore + 1);
+      auto placed = pivot->GetChild(effectsBefore);
+      EXPECT_EQ(placed->GetComponent<Fx::FrameData::FxUiUiTopResourceResourcesE01>()->labelValue->text(), "-50");
+    } else {
+      EXPECT_EQ(pivot->childCount(), effectsBefore);
+    }
+    StepFrame(0.05);
+    StepFrame(0.05);
+    EXPECT_EQ(entry->labelTriggerSkillName->text(), c.banner ? ToLocalize(300002) : "");
+    if (c.banner) {
+      // Hidden mid-banner: back at the banner's hiding place at once.
+      auto slide = entry->tweenpositionTriggerSkillRoot;
+      entry->sceneObject()->SetActive(false);
+      EXPECT_FALSE(slide->enabled());
+      EXPECT_EQ(slide->value(), slide->from);
+      entry->sceneObject()->SetActive(true);
+    }
+    panel->Close();
+    StepFrames(25);
+  }
+  Pool::SetBundleLoader(nullptr);
 }
 
 // A rally fleet waiting to leave: its status button looks the rally up among
