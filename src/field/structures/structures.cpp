@@ -2,6 +2,7 @@
 #include "field/structures/occupation_planet_building.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -329,14 +330,18 @@ Engine::Ref<ObjectHud> ResourcePlanet::OpenHud() {
   return hud;
 }
 
+namespace {
+// A resource's battle card: the HUD it showed without the name and the
+// amount line, whose count would run on through the fight.
+Engine::Ref<ObjectHud> StructuresResourceBattleCard(const Engine::Ref<ObjectHud>& hud) {
+  if (hud) hud->HideName()->SetTimer(nullptr)->Complete();
+  return hud;
+}
+}  // namespace
+
 Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
-  if (!hud) return hud;
-  hud->HideName();
-  hud->SetTimer(nullptr);
-  hud->Complete();
-  return hud;
+  return StructuresResourceBattleCard(KeptHud());
 }
 
 Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnCommand() {
@@ -495,10 +500,10 @@ void ResourcePlanet::GatherOrRescue(int32_t titleTextId) {
     return;
   }
   if (HasRivalOnTheWay()) {
-    Engine::Ref<FieldObject> self(this);
     Zov::UI::OpenMessageBoxYesNo(ToLocalize(kStructuresTextReturnTitle), ToLocalize(kTextRivalOnTheWay),
-                                 [self, titleTextId](Zov::Scene::Ui::Result r) {
-                                   if (r == Zov::Scene::Ui::Result::Yes && self) OpenDepartSetting(titleTextId, self);
+                                 [target = HeldTarget(*this), titleTextId](Zov::Scene::Ui::Result r) {
+                                   if (r != Zov::Scene::Ui::Result::Yes) return;
+                                   if (auto self = target.Get()) OpenDepartSetting(titleTextId, self);
                                  });
   } else {
     OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
@@ -581,7 +586,7 @@ Engine::Ref<ObjectHud> FieldOccupation::OpenHud() {
 
 Engine::Ref<ObjectHud> FieldOccupation::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  auto hud = KeptHud();
   if (hud) hud->Complete();
   return hud;
 }
@@ -762,12 +767,15 @@ StructuresCouncilView StructuresCouncilViewOf(const TEntity& e) {
 // empty list opens the dispatch page instead when `emptyOpensDepart`.
 void StructuresAskDefenceSupport(const Engine::Ref<FixedFieldObjectBase>& self, DefenceSupportView view,
                                  bool emptyOpensDepart) {
+  if (!self) return;
+  // The dispatch page of an empty list aims at the object only while it
+  // still shows the target asked about.
   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
-      [self, view, emptyOpensDepart](W::GetDefenseSupportersOther& answer) mutable {
+      [target = HeldTarget(*self.Get()), view, emptyOpensDepart](W::GetDefenseSupportersOther& answer) mutable {
         if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
         if (emptyOpensDepart && answer.Receive->defence_supporter_list.empty()) {
-          if (self) OpenDepartSetting(kTextAllyAttack, self);
+          if (auto self = target.Get()) OpenDepartSetting(kTextAllyAttack, self);
           return;
         }
         const auto& seam = StructureSeams().OpenDefenceSupport;
@@ -1249,10 +1257,12 @@ void StructuresStartPlanetTrade(const P::OccupationPlanetTradeInfo& offer) {
   using Zov::Data::EnumExtension;
   const auto need = offer.need_resource_info ? EnumExtension::ToResourceType(offer.need_resource_info->type)
                                              : Zov::Data::EResourceType{};
-  char* stop = nullptr;
-  const long tradeKey = std::strtol(offer.trade_key.c_str(), &stop, 10);
-  const bool isNumber = !offer.trade_key.empty() && stop && *stop == '\0';
-  const auto* row = isNumber ? Zov::Table::Manager::planet_trade.GetItem(static_cast<int32_t>(tradeKey)) : nullptr;
+  // The key is the server's text: one that is no 32-bit number names no row.
+  int32_t tradeKey = 0;
+  const char* keyEnd = offer.trade_key.data() + offer.trade_key.size();
+  const auto parsed = std::from_chars(offer.trade_key.data(), keyEnd, tradeKey);
+  const bool isKey = !offer.trade_key.empty() && parsed.ec == std::errc{} && parsed.ptr == keyEnd;
+  const auto* row = isKey ? Zov::Table::Manager::planet_trade.GetItem(tradeKey) : nullptr;
   const auto reward = row ? EnumExtension::ToResourceType(row->RewardResource()) : Zov::Data::EResourceType{};
   const auto commandCenter = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
   const int32_t level = commandCenter ? commandCenter->Level() : 0;
@@ -1368,7 +1378,7 @@ bool OccupationPlanet::CheckAttackable() const {
     const auto held = Zov::Data::Manager::Guild::GuildOccupiedPlanetCount();
     if (grade5 <= static_cast<float>(held ? held->Grade5PlanetCount() : 0)) {
       Zov::UI::ShowToastMessage(
-          Zov::Text::Format(ToLocalize(kPlanetTextGradeFull), static_cast<int32_t>(grade5)));
+          Zov::Text::Format(ToLocalize(kPlanetTextGradeFull), Zov::Number::TruncToInt32(grade5)));
       return false;
     }
   }
@@ -1512,7 +1522,8 @@ Engine::Ref<ObjectHud> OccupationPlanet::OpenHud() {
 
 Engine::Ref<ObjectHud> OccupationPlanet::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = TakeHud();
+  // The gauge, grade and marks stay on the card through the fight.
+  auto hud = KeptHud();
   if (hud) hud->SetName(NameCard())->Complete();
   return hud;
 }
@@ -2032,7 +2043,7 @@ Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnCommand() {
 
 Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  auto hud = KeptHud();
   if (hud) hud->SetName(NameCard())->Complete();
   return hud;
 }
@@ -2203,15 +2214,11 @@ void GuildBuilding::OnRecvGuildResourceStatus(W::GetGuildResourceMiningStatus& a
   const auto& info = answer.Receive->mining_info;
   std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
   if (info) {
-    for (const auto& fleet : info->fleet_list) {
-      auto copy = std::make_shared<P_::FleetInfo>(fleet);
-      // The player's own fleet leads the list.
-      if (P_::RecordContext::IsMe(fleet.account_id)) {
-        fleets.insert(fleets.begin(), copy);
-      } else {
-        fleets.push_back(copy);
-      }
-    }
+    for (const auto& fleet : info->fleet_list) fleets.push_back(std::make_shared<P_::FleetInfo>(fleet));
+    // The player's first fleet leads the list; the others keep the server's order.
+    auto own = std::find_if(fleets.begin(), fleets.end(),
+                            [](const auto& fleet) { return P_::RecordContext::IsMe(fleet->account_id); });
+    if (own != fleets.end()) std::rotate(fleets.begin(), own, own + 1);
   }
   auto popup = OpenStatus();
   if (!popup) return;
@@ -2511,6 +2518,10 @@ Engine::Ref<ObjectHud> PirateResourceBase::OpenPirateHud(bool onCommand) {
   return hud;
 }
 Engine::Ref<ObjectHud> PirateResourceBase::OpenHud() { return OpenPirateHud(false); }
+Engine::Ref<ObjectHud> PirateResourceBase::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  return StructuresResourceBattleCard(KeptHud());
+}
 Engine::Ref<ObjectHud> PirateResourceBase::OpenHudOnCommand() { return OpenPirateHud(true); }
 
 void PirateResourceBase::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
@@ -2705,6 +2716,11 @@ Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
 
 void PopupTarget::OnCloseCommand(bool) { ClosePopup(); }
 
+void PopupTarget::OnDeactivate() {
+  _keptName.clear();
+  FixedFieldObjectBase::OnDeactivate();
+}
+
 void PopupTarget::ClosePopup() {
   auto popup = _popup;
   _popup = {};
@@ -2770,7 +2786,7 @@ bool HostileCamp::OnSetEntity(bool isActivated) {
   if (!EntityData()) return made;
   // A later record without row keeps the last name and level.
   if (const auto* row = GroupRow()) {
-    _campName = row->NAME();
+    KeepName(row->NAME());
     Level(row->LEVEL);
   }
   SetEffect();
@@ -3089,7 +3105,7 @@ bool Monster::OnSetEntity(bool isActivated) {
   RefreshAssembleIcon();
   if (const auto* row = SpeakerRow()) {
     Level(row->LEVEL);
-    _monsterName = row->NAME();
+    KeepName(row->NAME());
   }
   return made;
 }
@@ -3123,7 +3139,7 @@ Engine::Ref<ObjectHud> Monster::OpenHud() {
 }
 
 Engine::Ref<ObjectHud> Monster::OpenHudOnBattle() {
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  auto hud = KeptHud();
   if (hud) hud->SetName(Level(), std::string(), IsElitePirate())->Complete();
   return hud;
 }

@@ -553,6 +553,8 @@ class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapE
   bool OnSetEntity(bool isActivated) override;
   void OnDeactivate() override;
   Engine::Ref<ObjectHud> OpenHud() override;
+  // The card it showed, without the name and the amount line.
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
   Engine::Ref<ObjectHud> OpenHudOnCommand() override;
   void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
   void OnCloseCommand(bool isOnCloseRestoreHud) override;
@@ -585,13 +587,20 @@ class PopupTarget : public FixedFieldObjectBase {
   virtual Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() = 0;
   Engine::Ref<CommandPage> OnOpenCommand() override;
   void OnCloseCommand(bool isOnCloseRestoreHud) override;
+  void OnDeactivate() override;
   void ClosePopup();
   // The action-point item page, when the commander has fewer than `needAP`;
   // true when the points suffice.
   static bool HasActionPoints(int64_t needAP);
+  // The enemy group's name, kept through later records of the same target
+  // whose group has no row, and forgotten when the object goes back to its
+  // pool (with the level), so the next target never shows it.
+  const std::string& KeptName() const { return _keptName; }
+  void KeepName(std::string name) { _keptName = std::move(name); }
 
  private:
   Engine::Ref<Zov::Scene::Ui::PopupContent> _popup;
+  std::string _keptName;
 };
 
 // The lines an enemy group speaks in battle, from its dialogue row; none
@@ -619,7 +628,7 @@ class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public 
   HostileCamp() = default;
   HostileCamp(const HostileCamp& other) : PopupTarget(other) {}
   ~HostileCamp() override;
-  std::string Name() const override { return _campName; }
+  std::string Name() const override { return KeptName(); }
   std::string NameCard() const override { return "[FE6161]" + Name(); }
   int32_t AudioKeyTouch() const override { return 304004; }
   void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
@@ -651,7 +660,6 @@ class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public 
   using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void SetEffect();
   void ReleaseEffect();
-  std::string _campName;
   std::string _hpEffectName;
   PooledEffect _pooledEffect;
 };
@@ -729,7 +737,7 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   Monster() = default;
   Monster(const Monster& other) : PopupTarget(other) {}
   ~Monster() override;
-  std::string Name() const override { return _monsterName; }
+  std::string Name() const override { return KeptName(); }
   // Red; none once the command centre reaches "MOB_NAME_HIDE_LEVEL".
   std::string NameCard() const override;
   // The sub type in upper case; "MONSTER" without one.
@@ -761,7 +769,6 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   bool OnClickCreateAssemble();
   bool OnClickJoinAssemble();
   void StopRemainTimer();
-  std::string _monsterName;
   Engine::Ref<Engine::Animation> _idleAnim;
   Vantel::Utility::ITimerPtr _remainTimer;
   Rx::Disposable _remainEnd;

@@ -26,6 +26,7 @@
 #include "display/effect/effect_frame.h"
 #include "display/effect/fx_ui_frame_data.h"
 #include "field/objects/field_object_manager.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "field/structures/structures.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/template.h"
@@ -283,6 +284,39 @@ TEST_F(CouncilPlanetTest, DefenceSupportOfTheOwnSideOpensThePageOnlyOnAnAnswerWi
   EXPECT_EQ(pages, std::vector<std::string>{"102921 cc-def Mate 1 max 9"});
 }
 
+// The supporters' list comes back empty after the planet's pooled object
+// went on to another planet: no dispatch page opens, least of all one aimed
+// at the planet it shows now.
+TEST_F(CouncilPlanetTest, ALateEmptySupportersListOpensNoDispatchForThePlanetShownNow) {
+  Joined();
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-ally", 1, 100, 100);
+  e->flags = 0x1000;
+  e->owner = Person("o", "O", 9, "OW");
+  e->occupant = Person("m", "Mate", 7, "AL");
+  const std::string path = "/api/user/account/battle/get_defence_supporters_v2";
+  answers[path] = R"({"status":0,"reason":0,"defence_supporter_list":[],"max_ship_count":9})";
+  Ref<OccupationPlanet> planet;
+  TapCommand(e, planet, Kind::defense_support);
+  ASSERT_EQ(opened, std::vector<std::string>{"depart 102921 op-ally"}) << "an empty list opens the dispatch page";
+
+  opened.clear();
+  unanswered.insert(path);
+  planet->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::defense_support);
+  ASSERT_FALSE(http->Requests().empty());
+  const size_t asked = http->Requests().size() - 1;
+  planet->Deactivate();
+  auto next = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-next", 1, 120, 120);
+  next->flags = 0x1000;
+  next->owner = Person("o", "O", 9, "OW");
+  next->occupant = Person("m", "Mate", 7, "AL");
+  planet->SetEntity(next, true);
+  http->Respond(asked, ZovTest::FakeHttpClient::Ok(answers[path]));
+  Settle();
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(CouncilPlanetTest, ATurretCountsItsConquestDown) {
   auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-count", 1, 610, 590);
   e->flags = 0x400;
@@ -385,6 +419,42 @@ TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTra
   EXPECT_FALSE(planet->SubRenderingObject());
   EXPECT_EQ(std::count(restored.begin(), restored.end(), "top_ring"), 1) << "the topping goes back to its pool";
   take = saved;
+}
+
+// A fight over the planet keeps its card: the battle card names the
+// occupant's guild over the gauge, grade, trade mark and description the
+// planet showed, and the status icon goes while it lasts.
+TEST_F(CouncilPlanetTest, AFightOverThePlanetKeepsItsCardAndNamesTheOccupant) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"PLANET_OCCUPY_NEED_TIME","VALUE":"600"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_gold","GRADE":3,"IS_TRADE":1,"_NAME":101596,"PREFAB":"planet_gold","X":100,"Y":100}])", false));
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-fight", 1, 100, 100);
+  e->planet_key = "p_gold";
+  e->flags = 0x1000;
+  e->owner = Person("o", "O", 9, "OW");
+  e->occupant = Person("r", "R", 8, "RV");
+  e->occupant->guild_name = "Rovers";
+  e->occupied_time = 100;
+  e->occupy_start_time = kNow - 50;
+  auto planet = Show<OccupationPlanet>(e);
+  auto hud = planet->CurrentHud();
+  ASSERT_TRUE(hud);
+  ASSERT_TRUE(hud->widgetGauge->sceneObject()->activeSelf());
+  ASSERT_TRUE(planet->StatusIcon());
+
+  FightOver("op-fight");
+  planet->RefreshHud();
+  ASSERT_EQ(planet->CurrentHud(), hud) << "the card the planet shows is the one that fights";
+  EXPECT_TRUE(hud->widgetGauge->sceneObject()->activeSelf()) << "the occupation's gauge stays";
+  EXPECT_NEAR(hud->progressGauge->value(), 150.0f / 600.0f, 0.01f);
+  EXPECT_TRUE(hud->widgetTrade->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->spriteGrade->spriteName, "icon_planet_grade_03");
+  EXPECT_TRUE(hud->widgetDesc->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->labelDesc->text(), ToLocalize(101596));
+  ASSERT_TRUE(hud->widgetName->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->labelName->text(), planet->NameCard());
+  EXPECT_NE(planet->NameCard().find("Rovers"), std::string::npos);
+  EXPECT_FALSE(planet->StatusIcon()->sceneObject()->activeSelf()) << "no status icon while the fight lasts";
 }
 
 // The time already occupied is the server's: one past any the game gives
@@ -554,6 +624,51 @@ TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstO
     planet->Selected(false);
     StepFrames(2);
   }
+}
+
+// The offer's trade key is the server's text: one past 32 bits names no
+// planet_trade row (its reward is no resource), never the row whose key it
+// wraps to.
+TEST_F(CouncilPlanetTest, ATradeKeyPastThirtyTwoBitsNamesNoRow) {
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
+  // Row 31 pays metal, which opens with command centre level 40.
+  ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::module_mine_2.LoadTable(
+      R"([{"KEY":"mine_2_00","NEED_MODULE1":"commandcenter_40","NEED_MODULE2":"none"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
+  auto centre = std::make_shared<P::commandcenter_module>();
+  centre->module_id = "cc";
+  centre->module_type = "commandcenter";
+  centre->level = 30;
+  Zov::Data::Manager::Module::Resister(centre);
+  Zov::Data::Manager::UpdateSourceData({centre});
+  std::vector<std::string> trades;
+  StructureSeams().OpenDepartForPlanetTrade = [&](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
+    trades.push_back(std::to_string(title) + " " + offer.trade_key);
+  };
+  struct Case {
+    const char* key;
+    std::vector<std::string> toasts;
+    std::vector<std::string> trades;
+  };
+  const std::string wrapped = std::to_string((int64_t{1} << 32) + 31);
+  for (const auto& c : {Case{"31", {ToLocalize(106703)}, {}}, Case{wrapped.c_str(), {}, {"106647 " + wrapped}}}) {
+    SCOPED_TRACE(c.key);
+    answers["/api/planet/trade_list"] =
+        std::string(R"({"status":0,"trade_avail_state":1,"trade_list_reset_time":0,"trade_list":[{"planet_key":"p_trade",)") +
+        R"("trade_key":")" + c.key + R"(","planet_avail_port_count":1,"need_resource_info":{"type":"mineral","cost":10}}],)" +
+        R"("my_trade_info":{"trade_count":0,"trade_history":[]}})";
+    auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", std::string("op-key-") + c.key, 1, 100, 100);
+    e->planet_key = "p_trade";
+    ui->toasts.clear(), trades.clear();
+    Ref<OccupationPlanet> planet;
+    TapCommand(e, planet, Kind::trade);
+    EXPECT_EQ(ui->toasts, c.toasts);
+    EXPECT_EQ(trades, c.trades);
+    planet->Selected(false);
+    StepFrames(2);
+  }
+  Zov::Table::Manager::module_mine_2.dicData.Clear();
 }
 
 // A refused trade check is no trade state: its body reads as state 0 (or

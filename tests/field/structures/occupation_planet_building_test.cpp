@@ -162,6 +162,9 @@ TEST_F(PlanetBuildingTest, TheDurabilityRisesWithTheConstructionTimer) {
   // Half-way: 1000 - (1000 - 200) * 0.5, a little later as the seconds pass.
   EXPECT_GE(building->HP, 600);
   EXPECT_LT(building->HP, 700);
+  // The term's end brings the durability to the full maximum.
+  RunFor(55.0, 0.3);
+  EXPECT_EQ(building->HP, 1000);
 }
 
 // The row's maximum and the record's durability at the end of their range

@@ -17,6 +17,9 @@
 #include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/map_entity_records.h"
+#include "data/records/path_records.h"
+#include "field/objects/battle_manager.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/base/field_targets.h"
 #include "data/store/manager.h"
 #include "display/display_manager.h"
@@ -112,6 +115,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   // Frames a test builds itself (stand-ins of pages above the field).
   virtual std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const { return {}; }
   void TearDown() override {
+    if (fighting_) Zov::Scene::Field::Battle::Manager::OnLeaveGameModeField();
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hideCommand_);
     for (auto& object : objects_) {
       if (object) Engine::DestroyImmediate(object);
@@ -139,6 +143,21 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
       savedLoadText_ = display.LoadText;
     }
     ZovTest::InstallPooledEffects(played, effectPools_, 4);
+  }
+
+  // A fight begins over the object of `defenderId`: the battle display holds
+  // a battle naming it, as the server's battle-in record makes it.
+  void FightOver(const std::string& defenderId) {
+    if (!fighting_) Zov::Scene::Field::Battle::Manager::OnEnterGameModeField();
+    fighting_ = true;
+    auto battle = std::make_shared<P::battle_in_MapEntity>();
+    battle->id = "bi-" + defenderId;
+    battle->type = "battle_in";
+    battle->server_id = 1;
+    battle->defender_object_id = defenderId;
+    auto notice = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    notice->entities = {battle};
+    Zov::Data::Manager::UpdateSourceData({notice});
   }
 
   // The player: account id, home sector, guild id (0 for none) and rank.
@@ -232,6 +251,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   Object::StructureSeamsT saved_;
   Zov::Data::Callback<Zov::Data::Target::OnHideFieldCommand> hideCommand_;
   bool effectsRecorded_ = false;
+  bool fighting_ = false;
   decltype(Zov::Scene::Display::DisplaySeams::GetPooledEffect) savedPooledEffect_;
   decltype(Zov::Scene::Display::DisplaySeams::LoadText) savedLoadText_;
   ZovTest::PooledEffectPools effectPools_;

@@ -380,6 +380,23 @@ TEST_F(KindsTest, AResourcePlanetAsksBeforeGatheringWhileARivalFleetIsOnTheWay) 
     Object::Manager::Remove(c.path->id);
     StepFrames(1);
   }
+  // The box stays open while the planet leaves the view and its pooled object
+  // is handed to another planet: Yes then sends no fleet to the new one.
+  auto rival = trip("p-late", "x", "resource_planet", "rp-rival");
+  ASSERT_TRUE(Object::Manager::LoadFieldObject(rival));
+  ui->boxes.clear(), opened.clear();
+  planet->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::mining);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  planet->Deactivate();
+  auto next = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-2", 1, 52, 62);
+  next->resource_type = "metal";
+  planet->SetEntity(next, true);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  EXPECT_TRUE(opened.empty()) << "the planet asked about is gone, and the new one is no target";
+  Object::Manager::Remove(rival->id);
+  StepFrames(1);
   Object::Manager::OnLeave();
   take = saved;
   for (auto& object : made) Engine::DestroyImmediate(object);
@@ -1415,6 +1432,16 @@ TEST_F(KindsTest, APirateBasesHudShowsItsLevelItsGuildAndTheAmountLeftOnCommand)
   EXPECT_EQ(hud->labelTimer->text(), "700");
   RunFor(10.0, 0.5);
   EXPECT_EQ(hud->labelTimer->text(), "670");
+  // A fight begins there while the ring is open: the battle card shows
+  // neither the name nor the amount line, nor the status icon.
+  ASSERT_TRUE(base->StatusIcon());
+  FightOver("pb-lines");
+  base->RefreshHud();
+  ASSERT_EQ(base->CurrentHud(), hud);
+  EXPECT_FALSE(hud->widgetTimer->sceneObject()->activeSelf()) << "no amount line on the battle card";
+  EXPECT_FALSE(hud->widgetName->sceneObject()->activeSelf());
+  EXPECT_FALSE(hud->IsRunningCounter());
+  EXPECT_FALSE(base->StatusIcon()->sceneObject()->activeSelf());
   base->Selected(false);
   StepFrames(2);
   Zov::Table::Manager::map_area.dicData.Clear();

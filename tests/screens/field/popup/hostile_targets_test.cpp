@@ -428,6 +428,50 @@ TEST_F(HostileTargetsTest, CampsAndMonstersWithADialogueSayTheirLastLineOverTheE
   }
 }
 
+// A target keeps its group's name and level through a later record of its
+// own whose group has no row; its pooled object handed to another target
+// whose group has none starts blank, never with the last target's.
+TEST_F(HostileTargetsTest, APooledTargetShowsNothingOfItsLastUse) {
+  using Make = std::function<std::shared_ptr<P::MapEntity>(const std::string& id, const std::string& group)>;
+  struct Case {
+    const char* name;
+    std::function<Ref<Object::FixedFieldObjectBase>(const std::shared_ptr<P::MapEntity>&)> show;
+    Make record;
+    bool namedByRecord;  // the name is kept with the level (else read from the row each time)
+  };
+  const std::vector<Case> cases{
+      {"monster", [this](const auto& e) { return Ref<Object::FixedFieldObjectBase>(Show<Monster>(e)); },
+       [](const std::string& id, const std::string& group) { return MonsterOf(id, group); }, true},
+      {"free camp", [this](const auto& e) { return Ref<Object::FixedFieldObjectBase>(Show<FreeCamp>(e)); },
+       [](const std::string& id, const std::string& group) { return FreeCampOf(id, group); }, true},
+      {"visit object", [this](const auto& e) { return Ref<Object::FixedFieldObjectBase>(Show<VisitObject>(e)); },
+       [](const std::string& id, const std::string& group) {
+         auto e = Entity<P::visit_object_MapEntity>("visit_object", id, 1, 8, 9);
+         e->enemy_group = group;
+         return e;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto target = c.show(c.record(std::string(c.name) + "-1", "grp_06"));
+    ASSERT_EQ(target->Level(), 6);
+    const std::string name = target->Name();
+    EXPECT_FALSE(name.empty());
+    target->SetEntity(c.record(std::string(c.name) + "-1", "grp_gone"), true);
+    EXPECT_EQ(target->Level(), 6) << "its own record without row keeps the level";
+    if (c.namedByRecord) {
+      EXPECT_EQ(target->Name(), name);
+    }
+
+    target->Deactivate();
+    StepFrames(2);
+    target->SetEntity(c.record(std::string(c.name) + "-2", "grp_gone"), true);
+    EXPECT_EQ(target->Level(), 0) << "another target's level";
+    EXPECT_EQ(target->Name(), "") << "another target's name";
+  }
+}
+
 TEST_F(HostileTargetsTest, ABeaconCarriesOneMarkerAndItsVisitsAreCountedByTheServer) {
   Limits(R"([{"KEY":"BEACON","AP":0,"LIMIT":3}])");
   answers["/api/user/account/battle/battle_count"] = R"({"status":0,"battle_count":{"BEACON":3}})";
