@@ -1421,6 +1421,8 @@ void OccupationPlanet::CreateSubRenderingObject() {
                                     : Engine::Quaternion::identity());
   }
   object->SetActive(true);
+  // The topping's own marks count as the model's (a topping may turn).
+  OnRefreshRenderingObject(object);
 }
 
 bool OccupationPlanet::OnSetEntity(bool isActivated) {

@@ -29,6 +29,7 @@
 #include "field/hud/ui_field_object_attachments.h"
 #include "field/structures/structures.h"
 #include "platform/engine/particle_system.h"
+#include "platform/engine/random.h"
 #include "platform/engine/template.h"
 #include "platform/engine/text_mesh.h"
 #include "platform/widgets/label.h"
@@ -419,6 +420,34 @@ TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTra
   EXPECT_FALSE(planet->SubRenderingObject());
   EXPECT_EQ(std::count(restored.begin(), restored.end(), "top_ring"), 1) << "the topping goes back to its pool";
   take = saved;
+}
+
+// A topping marked to turn turns the planet as its model would: the marker
+// is read on the topping once it is in place.
+TEST_F(CouncilPlanetTest, AToppingMarkedToTurnTurnsThePlanet) {
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_gold","GRADE":3,"_NAME":101596,"PREFAB":"planet_gold","PREFAB_TOP":"top_ring","X":100,"Y":100}])",
+      false));
+  auto& take = FieldObjectSeamsOf().TakePooled;
+  const auto saved = take;
+  std::vector<Ref<Engine::SceneObject>> made;
+  take = [&made](const std::string&, const std::string& name) -> std::optional<FieldObjectSeams::Taken> {
+    FieldObjectSeams::Taken t;
+    t.object = Engine::SceneObject::Create(name);
+    if (name == "top_ring") t.object->AddComponent<RotateNpc>();
+    made.push_back(t.object);
+    return t;
+  };
+  Engine::Random::InitState(7);
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-turn", 1, 100, 100);
+  e->planet_key = "p_gold";
+  auto planet = Show<OccupationPlanet>(e);
+  ASSERT_TRUE(planet->SubRenderingObject());
+  EXPECT_TRUE(planet->IsRotatable);
+  EXPECT_NE(planet->SubRenderingObject()->transform()->localRotation(), Engine::Quaternion::identity());
+  planet->Deactivate();
+  take = saved;
+  for (auto& object : made) Engine::DestroyImmediate(object);
 }
 
 // A fight over the planet keeps its card: the battle card names the
