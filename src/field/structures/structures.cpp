@@ -2718,6 +2718,38 @@ Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
 
 void PopupTarget::OnCloseCommand(bool) { ClosePopup(); }
 
+bool PopupTarget::CheckActionPoint() const {
+  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
+}
+
+void PopupTarget::SetRallyButtons(HostileTargetInfo& info, const P::MapEntity& record) {
+  const auto rally = StructuresRallyOn(record);
+  Engine::Ref<PopupTarget> self(this);
+  info.explanation = ToLocalize(kTextRallyExplanation);
+  if (rally.created) {
+    // The player's own rally is under way: the button only says so.
+    info.blueText = ToLocalize(kTextRallyCreated);
+  } else {
+    info.blueText = ToLocalize(kTextRallyCreate);
+    info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
+  }
+  if (rally.canJoin) info.redText = ToLocalize(kTextRallyJoin);
+  info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+}
+
+bool PopupTarget::OnClickCreateAssemble() {
+  if (!CheckActionPoint()) return false;
+  CloseCommand(true);
+  OpenCreateAssemble();
+  return true;
+}
+
+bool PopupTarget::OnClickJoinAssemble() {
+  if (!CheckActionPoint()) return false;
+  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
+  return true;
+}
+
 void PopupTarget::OnDeactivate() {
   _keptName.clear();
   FixedFieldObjectBase::OnDeactivate();
@@ -3026,22 +3058,13 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> EventCamp::OpenPopup() {
   auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
   if (!e) return {};
   StructuresLifeTimer(this, _remainTimer, _remainEnd, e->life_limit_time);
-  const auto rally = StructuresRallyOn(*e);
   const std::string key = BattleLimitTableKey();
   const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
   auto info = BaseInfo();
-  Engine::Ref<EventCamp> self(this);
   if (limit && limit->ATTACK_TYPE == 3) {
-    info.explanation = ToLocalize(kTextRallyExplanation);
-    if (rally.created) {
-      info.blueText = ToLocalize(kTextRallyCreated);
-    } else {
-      info.blueText = ToLocalize(kTextRallyCreate);
-      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
-    }
-    if (rally.canJoin) info.redText = ToLocalize(kTextRallyJoin);
-    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+    SetRallyButtons(info, *e);
   } else {
+    Engine::Ref<EventCamp> self(this);
     info.blueText = ToLocalize(kStructuresTextAttack);
     info.blueAction = [self] { return self ? self->OnClickAttack() : true; };
   }
@@ -3050,25 +3073,8 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> EventCamp::OpenPopup() {
   return StructuresOpenHostileInfo(info);
 }
 
-bool EventCamp::CheckActionPoint() const {
-  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
-}
-
 bool EventCamp::OnClickAttack() {
   if (CheckActionPoint()) OpenAttack(kStructuresTextAttack);
-  return true;
-}
-
-bool EventCamp::OnClickCreateAssemble() {
-  if (!CheckActionPoint()) return false;
-  CloseCommand(true);
-  OpenCreateAssemble();
-  return true;
-}
-
-bool EventCamp::OnClickJoinAssemble() {
-  if (!CheckActionPoint()) return false;
-  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
   return true;
 }
 
@@ -3130,8 +3136,6 @@ void Monster::OnDeactivate() {
 
 void Monster::StopRemainTimer() { StructuresStopTimer(_remainTimer, _remainEnd); }
 
-// The life timer outlives the popup: only the limit's end or removal stops it.
-void Monster::OnCloseCommand(bool isOnCloseRestoreHud) { PopupTarget::OnCloseCommand(isOnCloseRestoreHud); }
 
 Engine::Ref<ObjectHud> Monster::OpenHud() {
   ShowStatusIcon(true);
@@ -3171,21 +3175,12 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
   info.needAP = Zov::Table::Manager::battle_limit.GetAP(key);
   info.remainTimer = _remainTimer;
   info.skills = StructuresHeroSkills(row);
-  Engine::Ref<Monster> self(this);
   if (limit && limit->ATTACK_TYPE == 3) {
-    const auto rally = StructuresRallyOn(*e);
-    info.explanation = ToLocalize(100328);
-    if (rally.created) {
-      info.blueText = ToLocalize(105152);
-    } else {
-      info.blueText = ToLocalize(101662);
-      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
-    }
-    if (rally.canJoin) info.redText = ToLocalize(100606);
-    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+    SetRallyButtons(info, *e);
     info.elitePirate = true;
     return StructuresOpenHostileInfo(info);
   }
+  Engine::Ref<Monster> self(this);
   const bool tooStrong = targetLevelMax < Level();
   info.explanation = tooStrong ? Zov::Text::Format(ToLocalize(kTextTooStrong), targetLevelMax) : ToLocalize(kTextExplanation);
   if (tooStrong) info.needAP = 0;
@@ -3203,23 +3198,6 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
     return true;
   };
   return StructuresOpenHostileInfo(info);
-}
-
-bool Monster::CheckActionPoint() const {
-  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
-}
-
-bool Monster::OnClickCreateAssemble() {
-  if (!CheckActionPoint()) return false;
-  CloseCommand(true);
-  OpenCreateAssemble();
-  return true;
-}
-
-bool Monster::OnClickJoinAssemble() {
-  if (!CheckActionPoint()) return false;
-  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
-  return true;
 }
 
 void Monster::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) {

@@ -114,6 +114,10 @@ class CouncilPlanetTest : public StructuresFixture {
       EXPECT_TRUE(object->IsShieldShown());
     }
     EXPECT_EQ(plays(), 1) << "the shield's effect plays once";
+    auto bare = std::make_shared<TRecord>(*e);
+    bare->shield_term = nullptr;
+    object->SetEntity(bare, true);
+    EXPECT_FALSE(object->IsShieldShown()) << "a record without a shield term takes the shield down";
     auto later = std::make_shared<TRecord>(*e);
     later->shield_term = TermOf(now + 10, now + 20);
     object->SetEntity(later, true);

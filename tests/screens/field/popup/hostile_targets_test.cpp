@@ -19,7 +19,9 @@
 #include "data/records/account_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
+#include "data/records/fleet_records.h"
 #include "data/state/base/fleet_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/field.h"
 #include "data/store/local/local_seams.h"
@@ -271,6 +273,54 @@ TEST_F(HostileTargetsTest, ARallyEventCampOffersTheRallyAndRunsOutWithItsLifeTim
   EXPECT_FALSE(Active(popup->RemainTimeRoot));
   StepFrame(60.0);
   EXPECT_TRUE(popup->IsOpened());
+}
+
+// A target fought by rallies while the player's own rally on it is under
+// way: the blue button only says so and does nothing; red still joins one
+// of the guild's. The monster's and the event camp's popups read alike.
+TEST_F(HostileTargetsTest, ATargetWhoseRallyThePlayerHasUnderWayOnlySaysSo) {
+  Me("me", 1, 7, 1);
+  Limits(R"([{"KEY":"INVASION_FLEET","AP":0,"ATTACK_TYPE":3},{"KEY":"PIRATE_ATTACK_ELITE","AP":0,"ATTACK_TYPE":3}])");
+  auto monster = MonsterOf("m-rally", "grp_06");
+  monster->sub_type = "pirate_attack_elite";
+  auto camp = EventCampOf("ec-rally", "invasion_fleet", 0);
+  struct Case {
+    std::shared_ptr<P::MapEntity> record;
+    std::function<Ref<Object::PopupTarget>()> show;
+  };
+  const std::vector<Case> cases{
+      {monster, [this, monster] { return Ref<Object::PopupTarget>(Show<Monster>(monster)); }},
+      {camp, [this, camp] { return Ref<Object::PopupTarget>(Show<EventCamp>(camp)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record->id);
+    // The guild has two rallies open there; the player's fleet leads one.
+    c.record->assemble_guild_dict["7"] = 2;
+    auto record = std::make_shared<P::FleetInfo>();
+    record->event_command = 601;
+    record->event_owner_account_id = "me";
+    record->assemble_target_info = std::make_shared<P::FleetInfo::TargetInfo>();
+    record->assemble_target_info->object_id = c.record->id;
+    auto fleets = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+    fleets->fleet_list.push_back(std::make_shared<Zov::Data::Target::Fleet>(record));
+    Zov::Data::Manager::Common::SetFleetInfoList(fleets);
+    opened.clear();
+    auto target = c.show();
+    auto popup = Touch<UiPopupFieldMonster>(target);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->LabelExplanation->text(), ToLocalize(Object::PopupTarget::kTextRallyExplanation));
+    ASSERT_TRUE(Active(popup->ButtonBlueNormal));
+    EXPECT_EQ(popup->LabelBlueNormal->text(), ToLocalize(Object::PopupTarget::kTextRallyCreated));
+    Tap(popup->ButtonBlueNormal);
+    EXPECT_TRUE(popup->IsOpened()) << "the button does nothing";
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(Active(popup->ButtonRedNormal));
+    Tap(popup->ButtonRedNormal);
+    EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.Guild.OpenUiGuildBattle " + c.record->id + " 2"});
+    target->Selected(false);
+    StepFrames(2);
+  }
+  Zov::Data::Manager::Common::SetFleetInfoList(nullptr);
 }
 
 TEST_F(HostileTargetsTest, AnEventCampOfSingleFleetsAttacksThroughTheDispatchPage) {
