@@ -231,7 +231,7 @@ Engine::Ref<CommandPage> OccupationPlanetBuilding::OnOpenCommand() {
   auto e = MapEntity();
   if (!e) return {};
   const bool inMySector = Sector::FieldPositionExtension::IsInMySector(e->FieldPosition());
-  const bool empty = IsEmpty();
+  const bool empty = BuildingState() == State::empty;
   if ((inMySector || empty) && IsOwned() && empty && MyGuildRank() >= 4 && IsWarRunning()) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextWarRunning));
     return {};
@@ -249,7 +249,7 @@ std::vector<ButtonContent> OccupationPlanetBuilding::GetCommandButtons() {
       if (self) (self.Get()->*action)();
     });
   };
-  const bool empty = IsEmpty();
+  const bool empty = BuildingState() == State::empty;
   const bool inMySector = Sector::FieldPositionExtension::IsInMySector(e->FieldPosition());
   if (!inMySector && !empty) return {ButtonContent(ButtonType::view, on(&OccupationPlanetBuilding::OnClickInfo))};
   const int32_t rank = MyGuildRank();

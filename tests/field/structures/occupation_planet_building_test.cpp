@@ -112,6 +112,10 @@ TEST_F(PlanetBuildingTest, TheRingByRelationStateAndRank) {
       {"another guild's building", 5, 1, 9, 16, 1, {K::view}},
       {"another guild's empty platform", 5, 1, 9, 0, 0, {}},
       {"own building in another sector", 5, 2, 7, 16, 1, {K::view}},
+      // The state decides, as it does for the card and the HUD, whatever
+      // the information's bare mark says.
+      {"own platform empty by its state, information not bare", 4, 1, 7, 0, 1, build4},
+      {"own building under construction, information bare", 3, 1, 7, 1, 0, {K::view, K::status, K::build}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
