@@ -3241,7 +3241,8 @@ bool VisitObject::OnSetEntity(bool isActivated) {
   if (e->sub_type == "beacon" && !_beaconIcon) {
     if (auto root = UI_::FieldObjectHudRoot()) {
       _beaconIcon = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectBeaconIcon>(false);
-      if (_beaconIcon) _beaconIcon->SetTarget(HudPivot(), Engine::Vector3());
+      // The marker's own pivot on the model (the object itself without one).
+      if (_beaconIcon) _beaconIcon->SetTarget(GetPivot("pivot_hud"), Engine::Vector3());
     }
   }
   if (const auto* row = e->TableItem()) Level(row->LEVEL);

@@ -555,6 +555,13 @@ TEST_F(HostileTargetsTest, ABeaconCarriesOneMarkerAndItsVisitsAreCountedByTheSer
   EXPECT_FALSE(beacon->BeaconIcon());
   EXPECT_FALSE(hudRoot->GetComponentInChildren<Hud::UiFieldObjectBeaconIcon>() &&
                hudRoot->GetComponentInChildren<Hud::UiFieldObjectBeaconIcon>()->IsOpened());
+
+  // The marker stands at the model's "pivot_hud" when it has one.
+  auto pivot = Engine::SceneObject::Create("pivot_hud");
+  pivot->transform()->SetParent(beacon->transform(), false);
+  beacon->SetEntity(e, true);
+  ASSERT_TRUE(beacon->BeaconIcon());
+  EXPECT_EQ(beacon->BeaconIcon()->FollowTargetInGame()->FollowTarget(), pivot->transform());
 }
 
 TEST_F(HostileTargetsTest, AVisitSendsTheFleetToTheObjectsCell) {
