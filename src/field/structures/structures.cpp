@@ -318,6 +318,8 @@ void StructuresWatchHarvestEnd(const Engine::Ref<TObject>& self, Vantel::Utility
 }
 
 void ResourcePlanet::OnDeactivate() {
+  // The pooled object must not keep a countdown whose end would close the
+  // ring of the next planet it shows.
   StopHarvestTimer();
   FixedFieldObject::OnDeactivate();
 }
