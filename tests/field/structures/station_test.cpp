@@ -30,6 +30,9 @@
 #include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/common.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/records/guild_records.h"
 #include "data/tables/game_config_table.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_tab_group.h"
@@ -173,6 +176,72 @@ TEST_F(StationTest, GuildMateCommands) {
   StepFrames(2);
   TapButton(Kind::join_assemble);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.Guild.OpenUiGuildBattle mate 1"});
+}
+
+// A guild mate's station with the player's exchange built offers supply:
+// the mate's own account id goes to the exchange's supply page, and someone
+// the guild's list does not know gets a toast. While a fleet of the player's
+// supports the station, back asks and, on Ok only, sends the support home.
+TEST_F(StationTest, AGuildMatesStationTakesSuppliesAndSendsTheSupportHome) {
+  Me("me", 1, 7, 3);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"}])", false));
+  auto exchange = std::make_shared<P::exchange_module>();
+  exchange->module_id = "ex";
+  exchange->module_type = "exchange";
+  exchange->level = 1;
+  Zov::Data::Manager::Module::Resister(exchange);
+  Zov::Data::Manager::UpdateSourceData({exchange});
+  // The player's fleet supporting the mate's station (command 311).
+  auto support = std::make_shared<P::FleetInfo>();
+  support->event_command = 311;
+  support->target_info = std::make_shared<P::FleetInfo::TargetInfo>();
+  support->target_info->object_id = "mate";
+  auto fleets = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+  fleets->fleet_list.push_back(std::make_shared<Zov::Data::Target::Fleet>(support));
+  Zov::Data::Manager::Common::SetFleetInfoList(fleets);
+  auto mate = Show<Station>(StationOf("mate", 1, Person("mate", "Mate", 7, "AL")));
+  auto stranger = Show<Station>(StationOf("new", 1, Person("new", "New", 7, "AL")));
+  P::AccountSummary member;
+  member.account_id = "mate";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{member})});
+
+  const auto tap = [this](const Ref<Station>& station, Kind kind) {
+    station->Selected(true);
+    StepFrames(2);
+    TapButton(kind);
+  };
+  tap(stranger, Kind::supply);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(104431)}) << "not in the guild's list";
+  EXPECT_TRUE(opened.empty());
+  tap(mate, Kind::supply);
+  EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiExchangeSupply mate"});
+  EXPECT_TRUE(Ring().empty()) << "the ring closes either way";
+
+  // Back only on the station the player's fleet supports.
+  stranger->Selected(true);
+  StepFrames(2);
+  const auto strangers = Ring();
+  EXPECT_EQ(std::count(strangers.begin(), strangers.end(), Kind::back), 0);
+  stranger->Selected(false);
+  StepFrames(2);
+  for (const auto answer : {Zov::Scene::Ui::Result::Closed, Zov::Scene::Ui::Result::Ok}) {
+    ui->boxes.clear();
+    TakeCalls();
+    tap(mate, Kind::back);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes.back().message, ToLocalize(102191));
+    ui->CloseLast(answer);
+    Settle();
+    if (answer == Zov::Scene::Ui::Result::Ok) {
+      ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/defence_support_return"});
+      EXPECT_NE(LastBody().find(R"("target_entity_id":"mate")"), std::string::npos) << LastBody();
+      EXPECT_NE(LastBody().find(R"("target_account_id":"")"), std::string::npos) << LastBody();
+    } else {
+      EXPECT_TRUE(TakeCalls().empty()) << "only Ok sends";
+    }
+  }
+  Zov::Data::Manager::Common::SetFleetInfoList(nullptr);
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 // The assemble popup of another player's station hands the station and the
