@@ -244,6 +244,25 @@ TEST_F(StationTest, AGuildMatesStationTakesSuppliesAndSendsTheSupportHome) {
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
+// The station's name tag wears the owner's first skin of the name-tag kind
+// (skin_base KIND 2); skins of other kinds, and keys without row, pass.
+TEST_F(StationTest, TheNameTagIsTheOwnersFirstSkinOfItsKind) {
+  ASSERT_TRUE(Zov::Table::Manager::skin_base.LoadTable(
+      R"([{"KEY":11,"KIND":1,"GROUP":1},{"KEY":21,"KIND":2,"GROUP":2},{"KEY":22,"KIND":2,"GROUP":3}])", false));
+  struct Case {
+    std::vector<std::string> skins;
+    int32_t nameTag;
+  };
+  for (const auto& c : {Case{{"11", "99", "21", "22"}, 21}, Case{{"11"}, 0}, Case{{}, 0}}) {
+    SCOPED_TRACE(c.skins.size());
+    auto owner = Person("o-" + std::to_string(c.skins.size()), "Owner");
+    for (const auto& key : c.skins) owner->skin.emplace_back(key, 0);
+    auto station = Show<Station>(StationOf(owner->account_id, 1, owner));
+    EXPECT_EQ(station->NameTagSkinKey(), c.nameTag);
+  }
+  Zov::Table::Manager::skin_base.dicData.Clear();
+}
+
 // The assemble popup of another player's station hands the station and the
 // chosen waiting time to the dispatch page, which creates the assemble.
 class StationAssembleTest : public StationTest {
