@@ -82,8 +82,24 @@ class KindsTest : public StructuresFixture {
     StepFrames(2);
     return kinds;
   }
+  // The player looks at sector 1, whose zone 2 around (0, 0) the player has
+  // opened: objects there show their HUDs.
+  void OpenSectorOne() {
+    ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
+    Zov::Scene::Field::CullEntities::Build(1);
+    Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
+    Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
+    auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
+    ASSERT_TRUE(areas);
+    auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
+    history->OpenAreaIds = {2};
+    areas->AreaHistoryList[1] = history;
+  }
   void TearDown() override {
     Zov::Table::Manager::planet_etc.dicData.Clear();
+    Zov::Table::Manager::map_area.dicData.Clear();
+    Zov::Table::Manager::server_list.dicData.Clear();
     StructuresFixture::TearDown();
   }
 };
@@ -1102,6 +1118,47 @@ TEST_F(CampEffectsTest, ACampLeavesWithItsEndEffect) {
       << "the banded model keeps the default destruction";
 }
 
+// A fight over a camp: its card keeps the level badge without the name and
+// hides the hit-point gauge; the event camp's badge is the record's level.
+TEST_F(KindsTest, ACampsBattleCardShowsItsLevelWithoutNameOrGauge) {
+  OpenSectorOne();
+  ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(R"([{"KEY":"grp_fight","LEVEL":4,"_NAME":101661}])", false));
+  auto free = Entity<P::free_camp_MapEntity>("free_camp", "fc-fight", 1, 4, 4);
+  free->enemy_group = "grp_fight";
+  free->max_hp = 1000;
+  free->current_hp = 250;
+  auto event = Entity<P::event_camp_MapEntity>("event_camp", "ec-fight", 1, 6, 6);
+  event->enemy_group = "grp_fight";
+  event->max_hp = 1000;
+  event->current_hp = 250;
+  event->level = 9;
+  struct Case {
+    std::shared_ptr<P::MapEntity> record;
+    std::function<Ref<Object::FixedFieldObjectBase>()> show;
+    std::string level;
+  };
+  const std::vector<Case> cases{
+      {free, [this, free] { return Ref<Object::FixedFieldObjectBase>(Show<FreeCamp>(free)); }, "4"},
+      {event, [this, event] { return Ref<Object::FixedFieldObjectBase>(Show<EventCamp>(event)); }, "9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record->id);
+    auto camp = c.show();
+    auto hud = camp->CurrentHud();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->widgetGauge->sceneObject()->activeSelf());
+    ASSERT_TRUE(hud->widgetName->sceneObject()->activeSelf());
+    FightOver(c.record->id);
+    camp->RefreshHud();
+    ASSERT_EQ(camp->CurrentHud(), hud);
+    EXPECT_FALSE(hud->widgetGauge->sceneObject()->activeSelf()) << "no gauge in the fight";
+    EXPECT_FALSE(hud->widgetName->sceneObject()->activeSelf()) << "no name";
+    EXPECT_TRUE(hud->widgetLevel->sceneObject()->activeSelf());
+    EXPECT_EQ(hud->labelLevel->text(), c.level);
+  }
+  Zov::Table::Manager::enemy_group.dicData.Clear();
+}
+
 TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
   auto& openInfo = Object::StructureSeams().OpenHostileInfo;
   const auto saved = openInfo;
@@ -1381,16 +1438,7 @@ TEST_F(KindsTest, APirateBasesHudShowsItsLevelItsGuildAndTheAmountLeftOnCommand)
   Me("me", 1, 7, 3);
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{5000}));
   // The bases lie in an opened zone of sector 1: their HUDs show.
-  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
-  Zov::Scene::Field::CullEntities::Build(1);
-  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
-  Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
-  auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
-  ASSERT_TRUE(areas);
-  auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
-  history->OpenAreaIds = {2};
-  areas->AreaHistoryList[1] = history;
+  OpenSectorOne();
   auto free = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-free", 1, 5, 5);
   free->resource_type = "metal";
   free->level = 2;
@@ -1444,8 +1492,6 @@ TEST_F(KindsTest, APirateBasesHudShowsItsLevelItsGuildAndTheAmountLeftOnCommand)
   EXPECT_FALSE(base->StatusIcon()->sceneObject()->activeSelf());
   base->Selected(false);
   StepFrames(2);
-  Zov::Table::Manager::map_area.dicData.Clear();
-  Zov::Table::Manager::server_list.dicData.Clear();
 }
 
 TEST_F(KindsTest, AnOccupiedPirateBaseRunsItsGatheringCountdownWhileTheRingIsOpen) {
