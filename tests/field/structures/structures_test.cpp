@@ -1297,6 +1297,9 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
     int32_t ownerGuild;
     int32_t flags;
     std::vector<Kind> buttons;
+    bool controlCentre = false;  // the player's, which rallies need
+    int32_t occupantGuild = 0;
+    int32_t rallies = 0;  // the player's guild's on the building
   };
   const std::vector<Case> cases{
       {"another sector", 2, 1001, 7, 16, {Kind::view}},
@@ -1310,6 +1313,13 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
       {"own mine", 1, 4001, 7, 16, {Kind::view, Kind::status, Kind::mining}},
       {"enemy fortress", 1, 1001, 9, 16, {Kind::status, Kind::attack, Kind::scouting}},
       {"enemy storage", 1, 2001, 9, 16, {Kind::view}},
+      {"own fortress taken, with a control centre", 1, 1001, 7, 2, {Kind::status, Kind::attack, Kind::gather_attack},
+       true},
+      {"enemy fortress, with a control centre and a rally", 1, 1001, 9, 16,
+       {Kind::status, Kind::attack, Kind::gather_attack, Kind::scouting, Kind::join_assemble}, true, 0, 1},
+      {"enemy fortress the guild has taken", 1, 1001, 9, 2, {Kind::status, Kind::ship_support}, false, 7},
+      {"enemy fortress the guild has taken, with a control centre and a rally", 1, 1001, 9, 2,
+       {Kind::status, Kind::ship_support, Kind::gather_ship, Kind::join_assemble}, true, 7, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1318,7 +1328,18 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
     e->flags = c.flags;
     e->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
     e->guild_building_info->guild_building_key = std::to_string(c.key);
+    if (c.occupantGuild) e->occupant = Person("x", "X", c.occupantGuild);
+    if (c.rallies) e->assemble_guild_dict["7"] = c.rallies;
+    if (c.controlCentre) {
+      auto control = std::make_shared<P::controlcenter_module>();
+      control->module_id = "control";
+      control->module_type = "controlcenter";
+      control->level = 1;
+      Zov::Data::Manager::Module::Resister(control);
+      Zov::Data::Manager::UpdateSourceData({control});
+    }
     EXPECT_EQ(RingOf<GuildBuilding>(e), c.buttons);
+    Zov::Data::Manager::Module::Unresister("control");
   }
   Zov::Table::Manager::guild_building.dicData.Clear();
 }
