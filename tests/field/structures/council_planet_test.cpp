@@ -40,6 +40,7 @@
 #include "ui/content/council/ui_popup_council_info.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
@@ -586,6 +587,48 @@ TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
     TapCommand(e, planet, Kind::attack);
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
     EXPECT_EQ(opened, c.departs ? std::vector<std::string>{"depart 101661 " + e->id} : std::vector<std::string>{});
+    planet->Selected(false);
+    StepFrames(2);
+  }
+}
+
+// A player who joined the guild within the planet war's join time takes no
+// part in the war: every war button of the ring tells the wait and opens
+// nothing, for a held planet and a rival's alike.
+TEST_F(CouncilPlanetTest, ARecentGuildMemberTakesNoPartInThePlanetWar) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"MAX_PLANET_BASE","VALUE":"3"},{"KEY":"PLANET_WAR_JOIN_TIME","VALUE":"7200"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_low","GRADE":2,"X":100,"Y":100}])", false));
+  Me("me", 1, 7, 3);
+  P::AccountSummary me;
+  me.account_id = "me";
+  me.guild_join_time = kNow - 60;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{me})});
+  const std::string wait = Zov::Text::Format(ToLocalize(101248), 2);
+  struct Case {
+    const char* name;
+    int32_t occupantGuild;  // 7: the player's guild holds the fight
+    Kind kind;
+  };
+  for (const auto& c : {Case{"attack", 9, Kind::attack}, Case{"rally", 9, Kind::gather_attack},
+                        Case{"scouting", 9, Kind::scouting}, Case{"join", 9, Kind::join_assemble},
+                        Case{"defence support", 7, Kind::defense_support}, Case{"defence rally", 7, Kind::gather_defense},
+                        Case{"join the defence", 7, Kind::join_assemble}}) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", std::string("op-") + c.name, 1, 100, 100);
+    e->planet_key = "p_low";
+    e->flags = 0x1000;
+    e->owner = Person("o", "O", 9, "OW");
+    e->occupant = Person("r", "R", c.occupantGuild, "RV");
+    e->assemble_guild_dict["7"] = 1;
+    ui->toasts.clear(), opened.clear();
+    TakeCalls();
+    Ref<OccupationPlanet> planet;
+    TapCommand(e, planet, c.kind);
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{wait});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>());
     planet->Selected(false);
     StepFrames(2);
   }
