@@ -195,6 +195,27 @@ TEST_F(PlanetBuildingTest, ADestroyedPlatformExplodesWhereItStood) {
   EXPECT_EQ(played, std::vector<std::string>{"fx_field_battle_explosion_e01"});
 }
 
+// A building finished moments ago shows through its completion effect: the
+// model hides while the effect plays and comes back after two seconds (no
+// effect settings on the model); one finished long ago just stands there.
+TEST_F(PlanetBuildingTest, AFreshlyFinishedBuildingShowsThroughItsCompletionEffect) {
+  RecordPlayedEffects();
+  Me("me", 1, 7, 4);
+  auto fresh = Platform("pb-done", 1, 7, 16, 1);
+  fresh->complete_time = Now();
+  auto building = Show<Building>(fresh);
+  EXPECT_EQ(played, std::vector<std::string>{"fx_field_planet_building_resource_complete_mineral_e01"});
+  EXPECT_FALSE(building->IsRenderingObjectShown());
+  RunFor(2.5, 0.1);
+  EXPECT_TRUE(building->IsRenderingObjectShown());
+
+  played.clear();
+  auto old = Platform("pb-old", 1, 7, 16, 1);
+  old->complete_time = Now() - 60;
+  EXPECT_TRUE(Show<Building>(old)->IsRenderingObjectShown());
+  EXPECT_TRUE(played.empty());
+}
+
 TEST_F(PlanetBuildingTest, CollectAsksAndSendsTheRetrievalOnYes) {
   Me("me", 1, 7, 4);
   auto building = Show<Building>(Platform("pb-collect", 1, 7, 16, 1));
