@@ -572,6 +572,35 @@ TEST_F(HostileTargetsTest, AVisitSendsTheFleetToTheObjectsCell) {
   e->sub_type = "unidentified_signal";
   auto signal = Show<VisitObject>(e);
   EXPECT_FALSE(signal->BeaconIcon()) << "only a beacon has a marker";
+  // Too few action points, or every field slot out: no fleet leaves.
+  struct Case {
+    const char* name;
+    const char* limits;
+    size_t fleetsOut;
+  };
+  for (const auto& c : {Case{"too few action points", R"([{"KEY":"UNIDENTIFIED_SIGNAL","AP":5,"LIMIT":0}])", 0},
+                        Case{"no free slot", R"([{"KEY":"UNIDENTIFIED_SIGNAL","AP":0,"LIMIT":0}])", 2}}) {
+    SCOPED_TRACE(c.name);
+    Limits(c.limits);
+    auto fleets = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+    for (size_t i = 0; i < c.fleetsOut; ++i) {
+      fleets->fleet_list.push_back(std::make_shared<Zov::Data::Target::Fleet>(std::make_shared<P::FleetInfo>()));
+    }
+    Zov::Data::Manager::Common::SetFleetInfoList(fleets);
+    auto refused = Touch<UiPopupFieldVisitObject>(signal);
+    ASSERT_TRUE(refused);
+    Settle();
+    TakeCalls();
+    Tap(refused->ButtonVisit);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty());
+    signal->Selected(false);
+    StepFrames(2);
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+  }
+  Zov::Data::Manager::Common::SetFleetInfoList(nullptr);
+  Limits(R"([{"KEY":"UNIDENTIFIED_SIGNAL","AP":0,"LIMIT":0}])");
   auto popup = Touch<UiPopupFieldVisitObject>(signal);
   ASSERT_TRUE(popup);
   EXPECT_FALSE(Active(popup->WidgetCount)) << "no daily limit, no count line";
