@@ -1366,6 +1366,18 @@ TEST_F(KindsTest, PirateBaseByOccupantGuild) {
   EXPECT_EQ(base(1, Person("x", "X", 9)), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
   // The base plays its own touch sound: free, then occupied.
   EXPECT_EQ(sounds, (std::vector<int32_t>{304009, 304020, 304009, 304020}));
+  // A free credit base sounds and reads as credit.
+  sounds.clear();
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-credit", 1, 7, 7);
+  e->resource_type = "credit";
+  e->level = 2;
+  auto credit = Show<PirateResourceBase>(e);
+  EXPECT_EQ(credit->ResourceName(), Zov::Extension::ToLocalize(100198));
+  credit->Selected(true);
+  StepFrames(2);
+  EXPECT_EQ(sounds, std::vector<int32_t>{304034});
+  credit->Selected(false);
+  StepFrames(2);
 }
 
 TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
