@@ -30,6 +30,7 @@
 #include "field/world/sector_manager.h"
 #include "field/world/cull_entities.h"
 #include "field/objects/path.h"
+#include "field/objects/field_ship.h"
 #include "data/records/path_records.h"
 #include "platform/engine/legacy_animation.h"
 #include "platform/engine/random.h"
@@ -1080,6 +1081,29 @@ TEST_F(CampEffectsTest, TheDamageBandsEffectPlaysOncePerBand) {
   }
   camp->Deactivate();
   EXPECT_EQ(camp->HPEffectName(), "");
+}
+
+// The ships of an event camp's model fire while a battle is on over the
+// camp, and hold fire when it ends.
+TEST_F(CampEffectsTest, AnEventCampsShipsFireThroughItsBattle) {
+  auto e = Entity<P::event_camp_MapEntity>("event_camp", "ec-ships", 1, 4, 4);
+  e->enemy_group = "acamp_01";
+  e->max_hp = 100;
+  e->current_hp = 100;
+  auto camp = Show<EventCamp>(e);
+  std::vector<Ref<Object::Fleet::FieldShip>> ships;
+  for (const char* name : {"ship_a", "ship_b"}) {
+    auto ship = Engine::SceneObject::Create(name);
+    ship->transform()->SetParent(camp->transform(), false);
+    ships.push_back(ship->AddComponent<Object::Fleet::FieldShip>());
+  }
+  camp->SetEntity(std::make_shared<P::event_camp_MapEntity>(*e), true);
+  camp->OnStartBattle();
+  EXPECT_TRUE(camp->IsInBattleState());
+  for (const auto& ship : ships) EXPECT_TRUE(ship->IsFiring());
+  camp->OnEndBattle();
+  EXPECT_FALSE(camp->IsInBattleState());
+  for (const auto& ship : ships) EXPECT_FALSE(ship->IsFiring());
 }
 
 TEST_F(CampEffectsTest, ACampLeavesWithItsEndEffect) {
