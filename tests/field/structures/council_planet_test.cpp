@@ -128,6 +128,19 @@ class CouncilPlanetTest : public StructuresFixture {
     RunFor(10.0, 0.25);
     EXPECT_FALSE(object->IsShieldShown());
   }
+  // A planet that trades, trade row 31 paying metal, two trade slots and a
+  // command centre of level 30; the dispatch pages of the trades the checks
+  // let through are kept in `trades`.
+  void TradeAtCentreLevel30() {
+    ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
+    Built<P::commandcenter_module>("commandcenter", 30);
+    StructureSeams().OpenDepartForPlanetTrade = [this](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
+      trades.push_back(std::to_string(title) + " " + offer.trade_key);
+    };
+  }
+  std::vector<std::string> trades;
   // The player joined the guild long enough ago for the planet war.
   void Joined() {
     P::AccountSummary me;
@@ -635,19 +648,7 @@ TEST_F(CouncilPlanetTest, ARecentGuildMemberTakesNoPartInThePlanetWar) {
 }
 
 TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstOffer) {
-  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
-  auto centre = std::make_shared<P::commandcenter_module>();
-  centre->module_id = "cc";
-  centre->module_type = "commandcenter";
-  centre->level = 30;
-  Zov::Data::Manager::Module::Resister(centre);
-  Zov::Data::Manager::UpdateSourceData({centre});
-  std::vector<std::string> trades;
-  StructureSeams().OpenDepartForPlanetTrade = [&](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
-    trades.push_back(std::to_string(title) + " " + offer.trade_key);
-  };
+  TradeAtCentreLevel30();
   const std::string offer =
       R"("trade_list":[{"planet_key":"p_trade","trade_key":"31","planet_avail_port_count":PORTS,)"
       R"("need_resource_info":{"type":"metal","cost":10}}])";
@@ -706,22 +707,10 @@ TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstO
 // planet_trade row (its reward is no resource), never the row whose key it
 // wraps to.
 TEST_F(CouncilPlanetTest, ATradeKeyPastThirtyTwoBitsNamesNoRow) {
-  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
+  TradeAtCentreLevel30();
   // Row 31 pays metal, which opens with command centre level 40.
-  ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
   ASSERT_TRUE(Zov::Table::Manager::module_mine_2.LoadTable(
       R"([{"KEY":"mine_2_00","NEED_MODULE1":"commandcenter_40","NEED_MODULE2":"none"}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
-  auto centre = std::make_shared<P::commandcenter_module>();
-  centre->module_id = "cc";
-  centre->module_type = "commandcenter";
-  centre->level = 30;
-  Zov::Data::Manager::Module::Resister(centre);
-  Zov::Data::Manager::UpdateSourceData({centre});
-  std::vector<std::string> trades;
-  StructureSeams().OpenDepartForPlanetTrade = [&](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
-    trades.push_back(std::to_string(title) + " " + offer.trade_key);
-  };
   struct Case {
     const char* key;
     std::vector<std::string> toasts;

@@ -185,12 +185,7 @@ TEST_F(StationTest, GuildMateCommands) {
 TEST_F(StationTest, AGuildMatesStationTakesSuppliesAndSendsTheSupportHome) {
   Me("me", 1, 7, 3);
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"}])", false));
-  auto exchange = std::make_shared<P::exchange_module>();
-  exchange->module_id = "ex";
-  exchange->module_type = "exchange";
-  exchange->level = 1;
-  Zov::Data::Manager::Module::Resister(exchange);
-  Zov::Data::Manager::UpdateSourceData({exchange});
+  Built<P::exchange_module>("exchange", 1);
   // The player's fleet supporting the mate's station (command 311).
   auto support = std::make_shared<P::FleetInfo>();
   support->event_command = 311;
@@ -404,16 +399,7 @@ TEST_F(StationTest, HudShowsLevelNameAndFlagAndLeavesWithTheObject) {
   auto hidden = Show<Station>(StationOf("y", 1, Person("y", "Nick")));
   EXPECT_FALSE(hidden->CurrentHud()) << "no open area in view: no HUD";
 
-  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
-  Zov::Scene::Field::CullEntities::Build(1);
-  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
-  Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
-  auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
-  ASSERT_TRUE(areas);
-  auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
-  history->OpenAreaIds = {2};
-  areas->AreaHistoryList[1] = history;
+  OpenSectorOne();
   auto e = Entity<P::station_MapEntity>("station", "x", 1, 5, 5);
   e->owner = Person("x", "[b]Nick");
   e->level = 12;
@@ -429,8 +415,6 @@ TEST_F(StationTest, HudShowsLevelNameAndFlagAndLeavesWithTheObject) {
   station->Deactivate();
   StepFrames(2);
   EXPECT_EQ(hudRoot->HudCount(), 0u) << "the HUD left with the object";
-  Zov::Table::Manager::server_list.dicData.Clear();
-  Zov::Table::Manager::map_area.dicData.Clear();
 }
 
 // A station on a model, with the effects it plays recorded by name: the

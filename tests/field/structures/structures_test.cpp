@@ -83,24 +83,8 @@ class KindsTest : public StructuresFixture {
     StepFrames(2);
     return kinds;
   }
-  // The player looks at sector 1, whose zone 2 around (0, 0) the player has
-  // opened: objects there show their HUDs.
-  void OpenSectorOne() {
-    ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
-    ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
-    Zov::Scene::Field::CullEntities::Build(1);
-    Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
-    Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
-    auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
-    ASSERT_TRUE(areas);
-    auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
-    history->OpenAreaIds = {2};
-    areas->AreaHistoryList[1] = history;
-  }
   void TearDown() override {
     Zov::Table::Manager::planet_etc.dicData.Clear();
-    Zov::Table::Manager::map_area.dicData.Clear();
-    Zov::Table::Manager::server_list.dicData.Clear();
     StructuresFixture::TearDown();
   }
 };
@@ -1354,16 +1338,9 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
     e->guild_building_info->guild_building_key = std::to_string(c.key);
     if (c.occupantGuild) e->occupant = Person("x", "X", c.occupantGuild);
     if (c.rallies) e->assemble_guild_dict["7"] = c.rallies;
-    if (c.controlCentre) {
-      auto control = std::make_shared<P::controlcenter_module>();
-      control->module_id = "control";
-      control->module_type = "controlcenter";
-      control->level = 1;
-      Zov::Data::Manager::Module::Resister(control);
-      Zov::Data::Manager::UpdateSourceData({control});
-    }
+    if (c.controlCentre) Built<P::controlcenter_module>("controlcenter", 1);
     EXPECT_EQ(RingOf<GuildBuilding>(e), c.buttons);
-    Zov::Data::Manager::Module::Unresister("control");
+    Zov::Data::Manager::Module::Unresister("controlcenter");
   }
   Zov::Table::Manager::guild_building.dicData.Clear();
 }
