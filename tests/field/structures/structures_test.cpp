@@ -675,12 +675,14 @@ TEST_F(KindsTest, CouncilBoardNoticeAndShieldFollowThePhase) {
 
 TEST_F(KindsTest, TurretByBattleAndSide) {
   Me("me", 1, 7, 3);
-  const auto turret = [&](int32_t sector, int32_t flags, std::shared_ptr<P::Person> occupant) {
+  const auto turret = [&](int32_t sector, int32_t flags, std::shared_ptr<P::Person> occupant, int32_t rallies = 0) {
     auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-" + std::to_string(sector) + std::to_string(flags) +
-                                                                       (occupant ? occupant->account_id : "-"),
+                                                                       (occupant ? occupant->account_id : "-") +
+                                                                       std::to_string(rallies),
                                                  sector, 598, 598);
     e->flags = flags;
     e->occupant = std::move(occupant);
+    if (rallies) e->assemble_guild_dict["7"] = rallies;
     return RingOf<CouncilTurret>(e);
   };
   EXPECT_EQ(turret(2, 0x400, Person("x", "X", 9)), std::vector<Kind>{Kind::view});
@@ -689,6 +691,11 @@ TEST_F(KindsTest, TurretByBattleAndSide) {
             (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense}));
   EXPECT_EQ(turret(1, 0x400, Person("x", "X", 9)),
             (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+  // The guild's rally on the turret adds the join, on either side.
+  EXPECT_EQ(turret(1, 0x400, Person("x", "X", 9), 1),
+            (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting, Kind::join_assemble}));
+  EXPECT_EQ(turret(1, 0x400, Person("me", "Me", 7), 1),
+            (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense, Kind::join_assemble}));
 }
 
 TEST_F(KindsTest, TurretNameCardAndIconWhateverThePhase) {
