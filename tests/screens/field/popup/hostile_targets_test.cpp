@@ -366,6 +366,28 @@ TEST_F(HostileTargetsTest, AMonsterTooStrongForThePlayerOffersASearchAtTheLevelA
   EXPECT_EQ(popup->LabelExplanation->text(), ToLocalize(Monster::kTextExplanation));
 }
 
+// A monster with a life limit counts it down in its popup and closes the
+// popup when it runs out; one without a limit shows no remaining time.
+TEST_F(HostileTargetsTest, AMonstersLifeLimitRunsDownInItsPopup) {
+  Limits(R"([{"KEY":"MONSTER","AP":0}])");
+  auto e = MonsterOf("m-life", "grp_06");
+  e->life_limit_time = NowEpoch() + 10;
+  auto monster = Show<Monster>(e);
+  auto popup = Touch<UiPopupFieldMonster>(monster);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(Active(popup->RemainTimeRoot));
+  ASSERT_TRUE(monster->RemainTimer());
+  StepFrame(11.0);
+  StepFrames(2);
+  EXPECT_FALSE(popup->IsOpened()) << "the limit's end closes the popup";
+
+  auto lasting = Show<Monster>(MonsterOf("m-lasting", "grp_06"));
+  popup = Touch<UiPopupFieldMonster>(lasting);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(Active(popup->RemainTimeRoot));
+  EXPECT_FALSE(lasting->RemainTimer());
+}
+
 // A target led by a captain shows that captain's skills in the popup, in
 // ability order, skipping empty, "none" and unknown keys; a tap on a skill
 // tells its name. A target without a captain row shows none. Each popup
