@@ -1388,6 +1388,34 @@ TEST_F(KindsTest, PirateBaseByOccupantGuild) {
   StepFrames(2);
 }
 
+// A pirate base shares its name and level as the bookmark, in the player's
+// own sector only.
+TEST_F(KindsTest, APirateBaseIsSharedInTheOwnSectorOnly) {
+  Me("me", 1, 7, 3);
+  for (const int32_t sector : {2, 1}) {
+    SCOPED_TRACE(sector);
+    auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-share" + std::to_string(sector),
+                                                       sector, 7, 7);
+    e->resource_type = "metal";
+    e->level = 2;
+    auto base = Show<PirateResourceBase>(e);
+    ui->toasts.clear(), opened.clear();
+    base->Selected(true);
+    StepFrames(2);
+    Tap3d(RingPage()->buttonShare);
+    if (sector == 2) {
+      EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(103957)});
+      EXPECT_TRUE(opened.empty());
+    } else {
+      EXPECT_EQ(opened,
+                std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiPopupAddBookmark " + base->BookmarkName()});
+      EXPECT_NE(base->BookmarkName().find("Lv2"), std::string::npos) << base->BookmarkName();
+    }
+    base->Selected(false);
+    StepFrames(2);
+  }
+}
+
 TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
   using Zov::Extension::ToLocalize;
   ASSERT_TRUE(Zov::Table::Manager::pirate_resource_planet.LoadTable(
