@@ -293,6 +293,7 @@ void FieldObject::Deactivate() {
   OnDeactivate();
   _entityData.reset();
   _renderingShown = true;  // the next user starts with its model shown
+  _level = 0;              // and with no level of the last entity's
 }
 
 void FieldObject::Destroy(const EntityPtr& entity) {
@@ -407,6 +408,8 @@ Engine::Ref<FieldObject::ObjectHud> FieldObject::TakeHud() {
   if (hud) hud->Init();
   return hud;
 }
+
+Engine::Ref<FieldObject::ObjectHud> FieldObject::KeptHud() { return _hud ? _hud : TakeHud(); }
 
 Engine::Ref<FieldObject::ObjectHud> FieldObject::OpenHud() {
   ShowStatusIcon(true);

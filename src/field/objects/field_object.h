@@ -353,6 +353,9 @@ class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier
   void RefreshOpenCommand();
   // The current HUD, or a new one, after Init; none without either.
   Engine::Ref<ObjectHud> TakeHud();
+  // The current HUD as it stands, or a new one after Init: a fight's card
+  // changes only what the kind sets on it, never what the object showed.
+  Engine::Ref<ObjectHud> KeptHud();
 
  private:
   // Plays the model's appearance effect for an entity made moments ago.

@@ -373,17 +373,22 @@ void FixedFieldObjectBase::OpenScoutAs(const std::string& accountId, const std::
   seam(accountId, targetName, at, image, useProfile, ScoutTo(at, Id));
 }
 
+HeldTarget::HeldTarget(FieldObject& object) : _object(&object), _id(object.Id) {}
+
+Engine::Ref<FieldObject> HeldTarget::Get() const {
+  if (!_object || !_object->EntityData() || _object->Id != _id) return {};
+  return _object;
+}
+
 void FixedFieldObjectBase::OpenCreateAssemble() {
   auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
   if (!popup) return;
   // The popup knows the record; the dispatch page takes this object as the
-  // assemble's target, with the waiting time the player chose. The object is
-  // pooled: should it show another entity by the time the player confirms,
-  // the rally asked for is gone, and the new entity must not become its target.
-  Engine::Ref<FieldObject> self(this);
-  const std::string targetId = Id;
-  popup->SetContents(EntityData(), [self, targetId](int32_t waitingTime) {
-    if (!self || !self->EntityData() || self->Id != targetId) return;
+  // assemble's target, with the waiting time the player chose, unless the
+  // object has gone on to another entity by then (the rally asked for is gone).
+  popup->SetContents(EntityData(), [target = HeldTarget(*this)](int32_t waitingTime) {
+    auto self = target.Get();
+    if (!self) return;
     const auto& seam = StructureSeams().OpenDepartAssembleCreate;
     if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartAssembleCreate", seam)) return;
     seam(kTextAssembleTitle, self, waitingTime);

@@ -208,6 +208,21 @@ bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& targ
                        int32_t shipCountLimit);
 bool RunShortcut(const ShortcutRun& run);
 
+// A structure held across a question to the player or a call to the server.
+// The object is pooled: by the time the answer comes it may show another
+// entity, and then the held target reads as none, so what was asked about
+// one entity never lands on the one shown now.
+class HeldTarget {
+ public:
+  explicit HeldTarget(FieldObject& object);
+  // The object while it still shows the entity it showed when held; else none.
+  Engine::Ref<FieldObject> Get() const;
+
+ private:
+  Engine::Ref<FieldObject> _object;
+  std::string _id;
+};
+
 // How the viewer stands to an owner.
 enum class Relation { own, guild, other };
 Relation RelationOf(const std::string& accountId, int32_t guildId);

@@ -1,5 +1,6 @@
 #include "field/structures/occupation_planet_building.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -114,8 +115,16 @@ bool OccupationPlanetBuilding::OnSetEntity(bool isActivated) {
   if (TermRunning(e->conquer_term)) {
     Timer::SetOrCreateFromSeconds(_remain_timer, e->conquer_term->start_time, e->conquer_term->end_time);
     Engine::Ref<OccupationPlanetBuilding> self(this);
-    _cancelableTimer = _remain_timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+    const auto step = [self](const Vantel::Utility::ITimerPtr&) {
       if (self) self->OnConstructionSecond();
+    };
+    // The end runs the handler once more: the last whole second before it
+    // leaves the durability a step short of the maximum.
+    auto seconds = _remain_timer->ObservableOnEverySecond().Subscribe(step);
+    auto end = _remain_timer->ObservableOnEnd().Subscribe(step);
+    _cancelableTimer = Rx::Disposable::Create([seconds, end] {
+      seconds.Dispose();
+      end.Dispose();
     });
   } else if (_remain_timer) {
     _remain_timer->Stop();
@@ -135,7 +144,9 @@ void OccupationPlanetBuilding::OnConstructionSecond() {
   auto e = MapEntity();
   if (!e) return;
   const double duration = _remain_timer->DurationSeconds();
-  const float rate = duration > 0 ? static_cast<float>(_remain_timer->RemainSeconds() / duration) : 0.0f;
+  // A step past the end reads as the end: the durability never overshoots.
+  const float rate = duration > 0 ? std::clamp(static_cast<float>(_remain_timer->RemainSeconds() / duration), 0.0f, 1.0f)
+                                  : 0.0f;
   const float max = static_cast<float>(e->MaxHP());
   HP = Zov::Number::TruncToInt32(max - (max - static_cast<float>(e->CurrentHP())) * rate);
 }
@@ -209,7 +220,7 @@ Engine::Ref<ObjectHud> OccupationPlanetBuilding::OpenHudOnCommand() {
 
 Engine::Ref<ObjectHud> OccupationPlanetBuilding::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  auto hud = KeptHud();
   if (hud) hud->SetName(NameCard())->Complete();
   return hud;
 }
@@ -220,7 +231,7 @@ Engine::Ref<CommandPage> OccupationPlanetBuilding::OnOpenCommand() {
   auto e = MapEntity();
   if (!e) return {};
   const bool inMySector = Sector::FieldPositionExtension::IsInMySector(e->FieldPosition());
-  const bool empty = IsEmpty();
+  const bool empty = BuildingState() == State::empty;
   if ((inMySector || empty) && IsOwned() && empty && MyGuildRank() >= 4 && IsWarRunning()) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextWarRunning));
     return {};
@@ -238,7 +249,7 @@ std::vector<ButtonContent> OccupationPlanetBuilding::GetCommandButtons() {
       if (self) (self.Get()->*action)();
     });
   };
-  const bool empty = IsEmpty();
+  const bool empty = BuildingState() == State::empty;
   const bool inMySector = Sector::FieldPositionExtension::IsInMySector(e->FieldPosition());
   if (!inMySector && !empty) return {ButtonContent(ButtonType::view, on(&OccupationPlanetBuilding::OnClickInfo))};
   const int32_t rank = MyGuildRank();

@@ -48,6 +48,8 @@ class OccupationPlanetBuilding
   int32_t GuildID() const;
   bool IsOwned() const;
   bool IsConstructed() const;
+  // The record says it has no building information (or bare information);
+  // the ring, the card and the HUD go by the state `empty` instead.
   bool IsEmpty() const;
   const Zov::Table::planet_buildingTableItem* TableItem() const;
   EPlatformType PlatformType() const;

@@ -2,6 +2,7 @@
 #include "field/structures/occupation_planet_building.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -317,6 +318,8 @@ void StructuresWatchHarvestEnd(const Engine::Ref<TObject>& self, Vantel::Utility
 }
 
 void ResourcePlanet::OnDeactivate() {
+  // The pooled object must not keep a countdown whose end would close the
+  // ring of the next planet it shows.
   StopHarvestTimer();
   FixedFieldObject::OnDeactivate();
 }
@@ -329,14 +332,18 @@ Engine::Ref<ObjectHud> ResourcePlanet::OpenHud() {
   return hud;
 }
 
+namespace {
+// A resource's battle card: the HUD it showed without the name and the
+// amount line, whose count would run on through the fight.
+Engine::Ref<ObjectHud> StructuresResourceBattleCard(const Engine::Ref<ObjectHud>& hud) {
+  if (hud) hud->HideName()->SetTimer(nullptr)->Complete();
+  return hud;
+}
+}  // namespace
+
 Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
-  if (!hud) return hud;
-  hud->HideName();
-  hud->SetTimer(nullptr);
-  hud->Complete();
-  return hud;
+  return StructuresResourceBattleCard(KeptHud());
 }
 
 Engine::Ref<ObjectHud> ResourcePlanet::OpenHudOnCommand() {
@@ -495,10 +502,10 @@ void ResourcePlanet::GatherOrRescue(int32_t titleTextId) {
     return;
   }
   if (HasRivalOnTheWay()) {
-    Engine::Ref<FieldObject> self(this);
     Zov::UI::OpenMessageBoxYesNo(ToLocalize(kStructuresTextReturnTitle), ToLocalize(kTextRivalOnTheWay),
-                                 [self, titleTextId](Zov::Scene::Ui::Result r) {
-                                   if (r == Zov::Scene::Ui::Result::Yes && self) OpenDepartSetting(titleTextId, self);
+                                 [target = HeldTarget(*this), titleTextId](Zov::Scene::Ui::Result r) {
+                                   if (r != Zov::Scene::Ui::Result::Yes) return;
+                                   if (auto self = target.Get()) OpenDepartSetting(titleTextId, self);
                                  });
   } else {
     OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
@@ -581,7 +588,7 @@ Engine::Ref<ObjectHud> FieldOccupation::OpenHud() {
 
 Engine::Ref<ObjectHud> FieldOccupation::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  auto hud = KeptHud();
   if (hud) hud->Complete();
   return hud;
 }
@@ -762,12 +769,15 @@ StructuresCouncilView StructuresCouncilViewOf(const TEntity& e) {
 // empty list opens the dispatch page instead when `emptyOpensDepart`.
 void StructuresAskDefenceSupport(const Engine::Ref<FixedFieldObjectBase>& self, DefenceSupportView view,
                                  bool emptyOpensDepart) {
+  if (!self) return;
+  // The dispatch page of an empty list aims at the object only while it
+  // still shows the target asked about.
   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       std::make_shared<W::GetDefenseSupportersOther>(view.targetId),
-      [self, view, emptyOpensDepart](W::GetDefenseSupportersOther& answer) mutable {
+      [target = HeldTarget(*self.Get()), view, emptyOpensDepart](W::GetDefenseSupportersOther& answer) mutable {
         if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
         if (emptyOpensDepart && answer.Receive->defence_supporter_list.empty()) {
-          if (self) OpenDepartSetting(kTextAllyAttack, self);
+          if (auto self = target.Get()) OpenDepartSetting(kTextAllyAttack, self);
           return;
         }
         const auto& seam = StructureSeams().OpenDefenceSupport;
@@ -1249,10 +1259,12 @@ void StructuresStartPlanetTrade(const P::OccupationPlanetTradeInfo& offer) {
   using Zov::Data::EnumExtension;
   const auto need = offer.need_resource_info ? EnumExtension::ToResourceType(offer.need_resource_info->type)
                                              : Zov::Data::EResourceType{};
-  char* stop = nullptr;
-  const long tradeKey = std::strtol(offer.trade_key.c_str(), &stop, 10);
-  const bool isNumber = !offer.trade_key.empty() && stop && *stop == '\0';
-  const auto* row = isNumber ? Zov::Table::Manager::planet_trade.GetItem(static_cast<int32_t>(tradeKey)) : nullptr;
+  // The key is the server's text: one that is no 32-bit number names no row.
+  int32_t tradeKey = 0;
+  const char* keyEnd = offer.trade_key.data() + offer.trade_key.size();
+  const auto parsed = std::from_chars(offer.trade_key.data(), keyEnd, tradeKey);
+  const bool isKey = !offer.trade_key.empty() && parsed.ec == std::errc{} && parsed.ptr == keyEnd;
+  const auto* row = isKey ? Zov::Table::Manager::planet_trade.GetItem(tradeKey) : nullptr;
   const auto reward = row ? EnumExtension::ToResourceType(row->RewardResource()) : Zov::Data::EResourceType{};
   const auto commandCenter = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
   const int32_t level = commandCenter ? commandCenter->Level() : 0;
@@ -1368,7 +1380,7 @@ bool OccupationPlanet::CheckAttackable() const {
     const auto held = Zov::Data::Manager::Guild::GuildOccupiedPlanetCount();
     if (grade5 <= static_cast<float>(held ? held->Grade5PlanetCount() : 0)) {
       Zov::UI::ShowToastMessage(
-          Zov::Text::Format(ToLocalize(kPlanetTextGradeFull), static_cast<int32_t>(grade5)));
+          Zov::Text::Format(ToLocalize(kPlanetTextGradeFull), Zov::Number::TruncToInt32(grade5)));
       return false;
     }
   }
@@ -1411,6 +1423,8 @@ void OccupationPlanet::CreateSubRenderingObject() {
                                     : Engine::Quaternion::identity());
   }
   object->SetActive(true);
+  // The topping's own marks count as the model's (a topping may turn).
+  OnRefreshRenderingObject(object);
 }
 
 bool OccupationPlanet::OnSetEntity(bool isActivated) {
@@ -1512,7 +1526,8 @@ Engine::Ref<ObjectHud> OccupationPlanet::OpenHud() {
 
 Engine::Ref<ObjectHud> OccupationPlanet::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = TakeHud();
+  // The gauge, grade and marks stay on the card through the fight.
+  auto hud = KeptHud();
   if (hud) hud->SetName(NameCard())->Complete();
   return hud;
 }
@@ -2032,7 +2047,7 @@ Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnCommand() {
 
 Engine::Ref<ObjectHud> GuildBuilding::OpenHudOnBattle() {
   ShowStatusIcon(false);
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  auto hud = KeptHud();
   if (hud) hud->SetName(NameCard())->Complete();
   return hud;
 }
@@ -2203,15 +2218,11 @@ void GuildBuilding::OnRecvGuildResourceStatus(W::GetGuildResourceMiningStatus& a
   const auto& info = answer.Receive->mining_info;
   std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
   if (info) {
-    for (const auto& fleet : info->fleet_list) {
-      auto copy = std::make_shared<P_::FleetInfo>(fleet);
-      // The player's own fleet leads the list.
-      if (P_::RecordContext::IsMe(fleet.account_id)) {
-        fleets.insert(fleets.begin(), copy);
-      } else {
-        fleets.push_back(copy);
-      }
-    }
+    for (const auto& fleet : info->fleet_list) fleets.push_back(std::make_shared<P_::FleetInfo>(fleet));
+    // The player's first fleet leads the list; the others keep the server's order.
+    auto own = std::find_if(fleets.begin(), fleets.end(),
+                            [](const auto& fleet) { return P_::RecordContext::IsMe(fleet->account_id); });
+    if (own != fleets.end()) std::rotate(fleets.begin(), own, own + 1);
   }
   auto popup = OpenStatus();
   if (!popup) return;
@@ -2511,6 +2522,10 @@ Engine::Ref<ObjectHud> PirateResourceBase::OpenPirateHud(bool onCommand) {
   return hud;
 }
 Engine::Ref<ObjectHud> PirateResourceBase::OpenHud() { return OpenPirateHud(false); }
+Engine::Ref<ObjectHud> PirateResourceBase::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  return StructuresResourceBattleCard(KeptHud());
+}
 Engine::Ref<ObjectHud> PirateResourceBase::OpenHudOnCommand() { return OpenPirateHud(true); }
 
 void PirateResourceBase::OnRefreshCommand(const Engine::Ref<CommandPage>&) {
@@ -2705,6 +2720,43 @@ Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
 
 void PopupTarget::OnCloseCommand(bool) { ClosePopup(); }
 
+bool PopupTarget::CheckActionPoint() const {
+  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
+}
+
+void PopupTarget::SetRallyButtons(HostileTargetInfo& info, const P::MapEntity& record) {
+  const auto rally = StructuresRallyOn(record);
+  Engine::Ref<PopupTarget> self(this);
+  info.explanation = ToLocalize(kTextRallyExplanation);
+  if (rally.created) {
+    // The player's own rally is under way: the button only says so.
+    info.blueText = ToLocalize(kTextRallyCreated);
+  } else {
+    info.blueText = ToLocalize(kTextRallyCreate);
+    info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
+  }
+  if (rally.canJoin) info.redText = ToLocalize(kTextRallyJoin);
+  info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+}
+
+bool PopupTarget::OnClickCreateAssemble() {
+  if (!CheckActionPoint()) return false;
+  CloseCommand(true);
+  OpenCreateAssemble();
+  return true;
+}
+
+bool PopupTarget::OnClickJoinAssemble() {
+  if (!CheckActionPoint()) return false;
+  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
+  return true;
+}
+
+void PopupTarget::OnDeactivate() {
+  _keptName.clear();
+  FixedFieldObjectBase::OnDeactivate();
+}
+
 void PopupTarget::ClosePopup() {
   auto popup = _popup;
   _popup = {};
@@ -2770,7 +2822,7 @@ bool HostileCamp::OnSetEntity(bool isActivated) {
   if (!EntityData()) return made;
   // A later record without row keeps the last name and level.
   if (const auto* row = GroupRow()) {
-    _campName = row->NAME();
+    KeepName(row->NAME());
     Level(row->LEVEL);
   }
   SetEffect();
@@ -3008,22 +3060,13 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> EventCamp::OpenPopup() {
   auto e = std::dynamic_pointer_cast<P::event_camp_MapEntity>(EntityData());
   if (!e) return {};
   StructuresLifeTimer(this, _remainTimer, _remainEnd, e->life_limit_time);
-  const auto rally = StructuresRallyOn(*e);
   const std::string key = BattleLimitTableKey();
   const auto* limit = Zov::Table::Manager::battle_limit.GetItem(key);
   auto info = BaseInfo();
-  Engine::Ref<EventCamp> self(this);
   if (limit && limit->ATTACK_TYPE == 3) {
-    info.explanation = ToLocalize(kTextRallyExplanation);
-    if (rally.created) {
-      info.blueText = ToLocalize(kTextRallyCreated);
-    } else {
-      info.blueText = ToLocalize(kTextRallyCreate);
-      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
-    }
-    if (rally.canJoin) info.redText = ToLocalize(kTextRallyJoin);
-    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+    SetRallyButtons(info, *e);
   } else {
+    Engine::Ref<EventCamp> self(this);
     info.blueText = ToLocalize(kStructuresTextAttack);
     info.blueAction = [self] { return self ? self->OnClickAttack() : true; };
   }
@@ -3032,25 +3075,8 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> EventCamp::OpenPopup() {
   return StructuresOpenHostileInfo(info);
 }
 
-bool EventCamp::CheckActionPoint() const {
-  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
-}
-
 bool EventCamp::OnClickAttack() {
   if (CheckActionPoint()) OpenAttack(kStructuresTextAttack);
-  return true;
-}
-
-bool EventCamp::OnClickCreateAssemble() {
-  if (!CheckActionPoint()) return false;
-  CloseCommand(true);
-  OpenCreateAssemble();
-  return true;
-}
-
-bool EventCamp::OnClickJoinAssemble() {
-  if (!CheckActionPoint()) return false;
-  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
   return true;
 }
 
@@ -3089,7 +3115,7 @@ bool Monster::OnSetEntity(bool isActivated) {
   RefreshAssembleIcon();
   if (const auto* row = SpeakerRow()) {
     Level(row->LEVEL);
-    _monsterName = row->NAME();
+    KeepName(row->NAME());
   }
   return made;
 }
@@ -3112,8 +3138,6 @@ void Monster::OnDeactivate() {
 
 void Monster::StopRemainTimer() { StructuresStopTimer(_remainTimer, _remainEnd); }
 
-// The life timer outlives the popup: only the limit's end or removal stops it.
-void Monster::OnCloseCommand(bool isOnCloseRestoreHud) { PopupTarget::OnCloseCommand(isOnCloseRestoreHud); }
 
 Engine::Ref<ObjectHud> Monster::OpenHud() {
   ShowStatusIcon(true);
@@ -3123,7 +3147,7 @@ Engine::Ref<ObjectHud> Monster::OpenHud() {
 }
 
 Engine::Ref<ObjectHud> Monster::OpenHudOnBattle() {
-  auto hud = CurrentHud() ? CurrentHud() : TakeHud();
+  auto hud = KeptHud();
   if (hud) hud->SetName(Level(), std::string(), IsElitePirate())->Complete();
   return hud;
 }
@@ -3153,21 +3177,12 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
   info.needAP = Zov::Table::Manager::battle_limit.GetAP(key);
   info.remainTimer = _remainTimer;
   info.skills = StructuresHeroSkills(row);
-  Engine::Ref<Monster> self(this);
   if (limit && limit->ATTACK_TYPE == 3) {
-    const auto rally = StructuresRallyOn(*e);
-    info.explanation = ToLocalize(100328);
-    if (rally.created) {
-      info.blueText = ToLocalize(105152);
-    } else {
-      info.blueText = ToLocalize(101662);
-      info.blueAction = [self] { return self ? self->OnClickCreateAssemble() : true; };
-    }
-    if (rally.canJoin) info.redText = ToLocalize(100606);
-    info.redAction = [self] { return self ? self->OnClickJoinAssemble() : true; };
+    SetRallyButtons(info, *e);
     info.elitePirate = true;
     return StructuresOpenHostileInfo(info);
   }
+  Engine::Ref<Monster> self(this);
   const bool tooStrong = targetLevelMax < Level();
   info.explanation = tooStrong ? Zov::Text::Format(ToLocalize(kTextTooStrong), targetLevelMax) : ToLocalize(kTextExplanation);
   if (tooStrong) info.needAP = 0;
@@ -3185,23 +3200,6 @@ Engine::Ref<Zov::Scene::Ui::PopupContent> Monster::OpenPopup() {
     return true;
   };
   return StructuresOpenHostileInfo(info);
-}
-
-bool Monster::CheckActionPoint() const {
-  return HasActionPoints(Zov::Table::Manager::battle_limit.GetAP(BattleLimitTableKey()));
-}
-
-bool Monster::OnClickCreateAssemble() {
-  if (!CheckActionPoint()) return false;
-  CloseCommand(true);
-  OpenCreateAssemble();
-  return true;
-}
-
-bool Monster::OnClickJoinAssemble() {
-  if (!CheckActionPoint()) return false;
-  RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, Id, {2}});
-  return true;
 }
 
 void Monster::ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>&) {
@@ -3245,7 +3243,8 @@ bool VisitObject::OnSetEntity(bool isActivated) {
   if (e->sub_type == "beacon" && !_beaconIcon) {
     if (auto root = UI_::FieldObjectHudRoot()) {
       _beaconIcon = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectBeaconIcon>(false);
-      if (_beaconIcon) _beaconIcon->SetTarget(HudPivot(), Engine::Vector3());
+      // The marker's own pivot on the model (the object itself without one).
+      if (_beaconIcon) _beaconIcon->SetTarget(GetPivot("pivot_hud"), Engine::Vector3());
     }
   }
   if (const auto* row = e->TableItem()) Level(row->LEVEL);

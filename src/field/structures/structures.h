@@ -297,9 +297,8 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   bool IsEnableViewUi() const override { return static_cast<bool>(EntityData()); }
   std::vector<ButtonContent> GetCommandButtons() override;
   // The server says this turret fired: its model's controller fires (a
-  // model without one shows nothing); every report is counted.
+  // model without one shows nothing).
   void OnRecvFire();
-  int32_t RecvFireCount() const { return _recvFireCount; }
   Engine::Ref<class CouncilTurretController> Controller() const { return _controller; }
   bool IsShieldShown() const { return _shieldShown; }
   // The countdown of the conquest's term.
@@ -318,7 +317,6 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void SetShield(bool show);
   void OnClickView();
-  int32_t _recvFireCount = 0;
   Vantel::Utility::ITimerPtr _remain_timer;
   Engine::Ref<class CouncilTurretController> _controller;
   Engine::Ref<Engine::Transform> _fxShield;
@@ -553,6 +551,8 @@ class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapE
   bool OnSetEntity(bool isActivated) override;
   void OnDeactivate() override;
   Engine::Ref<ObjectHud> OpenHud() override;
+  // The card it showed, without the name and the amount line.
+  Engine::Ref<ObjectHud> OpenHudOnBattle() override;
   Engine::Ref<ObjectHud> OpenHudOnCommand() override;
   void OnRefreshCommand(const Engine::Ref<CommandPage>& command) override;
   void OnCloseCommand(bool isOnCloseRestoreHud) override;
@@ -579,19 +579,39 @@ class PopupTarget : public FixedFieldObjectBase {
   PopupTarget(const PopupTarget& other) : FixedFieldObjectBase(other) {}
   // The popup open now, or none.
   Engine::Ref<Zov::Scene::Ui::PopupContent> Popup() const { return _popup; }
+  static constexpr int32_t kTextRallyExplanation = 100328;
+  static constexpr int32_t kTextRallyCreated = 105152;
+  static constexpr int32_t kTextRallyCreate = 101662;
+  static constexpr int32_t kTextRallyJoin = 100606;
 
  protected:
   // Opens and fills the kind's popup; none when it did not open.
   virtual Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() = 0;
   Engine::Ref<CommandPage> OnOpenCommand() override;
   void OnCloseCommand(bool isOnCloseRestoreHud) override;
+  void OnDeactivate() override;
   void ClosePopup();
   // The action-point item page, when the commander has fewer than `needAP`;
   // true when the points suffice.
   static bool HasActionPoints(int64_t needAP);
+  // The points the target's battle limit asks, through the item page when short.
+  bool CheckActionPoint() const;
+  // The popup's buttons of a target fought by rallies (battle limit
+  // ATTACK_TYPE 3): blue creates a rally unless the player's own is under
+  // way, red joins one while the guild has more open than the player has
+  // fleets there.
+  void SetRallyButtons(HostileTargetInfo& info, const P_::MapEntity& record);
+  bool OnClickCreateAssemble();
+  bool OnClickJoinAssemble();
+  // The enemy group's name, kept through later records of the same target
+  // whose group has no row, and forgotten when the object goes back to its
+  // pool (with the level), so the next target never shows it.
+  const std::string& KeptName() const { return _keptName; }
+  void KeepName(std::string name) { _keptName = std::move(name); }
 
  private:
   Engine::Ref<Zov::Scene::Ui::PopupContent> _popup;
+  std::string _keptName;
 };
 
 // The lines an enemy group speaks in battle, from its dialogue row; none
@@ -604,7 +624,8 @@ class EnemySpeech : public IFieldObjectSpeechable {
   std::string BattleIngDialog() const override;
   std::string BattleEndWinDialog() const override;
   std::string BattleEndLoseDialog() const override;
-  // A bubble in the field-object HUD root for the bubble's own animation length.
+  // A new bubble in the field-object HUD root, following the target, shown
+  // until the bubble closes itself (no duration of its own).
   void ShowSpeechBubble(const std::string& dialog, const Engine::Ref<Engine::Transform>& followTarget) override;
 
  protected:
@@ -619,7 +640,7 @@ class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public 
   HostileCamp() = default;
   HostileCamp(const HostileCamp& other) : PopupTarget(other) {}
   ~HostileCamp() override;
-  std::string Name() const override { return _campName; }
+  std::string Name() const override { return KeptName(); }
   std::string NameCard() const override { return "[FE6161]" + Name(); }
   int32_t AudioKeyTouch() const override { return 304004; }
   void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
@@ -651,7 +672,6 @@ class HostileCamp : public PopupTarget, public IFieldObjectDestructible, public 
   using PooledEffect = std::shared_ptr<Vantel::Framework::PooledObject<Engine::SceneObject, void>>;
   void SetEffect();
   void ReleaseEffect();
-  std::string _campName;
   std::string _hpEffectName;
   PooledEffect _pooledEffect;
 };
@@ -696,10 +716,6 @@ class EventCamp : public HostileCamp, public IFieldObjectBattle {
   void OnStartBattle() override;
   void OnEndBattle() override;
   static constexpr const char* kInvasionFleet = "INVASION_FLEET";
-  static constexpr int32_t kTextRallyExplanation = 100328;
-  static constexpr int32_t kTextRallyCreated = 105152;
-  static constexpr int32_t kTextRallyCreate = 101662;
-  static constexpr int32_t kTextRallyJoin = 100606;
   static constexpr int32_t kTextGuildPresent = 105699;
 
  protected:
@@ -712,10 +728,7 @@ class EventCamp : public HostileCamp, public IFieldObjectBattle {
   Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
 
  private:
-  bool CheckActionPoint() const;
   bool OnClickAttack();
-  bool OnClickCreateAssemble();
-  bool OnClickJoinAssemble();
   void StopRemainTimer();
   std::vector<int32_t> _dropItems;
   std::vector<Engine::Ref<Fleet::FieldShip>> _ships;
@@ -729,7 +742,7 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   Monster() = default;
   Monster(const Monster& other) : PopupTarget(other) {}
   ~Monster() override;
-  std::string Name() const override { return _monsterName; }
+  std::string Name() const override { return KeptName(); }
   // Red; none once the command centre reaches "MOB_NAME_HIDE_LEVEL".
   std::string NameCard() const override;
   // The sub type in upper case; "MONSTER" without one.
@@ -738,6 +751,8 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   int32_t AudioKeyTouch() const override;
   std::optional<std::vector<int32_t>> DropItemList() const;
   void ShowDestroyEffect(const std::shared_ptr<P_::MapEntity>& record) override;
+  // The life-time countdown from the first touch; it outlives the popup, and
+  // only the limit's end, its removal or deactivation stops it.
   const Vantel::Utility::ITimerPtr& RemainTimer() const { return _remainTimer; }
   // The clip animation of the model now drawing the monster (none without
   // one).
@@ -749,7 +764,6 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
  protected:
   bool OnSetEntity(bool isActivated) override;
   void OnDeactivate() override;
-  void OnCloseCommand(bool isOnCloseRestoreHud) override;
   Engine::Ref<ObjectHud> OpenHud() override;
   Engine::Ref<ObjectHud> OpenHudOnBattle() override;
   Engine::Ref<Zov::Scene::Ui::PopupContent> OpenPopup() override;
@@ -757,11 +771,7 @@ class Monster : public PopupTarget, public IFieldObjectDestructible, public Enem
   void OnRefreshRenderingObject(const Engine::Ref<Engine::SceneObject>& object) override;
 
  private:
-  bool CheckActionPoint() const;
-  bool OnClickCreateAssemble();
-  bool OnClickJoinAssemble();
   void StopRemainTimer();
-  std::string _monsterName;
   Engine::Ref<Engine::Animation> _idleAnim;
   Vantel::Utility::ITimerPtr _remainTimer;
   Rx::Disposable _remainEnd;

@@ -26,8 +26,10 @@
 #include "display/effect/effect_frame.h"
 #include "display/effect/fx_ui_frame_data.h"
 #include "field/objects/field_object_manager.h"
+#include "field/hud/ui_field_object_attachments.h"
 #include "field/structures/structures.h"
 #include "platform/engine/particle_system.h"
+#include "platform/engine/random.h"
 #include "platform/engine/template.h"
 #include "platform/engine/text_mesh.h"
 #include "platform/widgets/label.h"
@@ -38,6 +40,7 @@
 #include "ui/content/council/ui_popup_council_info.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/element_button.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
@@ -112,6 +115,10 @@ class CouncilPlanetTest : public StructuresFixture {
       EXPECT_TRUE(object->IsShieldShown());
     }
     EXPECT_EQ(plays(), 1) << "the shield's effect plays once";
+    auto bare = std::make_shared<TRecord>(*e);
+    bare->shield_term = nullptr;
+    object->SetEntity(bare, true);
+    EXPECT_FALSE(object->IsShieldShown()) << "a record without a shield term takes the shield down";
     auto later = std::make_shared<TRecord>(*e);
     later->shield_term = TermOf(now + 10, now + 20);
     object->SetEntity(later, true);
@@ -121,6 +128,19 @@ class CouncilPlanetTest : public StructuresFixture {
     RunFor(10.0, 0.25);
     EXPECT_FALSE(object->IsShieldShown());
   }
+  // A planet that trades, trade row 31 paying metal, two trade slots and a
+  // command centre of level 30; the dispatch pages of the trades the checks
+  // let through are kept in `trades`.
+  void TradeAtCentreLevel30() {
+    ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
+    Built<P::commandcenter_module>("commandcenter", 30);
+    StructureSeams().OpenDepartForPlanetTrade = [this](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
+      trades.push_back(std::to_string(title) + " " + offer.trade_key);
+    };
+  }
+  std::vector<std::string> trades;
   // The player joined the guild long enough ago for the planet war.
   void Joined() {
     P::AccountSummary me;
@@ -283,6 +303,39 @@ TEST_F(CouncilPlanetTest, DefenceSupportOfTheOwnSideOpensThePageOnlyOnAnAnswerWi
   EXPECT_EQ(pages, std::vector<std::string>{"102921 cc-def Mate 1 max 9"});
 }
 
+// The supporters' list comes back empty after the planet's pooled object
+// went on to another planet: no dispatch page opens, least of all one aimed
+// at the planet it shows now.
+TEST_F(CouncilPlanetTest, ALateEmptySupportersListOpensNoDispatchForThePlanetShownNow) {
+  Joined();
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-ally", 1, 100, 100);
+  e->flags = 0x1000;
+  e->owner = Person("o", "O", 9, "OW");
+  e->occupant = Person("m", "Mate", 7, "AL");
+  const std::string path = "/api/user/account/battle/get_defence_supporters_v2";
+  answers[path] = R"({"status":0,"reason":0,"defence_supporter_list":[],"max_ship_count":9})";
+  Ref<OccupationPlanet> planet;
+  TapCommand(e, planet, Kind::defense_support);
+  ASSERT_EQ(opened, std::vector<std::string>{"depart 102921 op-ally"}) << "an empty list opens the dispatch page";
+
+  opened.clear();
+  unanswered.insert(path);
+  planet->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::defense_support);
+  ASSERT_FALSE(http->Requests().empty());
+  const size_t asked = http->Requests().size() - 1;
+  planet->Deactivate();
+  auto next = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-next", 1, 120, 120);
+  next->flags = 0x1000;
+  next->owner = Person("o", "O", 9, "OW");
+  next->occupant = Person("m", "Mate", 7, "AL");
+  planet->SetEntity(next, true);
+  http->Respond(asked, ZovTest::FakeHttpClient::Ok(answers[path]));
+  Settle();
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(CouncilPlanetTest, ATurretCountsItsConquestDown) {
   auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-count", 1, 610, 590);
   e->flags = 0x400;
@@ -387,6 +440,70 @@ TEST_F(CouncilPlanetTest, AnOccupationCountsDownOnThePlanetsGaugeWithItsGradeTra
   take = saved;
 }
 
+// A topping marked to turn turns the planet as its model would: the marker
+// is read on the topping once it is in place.
+TEST_F(CouncilPlanetTest, AToppingMarkedToTurnTurnsThePlanet) {
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_gold","GRADE":3,"_NAME":101596,"PREFAB":"planet_gold","PREFAB_TOP":"top_ring","X":100,"Y":100}])",
+      false));
+  auto& take = FieldObjectSeamsOf().TakePooled;
+  const auto saved = take;
+  std::vector<Ref<Engine::SceneObject>> made;
+  take = [&made](const std::string&, const std::string& name) -> std::optional<FieldObjectSeams::Taken> {
+    FieldObjectSeams::Taken t;
+    t.object = Engine::SceneObject::Create(name);
+    if (name == "top_ring") t.object->AddComponent<RotateNpc>();
+    made.push_back(t.object);
+    return t;
+  };
+  Engine::Random::InitState(7);
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-turn", 1, 100, 100);
+  e->planet_key = "p_gold";
+  auto planet = Show<OccupationPlanet>(e);
+  ASSERT_TRUE(planet->SubRenderingObject());
+  EXPECT_TRUE(planet->IsRotatable);
+  EXPECT_NE(planet->SubRenderingObject()->transform()->localRotation(), Engine::Quaternion::identity());
+  planet->Deactivate();
+  take = saved;
+  for (auto& object : made) Engine::DestroyImmediate(object);
+}
+
+// A fight over the planet keeps its card: the battle card names the
+// occupant's guild over the gauge, grade, trade mark and description the
+// planet showed, and the status icon goes while it lasts.
+TEST_F(CouncilPlanetTest, AFightOverThePlanetKeepsItsCardAndNamesTheOccupant) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"PLANET_OCCUPY_NEED_TIME","VALUE":"600"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_gold","GRADE":3,"IS_TRADE":1,"_NAME":101596,"PREFAB":"planet_gold","X":100,"Y":100}])", false));
+  auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-fight", 1, 100, 100);
+  e->planet_key = "p_gold";
+  e->flags = 0x1000;
+  e->owner = Person("o", "O", 9, "OW");
+  e->occupant = Person("r", "R", 8, "RV");
+  e->occupant->guild_name = "Rovers";
+  e->occupied_time = 100;
+  e->occupy_start_time = kNow - 50;
+  auto planet = Show<OccupationPlanet>(e);
+  auto hud = planet->CurrentHud();
+  ASSERT_TRUE(hud);
+  ASSERT_TRUE(hud->widgetGauge->sceneObject()->activeSelf());
+  ASSERT_TRUE(planet->StatusIcon());
+
+  FightOver("op-fight");
+  planet->RefreshHud();
+  ASSERT_EQ(planet->CurrentHud(), hud) << "the card the planet shows is the one that fights";
+  EXPECT_TRUE(hud->widgetGauge->sceneObject()->activeSelf()) << "the occupation's gauge stays";
+  EXPECT_NEAR(hud->progressGauge->value(), 150.0f / 600.0f, 0.01f);
+  EXPECT_TRUE(hud->widgetTrade->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->spriteGrade->spriteName, "icon_planet_grade_03");
+  EXPECT_TRUE(hud->widgetDesc->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->labelDesc->text(), ToLocalize(101596));
+  ASSERT_TRUE(hud->widgetName->sceneObject()->activeSelf());
+  EXPECT_EQ(hud->labelName->text(), planet->NameCard());
+  EXPECT_NE(planet->NameCard().find("Rovers"), std::string::npos);
+  EXPECT_FALSE(planet->StatusIcon()->sceneObject()->activeSelf()) << "no status icon while the fight lasts";
+}
+
 // The time already occupied is the server's: one past any the game gives
 // makes the countdown's end far beyond the calendar, so the countdown runs
 // on (held at the end of the tick range), never a sum wrapped to a past end
@@ -488,20 +605,50 @@ TEST_F(CouncilPlanetTest, AnAttackOnAPlanetIsCheckedFirstAndARefusalSaysWhy) {
   }
 }
 
-TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstOffer) {
-  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::planet_trade.LoadTable(R"([{"KEY":31,"REWARD_R2":500,"LIMIT_COUNT":3}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TRADE_SLOT_BASE_NUMBER","VALUE":"2"}])", false));
-  auto centre = std::make_shared<P::commandcenter_module>();
-  centre->module_id = "cc";
-  centre->module_type = "commandcenter";
-  centre->level = 30;
-  Zov::Data::Manager::Module::Resister(centre);
-  Zov::Data::Manager::UpdateSourceData({centre});
-  std::vector<std::string> trades;
-  StructureSeams().OpenDepartForPlanetTrade = [&](int32_t title, const P::OccupationPlanetTradeInfo& offer) {
-    trades.push_back(std::to_string(title) + " " + offer.trade_key);
+// A player who joined the guild within the planet war's join time takes no
+// part in the war: every war button of the ring tells the wait and opens
+// nothing, for a held planet and a rival's alike.
+TEST_F(CouncilPlanetTest, ARecentGuildMemberTakesNoPartInThePlanetWar) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"MAX_PLANET_BASE","VALUE":"3"},{"KEY":"PLANET_WAR_JOIN_TIME","VALUE":"7200"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p_low","GRADE":2,"X":100,"Y":100}])", false));
+  Me("me", 1, 7, 3);
+  P::AccountSummary me;
+  me.account_id = "me";
+  me.guild_join_time = kNow - 60;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{me})});
+  const std::string wait = Zov::Text::Format(ToLocalize(101248), 2);
+  struct Case {
+    const char* name;
+    int32_t occupantGuild;  // 7: the player's guild holds the fight
+    Kind kind;
   };
+  for (const auto& c : {Case{"attack", 9, Kind::attack}, Case{"rally", 9, Kind::gather_attack},
+                        Case{"scouting", 9, Kind::scouting}, Case{"join", 9, Kind::join_assemble},
+                        Case{"defence support", 7, Kind::defense_support}, Case{"defence rally", 7, Kind::gather_defense},
+                        Case{"join the defence", 7, Kind::join_assemble}}) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", std::string("op-") + c.name, 1, 100, 100);
+    e->planet_key = "p_low";
+    e->flags = 0x1000;
+    e->owner = Person("o", "O", 9, "OW");
+    e->occupant = Person("r", "R", c.occupantGuild, "RV");
+    e->assemble_guild_dict["7"] = 1;
+    ui->toasts.clear(), opened.clear();
+    TakeCalls();
+    Ref<OccupationPlanet> planet;
+    TapCommand(e, planet, c.kind);
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{wait});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>());
+    planet->Selected(false);
+    StepFrames(2);
+  }
+}
+
+TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstOffer) {
+  TradeAtCentreLevel30();
   const std::string offer =
       R"("trade_list":[{"planet_key":"p_trade","trade_key":"31","planet_avail_port_count":PORTS,)"
       R"("need_resource_info":{"type":"metal","cost":10}}])";
@@ -554,6 +701,39 @@ TEST_F(CouncilPlanetTest, ThePlanetTradeFollowsTheAnswersStateAndChecksTheFirstO
     planet->Selected(false);
     StepFrames(2);
   }
+}
+
+// The offer's trade key is the server's text: one past 32 bits names no
+// planet_trade row (its reward is no resource), never the row whose key it
+// wraps to.
+TEST_F(CouncilPlanetTest, ATradeKeyPastThirtyTwoBitsNamesNoRow) {
+  TradeAtCentreLevel30();
+  // Row 31 pays metal, which opens with command centre level 40.
+  ASSERT_TRUE(Zov::Table::Manager::module_mine_2.LoadTable(
+      R"([{"KEY":"mine_2_00","NEED_MODULE1":"commandcenter_40","NEED_MODULE2":"none"}])", false));
+  struct Case {
+    const char* key;
+    std::vector<std::string> toasts;
+    std::vector<std::string> trades;
+  };
+  const std::string wrapped = std::to_string((int64_t{1} << 32) + 31);
+  for (const auto& c : {Case{"31", {ToLocalize(106703)}, {}}, Case{wrapped.c_str(), {}, {"106647 " + wrapped}}}) {
+    SCOPED_TRACE(c.key);
+    answers["/api/planet/trade_list"] =
+        std::string(R"({"status":0,"trade_avail_state":1,"trade_list_reset_time":0,"trade_list":[{"planet_key":"p_trade",)") +
+        R"("trade_key":")" + c.key + R"(","planet_avail_port_count":1,"need_resource_info":{"type":"mineral","cost":10}}],)" +
+        R"("my_trade_info":{"trade_count":0,"trade_history":[]}})";
+    auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", std::string("op-key-") + c.key, 1, 100, 100);
+    e->planet_key = "p_trade";
+    ui->toasts.clear(), trades.clear();
+    Ref<OccupationPlanet> planet;
+    TapCommand(e, planet, Kind::trade);
+    EXPECT_EQ(ui->toasts, c.toasts);
+    EXPECT_EQ(trades, c.trades);
+    planet->Selected(false);
+    StepFrames(2);
+  }
+  Zov::Table::Manager::module_mine_2.dicData.Clear();
 }
 
 // A refused trade check is no trade state: its body reads as state 0 (or

@@ -31,6 +31,7 @@
 #include "field/structures/station.h"
 #include "field/world/cull_entities.h"
 #include "field/world/area_data.h"
+#include "field/world/area_renderer.h"
 #include "field/world/se_camera_game_mod.h"
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
@@ -480,6 +481,72 @@ TEST_F(PreviewTest, BuildingRefusedOnAProtectedCell) {
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102255)});
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_TRUE(preview.IsShown());
+}
+
+// A guild building's place by its kind: a fortress (KIND 1) in a default
+// zone stands wherever no other guild's drawn area reaches; another kind only
+// wholly inside the player's guild's own area. An accepted place sends the
+// arrange call with the building and the preview's cell, and the mode ends.
+TEST_F(PreviewTest, AGuildBuildingStandsWhereItsKindMayAndTheArrangeCarriesItsCell) {
+  using Zov::Scene::Field::Area::AreaData;
+  using Zov::Scene::Field::Area::AreaRenderer;
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":3,"KIND":1,"SIZE":2,"PREFAB_NAME":"gb_fortress"},{"KEY":4,"KIND":2,"SIZE":2,"PREFAB_NAME":"gb_storage"}])",
+      false));
+  Me("me", 1, 7, 1);
+  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
+  // The guild's own area over cells 290..297, or another guild's over
+  // 300..305, by the default zone (298..307).
+  const auto area = [](const std::string& id, int32_t x, int32_t size, AreaData::Type type, int32_t owner) {
+    return std::make_shared<AreaData>(id, size, Zov::FieldPosition(1, x, x), 1, size, AreaData::Layer::Guild, type, owner);
+  };
+  struct Case {
+    const char* what;
+    const char* key;
+    int32_t at;
+    bool otherGuildNear;
+    bool accepted;
+  };
+  const std::vector<Case> cases{
+      {"a fortress clear of other guilds", "3", 300, false, true},
+      {"a fortress reaching another guild's area", "3", 300, true, false},
+      {"a storage inside the own area", "4", 295, false, true},
+      {"a storage outside the own area", "4", 305, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AreaRenderer::UpdateGuildArea({c.otherGuildNear ? area("other", 300, 6, AreaData::Type::OtherGuild, 9)
+                                                    : area("own", 290, 8, AreaData::Type::MyGuild, 7)});
+    auto pending = Zov::Data::Manager::Common::FieldStructInfo();
+    pending->Set("building", c.key, "", 2, nullptr, false);
+    const auto cell = Zov::FieldPosition(1, c.at, c.at).WorldPosition;
+    const float q = static_cast<float>(Zov::FieldPosition::GridSize()) * 0.25f;
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(true, Engine::Vector3(cell.x + q, 0, cell.z + q));
+    StepFrames(2);
+    auto& preview = FieldStructurePreview::Instance();
+    ASSERT_TRUE(preview.IsShown());
+    const auto target = preview.TargetLocation;
+    ui->toasts.clear();
+    TakeCalls();
+    preview.OnClickBuilding();
+    Settle();
+    if (c.accepted) {
+      EXPECT_TRUE(ui->toasts.empty());
+      ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/building/arrange"});
+      EXPECT_NE(LastBody().find(std::string(R"("building_key":")") + c.key + "\""), std::string::npos) << LastBody();
+      EXPECT_NE(LastBody().find(R"("pos_x":)" + std::to_string(target.x)), std::string::npos) << LastBody();
+      EXPECT_NE(LastBody().find(R"("pos_y":)" + std::to_string(target.y)), std::string::npos) << LastBody();
+      EXPECT_FALSE(preview.IsShown()) << "the mode ends";
+    } else {
+      EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102255)});
+      EXPECT_TRUE(TakeCalls().empty());
+      EXPECT_TRUE(preview.IsShown());
+    }
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+    StepFrames(1);
+  }
+  AreaRenderer::Release();
+  Zov::Table::Manager::guild_building.dicData.Clear();
 }
 
 // The ghost of the structure rides under the preview: it follows the finger

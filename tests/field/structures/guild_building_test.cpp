@@ -649,6 +649,24 @@ TEST_F(GuildBuildingStatusTest, NoMinersAndNoFleetsShowNone) {
   EXPECT_EQ(popup->LabelEmptyNotice->text(), ToLocalize(102930));
 }
 
+// The mine's list leads with the player's first fleet; the rest keep the
+// server's order, a second own fleet among them.
+TEST_F(GuildBuildingStatusTest, TheMinersListLeadsWithThePlayersFirstFleetAndKeepsTheRest) {
+  answers["/api/guild/building/mining_info"] =
+      R"({"status":0,"mining_info":{"start_time":0,"mining_account_speed":1,"mining_station_speed":2,"fleet_list":[)"
+      R"({"account_id":"mate","name":"Mate","guild_id":7},{"account_id":"me","name":"MeA","guild_id":7},)"
+      R"({"account_id":"other","name":"Other","guild_id":7},{"account_id":"me","name":"MeC","guild_id":7}]}})";
+  auto popup = OpenStatus(Building("gb-order", 4001, 7, State::NORMAL));
+  ASSERT_TRUE(popup);
+  std::vector<std::string> names;
+  for (const auto& row : Rows(popup)) names.push_back(row->LabelUsername->text());
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_NE(names[0].find("MeA"), std::string::npos);
+  EXPECT_NE(names[1].find("Mate"), std::string::npos);
+  EXPECT_NE(names[2].find("Other"), std::string::npos);
+  EXPECT_NE(names[3].find("MeC"), std::string::npos);
+}
+
 // The miners' speeds come per second as floats and show per hour rounded to
 // the nearest whole number (300 an hour is 0.0833333 a second, a float just
 // under it); the amount mined so far and speeds past what 64 bits count stay

@@ -112,6 +112,10 @@ TEST_F(PlanetBuildingTest, TheRingByRelationStateAndRank) {
       {"another guild's building", 5, 1, 9, 16, 1, {K::view}},
       {"another guild's empty platform", 5, 1, 9, 0, 0, {}},
       {"own building in another sector", 5, 2, 7, 16, 1, {K::view}},
+      // The state decides, as it does for the card and the HUD, whatever
+      // the information's bare mark says.
+      {"own platform empty by its state, information not bare", 4, 1, 7, 0, 1, build4},
+      {"own building under construction, information bare", 3, 1, 7, 1, 0, {K::view, K::status, K::build}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,6 +166,9 @@ TEST_F(PlanetBuildingTest, TheDurabilityRisesWithTheConstructionTimer) {
   // Half-way: 1000 - (1000 - 200) * 0.5, a little later as the seconds pass.
   EXPECT_GE(building->HP, 600);
   EXPECT_LT(building->HP, 700);
+  // The term's end brings the durability to the full maximum.
+  RunFor(55.0, 0.3);
+  EXPECT_EQ(building->HP, 1000);
 }
 
 // The row's maximum and the record's durability at the end of their range
@@ -186,6 +193,27 @@ TEST_F(PlanetBuildingTest, ADestroyedPlatformExplodesWhereItStood) {
   auto building = Show<Building>(Platform("pb-gone", 1, 9, 16, 1));
   building->Destroy(building->EntityData());
   EXPECT_EQ(played, std::vector<std::string>{"fx_field_battle_explosion_e01"});
+}
+
+// A building finished moments ago shows through its completion effect: the
+// model hides while the effect plays and comes back after two seconds (no
+// effect settings on the model); one finished long ago just stands there.
+TEST_F(PlanetBuildingTest, AFreshlyFinishedBuildingShowsThroughItsCompletionEffect) {
+  RecordPlayedEffects();
+  Me("me", 1, 7, 4);
+  auto fresh = Platform("pb-done", 1, 7, 16, 1);
+  fresh->complete_time = Now();
+  auto building = Show<Building>(fresh);
+  EXPECT_EQ(played, std::vector<std::string>{"fx_field_planet_building_resource_complete_mineral_e01"});
+  EXPECT_FALSE(building->IsRenderingObjectShown());
+  RunFor(2.5, 0.1);
+  EXPECT_TRUE(building->IsRenderingObjectShown());
+
+  played.clear();
+  auto old = Platform("pb-old", 1, 7, 16, 1);
+  old->complete_time = Now() - 60;
+  EXPECT_TRUE(Show<Building>(old)->IsRenderingObjectShown());
+  EXPECT_TRUE(played.empty());
 }
 
 TEST_F(PlanetBuildingTest, CollectAsksAndSendsTheRetrievalOnYes) {

@@ -30,6 +30,9 @@
 #include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/common.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/records/guild_records.h"
 #include "data/tables/game_config_table.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_tab_group.h"
@@ -175,6 +178,86 @@ TEST_F(StationTest, GuildMateCommands) {
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.Guild.OpenUiGuildBattle mate 1"});
 }
 
+// A guild mate's station with the player's exchange built offers supply:
+// the mate's own account id goes to the exchange's supply page, and someone
+// the guild's list does not know gets a toast. While a fleet of the player's
+// supports the station, back asks and, on Ok only, sends the support home.
+TEST_F(StationTest, AGuildMatesStationTakesSuppliesAndSendsTheSupportHome) {
+  Me("me", 1, 7, 3);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"}])", false));
+  Built<P::exchange_module>("exchange", 1);
+  // The player's fleet supporting the mate's station (command 311).
+  auto support = std::make_shared<P::FleetInfo>();
+  support->event_command = 311;
+  support->target_info = std::make_shared<P::FleetInfo::TargetInfo>();
+  support->target_info->object_id = "mate";
+  auto fleets = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+  fleets->fleet_list.push_back(std::make_shared<Zov::Data::Target::Fleet>(support));
+  Zov::Data::Manager::Common::SetFleetInfoList(fleets);
+  auto mate = Show<Station>(StationOf("mate", 1, Person("mate", "Mate", 7, "AL")));
+  auto stranger = Show<Station>(StationOf("new", 1, Person("new", "New", 7, "AL")));
+  P::AccountSummary member;
+  member.account_id = "mate";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{member})});
+
+  const auto tap = [this](const Ref<Station>& station, Kind kind) {
+    station->Selected(true);
+    StepFrames(2);
+    TapButton(kind);
+  };
+  tap(stranger, Kind::supply);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(104431)}) << "not in the guild's list";
+  EXPECT_TRUE(opened.empty());
+  tap(mate, Kind::supply);
+  EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiExchangeSupply mate"});
+  EXPECT_TRUE(Ring().empty()) << "the ring closes either way";
+
+  // Back only on the station the player's fleet supports.
+  stranger->Selected(true);
+  StepFrames(2);
+  const auto strangers = Ring();
+  EXPECT_EQ(std::count(strangers.begin(), strangers.end(), Kind::back), 0);
+  stranger->Selected(false);
+  StepFrames(2);
+  for (const auto answer : {Zov::Scene::Ui::Result::Closed, Zov::Scene::Ui::Result::Ok}) {
+    ui->boxes.clear();
+    TakeCalls();
+    tap(mate, Kind::back);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes.back().message, ToLocalize(102191));
+    ui->CloseLast(answer);
+    Settle();
+    if (answer == Zov::Scene::Ui::Result::Ok) {
+      ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/defence_support_return"});
+      EXPECT_NE(LastBody().find(R"("target_entity_id":"mate")"), std::string::npos) << LastBody();
+      EXPECT_NE(LastBody().find(R"("target_account_id":"")"), std::string::npos) << LastBody();
+    } else {
+      EXPECT_TRUE(TakeCalls().empty()) << "only Ok sends";
+    }
+  }
+  Zov::Data::Manager::Common::SetFleetInfoList(nullptr);
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// The station's name tag wears the owner's first skin of the name-tag kind
+// (skin_base KIND 2); skins of other kinds, and keys without row, pass.
+TEST_F(StationTest, TheNameTagIsTheOwnersFirstSkinOfItsKind) {
+  ASSERT_TRUE(Zov::Table::Manager::skin_base.LoadTable(
+      R"([{"KEY":11,"KIND":1,"GROUP":1},{"KEY":21,"KIND":2,"GROUP":2},{"KEY":22,"KIND":2,"GROUP":3}])", false));
+  struct Case {
+    std::vector<std::string> skins;
+    int32_t nameTag;
+  };
+  for (const auto& c : {Case{{"11", "99", "21", "22"}, 21}, Case{{"11"}, 0}, Case{{}, 0}}) {
+    SCOPED_TRACE(c.skins.size());
+    auto owner = Person("o-" + std::to_string(c.skins.size()), "Owner");
+    for (const auto& key : c.skins) owner->skin.emplace_back(key, 0);
+    auto station = Show<Station>(StationOf(owner->account_id, 1, owner));
+    EXPECT_EQ(station->NameTagSkinKey(), c.nameTag);
+  }
+  Zov::Table::Manager::skin_base.dicData.Clear();
+}
+
 // The assemble popup of another player's station hands the station and the
 // chosen waiting time to the dispatch page, which creates the assemble.
 class StationAssembleTest : public StationTest {
@@ -316,16 +399,7 @@ TEST_F(StationTest, HudShowsLevelNameAndFlagAndLeavesWithTheObject) {
   auto hidden = Show<Station>(StationOf("y", 1, Person("y", "Nick")));
   EXPECT_FALSE(hidden->CurrentHud()) << "no open area in view: no HUD";
 
-  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
-  Zov::Scene::Field::CullEntities::Build(1);
-  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
-  Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
-  auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
-  ASSERT_TRUE(areas);
-  auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
-  history->OpenAreaIds = {2};
-  areas->AreaHistoryList[1] = history;
+  OpenSectorOne();
   auto e = Entity<P::station_MapEntity>("station", "x", 1, 5, 5);
   e->owner = Person("x", "[b]Nick");
   e->level = 12;
@@ -341,8 +415,6 @@ TEST_F(StationTest, HudShowsLevelNameAndFlagAndLeavesWithTheObject) {
   station->Deactivate();
   StepFrames(2);
   EXPECT_EQ(hudRoot->HudCount(), 0u) << "the HUD left with the object";
-  Zov::Table::Manager::server_list.dicData.Clear();
-  Zov::Table::Manager::map_area.dicData.Clear();
 }
 
 // A station on a model, with the effects it plays recorded by name: the

@@ -17,6 +17,15 @@
 #include "data/records/account_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/map_entity_records.h"
+#include "data/records/module_records.h"
+#include "data/state/progress/mission_targets.h"
+#include "data/tables/manager.h"
+#include "field/world/cull_entities.h"
+#include "field/world/sector_manager.h"
+#include "data/store/categories/module.h"
+#include "data/records/path_records.h"
+#include "field/objects/battle_manager.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/base/field_targets.h"
 #include "data/store/manager.h"
 #include "display/display_manager.h"
@@ -112,6 +121,11 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   // Frames a test builds itself (stand-ins of pages above the field).
   virtual std::vector<std::shared_ptr<Engine::Template>> ExtraBuiltFrames() const { return {}; }
   void TearDown() override {
+    if (fighting_) Zov::Scene::Field::Battle::Manager::OnLeaveGameModeField();
+    if (sectorOpened_) {
+      Zov::Table::Manager::map_area.dicData.Clear();
+      Zov::Table::Manager::server_list.dicData.Clear();
+    }
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hideCommand_);
     for (auto& object : objects_) {
       if (object) Engine::DestroyImmediate(object);
@@ -139,6 +153,48 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
       savedLoadText_ = display.LoadText;
     }
     ZovTest::InstallPooledEffects(played, effectPools_, 4);
+  }
+
+  // The player looks at sector 1, whose zone 2 around (0, 0) the player has
+  // opened: objects there show their HUDs (until the test ends).
+  void OpenSectorOne() {
+    sectorOpened_ = true;
+    ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
+    Zov::Scene::Field::CullEntities::Build(1);
+    Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
+    Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
+    auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
+    ASSERT_TRUE(areas);
+    auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
+    history->OpenAreaIds = {2};
+    areas->AreaHistoryList[1] = history;
+  }
+
+  // The player's module of `type` built to `level` (its id is its type).
+  template <class TModule>
+  void Built(const std::string& type, int32_t level) {
+    auto module = std::make_shared<TModule>();
+    module->module_id = type;
+    module->module_type = type;
+    module->level = level;
+    Zov::Data::Manager::Module::Resister(module);
+    Zov::Data::Manager::UpdateSourceData({module});
+  }
+
+  // A fight begins over the object of `defenderId`: the battle display holds
+  // a battle naming it, as the server's battle-in record makes it.
+  void FightOver(const std::string& defenderId) {
+    if (!fighting_) Zov::Scene::Field::Battle::Manager::OnEnterGameModeField();
+    fighting_ = true;
+    auto battle = std::make_shared<P::battle_in_MapEntity>();
+    battle->id = "bi-" + defenderId;
+    battle->type = "battle_in";
+    battle->server_id = 1;
+    battle->defender_object_id = defenderId;
+    auto notice = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    notice->entities = {battle};
+    Zov::Data::Manager::UpdateSourceData({notice});
   }
 
   // The player: account id, home sector, guild id (0 for none) and rank.
@@ -232,6 +288,8 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   Object::StructureSeamsT saved_;
   Zov::Data::Callback<Zov::Data::Target::OnHideFieldCommand> hideCommand_;
   bool effectsRecorded_ = false;
+  bool fighting_ = false;
+  bool sectorOpened_ = false;
   decltype(Zov::Scene::Display::DisplaySeams::GetPooledEffect) savedPooledEffect_;
   decltype(Zov::Scene::Display::DisplaySeams::LoadText) savedLoadText_;
   ZovTest::PooledEffectPools effectPools_;

@@ -30,6 +30,7 @@
 #include "field/world/sector_manager.h"
 #include "field/world/cull_entities.h"
 #include "field/objects/path.h"
+#include "field/objects/field_ship.h"
 #include "data/records/path_records.h"
 #include "platform/engine/legacy_animation.h"
 #include "platform/engine/random.h"
@@ -380,6 +381,23 @@ TEST_F(KindsTest, AResourcePlanetAsksBeforeGatheringWhileARivalFleetIsOnTheWay) 
     Object::Manager::Remove(c.path->id);
     StepFrames(1);
   }
+  // The box stays open while the planet leaves the view and its pooled object
+  // is handed to another planet: Yes then sends no fleet to the new one.
+  auto rival = trip("p-late", "x", "resource_planet", "rp-rival");
+  ASSERT_TRUE(Object::Manager::LoadFieldObject(rival));
+  ui->boxes.clear(), opened.clear();
+  planet->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::mining);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  planet->Deactivate();
+  auto next = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-2", 1, 52, 62);
+  next->resource_type = "metal";
+  planet->SetEntity(next, true);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  EXPECT_TRUE(opened.empty()) << "the planet asked about is gone, and the new one is no target";
+  Object::Manager::Remove(rival->id);
+  StepFrames(1);
   Object::Manager::OnLeave();
   take = saved;
   for (auto& object : made) Engine::DestroyImmediate(object);
@@ -657,12 +675,14 @@ TEST_F(KindsTest, CouncilBoardNoticeAndShieldFollowThePhase) {
 
 TEST_F(KindsTest, TurretByBattleAndSide) {
   Me("me", 1, 7, 3);
-  const auto turret = [&](int32_t sector, int32_t flags, std::shared_ptr<P::Person> occupant) {
+  const auto turret = [&](int32_t sector, int32_t flags, std::shared_ptr<P::Person> occupant, int32_t rallies = 0) {
     auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-" + std::to_string(sector) + std::to_string(flags) +
-                                                                       (occupant ? occupant->account_id : "-"),
+                                                                       (occupant ? occupant->account_id : "-") +
+                                                                       std::to_string(rallies),
                                                  sector, 598, 598);
     e->flags = flags;
     e->occupant = std::move(occupant);
+    if (rallies) e->assemble_guild_dict["7"] = rallies;
     return RingOf<CouncilTurret>(e);
   };
   EXPECT_EQ(turret(2, 0x400, Person("x", "X", 9)), std::vector<Kind>{Kind::view});
@@ -671,6 +691,11 @@ TEST_F(KindsTest, TurretByBattleAndSide) {
             (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense}));
   EXPECT_EQ(turret(1, 0x400, Person("x", "X", 9)),
             (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+  // The guild's rally on the turret adds the join, on either side.
+  EXPECT_EQ(turret(1, 0x400, Person("x", "X", 9), 1),
+            (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting, Kind::join_assemble}));
+  EXPECT_EQ(turret(1, 0x400, Person("me", "Me", 7), 1),
+            (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense, Kind::join_assemble}));
 }
 
 TEST_F(KindsTest, TurretNameCardAndIconWhateverThePhase) {
@@ -1049,6 +1074,29 @@ TEST_F(CampEffectsTest, TheDamageBandsEffectPlaysOncePerBand) {
   EXPECT_EQ(camp->HPEffectName(), "");
 }
 
+// The ships of an event camp's model fire while a battle is on over the
+// camp, and hold fire when it ends.
+TEST_F(CampEffectsTest, AnEventCampsShipsFireThroughItsBattle) {
+  auto e = Entity<P::event_camp_MapEntity>("event_camp", "ec-ships", 1, 4, 4);
+  e->enemy_group = "acamp_01";
+  e->max_hp = 100;
+  e->current_hp = 100;
+  auto camp = Show<EventCamp>(e);
+  std::vector<Ref<Object::Fleet::FieldShip>> ships;
+  for (const char* name : {"ship_a", "ship_b"}) {
+    auto ship = Engine::SceneObject::Create(name);
+    ship->transform()->SetParent(camp->transform(), false);
+    ships.push_back(ship->AddComponent<Object::Fleet::FieldShip>());
+  }
+  camp->SetEntity(std::make_shared<P::event_camp_MapEntity>(*e), true);
+  camp->OnStartBattle();
+  EXPECT_TRUE(camp->IsInBattleState());
+  for (const auto& ship : ships) EXPECT_TRUE(ship->IsFiring());
+  camp->OnEndBattle();
+  EXPECT_FALSE(camp->IsInBattleState());
+  for (const auto& ship : ships) EXPECT_FALSE(ship->IsFiring());
+}
+
 TEST_F(CampEffectsTest, ACampLeavesWithItsEndEffect) {
   // A model without effect settings explodes with the default effect.
   auto plain = Entity<P::free_camp_MapEntity>("free_camp", "fc-plain", 1, 4, 4);
@@ -1083,6 +1131,47 @@ TEST_F(CampEffectsTest, ACampLeavesWithItsEndEffect) {
   lost->Destroy(beaten);
   EXPECT_EQ(played, std::vector<std::string>{FreeCamp::kDefaultDestruction})
       << "the banded model keeps the default destruction";
+}
+
+// A fight over a camp: its card keeps the level badge without the name and
+// hides the hit-point gauge; the event camp's badge is the record's level.
+TEST_F(KindsTest, ACampsBattleCardShowsItsLevelWithoutNameOrGauge) {
+  OpenSectorOne();
+  ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(R"([{"KEY":"grp_fight","LEVEL":4,"_NAME":101661}])", false));
+  auto free = Entity<P::free_camp_MapEntity>("free_camp", "fc-fight", 1, 4, 4);
+  free->enemy_group = "grp_fight";
+  free->max_hp = 1000;
+  free->current_hp = 250;
+  auto event = Entity<P::event_camp_MapEntity>("event_camp", "ec-fight", 1, 6, 6);
+  event->enemy_group = "grp_fight";
+  event->max_hp = 1000;
+  event->current_hp = 250;
+  event->level = 9;
+  struct Case {
+    std::shared_ptr<P::MapEntity> record;
+    std::function<Ref<Object::FixedFieldObjectBase>()> show;
+    std::string level;
+  };
+  const std::vector<Case> cases{
+      {free, [this, free] { return Ref<Object::FixedFieldObjectBase>(Show<FreeCamp>(free)); }, "4"},
+      {event, [this, event] { return Ref<Object::FixedFieldObjectBase>(Show<EventCamp>(event)); }, "9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record->id);
+    auto camp = c.show();
+    auto hud = camp->CurrentHud();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->widgetGauge->sceneObject()->activeSelf());
+    ASSERT_TRUE(hud->widgetName->sceneObject()->activeSelf());
+    FightOver(c.record->id);
+    camp->RefreshHud();
+    ASSERT_EQ(camp->CurrentHud(), hud);
+    EXPECT_FALSE(hud->widgetGauge->sceneObject()->activeSelf()) << "no gauge in the fight";
+    EXPECT_FALSE(hud->widgetName->sceneObject()->activeSelf()) << "no name";
+    EXPECT_TRUE(hud->widgetLevel->sceneObject()->activeSelf());
+    EXPECT_EQ(hud->labelLevel->text(), c.level);
+  }
+  Zov::Table::Manager::enemy_group.dicData.Clear();
 }
 
 TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
@@ -1223,6 +1312,9 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
     int32_t ownerGuild;
     int32_t flags;
     std::vector<Kind> buttons;
+    bool controlCentre = false;  // the player's, which rallies need
+    int32_t occupantGuild = 0;
+    int32_t rallies = 0;  // the player's guild's on the building
   };
   const std::vector<Case> cases{
       {"another sector", 2, 1001, 7, 16, {Kind::view}},
@@ -1236,6 +1328,13 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
       {"own mine", 1, 4001, 7, 16, {Kind::view, Kind::status, Kind::mining}},
       {"enemy fortress", 1, 1001, 9, 16, {Kind::status, Kind::attack, Kind::scouting}},
       {"enemy storage", 1, 2001, 9, 16, {Kind::view}},
+      {"own fortress taken, with a control centre", 1, 1001, 7, 2, {Kind::status, Kind::attack, Kind::gather_attack},
+       true},
+      {"enemy fortress, with a control centre and a rally", 1, 1001, 9, 16,
+       {Kind::status, Kind::attack, Kind::gather_attack, Kind::scouting, Kind::join_assemble}, true, 0, 1},
+      {"enemy fortress the guild has taken", 1, 1001, 9, 2, {Kind::status, Kind::ship_support}, false, 7},
+      {"enemy fortress the guild has taken, with a control centre and a rally", 1, 1001, 9, 2,
+       {Kind::status, Kind::ship_support, Kind::gather_ship, Kind::join_assemble}, true, 7, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1244,7 +1343,11 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
     e->flags = c.flags;
     e->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
     e->guild_building_info->guild_building_key = std::to_string(c.key);
+    if (c.occupantGuild) e->occupant = Person("x", "X", c.occupantGuild);
+    if (c.rallies) e->assemble_guild_dict["7"] = c.rallies;
+    if (c.controlCentre) Built<P::controlcenter_module>("controlcenter", 1);
     EXPECT_EQ(RingOf<GuildBuilding>(e), c.buttons);
+    Zov::Data::Manager::Module::Unresister("controlcenter");
   }
   Zov::Table::Manager::guild_building.dicData.Clear();
 }
@@ -1271,6 +1374,46 @@ TEST_F(KindsTest, PirateBaseByOccupantGuild) {
   EXPECT_EQ(base(1, Person("x", "X", 9)), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
   // The base plays its own touch sound: free, then occupied.
   EXPECT_EQ(sounds, (std::vector<int32_t>{304009, 304020, 304009, 304020}));
+  // A free credit base sounds and reads as credit.
+  sounds.clear();
+  auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-credit", 1, 7, 7);
+  e->resource_type = "credit";
+  e->level = 2;
+  auto credit = Show<PirateResourceBase>(e);
+  EXPECT_EQ(credit->ResourceName(), Zov::Extension::ToLocalize(100198));
+  credit->Selected(true);
+  StepFrames(2);
+  EXPECT_EQ(sounds, std::vector<int32_t>{304034});
+  credit->Selected(false);
+  StepFrames(2);
+}
+
+// A pirate base shares its name and level as the bookmark, in the player's
+// own sector only.
+TEST_F(KindsTest, APirateBaseIsSharedInTheOwnSectorOnly) {
+  Me("me", 1, 7, 3);
+  for (const int32_t sector : {2, 1}) {
+    SCOPED_TRACE(sector);
+    auto e = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-share" + std::to_string(sector),
+                                                       sector, 7, 7);
+    e->resource_type = "metal";
+    e->level = 2;
+    auto base = Show<PirateResourceBase>(e);
+    ui->toasts.clear(), opened.clear();
+    base->Selected(true);
+    StepFrames(2);
+    Tap3d(RingPage()->buttonShare);
+    if (sector == 2) {
+      EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(103957)});
+      EXPECT_TRUE(opened.empty());
+    } else {
+      EXPECT_EQ(opened,
+                std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiPopupAddBookmark " + base->BookmarkName()});
+      EXPECT_NE(base->BookmarkName().find("Lv2"), std::string::npos) << base->BookmarkName();
+    }
+    base->Selected(false);
+    StepFrames(2);
+  }
 }
 
 TEST_F(KindsTest, PirateBaseAttackAndMiningAreGatedWithTheirReasons) {
@@ -1364,16 +1507,7 @@ TEST_F(KindsTest, APirateBasesHudShowsItsLevelItsGuildAndTheAmountLeftOnCommand)
   Me("me", 1, 7, 3);
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{5000}));
   // The bases lie in an opened zone of sector 1: their HUDs show.
-  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::map_area.LoadTable(R"([{"KEY":2,"_ERROR_MSG":0}])", false));
-  Zov::Scene::Field::CullEntities::Build(1);
-  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(1);
-  Zov::Scene::Field::Sector::Manager::RefreshZoneArea(1, 2, {{0, 0}}, true, 0, "");
-  auto areas = Zov::Data::Manager::GetTargetData<Zov::Data::Target::TargetSectorAchievementAreaHistoryList>();
-  ASSERT_TRUE(areas);
-  auto history = std::make_shared<Zov::Data::Target::SectorAchievementAreaHistory>(1);
-  history->OpenAreaIds = {2};
-  areas->AreaHistoryList[1] = history;
+  OpenSectorOne();
   auto free = Entity<P::pirate_resource_base_MapEntity>("pirate_resource_base", "pb-free", 1, 5, 5);
   free->resource_type = "metal";
   free->level = 2;
@@ -1415,10 +1549,18 @@ TEST_F(KindsTest, APirateBasesHudShowsItsLevelItsGuildAndTheAmountLeftOnCommand)
   EXPECT_EQ(hud->labelTimer->text(), "700");
   RunFor(10.0, 0.5);
   EXPECT_EQ(hud->labelTimer->text(), "670");
+  // A fight begins there while the ring is open: the battle card shows
+  // neither the name nor the amount line, nor the status icon.
+  ASSERT_TRUE(base->StatusIcon());
+  FightOver("pb-lines");
+  base->RefreshHud();
+  ASSERT_EQ(base->CurrentHud(), hud);
+  EXPECT_FALSE(hud->widgetTimer->sceneObject()->activeSelf()) << "no amount line on the battle card";
+  EXPECT_FALSE(hud->widgetName->sceneObject()->activeSelf());
+  EXPECT_FALSE(hud->IsRunningCounter());
+  EXPECT_FALSE(base->StatusIcon()->sceneObject()->activeSelf());
   base->Selected(false);
   StepFrames(2);
-  Zov::Table::Manager::map_area.dicData.Clear();
-  Zov::Table::Manager::server_list.dicData.Clear();
 }
 
 TEST_F(KindsTest, AnOccupiedPirateBaseRunsItsGatheringCountdownWhileTheRingIsOpen) {

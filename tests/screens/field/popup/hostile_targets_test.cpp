@@ -19,7 +19,9 @@
 #include "data/records/account_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
+#include "data/records/fleet_records.h"
 #include "data/state/base/fleet_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/field.h"
 #include "data/store/local/local_seams.h"
@@ -273,6 +275,54 @@ TEST_F(HostileTargetsTest, ARallyEventCampOffersTheRallyAndRunsOutWithItsLifeTim
   EXPECT_TRUE(popup->IsOpened());
 }
 
+// A target fought by rallies while the player's own rally on it is under
+// way: the blue button only says so and does nothing; red still joins one
+// of the guild's. The monster's and the event camp's popups read alike.
+TEST_F(HostileTargetsTest, ATargetWhoseRallyThePlayerHasUnderWayOnlySaysSo) {
+  Me("me", 1, 7, 1);
+  Limits(R"([{"KEY":"INVASION_FLEET","AP":0,"ATTACK_TYPE":3},{"KEY":"PIRATE_ATTACK_ELITE","AP":0,"ATTACK_TYPE":3}])");
+  auto monster = MonsterOf("m-rally", "grp_06");
+  monster->sub_type = "pirate_attack_elite";
+  auto camp = EventCampOf("ec-rally", "invasion_fleet", 0);
+  struct Case {
+    std::shared_ptr<P::MapEntity> record;
+    std::function<Ref<Object::PopupTarget>()> show;
+  };
+  const std::vector<Case> cases{
+      {monster, [this, monster] { return Ref<Object::PopupTarget>(Show<Monster>(monster)); }},
+      {camp, [this, camp] { return Ref<Object::PopupTarget>(Show<EventCamp>(camp)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record->id);
+    // The guild has two rallies open there; the player's fleet leads one.
+    c.record->assemble_guild_dict["7"] = 2;
+    auto record = std::make_shared<P::FleetInfo>();
+    record->event_command = 601;
+    record->event_owner_account_id = "me";
+    record->assemble_target_info = std::make_shared<P::FleetInfo::TargetInfo>();
+    record->assemble_target_info->object_id = c.record->id;
+    auto fleets = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+    fleets->fleet_list.push_back(std::make_shared<Zov::Data::Target::Fleet>(record));
+    Zov::Data::Manager::Common::SetFleetInfoList(fleets);
+    opened.clear();
+    auto target = c.show();
+    auto popup = Touch<UiPopupFieldMonster>(target);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->LabelExplanation->text(), ToLocalize(Object::PopupTarget::kTextRallyExplanation));
+    ASSERT_TRUE(Active(popup->ButtonBlueNormal));
+    EXPECT_EQ(popup->LabelBlueNormal->text(), ToLocalize(Object::PopupTarget::kTextRallyCreated));
+    Tap(popup->ButtonBlueNormal);
+    EXPECT_TRUE(popup->IsOpened()) << "the button does nothing";
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(Active(popup->ButtonRedNormal));
+    Tap(popup->ButtonRedNormal);
+    EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.Guild.OpenUiGuildBattle " + c.record->id + " 2"});
+    target->Selected(false);
+    StepFrames(2);
+  }
+  Zov::Data::Manager::Common::SetFleetInfoList(nullptr);
+}
+
 TEST_F(HostileTargetsTest, AnEventCampOfSingleFleetsAttacksThroughTheDispatchPage) {
   auto camp = Show<EventCamp>(EventCampOf("ec-3", "", 0));
   EXPECT_EQ(camp->BattleLimitTableKey(), "EVENT_CAMP");
@@ -314,6 +364,28 @@ TEST_F(HostileTargetsTest, AMonsterTooStrongForThePlayerOffersASearchAtTheLevelA
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->LabelBlueAP->text(), ToLocalize(101661));
   EXPECT_EQ(popup->LabelExplanation->text(), ToLocalize(Monster::kTextExplanation));
+}
+
+// A monster with a life limit counts it down in its popup and closes the
+// popup when it runs out; one without a limit shows no remaining time.
+TEST_F(HostileTargetsTest, AMonstersLifeLimitRunsDownInItsPopup) {
+  Limits(R"([{"KEY":"MONSTER","AP":0}])");
+  auto e = MonsterOf("m-life", "grp_06");
+  e->life_limit_time = NowEpoch() + 10;
+  auto monster = Show<Monster>(e);
+  auto popup = Touch<UiPopupFieldMonster>(monster);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(Active(popup->RemainTimeRoot));
+  ASSERT_TRUE(monster->RemainTimer());
+  StepFrame(11.0);
+  StepFrames(2);
+  EXPECT_FALSE(popup->IsOpened()) << "the limit's end closes the popup";
+
+  auto lasting = Show<Monster>(MonsterOf("m-lasting", "grp_06"));
+  popup = Touch<UiPopupFieldMonster>(lasting);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(Active(popup->RemainTimeRoot));
+  EXPECT_FALSE(lasting->RemainTimer());
 }
 
 // A target led by a captain shows that captain's skills in the popup, in
@@ -428,6 +500,50 @@ TEST_F(HostileTargetsTest, CampsAndMonstersWithADialogueSayTheirLastLineOverTheE
   }
 }
 
+// A target keeps its group's name and level through a later record of its
+// own whose group has no row; its pooled object handed to another target
+// whose group has none starts blank, never with the last target's.
+TEST_F(HostileTargetsTest, APooledTargetShowsNothingOfItsLastUse) {
+  using Make = std::function<std::shared_ptr<P::MapEntity>(const std::string& id, const std::string& group)>;
+  struct Case {
+    const char* name;
+    std::function<Ref<Object::FixedFieldObjectBase>(const std::shared_ptr<P::MapEntity>&)> show;
+    Make record;
+    bool namedByRecord;  // the name is kept with the level (else read from the row each time)
+  };
+  const std::vector<Case> cases{
+      {"monster", [this](const auto& e) { return Ref<Object::FixedFieldObjectBase>(Show<Monster>(e)); },
+       [](const std::string& id, const std::string& group) { return MonsterOf(id, group); }, true},
+      {"free camp", [this](const auto& e) { return Ref<Object::FixedFieldObjectBase>(Show<FreeCamp>(e)); },
+       [](const std::string& id, const std::string& group) { return FreeCampOf(id, group); }, true},
+      {"visit object", [this](const auto& e) { return Ref<Object::FixedFieldObjectBase>(Show<VisitObject>(e)); },
+       [](const std::string& id, const std::string& group) {
+         auto e = Entity<P::visit_object_MapEntity>("visit_object", id, 1, 8, 9);
+         e->enemy_group = group;
+         return e;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto target = c.show(c.record(std::string(c.name) + "-1", "grp_06"));
+    ASSERT_EQ(target->Level(), 6);
+    const std::string name = target->Name();
+    EXPECT_FALSE(name.empty());
+    target->SetEntity(c.record(std::string(c.name) + "-1", "grp_gone"), true);
+    EXPECT_EQ(target->Level(), 6) << "its own record without row keeps the level";
+    if (c.namedByRecord) {
+      EXPECT_EQ(target->Name(), name);
+    }
+
+    target->Deactivate();
+    StepFrames(2);
+    target->SetEntity(c.record(std::string(c.name) + "-2", "grp_gone"), true);
+    EXPECT_EQ(target->Level(), 0) << "another target's level";
+    EXPECT_EQ(target->Name(), "") << "another target's name";
+  }
+}
+
 TEST_F(HostileTargetsTest, ABeaconCarriesOneMarkerAndItsVisitsAreCountedByTheServer) {
   Limits(R"([{"KEY":"BEACON","AP":0,"LIMIT":3}])");
   answers["/api/user/account/battle/battle_count"] = R"({"status":0,"battle_count":{"BEACON":3}})";
@@ -461,6 +577,13 @@ TEST_F(HostileTargetsTest, ABeaconCarriesOneMarkerAndItsVisitsAreCountedByTheSer
   EXPECT_FALSE(beacon->BeaconIcon());
   EXPECT_FALSE(hudRoot->GetComponentInChildren<Hud::UiFieldObjectBeaconIcon>() &&
                hudRoot->GetComponentInChildren<Hud::UiFieldObjectBeaconIcon>()->IsOpened());
+
+  // The marker stands at the model's "pivot_hud" when it has one.
+  auto pivot = Engine::SceneObject::Create("pivot_hud");
+  pivot->transform()->SetParent(beacon->transform(), false);
+  beacon->SetEntity(e, true);
+  ASSERT_TRUE(beacon->BeaconIcon());
+  EXPECT_EQ(beacon->BeaconIcon()->FollowTargetInGame()->FollowTarget(), pivot->transform());
 }
 
 TEST_F(HostileTargetsTest, AVisitSendsTheFleetToTheObjectsCell) {
@@ -471,6 +594,35 @@ TEST_F(HostileTargetsTest, AVisitSendsTheFleetToTheObjectsCell) {
   e->sub_type = "unidentified_signal";
   auto signal = Show<VisitObject>(e);
   EXPECT_FALSE(signal->BeaconIcon()) << "only a beacon has a marker";
+  // Too few action points, or every field slot out: no fleet leaves.
+  struct Case {
+    const char* name;
+    const char* limits;
+    size_t fleetsOut;
+  };
+  for (const auto& c : {Case{"too few action points", R"([{"KEY":"UNIDENTIFIED_SIGNAL","AP":5,"LIMIT":0}])", 0},
+                        Case{"no free slot", R"([{"KEY":"UNIDENTIFIED_SIGNAL","AP":0,"LIMIT":0}])", 2}}) {
+    SCOPED_TRACE(c.name);
+    Limits(c.limits);
+    auto fleets = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+    for (size_t i = 0; i < c.fleetsOut; ++i) {
+      fleets->fleet_list.push_back(std::make_shared<Zov::Data::Target::Fleet>(std::make_shared<P::FleetInfo>()));
+    }
+    Zov::Data::Manager::Common::SetFleetInfoList(fleets);
+    auto refused = Touch<UiPopupFieldVisitObject>(signal);
+    ASSERT_TRUE(refused);
+    Settle();
+    TakeCalls();
+    Tap(refused->ButtonVisit);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty());
+    signal->Selected(false);
+    StepFrames(2);
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+  }
+  Zov::Data::Manager::Common::SetFleetInfoList(nullptr);
+  Limits(R"([{"KEY":"UNIDENTIFIED_SIGNAL","AP":0,"LIMIT":0}])");
   auto popup = Touch<UiPopupFieldVisitObject>(signal);
   ASSERT_TRUE(popup);
   EXPECT_FALSE(Active(popup->WidgetCount)) << "no daily limit, no count line";
