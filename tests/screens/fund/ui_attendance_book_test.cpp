@@ -160,6 +160,24 @@ TEST_F(AttendanceBookTest, TwoBooksShowTabsAndAReadyDayIsClaimed) {
   EXPECT_EQ(TakeCalls(), (V{kList, kMenuReward}));
 }
 
+// Each list of books redraws the tabs: fewer books hide the tabs they do not
+// need, and more show them again before any is made.
+TEST_F(AttendanceBookTest, EachListShowsOneTabPerBookAndMakesOnlyTheMissingOnes) {
+  auto page = OpenPage(Book(1, 1, {2}) + "," + Book(2, 0, {0}) + "," + Book(3, 0, {0}));
+  ASSERT_TRUE(page);
+  for (const auto& [ids, made] : std::vector<std::pair<std::vector<int>, size_t>>{{{1, 2}, 3}, {{1, 2, 3}, 3}}) {
+    std::string books;
+    for (int id : ids) books += (books.empty() ? "" : ",") + Book(id, 0, {0});
+    answers[kList] = R"({"status":0,"fund_list":[)" + books + "]}";
+    page->SetContent(200003);
+    Settle();
+    const auto tabs = page->TabButtons();
+    ASSERT_EQ(tabs.size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(tabs[i]->IdInTab, ids[i]);
+    EXPECT_EQ(page->toggleGroupTab->Members(true).size(), made) << "never more tabs than the longest list";
+  }
+}
+
 TEST_F(AttendanceBookTest, OneBookShowsNoTabsAndAReadyDayHidesTheBuyBar) {
   auto page = OpenPage(Book(5, 0, {1, 0}));
   ASSERT_TRUE(page);

@@ -285,19 +285,21 @@ void BookPage::Draw() {
   BookShow(widgetTabBar, books.size() >= 2);
   LayOut();
   if (books.size() >= 2 && toggleGroupTab) {
-    const int held = static_cast<int>(toggleGroupTab->Toggles().size());
+    // The tabs a shorter list hid count too: shown again before any is made.
+    auto members = toggleGroupTab->Members(true);
+    const int held = static_cast<int>(members.size());
     const int wanted = static_cast<int>(books.size());
     if (held < wanted && uiframeTabButton) {
       auto toggle = uiframeTabButton->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>();
       if (toggle) toggleGroupTab->CreateAndAddToggle(toggle, wanted - held);
+      members = toggleGroupTab->Members(true);
     }
-    const auto& toggles = toggleGroupTab->Toggles();
-    for (size_t i = 0; i < toggles.size(); ++i) {
-      if (!toggles[i]) continue;
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (!members[i]) continue;
       const bool shown = i < books.size();
-      toggles[i]->sceneObject()->SetActive(shown);
+      members[i]->sceneObject()->SetActive(shown);
       if (!shown) continue;
-      if (auto tab = toggles[i]->sceneObject()->GetComponent<BookTab>()) {
+      if (auto tab = members[i]->sceneObject()->GetComponent<BookTab>()) {
         tab->Set(books[i].ID, BookParsed(books[i].NAME))->SetReddot(books[i].IsLeftReward());
       }
     }
@@ -308,6 +310,7 @@ void BookPage::Draw() {
     if (auto table = toggleGroupTab->sceneObject()->GetComponent<Widgets::Table>()) table->Reposition();
     if (_selectedProductId == 0) _selectedProductId = books.front().ID;
     int index = 0;
+    const auto& toggles = toggleGroupTab->Toggles();
     for (size_t i = 0; i < books.size() && i < toggles.size(); ++i) {
       auto tab = toggles[i] ? toggles[i]->sceneObject()->GetComponent<BookTab>() : Engine::Ref<BookTab>();
       if (tab && tab->IdInTab == _selectedProductId) {
