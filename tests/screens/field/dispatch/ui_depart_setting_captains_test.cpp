@@ -210,5 +210,29 @@ TEST_F(DepartCaptainsTest, TheOptimalModeFillsTheDefaultFormation) {
   EXPECT_EQ(counts, (std::vector<int32_t>{40, 60})) << ::testing::PrintToString(page->ui_ship_list->dic_formation);
 }
 
+// A sub-captain alone goes as the captain: the request lists it alone, the
+// page's captain becomes it with an empty sub-captain slot, and the player is told.
+TEST_F(DepartCaptainsTest, ALoneSubCaptainGoesAsTheCaptain) {
+  unanswered.insert("/api/user/account/battle/depart_team");
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->CaptainKey(), "");
+  auto picker = TapSlot(page, true);
+  ASSERT_TRUE(picker);
+  TapRow(picker, "ben");
+  Tap(picker->buttonSelect);
+  ASSERT_EQ(page->SubCaptainKey() + "|" + page->CaptainKey(), "ben_1|");
+  Formation(page, {{101, 3}});
+  TakeCalls();
+  ui->toasts.clear();
+  Tap(page->ButtonDepart->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_team"});
+  EXPECT_NE(LastBody().find(R"("hero_id":["ben_1"])"), std::string::npos) << LastBody();
+  EXPECT_EQ(page->CaptainKey(), "ben_1");
+  EXPECT_EQ(page->SubCaptainKey(), "");
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextLoneSubCaptain)});
+}
+
 }  // namespace
 }  // namespace DispatchTest

@@ -157,6 +157,35 @@ TEST_F(DepartSettingTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
   EXPECT_FALSE(full->IsOpened());
 }
 
+// Another player's station under its shield cannot be attacked: the page
+// says so and closes; the same station without a shield is set up.
+TEST_F(DepartSettingTest, AProtectedStationIsRefusedWithItsToastAndThePageCloses) {
+  const int64_t now = 1'000'000;
+  for (const bool shielded : {true, false}) {
+    SCOPED_TRACE(shielded ? "shielded" : "open");
+    auto station = std::make_shared<P::station_MapEntity>();
+    station->id = "st-2";
+    station->type = "station";
+    station->location = {8, 9};
+    station->server_id = 1;
+    station->shield_term = std::make_shared<P::Term>();
+    station->shield_term->start_time = now - 10;
+    station->shield_term->end_time = shielded ? now + 600 : now - 5;
+    auto field = Engine::SceneObject::Create("station")->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+    field->SetEntity(station, true);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    ui->toasts.clear();
+    page->SetTarget(field);
+    StepFrames(2);
+    EXPECT_EQ(ui->toasts, shielded ? std::vector<std::string>{ToLocalize(UiDepartSetting::kTextProtected)}
+                                   : std::vector<std::string>{});
+    EXPECT_EQ(page->IsOpened(), !shielded);
+    if (page->IsOpened()) page->Close();
+    StepFrames(2);
+  }
+}
+
 TEST_F(DepartSettingTest, TwoQuickPressesSendOneRequest) {
   // The first dispatch is still on its way when the button is pressed again.
   unanswered.insert("/api/user/account/battle/depart_team");
