@@ -291,5 +291,45 @@ TEST_F(FieldMainFrameTest, AFirstKillWaitingWhenTheFrameOpensIsQueuedOnce) {
   Zov::Table::Manager::enemy_group.dicData.Clear();
 }
 
+// The planet area under the camera is announced once on entry: a closed
+// area, a guild's (by its tag), an open one; an area without a planet
+// and a place in no area are not, and a return to the area last announced
+// says nothing again; an area of id 0 entered first is not announced.
+TEST_F(FieldMainFrameTest, ThePlanetAreaUnderTheCameraIsAnnouncedOnceOnEntry) {
+  Sector::Manager::RefreshZoneArea(1, 0, {{0, 1}}, false, 0, "P0");
+  Sector::Manager::RefreshZoneArea(1, 7, {{2, 0}}, false, 0, "P7");
+  Sector::Manager::RefreshZoneArea(1, 8, {{3, 0}}, false, 0, "P8");
+  Sector::Manager::RefreshZoneArea(1, 9, {{4, 0}}, true, 0, "P9");
+  // A planet area whose planet is not known.
+  Zov::Scene::Field::Zone::Renderer::AddCarrier(std::make_shared<Zov::Scene::Field::Zone::PlanetArea::Carrier>(
+      Cell(5 * zone, 0), 5, 0, true, ""));
+  Zov::Data::Manager::GetTargetData<T::TargetSectorAchievementAreaHistoryList>()->AreaHistoryList[1]->OpenAreaIds = {
+      kOpenArea, 9};
+  P::ZoneAreaInfo guild;
+  guild.area_id = 8;
+  guild.planet_key = "P8";
+  guild.guild_short_name = "AB";
+  Zov::Data::Manager::GetTargetData<T::OnZoneAreaInfos>()->Infos[1] =
+      std::make_shared<T::OnZoneAreaInfos::AreaList>(T::OnZoneAreaInfos::AreaList{guild});
+  auto lookAt = [&](int32_t zx, int32_t zy, int32_t dx = 1) {
+    ui->toasts.clear();
+    Sector::Manager::CurrentLookAtFieldPosition(Cell(zx * zone + dx, zy * zone + 1));
+    StepFrames(1);
+    return ui->toasts;
+  };
+  using Toasts = std::vector<std::string>;
+  EXPECT_EQ(lookAt(0, 1), Toasts{}) << "area 0 first: the remembered id starts at 0";
+  EXPECT_EQ(lookAt(2, 0), Toasts{ToLocalize(MainFrame::kTextAreaClosed)});
+  EXPECT_EQ(lookAt(2, 0, 2), Toasts{}) << "moving inside the area";
+  EXPECT_EQ(lookAt(9, 9), Toasts{}) << "no planet area here";
+  EXPECT_EQ(lookAt(2, 0), Toasts{}) << "back into the area last announced";
+  EXPECT_EQ(lookAt(3, 0), Toasts{Zov::Text::Format(ToLocalize(MainFrame::kTextAreaOfGuild), "AB")});
+  EXPECT_EQ(lookAt(4, 0), Toasts{ToLocalize(MainFrame::kTextAreaOpen)});
+  EXPECT_EQ(lookAt(0, 0), Toasts{}) << "a zone of no planet area: the remembered area stays";
+  EXPECT_EQ(lookAt(4, 0), Toasts{});
+  EXPECT_EQ(lookAt(5, 0), Toasts{}) << "a planet area without its planet";
+  EXPECT_EQ(lookAt(4, 0), Toasts{ToLocalize(MainFrame::kTextAreaOpen)});
+}
+
 }  // namespace
 }  // namespace FieldMainFrameTest
