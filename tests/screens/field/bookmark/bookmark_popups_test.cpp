@@ -2,10 +2,15 @@
 // a bookmark added on a cell reaches the server's whole-list save, the list
 // shows it newest first under its filter, and a delete confirmed in the
 // Yes/No box saves the list without it. A full list refuses the add; guild
-// flags are set and removed by their web calls.
+// flags are set and removed by their web calls (a late Yes removes the flag
+// it was asked for), and only with the guild's permission. With the socket
+// up, a row's tap jumps to its cell and a share reaches the chat.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -19,7 +24,12 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/net_seams.h"
 #include "net/protocol/state/state_calls.h"
+#include "net/socket/socket_manager.h"
+#include "net/socket/socket_seams.h"
+#include "support/loopback_socket_server.h"
+#include "ui/widgets/ui_popup_share.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
@@ -242,8 +252,9 @@ TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
   StepFrames(25);
   popup = Top<B::UiPopupAddBookmarkAlliance>();
   ASSERT_TRUE(popup);
-  popup->TabSelect->ToggleGroup->Select(1, true);
-  popup->OnChangeTabSelect(1);
+  Tap(popup->TabSelect->ToggleGroup->Toggles().at(1)->button);
+  EXPECT_FALSE(popup->IsTabAllianceFlag());
+  EXPECT_TRUE(popup->WidgetBookmark->sceneObject()->activeSelf());
   EXPECT_FALSE(popup->BtnDelete->isEnabled());
   EXPECT_FALSE(popup->WidgetAllianceFlag->sceneObject()->activeSelf());
   Tap(popup->ItemFriendly);
@@ -278,6 +289,167 @@ TEST_F(BookmarkTest, CopyPutsTheCellOnTheClipboardAndGuildlessShareLinesCarryThe
   EXPECT_EQ(Engine::Clipboard::text(), "X : 12, Y : 345");
   EXPECT_EQ(ui->toasts.back(), ToLocalize(B::UiPopupAddBookmark::kTextCopied));
   EXPECT_EQ(popup->LabelCoordinates->text(), "X 12 : Y 345");
+}
+
+// A flag row's delete needs the guild's flag permission: without it an OK
+// box says so and nothing is sent.
+TEST_F(BookmarkTest, DeletingAFlagWithoutThePermissionIsRefusedByABox) {
+  Guild(1);
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->permissions = {0, 0, 0, 0};
+  Post({guild});
+  Zov::Data::Source::GuildFlag flag;
+  flag.guild_id = 7;
+  flag.x_pos = 40;
+  flag.y_pos = 41;
+  flag.flag_key = 1;
+  flag.flag_desc = "Rally";
+  Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{flag})});
+  auto list = OpenList();
+  ASSERT_TRUE(list && list->IsOpened());
+  Tap(list->ItemAlliance);
+  auto row = list->ListView->GetItem(0).As<B::UiPopupBookmarkItem>();
+  ASSERT_TRUE(row && row->guildFlag());
+  TakeCalls();
+  ui->boxes.clear();
+  Tap(row->BtnDelete);
+  Settle();
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_FALSE(ui->boxes[0].yesNo);
+  EXPECT_EQ(ui->boxes[0].message, ToLocalize(B::UiPopupBookmark::kTextNoPermission));
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+// The flag's delete confirmed after its popup went and was opened again on
+// another cell: the flag the player confirmed is removed, and the popup now
+// showing the other cell stays.
+TEST_F(BookmarkTest, AFlagDeleteConfirmedLateRemovesTheFlagItWasAskedFor) {
+  Guild(5);
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->permissions = {0, 0, 0, 0};
+  Post({guild});
+  Zov::Data::Source::GuildFlag standing;
+  standing.guild_id = 7;
+  standing.x_pos = 12;
+  standing.y_pos = 345;
+  standing.flag_key = 1;
+  Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{standing})});
+  B::OpenAddBookmark(12, 345, "Front");
+  StepFrames(25);
+  auto popup = Top<B::UiPopupAddBookmarkAlliance>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  ui->boxes.clear();
+  Tap(popup->BtnDelete);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  Tap(popup->BtnClose);
+  StepFrames(25);
+  B::OpenAddBookmark(1, 2, "Elsewhere");
+  StepFrames(25);
+  auto other = Top<B::UiPopupAddBookmarkAlliance>();
+  ASSERT_TRUE(other && other->IsOpened());
+  TakeCalls();
+  ui->CloseLast(Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/guild_flag/remove"});
+  EXPECT_NE(bodies.back().find(R"("x_pos":12,"y_pos":345)"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(other->IsOpened());
+}
+
+// With the socket up: a row's tap jumps to its cell and closes the list; a
+// share goes to the chat, to everyone without a guild, else where the
+// player picks.
+class BookmarkSocketTest : public BookmarkTest {
+ protected:
+  void SetUp() override {
+    BookmarkTest::SetUp();
+    auto& store = Zov::Net::Socket::Store();
+    store.TcpUrl = [] { return std::string("127.0.0.1"); };
+    store.TcpPort = [this] { return static_cast<int32_t>(server.Port()); };
+    store.ProfileURL = [] { return std::string(); };
+    store.MakeChatParam = [](const std::string&) { return std::string("{}"); };
+    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
+    Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
+    Zov::Net::Socket::Manager::IsAuthorized(true);
+    bool connected = false;
+    Zov::Net::Socket::Manager::ObservableConnect().Subscribe([&](const bool& ok) { connected = ok; });
+    ASSERT_TRUE(Pump([&] { return connected; }));
+    server.ClearReceived();
+  }
+  void TearDown() override {
+    Zov::Net::Socket::Manager::Disconnect();
+    BookmarkTest::TearDown();
+  }
+  bool Pump(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      StepFrame(0.02);
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return true;
+  }
+  // The server's received frames of one packet type, as JSON texts.
+  std::vector<std::string> Received(int32_t type, size_t expected) {
+    std::vector<std::string> out;
+    Pump([&] {
+      out.clear();
+      for (const auto& frame : server.Received()) {
+        if (frame.id == type && frame.decoded) out.push_back(frame.json);
+      }
+      return out.size() >= expected;
+    });
+    return out;
+  }
+  static constexpr int32_t kShortCut = 1090;
+  static constexpr int32_t kChat = 1050;
+  ZovTest::LoopbackSocketServer server;
+};
+
+TEST_F(BookmarkSocketTest, ARowsTapJumpsToItsCellAndClosesTheList) {
+  Add(40, 41, "Ore belt", &B::UiPopupAddBookmark::ItemHostile);
+  auto list = OpenList();
+  ASSERT_TRUE(list && list->IsOpened());
+  auto row = list->ListView->GetItem(0).As<B::UiPopupBookmarkItem>();
+  ASSERT_TRUE(row && row->bookmark());
+  Tap(row);
+  EXPECT_EQ(Received(kShortCut, 1), std::vector<std::string>{R"({"type":1090,"location":[40,41],"entity_id":""})"});
+  EXPECT_FALSE(list->IsOpened());
+}
+
+TEST_F(BookmarkSocketTest, AShareGoesToEveryoneWithoutAGuildElseWhereThePlayerPicks) {
+  const std::string line = B::ShareLine(12, 345, 1);
+  const std::string sent = R"({"type":1050,"chat_type":%d,"message":")" + line +
+                           R"(","profile_image":"","param":"{}"})";
+  auto chatOf = [&](int type) {
+    std::string text = sent;
+    text.replace(text.find("%d"), 2, std::to_string(type));
+    return text;
+  };
+  auto popup = OpenAdd(12, 345, "x");
+  ASSERT_TRUE(popup);
+  ui->toasts.clear();
+  Tap(popup->BtnShare);
+  EXPECT_EQ(Received(kChat, 1), std::vector<std::string>{chatOf(0)});
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(B::UiPopupAddBookmark::kTextShared)});
+
+  Guild(1);
+  for (const bool toGuild : {false, true}) {
+    SCOPED_TRACE(toGuild ? "guild" : "everyone");
+    server.ClearReceived();
+    popup = OpenAdd(12, 345, "x");
+    ASSERT_TRUE(popup);
+    Tap(popup->BtnShare);
+    StepFrames(25);
+    auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShare>();
+    ASSERT_TRUE(box && box->IsOpened());
+    EXPECT_EQ(box->labelDescription->text(), ToLocalize(B::UiPopupAddBookmark::kTextShareBox));
+    Tap(toGuild ? box->buttonShareGuild : box->buttonShareAll);
+    EXPECT_EQ(Received(kChat, 1), std::vector<std::string>{chatOf(toGuild ? 1000 : 0)});
+    popup->Close();
+    StepFrames(25);
+  }
 }
 
 }  // namespace
