@@ -150,6 +150,25 @@ TEST_F(EmptyCellTest, ProtectedSquares) {
   }
 }
 
+// The ranges are the game config's (read once per session): at either end
+// of the int's range the squares are worked out without wrapping, every cell
+// inside at the top end and none at the bottom.
+void ExpectSquaresOfRange(const std::string& range, bool inside) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"FIELD_STATION_PROHIBIT_RANGE","VALUE":")" + range +
+          R"("},{"KEY":"FIELD_PLANET_PROHIBIT_RANGE","VALUE":")" + range + R"("}])",
+      false));
+  for (const Engine::Vector2Int cell : {Engine::Vector2Int{1, 1}, Engine::Vector2Int{601, 601},
+                                        Engine::Vector2Int{100, 100}}) {
+    EXPECT_EQ(UiFieldCommand::CheckInsideCouncilArea(cell), inside) << cell.x << ":" << cell.y;
+    EXPECT_EQ(UiFieldCommand::CheckInsideOccupationPlanetArea(cell), inside) << cell.x << ":" << cell.y;
+  }
+}
+
+TEST_F(EmptyCellTest, ProtectedSquaresOfTheLargestRangeHoldEveryCell) { ExpectSquaresOfRange("2147483647", true); }
+
+TEST_F(EmptyCellTest, ProtectedSquaresOfTheSmallestRangeHoldNoCell) { ExpectSquaresOfRange("-2147483648", false); }
+
 // An officer's guild-building button opens the guild's building list, with
 // the fortresses unfolded and the list asked for, and brings the camera to
 // the cell.
