@@ -452,5 +452,41 @@ TEST_F(BookmarkSocketTest, AShareGoesToEveryoneWithoutAGuildElseWhereThePlayerPi
   }
 }
 
+// A list row's share always asks where, sends the row's line to the chat
+// picked and says nothing more.
+TEST_F(BookmarkSocketTest, ARowsShareAsksWhereAndSendsItsLine) {
+  Add(40, 41, "Ore belt", &B::UiPopupAddBookmark::ItemHostile);
+  Guild(1);
+  auto list = OpenList();
+  ASSERT_TRUE(list && list->IsOpened());
+  auto row = list->ListView->GetItem(0).As<B::UiPopupBookmarkItem>();
+  ASSERT_TRUE(row);
+  ui->toasts.clear();
+  Tap(row->BtnShare);
+  StepFrames(25);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShare>();
+  ASSERT_TRUE(box && box->IsOpened());
+  Tap(box->buttonShareGuild);
+  EXPECT_EQ(Received(kChat, 1), std::vector<std::string>{R"({"type":1050,"chat_type":1000,"message":")" +
+                                                         B::ShareLine(40, 41, 3) +
+                                                         R"(","profile_image":"","param":"{}"})"});
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{});
+}
+
+// A guild member without the right to set flags gets the simple popup.
+TEST_F(BookmarkTest, AGuildMemberWithoutTheFlagRightGetsTheSimplePopup) {
+  Guild(1);
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->permissions = {0, 0, 0, 0};
+  Post({guild});
+  B::OpenAddBookmark(12, 345, "Front");
+  StepFrames(25);
+  EXPECT_FALSE(Top<B::UiPopupAddBookmarkAlliance>());
+  auto popup = Top<B::UiPopupAddBookmark>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  EXPECT_EQ(popup->LabelCoordinates->text(), "X 12 : Y 345");
+}
+
 }  // namespace
 }  // namespace FieldBookmarkTest
