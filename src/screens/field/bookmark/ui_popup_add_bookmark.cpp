@@ -345,9 +345,10 @@ void UiPopupAddBookmarkAlliance::OnClickDelete() {
   // the closing belongs to this opening of the popup.
   const int32_t x = _posX, y = _posY;
   Engine::Ref<UiPopupAddBookmarkAlliance> self(this);
-  auto close = Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(*this), std::function<void()>([self] {
+  std::function<void()> closeThis = [self] {
     if (self) self->Close();
-  }));
+  };
+  auto close = Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(*this), std::move(closeThis));
   Zov::UI::OpenMessageBoxYesNo(
       "", ToLocalize(kTextDeleteAsk),
       [close, x, y](Result result) {

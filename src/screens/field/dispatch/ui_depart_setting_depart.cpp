@@ -315,9 +315,10 @@ bool Self::CheckTargetGrade() {
   if (!popup) return false;
   Engine::Ref<Self> self(this);
   // The popup's departure is this dispatch's, dropped once the page has closed.
-  popup->SetOnDepart(Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(*this), std::function<void()>([self] {
+  std::function<void()> depart = [self] {
     if (self) self->SendDepart();
-  })));
+  };
+  popup->SetOnDepart(Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(*this), std::move(depart)));
   return true;
 }
 
@@ -328,11 +329,11 @@ void Self::RunChain(int step) {
   // perhaps opened again for another target) it is dropped.
   const auto opening = Vantel::Framework::UI::Opening::Of(*this);
   auto ask = [self, opening](int32_t message, int next) {
+    Zov::Scene::Ui::ResultCallback answer = [self, next](Zov::Scene::Ui::Result r) {
+      if (self && r == Zov::Scene::Ui::Result::Yes) self->RunChain(next);
+    };
     Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(message),
-                                 Zov::Scene::Ui::WhileOpen(opening, Zov::Scene::Ui::ResultCallback(
-                                                                        [self, next](Zov::Scene::Ui::Result r) {
-                                   if (self && r == Zov::Scene::Ui::Result::Yes) self->RunChain(next);
-                                 })));
+                                 Zov::Scene::Ui::WhileOpen(opening, std::move(answer)));
   };
   switch (step) {
     case 1:
@@ -346,12 +347,12 @@ void Self::RunChain(int step) {
       [[fallthrough]];
     case 4:
       if (CheckMyFleetAlreadyDepartToTarget()) {
-        Zov::UI_::OpenMessageBoxYesNoWithCheck(
-            Zov::Text::Format(ToLocalize(kTextAlreadyDeparted), _target->name),
-            Zov::Scene::Ui::WhileOpen(opening, Zov::Scene::Ui::ResultCallback([self](Zov::Scene::Ui::Result r) {
-              if (self && r == Zov::Scene::Ui::Result::Yes) self->SendDepart();
-            })),
-            std::to_string(kTextAlreadyDeparted));
+        Zov::Scene::Ui::ResultCallback answer = [self](Zov::Scene::Ui::Result r) {
+          if (self && r == Zov::Scene::Ui::Result::Yes) self->SendDepart();
+        };
+        Zov::UI_::OpenMessageBoxYesNoWithCheck(Zov::Text::Format(ToLocalize(kTextAlreadyDeparted), _target->name),
+                                               Zov::Scene::Ui::WhileOpen(opening, std::move(answer)),
+                                               std::to_string(kTextAlreadyDeparted));
         return;
       }
       [[fallthrough]];
