@@ -7,10 +7,8 @@
 // up, a row's tap jumps to its cell and a share reaches the chat.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -24,11 +22,9 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
-#include "net/net_seams.h"
 #include "net/protocol/state/state_calls.h"
-#include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"
-#include "support/loopback_socket_server.h"
+#include "support/loopback_socket_session.h"
 #include "ui/widgets/ui_popup_share.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
@@ -132,6 +128,25 @@ class BookmarkTest : public CommonWidgetsTest::CommonFixture {
     mine->guild_rank = rank;
     Post({mine});
   }
+  // A member of guild 7 of that rank, with the guild's permission masks in
+  // (rank 5 then holds every permission, rank 1 none of the flag rights).
+  void GuildWithMasks(int32_t rank) {
+    Guild(rank);
+    auto guild = std::make_shared<P::Guild>();
+    guild->guild_id = 7;
+    guild->permissions = {0, 0, 0, 0};
+    Post({guild});
+  }
+  // The guild's one flag, of kind 1, on a cell.
+  static void StandingFlag(int32_t x, int32_t y, const std::string& desc = "") {
+    Zov::Data::Source::GuildFlag flag;
+    flag.guild_id = 7;
+    flag.x_pos = x;
+    flag.y_pos = y;
+    flag.flag_key = 1;
+    flag.flag_desc = desc;
+    Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{flag})});
+  }
 
   std::string stored;
 };
@@ -219,18 +234,8 @@ TEST_F(BookmarkTest, RowsAlternateTheirColoursOverBookmarksAndFlagsAndShowPlayer
 }
 
 TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
-  // Rank 5 holds every permission once the masks are in.
-  Guild(5);
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Post({guild});
-  Zov::Data::Source::GuildFlag standing;
-  standing.guild_id = 7;
-  standing.x_pos = 12;
-  standing.y_pos = 345;
-  standing.flag_key = 1;
-  Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{standing})});
+  GuildWithMasks(5);
+  StandingFlag(12, 345);
 
   B::OpenAddBookmark(12, 345, "Front");
   StepFrames(25);
@@ -294,18 +299,8 @@ TEST_F(BookmarkTest, CopyPutsTheCellOnTheClipboardAndGuildlessShareLinesCarryThe
 // A flag row's delete needs the guild's flag permission: without it an OK
 // box says so and nothing is sent.
 TEST_F(BookmarkTest, DeletingAFlagWithoutThePermissionIsRefusedByABox) {
-  Guild(1);
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Post({guild});
-  Zov::Data::Source::GuildFlag flag;
-  flag.guild_id = 7;
-  flag.x_pos = 40;
-  flag.y_pos = 41;
-  flag.flag_key = 1;
-  flag.flag_desc = "Rally";
-  Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{flag})});
+  GuildWithMasks(1);
+  StandingFlag(40, 41, "Rally");
   auto list = OpenList();
   ASSERT_TRUE(list && list->IsOpened());
   Tap(list->ItemAlliance);
@@ -325,17 +320,8 @@ TEST_F(BookmarkTest, DeletingAFlagWithoutThePermissionIsRefusedByABox) {
 // another cell: the flag the player confirmed is removed, and the popup now
 // showing the other cell stays.
 TEST_F(BookmarkTest, AFlagDeleteConfirmedLateRemovesTheFlagItWasAskedFor) {
-  Guild(5);
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Post({guild});
-  Zov::Data::Source::GuildFlag standing;
-  standing.guild_id = 7;
-  standing.x_pos = 12;
-  standing.y_pos = 345;
-  standing.flag_key = 1;
-  Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{standing})});
+  GuildWithMasks(5);
+  StandingFlag(12, 345);
   B::OpenAddBookmark(12, 345, "Front");
   StepFrames(25);
   auto popup = Top<B::UiPopupAddBookmarkAlliance>();
@@ -365,46 +351,18 @@ class BookmarkSocketTest : public BookmarkTest {
   void SetUp() override {
     BookmarkTest::SetUp();
     auto& store = Zov::Net::Socket::Store();
-    store.TcpUrl = [] { return std::string("127.0.0.1"); };
-    store.TcpPort = [this] { return static_cast<int32_t>(server.Port()); };
     store.ProfileURL = [] { return std::string(); };
     store.MakeChatParam = [](const std::string&) { return std::string("{}"); };
-    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
-    Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
-    Zov::Net::Socket::Manager::IsAuthorized(true);
-    bool connected = false;
-    Zov::Net::Socket::Manager::ObservableConnect().Subscribe([&](const bool& ok) { connected = ok; });
-    ASSERT_TRUE(Pump([&] { return connected; }));
-    server.ClearReceived();
+    ASSERT_TRUE(socket.Connect());
   }
   void TearDown() override {
-    Zov::Net::Socket::Manager::Disconnect();
+    socket.Disconnect();
     BookmarkTest::TearDown();
   }
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      StepFrame(0.02);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
-  }
-  // The server's received frames of one packet type, as JSON texts.
-  std::vector<std::string> Received(int32_t type, size_t expected) {
-    std::vector<std::string> out;
-    Pump([&] {
-      out.clear();
-      for (const auto& frame : server.Received()) {
-        if (frame.id == type && frame.decoded) out.push_back(frame.json);
-      }
-      return out.size() >= expected;
-    });
-    return out;
-  }
+  std::vector<std::string> Received(int32_t type, size_t expected) { return socket.Received(type, expected); }
   static constexpr int32_t kShortCut = 1090;
   static constexpr int32_t kChat = 1050;
-  ZovTest::LoopbackSocketServer server;
+  ZovTest::LoopbackSocketSession socket{[this](double dt) { StepFrame(dt); }};
 };
 
 TEST_F(BookmarkSocketTest, ARowsTapJumpsToItsCellAndClosesTheList) {
@@ -437,7 +395,7 @@ TEST_F(BookmarkSocketTest, AShareGoesToEveryoneWithoutAGuildElseWhereThePlayerPi
   Guild(1);
   for (const bool toGuild : {false, true}) {
     SCOPED_TRACE(toGuild ? "guild" : "everyone");
-    server.ClearReceived();
+    socket.server.ClearReceived();
     popup = OpenAdd(12, 345, "x");
     ASSERT_TRUE(popup);
     Tap(popup->BtnShare);
@@ -475,11 +433,7 @@ TEST_F(BookmarkSocketTest, ARowsShareAsksWhereAndSendsItsLine) {
 
 // A guild member without the right to set flags gets the simple popup.
 TEST_F(BookmarkTest, AGuildMemberWithoutTheFlagRightGetsTheSimplePopup) {
-  Guild(1);
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Post({guild});
+  GuildWithMasks(1);
   B::OpenAddBookmark(12, 345, "Front");
   StepFrames(25);
   EXPECT_FALSE(Top<B::UiPopupAddBookmarkAlliance>());

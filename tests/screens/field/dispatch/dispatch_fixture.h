@@ -114,6 +114,17 @@ class DepartSettingTest : public CommonWidgetsTest::CommonFixture {
     station->location = {x, y};
     Post({station});
   }
+  // The player's shield up, as its station buff brings it.
+  static void ShieldUp() {
+    ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":951,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])",
+                                                   true));
+    std::vector<P::StationBuff> shield(1);
+    shield[0].id = "shield";
+    shield[0].ability_key = 951;
+    shield[0].ability_value = 1;
+    shield[0].end_time = 4'000'000'000;
+    Post({std::make_shared<P::StationBuffs>(std::move(shield))});
+  }
   static void ActionPoints(int64_t points) {
     auto ap = std::make_shared<P::ActionPoint>();
     ap->action_point = points;

@@ -319,15 +319,7 @@ TEST_F(DepartSettingTest, APresetBonusPastTheIntsRangeOffersEveryPresetOrNone) {
 
 TEST_F(DepartSettingTest, TheYesNoChainAsksInItsOrderAndNoKeepsThePage) {
   using Zov::Scene::Ui::Result;
-  // The player's shield is up.
-  ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":951,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])",
-                                                 true));
-  std::vector<P::StationBuff> shield(1);
-  shield[0].id = "shield";
-  shield[0].ability_key = 951;
-  shield[0].ability_value = 1;
-  shield[0].end_time = 4'000'000'000;
-  Post({std::make_shared<P::StationBuffs>(std::move(shield))});
+  ShieldUp();
   struct Case {
     const char* name;
     Action action;
@@ -860,14 +852,7 @@ TEST_F(DepartLateAnswersTest, ARefreshAnsweredAfterTheDispatchFollowsNothing) {
 // nothing for the new target.
 TEST_F(DepartLateAnswersTest, AQuestionAnsweredOnALaterOpeningSendsNothing) {
   using Zov::Scene::Ui::Result;
-  ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":951,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])",
-                                                 true));
-  std::vector<P::StationBuff> shield(1);
-  shield[0].id = "shield";
-  shield[0].ability_key = 951;
-  shield[0].ability_value = 1;
-  shield[0].end_time = 4'000'000'000;
-  Post({std::make_shared<P::StationBuffs>(std::move(shield))});
+  ShieldUp();
   auto page = OpenOn(Action::normal, EntityType::station, {4, 5});
   ASSERT_TRUE(page && page->IsOpened());
   Formation(page, {{101, 3}});

@@ -3,21 +3,17 @@
 // cell, a moving one only its entity id.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "core/time/timer.h"
 #include "data/records/fleet_records.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager.h"
-#include "net/net_seams.h"
 #include "net/socket/socket_manager.h"
-#include "net/socket/socket_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
-#include "support/loopback_socket_server.h"
+#include "support/loopback_socket_session.h"
 #include "screens/field/fleets/ui_fleet.h"
 #include "screens/field/fleets/ui_fleet_slot.h"
 #include "ui/kit/element_button.h"
@@ -40,30 +36,12 @@ class FleetBodyTapTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"4"}])", false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kFleetBodyNow));
     UiFleetSlot::IsFoldedState() = false;
-    auto& store = Zov::Net::Socket::Store();
-    store.TcpUrl = [] { return std::string("127.0.0.1"); };
-    store.TcpPort = [this] { return static_cast<int32_t>(server.Port()); };
-    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
-    Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
-    Zov::Net::Socket::Manager::IsAuthorized(true);
-    bool connected = false;
-    Zov::Net::Socket::Manager::ObservableConnect().Subscribe([&](const bool& ok) { connected = ok; });
-    ASSERT_TRUE(Pump([&] { return connected; }));
-    server.ClearReceived();
+    ASSERT_TRUE(socket.Connect());
   }
   void TearDown() override {
-    Zov::Net::Socket::Manager::Disconnect();
+    socket.Disconnect();
     T::Manager::game_config.dicData.Clear();
     CommonFixture::TearDown();
-  }
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      StepFrame(0.02);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
   }
   static P::FleetInfo Fleet(const std::string& id, Command command) {
     P::FleetInfo f;
@@ -77,18 +55,8 @@ class FleetBodyTapTest : public CommonWidgetsTest::CommonFixture {
     return f;
   }
   // The shortcut requests the server has received, as their JSON texts.
-  std::vector<std::string> ShortCuts(size_t expected) {
-    std::vector<std::string> out;
-    Pump([&] {
-      out.clear();
-      for (const auto& frame : server.Received()) {
-        if (frame.id == 1090 && frame.decoded) out.push_back(frame.json);
-      }
-      return out.size() >= expected;
-    });
-    return out;
-  }
-  ZovTest::LoopbackSocketServer server;
+  std::vector<std::string> ShortCuts(size_t expected) { return socket.Received(1090, expected); }
+  ZovTest::LoopbackSocketSession socket{[this](double dt) { StepFrame(dt); }};
 };
 
 TEST_F(FleetBodyTapTest, AStayingFleetSendsItsCellAndAMovingOneOnlyItsId) {
