@@ -101,6 +101,12 @@ class BookmarkTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(25);
     return Top<B::UiPopupAddBookmark>();
   }
+  // The two-tab popup on a cell, as a player with guild flag rights gets it.
+  Ref<B::UiPopupAddBookmarkAlliance> OpenTwoTab(int32_t x, int32_t y, const std::string& name) {
+    B::OpenAddBookmark(x, y, name);
+    StepFrames(25);
+    return Top<B::UiPopupAddBookmarkAlliance>();
+  }
   void Add(int32_t x, int32_t y, const std::string& name, const Ref<XUIToggleButton> B::UiPopupAddBookmark::*kind) {
     auto popup = OpenAdd(x, y, "");
     ASSERT_TRUE(popup && popup->IsOpened());
@@ -237,9 +243,7 @@ TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
   GuildWithMasks(5);
   StandingFlag(12, 345);
 
-  B::OpenAddBookmark(12, 345, "Front");
-  StepFrames(25);
-  auto popup = Top<B::UiPopupAddBookmarkAlliance>();
+  auto popup = OpenTwoTab(12, 345, "Front");
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_TRUE(popup->IsTabAllianceFlag());
   EXPECT_TRUE(popup->BtnDelete->isEnabled()) << "a flag stands on the cell";
@@ -253,9 +257,7 @@ TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
       << bodies.back();
 
   // The bookmark tab stores a personal bookmark and disables delete.
-  B::OpenAddBookmark(12, 345, "Front");
-  StepFrames(25);
-  popup = Top<B::UiPopupAddBookmarkAlliance>();
+  popup = OpenTwoTab(12, 345, "Front");
   ASSERT_TRUE(popup);
   Tap(popup->TabSelect->ToggleGroup->Toggles().at(1)->button);
   EXPECT_FALSE(popup->IsTabAllianceFlag());
@@ -269,9 +271,7 @@ TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
   EXPECT_EQ(Zov::Data::Manager::Field::Bookmarks()->List()[0].type, 2);
 
   // Removing the flag asks first and sends the cell.
-  B::OpenAddBookmark(12, 345, "Front");
-  StepFrames(25);
-  popup = Top<B::UiPopupAddBookmarkAlliance>();
+  popup = OpenTwoTab(12, 345, "Front");
   TakeCalls();
   ui->boxes.clear();
   Tap(popup->BtnDelete);
@@ -322,18 +322,14 @@ TEST_F(BookmarkTest, DeletingAFlagWithoutThePermissionIsRefusedByABox) {
 TEST_F(BookmarkTest, AFlagDeleteConfirmedLateRemovesTheFlagItWasAskedFor) {
   GuildWithMasks(5);
   StandingFlag(12, 345);
-  B::OpenAddBookmark(12, 345, "Front");
-  StepFrames(25);
-  auto popup = Top<B::UiPopupAddBookmarkAlliance>();
+  auto popup = OpenTwoTab(12, 345, "Front");
   ASSERT_TRUE(popup && popup->IsOpened());
   ui->boxes.clear();
   Tap(popup->BtnDelete);
   ASSERT_EQ(ui->OpenBoxCount(), 1u);
   Tap(popup->BtnClose);
   StepFrames(25);
-  B::OpenAddBookmark(1, 2, "Elsewhere");
-  StepFrames(25);
-  auto other = Top<B::UiPopupAddBookmarkAlliance>();
+  auto other = OpenTwoTab(1, 2, "Elsewhere");
   ASSERT_TRUE(other && other->IsOpened());
   TakeCalls();
   ui->CloseLast(Result::Yes);
