@@ -2,8 +2,9 @@
 // posts HideFieldCommand then ShowFieldCommand, and the frame selects the
 // object (whose command ring then takes taps through the 3D UI camera) or
 // opens the empty-cell command, refuses map areas that are not open, closes
-// everything on the next ground tap, dims another sector, and queues the
-// first-kill popup once.
+// everything on the next ground tap, dims another sector, queues the
+// first-kill popup once, announces the planet area under the camera and
+// hands a turret's attack to the turret and the council.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,9 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
+#include "field/hud/ui_field_object_text_effect.h"
+#include "field/objects/field_object_manager.h"
+#include "data/records/socket/notice_messages.h"
 #include "field/structures/station.h"
 #include "field/structures/structures.h"
 #include "field/world/cull_entities.h"
@@ -50,7 +54,9 @@ constexpr int32_t kClosedArea = 3;
 
 class FieldMainFrameTest : public StructuresFixture {
  protected:
-  std::vector<std::string> ExtraFrames() const override { return {"UiFieldMainFrame"}; }
+  std::vector<std::string> ExtraFrames() const override {
+    return {"UiFieldMainFrame", "UiFieldTextEffectRoot", "UiFieldObjectTextEffect", "UiFieldObjectDamageText"};
+  }
   void SetUp() override {
     StructuresFixture::SetUp();
     Zov::Data::StateSeamsOf().MyServerId = [] { return int64_t{1}; };
@@ -329,6 +335,66 @@ TEST_F(FieldMainFrameTest, ThePlanetAreaUnderTheCameraIsAnnouncedOnceOnEntry) {
   EXPECT_EQ(lookAt(4, 0), Toasts{});
   EXPECT_EQ(lookAt(5, 0), Toasts{}) << "a planet area without its planet";
   EXPECT_EQ(lookAt(4, 0), Toasts{ToLocalize(MainFrame::kTextAreaOpen)});
+}
+
+// A turret's attack on the council reaches both objects loaded on the map:
+// the turret fires and the council shows the damage; a notice about objects
+// not loaded here changes nothing.
+TEST_F(FieldMainFrameTest, ACouncilTurretAttackReachesTheTurretAndTheCouncil) {
+  auto textRoot = Zov::UI_::OpenRoot3dContentRoot()
+                      ->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldHudRoot>(false)
+                      ->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldTextEffectRoot>(false);
+  ASSERT_TRUE(textRoot);
+  Zov::UI_::FieldTextEffectRoot(textRoot);
+  auto& pool = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = pool;
+  std::vector<Ref<Engine::SceneObject>> made;
+  pool = [&made](const std::string&, const std::string& name) -> std::optional<Object::FieldObjectSeams::Taken> {
+    auto object = Engine::SceneObject::Create(name);
+    if (name == "council_turret") object->AddComponent<Object::CouncilTurret>();
+    if (name == "center_council") object->AddComponent<Object::CenterCouncil>();
+    made.push_back(object);
+    Object::FieldObjectSeams::Taken take;
+    take.object = object;
+    take.instantiated = true;
+    return take;
+  };
+  Object::Manager::OnEnter();
+  auto turretEntity = Entity<P::council_turret_MapEntity>("council_turret", "ct-1", 1, 610, 590);
+  auto councilEntity = Entity<P::center_council_MapEntity>("center_council", "cc-1", 1, 600, 600);
+  Object::Manager::LoadFieldObject(turretEntity);
+  Object::Manager::LoadFieldObject(councilEntity);
+  auto turret = Object::Manager::Find("ct-1").As<Object::CouncilTurret>();
+  auto council = Object::Manager::Find("cc-1").As<Object::CenterCouncil>();
+  ASSERT_TRUE(turret && council);
+  auto damageTexts = [&] {
+    std::vector<std::string> texts;
+    for (auto& text : textRoot->GetComponentsInChildren<Hud::UiFieldObjectDamageText>(true)) {
+      if (text->IsOpened()) texts.push_back(text->labelText->text());
+    }
+    return texts;
+  };
+  auto attack = [](const std::shared_ptr<P::MapEntity>& council, const std::shared_ptr<P::MapEntity>& turret) {
+    auto notice = std::make_shared<Zov::Net::Socket::Protocol::ATTACK_COUNCIL_TURRET_NOTIFY>();
+    notice->center_council = council;
+    notice->council_turret = turret;
+    notice->kill_count = 7;
+    Zov::Data::Manager::UpdateSourceData({notice});
+  };
+  attack(councilEntity, turretEntity);
+  StepFrames(1);
+  EXPECT_EQ(turret->RecvFireCount(), 1);
+  EXPECT_EQ(damageTexts(), std::vector<std::string>{"-7"});
+
+  attack(Entity<P::center_council_MapEntity>("center_council", "cc-9", 1, 600, 600),
+         Entity<P::council_turret_MapEntity>("council_turret", "ct-9", 1, 610, 590));
+  StepFrames(1);
+  EXPECT_EQ(turret->RecvFireCount(), 1);
+  EXPECT_EQ(damageTexts().size(), 1u);
+  Object::Manager::OnLeave();
+  pool = saved;
+  Zov::UI_::FieldTextEffectRoot({});
+  for (auto& object : made) Engine::DestroyImmediate(object);
 }
 
 }  // namespace
