@@ -275,6 +275,21 @@ TEST_F(EmptyCellTest, ShareBookmarksTheCell) {
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiPopupAddBookmark " + ToLocalize(101595)});
 }
 
+// A cell of another sector is shared from nowhere: the toast says so and no
+// bookmark opens.
+TEST_F(EmptyCellTest, ShareOutsideTheOwnSectorIsRefusedWithItsToast) {
+  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(
+      R"([{"KEY":1,"POS_X":0,"POS_Y":0},{"KEY":2,"POS_X":1,"POS_Y":0}])", false));
+  page->SetContent(anchor->transform(), Zov::FieldPosition(2, 300, 301), true);
+  StepFrames(2);
+  ASSERT_TRUE(page->Command() && page->Command()->IsOpened());
+  ui->toasts.clear();
+  opened.clear();
+  Tap3d(page->Command()->buttonShare);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(103957)});
+  EXPECT_TRUE(opened.empty());
+}
+
 // Every "[" of a label's text is escaped ("[[]"): no tag of the guild's can
 // open markup, whichever tags the label's toolkit reads.
 bool EmptyCellAllBracketsEscaped(const std::string& text) {
