@@ -195,6 +195,47 @@ TEST_F(DepartCaptainsTest, APresetNeverPutsACaptainThePlayerDoesNotOwnOnTheFleet
   }
 }
 
+// A preset's captain away with a fleet: a normal dispatch takes the free
+// second as its captain and says one was unusable before naming the preset;
+// a dark-zone dispatch takes both and names the preset only.
+TEST_F(DepartCaptainsTest, APresetsCaptainAwayGivesWayUnlessTheDispatchIsTheDarkZones) {
+  P::FleetPreset preset;
+  preset.preset_number = 0;
+  preset.fleet_name = "Raid";
+  preset.hero_ids = {"cal", "ben"};
+  preset.departure_ships["101"] = 2;
+  Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{preset}, 1)});
+  const std::string named = Zov::Text::Format(ToLocalize(UiDepartSetting::kTextPresetLoaded), "Raid");
+  struct Case {
+    const char* name;
+    std::function<void(const Ref<UiDepartSetting>&)> setUp;
+    std::string captain, sub;
+    std::vector<std::string> toasts;
+  };
+  const Case cases[] = {
+      {"normal", [](const Ref<UiDepartSetting>& p) {
+         p->SetTarget(Action::normal, "t-1", "Target", {4, 5}, EntityType::monster, 0);
+       }, "ben_1", "", {ToLocalize(UiDepartSetting::kTextPresetCaptainBusy), named}},
+      {"dark zone", [](const Ref<UiDepartSetting>& p) { p->SetDarkZoneBattle("acc-9", "Foe", 0); },
+       "cal_1", "ben_1", {named}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    c.setUp(page);
+    StepFrames(2);
+    ASSERT_TRUE(page->IsOpened() && page->TogglegroupPreset);
+    ui->toasts.clear();
+    Tap(page->TogglegroupPreset->Toggles()[0]->button);
+    EXPECT_EQ(page->CaptainKey(), c.captain);
+    EXPECT_EQ(page->SubCaptainKey(), c.sub);
+    EXPECT_EQ(ui->toasts, c.toasts);
+    page->Close();
+    StepFrames(3);
+  }
+}
+
 // The optimal mode picks the best captains; its ships are the default fill
 // of the list, not the battle-type quota and grade bands of the optimised one.
 TEST_F(DepartCaptainsTest, TheOptimalModeFillsTheDefaultFormation) {

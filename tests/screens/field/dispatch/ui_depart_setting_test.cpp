@@ -157,6 +157,21 @@ TEST_F(DepartSettingTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
   EXPECT_FALSE(full->IsOpened());
 }
 
+// The caller's ship limit counts only when it is above 0 and below the
+// fleet's (100 here).
+TEST_F(DepartSettingTest, TheCallersShipLimitCountsOnlyBelowTheFleets) {
+  for (const auto& [limit, expected] : std::vector<std::pair<int32_t, int32_t>>{
+           {50, 50}, {0, 100}, {-3, 100}, {100, 100}, {150, 100}}) {
+    SCOPED_TRACE(limit);
+    auto page = OpenOn(Action::normal, EntityType::monster, {4, 5}, limit);
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(page->MaxShipCount(), expected);
+    EXPECT_EQ(page->ui_ship_list->LimitTotal, expected);
+    page->Close();
+    StepFrames(2);
+  }
+}
+
 // Another player's station under its shield cannot be attacked: the page
 // says so and closes; the same station without a shield is set up.
 TEST_F(DepartSettingTest, AProtectedStationIsRefusedWithItsToastAndThePageCloses) {
