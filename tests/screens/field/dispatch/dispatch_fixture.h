@@ -5,6 +5,8 @@
 // answered by path.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "platform/engine/input.h"
@@ -134,6 +136,15 @@ class DepartSettingTest : public CommonWidgetsTest::CommonFixture {
   Ref<UiDepartSetting> OpenPage() {
     auto page = Zov::UI_::OpenContent<UiDepartSetting>(std::string("Dispatch"));
     StepFrames(3);
+    return page;
+  }
+  // The page given its target by `setUp` (one of its set-up operations).
+  using TargetSetUp = std::function<void(const Ref<UiDepartSetting>&)>;
+  Ref<UiDepartSetting> OpenWith(const TargetSetUp& setUp) {
+    auto page = OpenPage();
+    if (!page) return page;
+    setUp(page);
+    StepFrames(2);
     return page;
   }
   // The page on a target known by its data, the formation filled by its mode.

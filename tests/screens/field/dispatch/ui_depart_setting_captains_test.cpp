@@ -208,7 +208,7 @@ TEST_F(DepartCaptainsTest, APresetsCaptainAwayGivesWayUnlessTheDispatchIsTheDark
   const std::string named = Zov::Text::Format(ToLocalize(UiDepartSetting::kTextPresetLoaded), "Raid");
   struct Case {
     const char* name;
-    std::function<void(const Ref<UiDepartSetting>&)> setUp;
+    TargetSetUp setUp;
     std::string captain, sub;
     std::vector<std::string> toasts;
   };
@@ -221,11 +221,8 @@ TEST_F(DepartCaptainsTest, APresetsCaptainAwayGivesWayUnlessTheDispatchIsTheDark
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto page = OpenPage();
-    ASSERT_TRUE(page);
-    c.setUp(page);
-    StepFrames(2);
-    ASSERT_TRUE(page->IsOpened() && page->TogglegroupPreset);
+    auto page = OpenWith(c.setUp);
+    ASSERT_TRUE(page && page->IsOpened() && page->TogglegroupPreset);
     ui->toasts.clear();
     Tap(page->TogglegroupPreset->Toggles()[0]->button);
     EXPECT_EQ(page->CaptainKey(), c.captain);

@@ -138,7 +138,7 @@ TEST_F(DepartLayoutTest, ADataOnlyTargetIsNamedAndKeyedByItsData) {
   const std::string planet = ToLocalize(300001);
   struct Case {
     const char* name;
-    std::function<void(const Ref<UiDepartSetting>&)> setUp;
+    TargetSetUp setUp;
     std::string shown, key;
     Action action;
   };
@@ -157,11 +157,8 @@ TEST_F(DepartLayoutTest, ADataOnlyTargetIsNamedAndKeyedByItsData) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto page = OpenPage();
-    ASSERT_TRUE(page);
-    c.setUp(page);
-    StepFrames(2);
-    ASSERT_TRUE(page->IsOpened());
+    auto page = OpenWith(c.setUp);
+    ASSERT_TRUE(page && page->IsOpened());
     EXPECT_EQ(page->target()->name, c.shown);
     EXPECT_EQ(page->target()->battleLimitKey, c.key);
     EXPECT_EQ(page->ActionType(), c.action);
