@@ -28,7 +28,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "support/loopback_socket_server.h"
+#include "support/loopback_socket_session.h"
 #include "support/recording_ui.h"
 
 namespace {
@@ -64,30 +64,12 @@ class MapRequestTest : public FieldObjectManagerTest {
   void SetUp() override {
     FieldObjectManagerTest::SetUp();
     ui_ = ZovTest::RecordingUi::Install();
-    auto& store = Zov::Net::Socket::Store();
-    store.TcpUrl = [] { return std::string("127.0.0.1"); };
-    store.TcpPort = [this] { return static_cast<int32_t>(server_.Port()); };
-    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
-    Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
     Zov::Net::Web::Manager::SetAccessToken("tok-1");
-    Zov::Net::Socket::Manager::IsAuthorized(true);
-    bool yielded = false;
-    Zov::Net::Socket::Manager::ObservableConnect().Subscribe([&](const bool& ok) { yielded = ok; });
-    ASSERT_TRUE(Pump([&] { return yielded; }));
-    server_.ClearReceived();
+    ASSERT_TRUE(socket_.Connect());
   }
   void TearDown() override {
-    Zov::Net::Socket::Manager::Disconnect();
+    socket_.Disconnect();
     FieldObjectManagerTest::TearDown();
-  }
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      StepFrame(0.02);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
   }
   // The map requests the server received, as their JSON texts: once `expected`
   // have arrived (within two seconds of a busy machine's time), after a short
@@ -95,7 +77,7 @@ class MapRequestTest : public FieldObjectManagerTest {
   std::vector<std::string> Requests(size_t expected = 0) {
     const auto texts = [this] {
       std::vector<std::string> out;
-      for (const auto& frame : server_.Received()) {
+      for (const auto& frame : socket_.server.Received()) {
         if (frame.id == 1060) {
           EXPECT_TRUE(frame.decoded);
           out.push_back(frame.json);
@@ -111,7 +93,7 @@ class MapRequestTest : public FieldObjectManagerTest {
     return texts();
   }
 
-  ZovTest::LoopbackSocketServer server_;
+  ZovTest::LoopbackSocketSession socket_{[this](double dt) { StepFrame(dt); }};
   std::shared_ptr<ZovTest::RecordingUi> ui_;
 };
 

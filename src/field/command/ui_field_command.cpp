@@ -184,20 +184,24 @@ void UiFieldCommand::OnClickOccupationEmptyField(Engine::Vector2Int location) {
   Zov::UI::OpenMessageBoxOk(ToLocalize(kTextOccupation), ToLocalize(kTextProtectedCell), nullptr);
 }
 
+// The ranges and the planets' cells are the game's tables: the squares'
+// ends are worked out in 64 bits, so a range at the int's ends cannot wrap.
 bool UiFieldCommand::CheckInsideCouncilArea(Engine::Vector2Int spot) {
-  const int32_t n = Zov::Data::Target::FieldEntities::FieldStationProhibitRange();
+  const int64_t n = Zov::Data::Target::FieldEntities::FieldStationProhibitRange();
   return 600 - n < spot.x && spot.x <= 601 + n && 600 - n < spot.y && spot.y <= 601 + n;
 }
 
 bool UiFieldCommand::CheckInsideOccupationPlanetArea(Engine::Vector2Int spot) {
-  const int32_t c = Zov::Data::Target::FieldEntities::FieldPlanetProhibitRange();
-  const double reach = std::sqrt(2.0 * (c + 1) * (c + 1));
+  const int64_t c = Zov::Data::Target::FieldEntities::FieldPlanetProhibitRange();
+  const double side = static_cast<double>(c) + 1.0;
+  const double reach = std::sqrt(2.0 * side * side);
   for (const auto& entry : Zov::Table::Manager::planet_etc.dicData) {
     const auto* row = entry.value;
     if (!row) continue;
-    const double dx = row->X - spot.x, dy = row->Y - spot.y;
+    const int64_t x = row->X, y = row->Y;
+    const double dx = static_cast<double>(x - spot.x), dy = static_cast<double>(y - spot.y);
     if (std::sqrt(dx * dx + dy * dy) > reach) continue;
-    if (row->X - c < spot.x && spot.x <= row->X + c && row->Y - c < spot.y && spot.y <= row->Y + c) return true;
+    if (x - c < spot.x && spot.x <= x + c && y - c < spot.y && spot.y <= y + c) return true;
   }
   return false;
 }

@@ -150,6 +150,25 @@ TEST_F(EmptyCellTest, ProtectedSquares) {
   }
 }
 
+// The ranges are the game config's (read once per session): at either end
+// of the int's range the squares are worked out without wrapping, every cell
+// inside at the top end and none at the bottom.
+void ExpectSquaresOfRange(const std::string& range, bool inside) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"FIELD_STATION_PROHIBIT_RANGE","VALUE":")" + range +
+          R"("},{"KEY":"FIELD_PLANET_PROHIBIT_RANGE","VALUE":")" + range + R"("}])",
+      false));
+  for (const Engine::Vector2Int cell : {Engine::Vector2Int{1, 1}, Engine::Vector2Int{601, 601},
+                                        Engine::Vector2Int{100, 100}}) {
+    EXPECT_EQ(UiFieldCommand::CheckInsideCouncilArea(cell), inside) << cell.x << ":" << cell.y;
+    EXPECT_EQ(UiFieldCommand::CheckInsideOccupationPlanetArea(cell), inside) << cell.x << ":" << cell.y;
+  }
+}
+
+TEST_F(EmptyCellTest, ProtectedSquaresOfTheLargestRangeHoldEveryCell) { ExpectSquaresOfRange("2147483647", true); }
+
+TEST_F(EmptyCellTest, ProtectedSquaresOfTheSmallestRangeHoldNoCell) { ExpectSquaresOfRange("-2147483648", false); }
+
 // An officer's guild-building button opens the guild's building list, with
 // the fortresses unfolded and the list asked for, and brings the camera to
 // the cell.
@@ -254,6 +273,21 @@ TEST_F(EmptyCellTest, ShareBookmarksTheCell) {
   StepFrames(2);
   Tap3d(page->Command()->buttonShare);
   EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiPopupAddBookmark " + ToLocalize(101595)});
+}
+
+// A cell of another sector is shared from nowhere: the toast says so and no
+// bookmark opens.
+TEST_F(EmptyCellTest, ShareOutsideTheOwnSectorIsRefusedWithItsToast) {
+  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(
+      R"([{"KEY":1,"POS_X":0,"POS_Y":0},{"KEY":2,"POS_X":1,"POS_Y":0}])", false));
+  page->SetContent(anchor->transform(), Zov::FieldPosition(2, 300, 301), true);
+  StepFrames(2);
+  ASSERT_TRUE(page->Command() && page->Command()->IsOpened());
+  ui->toasts.clear();
+  opened.clear();
+  Tap3d(page->Command()->buttonShare);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(103957)});
+  EXPECT_TRUE(opened.empty());
 }
 
 // Every "[" of a label's text is escaped ("[[]"): no tag of the guild's can

@@ -64,6 +64,11 @@ TEST_F(CommandRingTest, TheMenuOfTheCountShowsTheRecordsInOrder) {
   // A menu given a list of another length leaves its buttons alone.
   ring->uiframeCommandMenu[3]->SetContent(Contents({Kind::cancel}, &clicks));
   EXPECT_EQ(ring->uiframeCommandMenu[3]->ButtonTypes()[0], Kind::view);
+  // No records (a target with nothing to do): the page serves every target,
+  // so no menu of the last one stays to act on it.
+  ring->SetButtons({});
+  EXPECT_FALSE(ring->ShownMenu());
+  for (const auto& menu : ring->uiframeCommandMenu) EXPECT_FALSE(menu->sceneObject()->activeSelf());
 }
 
 TEST_F(CommandRingTest, KindTableAndConstructors) {

@@ -116,6 +116,46 @@ TEST_F(ObjectHudTest, MiningCounterRunsOnTheTimer) {
   EXPECT_EQ(hud->labelTimer->text(), "9,223,372,036,854,775,807");
 }
 
+// A guild building's durability: a text or a number under its sprite; the
+// number on a timer is coloured by the building's state and drives the
+// gauge, written again on every update; without a timer it shows once, plain.
+TEST_F(ObjectHudTest, AGuildBuildingsDurabilityIsItsTextOrItsColouredNumber) {
+  const int64_t now = 1'000'000;
+  auto timer = Timer::CreateFromSeconds(now, now + 1000, int64_t{0});
+  ASSERT_TRUE(timer);
+  timer->Start();
+  int64_t durability = 1500;
+  auto number = [&durability] { return durability; };
+  struct Case {
+    int32_t state;
+    const char* colour;
+  };
+  for (const Case c : {Case{2, "[ff0000]"}, Case{1, "[00ff00]"}}) {
+    SCOPED_TRACE(c.state);
+    durability = 1500;
+    hud->SetGuildBuildingTimer(timer, number, 3000, c.state);
+    EXPECT_EQ(hud->spriteTimerState->spriteName, "img_icon_guild_building_durability");
+    EXPECT_EQ(hud->labelTimer->text(), std::string(c.colour) + "1,500");
+    EXPECT_FLOAT_EQ(hud->progressGauge->value(), 0.5f);
+    durability = 750;
+    StepFrames(60, 0.02);  // over a second: the timer's update
+    EXPECT_EQ(hud->labelTimer->text(), std::string(c.colour) + "750");
+    EXPECT_FLOAT_EQ(hud->progressGauge->value(), 0.25f);
+  }
+  hud->SetHp(10, 5);
+  hud->SetGuildBuildingTimer(nullptr, number, 3000, 2);
+  EXPECT_EQ(hud->labelTimer->text(), "750");
+  EXPECT_FLOAT_EQ(hud->progressGauge->value(), 0.5f) << "the gauge left alone";
+  EXPECT_FALSE(hud->IsRunningCounter());
+
+  std::string text = "Building";
+  hud->SetGuildBuildingTimer(timer, std::function<std::string()>([&text] { return text; }));
+  EXPECT_EQ(hud->labelTimer->text(), "Building");
+  text = "Built";
+  StepFrames(60, 0.02);
+  EXPECT_EQ(hud->labelTimer->text(), "Built");
+}
+
 TEST_F(ObjectHudTest, GaugesWithoutTimer) {
   hud->SetHp(10, 5);
   hud->SetTradeRemainTimeGauge(nullptr, 100);
@@ -132,6 +172,12 @@ TEST_F(ObjectHudTest, OneHudPerEntity) {
   EXPECT_FALSE(hud->IsOpened());
   auto again = hudRoot->OpenHud("e-1");
   EXPECT_TRUE(again && again->IsOpened());
+  // A HUD destroyed another way is replaced by a live one.
+  Engine::DestroyImmediate(again->sceneObject());
+  auto fresh = hudRoot->OpenHud("e-1");
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->IsOpened());
+  EXPECT_EQ(hudRoot->OpenHud("e-1"), fresh);
 }
 
 // Name tags: looked up through the skin tables, one pooled instance per HUD

@@ -26,6 +26,7 @@
 #include "ui/framework/desc_elements.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_send.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle_group.h"
@@ -339,13 +340,20 @@ void UiPopupAddBookmarkAlliance::OnClickOK() {
 }
 
 void UiPopupAddBookmarkAlliance::OnClickDelete() {
+  // The player confirms the removal of the flag on this cell: the cell is
+  // taken now, and the removal goes whatever the popup shows by then; only
+  // the closing belongs to this opening of the popup.
+  const int32_t x = _posX, y = _posY;
   Engine::Ref<UiPopupAddBookmarkAlliance> self(this);
+  std::function<void()> closeThis = [self] {
+    if (self) self->Close();
+  };
+  auto close = Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(*this), std::move(closeThis));
   Zov::UI::OpenMessageBoxYesNo(
       "", ToLocalize(kTextDeleteAsk),
-      [self](Result result) {
-        if (result != Result::Yes || !self) return;
-        const int32_t x = self->_posX, y = self->_posY;
-        self->Close();
+      [close, x, y](Result result) {
+        if (result != Result::Yes) return;
+        close();
         Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::RemoveGuildFlag>(x, y), LockType::Delayed);
       },
       ToLocalize(kTextYes), ToLocalize(UiPopupAddBookmark::kTextCancel), false, true, 0, 0);

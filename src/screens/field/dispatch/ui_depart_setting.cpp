@@ -386,6 +386,9 @@ void Self::OnOpen() {
     Zov::Scene::Ui::SendFor(*this,
         call, nullptr,
         [self](Protocol::Refresh&) {
+          // A dispatch sent before this answer let go of the data until the
+          // page closes: its own ship changes are not the player's edits.
+          if (self->_onCompleteSendPacket) return;
           self->FollowShipsAndCaptains();
           // The answer's ships reached the store before the page listened:
           // taken now, or the page would send from the hangar its rows were
@@ -681,6 +684,8 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
     for (const auto& [key, value] : *extraDatas) target.extra_datas.emplace(key, value);
   }
   _target = std::move(target);
+  // The trigger key is the new target's alone: none for a target without a type.
+  _triggerTarget.clear();
   ship_count_limit = shipCountLimit;
   action_type = actionType;
   if (!CheckEnable()) {
@@ -1076,7 +1081,9 @@ void Self::OnClickFleetSave() {
   if (ui_ship_list) {
     for (const auto& [key, count] : ui_ship_list->dic_formation) send.departureShips[key] = count;
   }
-  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::CommanderSetFleetPresets&) {
+  // The preset is the player's once the server has it: told whatever is
+  // open by then, while the world it was saved in is up.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), call, nullptr, [](Protocol::CommanderSetFleetPresets&) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextPresetSaved));
   });
 }

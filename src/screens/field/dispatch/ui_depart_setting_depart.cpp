@@ -314,19 +314,26 @@ bool Self::CheckTargetGrade() {
   auto popup = Zov::UI_::OpenPopUp<UiPopupDepartPowerUp>();
   if (!popup) return false;
   Engine::Ref<Self> self(this);
-  popup->SetOnDepart([self] {
+  // The popup's departure is this dispatch's, dropped once the page has closed.
+  std::function<void()> depart = [self] {
     if (self) self->SendDepart();
-  });
+  };
+  popup->SetOnDepart(Zov::Scene::Ui::WhileOpen(Vantel::Framework::UI::Opening::Of(*this), std::move(depart)));
   return true;
 }
 
 void Self::RunChain(int step) {
   if (!_target) return;
   Engine::Ref<Self> self(this);
-  auto ask = [self](int32_t message, int next) {
-    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(message), [self, next](Zov::Scene::Ui::Result r) {
+  // An answer goes to the dispatch that asked: once the page has closed (and
+  // perhaps opened again for another target) it is dropped.
+  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
+  auto ask = [self, opening](int32_t message, int next) {
+    Zov::Scene::Ui::ResultCallback answer = [self, next](Zov::Scene::Ui::Result r) {
       if (self && r == Zov::Scene::Ui::Result::Yes) self->RunChain(next);
-    });
+    };
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(message),
+                                 Zov::Scene::Ui::WhileOpen(opening, std::move(answer)));
   };
   switch (step) {
     case 1:
@@ -340,12 +347,12 @@ void Self::RunChain(int step) {
       [[fallthrough]];
     case 4:
       if (CheckMyFleetAlreadyDepartToTarget()) {
-        Zov::UI_::OpenMessageBoxYesNoWithCheck(
-            Zov::Text::Format(ToLocalize(kTextAlreadyDeparted), _target->name),
-            [self](Zov::Scene::Ui::Result r) {
-              if (self && r == Zov::Scene::Ui::Result::Yes) self->SendDepart();
-            },
-            std::to_string(kTextAlreadyDeparted));
+        Zov::Scene::Ui::ResultCallback answer = [self](Zov::Scene::Ui::Result r) {
+          if (self && r == Zov::Scene::Ui::Result::Yes) self->SendDepart();
+        };
+        Zov::UI_::OpenMessageBoxYesNoWithCheck(Zov::Text::Format(ToLocalize(kTextAlreadyDeparted), _target->name),
+                                               Zov::Scene::Ui::WhileOpen(opening, std::move(answer)),
+                                               std::to_string(kTextAlreadyDeparted));
         return;
       }
       [[fallthrough]];
@@ -520,18 +527,22 @@ void Self::SendPacket(std::function<void(bool)> onComplete) {
     }
     case Action::darkzone_defense:
     case Action::darkzone_deep_defense: {
-      // The defence fleet is set: told after the page has its answer.
-      auto told = [done](auto& call) {
-        done(call);
+      // The defence fleet is set: the page takes its answer while it is
+      // open, and the player is told whatever is open by then (the page
+      // may have gone first), as long as the world it was set in is up.
+      auto told = [done, page = Vantel::Framework::UI::Opening::Of(*this)](auto& call) {
+        if (page.IsCurrent()) done(call);
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextDarkZoneDefenceSet));
       };
       auto fleet = MakeDarkZoneDefenceFleetSetData();
       if (action_type == Action::darkzone_deep_defense) {
         auto call = std::make_shared<Protocol::EventDarkZoneDeepDefenceFleetSet>(fleet->Send.captains,
                                                                                  fleet->Send.ships);
-        Zov::Scene::Ui::SendFor(*this, call, std::function<void(Protocol::EventDarkZoneDeepDefenceFleetSet&)>(told));
+        Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), call,
+                                std::function<void(Protocol::EventDarkZoneDeepDefenceFleetSet&)>(told));
       } else {
-        Zov::Scene::Ui::SendFor(*this, fleet, std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
+        Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), fleet,
+                                std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
       }
       return;
     }

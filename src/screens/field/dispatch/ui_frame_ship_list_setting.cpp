@@ -1,7 +1,6 @@
 #include "screens/field/dispatch/ui_frame_ship_list_setting.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "data/records/task_records.h"
@@ -11,7 +10,6 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/event.h"
 #include "data/tables/manager_decl.h"
-#include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
@@ -19,10 +17,7 @@
 #include "platform/widgets/widget.h"
 #include "screens/field/dispatch/ui_depart_setting.h"
 #include "screens/field/dispatch/ui_ship_list_setting.h"
-#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
-#include "core/number/number.h"
-#include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
 
@@ -43,22 +38,6 @@ const bool kFrameTypes = [] {
   return true;
 }();
 
-const Table::unit_shipTableItem* ShipRow(int32_t key) { return Table::Manager::unit_ship.GetItem(key); }
-
-std::map<int32_t, int32_t> ByShipId(const Zov::X::Dict<int32_t>& counts) {
-  std::map<int32_t, int32_t> wanted;
-  for (const auto& [key, count] : counts) {
-    try {
-      size_t used = 0;
-      const int32_t id = std::stoi(key, &used);
-      if (used == key.size()) wanted[id] = count;
-    } catch (const std::exception&) {
-      // A key that is no ship id names no offered type.
-    }
-  }
-  return wanted;
-}
-
 }  // namespace
 
 Self::UiFrameShipListSetting(const UiFrameShipListSetting& other)
@@ -69,11 +48,12 @@ Self::UiFrameShipListSetting(const UiFrameShipListSetting& other)
       setting_target(other.setting_target),
       onChanged(other.onChanged) {}
 
-Self::~UiFrameShipListSetting() { UnsubscribeKeypad(); }
+Self::~UiFrameShipListSetting() { _keypadFocus.Stop(); }
 
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(scrollView), v(scrollviewItem), v(widgetEmptyNotice), v(_selectFocus), v(_keypad);
+  v(scrollView), v(scrollviewItem), v(widgetEmptyNotice);
+  _keypadFocus.VisitReferences(v);
 }
 
 void Self::Awake() {
@@ -84,61 +64,26 @@ void Self::Awake() {
 
 void Self::OnEnable() {
   UiFrame::OnEnable();
-  UnsubscribeKeypad();
-  _keypad = Zov::UI_::NumberKeypad();
-  if (!_keypad) return;
-  Engine::Ref<Self> self(this);
-  _keypadOpened = _keypad->OnOpenedComplete.AddListener([self](const auto&) {
-    if (self) self->OnKeypadOpened();
+  _keypadFocus.Follow(*this, [this] {
+    return scrollView ? scrollView->ScrollView() : Engine::Ref<Widgets::ScrollView>();
   });
-  _keypadClosed = _keypad->OnClosedComplete.AddListener([self](const auto&) {
-    if (self) self->OnKeypadClosed();
-  });
-  _keypadSubscribed = true;
 }
 
 void Self::OnDisable() {
-  UnsubscribeKeypad();
+  _keypadFocus.Stop();
   UiFrame::OnDisable();
 }
 
 void Self::OnDestroy() {
-  UnsubscribeKeypad();
+  _keypadFocus.Stop();
   UiFrame::OnDestroy();
 }
 
-void Self::UnsubscribeKeypad() {
-  if (_keypadSubscribed && _keypad) {
-    _keypad->OnOpenedComplete.RemoveListener(_keypadOpened);
-    _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
-  }
-  _keypadSubscribed = false;
-  _keypad = {};
-}
-
-int32_t Self::TotalCount() const {
-  int64_t total = 0;
-  for (const auto& [key, count] : dic_formation) total += count;
-  return Zov::Number::ClampTo<int32_t>(total);
-}
+int32_t Self::TotalCount() const { return UiShipListSetting::TotalOf(dic_formation); }
 
 void Self::Initialize(EShipState shipState, const std::vector<ShipRecord>& ships, int32_t limit) {
-  std::vector<Entry> offered;
-  const auto shelter = Data::Manager::Common::ShelterShips();
-  for (const auto& ship : ships) {
-    int32_t count = 0;
-    switch (shipState) {
-      case EShipState::anchor: count = ship.anchor; break;
-      case EShipState::sailing: count = ship.sailing; break;
-      case EShipState::destroyed: count = ship.destroyed; break;
-      case EShipState::preset:
-        count = Zov::Number::ClampTo<int32_t>(Zov::Number::Sum(
-            {ship.anchor, ship.sailing, shelter ? shelter->GetShipCount(ship.ship_id) : 0}));
-        break;
-    }
-    if (count >= 1) offered.emplace_back(ship.ship_id, count);
-  }
-  Initialize(std::move(offered), limit);
+  // The two forms count a record alike: their states are the same numbers.
+  Initialize(UiShipListSetting::OfferedOf(static_cast<UiShipListSetting::EShipState>(shipState), ships), limit);
 }
 
 void Self::Initialize(const std::vector<ShipRecord>& ships, int32_t limit) {
@@ -205,7 +150,7 @@ void Self::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
     if (auto input = row->slider->Input()) {
       Engine::Ref<Engine::Transform> place = row->transform();
       input->SetFocusEvent([self, place](bool focused) {
-        if (self && focused) self->OnRowFocus(place);
+        if (self && focused) self->_keypadFocus.Focus(place);
       });
     }
   }
@@ -216,45 +161,7 @@ void Self::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
 }
 
 void Self::OnRowChanged(UiDepartSettingItem& row) {
-  const int32_t c = row.CurrentCount();
-  auto [it, added] = dic_formation.try_emplace(row.ShipKey(), 0);
-  const int32_t p = it->second;
-  const int32_t d = c - p;
-  const int32_t total = TotalCount();
-  if (_limit_total >= 1 && total + d > _limit_total) {
-    if (added) dic_formation.erase(it);
-    // Setting the row again runs this path with the lower value.
-    row.Set(_limit_total - total + p);
-    return;
-  }
-  if (c == 0) {
-    dic_formation.erase(it);
-  } else {
-    it->second = c;
-  }
-  onChanged.Invoke(TotalCount());
-}
-
-void Self::OnRowFocus(const Engine::Ref<Engine::Transform>& row) {
-  auto keypad = Zov::UI_::NumberKeypad();
-  if (keypad && keypad->IsAnimation()) {
-    _selectFocus = row;
-    return;
-  }
-  if (scrollView) ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollView->ScrollView(), row, false, Location::Center);
-}
-
-void Self::OnKeypadOpened() {
-  if (!_selectFocus) return;
-  if (scrollView) {
-    ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollView->ScrollView(), _selectFocus, false, Location::Center);
-  }
-  _selectFocus = {};
-}
-
-void Self::OnKeypadClosed() {
-  if (!scrollView) return;
-  if (auto view = scrollView->ScrollView()) view->RestrictWithinBounds(false);
+  if (UiShipListSetting::TakeRowChange(dic_formation, _limit_total, row)) onChanged.Invoke(TotalCount());
 }
 
 void Self::ResetItemList() {
@@ -282,15 +189,7 @@ void Self::MakeHarvestFormation(int64_t loadingLimit, const Hero* mainCaptain, c
 }
 
 int32_t Self::GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const {
-  // Each term is cut to 32 bits; the sum is taken in 64 and held to 32.
-  int64_t total = 0;
-  for (const auto& [key, count] : dic_formation) {
-    const auto* row = ShipRow(key);
-    if (!row) continue;
-    total += Zov::Number::TruncToInt32(UiShipListSetting::ShipLoad(*row, mainCaptain, subCaptain, true) *
-                                       static_cast<float>(count));
-  }
-  return Zov::Number::ClampTo<int32_t>(total);
+  return UiShipListSetting::TotalLoadageOf(dic_formation, mainCaptain, subCaptain, true);
 }
 
 void Self::MakePresetFormation(SortType presetType) {
@@ -300,7 +199,7 @@ void Self::MakePresetFormation(SortType presetType) {
               : std::nullopt;
   // Without that preset the formation stays as it is.
   if (!preset) return;
-  TakeFromMap(ByShipId(preset->departure_ships));
+  TakeFromMap(UiShipListSetting::ByShipId(preset->departure_ships));
 }
 
 void Self::MakeDarkZoneDefenseFormation(int32_t darkZoneType) {
@@ -314,7 +213,7 @@ void Self::MakeDarkZoneDefenseFormation(int32_t darkZoneType) {
     MakeOptimizeFormation();
     return;
   }
-  TakeFromMap(ByShipId(state->ships));
+  TakeFromMap(UiShipListSetting::ByShipId(state->ships));
 }
 
 int32_t Self::Offered(int32_t key) const {
@@ -325,17 +224,8 @@ int32_t Self::Offered(int32_t key) const {
 }
 
 void Self::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
-  std::map<int32_t, int32_t> taken;
-  int32_t sum = 0;
-  for (int32_t key : UiShipListSetting::PresetOrder(wanted)) {
-    if (sum >= _limit_total) break;
-    const int32_t available = Offered(key);
-    if (available < 0) continue;
-    const int32_t take = std::min({available, wanted.at(key), _limit_total - sum});
-    taken[key] = take;
-    sum += take;
-  }
-  SetFormation(taken);
+  // What a key may take is what the offered list holds of it.
+  SetFormation(UiShipListSetting::TakeFromMapOf(wanted, _limit_total, [this](int32_t key) { return Offered(key); }));
 }
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

@@ -12,13 +12,11 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/engine/engine_event.h"
+#include "screens/field/dispatch/ui_ship_list_setting.h"
 #include "ui/kit/element_scroll_view.h"
 
 namespace Widgets {
 class Widget;
-}
-namespace DevKit_::Input_ {
-class BaseKeypadUi;
 }
 namespace Zov::Data::Target::DataHero {
 class Hero;
@@ -30,7 +28,6 @@ struct Ship;
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
 enum class SortType : int32_t;
-class UiDepartSettingItem;
 
 // The scroll view's handle on a row: it sits beside the row's
 // UiDepartSettingItem on the same object.
@@ -105,21 +102,13 @@ class UiFrameShipListSetting : public Vantel::Framework::UI::UiFrame,
 
  private:
   void OnRowChanged(UiDepartSettingItem& row);
-  void OnRowFocus(const Engine::Ref<Engine::Transform>& row);
-  void OnKeypadOpened();
-  void OnKeypadClosed();
   void RefreshRows();
   void Rebuild();
   void TakeFromMap(const std::map<int32_t, int32_t>& wanted);
   int32_t Offered(int32_t key) const;
-  void UnsubscribeKeypad();
 
   int32_t _limit_total = 0;
-  Engine::Ref<Engine::Transform> _selectFocus;
-  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
-  uint64_t _keypadOpened = 0;
-  uint64_t _keypadClosed = 0;
-  bool _keypadSubscribed = false;
+  ShipRowKeypadFocus _keypadFocus;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

@@ -176,34 +176,23 @@ bool UiDepartSettingItem::IsEqual(const std::any& other) const {
 
 // ---- the widget ---------------------------------------------------------------------
 
-void UiShipListSetting::VisitReferences(Engine::ReferenceVisitor& v) {
-  Engine::Component::VisitReferences(v);
-  v(list_view);
-  v(_selectFocus);
-  v(_keypad);
-}
-
-UiShipListSetting::~UiShipListSetting() { UnsubscribeKeypad(); }
-
-void UiShipListSetting::OnEnable() {
-  UnsubscribeKeypad();
+void ShipRowKeypadFocus::Follow(Engine::Component& owner, ViewOf view) {
+  Stop();
+  _view = std::move(view);
   _keypad = Zov::UI_::NumberKeypad();
   if (!_keypad) return;
-  Engine::Ref<UiShipListSetting> self(this);
-  _keypadOpened = _keypad->OnOpenedComplete.AddListener([self](const auto&) {
-    if (self) self->OnKeypadOpened();
+  // The listeners end in Stop, at the latest when the owner (and this) goes.
+  Engine::Ref<Engine::Component> alive(&owner);
+  _keypadOpened = _keypad->OnOpenedComplete.AddListener([this, alive](const auto&) {
+    if (alive) OnKeypadOpened();
   });
-  _keypadClosed = _keypad->OnClosedComplete.AddListener([self](const auto&) {
-    if (self) self->OnKeypadClosed();
+  _keypadClosed = _keypad->OnClosedComplete.AddListener([this, alive](const auto&) {
+    if (alive) OnKeypadClosed();
   });
   _keypadSubscribed = true;
 }
 
-void UiShipListSetting::OnDisable() { UnsubscribeKeypad(); }
-
-void UiShipListSetting::OnDestroy() { UnsubscribeKeypad(); }
-
-void UiShipListSetting::UnsubscribeKeypad() {
+void ShipRowKeypadFocus::Stop() {
   if (_keypadSubscribed && _keypad) {
     _keypad->OnOpenedComplete.RemoveListener(_keypadOpened);
     _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
@@ -212,28 +201,48 @@ void UiShipListSetting::UnsubscribeKeypad() {
   _keypad = {};
 }
 
-void UiShipListSetting::OnRowFocus(UiDepartSettingItem& row) {
+void ShipRowKeypadFocus::Focus(const Engine::Ref<Engine::Transform>& row) {
   auto keypad = Zov::UI_::NumberKeypad();
   if (keypad && keypad->IsAnimation()) {
-    _selectFocus = row.transform();
+    _selectFocus = row;
     return;
   }
-  if (list_view) {
-    ExtensionUIScrollView::SmoothFocusRestrictPanel(list_view->scroll_view, row.transform(), false, ShipListSettingLocation::Center);
-  }
+  if (_view) ExtensionUIScrollView::SmoothFocusRestrictPanel(_view(), row, false, ShipListSettingLocation::Center);
 }
 
-void UiShipListSetting::OnKeypadOpened() {
+void ShipRowKeypadFocus::OnKeypadOpened() {
   if (!_selectFocus) return;
-  if (list_view) {
-    ExtensionUIScrollView::SmoothFocusRestrictPanel(list_view->scroll_view, _selectFocus, false, ShipListSettingLocation::Center);
+  if (_view) {
+    ExtensionUIScrollView::SmoothFocusRestrictPanel(_view(), _selectFocus, false, ShipListSettingLocation::Center);
   }
   _selectFocus = {};
 }
 
-void UiShipListSetting::OnKeypadClosed() {
-  if (list_view && list_view->scroll_view) list_view->scroll_view->RestrictWithinBounds(false);
+void ShipRowKeypadFocus::OnKeypadClosed() {
+  if (!_view) return;
+  if (auto view = _view()) view->RestrictWithinBounds(false);
 }
+
+void ShipRowKeypadFocus::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(_selectFocus);
+  v(_keypad);
+}
+
+void UiShipListSetting::VisitReferences(Engine::ReferenceVisitor& v) {
+  Engine::Component::VisitReferences(v);
+  v(list_view);
+  _keypadFocus.VisitReferences(v);
+}
+
+UiShipListSetting::~UiShipListSetting() { _keypadFocus.Stop(); }
+
+void UiShipListSetting::OnEnable() {
+  _keypadFocus.Follow(*this, [this] { return list_view ? list_view->scroll_view : Engine::Ref<Widgets::ScrollView>(); });
+}
+
+void UiShipListSetting::OnDisable() { _keypadFocus.Stop(); }
+
+void UiShipListSetting::OnDestroy() { _keypadFocus.Stop(); }
 
 int32_t UiShipListSetting::AddOnChanged(std::function<void(int32_t)> listener) {
   const int32_t id = _nextListener++;
@@ -252,11 +261,7 @@ void UiShipListSetting::Raise() {
   }
 }
 
-int32_t UiShipListSetting::TotalCount() const {
-  int64_t total = 0;
-  for (const auto& [key, count] : dic_formation) total += count;
-  return Zov::Number::ClampTo<int32_t>(total);
-}
+int32_t UiShipListSetting::TotalCount() const { return TotalOf(dic_formation); }
 
 std::vector<Engine::Ref<UiDepartSettingItem>> UiShipListSetting::Rows() const {
   std::vector<Engine::Ref<UiDepartSettingItem>> rows;
@@ -268,7 +273,12 @@ std::vector<Engine::Ref<UiDepartSettingItem>> UiShipListSetting::Rows() const {
 }
 
 void UiShipListSetting::Initialize(EShipState shipState, const std::vector<ShipRecord>& ships, int32_t limit) {
-  std::vector<std::pair<int32_t, int32_t>> offered;
+  Initialize(OfferedOf(shipState, ships), limit);
+}
+
+std::vector<UiShipListSetting::Entry> UiShipListSetting::OfferedOf(EShipState shipState,
+                                                                   const std::vector<ShipRecord>& ships) {
+  std::vector<Entry> offered;
   const auto shelter = Data::Manager::Common::ShelterShips();
   for (const auto& ship : ships) {
     int32_t count = 0;
@@ -283,7 +293,7 @@ void UiShipListSetting::Initialize(EShipState shipState, const std::vector<ShipR
     }
     if (count >= 1) offered.emplace_back(ship.ship_id, count);
   }
-  Initialize(std::move(offered), limit);
+  return offered;
 }
 
 void UiShipListSetting::Initialize(std::vector<std::pair<int32_t, int32_t>> ships, int32_t limit) {
@@ -327,7 +337,7 @@ void UiShipListSetting::RebuildRows() {
       if (self) self->OnRowChanged(changed);
     };
     row->onFocus = [self](UiDepartSettingItem& focused) {
-      if (self) self->OnRowFocus(focused);
+      if (self) self->_keypadFocus.Focus(focused.transform());
     };
     BindRemove(*row.Get());
   }
@@ -351,26 +361,37 @@ void UiShipListSetting::SetOnClickRemove(std::function<void(int32_t, int32_t)> h
 }
 
 void UiShipListSetting::OnRowChanged(UiDepartSettingItem& row) {
+  if (TakeRowChange(dic_formation, LimitTotal, row)) Raise();
+}
+
+bool UiShipListSetting::TakeRowChange(std::map<int32_t, int32_t>& formation, int32_t limit,
+                                      UiDepartSettingItem& row) {
   const int32_t c = row.CurrentCount();
-  auto [it, added] = dic_formation.try_emplace(row.ShipKey(), 0);
-  const int32_t p = it->second;
-  const int32_t d = c - p;
-  const int32_t total = TotalCount();
+  const auto found = formation.find(row.ShipKey());
+  const int32_t p = found == formation.end() ? 0 : found->second;
+  const int64_t d = int64_t{c} - p;
+  const int64_t total = TotalOf(formation);
   // Only a rise is held to the limit: once the limit has fallen below the
   // ships chosen (a buff or a captain changed), lowering a row is always
   // taken, and a rise keeps at least the row's count, so what the rows show
   // is what the formation holds and sends.
-  if (d > 0 && LimitTotal >= 1 && total + d > LimitTotal) {
-    // Setting the row again runs this path with the lower value.
-    row.Set(std::max(p, LimitTotal - total + p));
-    return;
+  if (d > 0 && limit >= 1 && total + d > limit) {
+    // Setting the row again runs the change path with the lower value.
+    row.Set(static_cast<int32_t>(std::max<int64_t>(p, limit - total + p)));
+    return false;
   }
   if (c == 0) {
-    dic_formation.erase(it);
+    formation.erase(row.ShipKey());
   } else {
-    it->second = c;
+    formation[row.ShipKey()] = c;
   }
-  Raise();
+  return true;
+}
+
+int32_t UiShipListSetting::TotalOf(const std::map<int32_t, int32_t>& formation) {
+  int64_t total = 0;
+  for (const auto& [key, count] : formation) total += count;
+  return Zov::Number::ClampTo<int32_t>(total);
 }
 
 void UiShipListSetting::ResetItemList() {
@@ -506,23 +527,10 @@ void UiShipListSetting::MakePresetFormation(SortType presetType) {
     MakeDefaultFormation();
     return;
   }
-  std::map<int32_t, int32_t> wanted;
-  for (const auto& [key, count] : preset->departure_ships) {
-    try {
-      size_t used = 0;
-      const int32_t id = std::stoi(key, &used);
-      if (used == key.size()) wanted[id] = count;
-    } catch (const std::exception&) {
-      // A key that is no ship id names no row: skipped.
-    }
-  }
-  TakeFromMap(wanted);
+  TakeFromMap(ByShipId(preset->departure_ships));
 }
 
-namespace {
-
-// Ship-id keys of a stored map; a key that is no ship id names no row.
-std::map<int32_t, int32_t> ShipListSettingByShipId(const Zov::X::Dict<int32_t>& counts) {
+std::map<int32_t, int32_t> UiShipListSetting::ByShipId(const Zov::X::Dict<int32_t>& counts) {
   std::map<int32_t, int32_t> wanted;
   for (const auto& [key, count] : counts) {
     try {
@@ -530,10 +538,13 @@ std::map<int32_t, int32_t> ShipListSettingByShipId(const Zov::X::Dict<int32_t>& 
       const int32_t id = std::stoi(key, &used);
       if (used == key.size()) wanted[id] = count;
     } catch (const std::exception&) {
+      // Not a number, or past the int's range: no ship has that id.
     }
   }
   return wanted;
 }
+
+namespace {
 
 template <class Column>
 bool ByColumnThenKind(const UiShipListSetting::Entry& a, const UiShipListSetting::Entry& b, Column column) {
@@ -569,7 +580,7 @@ void UiShipListSetting::MakeDarkZoneDefenseFormation(int32_t darkZoneType) {
     MakeOptimizeFormation();
     return;
   }
-  TakeFromMap(ShipListSettingByShipId(state->ships));
+  TakeFromMap(ByShipId(state->ships));
 }
 
 std::vector<int32_t> UiShipListSetting::PresetOrder(const std::map<int32_t, int32_t>& wanted) {
@@ -591,27 +602,43 @@ std::vector<int32_t> UiShipListSetting::PresetOrder(const std::map<int32_t, int3
 }
 
 void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
+  if (!list_view) {
+    SetFormation({});
+    return;
+  }
+  SetFormation(TakeFromMapOf(wanted, LimitTotal, [this](int32_t key) {
+    const auto row = list_view->FindItem(std::any(key)).As<UiDepartSettingItem>();
+    return row ? row->MaxCount : -1;
+  }));
+}
+
+std::map<int32_t, int32_t> UiShipListSetting::TakeFromMapOf(const std::map<int32_t, int32_t>& wanted, int32_t limit,
+                                                            const std::function<int32_t(int32_t)>& available) {
   std::map<int32_t, int32_t> taken;
   int32_t sum = 0;
   for (int32_t key : PresetOrder(wanted)) {
-    if (sum >= LimitTotal) break;
-    if (!list_view) break;
-    auto row = list_view->FindItem(std::any(key)).As<UiDepartSettingItem>();
-    if (!row) continue;
-    const int32_t take = std::min({row->MaxCount, wanted.at(key), LimitTotal - sum});
+    if (sum >= limit) break;
+    const int32_t offered = available(key);
+    if (offered < 0) continue;
+    const int32_t take = std::min({offered, wanted.at(key), limit - sum});
     taken[key] = take;
     sum += take;
   }
-  SetFormation(taken);
+  return taken;
 }
 
 int32_t UiShipListSetting::GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const {
+  return TotalLoadageOf(dic_formation, mainCaptain, subCaptain, false);
+}
+
+int32_t UiShipListSetting::TotalLoadageOf(const std::map<int32_t, int32_t>& formation, const Hero* main,
+                                          const Hero* sub, bool captainSkillOnly) {
   // Each term is cut to 32 bits; the sum is taken in 64 and held to 32.
   int64_t total = 0;
-  for (const auto& [key, count] : dic_formation) {
+  for (const auto& [key, count] : formation) {
     const auto* row = ShipListSettingShipRow(key);
     if (!row) continue;
-    total += Zov::Number::TruncToInt32(ShipLoad(*row, mainCaptain, subCaptain, false) * static_cast<float>(count));
+    total += Zov::Number::TruncToInt32(ShipLoad(*row, main, sub, captainSkillOnly) * static_cast<float>(count));
   }
   return Zov::Number::ClampTo<int32_t>(total);
 }

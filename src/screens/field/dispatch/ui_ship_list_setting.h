@@ -35,6 +35,13 @@ class BaseKeypadUi;
 namespace Zov::Scene::Ui {
 class UiIconShip;
 }
+namespace Zov::X {
+template <typename K, typename V>
+class OrderedMap;
+}
+namespace Widgets {
+class ScrollView;
+}
 
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 class MaintenanceShipChooser;
@@ -88,6 +95,37 @@ class UiDepartSettingItem : public XUIListViewItem {
   Engine::Ref<UiIconShip> _iconShip;
 };
 
+// The number keypad's focus rule of a list of count rows, shared by the
+// widget and its frame form: a row whose count field gains focus is brought
+// to the middle of the list (once the keypad has finished sliding in, when it
+// still moves); when the keypad has gone the list is pulled back within its
+// ends. It listens to the keypad from Follow until Stop (its owner's enable
+// and disable); a copy (a cloned owner) starts without listening.
+class ShipRowKeypadFocus {
+ public:
+  using ViewOf = std::function<Engine::Ref<Widgets::ScrollView>()>;
+  ShipRowKeypadFocus() = default;
+  ShipRowKeypadFocus(const ShipRowKeypadFocus&) {}
+  ShipRowKeypadFocus& operator=(const ShipRowKeypadFocus&) = delete;
+  ~ShipRowKeypadFocus() { Stop(); }
+
+  // `owner` holds this object; `view` gives the list's scroll view when needed.
+  void Follow(Engine::Component& owner, ViewOf view);
+  void Stop();
+  void Focus(const Engine::Ref<Engine::Transform>& row);
+  void VisitReferences(Engine::ReferenceVisitor& v);
+
+ private:
+  void OnKeypadOpened();
+  void OnKeypadClosed();
+  ViewOf _view;
+  Engine::Ref<Engine::Transform> _selectFocus;
+  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
+  uint64_t _keypadOpened = 0;
+  uint64_t _keypadClosed = 0;
+  bool _keypadSubscribed = false;
+};
+
 class UiShipListSetting : public Engine::Component {
  public:
   enum class EShipState : int32_t { anchor = 0, sailing = 1, destroyed = 2, preset = 3 };
@@ -130,6 +168,7 @@ class UiShipListSetting : public Engine::Component {
   // Orderings of offered types for the list's owners: true when `a` comes
   // before `b` (the column descending, ties by ascending kind).
   using Entry = std::pair<int32_t, int32_t>;
+  std::vector<Entry>& ShipList() { return ship_list; }
   static bool SortDefault(const Entry& a, const Entry& b);
   static bool SortGrade(const Entry& a, const Entry& b);
   static bool SortSpeed(const Entry& a, const Entry& b);
@@ -146,6 +185,27 @@ class UiShipListSetting : public Engine::Component {
       const std::function<float(const Table::unit_shipTableItem&)>& loadOf);
   // Preset keys in the order they are taken: grade descending, then kind.
   static std::vector<int32_t> PresetOrder(const std::map<int32_t, int32_t>& wanted);
+  // The walk over a preset or the dark zone's fleet: keys in PresetOrder,
+  // each taking the least of what it asks, what `available` gives for it
+  // (below 0: the key is skipped) and what is left of the limit.
+  static std::map<int32_t, int32_t> TakeFromMapOf(const std::map<int32_t, int32_t>& wanted, int32_t limit,
+                                                  const std::function<int32_t(int32_t)>& available);
+  // A stored map's ship-id keys (a preset's, the dark zone's fleet); a key
+  // that is no ship id names no offered type and is left out.
+  static std::map<int32_t, int32_t> ByShipId(const Zov::X::OrderedMap<std::string, int32_t>& counts);
+  // The offered list of ship records: each record's count for `shipState`
+  // (the preset state adds the shelter's), records of no ship left out.
+  static std::vector<Entry> OfferedOf(EShipState shipState, const std::vector<ShipRecord>& ships);
+  // A formation's loading capacity (see ShipLoad): each term cut to 32 bits,
+  // the sum held to 32.
+  static int32_t TotalLoadageOf(const std::map<int32_t, int32_t>& formation, const Hero* main, const Hero* sub,
+                                bool captainSkillOnly);
+  // The formation's total, held to the 32-bit range.
+  static int32_t TotalOf(const std::map<int32_t, int32_t>& formation);
+  // A row's change under `limit`: true when `formation` took the row's count
+  // (the owner then tells its listeners); false when the row was set back
+  // within the limit instead, which runs the owner's change path again.
+  static bool TakeRowChange(std::map<int32_t, int32_t>& formation, int32_t limit, UiDepartSettingItem& row);
   // A type's load; the captains count with their total ability values, or
   // with their skills' alone.
   static float ShipLoad(const Table::unit_shipTableItem& row, const Hero* main, const Hero* sub,
@@ -161,17 +221,7 @@ class UiShipListSetting : public Engine::Component {
 
  private:
   void RebuildRows();
-  // While the keypad slides in, the row waits; once it stands (or when it
-  // already does) the row is brought to the middle of the list.
-  void OnRowFocus(UiDepartSettingItem& row);
-  void OnKeypadOpened();
-  void OnKeypadClosed();
-  void UnsubscribeKeypad();
-  Engine::Ref<Engine::Transform> _selectFocus;
-  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
-  uint64_t _keypadOpened = 0;
-  uint64_t _keypadClosed = 0;
-  bool _keypadSubscribed = false;
+  ShipRowKeypadFocus _keypadFocus;
   void OnRowChanged(UiDepartSettingItem& row);
   void Raise();
   // The formation walk of presets: keys by descending grade, then kind.

@@ -2,9 +2,12 @@
 // a bookmark added on a cell reaches the server's whole-list save, the list
 // shows it newest first under its filter, and a delete confirmed in the
 // Yes/No box saves the list without it. A full list refuses the add; guild
-// flags are set and removed by their web calls.
+// flags are set and removed by their web calls (a late Yes removes the flag
+// it was asked for), and only with the guild's permission. With the socket
+// up, a row's tap jumps to its cell and a share reaches the chat.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,9 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/state/state_calls.h"
+#include "net/socket/socket_seams.h"
+#include "support/loopback_socket_session.h"
+#include "ui/widgets/ui_popup_share.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
@@ -95,6 +101,12 @@ class BookmarkTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(25);
     return Top<B::UiPopupAddBookmark>();
   }
+  // The two-tab popup on a cell, as a player with guild flag rights gets it.
+  Ref<B::UiPopupAddBookmarkAlliance> OpenTwoTab(int32_t x, int32_t y, const std::string& name) {
+    B::OpenAddBookmark(x, y, name);
+    StepFrames(25);
+    return Top<B::UiPopupAddBookmarkAlliance>();
+  }
   void Add(int32_t x, int32_t y, const std::string& name, const Ref<XUIToggleButton> B::UiPopupAddBookmark::*kind) {
     auto popup = OpenAdd(x, y, "");
     ASSERT_TRUE(popup && popup->IsOpened());
@@ -121,6 +133,25 @@ class BookmarkTest : public CommonWidgetsTest::CommonFixture {
     mine->guild_id = 7;
     mine->guild_rank = rank;
     Post({mine});
+  }
+  // A member of guild 7 of that rank, with the guild's permission masks in
+  // (rank 5 then holds every permission, rank 1 none of the flag rights).
+  void GuildWithMasks(int32_t rank) {
+    Guild(rank);
+    auto guild = std::make_shared<P::Guild>();
+    guild->guild_id = 7;
+    guild->permissions = {0, 0, 0, 0};
+    Post({guild});
+  }
+  // The guild's one flag, of kind 1, on a cell.
+  static void StandingFlag(int32_t x, int32_t y, const std::string& desc = "") {
+    Zov::Data::Source::GuildFlag flag;
+    flag.guild_id = 7;
+    flag.x_pos = x;
+    flag.y_pos = y;
+    flag.flag_key = 1;
+    flag.flag_desc = desc;
+    Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{flag})});
   }
 
   std::string stored;
@@ -209,22 +240,10 @@ TEST_F(BookmarkTest, RowsAlternateTheirColoursOverBookmarksAndFlagsAndShowPlayer
 }
 
 TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
-  // Rank 5 holds every permission once the masks are in.
-  Guild(5);
-  auto guild = std::make_shared<P::Guild>();
-  guild->guild_id = 7;
-  guild->permissions = {0, 0, 0, 0};
-  Post({guild});
-  Zov::Data::Source::GuildFlag standing;
-  standing.guild_id = 7;
-  standing.x_pos = 12;
-  standing.y_pos = 345;
-  standing.flag_key = 1;
-  Post({std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{standing})});
+  GuildWithMasks(5);
+  StandingFlag(12, 345);
 
-  B::OpenAddBookmark(12, 345, "Front");
-  StepFrames(25);
-  auto popup = Top<B::UiPopupAddBookmarkAlliance>();
+  auto popup = OpenTwoTab(12, 345, "Front");
   ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_TRUE(popup->IsTabAllianceFlag());
   EXPECT_TRUE(popup->BtnDelete->isEnabled()) << "a flag stands on the cell";
@@ -238,12 +257,11 @@ TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
       << bodies.back();
 
   // The bookmark tab stores a personal bookmark and disables delete.
-  B::OpenAddBookmark(12, 345, "Front");
-  StepFrames(25);
-  popup = Top<B::UiPopupAddBookmarkAlliance>();
+  popup = OpenTwoTab(12, 345, "Front");
   ASSERT_TRUE(popup);
-  popup->TabSelect->ToggleGroup->Select(1, true);
-  popup->OnChangeTabSelect(1);
+  Tap(popup->TabSelect->ToggleGroup->Toggles().at(1)->button);
+  EXPECT_FALSE(popup->IsTabAllianceFlag());
+  EXPECT_TRUE(popup->WidgetBookmark->sceneObject()->activeSelf());
   EXPECT_FALSE(popup->BtnDelete->isEnabled());
   EXPECT_FALSE(popup->WidgetAllianceFlag->sceneObject()->activeSelf());
   Tap(popup->ItemFriendly);
@@ -253,9 +271,7 @@ TEST_F(BookmarkTest, GuildFlagsAreSetAndRemovedByTheirCallsFromTheTwoTabPopup) {
   EXPECT_EQ(Zov::Data::Manager::Field::Bookmarks()->List()[0].type, 2);
 
   // Removing the flag asks first and sends the cell.
-  B::OpenAddBookmark(12, 345, "Front");
-  StepFrames(25);
-  popup = Top<B::UiPopupAddBookmarkAlliance>();
+  popup = OpenTwoTab(12, 345, "Front");
   TakeCalls();
   ui->boxes.clear();
   Tap(popup->BtnDelete);
@@ -277,6 +293,148 @@ TEST_F(BookmarkTest, CopyPutsTheCellOnTheClipboardAndGuildlessShareLinesCarryThe
   Tap(popup->BtnCopy);
   EXPECT_EQ(Engine::Clipboard::text(), "X : 12, Y : 345");
   EXPECT_EQ(ui->toasts.back(), ToLocalize(B::UiPopupAddBookmark::kTextCopied));
+  EXPECT_EQ(popup->LabelCoordinates->text(), "X 12 : Y 345");
+}
+
+// A flag row's delete needs the guild's flag permission: without it an OK
+// box says so and nothing is sent.
+TEST_F(BookmarkTest, DeletingAFlagWithoutThePermissionIsRefusedByABox) {
+  GuildWithMasks(1);
+  StandingFlag(40, 41, "Rally");
+  auto list = OpenList();
+  ASSERT_TRUE(list && list->IsOpened());
+  Tap(list->ItemAlliance);
+  auto row = list->ListView->GetItem(0).As<B::UiPopupBookmarkItem>();
+  ASSERT_TRUE(row && row->guildFlag());
+  TakeCalls();
+  ui->boxes.clear();
+  Tap(row->BtnDelete);
+  Settle();
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_FALSE(ui->boxes[0].yesNo);
+  EXPECT_EQ(ui->boxes[0].message, ToLocalize(B::UiPopupBookmark::kTextNoPermission));
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+// The flag's delete confirmed after its popup went and was opened again on
+// another cell: the flag the player confirmed is removed, and the popup now
+// showing the other cell stays.
+TEST_F(BookmarkTest, AFlagDeleteConfirmedLateRemovesTheFlagItWasAskedFor) {
+  GuildWithMasks(5);
+  StandingFlag(12, 345);
+  auto popup = OpenTwoTab(12, 345, "Front");
+  ASSERT_TRUE(popup && popup->IsOpened());
+  ui->boxes.clear();
+  Tap(popup->BtnDelete);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  Tap(popup->BtnClose);
+  StepFrames(25);
+  auto other = OpenTwoTab(1, 2, "Elsewhere");
+  ASSERT_TRUE(other && other->IsOpened());
+  TakeCalls();
+  ui->CloseLast(Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/guild_flag/remove"});
+  EXPECT_NE(bodies.back().find(R"("x_pos":12,"y_pos":345)"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(other->IsOpened());
+}
+
+// With the socket up: a row's tap jumps to its cell and closes the list; a
+// share goes to the chat, to everyone without a guild, else where the
+// player picks.
+class BookmarkSocketTest : public BookmarkTest {
+ protected:
+  void SetUp() override {
+    BookmarkTest::SetUp();
+    auto& store = Zov::Net::Socket::Store();
+    store.ProfileURL = [] { return std::string(); };
+    store.MakeChatParam = [](const std::string&) { return std::string("{}"); };
+    ASSERT_TRUE(socket.Connect());
+  }
+  void TearDown() override {
+    socket.Disconnect();
+    BookmarkTest::TearDown();
+  }
+  std::vector<std::string> Received(int32_t type, size_t expected) { return socket.Received(type, expected); }
+  static constexpr int32_t kShortCut = 1090;
+  static constexpr int32_t kChat = 1050;
+  ZovTest::LoopbackSocketSession socket{[this](double dt) { StepFrame(dt); }};
+};
+
+TEST_F(BookmarkSocketTest, ARowsTapJumpsToItsCellAndClosesTheList) {
+  Add(40, 41, "Ore belt", &B::UiPopupAddBookmark::ItemHostile);
+  auto list = OpenList();
+  ASSERT_TRUE(list && list->IsOpened());
+  auto row = list->ListView->GetItem(0).As<B::UiPopupBookmarkItem>();
+  ASSERT_TRUE(row && row->bookmark());
+  Tap(row);
+  EXPECT_EQ(Received(kShortCut, 1), std::vector<std::string>{R"({"type":1090,"location":[40,41],"entity_id":""})"});
+  EXPECT_FALSE(list->IsOpened());
+}
+
+TEST_F(BookmarkSocketTest, AShareGoesToEveryoneWithoutAGuildElseWhereThePlayerPicks) {
+  const std::string line = B::ShareLine(12, 345, 1);
+  const std::string sent = R"({"type":1050,"chat_type":%d,"message":")" + line +
+                           R"(","profile_image":"","param":"{}"})";
+  auto chatOf = [&](int type) {
+    std::string text = sent;
+    text.replace(text.find("%d"), 2, std::to_string(type));
+    return text;
+  };
+  auto popup = OpenAdd(12, 345, "x");
+  ASSERT_TRUE(popup);
+  ui->toasts.clear();
+  Tap(popup->BtnShare);
+  EXPECT_EQ(Received(kChat, 1), std::vector<std::string>{chatOf(0)});
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(B::UiPopupAddBookmark::kTextShared)});
+
+  Guild(1);
+  for (const bool toGuild : {false, true}) {
+    SCOPED_TRACE(toGuild ? "guild" : "everyone");
+    socket.server.ClearReceived();
+    popup = OpenAdd(12, 345, "x");
+    ASSERT_TRUE(popup);
+    Tap(popup->BtnShare);
+    StepFrames(25);
+    auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShare>();
+    ASSERT_TRUE(box && box->IsOpened());
+    EXPECT_EQ(box->labelDescription->text(), ToLocalize(B::UiPopupAddBookmark::kTextShareBox));
+    Tap(toGuild ? box->buttonShareGuild : box->buttonShareAll);
+    EXPECT_EQ(Received(kChat, 1), std::vector<std::string>{chatOf(toGuild ? 1000 : 0)});
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
+// A list row's share always asks where, sends the row's line to the chat
+// picked and says nothing more.
+TEST_F(BookmarkSocketTest, ARowsShareAsksWhereAndSendsItsLine) {
+  Add(40, 41, "Ore belt", &B::UiPopupAddBookmark::ItemHostile);
+  Guild(1);
+  auto list = OpenList();
+  ASSERT_TRUE(list && list->IsOpened());
+  auto row = list->ListView->GetItem(0).As<B::UiPopupBookmarkItem>();
+  ASSERT_TRUE(row);
+  ui->toasts.clear();
+  Tap(row->BtnShare);
+  StepFrames(25);
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShare>();
+  ASSERT_TRUE(box && box->IsOpened());
+  Tap(box->buttonShareGuild);
+  EXPECT_EQ(Received(kChat, 1), std::vector<std::string>{R"({"type":1050,"chat_type":1000,"message":")" +
+                                                         B::ShareLine(40, 41, 3) +
+                                                         R"(","profile_image":"","param":"{}"})"});
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{});
+}
+
+// A guild member without the right to set flags gets the simple popup.
+TEST_F(BookmarkTest, AGuildMemberWithoutTheFlagRightGetsTheSimplePopup) {
+  GuildWithMasks(1);
+  B::OpenAddBookmark(12, 345, "Front");
+  StepFrames(25);
+  EXPECT_FALSE(Top<B::UiPopupAddBookmarkAlliance>());
+  auto popup = Top<B::UiPopupAddBookmark>();
+  ASSERT_TRUE(popup && popup->IsOpened());
   EXPECT_EQ(popup->LabelCoordinates->text(), "X 12 : Y 345");
 }
 

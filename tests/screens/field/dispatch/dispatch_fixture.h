@@ -5,6 +5,8 @@
 // answered by path.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/time/timer.h"
 #include "core/util/text/string_format.h"
 #include "platform/engine/input.h"
@@ -114,6 +116,17 @@ class DepartSettingTest : public CommonWidgetsTest::CommonFixture {
     station->location = {x, y};
     Post({station});
   }
+  // The player's shield up, as its station buff brings it.
+  static void ShieldUp() {
+    ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":951,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])",
+                                                   true));
+    std::vector<P::StationBuff> shield(1);
+    shield[0].id = "shield";
+    shield[0].ability_key = 951;
+    shield[0].ability_value = 1;
+    shield[0].end_time = 4'000'000'000;
+    Post({std::make_shared<P::StationBuffs>(std::move(shield))});
+  }
   static void ActionPoints(int64_t points) {
     auto ap = std::make_shared<P::ActionPoint>();
     ap->action_point = points;
@@ -123,6 +136,15 @@ class DepartSettingTest : public CommonWidgetsTest::CommonFixture {
   Ref<UiDepartSetting> OpenPage() {
     auto page = Zov::UI_::OpenContent<UiDepartSetting>(std::string("Dispatch"));
     StepFrames(3);
+    return page;
+  }
+  // The page given its target by `setUp` (one of its set-up operations).
+  using TargetSetUp = std::function<void(const Ref<UiDepartSetting>&)>;
+  Ref<UiDepartSetting> OpenWith(const TargetSetUp& setUp) {
+    auto page = OpenPage();
+    if (!page) return page;
+    setUp(page);
+    StepFrames(2);
     return page;
   }
   // The page on a target known by its data, the formation filled by its mode.

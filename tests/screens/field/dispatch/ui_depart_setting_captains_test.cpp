@@ -195,6 +195,44 @@ TEST_F(DepartCaptainsTest, APresetNeverPutsACaptainThePlayerDoesNotOwnOnTheFleet
   }
 }
 
+// A preset's captain away with a fleet: a normal dispatch takes the free
+// second as its captain and says one was unusable before naming the preset;
+// a dark-zone dispatch takes both and names the preset only.
+TEST_F(DepartCaptainsTest, APresetsCaptainAwayGivesWayUnlessTheDispatchIsTheDarkZones) {
+  P::FleetPreset preset;
+  preset.preset_number = 0;
+  preset.fleet_name = "Raid";
+  preset.hero_ids = {"cal", "ben"};
+  preset.departure_ships["101"] = 2;
+  Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{preset}, 1)});
+  const std::string named = Zov::Text::Format(ToLocalize(UiDepartSetting::kTextPresetLoaded), "Raid");
+  struct Case {
+    const char* name;
+    TargetSetUp setUp;
+    std::string captain, sub;
+    std::vector<std::string> toasts;
+  };
+  const Case cases[] = {
+      {"normal", [](const Ref<UiDepartSetting>& p) {
+         p->SetTarget(Action::normal, "t-1", "Target", {4, 5}, EntityType::monster, 0);
+       }, "ben_1", "", {ToLocalize(UiDepartSetting::kTextPresetCaptainBusy), named}},
+      {"dark zone", [](const Ref<UiDepartSetting>& p) { p->SetDarkZoneBattle("acc-9", "Foe", 0); },
+       "cal_1", "ben_1", {named}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = OpenWith(c.setUp);
+    ASSERT_TRUE(page && page->IsOpened() && page->TogglegroupPreset);
+    ui->toasts.clear();
+    Tap(page->TogglegroupPreset->Toggles()[0]->button);
+    EXPECT_EQ(page->CaptainKey(), c.captain);
+    EXPECT_EQ(page->SubCaptainKey(), c.sub);
+    EXPECT_EQ(ui->toasts, c.toasts);
+    page->Close();
+    StepFrames(3);
+  }
+}
+
 // The optimal mode picks the best captains; its ships are the default fill
 // of the list, not the battle-type quota and grade bands of the optimised one.
 TEST_F(DepartCaptainsTest, TheOptimalModeFillsTheDefaultFormation) {
@@ -208,6 +246,30 @@ TEST_F(DepartCaptainsTest, TheOptimalModeFillsTheDefaultFormation) {
   for (const auto& [key, count] : page->ui_ship_list->dic_formation) counts.push_back(count);
   std::sort(counts.begin(), counts.end());
   EXPECT_EQ(counts, (std::vector<int32_t>{40, 60})) << ::testing::PrintToString(page->ui_ship_list->dic_formation);
+}
+
+// A sub-captain alone goes as the captain: the request lists it alone, the
+// page's captain becomes it with an empty sub-captain slot, and the player is told.
+TEST_F(DepartCaptainsTest, ALoneSubCaptainGoesAsTheCaptain) {
+  unanswered.insert("/api/user/account/battle/depart_team");
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->CaptainKey(), "");
+  auto picker = TapSlot(page, true);
+  ASSERT_TRUE(picker);
+  TapRow(picker, "ben");
+  Tap(picker->buttonSelect);
+  ASSERT_EQ(page->SubCaptainKey() + "|" + page->CaptainKey(), "ben_1|");
+  Formation(page, {{101, 3}});
+  TakeCalls();
+  ui->toasts.clear();
+  Tap(page->ButtonDepart->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_team"});
+  EXPECT_NE(LastBody().find(R"("hero_id":["ben_1"])"), std::string::npos) << LastBody();
+  EXPECT_EQ(page->CaptainKey(), "ben_1");
+  EXPECT_EQ(page->SubCaptainKey(), "");
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextLoneSubCaptain)});
 }
 
 }  // namespace

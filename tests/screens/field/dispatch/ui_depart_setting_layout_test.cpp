@@ -133,6 +133,40 @@ TEST_F(DepartLayoutTest, ATradeRunShowsItsOfferAndItsCostWithThePriceMark) {
   }
 }
 
+// Targets known by their data alone: their names and battle-limit keys.
+TEST_F(DepartLayoutTest, ADataOnlyTargetIsNamedAndKeyedByItsData) {
+  const std::string planet = ToLocalize(300001);
+  struct Case {
+    const char* name;
+    TargetSetUp setUp;
+    std::string shown, key;
+    Action action;
+  };
+  const Case cases[] = {
+      {"a free camp", [](const Ref<UiDepartSetting>& p) {
+         p->SetTarget(Action::normal, "c-1", "Camp", {3, 4}, EntityType::free_camp, 0);
+       }, "Camp", "FREE_CAMP", Action::normal},
+      {"an empty cell", [](const Ref<UiDepartSetting>& p) { p->SetTargetForFieldOccupation({12, 40}); },
+       "X 12 : Y 40", "FIELD_OCCUPATION", Action::occupation_emptyfield},
+      {"a trade without a guild tag", [](const Ref<UiDepartSetting>& p) {
+         p->SetTargetForOccupationPlanetTrade(Offer(0, ""));
+       }, planet, "OCCUPATION_PLANET", Action::trade},
+      {"a trade with a guild tag", [](const Ref<UiDepartSetting>& p) {
+         p->SetTargetForOccupationPlanetTrade(Offer(0, "ORE"));
+       }, "[ORE] " + planet, "OCCUPATION_PLANET", Action::trade},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = OpenWith(c.setUp);
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(page->target()->name, c.shown);
+    EXPECT_EQ(page->target()->battleLimitKey, c.key);
+    EXPECT_EQ(page->ActionType(), c.action);
+    page->Close();
+    StepFrames(3);
+  }
+}
+
 // The page is reused from one trade to the next: an offer whose trade row is
 // missing shows nothing of the reward, time and cost of the trade before it.
 TEST_F(DepartLayoutTest, ATradeWithoutItsRowShowsNothingOfTheLastTrade) {

@@ -8,6 +8,7 @@
 
 #include "platform/widgets/player_text.h"
 
+#include "data/tables/captain_tables.h"
 #include "platform/widgets/sprite.h"
 #include "screens/field/dispatch/ui_depart_setting_sort_select.h"
 
@@ -22,13 +23,16 @@ using UiResult = Zov::Scene::Ui::Result;
 class SortSelectTest : public DepartSettingTest {
  protected:
   // Presets numbered from 0, with their names and ships.
-  static void Presets(const std::vector<std::pair<std::string, std::map<std::string, int32_t>>>& saved) {
+  // `captains[i]`, when given, lists preset i's captains by list key.
+  static void Presets(const std::vector<std::pair<std::string, std::map<std::string, int32_t>>>& saved,
+                      const std::vector<std::vector<std::string>>& captains = {}) {
     std::vector<P::FleetPreset> list;
     for (size_t i = 0; i < saved.size(); ++i) {
       P::FleetPreset preset;
       preset.preset_number = static_cast<int32_t>(i);
       preset.fleet_name = saved[i].first;
       for (const auto& [key, count] : saved[i].second) preset.departure_ships[key] = count;
+      if (i < captains.size()) preset.hero_ids = captains[i];
       list.push_back(preset);
     }
     Post({std::make_shared<P::FleetPresetList>(std::move(list), static_cast<int32_t>(saved.size()))});
@@ -151,8 +155,21 @@ TEST_F(SortSelectTest, APresetsTypedNameIsShownAsTextNotMarkup) {
 }
 
 TEST_F(SortSelectTest, APresetThatCannotGoAsSavedIsRefusedOrAskedAbout) {
+  // Two captains: ann at home, cal away with a fleet.
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"ann","USE":1},{"KEY":"cal","USE":1}])", false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"ann_1","LIST_KEY":"ann","STAR":1},{"KEY":"cal_1","LIST_KEY":"cal","STAR":1}])", false));
+  std::vector<P::hero> heroes(2);
+  heroes[0].hero_id = "ann_1";
+  heroes[0].hero_name = "ann";
+  heroes[1].hero_id = "cal_1";
+  heroes[1].hero_name = "cal";
+  heroes[1].flags = static_cast<int32_t>(P::hero::HeroFlags::depart);
+  Post({std::make_shared<P::Heroes>(heroes)});
   // The hangar holds 40 of each type.
-  Presets({{"Raid", {{"101", 10}}}, {"Armada", {{"101", 41}}}, {"Ghost", {{"777", 1}}}});
+  Presets({{"Raid", {{"101", 10}}}, {"Armada", {{"101", 41}}}, {"Ghost", {{"777", 1}}}, {"Escort", {{"101", 1}}},
+           {"Patrol", {{"101", 1}}}},
+          {{"ann"}, {}, {}, {"ann", "cal"}, {}});
   struct Case {
     const char* name;
     int preset;             // 0 to 6
@@ -164,6 +181,8 @@ TEST_F(SortSelectTest, APresetThatCannotGoAsSavedIsRefusedOrAskedAbout) {
       {"more ships than anchored, Yes", 1, UiResult::Yes, true},
       {"more ships than anchored, No", 1, UiResult::No, false},
       {"a type the player has none of, Yes", 2, UiResult::Yes, true},
+      {"a captain away with a fleet, No", 3, UiResult::No, false},
+      {"a captain away with a fleet, Yes", 3, UiResult::Yes, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +202,7 @@ TEST_F(SortSelectTest, APresetThatCannotGoAsSavedIsRefusedOrAskedAbout) {
     const auto mode = static_cast<SortType>(static_cast<int>(SortType::Preset1) + c.preset);
     EXPECT_EQ(reported, c.reported ? std::vector<SortType>{mode} : std::vector<SortType>{});
     if (c.reported) {
-      const auto names = std::vector<std::string>{"Raid", "Armada", "Ghost"};
+      const auto names = std::vector<std::string>{"Raid", "Armada", "Ghost", "Escort"};
       EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(
                                 ToLocalize(UiPopupDepartSettingSortSelect::kTextPresetChosen),
                                 names[static_cast<size_t>(c.preset)])});
@@ -202,6 +221,8 @@ TEST_F(SortSelectTest, APresetThatCannotGoAsSavedIsRefusedOrAskedAbout) {
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_TRUE(reported.empty());
   EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiPopupDepartSettingSortSelect::kTextNoPreset)});
+  T::Manager::hero_list.dicData.Clear();
+  T::Manager::hero_base.dicData.Clear();
 }
 
 }  // namespace

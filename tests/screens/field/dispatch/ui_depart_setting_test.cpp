@@ -16,6 +16,8 @@
 #include "data/store/categories/module.h"
 #include "data/tables/enemy_tables.h"
 #include "field/structures/structures.h"
+#include "ui/content/module/mother_tower/ui_captain_select.h"
+#include "screens/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_gray_scaler.h"
@@ -155,15 +157,62 @@ TEST_F(DepartSettingTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
   EXPECT_FALSE(full->IsOpened());
 }
 
+// The caller's ship limit counts only when it is above 0 and below the
+// fleet's (100 here).
+TEST_F(DepartSettingTest, TheCallersShipLimitCountsOnlyBelowTheFleets) {
+  for (const auto& [limit, expected] : std::vector<std::pair<int32_t, int32_t>>{
+           {50, 50}, {0, 100}, {-3, 100}, {100, 100}, {150, 100}}) {
+    SCOPED_TRACE(limit);
+    auto page = OpenOn(Action::normal, EntityType::monster, {4, 5}, limit);
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(page->MaxShipCount(), expected);
+    EXPECT_EQ(page->ui_ship_list->LimitTotal, expected);
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+// Another player's station under its shield cannot be attacked: the page
+// says so and closes; the same station without a shield is set up.
+TEST_F(DepartSettingTest, AProtectedStationIsRefusedWithItsToastAndThePageCloses) {
+  const int64_t now = 1'000'000;
+  for (const bool shielded : {true, false}) {
+    SCOPED_TRACE(shielded ? "shielded" : "open");
+    auto station = std::make_shared<P::station_MapEntity>();
+    station->id = "st-2";
+    station->type = "station";
+    station->location = {8, 9};
+    station->server_id = 1;
+    station->shield_term = std::make_shared<P::Term>();
+    station->shield_term->start_time = now - 10;
+    station->shield_term->end_time = shielded ? now + 600 : now - 5;
+    auto field = Engine::SceneObject::Create("station")->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+    field->SetEntity(station, true);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    ui->toasts.clear();
+    page->SetTarget(field);
+    StepFrames(2);
+    EXPECT_EQ(ui->toasts, shielded ? std::vector<std::string>{ToLocalize(UiDepartSetting::kTextProtected)}
+                                   : std::vector<std::string>{});
+    EXPECT_EQ(page->IsOpened(), !shielded);
+    if (page->IsOpened()) page->Close();
+    StepFrames(2);
+  }
+}
+
 TEST_F(DepartSettingTest, TwoQuickPressesSendOneRequest) {
+  // The first dispatch is still on its way when the button is pressed again.
+  unanswered.insert("/api/user/account/battle/depart_team");
   auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
   ASSERT_TRUE(page);
   Formation(page, {{101, 3}});
   TakeCalls();
-  page->OnClickDepart();
-  page->OnClickDepart();
+  Tap(page->ButtonDepart->button);
+  Tap(page->ButtonDepart->button);
   Settle();
-  EXPECT_EQ(TakeCalls().size(), 1u);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_team"});
+  EXPECT_TRUE(page->IsOpened());
 }
 
 TEST_F(DepartSettingTest, APresetIsAppliedByItsButtonAndSavedWithTheFormation) {
@@ -285,15 +334,7 @@ TEST_F(DepartSettingTest, APresetBonusPastTheIntsRangeOffersEveryPresetOrNone) {
 
 TEST_F(DepartSettingTest, TheYesNoChainAsksInItsOrderAndNoKeepsThePage) {
   using Zov::Scene::Ui::Result;
-  // The player's shield is up.
-  ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":951,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])",
-                                                 true));
-  std::vector<P::StationBuff> shield(1);
-  shield[0].id = "shield";
-  shield[0].ability_key = 951;
-  shield[0].ability_value = 1;
-  shield[0].end_time = 4'000'000'000;
-  Post({std::make_shared<P::StationBuffs>(std::move(shield))});
+  ShieldUp();
   struct Case {
     const char* name;
     Action action;
@@ -776,6 +817,147 @@ TEST_F(DepartSettingTest, TheDarkZoneIsConfirmedWithItsOwnCallsEvenWithEverySlot
     EXPECT_FALSE(page->IsOpened());
     StepFrames(2);
   }
+}
+
+// ---- answers that come after the page has moved on ----
+
+class DepartLateAnswersTest : public DepartSettingTest {
+ protected:
+  // Answers the last request sent to `path`, which the test held open.
+  void AnswerHeld(const std::string& path, const std::string& body = R"({"status":0})") {
+    const auto& started = http->Requests();
+    for (size_t i = started.size(); i-- > 0;) {
+      if (started[i].open && started[i].request.url.find(path) != std::string::npos) {
+        http->Respond(i, ZovTest::FakeHttpClient::Ok(body));
+        Settle();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no open request to " << path;
+  }
+  static constexpr const char* kRefresh = "/api/user/account/refresh/flag";
+  static constexpr const char* kDepart = "/api/user/account/battle/depart_team";
+};
+
+// The player sent the fleet before the page's own refresh had answered: the
+// dispatch stopped the page following the hangar, and the late refresh does
+// not start it again, so the ships the dispatch itself takes neither rebuild
+// the rows nor tell the player that the ships changed.
+TEST_F(DepartLateAnswersTest, ARefreshAnsweredAfterTheDispatchFollowsNothing) {
+  unanswered = {kRefresh, kDepart};
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page && page->IsOpened());
+  Formation(page, {{101, 3}});
+  Tap(page->ButtonDepart->button);
+  Settle();
+  ASSERT_TRUE(page->IsOpened()) << "the dispatch is on its way";
+  AnswerHeld(kRefresh,
+             R"({"status":0,"refresh_flag":8,"refresh_info":{"ships":[{"ship_id":101,"anchor":37},{"ship_id":102,"anchor":40}]}})");
+  ui->toasts.clear();
+  Ships({{101, 30}, {102, 40}});
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{});
+  EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 3}}));
+  // The dispatch's own answer still closes the page.
+  AnswerHeld(kDepart);
+  EXPECT_FALSE(page->IsOpened());
+}
+
+// A question of the dispatch belongs to the opening that asked it: answered
+// after the page was closed and opened again on another target, Yes sends
+// nothing for the new target.
+TEST_F(DepartLateAnswersTest, AQuestionAnsweredOnALaterOpeningSendsNothing) {
+  using Zov::Scene::Ui::Result;
+  ShieldUp();
+  auto page = OpenOn(Action::normal, EntityType::station, {4, 5});
+  ASSERT_TRUE(page && page->IsOpened());
+  Formation(page, {{101, 3}});
+  ui->boxes.clear();
+  Tap(page->ButtonDepart->button);
+  ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiDepartSetting::kTextShield)});
+  page->Close();
+  StepFrames(2);
+  auto again = OpenOn(Action::defence_join, EntityType::station, {9, 9});
+  ASSERT_TRUE(again && again->IsOpened());
+  Formation(again, {{102, 2}});
+  TakeCalls();
+  ui->Close(0, Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
+  EXPECT_TRUE(again->IsOpened());
+}
+
+// What the server did for the player is told even when the page went before
+// its answer: the dark-zone defence fleet set and the preset saved.
+TEST_F(DepartLateAnswersTest, TheFleetSetAndThePresetSavedAreToldAfterThePageWent) {
+  const std::string fleetSet = "/api/user/period_event/dark_zone/defence_fleet/set";
+  const std::string presetSave = "/api/commander/set_fleet_preset";
+  unanswered = {fleetSet, presetSave};
+  struct Case {
+    const char* name;
+    std::string path;
+    std::function<void(const Ref<UiDepartSetting>&)> send;
+    int32_t toast;
+  };
+  const Case cases[] = {
+      {"defence fleet", fleetSet,
+       [this](const Ref<UiDepartSetting>& page) {
+         page->SetDarkZoneFleet(0);
+         StepFrames(2);
+         Formation(page, {{101, 3}});
+         Tap(page->ButtonConfirm->button);
+       },
+       UiDepartSetting::kTextDarkZoneDefenceSet},
+      {"preset", presetSave,
+       [this](const Ref<UiDepartSetting>& page) {
+         page->SetTarget(Action::normal, "t-1", "Target", {4, 5}, EntityType::monster, 0);
+         StepFrames(2);
+         Tap(page->TogglegroupPreset->Toggles()[0]->button);
+         Tap(page->ButtonFleetSave->button);
+       },
+       UiDepartSetting::kTextPresetSaved},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    TakeCalls();
+    c.send(page);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    page->Close();
+    StepFrames(2);
+    ui->toasts.clear();
+    AnswerHeld(c.path);
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(c.toast)});
+  }
+}
+
+// A set-up on a target without a type (the dark zone's) leaves no trigger
+// key of the target before it: putting the page to sleep reports none.
+TEST_F(DepartLateAnswersTest, ASetUpWithoutATypeKeepsNoTriggerOfTheTargetBefore) {
+  std::vector<std::string> facts;
+  const auto kept = Zov::Data::StateSeamsOf().ReportTriggerActivated;
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = [&facts](const std::string& target, bool on) {
+    facts.push_back(target + "=" + (on ? "1" : "0"));
+  };
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page && page->IsOpened());
+  // The captain picker over the page puts it to sleep; cancelling it wakes the page.
+  auto sleepAndWake = [&] {
+    facts.clear();
+    Tap(page->captainSlot);
+    auto picker = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Module::MotherTower::UiCaptainSelect>();
+    EXPECT_TRUE(picker);
+    if (picker) Tap(picker->buttonCancel);
+    return facts;
+  };
+  EXPECT_EQ(sleepAndWake(), (std::vector<std::string>{"DepartSetting:monster=0", "DepartSetting:monster=1"}));
+  page->SetDarkZoneFleet(0);
+  StepFrames(2);
+  ASSERT_TRUE(page->IsOpened());
+  const auto dark = sleepAndWake();
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = kept;
+  for (const auto& fact : dark) EXPECT_EQ(fact.rfind("DepartSetting:", 0), std::string::npos) << fact;
 }
 
 }  // namespace

@@ -116,6 +116,32 @@ TEST_F(FrameShipListTest, ThePlusButtonCountsUpToTheLimitAndNoFurther) {
   EXPECT_EQ(frame->TotalCount(), 3);
 }
 
+// The frame keeps the widget's rule once the limit has fallen below the
+// ships chosen: a rise is refused without taking the row below what it held,
+// and a decrease is always taken, so the rows show what the formation holds.
+TEST_F(FrameShipListTest, BelowALoweredLimitARiseKeepsTheRowAndADecreaseIsTaken) {
+  frame->Initialize({{1, 10}, {2, 10}}, 10);
+  StepFrames(2);
+  frame->SetFormation({{1, 4}, {2, 6}});
+  StepFrames(1);
+  frame->SetLimit(5);
+  auto rowOf = [this](int32_t key) {
+    for (const auto& row : Rows()) {
+      if (row->ShipKey() == key) return row;
+    }
+    return Ref<UiDepartSettingItem>();
+  };
+  ASSERT_TRUE(rowOf(1) && rowOf(2));
+  Tap(rowOf(2)->slider->ButtonPlus());
+  EXPECT_EQ(frame->DicFormation(), (Formation{{1, 4}, {2, 6}})) << "a rise over the limit is refused";
+  EXPECT_EQ(Shown(), frame->DicFormation());
+  totals.clear();
+  Tap(rowOf(1)->slider->ButtonMinus());
+  EXPECT_EQ(frame->DicFormation(), (Formation{{1, 3}, {2, 6}}));
+  EXPECT_EQ(Shown(), frame->DicFormation());
+  EXPECT_EQ(totals, std::vector<int32_t>{9});
+}
+
 TEST_F(FrameShipListTest, SortsByTheirColumnThenKind) {
   frame->Initialize({{1, 1}, {2, 1}, {3, 1}, {4, 1}}, 10);
   const struct {

@@ -190,5 +190,27 @@ TEST_F(DepartPowerUpTest, TheShortcutButtonsAndTheCloseButtonOnlyLeave) {
   }
 }
 
+// The hint's departure belongs to the opening of the page that showed it: a
+// page closed under it and opened again on another target sends nothing when
+// the player departs from the hint.
+TEST_F(DepartPowerUpTest, DepartingFromTheHintAfterThePageOpenedAgainSendsNothing) {
+  auto page = DepartAgainst("pirates-5");
+  ASSERT_TRUE(page);
+  Settle();
+  ASSERT_TRUE(HintOpen());
+  page->Close();
+  StepFrames(3);
+  auto again = OpenOn(Action::normal, EntityType::station, {9, 9});
+  ASSERT_TRUE(again && again->IsOpened());
+  Formation(again, {{102, 2}});
+  ASSERT_TRUE(HintOpen());
+  TakeCalls();
+  Tap(Hint()->buttonDepart->button);
+  Settle();
+  EXPECT_FALSE(HintOpen());
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
+  EXPECT_TRUE(again->IsOpened());
+}
+
 }  // namespace
 }  // namespace DispatchTest

@@ -94,6 +94,38 @@ TEST_F(ShipListSettingTest, TheOptimisedFormationFillsTheQuotaThenTheGradeBands)
   }
 }
 
+// Without a limit (0) the player's edits are not held, while the formations
+// the widget makes itself place no ship; a preset number without a preset
+// gives the default formation.
+TEST_F(ShipListSettingTest, WithoutALimitEditsAreFreeAndMadeFormationsEmpty) {
+  Offer({{2, 10}, {3, 10}}, 0);
+  auto rowOf = [this](int32_t key) {
+    for (const auto& row : list->Rows()) {
+      if (row->ShipKey() == key) return row;
+    }
+    return Ref<Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingItem>();
+  };
+  for (int i = 0; i < 3; ++i) Tap(rowOf(2)->slider->ButtonPlus());
+  Tap(rowOf(3)->slider->ButtonPlus());
+  EXPECT_EQ(list->dic_formation, (Formation{{2, 3}, {3, 1}}));
+  using Zov::Scene::Ui::Content::Field::Depart::SortType;
+  const std::pair<const char*, std::function<void()>> made[] = {
+      {"default", [this] { list->MakeDefaultFormation(); }},
+      {"harvest", [this] { list->MakeHarvestFormation(1000, nullptr, nullptr); }},
+      {"preset", [this] { list->MakePresetFormation(SortType::Preset1); }},
+  };
+  for (const auto& [name, make] : made) {
+    SCOPED_TRACE(name);
+    list->SetFormation({{2, 3}});
+    make();
+    EXPECT_EQ(list->TotalCount(), 0);
+  }
+  // With a limit, no preset of that number: the list's order up to the limit.
+  list->SetLimit(12);
+  list->MakePresetFormation(SortType::Preset3);
+  EXPECT_EQ(list->TotalCount(), 12);
+}
+
 // A limit lowered below the ships chosen (a buff or a captain changed):
 // lowering a row is taken as it is, raising one is refused, and no row ever
 // shows another count than the formation it sends.

@@ -13,8 +13,7 @@
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
-#include "support/loopback_socket_server.h"
-#include "support/socket_login.h"
+#include "support/loopback_socket_session.h"
 #include "screens/field/fleets/ui_fleet.h"
 #include "screens/field/fleets/ui_fleet_slot.h"
 #include "ui/kit/element_button.h"
@@ -37,14 +36,13 @@ class FleetBodyTapTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"4"}])", false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kFleetBodyNow));
     UiFleetSlot::IsFoldedState() = false;
-    ASSERT_TRUE(ZovTest::LogInToLoopbackSocket(server, [this] { StepFrame(0.02); }, false));
+    ASSERT_TRUE(socket.Connect());
   }
   void TearDown() override {
-    Zov::Net::Socket::Manager::Disconnect();
+    socket.Disconnect();
     T::Manager::game_config.dicData.Clear();
     CommonFixture::TearDown();
   }
-  bool Pump(const std::function<bool()>& done) { return ZovTest::PumpUntil([this] { StepFrame(0.02); }, done); }
   static P::FleetInfo Fleet(const std::string& id, Command command) {
     P::FleetInfo f;
     f.fleet_id = id;
@@ -57,18 +55,8 @@ class FleetBodyTapTest : public CommonWidgetsTest::CommonFixture {
     return f;
   }
   // The shortcut requests the server has received, as their JSON texts.
-  std::vector<std::string> ShortCuts(size_t expected) {
-    std::vector<std::string> out;
-    Pump([&] {
-      out.clear();
-      for (const auto& frame : server.Received()) {
-        if (frame.id == 1090 && frame.decoded) out.push_back(frame.json);
-      }
-      return out.size() >= expected;
-    });
-    return out;
-  }
-  ZovTest::LoopbackSocketServer server;
+  std::vector<std::string> ShortCuts(size_t expected) { return socket.Received(1090, expected); }
+  ZovTest::LoopbackSocketSession socket{[this](double dt) { StepFrame(dt); }};
 };
 
 TEST_F(FleetBodyTapTest, AStayingFleetSendsItsCellAndAMovingOneOnlyItsId) {

@@ -22,7 +22,13 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/common_targets.h"
+#include "data/store/categories/common.h"
+#include "data/tables/game_config_table.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "screens/field/bookmark/ui_popup_bookmark.h"
@@ -145,8 +151,6 @@ TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
 // it hides with the other buttons outside the home sector.
 TEST_F(FieldMainButtonsTest, TheHomeNavigationFollowsTheHomeSectorAndNeedsTheFieldCamera) {
   MMain::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
-  int moves = 0;
-  MMain::HomeNavigationSeams().moveToStation = [&moves] { ++moves; };
   auto nav = OpenFrame<MMain::UiHomeNavigation>();
   ASSERT_TRUE(nav);
   EXPECT_TRUE(nav->widgetRoot->sceneObject()->activeSelf());
@@ -156,6 +160,60 @@ TEST_F(FieldMainButtonsTest, TheHomeNavigationFollowsTheHomeSectorAndNeedsTheFie
   View(4);
   StepFrames(1);
   EXPECT_FALSE(nav->widgetRoot->sceneObject()->activeSelf());
+}
+
+// With the field camera: the navigation shows while the station lies off the
+// screen, its arrow turned towards the station and the distance in the
+// game's units, written again only when it moved by more than 0.01; it hides
+// once the station is on the screen, also exactly at its edge; the home
+// button takes the camera home.
+TEST_F(FieldMainButtonsTest, TheHomeNavigationPointsAtTheStationOffTheScreenAndGoesHome) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"BASE_DISTANCE_PER_CELL","VALUE":"1.5"}])", false));
+  auto object = Engine::SceneObject::Create("FieldCamera");
+  object->transform()->localEulerAngles(Engine::Vector3(55.0f, 0.0f, 0.0f));
+  auto engineCamera = object->AddComponent<Engine::Camera>();
+  engineCamera->fieldOfView = 30.0f;
+  engineCamera->farClipPlane = 5000.0f;
+  auto camera = object->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+  StepFrame();
+  MMain::HomeNavigationSeams().fieldCamera = [camera] { return camera; };
+  int moves = 0;
+  MMain::HomeNavigationSeams().moveToStation = [&moves] { ++moves; };
+  auto station = std::make_shared<P::Station>();
+  station->location = {100, 100};
+  Post({station});
+  const Engine::Vector3 home = Zov::Data::Manager::Common::Station()->Position().WorldPosition;
+  const float grid = static_cast<float>(Zov::FieldPosition::GridSize());
+  ASSERT_GT(grid, 0.0f);
+
+  // The camera looks 40 cells east of the station: the station is off to the left.
+  camera->MoveToTarget(home + Engine::Vector3(40.0f * grid, 0, 0));
+  auto nav = OpenFrame<MMain::UiHomeNavigation>();
+  ASSERT_TRUE(nav);
+  StepFrames(2);
+  ASSERT_TRUE(nav->widgetRootNavigation->sceneObject()->activeSelf());
+  EXPECT_EQ(nav->labelDistance->text(), "60.00");  // 40 cells x 1.5
+  EXPECT_NEAR(nav->transformArrow->localEulerAngles().z, 90.0f, 1.0f) << "turned from up to the left";
+  // A move of less than 0.01 leaves the label as it was written.
+  camera->MoveToTarget(home + Engine::Vector3(40.0f * grid + 0.005f * grid, 0, 0));
+  StepFrames(2);
+  EXPECT_EQ(nav->labelDistance->text(), "60.00");
+  EXPECT_FLOAT_EQ(nav->OldDistance(), 60.0f);
+  camera->MoveToTarget(home + Engine::Vector3(20.0f * grid, 0, 0));
+  StepFrames(2);
+  EXPECT_EQ(nav->labelDistance->text(), "30.00");
+
+  Tap(nav->buttonHome);
+  EXPECT_EQ(moves, 1);
+
+  // The station on the screen: the navigation hides.
+  camera->MoveToTarget(home);
+  StepFrames(2);
+  EXPECT_FALSE(nav->widgetRootNavigation->sceneObject()->activeSelf());
+  MMain::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
+  MMain::HomeNavigationSeams().moveToStation = [] {};
+  Zov::Table::Manager::game_config.dicData.Clear();
+  Engine::ObjectOps::Destroy(object);
 }
 
 // The bottom frame's return button shows only while another sector is viewed

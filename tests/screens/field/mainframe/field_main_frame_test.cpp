@@ -2,8 +2,9 @@
 // posts HideFieldCommand then ShowFieldCommand, and the frame selects the
 // object (whose command ring then takes taps through the 3D UI camera) or
 // opens the empty-cell command, refuses map areas that are not open, closes
-// everything on the next ground tap, dims another sector, and queues the
-// first-kill popup once.
+// everything on the next ground tap, dims another sector, queues the
+// first-kill popup once, announces the planet area under the camera and
+// hands a turret's attack to the turret and the council.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,9 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
+#include "field/hud/ui_field_object_text_effect.h"
+#include "field/objects/field_object_manager.h"
+#include "data/records/socket/notice_messages.h"
 #include "field/structures/station.h"
 #include "field/structures/structures.h"
 #include "field/world/cull_entities.h"
@@ -50,7 +54,9 @@ constexpr int32_t kClosedArea = 3;
 
 class FieldMainFrameTest : public StructuresFixture {
  protected:
-  std::vector<std::string> ExtraFrames() const override { return {"UiFieldMainFrame"}; }
+  std::vector<std::string> ExtraFrames() const override {
+    return {"UiFieldMainFrame", "UiFieldTextEffectRoot", "UiFieldObjectTextEffect", "UiFieldObjectDamageText"};
+  }
   void SetUp() override {
     StructuresFixture::SetUp();
     Zov::Data::StateSeamsOf().MyServerId = [] { return int64_t{1}; };
@@ -289,6 +295,106 @@ TEST_F(FieldMainFrameTest, AFirstKillWaitingWhenTheFrameOpensIsQueuedOnce) {
   frame->OnRecvMonsterFirstKill(kill);
   EXPECT_EQ(FirstKills(), 1) << "announced once";
   Zov::Table::Manager::enemy_group.dicData.Clear();
+}
+
+// The planet area under the camera is announced once on entry: a closed
+// area, a guild's (by its tag), an open one; an area without a planet
+// and a place in no area are not, and a return to the area last announced
+// says nothing again; an area of id 0 entered first is not announced.
+TEST_F(FieldMainFrameTest, ThePlanetAreaUnderTheCameraIsAnnouncedOnceOnEntry) {
+  Sector::Manager::RefreshZoneArea(1, 0, {{0, 1}}, false, 0, "P0");
+  Sector::Manager::RefreshZoneArea(1, 7, {{2, 0}}, false, 0, "P7");
+  Sector::Manager::RefreshZoneArea(1, 8, {{3, 0}}, false, 0, "P8");
+  Sector::Manager::RefreshZoneArea(1, 9, {{4, 0}}, true, 0, "P9");
+  // A planet area whose planet is not known.
+  Zov::Scene::Field::Zone::Renderer::AddCarrier(std::make_shared<Zov::Scene::Field::Zone::PlanetArea::Carrier>(
+      Cell(5 * zone, 0), 5, 0, true, ""));
+  Zov::Data::Manager::GetTargetData<T::TargetSectorAchievementAreaHistoryList>()->AreaHistoryList[1]->OpenAreaIds = {
+      kOpenArea, 9};
+  P::ZoneAreaInfo guild;
+  guild.area_id = 8;
+  guild.planet_key = "P8";
+  guild.guild_short_name = "AB";
+  Zov::Data::Manager::GetTargetData<T::OnZoneAreaInfos>()->Infos[1] =
+      std::make_shared<T::OnZoneAreaInfos::AreaList>(T::OnZoneAreaInfos::AreaList{guild});
+  auto lookAt = [&](int32_t zx, int32_t zy, int32_t dx = 1) {
+    ui->toasts.clear();
+    Sector::Manager::CurrentLookAtFieldPosition(Cell(zx * zone + dx, zy * zone + 1));
+    StepFrames(1);
+    return ui->toasts;
+  };
+  using Toasts = std::vector<std::string>;
+  EXPECT_EQ(lookAt(0, 1), Toasts{}) << "area 0 first: the remembered id starts at 0";
+  EXPECT_EQ(lookAt(2, 0), Toasts{ToLocalize(MainFrame::kTextAreaClosed)});
+  EXPECT_EQ(lookAt(2, 0, 2), Toasts{}) << "moving inside the area";
+  EXPECT_EQ(lookAt(9, 9), Toasts{}) << "no planet area here";
+  EXPECT_EQ(lookAt(2, 0), Toasts{}) << "back into the area last announced";
+  EXPECT_EQ(lookAt(3, 0), Toasts{Zov::Text::Format(ToLocalize(MainFrame::kTextAreaOfGuild), "AB")});
+  EXPECT_EQ(lookAt(4, 0), Toasts{ToLocalize(MainFrame::kTextAreaOpen)});
+  EXPECT_EQ(lookAt(0, 0), Toasts{}) << "a zone of no planet area: the remembered area stays";
+  EXPECT_EQ(lookAt(4, 0), Toasts{});
+  EXPECT_EQ(lookAt(5, 0), Toasts{}) << "a planet area without its planet";
+  EXPECT_EQ(lookAt(4, 0), Toasts{ToLocalize(MainFrame::kTextAreaOpen)});
+}
+
+// A turret's attack on the council reaches both objects loaded on the map:
+// the turret fires and the council shows the damage; a notice about objects
+// not loaded here changes nothing.
+TEST_F(FieldMainFrameTest, ACouncilTurretAttackReachesTheTurretAndTheCouncil) {
+  auto textRoot = Zov::UI_::OpenRoot3dContentRoot()
+                      ->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldHudRoot>(false)
+                      ->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldTextEffectRoot>(false);
+  ASSERT_TRUE(textRoot);
+  Zov::UI_::FieldTextEffectRoot(textRoot);
+  auto& pool = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = pool;
+  std::vector<Ref<Engine::SceneObject>> made;
+  pool = [&made](const std::string&, const std::string& name) -> std::optional<Object::FieldObjectSeams::Taken> {
+    auto object = Engine::SceneObject::Create(name);
+    if (name == "council_turret") object->AddComponent<Object::CouncilTurret>();
+    if (name == "center_council") object->AddComponent<Object::CenterCouncil>();
+    made.push_back(object);
+    Object::FieldObjectSeams::Taken take;
+    take.object = object;
+    take.instantiated = true;
+    return take;
+  };
+  Object::Manager::OnEnter();
+  auto turretEntity = Entity<P::council_turret_MapEntity>("council_turret", "ct-1", 1, 610, 590);
+  auto councilEntity = Entity<P::center_council_MapEntity>("center_council", "cc-1", 1, 600, 600);
+  Object::Manager::LoadFieldObject(turretEntity);
+  Object::Manager::LoadFieldObject(councilEntity);
+  auto turret = Object::Manager::Find("ct-1").As<Object::CouncilTurret>();
+  auto council = Object::Manager::Find("cc-1").As<Object::CenterCouncil>();
+  ASSERT_TRUE(turret && council);
+  auto damageTexts = [&] {
+    std::vector<std::string> texts;
+    for (auto& text : textRoot->GetComponentsInChildren<Hud::UiFieldObjectDamageText>(true)) {
+      if (text->IsOpened()) texts.push_back(text->labelText->text());
+    }
+    return texts;
+  };
+  auto attack = [](const std::shared_ptr<P::MapEntity>& council, const std::shared_ptr<P::MapEntity>& turret) {
+    auto notice = std::make_shared<Zov::Net::Socket::Protocol::ATTACK_COUNCIL_TURRET_NOTIFY>();
+    notice->center_council = council;
+    notice->council_turret = turret;
+    notice->kill_count = 7;
+    Zov::Data::Manager::UpdateSourceData({notice});
+  };
+  attack(councilEntity, turretEntity);
+  StepFrames(1);
+  EXPECT_EQ(turret->RecvFireCount(), 1);
+  EXPECT_EQ(damageTexts(), std::vector<std::string>{"-7"});
+
+  attack(Entity<P::center_council_MapEntity>("center_council", "cc-9", 1, 600, 600),
+         Entity<P::council_turret_MapEntity>("council_turret", "ct-9", 1, 610, 590));
+  StepFrames(1);
+  EXPECT_EQ(turret->RecvFireCount(), 1);
+  EXPECT_EQ(damageTexts().size(), 1u);
+  Object::Manager::OnLeave();
+  pool = saved;
+  Zov::UI_::FieldTextEffectRoot({});
+  for (auto& object : made) Engine::DestroyImmediate(object);
 }
 
 }  // namespace
