@@ -13,6 +13,7 @@ void CenterCouncil::OnRecvDamaged(int32_t damage) {
 }
 
 void CouncilTurret::OnRecvFire() {
+  ++_recvFireCount;
   if (_controller) _controller->OnRecvAttack();
 }
 

@@ -299,6 +299,9 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   // The server says this turret fired: its model's controller fires (a
   // model without one shows nothing).
   void OnRecvFire();
+  // How many fire reports reached this turret (a model without a controller
+  // shows none of them).
+  int32_t RecvFireCount() const { return _recvFireCount; }
   Engine::Ref<class CouncilTurretController> Controller() const { return _controller; }
   bool IsShieldShown() const { return _shieldShown; }
   // The countdown of the conquest's term.
@@ -319,6 +322,7 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   void OnClickView();
   Vantel::Utility::ITimerPtr _remain_timer;
   Engine::Ref<class CouncilTurretController> _controller;
+  int32_t _recvFireCount = 0;
   Engine::Ref<Engine::Transform> _fxShield;
   PooledEffect _pooledShieldEffect;
   bool _shieldShown = false;
