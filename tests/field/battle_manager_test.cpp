@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/pool/object_pool.h"
 #include "data/records/path_records.h"
 #include "data/records/socket/notice_messages.h"
@@ -18,6 +20,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "field_fixture.h"
+#include "pooled_effects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
@@ -65,12 +68,18 @@ class BattleManagerTest : public ZovTest::FieldFixture {
   void TearDown() override {
     BattleMgr::OnLeaveGameModeField();
     Zov::Table::Manager::game_config.dicData.Clear();
+    handed_.clear();
+    effectPools_.clear();
     FieldFixture::TearDown();
   }
   Engine::Ref<Object::FieldObject> Loaded(const std::shared_ptr<P::MapEntity>& e) {
     Object::Manager::AddFieldObjects({e}, false);
     return Object::Manager::Find(e->id).As<Object::FieldObject>();
   }
+  // The effects played by name, with the handles they were handed out as.
+  std::vector<std::string> played_;
+  ZovTest::PooledEffectPools effectPools_;
+  std::vector<std::pair<std::string, std::shared_ptr<Zov::Scene::Display::PooledEffect>>> handed_;
 };
 
 TEST_F(BattleManagerTest, RecordsOfOneDefenderFormOneBattleAndItsDamageShowsOncePerInterval) {
@@ -272,6 +281,58 @@ TEST_F(BattleManagerTest, ASkillShowsItsHealAtOnceAndItsAttackAfterTheEffectsDel
   Notify(false, {record});
   RunFor(1.0);
   EXPECT_EQ(defender->ShownTexts().size(), 1u);
+  Zov::Table::Manager::skill_hero_trigger.dicData.Clear();
+}
+
+// Each effect of a skill plays where its kind says: the user's effects on
+// the user, an attack's target effect on the target after its delay, and a
+// buff's target effect on the user even though the skill names a target.
+TEST_F(BattleManagerTest, ASkillPlaysEachEffectOnTheSideItsKindActsOn) {
+  auto& played = played_;
+  auto& handed = handed_;
+  ZovTest::InstallPooledEffects(played, effectPools_, 4);
+  auto& seams = Zov::Scene::Display::DisplaySeamsOf();
+  seams.GetPooledEffect = [&handed, inner = seams.GetPooledEffect](const std::string& name) {
+    auto handle = inner(name);
+    handed.emplace_back(name, handle);
+    return handle;
+  };
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero_trigger.LoadTable(
+      R"([{"KEY":7,"EFF1_FX":"HEAL|fx_heal|0|0","EFF2_FX":"ATTACK|fx_shot|500|fx_hit","EFF3_FX":"0","EFF4_FX":"0"},
+          {"KEY":8,"EFF1_FX":"BUFF_ATK|fx_buff_cast|0|fx_buff","EFF2_FX":"0","EFF3_FX":"0","EFF4_FX":"0"}])",
+      false));
+  auto defender = Loaded(Station("planet-1", 80, 80));
+  auto record = BattleIn("bi-a", "planet-1", 0, 0);
+  for (const char* key : {"7", "8"}) {
+    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
+    skill.trigger_key = key;
+    skill.value = 3;
+    record->extra_data.attacker.trigger_list.push_back(skill);
+  }
+  auto fleet = Loaded(record);
+  ASSERT_TRUE(defender && fleet);
+  const Engine::Vector3 onFleet = fleet->transform()->position(), onDefender = defender->transform()->position();
+  ASSERT_GT(Engine::Vector3::Distance(onFleet, onDefender), 1.0f);
+  const auto where = [&](const std::string& name) -> std::optional<Engine::Vector3> {
+    for (const auto& [given, handle] : handed) {
+      if (given == name && handle && handle->Target()) return handle->Target()->transform()->position();
+    }
+    return std::nullopt;
+  };
+
+  Notify(true, {record});
+  EXPECT_EQ(played, (std::vector<std::string>{"fx_heal", "fx_shot", "fx_buff_cast", "fx_buff"}));
+  for (const char* name : {"fx_heal", "fx_shot", "fx_buff_cast", "fx_buff"}) {
+    ASSERT_TRUE(where(name)) << name;
+    EXPECT_LT(Engine::Vector3::Distance(*where(name), onFleet), 0.01f) << name << " on the user";
+  }
+  RunFor(0.6);
+  ASSERT_EQ(played.size(), 5u);
+  EXPECT_EQ(played.back(), "fx_hit");
+  ASSERT_TRUE(where("fx_hit"));
+  EXPECT_LT(Engine::Vector3::Distance(*where("fx_hit"), onDefender), 0.01f) << "the attack's hit on the target";
+  EXPECT_EQ(BattleMgr::BattleEffectCount("bi-a"), 5u) << "all kept under the user";
+
   Zov::Table::Manager::skill_hero_trigger.dicData.Clear();
 }
 

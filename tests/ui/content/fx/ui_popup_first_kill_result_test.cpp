@@ -41,7 +41,8 @@ class UiPopupFirstKillResultTest : public WidgetsFixture {
   void SetUp() override {
     WidgetsFixture::SetUp();
     Zov::Table::Manager::enemy_group.LoadTable(
-        R"([{"KEY": "g_pirate_1001", "KIND": 1, "LEVEL": 12, "_NAME": 0, "IMAGE": "npc_pirate_01", "FIRST_KILL": 1}])",
+        R"([{"KEY": "g_pirate_1001", "KIND": 1, "LEVEL": 12, "_NAME": 0, "IMAGE": "npc_pirate_01", "FIRST_KILL": 1},
+            {"KEY": "g_ghost_2001", "KIND": 1, "LEVEL": 30, "_NAME": 0, "IMAGE": "npc_ghost_01", "FIRST_KILL": 1}])",
         false);
     Zov::Table::Manager::item_base.LoadTable(R"([{"KEY": 5001, "_NAME": 0}, {"KEY": 5002, "_NAME": 0}])", false);
     auto& state = Zov::Data::StateSeamsOf();
@@ -159,6 +160,23 @@ TEST_F(UiPopupFirstKillResultTest, ATapDuringTheOpeningShowsEveryRewardAtOnceAnd
   RunFor(1.1);
   EXPECT_EQ(Shown(popup), 0u);
   EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::CompleteAnimation) << "no rewards: complete as soon as the loop begins";
+}
+
+TEST_F(UiPopupFirstKillResultTest, APortraitThatDoesNotLoadLeavesItEmptyAndTheRewardsStillCome) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetData(kRewards, "g_ghost_2001");
+  EXPECT_EQ(loads, (std::vector<std::string>{"9/npc_ghost_01"}));
+  LoadPortrait();  // the bundle has no such portrait
+  EXPECT_EQ(popup->transformPortraitRoot->childCount(), 0);
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::EnableSkip);
+  EXPECT_TRUE(popup->widgetMob->sceneObject()->activeSelf());
+  RunFor(1.02);
+  EXPECT_EQ(Shown(popup), 1u);
+  RunFor(0.3);
+  EXPECT_EQ(Shown(popup), 3u);
+  Tap(popup->buttonConfirm);
+  EXPECT_FALSE(popup->IsOpened());
 }
 
 TEST_F(UiPopupFirstKillResultTest, AnEmptyOrUnknownEnemyClosesAtOnceWithoutATrigger) {
