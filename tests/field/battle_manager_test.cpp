@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/pool/object_pool.h"
@@ -187,29 +189,38 @@ float Apart(const Engine::Ref<Object::BattleIn>& a, const Engine::Ref<Object::Ba
   return Engine::Vector3::Angle(a->GetFleet()->ForwardToMove(), b->GetFleet()->ForwardToMove());
 }
 
-TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefender) {
-  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+// Attacking fleets of the defender "planet-1", each from its cell, loaded in
+// order: the last is the newest.
+std::vector<Engine::Ref<Object::BattleIn>> AttackersFrom(const std::vector<std::vector<float>>& cells) {
   std::vector<std::shared_ptr<P::battle_in_MapEntity>> records;
-  // Three fleets from the left, two of them from exactly the same cell.
-  const std::vector<std::vector<float>> from{{30, 51}, {30, 51}, {30, 55}};
-  for (size_t i = 0; i < from.size(); ++i) {
+  std::vector<std::shared_ptr<P::MapEntity>> entities;
+  for (size_t i = 0; i < cells.size(); ++i) {
     auto record = BattleIn("bi-" + std::to_string(i), "planet-1", 0, 0);
     record->entity_size = 2;
-    record->attacker_location = from[i];
+    record->attacker_location = cells[i];
     record->event_command = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_IN);
     P::FleetSummary summary;
     summary.fleet_id = "f-" + std::to_string(i);
     summary.departure_command = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_DEPART);
     record->fleet_summaries = {summary};
     records.push_back(record);
+    entities.push_back(record);
   }
-  Notify(true, {records[0], records[1], records[2]});
+  Notify(true, entities);
   std::vector<Engine::Ref<Object::BattleIn>> fleets;
   for (const auto& record : records) {
     Object::Manager::AddFieldObjects({record}, false);
     fleets.push_back(Object::Manager::Find(record->id).As<Object::BattleIn>());
-    ASSERT_TRUE(fleets.back() && fleets.back()->GetFleet());
+    if (!fleets.back() || !fleets.back()->GetFleet()) ADD_FAILURE() << record->id << " is no loaded fleet";
   }
+  return fleets;
+}
+
+TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefender) {
+  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+  // Three fleets from the left, two of them from exactly the same cell.
+  const auto fleets = AttackersFrom({{30, 51}, {30, 51}, {30, 55}});
+  ASSERT_EQ(fleets.size(), 3u);
   EXPECT_LT(Apart(fleets[0], fleets[1]), 1.0f) << "on top of one another before the spread";
   const Engine::Vector3 newestBefore = fleets[2]->GetFleet()->ForwardToMove();
 
@@ -221,6 +232,53 @@ TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefen
   EXPECT_GE(Apart(fleets[0], fleets[2]), 44.0f);
   EXPECT_LT(Engine::Vector3::Angle(fleets[2]->GetFleet()->ForwardToMove(), newestBefore), 0.01f);
   for (const auto& fleet : fleets) EXPECT_FALSE(fleet->IsPositioning());
+}
+
+// The direction from the defender to a fleet, in degrees around the vertical axis.
+float Around(const Engine::Ref<Object::BattleIn>& fleet) {
+  const Engine::Vector3 back = -fleet->GetFleet()->ForwardToMove();
+  return std::atan2(back.z, back.x) * 57.29578f;
+}
+
+// The turn in degrees from one direction around the defender to another, in -180 .. 180.
+float Turn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+// With ten fleets the least angle is 360 / 10 = 36 rather than 45: the
+// fleet next to the newest moves out to 36 degrees from it.
+TEST_F(BattleManagerTest, WithTenFleetsTheLeastAngleIsThirtySix) {
+  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+  std::vector<std::vector<float>> cells;
+  for (int i = 0; i < 10; ++i) cells.push_back({30, 45.5f + static_cast<float>(i)});  // no two alike
+  const auto fleets = AttackersFrom(cells);
+  ASSERT_EQ(fleets.size(), 10u);
+  const float reference = Around(fleets[9]);
+  ASSERT_LT(std::fabs(Turn(reference, Around(fleets[8]))), 5.0f);
+  FixedSteps(1);
+  RunFor(2.1);
+  EXPECT_NEAR(std::fabs(Turn(reference, Around(fleets[8]))), 36.0f, 1.0f);
+  EXPECT_NEAR(Around(fleets[9]), reference, 0.01f) << "the newest is the reference";
+}
+
+// A fleet that already stands farther than the least angle from the fleet
+// before it, on its own side, stays where it is; the close one moves out.
+TEST_F(BattleManagerTest, AFleetAlreadyFarEnoughFromItsNeighbourIsNotMoved) {
+  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+  const auto at = [](float degrees) {
+    const float r = degrees / 57.29578f;
+    return std::vector<float>{50 + 20 * std::cos(r), 50 + 20 * std::sin(r)};
+  };
+  // The newest (last) from 180 degrees, one 10 degrees off it, one 95 degrees off.
+  const auto fleets = AttackersFrom({at(170), at(85), at(180)});
+  ASSERT_EQ(fleets.size(), 3u);
+  const float farBefore = Around(fleets[1]);
+  const float reference = Around(fleets[2]);
+  FixedSteps(1);
+  EXPECT_TRUE(fleets[0]->IsPositioning());
+  EXPECT_FALSE(fleets[1]->IsPositioning()) << "not even swung onto its own place";
+  RunFor(2.1);
+  EXPECT_NEAR(Around(fleets[1]), farBefore, 0.01f) << "far enough already: not moved";
+  EXPECT_NEAR(std::fabs(Turn(reference, Around(fleets[0]))), 45.0f, 1.0f) << "the close one moves out to 45 degrees";
+  EXPECT_NEAR(Around(fleets[2]), reference, 0.01f);
 }
 
 // Skill effects played under a fleet or the defender are set free where
