@@ -311,19 +311,26 @@ TEST_F(BattleManagerTest, AnEndedFightSetsItsSkillEffectsFreeWhereTheyStand) {
 
 // ---- captain skills ----
 
+// The record of "bi-a" attacking "planet-1" whose captain fired the skills
+// of these keys, each showing `value`.
+std::shared_ptr<P::battle_in_MapEntity> AttackerWithSkills(std::initializer_list<const char*> keys, float value) {
+  auto record = BattleIn("bi-a", "planet-1", 0, 0);
+  for (const char* key : keys) {
+    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
+    skill.trigger_key = key;
+    skill.value = value;
+    record->extra_data.attacker.trigger_list.push_back(skill);
+  }
+  return record;
+}
+
 TEST_F(BattleManagerTest, ASkillShowsItsHealAtOnceAndItsAttackAfterTheEffectsDelay) {
   // Entry 1 heals (no delay), entry 2 attacks half a second later; an
   // unknown key shows nothing.
   ASSERT_TRUE(Zov::Table::Manager::skill_hero_trigger.LoadTable(
       R"([{"KEY":7,"EFF1_FX":"HEAL|fx_heal|0|0","EFF2_FX":"ATTACK|fx_shot|500|fx_hit","EFF3_FX":"0","EFF4_FX":"0"}])", false));
   auto defender = Loaded(Station("planet-1", 50, 50));
-  auto record = BattleIn("bi-a", "planet-1", 0, 0);
-  for (const char* key : {"7", "99"}) {
-    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
-    skill.trigger_key = key;
-    skill.value = 12.5f;
-    record->extra_data.attacker.trigger_list.push_back(skill);
-  }
+  auto record = AttackerWithSkills({"7", "99"}, 12.5f);
   auto fleet = Loaded(record);
   ASSERT_TRUE(defender && fleet);
   Notify(true, {record});
@@ -360,13 +367,7 @@ TEST_F(BattleManagerTest, ASkillPlaysEachEffectOnTheSideItsKindActsOn) {
           {"KEY":8,"EFF1_FX":"BUFF_ATK|fx_buff_cast|0|fx_buff","EFF2_FX":"0","EFF3_FX":"0","EFF4_FX":"0"}])",
       false));
   auto defender = Loaded(Station("planet-1", 80, 80));
-  auto record = BattleIn("bi-a", "planet-1", 0, 0);
-  for (const char* key : {"7", "8"}) {
-    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
-    skill.trigger_key = key;
-    skill.value = 3;
-    record->extra_data.attacker.trigger_list.push_back(skill);
-  }
+  auto record = AttackerWithSkills({"7", "8"}, 3);
   auto fleet = Loaded(record);
   ASSERT_TRUE(defender && fleet);
   const Engine::Vector3 onFleet = fleet->transform()->position(), onDefender = defender->transform()->position();
