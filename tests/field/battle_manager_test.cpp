@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "core/pool/object_pool.h"
 #include "data/records/path_records.h"
 #include "data/records/socket/notice_messages.h"
@@ -18,6 +22,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "field_fixture.h"
+#include "pooled_effects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
@@ -65,12 +70,18 @@ class BattleManagerTest : public ZovTest::FieldFixture {
   void TearDown() override {
     BattleMgr::OnLeaveGameModeField();
     Zov::Table::Manager::game_config.dicData.Clear();
+    handed_.clear();
+    effectPools_.clear();
     FieldFixture::TearDown();
   }
   Engine::Ref<Object::FieldObject> Loaded(const std::shared_ptr<P::MapEntity>& e) {
     Object::Manager::AddFieldObjects({e}, false);
     return Object::Manager::Find(e->id).As<Object::FieldObject>();
   }
+  // The effects played by name, with the handles they were handed out as.
+  std::vector<std::string> played_;
+  ZovTest::PooledEffectPools effectPools_;
+  std::vector<std::pair<std::string, std::shared_ptr<Zov::Scene::Display::PooledEffect>>> handed_;
 };
 
 TEST_F(BattleManagerTest, RecordsOfOneDefenderFormOneBattleAndItsDamageShowsOncePerInterval) {
@@ -178,29 +189,38 @@ float Apart(const Engine::Ref<Object::BattleIn>& a, const Engine::Ref<Object::Ba
   return Engine::Vector3::Angle(a->GetFleet()->ForwardToMove(), b->GetFleet()->ForwardToMove());
 }
 
-TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefender) {
-  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+// Attacking fleets of the defender "planet-1", each from its cell, loaded in
+// order: the last is the newest.
+std::vector<Engine::Ref<Object::BattleIn>> AttackersFrom(const std::vector<std::vector<float>>& cells) {
   std::vector<std::shared_ptr<P::battle_in_MapEntity>> records;
-  // Three fleets from the left, two of them from exactly the same cell.
-  const std::vector<std::vector<float>> from{{30, 51}, {30, 51}, {30, 55}};
-  for (size_t i = 0; i < from.size(); ++i) {
+  std::vector<std::shared_ptr<P::MapEntity>> entities;
+  for (size_t i = 0; i < cells.size(); ++i) {
     auto record = BattleIn("bi-" + std::to_string(i), "planet-1", 0, 0);
     record->entity_size = 2;
-    record->attacker_location = from[i];
+    record->attacker_location = cells[i];
     record->event_command = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_IN);
     P::FleetSummary summary;
     summary.fleet_id = "f-" + std::to_string(i);
     summary.departure_command = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_DEPART);
     record->fleet_summaries = {summary};
     records.push_back(record);
+    entities.push_back(record);
   }
-  Notify(true, {records[0], records[1], records[2]});
+  Notify(true, entities);
   std::vector<Engine::Ref<Object::BattleIn>> fleets;
   for (const auto& record : records) {
     Object::Manager::AddFieldObjects({record}, false);
     fleets.push_back(Object::Manager::Find(record->id).As<Object::BattleIn>());
-    ASSERT_TRUE(fleets.back() && fleets.back()->GetFleet());
+    if (!fleets.back() || !fleets.back()->GetFleet()) ADD_FAILURE() << record->id << " is no loaded fleet";
   }
+  return fleets;
+}
+
+TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefender) {
+  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+  // Three fleets from the left, two of them from exactly the same cell.
+  const auto fleets = AttackersFrom({{30, 51}, {30, 51}, {30, 55}});
+  ASSERT_EQ(fleets.size(), 3u);
   EXPECT_LT(Apart(fleets[0], fleets[1]), 1.0f) << "on top of one another before the spread";
   const Engine::Vector3 newestBefore = fleets[2]->GetFleet()->ForwardToMove();
 
@@ -212,6 +232,53 @@ TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefen
   EXPECT_GE(Apart(fleets[0], fleets[2]), 44.0f);
   EXPECT_LT(Engine::Vector3::Angle(fleets[2]->GetFleet()->ForwardToMove(), newestBefore), 0.01f);
   for (const auto& fleet : fleets) EXPECT_FALSE(fleet->IsPositioning());
+}
+
+// The direction from the defender to a fleet, in degrees around the vertical axis.
+float Around(const Engine::Ref<Object::BattleIn>& fleet) {
+  const Engine::Vector3 back = -fleet->GetFleet()->ForwardToMove();
+  return std::atan2(back.z, back.x) * 57.29578f;
+}
+
+// The turn in degrees from one direction around the defender to another, in -180 .. 180.
+float Turn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+// With ten fleets the least angle is 360 / 10 = 36 rather than 45: the
+// fleet next to the newest moves out to 36 degrees from it.
+TEST_F(BattleManagerTest, WithTenFleetsTheLeastAngleIsThirtySix) {
+  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+  std::vector<std::vector<float>> cells;
+  for (int i = 0; i < 10; ++i) cells.push_back({30, 45.5f + static_cast<float>(i)});  // no two alike
+  const auto fleets = AttackersFrom(cells);
+  ASSERT_EQ(fleets.size(), 10u);
+  const float reference = Around(fleets[9]);
+  ASSERT_LT(std::fabs(Turn(reference, Around(fleets[8]))), 5.0f);
+  FixedSteps(1);
+  RunFor(2.1);
+  EXPECT_NEAR(std::fabs(Turn(reference, Around(fleets[8]))), 36.0f, 1.0f);
+  EXPECT_NEAR(Around(fleets[9]), reference, 0.01f) << "the newest is the reference";
+}
+
+// A fleet that already stands farther than the least angle from the fleet
+// before it, on its own side, stays where it is; the close one moves out.
+TEST_F(BattleManagerTest, AFleetAlreadyFarEnoughFromItsNeighbourIsNotMoved) {
+  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+  const auto at = [](float degrees) {
+    const float r = degrees / 57.29578f;
+    return std::vector<float>{50 + 20 * std::cos(r), 50 + 20 * std::sin(r)};
+  };
+  // The newest (last) from 180 degrees, one 10 degrees off it, one 95 degrees off.
+  const auto fleets = AttackersFrom({at(170), at(85), at(180)});
+  ASSERT_EQ(fleets.size(), 3u);
+  const float farBefore = Around(fleets[1]);
+  const float reference = Around(fleets[2]);
+  FixedSteps(1);
+  EXPECT_TRUE(fleets[0]->IsPositioning());
+  EXPECT_FALSE(fleets[1]->IsPositioning()) << "not even swung onto its own place";
+  RunFor(2.1);
+  EXPECT_NEAR(Around(fleets[1]), farBefore, 0.01f) << "far enough already: not moved";
+  EXPECT_NEAR(std::fabs(Turn(reference, Around(fleets[0]))), 45.0f, 1.0f) << "the close one moves out to 45 degrees";
+  EXPECT_NEAR(Around(fleets[2]), reference, 0.01f);
 }
 
 // Skill effects played under a fleet or the defender are set free where
@@ -244,19 +311,26 @@ TEST_F(BattleManagerTest, AnEndedFightSetsItsSkillEffectsFreeWhereTheyStand) {
 
 // ---- captain skills ----
 
+// The record of "bi-a" attacking "planet-1" whose captain fired the skills
+// of these keys, each showing `value`.
+std::shared_ptr<P::battle_in_MapEntity> AttackerWithSkills(std::initializer_list<const char*> keys, float value) {
+  auto record = BattleIn("bi-a", "planet-1", 0, 0);
+  for (const char* key : keys) {
+    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
+    skill.trigger_key = key;
+    skill.value = value;
+    record->extra_data.attacker.trigger_list.push_back(skill);
+  }
+  return record;
+}
+
 TEST_F(BattleManagerTest, ASkillShowsItsHealAtOnceAndItsAttackAfterTheEffectsDelay) {
   // Entry 1 heals (no delay), entry 2 attacks half a second later; an
   // unknown key shows nothing.
   ASSERT_TRUE(Zov::Table::Manager::skill_hero_trigger.LoadTable(
       R"([{"KEY":7,"EFF1_FX":"HEAL|fx_heal|0|0","EFF2_FX":"ATTACK|fx_shot|500|fx_hit","EFF3_FX":"0","EFF4_FX":"0"}])", false));
   auto defender = Loaded(Station("planet-1", 50, 50));
-  auto record = BattleIn("bi-a", "planet-1", 0, 0);
-  for (const char* key : {"7", "99"}) {
-    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
-    skill.trigger_key = key;
-    skill.value = 12.5f;
-    record->extra_data.attacker.trigger_list.push_back(skill);
-  }
+  auto record = AttackerWithSkills({"7", "99"}, 12.5f);
   auto fleet = Loaded(record);
   ASSERT_TRUE(defender && fleet);
   Notify(true, {record});
@@ -272,6 +346,52 @@ TEST_F(BattleManagerTest, ASkillShowsItsHealAtOnceAndItsAttackAfterTheEffectsDel
   Notify(false, {record});
   RunFor(1.0);
   EXPECT_EQ(defender->ShownTexts().size(), 1u);
+  Zov::Table::Manager::skill_hero_trigger.dicData.Clear();
+}
+
+// Each effect of a skill plays where its kind says: the user's effects on
+// the user, an attack's target effect on the target after its delay, and a
+// buff's target effect on the user even though the skill names a target.
+TEST_F(BattleManagerTest, ASkillPlaysEachEffectOnTheSideItsKindActsOn) {
+  auto& played = played_;
+  auto& handed = handed_;
+  ZovTest::InstallPooledEffects(played, effectPools_, 4);
+  auto& seams = Zov::Scene::Display::DisplaySeamsOf();
+  seams.GetPooledEffect = [&handed, inner = seams.GetPooledEffect](const std::string& name) {
+    auto handle = inner(name);
+    handed.emplace_back(name, handle);
+    return handle;
+  };
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero_trigger.LoadTable(
+      R"([{"KEY":7,"EFF1_FX":"HEAL|fx_heal|0|0","EFF2_FX":"ATTACK|fx_shot|500|fx_hit","EFF3_FX":"0","EFF4_FX":"0"},
+          {"KEY":8,"EFF1_FX":"BUFF_ATK|fx_buff_cast|0|fx_buff","EFF2_FX":"0","EFF3_FX":"0","EFF4_FX":"0"}])",
+      false));
+  auto defender = Loaded(Station("planet-1", 80, 80));
+  auto record = AttackerWithSkills({"7", "8"}, 3);
+  auto fleet = Loaded(record);
+  ASSERT_TRUE(defender && fleet);
+  const Engine::Vector3 onFleet = fleet->transform()->position(), onDefender = defender->transform()->position();
+  ASSERT_GT(Engine::Vector3::Distance(onFleet, onDefender), 1.0f);
+  const auto where = [&](const std::string& name) -> std::optional<Engine::Vector3> {
+    for (const auto& [given, handle] : handed) {
+      if (given == name && handle && handle->Target()) return handle->Target()->transform()->position();
+    }
+    return std::nullopt;
+  };
+
+  Notify(true, {record});
+  EXPECT_EQ(played, (std::vector<std::string>{"fx_heal", "fx_shot", "fx_buff_cast", "fx_buff"}));
+  for (const char* name : {"fx_heal", "fx_shot", "fx_buff_cast", "fx_buff"}) {
+    ASSERT_TRUE(where(name)) << name;
+    EXPECT_LT(Engine::Vector3::Distance(*where(name), onFleet), 0.01f) << name << " on the user";
+  }
+  RunFor(0.6);
+  ASSERT_EQ(played.size(), 5u);
+  EXPECT_EQ(played.back(), "fx_hit");
+  ASSERT_TRUE(where("fx_hit"));
+  EXPECT_LT(Engine::Vector3::Distance(*where("fx_hit"), onDefender), 0.01f) << "the attack's hit on the target";
+  EXPECT_EQ(BattleMgr::BattleEffectCount("bi-a"), 5u) << "all kept under the user";
+
   Zov::Table::Manager::skill_hero_trigger.dicData.Clear();
 }
 

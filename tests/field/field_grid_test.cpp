@@ -10,6 +10,7 @@
 #include "platform/engine/mesh.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/template.h"
 #include "platform/engine/texture.h"
 #include "support/loop_fixture.h"
 
@@ -58,6 +59,20 @@ TEST_F(FieldGridTest, AGridIsAPlaneOfItsCellsWithTheTextureRepeatedPerCell) {
   EXPECT_EQ(renderer->shadowCastingMode, Engine::ShadowCastingMode::Off);
   EXPECT_FALSE(renderer->receiveShadows);
   EXPECT_EQ(renderer->lightProbeUsage, Engine::LightProbeUsage::Off);
+  EXPECT_EQ(renderer->reflectionProbeUsage, Engine::ReflectionProbeUsage::Off);
+  EXPECT_EQ(renderer->motionVectorGenerationMode, Engine::MotionVectorGenerationMode::ForceNoMotion)
+      << "a flat grid never writes motion vectors";
+}
+
+// A zone or sector plane set up in a template keeps its cells and its tint.
+TEST_F(FieldGridTest, AGridTemplateCarriesItsCountAndTint) {
+  Engine::TemplateBuilder plane("zone grid");
+  plane.Add<Grid>({{"Count", Engine::Vector2(40, 20)}, {"Color", Engine::Color(0, 0.5f, 1, 0.75f)}});
+  auto grid = plane.Make()->Instantiate()->GetComponent<Grid>();
+  ASSERT_TRUE(grid);
+  grid->Init();
+  EXPECT_EQ(grid->sceneObject()->GetComponent<Engine::MeshFilter>()->mesh->name, "Grid Plane 40x20");
+  EXPECT_EQ(grid->Material().GetColor("_Color"), Engine::Color(0, 0.5f, 1, 0.75f));
 }
 
 TEST_F(FieldGridTest, GridsShareTheFirstTextureButKeepTheirOwnTintUntilRecreated) {

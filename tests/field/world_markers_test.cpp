@@ -150,4 +150,29 @@ TEST_F(WorldMarkersTest, TheWarpTimerCallsItsEventThenItsEndOnTheFirstFramesPast
   EXPECT_EQ(calls[0].first, "end");
 }
 
+// An end callback that starts the effect again gets a whole new run: the
+// object stays on and playing, and the new run's event waits for its time.
+TEST_F(WorldMarkersTest, AWarpStartedAgainByItsEndCallbackPlaysItsNewRun) {
+  auto warp = Engine::SceneObject::Create("warp")->AddComponent<FieldFxWarp>();
+  warp->event_time = 0.2f;
+  warp->play_time = 0.5f;
+  std::vector<std::string> calls;
+  warp->Play([&] { calls.push_back("event 1"); }, [&] {
+    calls.push_back("end 1");
+    warp->Play([&] { calls.push_back("event 2"); }, [&] { calls.push_back("end 2"); });
+  });
+  StepFrames(2, 0.3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"event 1", "end 1"}));
+  EXPECT_TRUE(warp->IsPlaying());
+  EXPECT_TRUE(warp->sceneObject()->activeSelf());
+  EXPECT_FLOAT_EQ(warp->update_time, 0.0f);
+
+  StepFrames(1, 0.3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"event 1", "end 1", "event 2"}));
+  StepFrames(1, 0.3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"event 1", "end 1", "event 2", "end 2"}));
+  EXPECT_FALSE(warp->IsPlaying());
+  EXPECT_FALSE(warp->sceneObject()->activeSelf());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/fx/particle_base.h"
 #include "lobby/camera/se_camera_lobby_normal.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/tool/object_viewer_tool.h"
@@ -127,6 +128,40 @@ TEST_F(ObjectViewerToolTest, TheEffectListHoldsTheDefinitionFilesInOrdinalOrder)
   EXPECT_EQ(states.back(), "WreckRemove");
   viewer->MakeStateList();
   EXPECT_EQ(ui->StateitemCount(), 22) << "made once";
+}
+
+// A particle definition is saved as one file of the definitions folder, named
+// by its ID; an ID that would name a file elsewhere is refused with why.
+TEST_F(ObjectViewerToolTest, AParticleIsSavedOnlyAsAFileOfTheDefinitionsFolder) {
+  const auto effects = folder / "AssetData/ResourcesBundle/BundleData/Effects/Json";
+  struct Case {
+    const char* id;
+    const char* prefab;
+    bool saved;
+    const char* reason;  // the start of the reason given
+  } cases[] = {
+      {"", "fx_spark", false, "The particle ID is empty."},
+      {"ps_spark", "", false, "The PrefabName is empty."},
+      {"../ps_spark", "fx_spark", false, "The particle ID is not a file name: ../ps_spark"},
+      {"sub/ps_spark", "fx_spark", false, "The particle ID is not a file name: sub/ps_spark"},
+      {"..", "fx_spark", false, "The particle ID is not a file name: .."},
+      {"ps_spark", "fx_spark", true, ""},
+  };
+  for (const auto& c : cases) {
+    viewer->_ParticleBases = std::make_shared<Zov::Scene::Display::FX::ParticleBase>();
+    viewer->_ParticleBases->ID = c.id;
+    viewer->_ParticleBases->PrefabName = c.prefab;
+    std::string reason;
+    EXPECT_EQ(viewer->SaveParticle(reason), c.saved) << c.id;
+    if (c.saved) {
+      EXPECT_EQ(std::filesystem::path(reason).lexically_normal(), (effects / "ps_spark.txt").lexically_normal())
+          << "the saved file's path";
+    } else {
+      EXPECT_EQ(reason, c.reason);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(effects.parent_path() / "ps_spark.txt")) << "nothing climbed out";
+  EXPECT_TRUE(std::filesystem::exists(effects / "ps_spark.txt"));
 }
 
 TEST_F(ObjectViewerToolTest, TheStandTurnsWhileAButtonIsHeldAndInitFacesItBack) {

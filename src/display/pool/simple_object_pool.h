@@ -9,9 +9,10 @@
 // Threads: only the list operations of Allocate and Free run under the
 // pool's own lock (the only lock of the display services); the generator and
 // the initializer run outside it. The two counters are written outside it
-// too, so they are atomic: a pool lent from several threads counts right. Initialize and Release take no lock and must not overlap other
-// threads' lending. A missing generator throws ArgumentNullException
-// ("Generator is null").
+// too, so they are atomic: a pool lent from several threads counts right.
+// Initialize and Release take no lock and must not overlap other threads'
+// lending. A missing generator throws ArgumentNullException ("Generator is
+// null").
 #include <atomic>
 #include <functional>
 #include <memory>

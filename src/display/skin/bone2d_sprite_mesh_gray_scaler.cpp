@@ -1,5 +1,8 @@
 #include "display/skin/bone2d_sprite_mesh_gray_scaler.h"
 
+#include <sstream>
+#include <string>
+
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite_mesh_instance.h"
 #include "platform/engine/template.h"
@@ -7,10 +10,35 @@
 namespace GraphicScript::Bone2DUtil {
 
 namespace {
+// The remembered parts of a template, one text per record:
+// "<part> <r> <g> <b> <a>", the part a path of the template's objects
+// ("." is the root) that carries a sprite-mesh instance, the tint its
+// remembered colour.
+void SpriteMeshDataListOf(Bone2DSpriteMeshGrayScaler& scaler, const Engine::TemplateValue& value,
+                          const Engine::TemplateResolver& resolver) {
+  std::vector<Bone2DSpriteMeshGrayScaler::SpriteMeshData> list;
+  for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(value, resolver)) {
+    auto fail = [&entry](const std::string& why) {
+      throw Engine::TemplateError("sprite mesh record '" + entry + "' " + why + ": it is '<part> <r> <g> <b> <a>'");
+    };
+    std::istringstream in(entry);
+    std::string path;
+    Engine::Color tint;
+    if (!(in >> path >> tint.r >> tint.g >> tint.b >> tint.a) || !(in >> std::ws).eof()) fail("does not read");
+    auto part = resolver.Resolve(Engine::TemplateRef{path == "." ? std::string() : path,
+                                                     Engine::SpriteMeshInstance::FullName})
+                    .As<Engine::SpriteMeshInstance>();
+    if (!part) fail("names no sprite mesh of the template");
+    list.push_back(Bone2DSpriteMeshGrayScaler::SpriteMeshData{part, tint});
+  }
+  scaler._spriteMeshDataList = std::move(list);
+}
+
 const bool kRegistered = [] {
   Engine::TemplateTypes::Register<Engine::SpriteMeshInstance>(Engine::SpriteMeshInstance::FullName)
       .Field("color", &Engine::SpriteMeshInstance::color);
-  Engine::TemplateTypes::Register<Bone2DSpriteMeshGrayScaler>(Bone2DSpriteMeshGrayScaler::FullName);
+  Engine::TemplateTypes::Register<Bone2DSpriteMeshGrayScaler>(Bone2DSpriteMeshGrayScaler::FullName)
+      .Custom("_spriteMeshDataList", &SpriteMeshDataListOf);
   return true;
 }();
 }  // namespace

@@ -1,6 +1,7 @@
 #include "display/skin/component_skin.h"
 
 #include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
 #include "data/state/commander/skin_targets.h"
 #include "data/store/categories/skin.h"
 #include "platform/engine/resettable_static.h"
@@ -74,7 +75,8 @@ Engine::Ref<Engine::SceneObject> ComponentSkin::GetOrLoad(const std::string& mai
   auto& shared = pool();
   if (!shared) shared = std::make_shared<SkinPool>();
   if (!shared->IsContainsSource(key)) {
-    Engine::Ref<Engine::SceneObject> asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(kUiSkinBundleKind, key);
+    Engine::Ref<Engine::SceneObject> asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(
+        static_cast<int>(BundleDefine::bundleKind::ui_skin), key);
     Engine::Ref<Category::BaseUiSkin> source =
         asset ? asset->GetComponent<Category::BaseUiSkin>() : Engine::Ref<Category::BaseUiSkin>();
     // A skin that does not load is not remembered: the next request tries again.

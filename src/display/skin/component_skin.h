@@ -43,7 +43,6 @@ namespace Zov::Scene::Skin {
 class ComponentSkin : public Engine::Component {
  public:
   static constexpr const char* FullName = "Zov.Scene.Skin.ComponentSkin";
-  static constexpr int kUiSkinBundleKind = 37;
   using SkinPool = Vantel::Framework::ObjectPoolMultiSource<std::string, Category::BaseUiSkin>;
 
   ComponentSkin();

@@ -5,13 +5,13 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/desktop_input.h"
-#include "platform/engine/event_system.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/ui_camera.h"
 
 namespace Zov::Utility::Tool {
 
@@ -115,20 +115,14 @@ bool ViewCamera::ProcessFakeTouches() {
   if (!std::isfinite(viewport.x) || !std::isfinite(viewport.y) || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 ||
       viewport.y > 1)
     return false;
-  if (!UIcamera) return false;
+  if (!UIcamera || UI_MASK == 0) return false;
   if (!mRayHits) mRayHits.emplace();
   mRayHits->clear();
-  // The objects under the pointer on the controls' layer, at most ten.
-  auto* events = Engine::EventSystems::EventSystem::current();
-  if (!events) return false;
-  Engine::EventSystems::PointerEventData data(events);
-  data.position = pointer;
-  std::vector<Engine::EventSystems::RaycastResult> results;
-  events->RaycastAll(data, results);
-  for (const auto& result : results) {
+  // The controls under the pointer, seen through the camera that draws
+  // them, at most ten.
+  for (const auto& hit : Widgets::UiCamera::RaycastThrough(*UIcamera.Get(), pointer, UI_MASK)) {
     if (mRayHits->size() >= static_cast<size_t>(kRayHitCount)) break;
-    if (result.sceneObject && UI_MASK != 0 && ((1 << result.sceneObject->layer()) & UI_MASK) != 0)
-      mRayHits->push_back(result.sceneObject);
+    mRayHits->push_back(hit.sceneObject);
   }
   return mRayHits->size() > 1;
 }

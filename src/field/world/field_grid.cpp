@@ -15,7 +15,11 @@ namespace Zov::Scene::Field::Grid {
 
 namespace {
 const bool kTypes = [] {
-  Engine::TemplateTypes::Register<Grid>(Grid::FullName);
+  // The cell texture is an asset the creator hands over; templates carry
+  // the cells and the tint.
+  Engine::TemplateTypes::Register<Grid>(Grid::FullName)
+      .Field("Count", &Grid::Count)
+      .Field("Color", &Grid::Color);
   Engine::TemplateTypes::Register<SectorGrid>(SectorGrid::FullName);
   return true;
 }();
@@ -86,6 +90,7 @@ void Grid::Init() {
   renderer->material = Material();
   renderer->lightProbeUsage = Engine::LightProbeUsage::Off;
   renderer->reflectionProbeUsage = Engine::ReflectionProbeUsage::Off;
+  renderer->motionVectorGenerationMode = Engine::MotionVectorGenerationMode::ForceNoMotion;
   renderer->shadowCastingMode = Engine::ShadowCastingMode::Off;
   renderer->receiveShadows = false;
 }

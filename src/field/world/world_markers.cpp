@@ -87,13 +87,17 @@ void FieldFxWarp::Play(std::function<void()> onEvent, std::function<void()> onEn
   playend = std::move(onEnd);
   is_play = true;
   is_call_event = false;
+  ++_plays;
 }
 
 void FieldFxWarp::Update() {
   update_time += static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
   if (play_time <= update_time) {
-    // Copied first: the end callback may start the effect again.
+    // Copied first: the end callback may start the effect again, and a run
+    // it starts is left whole (on, playing, its event still to come).
+    const uint32_t run = _plays;
     if (auto end = playend) end();
+    if (_plays != run) return;
     if (_AutoDisable && sceneObject()) sceneObject()->SetActive(false);
     is_play = false;
   }

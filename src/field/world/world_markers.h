@@ -1,6 +1,7 @@
 #pragma once
 // Small parts of the galaxy map scene: the route lines of moving fleets and
 // the timer on the warp effects of station teleports.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ class FieldFxWarp : public Engine::Component {
 
  protected:
   void Update() override;
+
+ private:
+  // Counts the runs, so the end step sees a run its callback started.
+  uint32_t _plays = 0;
 };
 
 }  // namespace Zov::Scene::Field

@@ -498,6 +498,7 @@ bool ObjectViewer_Tool::LoadParticle(const std::string& path) {
   if (!sceneObject() || sceneObject()->name().empty()) return false;
   auto particles = Zov::Scene::Display::FX::ParticleManager::Instance();
   auto definition = particles ? particles->GetParticleBase(key) : nullptr;
+  // A name without a definition loads nothing and keeps the one being edited.
   if (!definition) return false;
   _ParticleBases = definition->Clone();
   return true;
@@ -508,6 +509,7 @@ bool ObjectViewer_Tool::LoadDisplayXml(const std::string& path) {
   if (!sceneObject() || sceneObject()->name().empty()) return false;
   auto display = Zov::Scene::Display::DisplayManager::Instance();
   auto row = display ? display->GetDisplayBase(key) : nullptr;
+  // A name without a row loads nothing and keeps the one being edited.
   if (!row) return false;
   _DisplayBase = std::make_shared<Zov::Scene::Display::DisplayBase>(row->Clone());
   return true;

@@ -167,13 +167,17 @@ void ScrollView::ResetPosition() {
   UpdateScrollbars();
 }
 
-void ScrollView::PlaceAt(Engine::Vector3 panelPosition, Engine::Vector2 clipOffset) {
-  pressed_ = false;
-  dragging_ = false;
+void ScrollView::StopGliding() {
   gliding_ = false;
   momentum_ = {};
   springTarget_.reset();
   SpringPanel::Stop(sceneObject());
+}
+
+void ScrollView::PlaceAt(Engine::Vector3 panelPosition, Engine::Vector2 clipOffset) {
+  pressed_ = false;
+  dragging_ = false;
+  StopGliding();
   Engine::Ref<Panel> p = panel();
   if (!p) return;
   transform()->localPosition(panelPosition);
@@ -314,10 +318,7 @@ void ScrollView::Press(bool pressed) {
     if (disableDragIfFits && !shouldMove()) return;
     pressed_ = true;
     dragging_ = false;
-    gliding_ = false;
-    momentum_ = {};
-    springTarget_.reset();
-    SpringPanel::Stop(sceneObject());
+    StopGliding();
     return;
   }
   if (!pressed_) return;

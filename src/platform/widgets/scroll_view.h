@@ -133,6 +133,10 @@ class ScrollView : public Engine::Component {
   // sends pans (no controller drives the UI); elements hand them on.
   void Pan(Engine::Vector2 screenDelta);
 
+  // Ends a glide or a spring under way where the content stands (a finger
+  // held on it keeps dragging): a move made by code is not undone by a
+  // motion that aimed at the content's old ends.
+  void StopGliding();
   void ResetPosition();
   // Puts the content at a place (the panel's place with its clip offset),
   // at once: a drag, glide or spring under way ends where it stands, and

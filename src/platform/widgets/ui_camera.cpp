@@ -61,22 +61,17 @@ bool ShownThroughPanels(const Engine::SceneObject& o, Engine::Vector3 point) {
 // Every collider the camera's ray at the point hits, in the colliders' order,
 // each given to `hit` (a finger held on a list asks every frame, so nothing
 // here makes a list).
+// The colliders on the layers of `mask` that the camera's ray at the point
+// hits between its near and far planes, each given to `hit`.
 template <class Hit>
-void VisitRaycastHits(const UiCamera& ui, Engine::Vector2 screenPoint, Hit&& hit) {
-  Engine::Ref<Engine::Camera> cam = ui.camera();
-  if (!cam || !ui.isActiveAndEnabled()) return;
-  const Engine::Rect view = cam->pixelRect();
-  if (screenPoint.x < view.xMin() || screenPoint.x > view.xMax() || screenPoint.y < view.yMin() ||
-      screenPoint.y > view.yMax()) {
-    return;
-  }
-  const Engine::Vector3 from = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->nearClipPlane});
-  const Engine::Vector3 to = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->farClipPlane});
+void VisitCameraRayHits(const Engine::Camera& cam, Engine::Vector2 screenPoint, int mask, Hit&& hit) {
+  const Engine::Vector3 from = cam.ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam.nearClipPlane});
+  const Engine::Vector3 to = cam.ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam.farClipPlane});
   struct Query {
     Engine::Vector3 from, to;
     int mask;
     Hit& hit;
-  } query{from, to, cam->cullingMask & ui.eventReceiverMask, hit};
+  } query{from, to, mask, hit};
   // Only the colliders enabled on active objects are visited: those of
   // put-away frames and hidden pages cost nothing.
   const auto test = [](Engine::Component* component, void* context) {
@@ -93,6 +88,18 @@ void VisitRaycastHits(const UiCamera& ui, Engine::Vector2 screenPoint, Hit&& hit
   Engine::VisitEnabledObjectsOfType(Engine::ComponentType::Of<BoxCollider>(), test, &query);
 }
 
+template <class Hit>
+void VisitRaycastHits(const UiCamera& ui, Engine::Vector2 screenPoint, Hit&& hit) {
+  Engine::Ref<Engine::Camera> cam = ui.camera();
+  if (!cam || !ui.isActiveAndEnabled()) return;
+  const Engine::Rect view = cam->pixelRect();
+  if (screenPoint.x < view.xMin() || screenPoint.x > view.xMax() || screenPoint.y < view.yMin() ||
+      screenPoint.y > view.yMax()) {
+    return;
+  }
+  VisitCameraRayHits(*cam.Get(), screenPoint, cam->cullingMask & ui.eventReceiverMask, hit);
+}
+
 // The order of hits: the higher panel first, then the higher widget.
 bool HitsBefore(const RaycastHit& a, const RaycastHit& b) {
   if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
@@ -104,6 +111,13 @@ std::vector<RaycastHit> UiCamera::Raycast(Engine::Vector2 screenPoint) const {
   std::vector<RaycastHit> hits;
   VisitRaycastHits(*this, screenPoint, [&hits](RaycastHit&& hit) { hits.push_back(std::move(hit)); });
   std::stable_sort(hits.begin(), hits.end(), HitsBefore);
+  return hits;
+}
+
+std::vector<RaycastHit> UiCamera::RaycastThrough(const Engine::Camera& camera, Engine::Vector2 screenPoint,
+                                                 int layerMask) {
+  std::vector<RaycastHit> hits;
+  VisitCameraRayHits(camera, screenPoint, layerMask, [&hits](RaycastHit&& hit) { hits.push_back(std::move(hit)); });
   return hits;
 }
 

@@ -72,6 +72,12 @@ class UiCamera : public Engine::Component {
   // first; none when the point lies outside the camera's viewport.
   std::vector<RaycastHit> Raycast(Engine::Vector2 screenPoint) const;
 
+  // The colliders on the layers of `layerMask` that any camera's ray through
+  // the screen point hits between its near and far planes, in the
+  // colliders' order; no UI camera needed.
+  static std::vector<RaycastHit> RaycastThrough(const Engine::Camera& camera, Engine::Vector2 screenPoint,
+                                                int layerMask);
+
   // The hits of every UI camera, the highest camera depth first. While a UI
   // camera is enabled this is the event system's raycast.
   static std::vector<RaycastHit> RaycastAll(Engine::Vector2 screenPoint);

@@ -697,6 +697,9 @@ void ElementScrollView::To(Location location) {
   }
   if (IsItemRangeShortThanClip()) location = Location::Front;
   if (Engine::Ref<Widgets::Panel> p = Panel()) Widgets::SpringPanel::Stop(p->sceneObject());
+  // A jump ends the glide or the spring back of the player's last flick,
+  // which aimed at the content's old ends.
+  if (Engine::Ref<Widgets::ScrollView> sv = ScrollView()) sv->StopGliding();
   const float d = GetClipOffset(location) - CurrentClipOffset();
   MovePanelRelative(AxisVector(-d));
 }

@@ -4,6 +4,8 @@
 // on a target's pivots; and a return to the intro releases everything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
 #include "display/construct/qn_construct_effect.h"
@@ -378,6 +380,42 @@ TEST_F(DisplayManagerPlayTest, CachedTemplatesExpireAtTheStepAfterOneThatMeasure
   EXPECT_FALSE(cache->IsCached("fx_fieldmap_battle_hit_e01"));
   cache->CreateTemplate(20, "fx_fieldmap_battle_hit_e01", 0);
   EXPECT_EQ(bundleLoads.size(), 2u) << "loaded again";
+}
+
+TEST_F(DisplayManagerPlayTest, ACachedTemplateMeasuredAtExactlyTenMinutesStays) {
+  auto cache = TemplateResourceManager::Instance();
+  ASSERT_TRUE(cache->CreateTemplate(20, "fx_fieldmap_battle_hit_e01", 0));
+  RunFor(600, 0.25);
+  cache->OnUpdate(0);
+  cache->OnUpdate(0);
+  EXPECT_TRUE(cache->IsCached("fx_fieldmap_battle_hit_e01")) << "600 s is not over the life time";
+  RunFor(0.25, 0.25);
+  cache->OnUpdate(0);
+  cache->OnUpdate(0);
+  EXPECT_FALSE(cache->IsCached("fx_fieldmap_battle_hit_e01"));
+}
+
+// Nothing is remembered of a template that did not load, nor of one whose
+// parked instance went: the next request loads it again.
+TEST_F(DisplayManagerPlayTest, ATemplateThatFailedOrWhoseParkedInstanceWentLoadsAgain) {
+  auto cache = TemplateResourceManager::Instance();
+  EXPECT_FALSE(cache->CreateTemplate(20, "fx_late", 0));
+  EXPECT_TRUE(log->Has("File not found : fx_late"));
+  EXPECT_FALSE(cache->IsCached("fx_late"));
+  Engine::TemplateResources::Register("DisplayTest/fx_late", Engine::TemplateBuilder("fx_late").Make());
+  auto copy = cache->CreateTemplate(20, "fx_late", 0);
+  ASSERT_TRUE(copy);
+
+  auto parking = ObjectPoolManager::Instance()->PoolSceneObjectTransform;
+  ASSERT_TRUE(parking);
+  auto parked = parking->Find(copy->name());
+  ASSERT_TRUE(parked) << "parked under the pool's object, named as its copies";
+  Engine::Destroy(parked->sceneObject());
+  StepFrame();
+  auto again = cache->CreateTemplate(20, "fx_late", 0);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->activeSelf());
+  EXPECT_EQ(std::count(bundleLoads.begin(), bundleLoads.end(), "20/fx_late"), 3);
 }
 
 // A module's animation keys its displays: the animator calls the display

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
@@ -73,7 +74,8 @@ TEST_F(ComponentSkinTest, TheOwnersSkinIsLoadedOnceAndAnchoredToEachElement) {
   auto second = b->GetOrLoad("frame_profile", "player-1");
   ASSERT_TRUE(first && second);
   EXPECT_NE(first.InstanceId(), second.InstanceId());
-  EXPECT_EQ(loads, (std::vector<std::string>{"37/frame_profile.3"})) << "the ui_skin bundle, once";
+  const std::string skins = std::to_string(static_cast<int>(BundleDefine::bundleKind::ui_skin));
+  EXPECT_EQ(loads, (std::vector<std::string>{skins + "/frame_profile.3"})) << "the ui_skin bundle, once";
   EXPECT_TRUE(first->GetComponent<Widgets::Widget>()) << "a skin root without a widget gets one";
   // Each instance is stretched over its own element: every side anchored to
   // the element's transform at no offset.

@@ -17,10 +17,13 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/desktop_input.h"
 #include "platform/engine/input.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/project_data.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
 
 namespace {
 
@@ -187,6 +190,44 @@ TEST_F(ViewCameraTest, TheMouseTurnsAndZoomsTheOrbitAndTheKeysPanItsPoint) {
   StepFrame();
   EXPECT_NEAR(view->lookAtPos.z - before.z, 0.3f, 2e-3);
   EXPECT_NEAR(view->lookAtPos.y, before.y, 1e-5) << "panning stays on the ground";
+}
+
+// The tool's 3D controls are found through the camera that draws them: while
+// the moving pointer lies over two of them the frame's input is left alone;
+// over one, over none, or once the pointer rests, the wheel zooms.
+TEST_F(ViewCameraTest, InputIsLeftAloneWhileTheMovingPointerLiesOverTheToolsControls) {
+  auto ui = Engine::SceneObject::Create("UIcamera");
+  ui->transform()->position({1000, 0, 0});  // far from the orbit, no event raycaster of its own
+  view->UIcamera = ui->AddComponent<Engine::Camera>();
+  const int layer = Engine::LayerMask::NameToLayer("UI_3D");
+  std::vector<Engine::Ref<Engine::SceneObject>> controls;
+  for (float z : {10.0f, 20.0f, 30.0f}) {
+    auto control = Engine::SceneObject::Create("control");
+    control->layer(z < 30.0f ? layer : 0);  // the farthest is not one of the tool's
+    control->transform()->position({1000, 0, z});
+    control->AddComponent<Widgets::BoxCollider>()->size = {2, 2, 0};
+    controls.push_back(control);
+  }
+  const Engine::Vector2 centre{Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f};
+  struct Case {
+    const char* what;
+    Engine::Vector2 pointer;
+    bool nearest;  // the nearest control takes rays
+    bool zooms;
+  } cases[] = {
+      {"moving over two controls", centre, true, false},
+      {"resting over them", centre, true, true},
+      {"moving over one", centre + Engine::Vector2{0, 1}, false, true},
+      {"moving beside them", centre + Engine::Vector2{300, 0}, true, true},
+  };
+  for (const auto& c : cases) {
+    controls[0]->SetActive(c.nearest);
+    const float radius = view->cam_rad;
+    Engine::Mouse::MoveTo(c.pointer);
+    Engine::Mouse::Scroll(1);
+    StepFrame();
+    EXPECT_NEAR(view->cam_rad, c.zooms ? radius * 1.09f : radius, 1e-4) << c.what;
+  }
 }
 
 }  // namespace

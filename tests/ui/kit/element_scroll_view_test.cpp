@@ -347,6 +347,23 @@ TEST_F(ElementScrollViewTest, ToAndFocusPlaceTheContentAndRowsAtTheirLocation) {
   EXPECT_THROW(list->Focus(-1, ElementScrollViewLocation::Front), std::out_of_range);
 }
 
+// A jump made by code (a new row followed to the back) ends the glide and the
+// spring of the player's last flick, which aimed at the content's old ends.
+TEST_F(ElementScrollViewTest, AJumpToAnEndEndsTheGlideOfThePlayersLastFlick) {
+  MakeList(false, 600);
+  Fill(RowTemplate("Row", 300, 100), 50);
+  list->BuildAndRefresh(ElementScrollViewLocation::Back);
+  StepFrame();
+  DragY(-200, std::vector<float>(5, -60.0f));  // a flick towards the front
+  ASSERT_TRUE(scroll->isMoving()) << "it glides on";
+  list->To(ElementScrollViewLocation::Back);
+  const float back = list->CalculateClipRange().second;
+  RunFor(2.0);
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().second, back);
+  EXPECT_TRUE(list->IsBottomPosition());
+  EXPECT_FALSE(scroll->isMoving());
+}
+
 TEST_F(ElementScrollViewTest, AShortListShowsEveryRowAndAlwaysScrollsToTheFront) {
   MakeList(false, 600);
   Fill(RowTemplate("Row", 300, 100), 3);

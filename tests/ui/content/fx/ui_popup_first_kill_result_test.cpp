@@ -21,11 +21,13 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/animated_alpha.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
 #include "../../widgets/widgets_fixture.h"
 
 namespace UiWidgetsTest {
@@ -41,7 +43,8 @@ class UiPopupFirstKillResultTest : public WidgetsFixture {
   void SetUp() override {
     WidgetsFixture::SetUp();
     Zov::Table::Manager::enemy_group.LoadTable(
-        R"([{"KEY": "g_pirate_1001", "KIND": 1, "LEVEL": 12, "_NAME": 0, "IMAGE": "npc_pirate_01", "FIRST_KILL": 1}])",
+        R"([{"KEY": "g_pirate_1001", "KIND": 1, "LEVEL": 12, "_NAME": 0, "IMAGE": "npc_pirate_01", "FIRST_KILL": 1},
+            {"KEY": "g_ghost_2001", "KIND": 1, "LEVEL": 30, "_NAME": 0, "IMAGE": "npc_ghost_01", "FIRST_KILL": 1}])",
         false);
     Zov::Table::Manager::item_base.LoadTable(R"([{"KEY": 5001, "_NAME": 0}, {"KEY": 5002, "_NAME": 0}])", false);
     auto& state = Zov::Data::StateSeamsOf();
@@ -70,6 +73,37 @@ class UiPopupFirstKillResultTest : public WidgetsFixture {
     load();
     StepFrames(2);
   }
+  // A tap on the full-screen skip button where the popup's body leaves it
+  // bare: above the rewards, whose rows take the touches that scroll them.
+  void TapSkip(const Ref<UiPopupFirstKillResult>& popup) {
+    ASSERT_TRUE(popup->buttonSkip->sceneObject()->activeInHierarchy());
+    const Engine::Vector3 p =
+        main->UiCamera->WorldToScreenPoint(popup->buttonSkip->transform()->TransformPoint(Engine::Vector3(0, 450, 0)));
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(2);
+  }
+  // A finger laid on the reward list and drawn along the screen by `dy`
+  // pixels (up when positive) over three frames, then lifted: right after a
+  // reward came, so that the drag ends before the next one.
+  void DragList(const Ref<UiPopupFirstKillResult>& popup, float dy) {
+    const size_t shown = Shown(popup);
+    for (int i = 0; i < 20 && Shown(popup) == shown; ++i) StepFrame();
+    // The middle of what the list shows (its content moves under its clip).
+    auto panel = popup->uiframeItemList->GetComponent<Widgets::Panel>();
+    const Engine::Vector4 clip = panel->finalClipRegion();
+    const Engine::Vector3 p =
+        main->UiCamera->WorldToScreenPoint(panel->transform()->TransformPoint(Engine::Vector3(clip.x, clip.y, 0)));
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame();
+    for (int i = 1; i <= 3; ++i) {
+      Engine::Input::MoveTouch(0, Engine::Vector2(p.x, p.y + dy * static_cast<float>(i) / 3.0f));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y + dy));
+    StepFrame();
+  }
   static size_t Shown(const Ref<UiPopupFirstKillResult>& popup) { return popup->uiframeItemList->ViewItems().size(); }
   int ItemSounds() const {
     int n = 0;
@@ -94,7 +128,7 @@ TEST_F(UiPopupFirstKillResultTest, RewardsDropInOneByOneOnceTheAnimationLoops) {
 
   // While the portrait loads neither a tap nor Back does anything.
   StepFrames(3);
-  Tap(popup->buttonSkip);
+  TapSkip(popup);
   BackKey();
   EXPECT_TRUE(popup->IsOpened());
   EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::Play);
@@ -140,14 +174,14 @@ TEST_F(UiPopupFirstKillResultTest, ATapDuringTheOpeningShowsEveryRewardAtOnceAnd
   ASSERT_EQ(popup->EffectState(), UiPopupFirstKillResultState::EnableSkip);
   StepFrames(3);
   ASSERT_TRUE(popup->effectanimationRoot->IsCurrentStateName(UiPopupFirstKillResult::kStateOpen));
-  Tap(popup->buttonSkip);
+  TapSkip(popup);
   EXPECT_EQ(Shown(popup), 3u);
   EXPECT_EQ(ItemSounds(), 1) << "one sound for them all";
   EXPECT_TRUE(popup->effectanimationRoot->IsCurrentStateName(UiPopupFirstKillResult::kStateLoop));
   EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::CompleteAnimation);
   RunFor(1.0);
   EXPECT_EQ(ItemSounds(), 1) << "the loop starts no second drop";
-  Tap(popup->buttonSkip);
+  TapSkip(popup);
   EXPECT_FALSE(popup->IsOpened());
 
   // Opened again for the same enemy: its portrait is loaded again.
@@ -159,6 +193,56 @@ TEST_F(UiPopupFirstKillResultTest, ATapDuringTheOpeningShowsEveryRewardAtOnceAnd
   RunFor(1.1);
   EXPECT_EQ(Shown(popup), 0u);
   EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::CompleteAnimation) << "no rewards: complete as soon as the loop begins";
+}
+
+TEST_F(UiPopupFirstKillResultTest, APortraitThatDoesNotLoadLeavesItEmptyAndTheRewardsStillCome) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetData(kRewards, "g_ghost_2001");
+  EXPECT_EQ(loads, (std::vector<std::string>{"9/npc_ghost_01"}));
+  LoadPortrait();  // the bundle has no such portrait
+  EXPECT_EQ(popup->transformPortraitRoot->childCount(), 0);
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::EnableSkip);
+  EXPECT_TRUE(popup->widgetMob->sceneObject()->activeSelf());
+  RunFor(1.02);
+  EXPECT_EQ(Shown(popup), 1u);
+  RunFor(0.3);
+  EXPECT_EQ(Shown(popup), 3u);
+  Tap(popup->buttonConfirm);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+// A player who scrolls the rewards up keeps the place while more drop in;
+// back at the bottom the list follows the newest.
+TEST_F(UiPopupFirstKillResultTest, AReadingPlayerKeepsTheirPlaceAndAtTheBottomTheListFollows) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetData(Items(60, Zov::Data::Target::Item{5001, 1}), "g_pirate_1001");
+  LoadPortrait();
+  RunFor(2.2);
+  ASSERT_GE(Shown(popup), 7u) << "more than the view holds";
+  auto view = popup->uiframeItemList->GetComponent<DevKit_::ScrollView_::ElementScrollView>();
+  auto panel = popup->uiframeItemList->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(view && panel);
+  EXPECT_TRUE(view->IsBottomPosition());
+
+  DragList(popup, -150);   // the content down: back towards the first rewards
+  RunFor(1.5);             // the drag's glide dies down
+  ASSERT_FALSE(view->IsBottomPosition()) << "the player scrolled up";
+  ASSERT_EQ(popup->EffectState(), UiPopupFirstKillResultState::EnableSkip) << "a drag is no skip";
+  const size_t shown = Shown(popup);
+  const float place = panel->clipOffset().y;
+  RunFor(0.15);
+
+  EXPECT_EQ(Shown(popup), shown + 1);
+  EXPECT_NEAR(panel->clipOffset().y, place, 1.0f) << "the reading place is kept";
+
+  DragList(popup, 3000);  // all the way down to the newest
+  RunFor(1.5);
+  ASSERT_TRUE(view->IsBottomPosition());
+  RunFor(0.15);
+  EXPECT_TRUE(view->IsBottomPosition()) << "at the bottom it follows";
+  EXPECT_EQ(view->LastViewIndex(), static_cast<int>(Shown(popup)) - 1);
 }
 
 TEST_F(UiPopupFirstKillResultTest, AnEmptyOrUnknownEnemyClosesAtOnceWithoutATrigger) {
@@ -184,14 +268,14 @@ TEST_F(UiPopupFirstKillResultTest, TheQueueOpensItWithItsRewardsAndEnemyAndHears
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->TriggerTarget(), "FirstKill:12");
   LoadPortrait();
-  Tap(popup->buttonSkip);
+  TapSkip(popup);
   const auto& shown = popup->uiframeItemList->ViewItems();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].Id, 5001);
   EXPECT_EQ(shown[0].Count, 1200);
   EXPECT_EQ(shown[1].Id, 5002);
   EXPECT_EQ(shown[1].Count, 3);
-  Tap(popup->buttonSkip);
+  TapSkip(popup);
   EXPECT_EQ(closed, 1);
 
   ASSERT_TRUE(seam.OpenPopup(UiPopupFirstKillResult::FullName, "items=5001:1", [&](Zov::Scene::Ui::Result) { ++closed; }));

@@ -37,6 +37,20 @@ class UiScreenAlarmTest : public WidgetsFixture {
     notify->event_id = id;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::DeleteRadarNotify>(notify)});
   }
+  // A new situation list from the radar, each entry (event id, command).
+  void Situations(const std::vector<std::pair<std::string, int32_t>>& entries) {
+    std::vector<Zov::Data::Source::Packet::Situation> list;
+    for (const auto& [id, command] : entries) {
+      Zov::Data::Source::Packet::Situation s;
+      s.event_id = id;
+      s.event_command = command;
+      s.total_troops = 1;
+      s.guild_id = 9;
+      s.event_end_time = 4102444800;
+      list.push_back(s);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::SituationList>(list)});
+  }
   Ref<UiScreenAlarm> Open() { return main->UncontrollerbleLayer->OpenUiFrame<UiScreenAlarm>(false); }
   bool Decorated(const Ref<UiScreenAlarm>& alarm) const {
     return alarm->widgetDecoTop->sceneObject()->activeSelf() && alarm->widgetDecoBottom->sceneObject()->activeSelf();
@@ -71,6 +85,29 @@ TEST_F(UiScreenAlarmTest, AnAlarmOpenedWithNothingApproachingClosesAtOnce) {
   auto again = Open();
   ASSERT_TRUE(again && again->IsOpened());
   EXPECT_TRUE(Decorated(again)) << "a scout is hostile";
+}
+
+// A situation list rebuilds what approaches; the alarm then stays while it
+// holds any notice at all, hostile or not.
+TEST_F(UiScreenAlarmTest, ASituationListKeepsTheAlarmWhileItHoldsAnyNotice) {
+  Approach("attack-1", Notify::Type::attack);
+  auto alarm = Open();
+  ASSERT_TRUE(alarm && alarm->IsOpened());
+  ASSERT_TRUE(Decorated(alarm));
+
+  Situations({{"resource-1", 303}});  // a resource support: counted as no attack, scout or support
+  StepFrame();
+  ASSERT_TRUE(alarm->IsOpened()) << "a notice of another kind keeps it";
+  EXPECT_EQ(alarm->spriteAlarm->color, alarm->COLOR_SUPPORT_ALARM);
+  EXPECT_FALSE(Decorated(alarm));
+
+  Situations({{"resource-1", 303}, {"scout-1", 701}});
+  EXPECT_EQ(alarm->spriteAlarm->color, alarm->COLOR_ATTACK_ALARM) << "the rebuilt list's scout";
+  EXPECT_TRUE(Decorated(alarm));
+
+  Situations({});
+  StepFrame();
+  EXPECT_FALSE(alarm->IsOpened()) << "nothing left in the rebuilt list";
 }
 
 }  // namespace
