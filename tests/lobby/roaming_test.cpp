@@ -9,6 +9,8 @@
 
 #include "core/pool/storage.h"
 #include "core/time/timer.h"
+#include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_opening.h"
 #include "data/records/account_records.h"
 #include "data/store/categories/event.h"
 #include "data/store/manager.h"
@@ -27,6 +29,8 @@
 #include "support/fake_http_client.h"
 #include "support/loop_fixture.h"
 #include "support/web_call_data.h"
+#include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_roots.h"
 
 namespace {
 
@@ -234,6 +238,35 @@ TEST_F(RoamingTest, ANewDayStartsTheRewardedTouchesAgainOnlyWhileTheBaseIsShown)
   Zov::Data::Manager::Event::RoamerRewardCount(5);
   Store::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::RefreshTime>(1'700'000'000)});
   EXPECT_EQ(Zov::Data::Manager::Event::RoamerRewardCount(), 5) << "the base is not shown: nobody listens";
+}
+
+// The kind opens again after its reward delay whatever the HUD does in the
+// meantime: the answer is the ships' business, not the mode page's, so a
+// mode page that closes or opens again before it arrives changes nothing.
+TEST_F(RoamingTest, TheRewardDelayReopensTheKindThoughTheModePageReopenedBeforeTheAnswer) {
+  Vantel::Framework::UI::UiFramePool::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates({}));
+  auto root = Engine::SceneObject::Create("UiRoot")->AddComponent<Zov::Scene::Ui::UiRoot>();
+  auto modeObject = Engine::SceneObject::Create("UiLobby");
+  auto mode = modeObject->AddComponent<Zov::Scene::Ui::UiModePage>();
+  ASSERT_TRUE(root && mode);
+  root->ModePage(mode);
+  Vantel::Framework::UI::Opening::Begin(modeObject);
+
+  Event::OnEnter();
+  auto ship = Event::Instance()->FlyingRoamers().front();
+  ship->OnTouch();
+  // The mode page opens again (the way back to the HUD) before the answer.
+  Vantel::Framework::UI::Opening::Begin(modeObject);
+  StepFrames(3);
+  ASSERT_EQ(RewardCalls().size(), 1u);
+  RunFor(10.5, 0.05);
+  ship->OnTouch();
+  StepFrames(3);
+  EXPECT_EQ(RewardCalls().size(), 2u) << "the kind stayed closed for the session";
+  Event::OnLeave();
+  Engine::Destroy(modeObject);
+  Engine::Destroy(root->sceneObject());
+  Vantel::Framework::UI::UiFramePool::ClearTemplateList();
 }
 
 // A still home base sends its ships on new paths every few seconds: once the

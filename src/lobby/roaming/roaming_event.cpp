@@ -419,13 +419,15 @@ Event::TouchReactionType Event::GetReactionType(const RoamerRow& tableData) cons
 }
 
 void Event::RoamerData::Reward() {
-  if (_isRewarded || !TableData) return;
+  if (_isRewarded || !TableData || !Event::IsValid()) return;
   _isRewarded = true;
   if (Zov::Data::Manager::Event::RoamerRewardCount() >= _maxRewardCount) return;
   const double delay = _rewardDelay;
   auto call = std::make_shared<Net::Web::Protocol::RoamerReward>(std::to_string(TableData->KEY));
   std::weak_ptr<RoamerData> weak = weak_from_this();
-  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
+  // Sent for the ships' own component, which holds the kinds: the kind opens
+  // again after its delay whatever the HUD has closed or opened meanwhile.
+  Zov::Scene::Ui::SendFor(*Event::Instance().Get(),
       call, nullptr,
       [weak, delay](Net::Web::Protocol::RoamerReward&) {
         Rx::Timer(delay).Subscribe([weak](const int64_t&) {
