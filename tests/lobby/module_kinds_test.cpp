@@ -246,6 +246,37 @@ TEST_F(ModuleKindsTest, ARepairPlaysItsStagesAndAFinishedOneIsCollectedByATap) {
   }
 }
 
+// A crafting whose time is up is collected by a tap instead of the ring; one
+// still running leaves the tap to the facility's default, the ring.
+TEST_F(ModuleKindsTest, ATapCollectsAnEndedCraftingElseOpensTheRing) {
+  struct Case {
+    int64_t endsIn;
+    bool collects;
+  };
+  for (const Case c : {Case{-1, true}, Case{100, false}}) {
+    SCOPED_TRACE("ends in " + std::to_string(c.endsIn) + " s");
+    Zov::Data::Manager::Reset();
+    const size_t before = Sent().size();
+    AddModule<P::crafting_module>("c", "crafting", 2);
+    StartTask<P::craftingTaskNet>("k", "crafting", "c", kLobbyNow - 60, kLobbyNow + c.endsIn);
+    auto crafting = MakeKind<M::ModuleCrafting>("c", Zov::Data::EModuleType::crafting);
+    crafting->OnTouch();
+    StepFrames(2);
+    auto sent = Sent();
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+    if (c.collects) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/crafting/complete");
+      EXPECT_NE(sent[0].find(R"("task_id":"k")"), std::string::npos) << sent[0];
+      EXPECT_EQ(crafting->CommandOpenCount(), 0);
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(crafting->CommandOpenCount(), 1);
+    }
+    Engine::DestroyImmediate(crafting->sceneObject());
+  }
+}
+
 // A facility that opens by itself asks once per entry, however often it
 // refreshes; entering again may ask again.
 TEST_F(ModuleKindsTest, AFacilityThatOpensByItselfAsksToBeUnlockedOncePerEntry) {
