@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,12 @@
 #include "lobby/module/module_mines.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
+#include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/tables/skill_tables.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
 #include "data/records/module_records.h"
 #include "data/tables/to_localize.h"
 #include "lobby/module/ui_lobby_module_command.h"
@@ -463,6 +469,91 @@ TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
   auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
   EXPECT_EQ(Ring(control), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::GuildJoin}));
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// The command centre shows the shield while the station's shield ability is
+// on and burns while on fire, each effect once however often the notice
+// repeats, and gives each back when its condition ends or at Clear; the
+// control centre shows its rally effect the same way.
+TEST_F(ModuleKindsTest, TheCentresEffectsPlayOnceWhileTheirConditionLasts) {
+  std::map<std::string, int> played;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools;
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [&](const std::string& name) {
+    ++played[name];
+    auto& pool = pools[name];
+    if (!pool) {
+      auto prototype = Engine::SceneObject::Create(name);
+      prototype->SetActive(false);
+      pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+    }
+    return pool->GetPooledObject(nullptr, nullptr, nullptr);
+  };
+  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":900,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])", false));
+  const auto shield = [this](bool on) {
+    std::vector<P::StationBuff> buffs;
+    if (on) {
+      P::StationBuff buff;
+      buff.id = "shield";
+      buff.ability_key = 900;
+      buff.ability_value = 1;
+      buff.start_time = kLobbyNow - 10;
+      buff.end_time = kLobbyNow + 3600;
+      buffs.push_back(buff);
+    }
+    Post({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  };
+  constexpr const char* kShield = "fx_lobby_commandcenter_shield_e01";
+  constexpr const char* kFire = "fx_lobby_fire_damage";
+  constexpr const char* kRally = "fx_lobby_controlcenter_assemble_progress_e01";
+
+  auto record = AddModule<P::commandcenter_module>("cc", "commandcenter", 5);
+  auto center = MakeKind<M::ModuleCommandCenter>("cc", Zov::Data::EModuleType::commandcenter);
+  EXPECT_FALSE(center->IsShieldEffectPlaying());
+  EXPECT_FALSE(center->IsFireEffectPlaying());
+  shield(true);
+  shield(true);
+  center->RefreshModule();
+  EXPECT_TRUE(center->IsShieldEffectPlaying());
+  EXPECT_EQ(played[kShield], 1) << "a repeated notice starts no second shield";
+  shield(false);
+  EXPECT_FALSE(center->IsShieldEffectPlaying()) << "the lost shield goes at the next notice";
+
+  record->fire_start_time = kLobbyNow - 10;
+  record->fire_end_time = kLobbyNow + 600;
+  record->hp = 50;
+  record->max_hp = 100;
+  Post({record});
+  center->RefreshModule();
+  center->RefreshModule();
+  EXPECT_TRUE(center->IsFireEffectPlaying());
+  EXPECT_EQ(played[kFire], 1);
+  EXPECT_EQ(center->MainState(), ModuleState::Fire);
+  shield(true);
+  center->Clear();
+  EXPECT_FALSE(center->IsFireEffectPlaying()) << "Clear gives both back";
+  EXPECT_FALSE(center->IsShieldEffectPlaying());
+  shield(false);
+  shield(true);
+  EXPECT_FALSE(center->IsShieldEffectPlaying()) << "a cleared centre hears no more notices";
+
+  const auto rally = [this](int32_t waiting) {
+    auto counts = std::make_shared<P::GuildWarStatusDetailCount>();
+    counts->assemble_wait_count = waiting;
+    Post({std::make_shared<P::GuildBattleInfoRefresh>(waiting, counts)});
+  };
+  AddModule<P::controlcenter_module>("ctl", "controlcenter", 0);
+  auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
+  rally(1);
+  rally(1);
+  EXPECT_TRUE(control->IsAssembleEffectPlaying());
+  EXPECT_EQ(played[kRally], 1);
+  rally(0);
+  EXPECT_FALSE(control->IsAssembleEffectPlaying());
+  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
+  Zov::Table::Manager::ability_base.dicData.Clear();
 }
 
 // A mine offers the item boosts only to a holder of its resource's boost
