@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/number/number.h"
+#include "core/ui/opened_frame.h"
 #include "core/pool/storage.h"
 #include "core/ui/ui_page.h"
 #include "data/tables/to_localize.h"
@@ -56,11 +57,10 @@ struct Event::RoamerEvent {
   Engine::Ref<Roamer> _pooled;
   Engine::Ref<RoamingPath> _path;
   Rx::CompositeDisposable _cancelables;
-  Engine::Ref<Zov::Scene::Ui::Content::UiSpeechBubble> _speechBubble;
-  void CloseSpeechBubble() {
-    if (_speechBubble && _speechBubble->IsOpened()) _speechBubble->Close();
-    _speechBubble = {};
-  }
+  // Held for its own opening: a bubble that something else closed may be
+  // the next ship's by the time this stop ends.
+  Vantel::Framework::UI::OpenedFrame<Zov::Scene::Ui::Content::UiSpeechBubble> _speechBubble;
+  void CloseSpeechBubble() { _speechBubble.Close(); }
 };
 
 struct Event::DaySignals {
@@ -338,7 +338,7 @@ void Event::OpenSpeechBubble(RoamerEvent& slot) {
   if (!bubble) return;
   bubble->Set(slot._pooled->transform(), Engine::Vector3{0, 0, 0});
   bubble->SetContent(line ? Zov::Extension::ToLocalize(line->STRING_) : std::string());
-  slot._speechBubble = bubble;
+  slot._speechBubble = Vantel::Framework::UI::OpenedFrame<Zov::Scene::Ui::Content::UiSpeechBubble>(bubble);
 }
 
 void Event::ActivateRoamers() {
