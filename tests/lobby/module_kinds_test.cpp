@@ -3,6 +3,7 @@
 // that opens by itself, and the requests their taps send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -42,8 +43,6 @@
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
 #include "data/tables/skill_tables.h"
-#include "display/display_manager.h"
-#include "display/display_seams.h"
 #include "data/records/module_records.h"
 #include "data/tables/to_localize.h"
 #include "lobby/module/ui_lobby_module_command.h"
@@ -476,20 +475,8 @@ TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
 // repeats, and gives each back when its condition ends or at Clear; the
 // control centre shows its rally effect the same way.
 TEST_F(ModuleKindsTest, TheCentresEffectsPlayOnceWhileTheirConditionLasts) {
-  std::map<std::string, int> played;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools;
-  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [&](const std::string& name) {
-    ++played[name];
-    auto& pool = pools[name];
-    if (!pool) {
-      auto prototype = Engine::SceneObject::Create(name);
-      prototype->SetActive(false);
-      pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
-    }
-    return pool->GetPooledObject(nullptr, nullptr, nullptr);
-  };
-  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-  Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  InstallEffectPools();
+  const auto times = [this](const char* name) { return std::count(played.begin(), played.end(), name); };
   ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
       R"([{"KEY":900,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])", false));
   const auto shield = [this](bool on) {
@@ -517,7 +504,7 @@ TEST_F(ModuleKindsTest, TheCentresEffectsPlayOnceWhileTheirConditionLasts) {
   shield(true);
   center->RefreshModule();
   EXPECT_TRUE(center->IsShieldEffectPlaying());
-  EXPECT_EQ(played[kShield], 1) << "a repeated notice starts no second shield";
+  EXPECT_EQ(times(kShield), 1) << "a repeated notice starts no second shield";
   shield(false);
   EXPECT_FALSE(center->IsShieldEffectPlaying()) << "the lost shield goes at the next notice";
 
@@ -529,7 +516,7 @@ TEST_F(ModuleKindsTest, TheCentresEffectsPlayOnceWhileTheirConditionLasts) {
   center->RefreshModule();
   center->RefreshModule();
   EXPECT_TRUE(center->IsFireEffectPlaying());
-  EXPECT_EQ(played[kFire], 1);
+  EXPECT_EQ(times(kFire), 1);
   EXPECT_EQ(center->MainState(), ModuleState::Fire);
   shield(true);
   center->Clear();
@@ -549,10 +536,9 @@ TEST_F(ModuleKindsTest, TheCentresEffectsPlayOnceWhileTheirConditionLasts) {
   rally(1);
   rally(1);
   EXPECT_TRUE(control->IsAssembleEffectPlaying());
-  EXPECT_EQ(played[kRally], 1);
+  EXPECT_EQ(times(kRally), 1);
   rally(0);
   EXPECT_FALSE(control->IsAssembleEffectPlaying());
-  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
   Zov::Table::Manager::ability_base.dicData.Clear();
 }
 
