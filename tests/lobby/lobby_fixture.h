@@ -3,10 +3,12 @@
 // recorded, and module objects of the home base built as their templates
 // build them (a module component, an animator and a state effect).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/pool/object_pool.h"
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
@@ -14,11 +16,14 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "display/display_manager.h"
+#include "display/display_seams.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_state_effect.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "support/loop_fixture.h"
 #include "support/work_bench_records.h"
 
@@ -105,7 +110,31 @@ class LobbyFixture : public ZovTest::LoopFixture {
     return animator ? animator->CurrentState() : std::string("(no animator)");
   }
 
+  // The display's effects as pools of bare objects, one per effect name;
+  // `played` lists the names asked for, in order. Undone at tear-down.
+  void InstallEffectPools() {
+    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [this](const std::string& name) {
+      played.push_back(name);
+      auto& pool = effectPools[name];
+      if (!pool) {
+        auto prototype = Engine::SceneObject::Create(name);
+        prototype->SetActive(false);
+        pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
+      }
+      return pool->GetPooledObject(nullptr, nullptr, nullptr);
+    };
+    Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+    Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  }
+  void TearDown() override {
+    Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
+    effectPools.clear();
+    LoopFixture::TearDown();
+  }
+
   std::vector<std::string> calls;
+  std::vector<std::string> played;
+  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> effectPools;
 };
 
 }  // namespace ZovLobbyTest

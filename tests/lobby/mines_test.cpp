@@ -231,20 +231,7 @@ TEST_F(MinesTest, OnePlatformAndAMineByItsResourceAreTheScenarioTargets) {
 }
 
 TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {
-  std::vector<std::string> played;
-  std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools;
-  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = [&](const std::string& name) {
-    played.push_back(name);
-    auto& pool = pools[name];
-    if (!pool) {
-      auto prototype = Engine::SceneObject::Create(name);
-      prototype->SetActive(false);
-      pool = std::make_shared<Vantel::Framework::ObjectPool<Engine::SceneObject>>(prototype, 4);
-    }
-    return pool->GetPooledObject(nullptr, nullptr, nullptr);
-  };
-  Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
-  Engine::Instantiate(Engine::TemplateResources::Load(Zov::Scene::Display::DisplayManager::kResourcePath));
+  InstallEffectPools();
   // The metal mine's effect anchor hangs two levels down.
   auto body = Engine::SceneObject::Create("body");
   body->transform()->SetParent(templates_[0]->transform());
@@ -324,7 +311,6 @@ TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {
   ASSERT_TRUE(mine->IsBuffEffectShown());
   mine->Clear();
   EXPECT_FALSE(mine->IsBuffEffectShown()) << "clearing the mine gives its effect back";
-  Zov::Scene::Display::DisplaySeamsOf().GetPooledEffect = nullptr;
 }
 
 TEST_F(MinesTest, AGatheringThatTookFromAMineShowsItsCompletionUntilTheMineIsCleared) {

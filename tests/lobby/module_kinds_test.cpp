@@ -3,10 +3,12 @@
 // that opens by itself, and the requests their taps send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +39,10 @@
 #include "lobby/module/module_mines.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
+#include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/tables/skill_tables.h"
 #include "data/records/module_records.h"
 #include "data/tables/to_localize.h"
 #include "lobby/module/ui_lobby_module_command.h"
@@ -246,6 +251,37 @@ TEST_F(ModuleKindsTest, ARepairPlaysItsStagesAndAFinishedOneIsCollectedByATap) {
   }
 }
 
+// A crafting whose time is up is collected by a tap instead of the ring; one
+// still running leaves the tap to the facility's default, the ring.
+TEST_F(ModuleKindsTest, ATapCollectsAnEndedCraftingElseOpensTheRing) {
+  struct Case {
+    int64_t endsIn;
+    bool collects;
+  };
+  for (const Case c : {Case{-1, true}, Case{100, false}}) {
+    SCOPED_TRACE("ends in " + std::to_string(c.endsIn) + " s");
+    Zov::Data::Manager::Reset();
+    const size_t before = Sent().size();
+    AddModule<P::crafting_module>("c", "crafting", 2);
+    StartTask<P::craftingTaskNet>("k", "crafting", "c", kLobbyNow - 60, kLobbyNow + c.endsIn);
+    auto crafting = MakeKind<M::ModuleCrafting>("c", Zov::Data::EModuleType::crafting);
+    crafting->OnTouch();
+    StepFrames(2);
+    auto sent = Sent();
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+    if (c.collects) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/crafting/complete");
+      EXPECT_NE(sent[0].find(R"("task_id":"k")"), std::string::npos) << sent[0];
+      EXPECT_EQ(crafting->CommandOpenCount(), 0);
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(crafting->CommandOpenCount(), 1);
+    }
+    Engine::DestroyImmediate(crafting->sceneObject());
+  }
+}
+
 // A facility that opens by itself asks once per entry, however often it
 // refreshes; entering again may ask again.
 TEST_F(ModuleKindsTest, AFacilityThatOpensByItselfAsksToBeUnlockedOncePerEntry) {
@@ -444,6 +480,78 @@ TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
   auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
   EXPECT_EQ(Ring(control), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::GuildJoin}));
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// The command centre shows the shield while the station's shield ability is
+// on and burns while on fire, each effect once however often the notice
+// repeats, and gives each back when its condition ends or at Clear; the
+// control centre shows its rally effect the same way.
+TEST_F(ModuleKindsTest, TheCentresEffectsPlayOnceWhileTheirConditionLasts) {
+  InstallEffectPools();
+  const auto times = [this](const char* name) { return std::count(played.begin(), played.end(), name); };
+  ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":900,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])", false));
+  const auto shield = [this](bool on) {
+    std::vector<P::StationBuff> buffs;
+    if (on) {
+      P::StationBuff buff;
+      buff.id = "shield";
+      buff.ability_key = 900;
+      buff.ability_value = 1;
+      buff.start_time = kLobbyNow - 10;
+      buff.end_time = kLobbyNow + 3600;
+      buffs.push_back(buff);
+    }
+    Post({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  };
+  constexpr const char* kShield = "fx_lobby_commandcenter_shield_e01";
+  constexpr const char* kFire = "fx_lobby_fire_damage";
+  constexpr const char* kRally = "fx_lobby_controlcenter_assemble_progress_e01";
+
+  auto record = AddModule<P::commandcenter_module>("cc", "commandcenter", 5);
+  auto center = MakeKind<M::ModuleCommandCenter>("cc", Zov::Data::EModuleType::commandcenter);
+  EXPECT_FALSE(center->IsShieldEffectPlaying());
+  EXPECT_FALSE(center->IsFireEffectPlaying());
+  shield(true);
+  shield(true);
+  center->RefreshModule();
+  EXPECT_TRUE(center->IsShieldEffectPlaying());
+  EXPECT_EQ(times(kShield), 1) << "a repeated notice starts no second shield";
+  shield(false);
+  EXPECT_FALSE(center->IsShieldEffectPlaying()) << "the lost shield goes at the next notice";
+
+  record->fire_start_time = kLobbyNow - 10;
+  record->fire_end_time = kLobbyNow + 600;
+  record->hp = 50;
+  record->max_hp = 100;
+  Post({record});
+  center->RefreshModule();
+  center->RefreshModule();
+  EXPECT_TRUE(center->IsFireEffectPlaying());
+  EXPECT_EQ(times(kFire), 1);
+  EXPECT_EQ(center->MainState(), ModuleState::Fire);
+  shield(true);
+  center->Clear();
+  EXPECT_FALSE(center->IsFireEffectPlaying()) << "Clear gives both back";
+  EXPECT_FALSE(center->IsShieldEffectPlaying());
+  shield(false);
+  shield(true);
+  EXPECT_FALSE(center->IsShieldEffectPlaying()) << "a cleared centre hears no more notices";
+
+  const auto rally = [this](int32_t waiting) {
+    auto counts = std::make_shared<P::GuildWarStatusDetailCount>();
+    counts->assemble_wait_count = waiting;
+    Post({std::make_shared<P::GuildBattleInfoRefresh>(waiting, counts)});
+  };
+  AddModule<P::controlcenter_module>("ctl", "controlcenter", 0);
+  auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
+  rally(1);
+  rally(1);
+  EXPECT_TRUE(control->IsAssembleEffectPlaying());
+  EXPECT_EQ(times(kRally), 1);
+  rally(0);
+  EXPECT_FALSE(control->IsAssembleEffectPlaying());
+  Zov::Table::Manager::ability_base.dicData.Clear();
 }
 
 // A mine offers the item boosts only to a holder of its resource's boost

@@ -2,6 +2,9 @@
 // taken back at its end; a touch asks for the day's reward once per kind and
 // stops the ship a moment.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+#include <set>
 
 #include <memory>
 #include <string>
@@ -9,6 +12,8 @@
 
 #include "core/pool/storage.h"
 #include "core/time/timer.h"
+#include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_opening.h"
 #include "data/records/account_records.h"
 #include "data/store/categories/event.h"
 #include "data/store/manager.h"
@@ -27,6 +32,8 @@
 #include "support/fake_http_client.h"
 #include "support/loop_fixture.h"
 #include "support/web_call_data.h"
+#include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_roots.h"
 
 namespace {
 
@@ -77,7 +84,8 @@ class RoamingTest : public ZovTest::LoopFixture {
     Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
       if (name == "route_a") return route_;
       if (name == "scout") return ship_;
-      return Engine::Ref<Engine::SceneObject>();
+      auto found = assets_.find(name);
+      return found != assets_.end() ? found->second : Engine::Ref<Engine::SceneObject>();
     });
     http_ = ZovTest::FakeHttpClient::Install();
     http_->SetResponder([](const Engine::Net::HttpRequest&) {
@@ -101,8 +109,61 @@ class RoamingTest : public ZovTest::LoopFixture {
     return calls;
   }
 
+  // A further template of the lobby bundle: a two-point route over 10 s, or a ship.
+  void AddRoute(const std::string& name) {
+    auto route = Engine::SceneObject::Create(name);
+    route->SetActive(false);
+    auto path = route->AddComponent<RoamingPath>();
+    auto pivot = Engine::SceneObject::Create("pivot");
+    pivot->transform()->SetParent(route->transform());
+    path->TargetPivot = pivot->transform();
+    for (float x : {0.0f, 10.0f}) {
+      auto point = Engine::SceneObject::Create("point");
+      point->transform()->SetParent(route->transform());
+      point->transform()->localPosition({x, 0, 0});
+      path->waypoints.push_back(point->transform());
+    }
+    assets_[name] = route;
+  }
+  void AddShip(const std::string& name) {
+    auto ship = Engine::SceneObject::Create(name);
+    ship->SetActive(false);
+    ship->AddComponent<Roamer>();
+    assets_[name] = ship;
+  }
+  // The roaming settings: ships on entry, ships at most, the three reaction
+  // weights; no respawn check, a 3 s stop, 5 rewarded touches a day.
+  static void Settings(int defaultCount, int maxCount, float bubble, float explosion, float none) {
+    const std::string text =
+        R"([{"KEY":"ROAMER_DEFAULT_COUNT","VALUE":")" + std::to_string(defaultCount) + R"(","TYPE":"int"},
+            {"KEY":"ROAMER_MAX_COUNT","VALUE":")" + std::to_string(maxCount) + R"(","TYPE":"int"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REACTION_RATE[1]","VALUE":")" + std::to_string(bubble) + R"(","TYPE":"float"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REACTION_RATE[2]","VALUE":")" + std::to_string(explosion) + R"(","TYPE":"float"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REACTION_RATE[3]","VALUE":")" + std::to_string(none) + R"(","TYPE":"float"},
+            {"KEY":"ROAMER_BASIC_TOUCH_SPEECH_BUBBLE_DISPLAY_TIME","VALUE":"3","TYPE":"int"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REWARD_MAX_COUNT","VALUE":"5","TYPE":"int"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REWARD_DELAY","VALUE":"10","TYPE":"int"}])";
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(text, true));
+  }
+  // The kind (file name) of every slot, in slot order.
+  static std::vector<std::string> Kinds() {
+    std::vector<std::string> kinds;
+    for (const auto& data : Event::Instance()->RoamerDatas()) kinds.push_back(data->TableData->PREFAB_FILENAME);
+    return kinds;
+  }
+  // The pool key of the path each flying ship hangs on.
+  static std::vector<std::string> FlyingRoutes() {
+    std::vector<std::string> routes;
+    for (const auto& ship : Event::Instance()->FlyingRoamers()) {
+      auto path = ship->transform()->parent()->GetComponentInParent<RoamingPath>();
+      routes.push_back(path ? path->PoolKey() : std::string());
+    }
+    return routes;
+  }
+
   Engine::Ref<Engine::SceneObject> route_;
   Engine::Ref<Engine::SceneObject> ship_;
+  std::map<std::string, Engine::Ref<Engine::SceneObject>> assets_;
   std::shared_ptr<ZovTest::FakeHttpClient> http_;
 };
 
@@ -234,6 +295,163 @@ TEST_F(RoamingTest, ANewDayStartsTheRewardedTouchesAgainOnlyWhileTheBaseIsShown)
   Zov::Data::Manager::Event::RoamerRewardCount(5);
   Store::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::RefreshTime>(1'700'000'000)});
   EXPECT_EQ(Zov::Data::Manager::Event::RoamerRewardCount(), 5) << "the base is not shown: nobody listens";
+}
+
+// The kind opens again after its reward delay whatever the HUD does in the
+// meantime: the answer is the ships' business, not the mode page's, so a
+// mode page that closes or opens again before it arrives changes nothing.
+TEST_F(RoamingTest, TheRewardDelayReopensTheKindThoughTheModePageReopenedBeforeTheAnswer) {
+  Vantel::Framework::UI::UiFramePool::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates({}));
+  auto root = Engine::SceneObject::Create("UiRoot")->AddComponent<Zov::Scene::Ui::UiRoot>();
+  auto modeObject = Engine::SceneObject::Create("UiLobby");
+  auto mode = modeObject->AddComponent<Zov::Scene::Ui::UiModePage>();
+  ASSERT_TRUE(root && mode);
+  root->ModePage(mode);
+  Vantel::Framework::UI::Opening::Begin(modeObject);
+
+  Event::OnEnter();
+  auto ship = Event::Instance()->FlyingRoamers().front();
+  ship->OnTouch();
+  // The mode page opens again (the way back to the HUD) before the answer.
+  Vantel::Framework::UI::Opening::Begin(modeObject);
+  StepFrames(3);
+  ASSERT_EQ(RewardCalls().size(), 1u);
+  RunFor(10.5, 0.05);
+  ship->OnTouch();
+  StepFrames(3);
+  EXPECT_EQ(RewardCalls().size(), 2u) << "the kind stayed closed for the session";
+  Event::OnLeave();
+  Engine::Destroy(modeObject);
+  Engine::Destroy(root->sceneObject());
+  Vantel::Framework::UI::UiFramePool::ClearTemplateList();
+}
+
+// Five slots over four spawnable kinds: the first four take each kind once,
+// the fifth repeats one; three start on entry, each kind on the path row
+// that allows it, and a kind left out of the spawn never flies.
+TEST_F(RoamingTest, TheSlotsTakeEveryKindOnceBeforeAnyRepeatsAndOnlyTheDefaultCountStarts) {
+  namespace Table = Zov::Table;
+  Table::Manager::roamer_list.dicData.Clear();
+  Table::Manager::roamer_path.dicData.Clear();
+  ASSERT_TRUE(Table::Manager::roamer_list.LoadTable(
+      R"([{"KEY":1,"PREFAB_FILENAME":"s1","TOUCH_STRING_GROUP":0,"RANDOM_SPAWN":1},
+          {"KEY":2,"PREFAB_FILENAME":"s2","TOUCH_STRING_GROUP":0,"RANDOM_SPAWN":1},
+          {"KEY":3,"PREFAB_FILENAME":"s3","TOUCH_STRING_GROUP":0,"RANDOM_SPAWN":1},
+          {"KEY":4,"PREFAB_FILENAME":"s4","TOUCH_STRING_GROUP":0,"RANDOM_SPAWN":1},
+          {"KEY":5,"PREFAB_FILENAME":"s5","TOUCH_STRING_GROUP":0,"RANDOM_SPAWN":0}])",
+      true));
+  ASSERT_TRUE(Table::Manager::roamer_path.LoadTable(
+      R"([{"KEY":1,"PATH_NAME":"r1","ROAMER_LIST":"s1"},{"KEY":2,"PATH_NAME":"r2","ROAMER_LIST":"s2"},
+          {"KEY":3,"PATH_NAME":"r3","ROAMER_LIST":"s3"},{"KEY":4,"PATH_NAME":"r4","ROAMER_LIST":"s4"},
+          {"KEY":5,"PATH_NAME":"r5","ROAMER_LIST":"s5"}])",
+      true));
+  for (const char* n : {"1", "2", "3", "4", "5"}) {
+    AddShip(std::string("s") + n);
+    AddRoute(std::string("r") + n);
+  }
+  Settings(3, 5, 0, 0, 100);
+  Event::OnEnter();
+  const auto kinds = Kinds();
+  ASSERT_EQ(kinds.size(), 5u);
+  EXPECT_EQ(std::set<std::string>(kinds.begin(), kinds.begin() + 4), (std::set<std::string>{"s1", "s2", "s3", "s4"}));
+  EXPECT_NE(std::find(kinds.begin(), kinds.begin() + 4, kinds[4]), kinds.begin() + 4) << "the fifth repeats a kind";
+  const auto routes = FlyingRoutes();
+  ASSERT_EQ(routes.size(), 3u) << "the default count starts, the rest waits for the respawn check";
+  for (size_t i = 0; i < routes.size(); ++i) EXPECT_EQ(routes[i], "r" + kinds[i].substr(1)) << "slot " << i;
+  Event::OnLeave();
+}
+
+// Two rows allow the one kind: the first ships take one row each; a ship
+// whose name stands inside a longer name in a row's list may fly it.
+TEST_F(RoamingTest, TheFirstShipsOfOneKindTakeDifferentPathRows) {
+  ASSERT_TRUE(Zov::Table::Manager::roamer_path.LoadTable(
+      R"([{"KEY":1,"PATH_NAME":"route_a","ROAMER_LIST":"scout"},{"KEY":2,"PATH_NAME":"route_b","ROAMER_LIST":"big_scout_mk2"}])",
+      true));
+  AddRoute("route_b");
+  Settings(2, 2, 0, 0, 100);
+  Event::OnEnter();
+  auto routes = FlyingRoutes();
+  std::sort(routes.begin(), routes.end());
+  EXPECT_EQ(routes, (std::vector<std::string>{"route_a", "route_b"}));
+  Event::OnLeave();
+}
+
+// The reaction by the weights, drawn many times: a kind with nothing to say
+// never gets a bubble, and with 50/30/20 explodes three times in five.
+TEST_F(RoamingTest, TheReactionFollowsTheWeightsAndAKindWithNothingToSayNeverGetsABubble) {
+  struct Case {
+    float bubble, explosion, none;
+    int32_t stringGroup;
+    double bubbles, explosions;  // expected shares
+  };
+  const Case cases[] = {
+      {50, 30, 20, 0, 0.0, 0.6},
+      {50, 30, 20, 4, 0.5, 0.3},
+      {0, 0, 100, 4, 0.0, 0.0},
+      {0, 100, 0, 0, 0.0, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bubble) + "/" + std::to_string(c.explosion) + "/" + std::to_string(c.none) +
+                 " group " + std::to_string(c.stringGroup));
+    Settings(1, 1, c.bubble, c.explosion, c.none);
+    Event::Instance()->Init();
+    Event::RoamerRow row;
+    row.TOUCH_STRING_GROUP = c.stringGroup;
+    constexpr int kDraws = 4000;
+    int bubbles = 0;
+    int explosions = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      const auto reaction = Event::Instance()->GetReactionType(row);
+      bubbles += reaction == Event::TouchReactionType::SpeechBubble;
+      explosions += reaction == Event::TouchReactionType::Explosion;
+    }
+    if (c.bubbles == 0.0) {
+      EXPECT_EQ(bubbles, 0);
+    }
+    EXPECT_NEAR(bubbles / double(kDraws), c.bubbles, 0.04);
+    EXPECT_NEAR(explosions / double(kDraws), c.explosions, 0.04);
+  }
+}
+
+// An explosion takes the ship back at once, path and all, and the slot is
+// touchable on its next flight; a touch on the gone ship does nothing.
+TEST_F(RoamingTest, AnExplodedShipVanishesAtOnceAndItsPathGoesBack) {
+  Settings(1, 1, 0, 100, 0);
+  Event::OnEnter();
+  auto ship = Event::Instance()->FlyingRoamers().front();
+  ship->OnTouch();
+  EXPECT_TRUE(Event::Instance()->FlyingRoamers().empty());
+  EXPECT_EQ(PathManager::Instance()->ActivatedCount(), 0u);
+  EXPECT_FALSE(ship->sceneObject()->activeSelf());
+  ship->OnTouch();
+  StepFrames(3);
+  EXPECT_EQ(RewardCalls().size(), 1u) << "the touch that exploded it asked once";
+  RunFor(10.5, 0.05);
+  Event::Instance()->Respawn(1);
+  ASSERT_EQ(Event::Instance()->FlyingRoamers().size(), 1u);
+  Event::Instance()->FlyingRoamers().front()->OnTouch();
+  StepFrames(3);
+  EXPECT_EQ(RewardCalls().size(), 2u) << "touchable again on its next flight";
+  Event::OnLeave();
+}
+
+// A touch once the day's rewarded touches are used up sends nothing and
+// keeps the kind closed for good: a new day does not open it again.
+TEST_F(RoamingTest, ATouchWithTheDaysRewardsUsedUpClosesTheKindUntilTheKindsGo) {
+  Zov::Data::Manager::Event::RoamerRewardCount(5);
+  Event::OnEnter();
+  auto ship = Event::Instance()->FlyingRoamers().front();
+  ship->OnTouch();
+  StepFrames(3);
+  EXPECT_TRUE(RewardCalls().empty());
+  ASSERT_TRUE(Event::Instance()->RoamerDatas().front()->_isRewarded);
+  Event::OnRefreshTime();
+  ASSERT_EQ(Zov::Data::Manager::Event::RoamerRewardCount(), 0);
+  RunFor(11.0, 0.05);
+  ship->OnTouch();
+  StepFrames(3);
+  EXPECT_TRUE(RewardCalls().empty()) << "the kind stays marked";
+  Event::OnLeave();
 }
 
 // A still home base sends its ships on new paths every few seconds: once the

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/number/number.h"
+#include "core/ui/opened_frame.h"
 #include "core/pool/storage.h"
 #include "core/ui/ui_page.h"
 #include "data/tables/to_localize.h"
@@ -56,11 +57,10 @@ struct Event::RoamerEvent {
   Engine::Ref<Roamer> _pooled;
   Engine::Ref<RoamingPath> _path;
   Rx::CompositeDisposable _cancelables;
-  Engine::Ref<Zov::Scene::Ui::Content::UiSpeechBubble> _speechBubble;
-  void CloseSpeechBubble() {
-    if (_speechBubble && _speechBubble->IsOpened()) _speechBubble->Close();
-    _speechBubble = {};
-  }
+  // Held for its own opening: a bubble that something else closed may be
+  // the next ship's by the time this stop ends.
+  Vantel::Framework::UI::OpenedFrame<Zov::Scene::Ui::Content::UiSpeechBubble> _speechBubble;
+  void CloseSpeechBubble() { _speechBubble.Close(); }
 };
 
 struct Event::DaySignals {
@@ -338,7 +338,7 @@ void Event::OpenSpeechBubble(RoamerEvent& slot) {
   if (!bubble) return;
   bubble->Set(slot._pooled->transform(), Engine::Vector3{0, 0, 0});
   bubble->SetContent(line ? Zov::Extension::ToLocalize(line->STRING_) : std::string());
-  slot._speechBubble = bubble;
+  slot._speechBubble = Vantel::Framework::UI::OpenedFrame<Zov::Scene::Ui::Content::UiSpeechBubble>(bubble);
 }
 
 void Event::ActivateRoamers() {
@@ -419,13 +419,15 @@ Event::TouchReactionType Event::GetReactionType(const RoamerRow& tableData) cons
 }
 
 void Event::RoamerData::Reward() {
-  if (_isRewarded || !TableData) return;
+  if (_isRewarded || !TableData || !Event::IsValid()) return;
   _isRewarded = true;
   if (Zov::Data::Manager::Event::RoamerRewardCount() >= _maxRewardCount) return;
   const double delay = _rewardDelay;
   auto call = std::make_shared<Net::Web::Protocol::RoamerReward>(std::to_string(TableData->KEY));
   std::weak_ptr<RoamerData> weak = weak_from_this();
-  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
+  // Sent for the ships' own component, which holds the kinds: the kind opens
+  // again after its delay whatever the HUD has closed or opened meanwhile.
+  Zov::Scene::Ui::SendFor(*Event::Instance().Get(),
       call, nullptr,
       [weak, delay](Net::Web::Protocol::RoamerReward&) {
         Rx::Timer(delay).Subscribe([weak](const int64_t&) {

@@ -27,6 +27,8 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
@@ -47,6 +49,7 @@
 #include "screens/base/lobby/lobby_camera_tap.h"
 #include "support/log_capture.h"
 #include "support/recording_ui.h"
+#include "support/work_bench_records.h"
 
 namespace CommonWidgetsTest {
 namespace {
@@ -185,6 +188,49 @@ TEST_F(ModuleKindBadgesTest, EachKindShowsItsBadgeFromItsOwnData) {
   help.account_id = "another-member";
   Post({std::make_shared<P::GuildSupport>(std::vector<P::GuildSupportData>{help})});
   EXPECT_EQ(BadgeKey("em"), "guild_support_requested");
+}
+
+// The exchange during its own upgrade shows its free exchanges only while
+// the upgrade cannot yet be finished for free and, for a guild member, once
+// the guild's help has been asked for it.
+TEST_F(ModuleKindBadgesTest, AnUpgradingExchangeShowsItsFreeExchangesOnlyPastTheFreeWindowAndAfterAskingHelp) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":"300","TYPE":"int"}])", false));
+  auto exchange = AddModule<P::exchange_module>("ex", "exchange", 3);
+  exchange->free_count = 2;
+  Post({exchange});
+  Enter();
+  ASSERT_EQ(BadgeKey("ex"), "free_exchange") << "idle, with free exchanges left";
+  struct Case {
+    const char* what;
+    int64_t endsIn;
+    int32_t guild;
+    int64_t supportId;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no guild, past the free window", 1000, 0, 0, true},
+      {"no guild, inside the free window", 200, 0, 0, false},
+      {"a member who has not asked for help", 1000, 7, 0, false},
+      {"a member who has asked for help", 1000, 7, 5, true},
+      {"a member inside the free window", 200, 7, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Zov::Data::Manager::Guild::MyGuild()->guild_id = c.guild;
+    auto benches = ZovTest::BenchWithRunningTask({.task_id = "u", .task_type = "upgrade", .owner_module_id = "ex",
+                                                  .related_module_id = "ex", .workbench_type = 1,
+                                                  .time_start = kBadgeNow - 60, .time_end = kBadgeNow + c.endsIn});
+    benches->MU1.support_id = c.supportId;
+    Post({benches});
+    Module::Manager::GetModule("ex")->OpenStateIcon();
+    StepFrames(2);
+    if (c.shown) {
+      EXPECT_EQ(BadgeKey("ex"), "free_exchange");
+    } else {
+      EXPECT_NE(BadgeKey("ex"), "free_exchange");
+    }
+  }
 }
 
 TEST_F(ModuleKindBadgesTest, TheFundCentreShowsItsFirstWaitingRewardElseTheMenusDefault) {

@@ -105,14 +105,15 @@ class RoamingTouchTest : public CommonFixture {
     CommonFixture::TearDown();
   }
   // One kind, "scout", with that text group, and the three reaction weights.
-  void Settings(int32_t stringGroup, int speech, int explosion, int none) {
+  void Settings(int32_t stringGroup, int speech, int explosion, int none, int ships = 1) {
     const std::string w = R"(","TYPE":"float"},{"KEY":"ROAMER_BASIC_TOUCH_REACTION_RATE[)";
     ASSERT_TRUE(Zov::Table::Manager::roamer_list.LoadTable(
         R"([{"KEY":7,"PREFAB_FILENAME":"scout","TOUCH_REWARD_GROUP":1,"TOUCH_STRING_GROUP":)" +
             std::to_string(stringGroup) + R"(,"RANDOM_SPAWN":1}])",
         true));
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
-        R"([{"KEY":"ROAMER_DEFAULT_COUNT","VALUE":"1","TYPE":"int"},{"KEY":"ROAMER_MAX_COUNT","VALUE":"1","TYPE":"int"},
+        R"([{"KEY":"ROAMER_DEFAULT_COUNT","VALUE":"1","TYPE":"int"},{"KEY":"ROAMER_MAX_COUNT","VALUE":")" +
+            std::to_string(ships) + R"(","TYPE":"int"},
             {"KEY":"ROAMER_SPAWN_CHECK_DELAY","VALUE":"0","TYPE":"int"},
             {"KEY":"ROAMER_BASIC_TOUCH_SPEECH_BUBBLE_DISPLAY_TIME","VALUE":"3","TYPE":"int"},
             {"KEY":"ROAMER_BASIC_TOUCH_REWARD_MAX_COUNT","VALUE":"5","TYPE":"int"},
@@ -232,6 +233,39 @@ TEST_F(RoamingTouchTest, TheBubbleShowsALineOfTheKindsGroupOverTheShipAndClosesW
   EXPECT_TRUE(OpenBubbles().empty());
   EXPECT_FALSE(ship->sceneObject()->activeSelf());
   EXPECT_TRUE(Event::Instance()->FlyingRoamers().empty());
+}
+
+// A bubble closed by something else than its ship's stop (its page went)
+// goes back to the frame pool while its ship still stands; the next ship's
+// bubble may be that very frame, and the first ship's stop ending must leave
+// it open.
+TEST_F(RoamingTouchTest, AStopThatEndsLeavesTheNextShipsBubbleAloneThoughItIsTheSameFrame) {
+  Settings(3, 100, 0, 0, 2);
+  auto first = EnterAndTakeTheShip();
+  ASSERT_TRUE(first);
+  Event::Instance()->Respawn(1);
+  const auto flying = Event::Instance()->FlyingRoamers();
+  ASSERT_EQ(flying.size(), 2u);
+  auto second = flying.back();
+  first->OnTouch();
+  StepFrames(2);
+  ASSERT_EQ(OpenBubbles().size(), 1u);
+  auto firstBubble = OpenBubbles().front();
+  // Something else closes it (its page goes), and the frame is free again.
+  firstBubble->Close();
+  StepFrames(2);
+  ASSERT_TRUE(OpenBubbles().empty());
+  RunFor(1.0, 0.05);
+  second->OnTouch();
+  StepFrames(2);
+  ASSERT_EQ(OpenBubbles().size(), 1u);
+  auto secondBubble = OpenBubbles().front();
+  RunFor(2.0, 0.05);
+  ASSERT_FALSE(PathOf(first)->IsPaused()) << "the first ship's stop is over";
+  EXPECT_EQ(OpenBubbles().size(), 1u) << "the second ship still stands: its bubble stays"
+                                      << (secondBubble == firstBubble ? " (the same frame)" : "");
+  RunFor(1.0, 0.05);
+  EXPECT_TRUE(OpenBubbles().empty()) << "and closes with its own stop";
 }
 
 }  // namespace
