@@ -246,6 +246,36 @@ TEST_F(ModuleKindsTest, ARepairPlaysItsStagesAndAFinishedOneIsCollectedByATap) {
   }
 }
 
+// The repair plays on the maintenance module's child animation: an upgrade
+// completing meanwhile plays on the module alone and leaves the repair showing.
+TEST_F(ModuleKindsTest, AnUpgradeCompletionLeavesTheMaintenanceRepairOnItsChildAnimation) {
+  AddModule<P::maintenance_module>("m", "maintenance", 1);
+  StartTask<P::repair_shipTaskNet>("r", "repair_ship", "m", kLobbyNow - 6, kLobbyNow + 100);
+  auto object = Engine::SceneObject::Create("m");
+  object->AddComponent<Engine::Animator>();
+  auto effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto part = Engine::SceneObject::Create("repair_arm");
+  part->transform()->SetParent(object->transform(), false);
+  part->AddComponent<Engine::Animator>();
+  auto arm = part->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto maintenance = object->AddComponent<M::ModuleMaintenance>();
+  maintenance->module_state_effect = effect;
+  maintenance->moduleType = Zov::Data::EModuleType::maintenance;
+  M::Manager::AddModule("m", maintenance);
+  maintenance->RefreshModule();
+  ASSERT_EQ(maintenance->SubState(), ModuleSubState::Working);
+  ASSERT_EQ(arm->CurrentState(), ModuleState::Working);
+
+  auto record = std::make_shared<P::ModuleBase>();
+  record->module_id = "m";
+  record->level = 2;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(record)});
+  EXPECT_EQ(maintenance->MainState(), ModuleState::UpgradeCompleted);
+  EXPECT_EQ(effect->CurrentState(), ModuleState::UpgradeCompleted);
+  EXPECT_EQ(arm->CurrentState(), ModuleState::Working) << "the repair keeps its animation";
+  Engine::DestroyImmediate(object);
+}
+
 // A facility that opens by itself asks once per entry, however often it
 // refreshes; entering again may ask again.
 TEST_F(ModuleKindsTest, AFacilityThatOpensByItselfAsksToBeUnlockedOncePerEntry) {

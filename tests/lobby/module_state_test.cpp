@@ -217,6 +217,28 @@ TEST_F(ModuleStateTest, AModuleWhoseRecordLeftTheStoreIsBoundToNothing) {
   EXPECT_TRUE(module->FindSceneObject("", "max")) << "an unbound object is found under max";
 }
 
+// A cleared module hears nothing of the store, also after a late refresh (a
+// listener or a timer that outlived its use): bound again, it follows its
+// tasks again.
+TEST_F(ModuleStateTest, AClearedModuleHearsNoTaskChangeEvenAfterALateRefresh) {
+  AddModule<P::storage_module>("s", "storage", 2);
+  auto repair = StartTask<P::repair_shipTaskNet>("r", "repair_ship", "s", kLobbyNow - 10, kLobbyNow + 100);
+  auto module = Bind("s", "storage");
+  ASSERT_EQ(module->MainState(), ModuleState::Work);
+  module->Clear();
+  module->RefreshModule();
+  ASSERT_EQ(module->MainState(), ModuleState::Work);
+
+  repair->time_end = kLobbyNow - 1;
+  Post({repair});
+  EXPECT_EQ(module->MainState(), ModuleState::Work) << "cleared: the repair's change is not heard";
+
+  module->Initalize("s");
+  module->RefreshModule();
+  EXPECT_EQ(module->MainState(), ModuleState::WorkCompleted);
+  module->Clear();
+}
+
 // A destroyed module object is no longer called by the store.
 TEST_F(ModuleStateTest, ADestroyedModuleObjectIsNotCalledBack) {
   AddModule<P::storage_module>("s", "storage", 1);
