@@ -34,6 +34,7 @@
 #include "lobby/module/module_supply_ship.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_maintenance.h"
+#include "data/state/base/module_data.h"
 #include "lobby/module/module_mines.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
@@ -244,6 +245,62 @@ TEST_F(ModuleKindsTest, ARepairPlaysItsStagesAndAFinishedOneIsCollectedByATap) {
     }
     Engine::DestroyImmediate(maintenance->sceneObject());
   }
+}
+
+// A tap reports the module it selected to the triggers, then "none": a mine
+// by its resource, a platform by its number, any other module by its type.
+TEST_F(ModuleKindsTest, ASelectionReportsTheModuleByItsKindThenNone) {
+  std::vector<std::string> facts;
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [&facts](const std::string& target) { facts.push_back(target); };
+  auto storage = AddModule<P::storage_module>("s", "storage", 1);
+  auto mine = AddModule<P::mine_module>("mine", "mine", 1);
+  mine->resource_type = "metal";
+  auto platform = AddModule<P::mineplatform_module>("plat", "mineplatform", 1);
+  platform->platform_number = 2;
+  Post({mine, platform});
+  const struct {
+    const char* id;
+    Zov::Data::EModuleType type;
+    const char* reported;
+  } cases[] = {{"s", Zov::Data::EModuleType::storage, "Module:storage"},
+               {"mine", Zov::Data::EModuleType::mine, "Module:metal"},
+               {"plat", Zov::Data::EModuleType::mineplatform, "Module:mineplatform:2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    facts.clear();
+    auto module = MakeKind<M::LobbyModule>(c.id, c.type);
+    module->OnTouch();
+    EXPECT_EQ(facts, (std::vector<std::string>{c.reported, "none"}));
+    Engine::DestroyImmediate(module->sceneObject());
+  }
+  (void)storage;
+}
+
+// A tap on a wreck with a free bench asks to clear it, with its sound; the
+// kind is not reached and no selection is reported.
+TEST_F(ModuleKindsTest, ATapOnAWreckAsksToClearItOnAFreeBenchAndSelectsNothing) {
+  std::vector<std::string> facts;
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [&facts](const std::string& target) { facts.push_back(target); };
+  ASSERT_TRUE(Zov::Table::Manager::module_storage.LoadTable(
+      R"([{"KEY":"storage_00","NEED_MODULE1":"commandcenter_01"},{"KEY":"storage_01","NEED_MODULE1":"commandcenter_01"}])",
+      false));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 1);
+  auto record = AddModule<P::storage_module>("w", "storage", 0);
+  record->is_wreck = true;
+  Post({record, std::make_shared<P::workbenchnet>()});
+  auto wreck = MakeKind<M::LobbyModule>("w", Zov::Data::EModuleType::storage);
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsInteractable());
+  calls.clear();
+  wreck->OnTouch();
+  StepFrames(2);
+  EXPECT_EQ(calls, std::vector<std::string>{"sound 301062"});
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/module/clear_wreck");
+  EXPECT_NE(sent[0].find(R"("w")"), std::string::npos) << sent[0];
+  EXPECT_EQ(wreck->SelectCount(), 0) << "the kind is not reached";
+  EXPECT_TRUE(facts.empty());
+  Zov::Table::Manager::module_storage.dicData.Clear();
 }
 
 // The repair plays on the maintenance module's child animation: an upgrade
