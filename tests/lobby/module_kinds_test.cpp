@@ -281,13 +281,8 @@ TEST_F(ModuleKindsTest, ASelectionReportsTheModuleByItsKindThenNone) {
 TEST_F(ModuleKindsTest, ATapOnAWreckAsksToClearItOnAFreeBenchAndSelectsNothing) {
   std::vector<std::string> facts;
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [&facts](const std::string& target) { facts.push_back(target); };
-  ASSERT_TRUE(Zov::Table::Manager::module_storage.LoadTable(
-      R"([{"KEY":"storage_00","NEED_MODULE1":"commandcenter_01"},{"KEY":"storage_01","NEED_MODULE1":"commandcenter_01"}])",
-      false));
-  AddModule<P::commandcenter_module>("cc", "commandcenter", 1);
-  auto record = AddModule<P::storage_module>("w", "storage", 0);
-  record->is_wreck = true;
-  Post({record, std::make_shared<P::workbenchnet>()});
+  AddActionableWreck("w");
+  Post({std::make_shared<P::workbenchnet>()});
   auto wreck = MakeKind<M::LobbyModule>("w", Zov::Data::EModuleType::storage);
   ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsInteractable());
   calls.clear();

@@ -423,15 +423,7 @@ namespace {
 // bench slot at all, tells the player so and offers no work bench.
 TEST_F(ModuleStateTest, AWreckTouchedWithNoBenchSlotShowsTheNoFreeSlotToast) {
   auto ui = ZovTest::RecordingUi::Install();
-  // A wreck the player may act on: its level asks for a command centre the
-  // player has.
-  ASSERT_TRUE(Zov::Table::Manager::module_storage.LoadTable(
-      R"([{"KEY":"storage_00","NEED_MODULE1":"commandcenter_01"},{"KEY":"storage_01","NEED_MODULE1":"commandcenter_01"}])",
-      false));
-  AddModule<P::commandcenter_module>("cc", "commandcenter", 1);
-  auto record = AddModule<P::storage_module>("w", "storage", 0);
-  record->is_wreck = true;
-  Post({record});
+  AddActionableWreck("w");
   auto module = Bind("w", "storage");
   ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsWreck());
   ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsInteractable());
