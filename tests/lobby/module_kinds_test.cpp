@@ -76,8 +76,24 @@ class ModuleKindsTest : public LobbyFixture {
     Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
     Zov::Net::Seams().AccountUserId = nullptr;
     Zov::Table::Manager::module_base.dicData.Clear();
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
     LobbyFixture::TearDown();
   }
+  // The bundles serve an inactive template of each name (and nothing else).
+  void ServeTemplates(const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+      auto model = Engine::SceneObject::Create(name);
+      model->SetActive(false);
+      templates_.push_back(model);
+    }
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
+      for (const auto& model : templates_) {
+        if (model->name() == name) return model;
+      }
+      return Engine::Ref<Engine::SceneObject>();
+    });
+  }
+  std::vector<Engine::Ref<Engine::SceneObject>> templates_;
 
   template <class Kind>
   Engine::Ref<Kind> MakeKind(const std::string& id, Zov::Data::EModuleType type) {
@@ -605,6 +621,44 @@ TEST_F(ModuleKindsTest, TheSupplyShipArrivesWaitsAndDeparts) {
   Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
 }
 
+// A premium period that starts while the ship is on its way changes the ship
+// the next time it is shown: the premium model replaces the plain one.
+TEST_F(ModuleKindsTest, APremiumPeriodBringsThePremiumSupplyShipAtItsNextShowing) {
+  ServeTemplates({"supplyship_01", "supplyship_02"});
+  auto record = AddModule<P::supplyship_module>("s", "supplyship", 1);
+  record->next_time = kLobbyNow + 10;
+  record->condition = 0;  // opened
+  Post({record});
+  auto object = Engine::SceneObject::Create("supplyship");
+  auto pivot = Engine::SceneObject::Create("pivot_ship");
+  pivot->transform()->SetParent(object->transform());
+  object->AddComponent<Engine::Animator>();
+  auto module = object->AddComponent<M::ModuleSupplyShip>();
+  module->module_state_effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  module->moduleType = Zov::Data::EModuleType::supplyship;
+  module->_pivotShip = pivot->transform();
+  M::Manager::AddModule("s", module);
+  module->RefreshModule();
+  StepFrames(2);
+  ASSERT_EQ(module->MainState(), ModuleState::Work) << "arriving";
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (int i = 0; i < pivot->transform()->childCount(); ++i) {
+      names.push_back(pivot->transform()->GetChild(i)->sceneObject()->name());
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(), std::vector<std::string>{"supplyship_01"});
+
+  record->premium_time = kLobbyNow + 3600;
+  Post({record});
+  EXPECT_EQ(shown(), std::vector<std::string>{"supplyship_01"}) << "the ship on its way stays";
+  RunFor(10.5, 0.1);
+  ASSERT_EQ(module->MainState(), ModuleState::Working) << "docked";
+  StepFrame();
+  EXPECT_EQ(shown(), std::vector<std::string>{"supplyship_02"});
+}
+
 // The fund centre's ring: waiting rewards first (up to three), the menu by
 // its fund order, the events shown apart in the second group, VIP chat last.
 TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
@@ -726,18 +780,7 @@ TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
       {"KEY":2102,"PREFAB":"frigate_02","GRADE":3,"KIND":2},
       {"KEY":2103,"PREFAB":"frigate_03","GRADE":3,"KIND":2}])",
                                                   true));
-  std::vector<Engine::Ref<Engine::SceneObject>> templates;
-  for (const std::string name : {"scout_01", "frigate_01", "frigate_02", "frigate_03"}) {
-    auto model = Engine::SceneObject::Create(name);
-    model->SetActive(false);
-    templates.push_back(model);
-  }
-  Core_::Manager_::Storage_::Pool::SetBundleLoader([&templates](int, const std::string& name) {
-    for (const auto& model : templates) {
-      if (model->name() == name) return model;
-    }
-    return Engine::Ref<Engine::SceneObject>();
-  });
+  ServeTemplates({"scout_01", "frigate_01", "frigate_02", "frigate_03"});
 
   // The harbour with three groups of three berths; a berth's model hangs
   // under its tween child.
