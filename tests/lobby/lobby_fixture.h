@@ -16,6 +16,8 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "display/display_manager.h"
 #include "display/display_seams.h"
 #include "lobby/lobby_module_manager.h"
@@ -83,6 +85,19 @@ class LobbyFixture : public ZovTest::LoopFixture {
                                                   .related_module_id = module, .workbench_type = 1,
                                                   .time_start = kLobbyNow - 60, .time_end = end});
     Post({benches});
+  }
+  // A storage wreck the player may act on: its level asks for a command
+  // centre the player has. The caller clears module_storage when done.
+  std::shared_ptr<P::storage_module> AddActionableWreck(const std::string& id) {
+    const bool loaded = Zov::Table::Manager::module_storage.LoadTable(
+        R"([{"KEY":"storage_00","NEED_MODULE1":"commandcenter_01"},{"KEY":"storage_01","NEED_MODULE1":"commandcenter_01"}])",
+        false);
+    EXPECT_TRUE(loaded);
+    AddModule<P::commandcenter_module>("cc", "commandcenter", 1);
+    auto record = AddModule<P::storage_module>(id, "storage", 0);
+    record->is_wreck = true;
+    Post({record});
+    return record;
   }
   void Post(const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) {
     Zov::Data::Manager::UpdateSourceData(records);

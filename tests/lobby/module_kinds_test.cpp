@@ -36,6 +36,7 @@
 #include "lobby/module/module_supply_ship.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_maintenance.h"
+#include "data/state/base/module_data.h"
 #include "lobby/module/module_mines.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
@@ -80,8 +81,24 @@ class ModuleKindsTest : public LobbyFixture {
     Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
     Zov::Net::Seams().AccountUserId = nullptr;
     Zov::Table::Manager::module_base.dicData.Clear();
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
     LobbyFixture::TearDown();
   }
+  // The bundles serve an inactive template of each name (and nothing else).
+  void ServeTemplates(const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+      auto model = Engine::SceneObject::Create(name);
+      model->SetActive(false);
+      templates_.push_back(model);
+    }
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
+      for (const auto& model : templates_) {
+        if (model->name() == name) return model;
+      }
+      return Engine::Ref<Engine::SceneObject>();
+    });
+  }
+  std::vector<Engine::Ref<Engine::SceneObject>> templates_;
 
   template <class Kind>
   Engine::Ref<Kind> MakeKind(const std::string& id, Zov::Data::EModuleType type) {
@@ -280,6 +297,87 @@ TEST_F(ModuleKindsTest, ATapCollectsAnEndedCraftingElseOpensTheRing) {
     }
     Engine::DestroyImmediate(crafting->sceneObject());
   }
+}
+
+// A tap reports the module it selected to the triggers, then "none": a mine
+// by its resource, a platform by its number, any other module by its type.
+TEST_F(ModuleKindsTest, ASelectionReportsTheModuleByItsKindThenNone) {
+  std::vector<std::string> facts;
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [&facts](const std::string& target) { facts.push_back(target); };
+  auto storage = AddModule<P::storage_module>("s", "storage", 1);
+  auto mine = AddModule<P::mine_module>("mine", "mine", 1);
+  mine->resource_type = "metal";
+  auto platform = AddModule<P::mineplatform_module>("plat", "mineplatform", 1);
+  platform->platform_number = 2;
+  Post({mine, platform});
+  const struct {
+    const char* id;
+    Zov::Data::EModuleType type;
+    const char* reported;
+  } cases[] = {{"s", Zov::Data::EModuleType::storage, "Module:storage"},
+               {"mine", Zov::Data::EModuleType::mine, "Module:metal"},
+               {"plat", Zov::Data::EModuleType::mineplatform, "Module:mineplatform:2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    facts.clear();
+    auto module = MakeKind<M::LobbyModule>(c.id, c.type);
+    module->OnTouch();
+    EXPECT_EQ(facts, (std::vector<std::string>{c.reported, "none"}));
+    Engine::DestroyImmediate(module->sceneObject());
+  }
+  (void)storage;
+}
+
+// A tap on a wreck with a free bench asks to clear it, with its sound; the
+// kind is not reached and no selection is reported.
+TEST_F(ModuleKindsTest, ATapOnAWreckAsksToClearItOnAFreeBenchAndSelectsNothing) {
+  std::vector<std::string> facts;
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [&facts](const std::string& target) { facts.push_back(target); };
+  AddActionableWreck("w");
+  Post({std::make_shared<P::workbenchnet>()});
+  auto wreck = MakeKind<M::LobbyModule>("w", Zov::Data::EModuleType::storage);
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsInteractable());
+  calls.clear();
+  wreck->OnTouch();
+  StepFrames(2);
+  EXPECT_EQ(calls, std::vector<std::string>{"sound 301062"});
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/module/clear_wreck");
+  EXPECT_NE(sent[0].find(R"("w")"), std::string::npos) << sent[0];
+  EXPECT_EQ(wreck->SelectCount(), 0) << "the kind is not reached";
+  EXPECT_TRUE(facts.empty());
+  Zov::Table::Manager::module_storage.dicData.Clear();
+}
+
+// The repair plays on the maintenance module's child animation: an upgrade
+// completing meanwhile plays on the module alone and leaves the repair showing.
+TEST_F(ModuleKindsTest, AnUpgradeCompletionLeavesTheMaintenanceRepairOnItsChildAnimation) {
+  AddModule<P::maintenance_module>("m", "maintenance", 1);
+  StartTask<P::repair_shipTaskNet>("r", "repair_ship", "m", kLobbyNow - 6, kLobbyNow + 100);
+  auto object = Engine::SceneObject::Create("m");
+  object->AddComponent<Engine::Animator>();
+  auto effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto part = Engine::SceneObject::Create("repair_arm");
+  part->transform()->SetParent(object->transform(), false);
+  part->AddComponent<Engine::Animator>();
+  auto arm = part->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto maintenance = object->AddComponent<M::ModuleMaintenance>();
+  maintenance->module_state_effect = effect;
+  maintenance->moduleType = Zov::Data::EModuleType::maintenance;
+  M::Manager::AddModule("m", maintenance);
+  maintenance->RefreshModule();
+  ASSERT_EQ(maintenance->SubState(), ModuleSubState::Working);
+  ASSERT_EQ(arm->CurrentState(), ModuleState::Working);
+
+  auto record = std::make_shared<P::ModuleBase>();
+  record->module_id = "m";
+  record->level = 2;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(record)});
+  EXPECT_EQ(maintenance->MainState(), ModuleState::UpgradeCompleted);
+  EXPECT_EQ(effect->CurrentState(), ModuleState::UpgradeCompleted);
+  EXPECT_EQ(arm->CurrentState(), ModuleState::Working) << "the repair keeps its animation";
+  Engine::DestroyImmediate(object);
 }
 
 // A facility that opens by itself asks once per entry, however often it
@@ -643,6 +741,44 @@ TEST_F(ModuleKindsTest, TheSupplyShipArrivesWaitsAndDeparts) {
   Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
 }
 
+// A premium period that starts while the ship is on its way changes the ship
+// the next time it is shown: the premium model replaces the plain one.
+TEST_F(ModuleKindsTest, APremiumPeriodBringsThePremiumSupplyShipAtItsNextShowing) {
+  ServeTemplates({"supplyship_01", "supplyship_02"});
+  auto record = AddModule<P::supplyship_module>("s", "supplyship", 1);
+  record->next_time = kLobbyNow + 10;
+  record->condition = 0;  // opened
+  Post({record});
+  auto object = Engine::SceneObject::Create("supplyship");
+  auto pivot = Engine::SceneObject::Create("pivot_ship");
+  pivot->transform()->SetParent(object->transform());
+  object->AddComponent<Engine::Animator>();
+  auto module = object->AddComponent<M::ModuleSupplyShip>();
+  module->module_state_effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  module->moduleType = Zov::Data::EModuleType::supplyship;
+  module->_pivotShip = pivot->transform();
+  M::Manager::AddModule("s", module);
+  module->RefreshModule();
+  StepFrames(2);
+  ASSERT_EQ(module->MainState(), ModuleState::Work) << "arriving";
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (int i = 0; i < pivot->transform()->childCount(); ++i) {
+      names.push_back(pivot->transform()->GetChild(i)->sceneObject()->name());
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(), std::vector<std::string>{"supplyship_01"});
+
+  record->premium_time = kLobbyNow + 3600;
+  Post({record});
+  EXPECT_EQ(shown(), std::vector<std::string>{"supplyship_01"}) << "the ship on its way stays";
+  RunFor(10.5, 0.1);
+  ASSERT_EQ(module->MainState(), ModuleState::Working) << "docked";
+  StepFrame();
+  EXPECT_EQ(shown(), std::vector<std::string>{"supplyship_02"});
+}
+
 // The fund centre's ring: waiting rewards first (up to three), the menu by
 // its fund order, the events shown apart in the second group, VIP chat last.
 TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
@@ -764,18 +900,7 @@ TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
       {"KEY":2102,"PREFAB":"frigate_02","GRADE":3,"KIND":2},
       {"KEY":2103,"PREFAB":"frigate_03","GRADE":3,"KIND":2}])",
                                                   true));
-  std::vector<Engine::Ref<Engine::SceneObject>> templates;
-  for (const std::string name : {"scout_01", "frigate_01", "frigate_02", "frigate_03"}) {
-    auto model = Engine::SceneObject::Create(name);
-    model->SetActive(false);
-    templates.push_back(model);
-  }
-  Core_::Manager_::Storage_::Pool::SetBundleLoader([&templates](int, const std::string& name) {
-    for (const auto& model : templates) {
-      if (model->name() == name) return model;
-    }
-    return Engine::Ref<Engine::SceneObject>();
-  });
+  ServeTemplates({"scout_01", "frigate_01", "frigate_02", "frigate_03"});
 
   // The harbour with three groups of three berths; a berth's model hangs
   // under its tween child.

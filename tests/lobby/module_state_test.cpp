@@ -285,6 +285,28 @@ TEST_F(ModuleStateTest, AModuleWhoseRecordLeftTheStoreIsBoundToNothing) {
   EXPECT_TRUE(module->FindSceneObject("", "max")) << "an unbound object is found under max";
 }
 
+// A cleared module hears nothing of the store, also after a late refresh (a
+// listener or a timer that outlived its use): bound again, it follows its
+// tasks again.
+TEST_F(ModuleStateTest, AClearedModuleHearsNoTaskChangeEvenAfterALateRefresh) {
+  AddModule<P::storage_module>("s", "storage", 2);
+  auto repair = StartTask<P::repair_shipTaskNet>("r", "repair_ship", "s", kLobbyNow - 10, kLobbyNow + 100);
+  auto module = Bind("s", "storage");
+  ASSERT_EQ(module->MainState(), ModuleState::Work);
+  module->Clear();
+  module->RefreshModule();
+  ASSERT_EQ(module->MainState(), ModuleState::Work);
+
+  repair->time_end = kLobbyNow - 1;
+  Post({repair});
+  EXPECT_EQ(module->MainState(), ModuleState::Work) << "cleared: the repair's change is not heard";
+
+  module->Initalize("s");
+  module->RefreshModule();
+  EXPECT_EQ(module->MainState(), ModuleState::WorkCompleted);
+  module->Clear();
+}
+
 // A destroyed module object is no longer called by the store.
 TEST_F(ModuleStateTest, ADestroyedModuleObjectIsNotCalledBack) {
   AddModule<P::storage_module>("s", "storage", 1);
@@ -469,15 +491,7 @@ namespace {
 // bench slot at all, tells the player so and offers no work bench.
 TEST_F(ModuleStateTest, AWreckTouchedWithNoBenchSlotShowsTheNoFreeSlotToast) {
   auto ui = ZovTest::RecordingUi::Install();
-  // A wreck the player may act on: its level asks for a command centre the
-  // player has.
-  ASSERT_TRUE(Zov::Table::Manager::module_storage.LoadTable(
-      R"([{"KEY":"storage_00","NEED_MODULE1":"commandcenter_01"},{"KEY":"storage_01","NEED_MODULE1":"commandcenter_01"}])",
-      false));
-  AddModule<P::commandcenter_module>("cc", "commandcenter", 1);
-  auto record = AddModule<P::storage_module>("w", "storage", 0);
-  record->is_wreck = true;
-  Post({record});
+  AddActionableWreck("w");
   auto module = Bind("w", "storage");
   ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsWreck());
   ASSERT_TRUE(Zov::Data::Manager::Module::Get("w")->IsInteractable());

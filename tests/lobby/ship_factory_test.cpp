@@ -196,6 +196,41 @@ TEST_F(ShipFactoryTest, ABuildShowsItsShipUntilCollectedThenLaunchesIt) {
   EXPECT_FALSE(launch->sceneObject()->activeSelf());
 }
 
+// A tap on a build past its intermediate completion asks the server to
+// complete it; only a success launches the ship, a refusal leaves it built.
+TEST_F(ShipFactoryTest, AnIntermediateCompletionLaunchesTheShipOnlyWhenTheServerAgrees) {
+  for (const bool agrees : {true, false}) {
+    SCOPED_TRACE(agrees ? "agreed" : "refused");
+    Zov::Data::Manager::Reset();
+    const size_t before = http_->Requests().size();
+    http_->SetResponder([agrees](const Engine::Net::HttpRequest&) {
+      return ZovTest::FakeHttpClient::Ok(agrees ? R"({"status":0})" : R"({"status":9999})");
+    });
+    AddModule<P::shipfactory_1_module>("f", "shipfactory_1", 1);
+    Build("b", 1101, 600, -1);
+    auto factory = MakeFactory("f");
+    StepFrames(3);
+    ASSERT_EQ(factory->SubState(), ModuleSubState::Working) << "built up to its intermediate completion";
+    auto ship = factory->ship;
+    ASSERT_TRUE(ship);
+
+    factory->OnTouch();
+    StepFrames(3);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().substr(0, sent.back().find(' ')), "/api/user/station/ship/complete/mid");
+    EXPECT_NE(sent.back().find(R"("task_id":"b")"), std::string::npos) << sent.back();
+    EXPECT_EQ(factory->ship_launch->sceneObject()->activeSelf(), agrees);
+    if (agrees) {
+      EXPECT_EQ(factory->ship_launch->ship_object, ship->sceneObject()) << "the launch took the built ship";
+    } else {
+      EXPECT_EQ(factory->ship, ship) << "refused: the built ship stays on the stand";
+      EXPECT_EQ(factory->SubState(), ModuleSubState::Working);
+    }
+    Engine::DestroyImmediate(factory->sceneObject());
+  }
+}
+
 // What the factory shows for the build it finds, in the first frames.
 TEST_F(ShipFactoryTest, TheSubStateFollowsTheMainShipTask) {
   struct Case {

@@ -14,6 +14,7 @@
 #include "lobby/module/controller/turret_controller.h"
 #include "lobby/module/module_fix.h"
 #include "lobby/module/module_turret.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/application.h"
 #include "platform/engine/template.h"
 
@@ -78,14 +79,19 @@ TEST_F(TurretModuleTest, ARunningAbilityShowsItsTurretDeployedAndANewOneDeploysT
   EXPECT_EQ(TurretState(turret, 1), ModuleSubState::Normal) << "cooling: not deployed";
   EXPECT_EQ(TurretState(turret, 2), ModuleSubState::Normal) << "no record: waiting";
 
-  // The third ability starts while the base is shown.
+  // The third ability starts while the base is shown; its turret's deploy
+  // animation runs one second.
+  auto animator = turret->turret_list.at(2)->GetComponentInChildren<Engine::Animator>(true);
+  ASSERT_TRUE(animator);
+  auto deploy = animator->sceneObject()->AddComponent<Engine::AnimatorState>();
+  deploy->stateName = "Work";
+  deploy->length = 1.0f;
   PostTurret({Ability("TURRET_ABILITY_1", kLobbyNow - 60, kLobbyNow + 30, kLobbyNow + 90),
               Ability("TURRET_ABILITY_2", kLobbyNow - 600, kLobbyNow - 10, kLobbyNow + 50),
               Ability("TURRET_ABILITY_3", kLobbyNow, kLobbyNow + 60, kLobbyNow + 120)});
-  StepFrame();
-  const auto deploying = TurretState(turret, 2);
-  EXPECT_TRUE(deploying == ModuleSubState::Work || deploying == ModuleSubState::Working);
-  StepFrames(5);
+  RunFor(0.9);
+  EXPECT_EQ(TurretState(turret, 2), ModuleSubState::Work) << "deploying for the animation's whole length";
+  RunFor(0.2);
   EXPECT_EQ(TurretState(turret, 2), ModuleSubState::Working) << "the deploy is over: it holds";
 
   // The first ability's period ends: its turret retracts, the others hold.

@@ -330,7 +330,13 @@ void LobbyModule::UpdateModuleData(const std::string& moduleId) {
     _isCurrentWrecked = record->IsWreck();
   }
   _moduleData = record;
-  if (!_subscriptions) return;
+  FollowTasks(moduleId);
+}
+
+void LobbyModule::FollowTasks(const std::string& moduleId) {
+  // Only a subscribed module follows its tasks: a refresh after Clear (a late
+  // listener or timer) must not leave callbacks that nothing removes.
+  if (!_subscriptions || !_subscriptions->subscribed) return;
   const auto& tasks = Zov::Data::Manager::Task::GetAll(moduleId);
   for (size_t i = _taskIds.size(); i-- > 0;) {
     const bool still = std::any_of(tasks.begin(), tasks.end(),
@@ -397,6 +403,7 @@ void LobbyModule::Initalize(const std::string& moduleId) {
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::TaskDestroyNotify>(subs.taskDestroy);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::GuildSupport>(subs.guildSupport);
   subs.subscribed = true;
+  FollowTasks(moduleId);
 
   _moduleTypeForBuildCondition = EModuleType::none;
   if (_moduleData && _moduleData->IsLock()) {

@@ -258,6 +258,8 @@ class LobbyModule : public LobbyModuleBase,
  private:
   struct Subscriptions;
   void Unsubscribe();
+  // Subscribes to each task of the record, drops the ones gone (while subscribed).
+  void FollowTasks(const std::string& moduleId);
   // The data callbacks: this module's record, a record of the type its build
   // condition names, and its running task each refresh the module.
   void OnUpdateModuleData(const std::shared_ptr<Zov::Data::Target::ModuleData>& changed);

@@ -89,6 +89,8 @@ void ModuleMaintenance::SubState(ModuleSubState value) {
   });
 }
 
+void ModuleMaintenance::OnUpgradeCompleteState() { SetState(ModuleState::UpgradeCompleted, false, false); }
+
 void ModuleMaintenance::Initalize(const std::string& moduleId) {
   ModuleFix::Initalize(moduleId);
   if (!_watches->shipsSubscribed) {

@@ -25,6 +25,9 @@ class ModuleMaintenance : public ModuleFix {
   // Plays the sub-state on the child animation; a finished repair goes back
   // to idle five seconds later.
   void SubState(ModuleSubState value) override;
+  // The upgrade's completion plays on the module alone: the child animation
+  // keeps showing the repair.
+  void OnUpgradeCompleteState() override;
 
  protected:
   // The upgrade or the repair while guild help can be asked, the repair badge, else the upgrade.

@@ -194,6 +194,12 @@ void ModuleMineSlot::Initalize(const std::string& moduleId) {
 
 void ModuleMineSlot::Clear() {
   ReturnBuffEffect();
+  // The resource choice belongs to this use of the object: a pooled mine
+  // handed out again must not be refreshed when an old choice closes.
+  if (auto choice = std::exchange(_selectMineTypeHud, {})) {
+    choice->OnCloseEvent.RemoveListener(std::exchange(_selectMineTypeListener, 0));
+    if (choice->IsOpened()) choice->Close();
+  }
   if (_gatherSignal && _gatherSignal->subscribed) {
     _gatherSignal->subscribed = false;
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::MineGatherNotify>(_gatherSignal->callback);

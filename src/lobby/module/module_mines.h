@@ -58,7 +58,8 @@ class ModuleMineSlot : public ModuleFix {
   void RefreshModule() override;
   // The base's, then the mine listens for gathering notices.
   void Initalize(const std::string& moduleId) override;
-  // The boost effect back to its pool, the notices unheard, then the base's.
+  // The boost effect back to its pool, the notices unheard, an open resource
+  // choice closed, then the base's.
   void Clear() override;
   bool IsBuffEffectShown() const { return static_cast<bool>(_buffEffect); }
   // The rise of the gathered amount over the mine.

@@ -51,6 +51,9 @@
 #include "support/recording_ui.h"
 #include "support/work_bench_records.h"
 
+#include "lobby/module/ui_lobby_module_hud.h"
+#include "ui/widgets/world/ui_follow_target_in_game.h"
+
 namespace CommonWidgetsTest {
 namespace {
 
@@ -542,6 +545,45 @@ TEST_F(ModuleKindBadgesTest, TheManufacturesFinishedPartsShowBesideItsMainBadgeE
   StepFrames(2);
   EXPECT_TRUE(module->GetStateIcon(0));
   EXPECT_TRUE(finished()) << "the finished parts beside the mark";
+}
+
+}  // namespace
+}  // namespace CommonWidgetsTest
+
+namespace CommonWidgetsTest {
+namespace {
+
+// A locked module hangs its plate over its construction site; marked by the
+// scenario it shows the mark alone; while it docks no upgrade badge opens
+// and the one shown goes.
+TEST_F(ModuleKindBadgesTest, ALockedModulesPlateHangsOverItsSiteAndItsBadgesFollowItsLock) {
+  auto record = AddModule<P::storage_module>("st", "storage", 0);
+  record->is_lock = true;
+  Post({record});
+  Enter();
+  auto module = Module::Manager::GetModule("st");
+  ASSERT_TRUE(module);
+  auto site = Engine::SceneObject::Create("site");
+  site->transform()->SetParent(module->transform(), false);
+  module->construction_site_pivot = site->transform();
+  auto plate = module->OpenHud(0);
+  ASSERT_TRUE(plate && plate->FollowTargetInGame);
+  EXPECT_EQ(plate->FollowTargetInGame->FollowTarget(), site->transform());
+
+  module->ScenarioSubMetaKey(900);
+  module->IsInScenario(true);
+  auto mark = module->OpenStateIcon();
+  ASSERT_TRUE(mark) << "the scenario's mark";
+  EXPECT_EQ(module->GetStateIcon(0), mark);
+  module->IsInScenario(false);
+
+  Post({ZovTest::BenchWithRunningTask({.task_id = "u", .task_type = "upgrade", .owner_module_id = "st",
+                                       .related_module_id = "st", .workbench_type = 0,
+                                       .time_start = kBadgeNow - 60, .time_end = kBadgeNow + 600})});
+  ASSERT_TRUE(module->OpenTaskState(0, Zov::Data::ETaskType::upgrade)) << "the upgrade's badge";
+  ASSERT_TRUE(module->SetState(Module::ModuleState::Docking, false, false));
+  EXPECT_FALSE(module->OpenTaskState(0, Zov::Data::ETaskType::upgrade));
+  EXPECT_FALSE(module->GetStateIcon(0)) << "the shown badge is closed";
 }
 
 }  // namespace

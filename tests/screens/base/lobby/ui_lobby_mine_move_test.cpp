@@ -22,6 +22,7 @@
 #include "data/tables/to_localize.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/module/module_mines.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "support/recording_ui.h"
@@ -153,6 +154,35 @@ TEST_F(UiLobbyMineMoveTest, AnEmptySlotOffersTheResourcesWhoseRequirementsAreMet
     Zov::UI_::OpenRoot3dContentRoot()->Back();
     StepFrames(2);
   }
+}
+
+// An empty slot's tap opens the resource choice; when the pool takes the
+// slot's object back (the slot shows another resource now), the choice goes
+// with it and the spare object stays cleared.
+TEST_F(UiLobbyMineMoveTest, AMineTakenBackByThePoolClosesTheChoiceItOpened) {
+  namespace M = Zov::Scene::Lobby::Module;
+  Record<P::commandcenter_module>("cc", "commandcenter", 5);
+  Mine("slot-empty", "", 0, 1);
+  auto object = Engine::SceneObject::Create("mine_cover");
+  auto cover = object->AddComponent<M::ModuleMineSlot>();
+  cover->moduleType = Zov::Data::EModuleType::mine;
+  M::Manager::AddModule("slot-empty", cover);
+  cover->RefreshModule();
+  cover->OnTouch();
+  StepFrames(3);
+  auto root = Zov::UI_::OpenRoot3dModuleCommandRoot(false);
+  ASSERT_TRUE(root);
+  auto choice = root->GetOpened<Lobby::UiLobbyHudSelectMineType>();
+  ASSERT_TRUE(MineShown(choice)) << "the tap on the empty slot asks for a resource";
+
+  // What the pool does with an object it takes back.
+  cover->Clear();
+  object->SetActive(false);
+  StepFrames(2);
+  EXPECT_FALSE(choice->IsOpened()) << "the choice for a slot its object left";
+  if (choice->IsOpened()) choice->Close();
+  StepFrames(2);
+  EXPECT_EQ(cover->MainState(), M::ModuleState::None) << "the spare is not shown again";
 }
 
 TEST_F(UiLobbyMineMoveTest, AButtonCountsTheMinesAtOpeningAndAFullLimitAnswersWithABox) {
