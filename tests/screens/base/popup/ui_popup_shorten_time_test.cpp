@@ -4,6 +4,7 @@
 // turns into the gold store prompt without a request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/time/timer.h"
@@ -305,6 +306,82 @@ TEST_F(UiPopupShortenTimeTest, AnAvailableAdvertisementLeadsTheListAndSpeedsUpOn
 
 namespace UiWidgetsTest {
 namespace {
+
+// The player watches the advertisement for the task the popup showed at the
+// tap: the speed-up it grants goes to that task, also when the popup closed
+// meanwhile or was opened again for another task.
+TEST_F(UiPopupShortenTimeTest, AWatchedAdvertisementSpeedsUpTheTaskItWasWatchedFor) {
+  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
+      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
+  Zov::Data::Source::AdData views;
+  views.count = 1;
+  views.last_time = kNow - 100;
+  Zov::X::Dict<Zov::Data::Source::AdData> ads;
+  ads["SHORTEN_TIME_AD"] = views;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  // The advertisement answers when the player comes back from it.
+  std::function<void(int32_t)> pending;
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&pending](std::function<void(int32_t)> onResult) {
+    pending = std::move(onResult);
+  };
+  auto lab = std::make_shared<P::laboratory_module>();
+  lab->module_id = "lab-1";
+  lab->module_type = "laboratory";
+  lab->level = 1;
+  Zov::Data::Manager::Module::Resister(lab);
+  auto research = std::make_shared<P::tech_researchTaskNet>();
+  research->task_id = "research-1";
+  research->task_type = "tech_research";
+  research->owner_module_id = "lab-1";
+  research->time_start = kNow - 60;
+  research->time_end = kNow + 5000;
+  research->origin_end_time = kNow + 5000;
+  Zov::Data::Manager::Task::Register(research);
+  Zov::Data::Manager::UpdateSourceData({lab, research});
+
+  struct Case {
+    const char* what;
+    bool reopenForResearch;
+  };
+  for (const Case c : {Case{"the popup closed", false}, Case{"the popup opened again for the research", true}}) {
+    SCOPED_TRACE(c.what);
+    pending = nullptr;
+    auto popup = Open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->IsAdItem(0));
+    Tap(popup->buttonItemPrev);
+    ASSERT_EQ(popup->SelectedIndex(), 0);
+    Tap(popup->buttonConfirm);
+    StepFrames(4);
+    ASSERT_TRUE(pending) << "the advertisement is showing";
+    popup->Close();
+    StepFrames(25);
+    Ref<UiPopupShortenTime> again;
+    if (c.reopenForResearch) {
+      again = OpenPopup<UiPopupShortenTime>();
+      ASSERT_TRUE(again &&
+                  again->SetContent(Zov::Data::Manager::Task::Get("lab-1", Zov::Data::ETaskType::tech_research)));
+      StepFrames(3);
+    }
+    const size_t before = http->Requests().size();
+    urls.clear();
+    pending(0);
+    StepFrames(4);
+    ASSERT_GE(urls.size(), 1u);
+    EXPECT_EQ(urls[0], "/api/user/account/item/inventory/accelerator/workbench");
+    const std::string data = RequestData(*http, before);
+    EXPECT_NE(data.find("task-up"), std::string::npos) << data;
+    EXPECT_NE(data.find("true"), std::string::npos) << "the advertisement's flag: " << data;
+    EXPECT_NE(std::find(urls.begin(), urls.end(), "/api/common/advertising/get"), urls.end())
+        << "the advertisement state is read again";
+    if (again && again->IsOpened()) {
+      again->Close();
+      StepFrames(25);
+    }
+  }
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = nullptr;
+  Zov::Table::Manager::ad_ui.dicData.Clear();
+}
 
 // A popup over one factory's ship build keeps that build when the next
 // factory's build changes, and its items go to its own build.
