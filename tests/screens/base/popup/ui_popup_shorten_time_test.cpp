@@ -573,6 +573,76 @@ TEST_F(UiPopupShortenTimeTest, ItemsThatWouldBeWastedAreAskedAboutFirst) {
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
+// The warning's Yes spends what the player chose at the tap, though the list
+// was rebuilt while the warning was up (the slider then proposes again); the
+// gold finish confirmed for the upgrade finishes the upgrade, though the
+// popup was opened for the research meanwhile.
+TEST_F(UiPopupShortenTimeTest, AConfirmationSendsWhatWasChosenAtTheTap) {
+  auto lab = std::make_shared<P::laboratory_module>();
+  lab->module_id = "lab-1";
+  lab->module_type = "laboratory";
+  lab->level = 1;
+  Zov::Data::Manager::Module::Resister(lab);
+  auto task = std::make_shared<P::tech_researchTaskNet>();
+  task->task_id = "research-1";
+  task->task_type = "tech_research";
+  task->owner_module_id = "lab-1";
+  task->time_start = kNow - 60;
+  task->time_end = kNow + 5000;
+  task->origin_end_time = kNow + 5000;
+  Zov::Data::Manager::Task::Register(task);
+  Zov::Data::Manager::UpdateSourceData({lab, task});
+  auto research = [] { return Zov::Data::Manager::Task::Get("lab-1", Zov::Data::ETaskType::tech_research); };
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"SPEED_REMAIN_TIME_RATE","VALUE":"10"},{"KEY":"SPEED_REMAIN_TIME_MIN","VALUE":"0"}])", false));
+
+  // The warning for ten research items.
+  Hold({{kResearch600, 10}});
+  auto popup = OpenPopup<UiPopupShortenTime>();
+  ASSERT_TRUE(popup && popup->SetContent(research()));
+  StepFrames(3);
+  Tap(popup->slider->ButtonPlus());
+  Tap(popup->slider->ButtonPlus());
+  ASSERT_EQ(popup->slider->value(), 10);
+  urls.clear();
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  ASSERT_TRUE(Box()) << "the waste warning";
+  // More items come in while it is up.
+  Hold({{kResearch600, 10}, {kCommon60, 50}});
+  StepFrames(3);
+  const size_t before = http->Requests().size();
+  Tap(Box()->buttonOk);
+  StepFrames(25);
+  ASSERT_EQ(urls, std::vector<std::string>{"/api/user/account/item/inventory/accelerator/tech_research"});
+  const std::string items = RequestData(*http, before);
+  EXPECT_NE(items.find("\"12030001\":10"), std::string::npos) << items;
+  popup->Close();
+  StepFrames(25);
+
+  // The gold finish of the upgrade, confirmed after the popup went to the research.
+  popup = Open();
+  ASSERT_TRUE(popup);
+  urls.clear();
+  Tap(popup->buttonGold);
+  StepFrames(4);
+  auto confirmation = Box();
+  ASSERT_TRUE(confirmation) << "the gold confirmation";
+  // The upgrade's popup goes (its countdown ended, say) and the pool hands
+  // the same popup out for the research.
+  popup->Close();
+  StepFrames(25);
+  auto again = OpenPopup<UiPopupShortenTime>();
+  ASSERT_TRUE(again && again->SetContent(research()));
+  StepFrames(3);
+  EXPECT_TRUE(again == popup) << "the pooled popup";
+  ASSERT_TRUE(confirmation->IsOpened());
+  Tap(confirmation->buttonGold);
+  StepFrames(25);
+  EXPECT_EQ(urls, std::vector<std::string>{"/api/user/station/workbench/complete"}) << "the upgrade's finish";
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
 // An upgrade whose time left equals the free construction time still opens,
 // one second less does not; the time info carries the free-time note and
 // the count proposed is for the time beyond the free time.
