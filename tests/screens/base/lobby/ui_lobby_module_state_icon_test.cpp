@@ -128,6 +128,39 @@ TEST_F(UiLobbyModuleStateIconTest, AnUpgradeTurnsIntoTheFreeFinishWhenItsWindowO
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/station/workbench/complete"}));
 }
 
+// A closed badge goes back to the frame pool; what it watched for its last
+// task ends with it, so the badge handed out next (a scenario mark keeps the
+// watches of the content it replaces) does not turn into the old module's
+// free finish when that task's window opens.
+TEST_F(UiLobbyModuleStateIconTest, AClosedBadgeStopsWatchingItsTask) {
+  AddStorage();
+  Upgrading(kNow + 305);
+  auto icon = Enter();
+  ASSERT_TRUE(icon);
+  ASSERT_FALSE(icon->IsShown()) << "watching for the free window";
+  auto module = Module::Manager::GetModule("storage-1");
+  ASSERT_TRUE(module);
+  module->CloseStateIcon(0);
+  StepFrames(2);
+  auto page = Module::Manager::UiLobbyModule();
+  ASSERT_TRUE(page);
+  auto mark = page->OpenNewUiFrame<UiLobbyModuleStateIcon>(false);
+  ASSERT_TRUE(mark);
+  ASSERT_TRUE(mark == icon) << "the pool hands the same badge out";
+  auto anchor = Engine::SceneObject::Create("scenario-pivot");
+  mark->SetInScenario(anchor->transform(), [] {});
+  ASSERT_EQ(mark->Key(), UiLobbyModuleStateIcon::kScenarioKey);
+  for (int64_t t = kNow + 1; t <= kNow + 7; ++t) {
+    Clock(t);
+    StepFrame(1.0);
+  }
+  EXPECT_EQ(mark->Key(), UiLobbyModuleStateIcon::kScenarioKey);
+  EXPECT_FALSE(mark->spriteIcon->sceneObject()->activeSelf()) << "still the exclamation mark";
+  mark->Close();
+  StepFrames(2);
+  Engine::Destroy(anchor);
+}
+
 TEST_F(UiLobbyModuleStateIconTest, BadgesByTaskAndKind) {
   AddStorage();
   Upgrading(kNow + 300);
