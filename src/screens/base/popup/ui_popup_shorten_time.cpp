@@ -374,7 +374,9 @@ void UiPopupShortenTime::ShowGoldCost() {
 }
 
 void UiPopupShortenTime::Subscribe() {
-  Unsubscribe();
+  // The store's handlers only: the countdown's subscriptions were just made
+  // by UpdateTimer and stay.
+  UnbindHandlers();
   _handlers = std::make_unique<Handlers>();
   Engine::Ref<UiPopupShortenTime> self(this);
   auto retime = [self] {
@@ -417,6 +419,12 @@ void UiPopupShortenTime::Subscribe() {
 }
 
 void UiPopupShortenTime::Unsubscribe() {
+  UnbindHandlers();
+  if (_cancelables) _cancelables->Dispose();
+  _cancelables = nullptr;
+}
+
+void UiPopupShortenTime::UnbindHandlers() {
   if (_handlers) {
     for (auto* h : {&_handlers->inventory, &_handlers->workbench, &_handlers->module, &_handlers->cash}) {
       if (*h) (*h)->Dispose();
@@ -426,8 +434,6 @@ void UiPopupShortenTime::Unsubscribe() {
     }
     _handlers.reset();
   }
-  if (_cancelables) _cancelables->Dispose();
-  _cancelables = nullptr;
 }
 
 void UiPopupShortenTime::RefreshInventoryAccItem() {

@@ -203,7 +203,9 @@ class UiPopupShortenTime : public PopupContent, public DevKit_::ScrollView_::ISc
                                  const Vantel::Framework::UI::Opening& opening, const Engine::Ref<UiPopupShortenTime>& popup);
   void OpenAcquisition();
   void Subscribe();
+  // The store's handlers and the countdown's subscriptions.
   void Unsubscribe();
+  void UnbindHandlers();
   void EnableConfirm(bool enabled);
   void ShowGoldCost();
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/time/itimer.h"
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/records/module_records.h"
@@ -32,6 +33,7 @@
 #include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -209,7 +211,9 @@ TEST_F(UiPopupShortenTimeTest, ConfirmSendsTheChosenItemsOnceUntilTheAnswer) {
 }
 
 TEST_F(UiPopupShortenTimeTest, TheGoldFinishWithTooLittleGoldShowsTheStorePromptAndSendsNothing) {
-  Gold(0);
+  // A gold a second: the 600 s left cost about 600.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"}])", false));
+  Gold(100);
   auto popup = Open();
   ASSERT_TRUE(popup);
   urls.clear();
@@ -217,6 +221,7 @@ TEST_F(UiPopupShortenTimeTest, TheGoldFinishWithTooLittleGoldShowsTheStorePrompt
   StepFrames(4);
   EXPECT_TRUE(urls.empty()) << urls.front();
   ASSERT_TRUE(Box()) << "the gold store prompt";
+  EXPECT_FALSE(Box()->buttonGold->sceneObject()->activeSelf()) << "the store prompt, not the gold confirmation";
   EXPECT_TRUE(popup->IsOpened());
 
   // With the gold, the confirmation comes first and only its Yes sends the finish.
@@ -227,6 +232,45 @@ TEST_F(UiPopupShortenTimeTest, TheGoldFinishWithTooLittleGoldShowsTheStorePrompt
   StepFrames(4);
   EXPECT_TRUE(urls.empty());
   ASSERT_TRUE(Box());
+  EXPECT_TRUE(Box()->buttonGold->sceneObject()->activeSelf()) << "the gold confirmation";
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// As the task's countdown runs the popup shows the time left and the gold
+// price, the price in the warning colour while the player's gold does not
+// cover it and in its own colour again once it does; when the countdown
+// ends the popup closes.
+TEST_F(UiPopupShortenTimeTest, TheCountdownAndThePriceFollowTheClockAndTheEndClosesThePopup) {
+  // A gold a second: the 600 s left cost about 600.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"}])", false));
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  const Engine::Color own = popup->labelButtonGoldValue->color;
+  const Engine::Color warning = XUIColorList::SharedColor(0);
+  ASSERT_FALSE(own == warning) << "the fixture's colours must differ";
+  const std::string left = popup->labelProgressTime->text();
+  ASSERT_TRUE(left == "00:10:00" || left == "00:09:59") << left;
+  int64_t now = kNow;
+  auto run = [&](int64_t seconds) {
+    for (int64_t i = 0; i < seconds; ++i) {
+      Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(++now));
+      StepFrame(1.0);
+    }
+  };
+  const std::string price = popup->labelButtonGoldValue->text();
+  run(5);
+  EXPECT_NE(popup->labelProgressTime->text(), left) << "the time left counts down";
+  EXPECT_NE(popup->labelButtonGoldValue->text(), price) << "the price follows the time left";
+  Gold(10);
+  run(1);
+  EXPECT_TRUE(popup->labelButtonGoldValue->color == warning);
+  Gold(1'000'000);
+  run(1);
+  EXPECT_TRUE(popup->labelButtonGoldValue->color == own);
+  run(600);
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened()) << "the task's countdown ended";
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(UiPopupShortenTimeTest, ATaskThatCannotBeShortenedClosesThePopup) {
@@ -390,10 +434,17 @@ TEST_F(UiPopupShortenTimeTest, AnotherFactorysBuildDoesNotTakeOverThePopup) {
   ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":12040001,"KIND":12,"CODE":1204,"_NAME":500002}])", false));
   ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":12040001,"VALUE":600}])", false));
   Hold({{12040001, 3}});
+  // Each factory is of its own kind, as the home base has them: each build
+  // has its own countdown.
   auto build = [](const std::string& id, const std::string& factory, int64_t end) {
-    auto factoryRecord = std::make_shared<P::shipfactory_1_module>();
+    std::shared_ptr<P::ModuleBase> factoryRecord;
+    if (factory == "factory-a") {
+      factoryRecord = std::make_shared<P::shipfactory_1_module>();
+    } else {
+      factoryRecord = std::make_shared<P::shipfactory_2_module>();
+    }
     factoryRecord->module_id = factory;
-    factoryRecord->module_type = "shipfactory_1";
+    factoryRecord->module_type = factory == "factory-a" ? "shipfactory_1" : "shipfactory_2";
     factoryRecord->level = 1;
     Zov::Data::Manager::Module::Resister(factoryRecord);
     auto task = std::make_shared<P::build_shipTaskNet>();
