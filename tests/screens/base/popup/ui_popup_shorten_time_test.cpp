@@ -125,6 +125,34 @@ class UiPopupShortenTimeTest : public ItemPopupsFixture {
     return popup;
   }
   Ref<MessageBox> Box() { return PopupPage()->GetOpened<MessageBox>(); }
+  // A research of 5,000 s at the laboratory.
+  static void AddResearch() {
+    auto lab = std::make_shared<P::laboratory_module>();
+    lab->module_id = "lab-1";
+    lab->module_type = "laboratory";
+    lab->level = 1;
+    Zov::Data::Manager::Module::Resister(lab);
+    auto task = std::make_shared<P::tech_researchTaskNet>();
+    task->task_id = "research-1";
+    task->task_type = "tech_research";
+    task->owner_module_id = "lab-1";
+    task->time_start = kNow - 60;
+    task->time_end = kNow + 5000;
+    task->origin_end_time = kNow + 5000;
+    Zov::Data::Manager::Task::Register(task);
+    Zov::Data::Manager::UpdateSourceData({lab, task});
+  }
+  // The speed-up advertisement of 900 s, watched once today of three.
+  static void OfferAd() {
+    ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
+        R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
+    Zov::Data::Source::AdData views;
+    views.count = 1;
+    views.last_time = kNow - 100;
+    Zov::X::Dict<Zov::Data::Source::AdData> ads;
+    ads["SHORTEN_TIME_AD"] = views;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  }
 
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::vector<std::string> urls;
@@ -291,14 +319,7 @@ namespace {
 // never picked for the player, and once watched it asks for the speed-up by
 // advertisement and reloads the advertisement state.
 TEST_F(UiPopupShortenTimeTest, AnAvailableAdvertisementLeadsTheListAndSpeedsUpOnceWatched) {
-  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
-      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
-  Zov::Data::Source::AdData views;
-  views.count = 1;
-  views.last_time = kNow - 100;
-  Zov::X::Dict<Zov::Data::Source::AdData> ads;
-  ads["SHORTEN_TIME_AD"] = views;
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  ASSERT_NO_FATAL_FAILURE(OfferAd());
   int watched = 0;
   Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&watched](std::function<void(int32_t)> onResult) {
     ++watched;
@@ -355,33 +376,13 @@ namespace {
 // tap: the speed-up it grants goes to that task, also when the popup closed
 // meanwhile or was opened again for another task.
 TEST_F(UiPopupShortenTimeTest, AWatchedAdvertisementSpeedsUpTheTaskItWasWatchedFor) {
-  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
-      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
-  Zov::Data::Source::AdData views;
-  views.count = 1;
-  views.last_time = kNow - 100;
-  Zov::X::Dict<Zov::Data::Source::AdData> ads;
-  ads["SHORTEN_TIME_AD"] = views;
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  ASSERT_NO_FATAL_FAILURE(OfferAd());
   // The advertisement answers when the player comes back from it.
   std::function<void(int32_t)> pending;
   Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&pending](std::function<void(int32_t)> onResult) {
     pending = std::move(onResult);
   };
-  auto lab = std::make_shared<P::laboratory_module>();
-  lab->module_id = "lab-1";
-  lab->module_type = "laboratory";
-  lab->level = 1;
-  Zov::Data::Manager::Module::Resister(lab);
-  auto research = std::make_shared<P::tech_researchTaskNet>();
-  research->task_id = "research-1";
-  research->task_type = "tech_research";
-  research->owner_module_id = "lab-1";
-  research->time_start = kNow - 60;
-  research->time_end = kNow + 5000;
-  research->origin_end_time = kNow + 5000;
-  Zov::Data::Manager::Task::Register(research);
-  Zov::Data::Manager::UpdateSourceData({lab, research});
+  AddResearch();
 
   struct Case {
     const char* what;
@@ -500,14 +501,7 @@ TEST_F(UiPopupShortenTimeTest, ATaskTakenWithoutItemsHandsOverAndCountsAsTaken) 
 // selection moves onto it and Confirm watches it, instead of greying on a
 // selection past the end of the list.
 TEST_F(UiPopupShortenTimeTest, OnceOnlyTheAdvertisementIsLeftConfirmWatchesIt) {
-  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
-      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
-  Zov::Data::Source::AdData views;
-  views.count = 1;
-  views.last_time = kNow - 100;
-  Zov::X::Dict<Zov::Data::Source::AdData> ads;
-  ads["SHORTEN_TIME_AD"] = views;
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  ASSERT_NO_FATAL_FAILURE(OfferAd());
   int watched = 0;
   Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&watched](std::function<void(int32_t)> onResult) {
     ++watched;
@@ -566,20 +560,7 @@ TEST_F(UiPopupShortenTimeTest, ATaskNoCallSpeedsUpLeavesConfirmUsable) {
 // at least the time left, so the waste warning asks first (No sends nothing
 // and gives Confirm back, Yes sends); at the minimum value it does not ask.
 TEST_F(UiPopupShortenTimeTest, ItemsThatWouldBeWastedAreAskedAboutFirst) {
-  auto lab = std::make_shared<P::laboratory_module>();
-  lab->module_id = "lab-1";
-  lab->module_type = "laboratory";
-  lab->level = 1;
-  Zov::Data::Manager::Module::Resister(lab);
-  auto task = std::make_shared<P::tech_researchTaskNet>();
-  task->task_id = "research-1";
-  task->task_type = "tech_research";
-  task->owner_module_id = "lab-1";
-  task->time_start = kNow - 60;
-  task->time_end = kNow + 5000;
-  task->origin_end_time = kNow + 5000;
-  Zov::Data::Manager::Task::Register(task);
-  Zov::Data::Manager::UpdateSourceData({lab, task});
+  AddResearch();
   Hold({{kResearch600, 10}});
   struct Case {
     const char* name;
@@ -629,20 +610,7 @@ TEST_F(UiPopupShortenTimeTest, ItemsThatWouldBeWastedAreAskedAboutFirst) {
 // gold finish confirmed for the upgrade finishes the upgrade, though the
 // popup was opened for the research meanwhile.
 TEST_F(UiPopupShortenTimeTest, AConfirmationSendsWhatWasChosenAtTheTap) {
-  auto lab = std::make_shared<P::laboratory_module>();
-  lab->module_id = "lab-1";
-  lab->module_type = "laboratory";
-  lab->level = 1;
-  Zov::Data::Manager::Module::Resister(lab);
-  auto task = std::make_shared<P::tech_researchTaskNet>();
-  task->task_id = "research-1";
-  task->task_type = "tech_research";
-  task->owner_module_id = "lab-1";
-  task->time_start = kNow - 60;
-  task->time_end = kNow + 5000;
-  task->origin_end_time = kNow + 5000;
-  Zov::Data::Manager::Task::Register(task);
-  Zov::Data::Manager::UpdateSourceData({lab, task});
+  AddResearch();
   auto research = [] { return Zov::Data::Manager::Task::Get("lab-1", Zov::Data::ETaskType::tech_research); };
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
       R"([{"KEY":"SPEED_REMAIN_TIME_RATE","VALUE":"10"},{"KEY":"SPEED_REMAIN_TIME_MIN","VALUE":"0"}])", false));
