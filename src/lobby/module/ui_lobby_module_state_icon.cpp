@@ -222,6 +222,13 @@ void UiLobbyModuleStateIcon::Awake() {
   if (spriteExtra) _extraWidth = spriteExtra->width();
   if (spriteItem) _itemWidth = spriteItem->width();
   _animation = GetComponentInChildren<LobbyModuleStateIconAnimation>(true);
+  // A closed badge goes back to the frame pool: what its content watched
+  // (the free window, a timer's end) ends with the showing, or the badge
+  // handed out next would turn into this one's content.
+  Engine::Ref<UiLobbyModuleStateIcon> self(this);
+  OnCloseEvent.AddListener([self] {
+    if (self) self->_timers.Clear();
+  });
 }
 
 void UiLobbyModuleStateIcon::OnDestroy() {

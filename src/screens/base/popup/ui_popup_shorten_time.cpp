@@ -7,6 +7,7 @@
 #include "core/number/number.h"
 #include "core/time/task_timer.h"
 #include "core/ui/ui_frame_extension.h"
+#include "core/ui/ui_opening.h"
 #include "core/util/game/game_enums.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
@@ -373,7 +374,9 @@ void UiPopupShortenTime::ShowGoldCost() {
 }
 
 void UiPopupShortenTime::Subscribe() {
-  Unsubscribe();
+  // The store's handlers only: the countdown's subscriptions were just made
+  // by UpdateTimer and stay.
+  UnbindHandlers();
   _handlers = std::make_unique<Handlers>();
   Engine::Ref<UiPopupShortenTime> self(this);
   auto retime = [self] {
@@ -416,6 +419,12 @@ void UiPopupShortenTime::Subscribe() {
 }
 
 void UiPopupShortenTime::Unsubscribe() {
+  UnbindHandlers();
+  if (_cancelables) _cancelables->Dispose();
+  _cancelables = nullptr;
+}
+
+void UiPopupShortenTime::UnbindHandlers() {
   if (_handlers) {
     for (auto* h : {&_handlers->inventory, &_handlers->workbench, &_handlers->module, &_handlers->cash}) {
       if (*h) (*h)->Dispose();
@@ -425,8 +434,6 @@ void UiPopupShortenTime::Unsubscribe() {
     }
     _handlers.reset();
   }
-  if (_cancelables) _cancelables->Dispose();
-  _cancelables = nullptr;
 }
 
 void UiPopupShortenTime::RefreshInventoryAccItem() {
@@ -556,11 +563,16 @@ void UiPopupShortenTime::EnableConfirm(bool enabled) {
 void UiPopupShortenTime::OnConfirm() {
   if (!_confirmEnabled) return;
   EnableConfirm(false);
+  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
+  Engine::Ref<UiPopupShortenTime> self(this);
+  auto reenable = [self] {
+    if (self) self->EnableConfirm(true);
+  };
+  const TaskPtr task = _task;
   if (IsVaildSelectItem() && IsAdItem(_selectedIndex)) {
-    Engine::Ref<UiPopupShortenTime> self(this);
     ZOV_CALL_SEAM(Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd,
-                  std::function<void(int32_t)>([self](int32_t result) {
-                    if (self) self->OnAdWatched(result);
+                  std::function<void(int32_t)>([task, opening, reenable](int32_t result) {
+                    OnAdWatched(task, opening, reenable, result);
                   }));
     return;
   }
@@ -574,37 +586,39 @@ void UiPopupShortenTime::OnConfirm() {
   if ((type == ETaskType::build_ship || type == ETaskType::upgrade_ship) && Zov::Data::Manager::VIP::IsActive()) {
     rate = config.GetInt("SPEED_REMAIN_TIME_RATE_VIP");
   }
-  const int32_t value = _accItems[static_cast<size_t>(_selectedIndex)].Value;
+  const ItemInfo& item = _accItems[static_cast<size_t>(_selectedIndex)];
+  const int32_t value = item.Value;
+  const int32_t itemId = item.Id;
   const int64_t count = slider ? slider->value() : 1;
   const float taken = static_cast<float>(100 - rate) * 0.01f * static_cast<float>(int64_t{value} * count);
-  Engine::Ref<UiPopupShortenTime> self(this);
-  auto reenable = [self](bool) {
-    if (self) self->EnableConfirm(true);
+  auto send = [task, itemId, count = static_cast<int32_t>(count), opening, reenable] {
+    SendUseItem(task, itemId, count, opening, [reenable](bool) { reenable(); });
   };
   const double remain = _taskTimer ? _taskTimer->RemainSeconds() : 0.0;
   if (static_cast<double>(taken) >= remain && value > config.GetInt("SPEED_REMAIN_TIME_MIN")) {
-    UI_::OpenMessageBoxYesNo(ToLocalize(kTextWaste), [self, reenable](Result result) {
-      if (!self) return;
+    UI_::OpenMessageBoxYesNo(ToLocalize(kTextWaste), [send, opening, reenable](Result result) {
       if (result == Result::Yes) {
-        self->SendUseItem(reenable);
-      } else {
-        self->EnableConfirm(true);
+        send();
+      } else if (opening.IsCurrent()) {
+        reenable();
       }
     });
     return;
   }
-  SendUseItem(reenable);
+  send();
 }
 
 // A watched advertisement (0) or one that could not be loaded or shown (1, 2:
 // granted once the waiting popup is closed by its button) speeds the task up;
 // closed without a reward (3), the player may choose again.
-void UiPopupShortenTime::OnAdWatched(int32_t result) {
-  Engine::Ref<UiPopupShortenTime> self(this);
-  auto grant = [self] {
-    if (!self) return;
-    self->SendUseAD([self](bool) {
-      if (self) self->EnableConfirm(true);
+void UiPopupShortenTime::OnAdWatched(const TaskPtr& task, const Vantel::Framework::UI::Opening& opening,
+                                     std::function<void()> reenable, int32_t result) {
+  auto giveBack = [opening, reenable] {
+    if (opening.IsCurrent() && reenable) reenable();
+  };
+  auto grant = [task, opening, reenable] {
+    SendUseAD(task, opening, [reenable](bool) {
+      if (reenable) reenable();
     });
     Zov::Net::Web::Manager::Send(std::make_shared<Protocol::CommonAdGet>());
   };
@@ -616,26 +630,29 @@ void UiPopupShortenTime::OnAdWatched(int32_t result) {
     if (auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false)) {
       popup->SetContent(grant);
     } else {
-      EnableConfirm(true);
+      giveBack();
     }
   } else {
-    EnableConfirm(true);
+    giveBack();
   }
 }
 
 namespace {
 // The speed-up call of the task's kind, sent with `use` (the advertisement's
-// flag or the items to spend) as the call's second argument; a task that is
-// no longer running, or of a kind no call speeds up, sends nothing: false.
-template <class TTask, class TUse>
-bool UiPopupShortenTimeSendSpeedUp(const Engine::Ref<Engine::Component>& owner, const TTask& task, const TUse& use, std::function<void(bool)> onReceive) {
+// flag or the items to spend) as the call's second argument; its answer's
+// callback runs while `opening` lasts. A task that is no longer running, or
+// of a kind no call speeds up, sends nothing: false.
+template <class TUse>
+bool UiPopupShortenTimeSendSpeedUp(const Vantel::Framework::UI::Opening& opening,
+                                   const std::shared_ptr<Target::DataTaskBase>& task, const TUse& use,
+                                   std::function<void(bool)> onReceive) {
   const std::string taskId = task->TaskId();
   auto done = [onReceive](auto& call) {
     if (onReceive) onReceive(call.IsSuccess());
   };
   auto send = [&](auto call) {
     using Call = typename decltype(call)::element_type;
-    Zov::Scene::Ui::SendFor(owner, call, std::function<void(Call&)>(done));
+    Zov::Scene::Ui::SendFor(opening, call, std::function<void(Call&)>(done));
     return true;
   };
   switch (task->TaskType()) {
@@ -662,19 +679,21 @@ bool UiPopupShortenTimeSendSpeedUp(const Engine::Ref<Engine::Component>& owner, 
 
 // Nothing sent is answered at once as a failure, so the Confirm button
 // that waits for the answer comes back.
-void UiPopupShortenTime::SendUseAD(std::function<void(bool)> onReceive) {
-  if (_task && UiPopupShortenTimeSendSpeedUp(Engine::Ref<Engine::Component>(this), _task, true, onReceive)) return;
-  if (onReceive) onReceive(false);
+void UiPopupShortenTime::SendUseAD(const TaskPtr& task, const Vantel::Framework::UI::Opening& opening,
+                                   std::function<void(bool)> onReceive) {
+  if (task && UiPopupShortenTimeSendSpeedUp(opening, task, true, onReceive)) return;
+  if (onReceive && opening.IsCurrent()) onReceive(false);
 }
 
-void UiPopupShortenTime::SendUseItem(std::function<void(bool)> onReceive) {
-  if (IsVaildSelectItem() && _task) {
-    const ItemInfo& item = _accItems[static_cast<size_t>(_selectedIndex)];
+void UiPopupShortenTime::SendUseItem(const TaskPtr& task, int32_t itemId, int32_t count,
+                                     const Vantel::Framework::UI::Opening& opening,
+                                     std::function<void(bool)> onReceive) {
+  if (task) {
     Zov::X::Dict<int32_t> items;
-    items[std::to_string(item.Id)] = static_cast<int32_t>(slider ? slider->value() : 1);
-    if (UiPopupShortenTimeSendSpeedUp(Engine::Ref<Engine::Component>(this), _task, items, onReceive)) return;
+    items[std::to_string(itemId)] = count;
+    if (UiPopupShortenTimeSendSpeedUp(opening, task, items, onReceive)) return;
   }
-  if (onReceive) onReceive(false);
+  if (onReceive && opening.IsCurrent()) onReceive(false);
 }
 
 void UiPopupShortenTime::OnClickGold() {
@@ -686,20 +705,26 @@ void UiPopupShortenTime::OnClickGold() {
     return;
   }
   Engine::Ref<UiPopupShortenTime> self(this);
+  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
+  const TaskPtr task = _task;
+  const AccelerationType accType = _accType;
   UI_::OpenConfirmCreditOrStore(
       cost,
-      [self](Result result) {
-        if (self && result == Result::Yes) self->OnRequestImmediate();
+      [self, opening, task, accType](Result result) {
+        if (result == Result::Yes) OnRequestImmediate(task, accType, opening, self);
       },
       std::nullopt, false, true);
 }
 
-void UiPopupShortenTime::OnRequestImmediate() {
-  auto task = _task;
-  Close();
+// The finish the player paid for goes to the task of the tap; the popup
+// closes if it still shows that opening.
+void UiPopupShortenTime::OnRequestImmediate(const TaskPtr& task, AccelerationType accType,
+                                            const Vantel::Framework::UI::Opening& opening,
+                                            const Engine::Ref<UiPopupShortenTime>& popup) {
+  if (popup && opening.IsCurrent()) popup->Close();
   if (!task) return;
   const std::string taskId = task->TaskId();
-  switch (_accType) {
+  switch (accType) {
     case AccelerationType::Building:
       Zov::Net::Web::Manager::Send(std::make_shared<Protocol::ModuleComplete>(taskId, true));
       return;

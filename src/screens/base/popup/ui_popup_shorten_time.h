@@ -47,6 +47,9 @@ class DataTaskBase;
 namespace Zov::Scene::Ui {
 class IEventHandler;
 }
+namespace Vantel::Framework::UI {
+class Opening;
+}
 namespace Zov::Scene::Ui::Content {
 class UiItem;
 }
@@ -181,15 +184,28 @@ class UiPopupShortenTime : public PopupContent, public DevKit_::ScrollView_::ISc
   void OnChangeSliderValue();
   void UpdateTimeInfo(int32_t value, int64_t count);
   void OnConfirm();
-  void SendUseItem(std::function<void(bool)> onReceive);
+  // What a Confirm or Gold tap asks for is taken at the tap (the task, the
+  // item and its count): the answer that sends it (the advertisement's end,
+  // the warning's Yes, the gold confirmation) may come after the popup has
+  // refreshed its list, closed, or been opened again for another task.
+  // `opening` is the tap's: only while it lasts does the answer give the
+  // Confirm button back or close the popup.
+  using TaskPtr = std::shared_ptr<Zov::Data::Target::DataTaskBase>;
+  static void SendUseItem(const TaskPtr& task, int32_t itemId, int32_t count,
+                          const Vantel::Framework::UI::Opening& opening, std::function<void(bool)> onReceive);
   // The same speed-up for a watched advertisement instead of items.
-  void SendUseAD(std::function<void(bool)> onReceive);
-  void OnAdWatched(int32_t result);
+  static void SendUseAD(const TaskPtr& task, const Vantel::Framework::UI::Opening& opening,
+                        std::function<void(bool)> onReceive);
+  static void OnAdWatched(const TaskPtr& task, const Vantel::Framework::UI::Opening& opening,
+                          std::function<void()> reenable, int32_t result);
   void OnClickGold();
-  void OnRequestImmediate();
+  static void OnRequestImmediate(const TaskPtr& task, AccelerationType accType,
+                                 const Vantel::Framework::UI::Opening& opening, const Engine::Ref<UiPopupShortenTime>& popup);
   void OpenAcquisition();
   void Subscribe();
+  // The store's handlers and the countdown's subscriptions.
   void Unsubscribe();
+  void UnbindHandlers();
   void EnableConfirm(bool enabled);
   void ShowGoldCost();
 

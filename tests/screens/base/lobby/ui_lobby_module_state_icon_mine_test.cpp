@@ -68,17 +68,25 @@ class UiLobbyModuleStateIconMineTest : public CommonFixture {
     CommonFixture::TearDown();
   }
   static void Clock(int64_t seconds) { Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(seconds)); }
-  // A metal mine of 1,000 that has produced one a second for `seconds`.
-  static void Mine(int64_t seconds) {
+  // A metal mine of 1,000 that has produced one a second for `seconds`;
+  // stopped, it produced them up to a second ago and nothing since, so the
+  // amount does not grow while frames run.
+  static void Mine(int64_t seconds, bool stopped = false) {
     auto record = std::make_shared<P::mine_module>();
     record->module_id = "mine-1";
     record->module_type = "mine";
     record->level = 1;
     record->resource_type = "metal";
     P::mine_module::Pps entry;
-    entry.start_time = kNow - seconds;
+    entry.start_time = kNow - seconds - (stopped ? 1 : 0);
     entry.pps_base = 1.0;
     record->pps_time_line = {entry};
+    if (stopped) {
+      P::mine_module::Pps idle;
+      idle.start_time = kNow - 1;
+      idle.pps_base = 0.0;
+      record->pps_time_line.push_back(idle);
+    }
     Zov::Data::Manager::Module::Resister(record);
     Zov::Data::Manager::UpdateSourceData({record});
   }
@@ -120,6 +128,25 @@ TEST_F(UiLobbyModuleStateIconMineTest, HiddenBelowTheThresholdAndAskingForTheRec
   const auto calls = TakeCalls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "/api/user/account/get/module");
+}
+
+// The gauge shows only above the configured share: exactly at it the badge
+// stays hidden and keeps looking.
+TEST_F(UiLobbyModuleStateIconMineTest, ExactlyAtTheThresholdTheBadgeStaysHidden) {
+  struct Case {
+    int64_t produced;
+    bool shown;
+  };
+  for (const Case c : {Case{300, false}, Case{301, true}}) {
+    SCOPED_TRACE(c.produced);
+    Mine(c.produced, true);
+    auto badge = Badge();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->IsShown(), c.shown);
+    EXPECT_EQ(badge->IsPolling(), !c.shown);
+    Module::Manager::OnLeave();
+    StepFrames(2);
+  }
 }
 
 TEST_F(UiLobbyModuleStateIconMineTest, TheGaugeAboveTheThresholdTheFullBadgeAtCapacityAndATapCollects) {

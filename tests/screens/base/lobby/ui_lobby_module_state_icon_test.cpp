@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/guild_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/state_seams.h"
@@ -128,6 +129,39 @@ TEST_F(UiLobbyModuleStateIconTest, AnUpgradeTurnsIntoTheFreeFinishWhenItsWindowO
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/station/workbench/complete"}));
 }
 
+// A closed badge goes back to the frame pool; what it watched for its last
+// task ends with it, so the badge handed out next (a scenario mark keeps the
+// watches of the content it replaces) does not turn into the old module's
+// free finish when that task's window opens.
+TEST_F(UiLobbyModuleStateIconTest, AClosedBadgeStopsWatchingItsTask) {
+  AddStorage();
+  Upgrading(kNow + 305);
+  auto icon = Enter();
+  ASSERT_TRUE(icon);
+  ASSERT_FALSE(icon->IsShown()) << "watching for the free window";
+  auto module = Module::Manager::GetModule("storage-1");
+  ASSERT_TRUE(module);
+  module->CloseStateIcon(0);
+  StepFrames(2);
+  auto page = Module::Manager::UiLobbyModule();
+  ASSERT_TRUE(page);
+  auto mark = page->OpenNewUiFrame<UiLobbyModuleStateIcon>(false);
+  ASSERT_TRUE(mark);
+  ASSERT_TRUE(mark == icon) << "the pool hands the same badge out";
+  auto anchor = Engine::SceneObject::Create("scenario-pivot");
+  mark->SetInScenario(anchor->transform(), [] {});
+  ASSERT_EQ(mark->Key(), UiLobbyModuleStateIcon::kScenarioKey);
+  for (int64_t t = kNow + 1; t <= kNow + 7; ++t) {
+    Clock(t);
+    StepFrame(1.0);
+  }
+  EXPECT_EQ(mark->Key(), UiLobbyModuleStateIcon::kScenarioKey);
+  EXPECT_FALSE(mark->spriteIcon->sceneObject()->activeSelf()) << "still the exclamation mark";
+  mark->Close();
+  StepFrames(2);
+  Engine::Destroy(anchor);
+}
+
 TEST_F(UiLobbyModuleStateIconTest, BadgesByTaskAndKind) {
   AddStorage();
   Upgrading(kNow + 300);
@@ -174,6 +208,87 @@ TEST_F(UiLobbyModuleStateIconTest, BadgesByTaskAndKind) {
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->IsShown());
   EXPECT_EQ(none->Key(), "");
+}
+
+// Outside the free window a task asks the guild for help when the player is
+// in a guild whose embassy is built and the task has not asked yet; a
+// demolition never does.
+TEST_F(UiLobbyModuleStateIconTest, GuildHelpIsOfferedWithABuiltEmbassyAndNeverForADemolition) {
+  using Zov::Data::ETaskType;
+  struct Case {
+    const char* what;
+    ETaskType type;
+    int32_t embassyLevel;
+    int64_t supportId;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"an upgrade", ETaskType::upgrade, 1, 0, true},
+      {"an upgrade without a built embassy", ETaskType::upgrade, 0, 0, false},
+      {"an upgrade that asked already", ETaskType::upgrade, 1, 5, false},
+      {"a demolition", ETaskType::destroy, 1, 0, false},
+      {"a research", ETaskType::tech_research, 1, 0, true},
+      {"a repair", ETaskType::repair_ship, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Zov::Data::Manager::Reset();
+    auto embassy = std::make_shared<P::embassy_module>();
+    embassy->module_id = "embassy-1";
+    embassy->module_type = "embassy";
+    embassy->level = c.embassyLevel;
+    Zov::Data::Manager::Module::Resister(embassy);
+    Zov::Data::Manager::UpdateSourceData({embassy, std::make_shared<P::MyGuild>(7, 3)});
+    std::string moduleId = "storage-1";
+    if (c.type == ETaskType::upgrade || c.type == ETaskType::destroy) {
+      AddStorage();
+      auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-1", .task_type = c.type == ETaskType::upgrade ? "upgrade" : "destroy",
+                                                    .owner_module_id = "storage-1", .related_module_id = "storage-1",
+                                                    .workbench_type = 0, .time_start = kNow - 60, .time_end = kNow + 1000});
+      benches->MU1.support_id = c.supportId;
+      benches->MU2.workbench_type = 1;
+      Zov::Data::Manager::UpdateSourceData({benches});
+    } else {
+      const bool research = c.type == ETaskType::tech_research;
+      std::shared_ptr<P::ModuleBase> module;
+      if (research) {
+        module = std::make_shared<P::laboratory_module>();
+      } else {
+        module = std::make_shared<P::maintenance_module>();
+      }
+      moduleId = research ? "lab-1" : "maintenance-1";
+      module->module_id = moduleId;
+      module->module_type = research ? "laboratory" : "maintenance";
+      module->level = 1;
+      Zov::Data::Manager::Module::Resister(module);
+      std::shared_ptr<P::TaskBase> task;
+      if (research) {
+        task = std::make_shared<P::tech_researchTaskNet>();
+      } else {
+        task = std::make_shared<P::repair_shipTaskNet>();
+      }
+      task->task_id = "task-1";
+      task->task_type = research ? "tech_research" : "repair_ship";
+      task->owner_module_id = moduleId;
+      task->time_start = kNow - 60;
+      task->time_end = kNow + 1000;
+      task->origin_end_time = kNow + 1000;
+      task->support_id = c.supportId;
+      Zov::Data::Manager::Task::Register(task);
+      Zov::Data::Manager::UpdateSourceData({module, task});
+    }
+    Module::Manager::OnEnter();
+    StepFrames(2);
+    auto module = Module::Manager::GetModule(moduleId);
+    ASSERT_TRUE(module);
+    auto icon = module->OpenTaskState(0, c.type);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->IsShown(), c.offered);
+    EXPECT_EQ(icon->Key(), c.offered ? "guild_need_support" : "");
+    if (c.offered) EXPECT_EQ(icon->spriteIcon->spriteName, "icon_moduleState_request");
+    Module::Manager::Release_();
+    StepFrames(2);
+  }
 }
 
 // Every badge the module kinds show by name is a cell of the HUD's icon

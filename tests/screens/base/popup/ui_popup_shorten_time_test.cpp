@@ -4,8 +4,10 @@
 // turns into the gold store prompt without a request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
+#include "core/time/itimer.h"
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/records/module_records.h"
@@ -31,6 +33,7 @@
 #include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
@@ -122,6 +125,34 @@ class UiPopupShortenTimeTest : public ItemPopupsFixture {
     return popup;
   }
   Ref<MessageBox> Box() { return PopupPage()->GetOpened<MessageBox>(); }
+  // A research of 5,000 s at the laboratory.
+  static void AddResearch() {
+    auto lab = std::make_shared<P::laboratory_module>();
+    lab->module_id = "lab-1";
+    lab->module_type = "laboratory";
+    lab->level = 1;
+    Zov::Data::Manager::Module::Resister(lab);
+    auto task = std::make_shared<P::tech_researchTaskNet>();
+    task->task_id = "research-1";
+    task->task_type = "tech_research";
+    task->owner_module_id = "lab-1";
+    task->time_start = kNow - 60;
+    task->time_end = kNow + 5000;
+    task->origin_end_time = kNow + 5000;
+    Zov::Data::Manager::Task::Register(task);
+    Zov::Data::Manager::UpdateSourceData({lab, task});
+  }
+  // The speed-up advertisement of 900 s, watched once today of three.
+  static void OfferAd() {
+    ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
+        R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
+    Zov::Data::Source::AdData views;
+    views.count = 1;
+    views.last_time = kNow - 100;
+    Zov::X::Dict<Zov::Data::Source::AdData> ads;
+    ads["SHORTEN_TIME_AD"] = views;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  }
 
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::vector<std::string> urls;
@@ -208,7 +239,9 @@ TEST_F(UiPopupShortenTimeTest, ConfirmSendsTheChosenItemsOnceUntilTheAnswer) {
 }
 
 TEST_F(UiPopupShortenTimeTest, TheGoldFinishWithTooLittleGoldShowsTheStorePromptAndSendsNothing) {
-  Gold(0);
+  // A gold a second: the 600 s left cost about 600.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"}])", false));
+  Gold(100);
   auto popup = Open();
   ASSERT_TRUE(popup);
   urls.clear();
@@ -216,6 +249,7 @@ TEST_F(UiPopupShortenTimeTest, TheGoldFinishWithTooLittleGoldShowsTheStorePrompt
   StepFrames(4);
   EXPECT_TRUE(urls.empty()) << urls.front();
   ASSERT_TRUE(Box()) << "the gold store prompt";
+  EXPECT_FALSE(Box()->buttonGold->sceneObject()->activeSelf()) << "the store prompt, not the gold confirmation";
   EXPECT_TRUE(popup->IsOpened());
 
   // With the gold, the confirmation comes first and only its Yes sends the finish.
@@ -226,6 +260,45 @@ TEST_F(UiPopupShortenTimeTest, TheGoldFinishWithTooLittleGoldShowsTheStorePrompt
   StepFrames(4);
   EXPECT_TRUE(urls.empty());
   ASSERT_TRUE(Box());
+  EXPECT_TRUE(Box()->buttonGold->sceneObject()->activeSelf()) << "the gold confirmation";
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// As the task's countdown runs the popup shows the time left and the gold
+// price, the price in the warning colour while the player's gold does not
+// cover it and in its own colour again once it does; when the countdown
+// ends the popup closes.
+TEST_F(UiPopupShortenTimeTest, TheCountdownAndThePriceFollowTheClockAndTheEndClosesThePopup) {
+  // A gold a second: the 600 s left cost about 600.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"}])", false));
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  const Engine::Color own = popup->labelButtonGoldValue->color;
+  const Engine::Color warning = XUIColorList::SharedColor(0);
+  ASSERT_FALSE(own == warning) << "the fixture's colours must differ";
+  const std::string left = popup->labelProgressTime->text();
+  ASSERT_TRUE(left == "00:10:00" || left == "00:09:59") << left;
+  int64_t now = kNow;
+  auto run = [&](int64_t seconds) {
+    for (int64_t i = 0; i < seconds; ++i) {
+      Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(++now));
+      StepFrame(1.0);
+    }
+  };
+  const std::string price = popup->labelButtonGoldValue->text();
+  run(5);
+  EXPECT_NE(popup->labelProgressTime->text(), left) << "the time left counts down";
+  EXPECT_NE(popup->labelButtonGoldValue->text(), price) << "the price follows the time left";
+  Gold(10);
+  run(1);
+  EXPECT_TRUE(popup->labelButtonGoldValue->color == warning);
+  Gold(1'000'000);
+  run(1);
+  EXPECT_TRUE(popup->labelButtonGoldValue->color == own);
+  run(600);
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened()) << "the task's countdown ended";
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(UiPopupShortenTimeTest, ATaskThatCannotBeShortenedClosesThePopup) {
@@ -246,14 +319,7 @@ namespace {
 // never picked for the player, and once watched it asks for the speed-up by
 // advertisement and reloads the advertisement state.
 TEST_F(UiPopupShortenTimeTest, AnAvailableAdvertisementLeadsTheListAndSpeedsUpOnceWatched) {
-  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
-      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
-  Zov::Data::Source::AdData views;
-  views.count = 1;
-  views.last_time = kNow - 100;
-  Zov::X::Dict<Zov::Data::Source::AdData> ads;
-  ads["SHORTEN_TIME_AD"] = views;
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  ASSERT_NO_FATAL_FAILURE(OfferAd());
   int watched = 0;
   Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&watched](std::function<void(int32_t)> onResult) {
     ++watched;
@@ -306,6 +372,62 @@ TEST_F(UiPopupShortenTimeTest, AnAvailableAdvertisementLeadsTheListAndSpeedsUpOn
 namespace UiWidgetsTest {
 namespace {
 
+// The player watches the advertisement for the task the popup showed at the
+// tap: the speed-up it grants goes to that task, also when the popup closed
+// meanwhile or was opened again for another task.
+TEST_F(UiPopupShortenTimeTest, AWatchedAdvertisementSpeedsUpTheTaskItWasWatchedFor) {
+  ASSERT_NO_FATAL_FAILURE(OfferAd());
+  // The advertisement answers when the player comes back from it.
+  std::function<void(int32_t)> pending;
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&pending](std::function<void(int32_t)> onResult) {
+    pending = std::move(onResult);
+  };
+  AddResearch();
+
+  struct Case {
+    const char* what;
+    bool reopenForResearch;
+  };
+  for (const Case c : {Case{"the popup closed", false}, Case{"the popup opened again for the research", true}}) {
+    SCOPED_TRACE(c.what);
+    pending = nullptr;
+    auto popup = Open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->IsAdItem(0));
+    Tap(popup->buttonItemPrev);
+    ASSERT_EQ(popup->SelectedIndex(), 0);
+    Tap(popup->buttonConfirm);
+    StepFrames(4);
+    ASSERT_TRUE(pending) << "the advertisement is showing";
+    popup->Close();
+    StepFrames(25);
+    Ref<UiPopupShortenTime> again;
+    if (c.reopenForResearch) {
+      again = OpenPopup<UiPopupShortenTime>();
+      ASSERT_TRUE(again &&
+                  again->SetContent(Zov::Data::Manager::Task::Get("lab-1", Zov::Data::ETaskType::tech_research)));
+      StepFrames(3);
+    }
+    const size_t before = http->Requests().size();
+    urls.clear();
+    pending(0);
+    StepFrames(4);
+    ASSERT_GE(urls.size(), 1u);
+    EXPECT_EQ(urls[0], "/api/user/account/item/inventory/accelerator/workbench");
+    const std::string data = RequestData(*http, before);
+    EXPECT_NE(data.find("task-up"), std::string::npos) << data;
+    EXPECT_NE(data.find("true"), std::string::npos) << "the advertisement's flag: " << data;
+    EXPECT_NE(std::find(urls.begin(), urls.end(), "/api/common/advertising/get"), urls.end())
+        << "the advertisement state is read again";
+    if (again && again->IsOpened()) {
+      again->Close();
+      StepFrames(25);
+    }
+  }
+  Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = nullptr;
+  Zov::Table::Manager::ad_ui.dicData.Clear();
+}
+
 // A popup over one factory's ship build keeps that build when the next
 // factory's build changes, and its items go to its own build.
 TEST_F(UiPopupShortenTimeTest, AnotherFactorysBuildDoesNotTakeOverThePopup) {
@@ -313,10 +435,17 @@ TEST_F(UiPopupShortenTimeTest, AnotherFactorysBuildDoesNotTakeOverThePopup) {
   ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":12040001,"KIND":12,"CODE":1204,"_NAME":500002}])", false));
   ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":12040001,"VALUE":600}])", false));
   Hold({{12040001, 3}});
+  // Each factory is of its own kind, as the home base has them: each build
+  // has its own countdown.
   auto build = [](const std::string& id, const std::string& factory, int64_t end) {
-    auto factoryRecord = std::make_shared<P::shipfactory_1_module>();
+    std::shared_ptr<P::ModuleBase> factoryRecord;
+    if (factory == "factory-a") {
+      factoryRecord = std::make_shared<P::shipfactory_1_module>();
+    } else {
+      factoryRecord = std::make_shared<P::shipfactory_2_module>();
+    }
     factoryRecord->module_id = factory;
-    factoryRecord->module_type = "shipfactory_1";
+    factoryRecord->module_type = factory == "factory-a" ? "shipfactory_1" : "shipfactory_2";
     factoryRecord->level = 1;
     Zov::Data::Manager::Module::Resister(factoryRecord);
     auto task = std::make_shared<P::build_shipTaskNet>();
@@ -372,14 +501,7 @@ TEST_F(UiPopupShortenTimeTest, ATaskTakenWithoutItemsHandsOverAndCountsAsTaken) 
 // selection moves onto it and Confirm watches it, instead of greying on a
 // selection past the end of the list.
 TEST_F(UiPopupShortenTimeTest, OnceOnlyTheAdvertisementIsLeftConfirmWatchesIt) {
-  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(
-      R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"VALUE":900,"DAILY_LIMIT":3}])", false));
-  Zov::Data::Source::AdData views;
-  views.count = 1;
-  views.last_time = kNow - 100;
-  Zov::X::Dict<Zov::Data::Source::AdData> ads;
-  ads["SHORTEN_TIME_AD"] = views;
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  ASSERT_NO_FATAL_FAILURE(OfferAd());
   int watched = 0;
   Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd = [&watched](std::function<void(int32_t)> onResult) {
     ++watched;
@@ -438,20 +560,7 @@ TEST_F(UiPopupShortenTimeTest, ATaskNoCallSpeedsUpLeavesConfirmUsable) {
 // at least the time left, so the waste warning asks first (No sends nothing
 // and gives Confirm back, Yes sends); at the minimum value it does not ask.
 TEST_F(UiPopupShortenTimeTest, ItemsThatWouldBeWastedAreAskedAboutFirst) {
-  auto lab = std::make_shared<P::laboratory_module>();
-  lab->module_id = "lab-1";
-  lab->module_type = "laboratory";
-  lab->level = 1;
-  Zov::Data::Manager::Module::Resister(lab);
-  auto task = std::make_shared<P::tech_researchTaskNet>();
-  task->task_id = "research-1";
-  task->task_type = "tech_research";
-  task->owner_module_id = "lab-1";
-  task->time_start = kNow - 60;
-  task->time_end = kNow + 5000;
-  task->origin_end_time = kNow + 5000;
-  Zov::Data::Manager::Task::Register(task);
-  Zov::Data::Manager::UpdateSourceData({lab, task});
+  AddResearch();
   Hold({{kResearch600, 10}});
   struct Case {
     const char* name;
@@ -493,6 +602,63 @@ TEST_F(UiPopupShortenTimeTest, ItemsThatWouldBeWastedAreAskedAboutFirst) {
     popup->Close();
     StepFrames(25);
   }
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// The warning's Yes spends what the player chose at the tap, though the list
+// was rebuilt while the warning was up (the slider then proposes again); the
+// gold finish confirmed for the upgrade finishes the upgrade, though the
+// popup was opened for the research meanwhile.
+TEST_F(UiPopupShortenTimeTest, AConfirmationSendsWhatWasChosenAtTheTap) {
+  AddResearch();
+  auto research = [] { return Zov::Data::Manager::Task::Get("lab-1", Zov::Data::ETaskType::tech_research); };
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"SPEED_REMAIN_TIME_RATE","VALUE":"10"},{"KEY":"SPEED_REMAIN_TIME_MIN","VALUE":"0"}])", false));
+
+  // The warning for ten research items.
+  Hold({{kResearch600, 10}});
+  auto popup = OpenPopup<UiPopupShortenTime>();
+  ASSERT_TRUE(popup && popup->SetContent(research()));
+  StepFrames(3);
+  Tap(popup->slider->ButtonPlus());
+  Tap(popup->slider->ButtonPlus());
+  ASSERT_EQ(popup->slider->value(), 10);
+  urls.clear();
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  ASSERT_TRUE(Box()) << "the waste warning";
+  // More items come in while it is up.
+  Hold({{kResearch600, 10}, {kCommon60, 50}});
+  StepFrames(3);
+  const size_t before = http->Requests().size();
+  Tap(Box()->buttonOk);
+  StepFrames(25);
+  ASSERT_EQ(urls, std::vector<std::string>{"/api/user/account/item/inventory/accelerator/tech_research"});
+  const std::string items = RequestData(*http, before);
+  EXPECT_NE(items.find("\"12030001\":10"), std::string::npos) << items;
+  popup->Close();
+  StepFrames(25);
+
+  // The gold finish of the upgrade, confirmed after the popup went to the research.
+  popup = Open();
+  ASSERT_TRUE(popup);
+  urls.clear();
+  Tap(popup->buttonGold);
+  StepFrames(4);
+  auto confirmation = Box();
+  ASSERT_TRUE(confirmation) << "the gold confirmation";
+  // The upgrade's popup goes (its countdown ended, say) and the pool hands
+  // the same popup out for the research.
+  popup->Close();
+  StepFrames(25);
+  auto again = OpenPopup<UiPopupShortenTime>();
+  ASSERT_TRUE(again && again->SetContent(research()));
+  StepFrames(3);
+  EXPECT_TRUE(again == popup) << "the pooled popup";
+  ASSERT_TRUE(confirmation->IsOpened());
+  Tap(confirmation->buttonGold);
+  StepFrames(25);
+  EXPECT_EQ(urls, std::vector<std::string>{"/api/user/station/workbench/complete"}) << "the upgrade's finish";
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
