@@ -37,6 +37,9 @@
 #include "platform/engine/scene_object.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/records/fleet_records.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/button.h"
@@ -448,6 +451,137 @@ TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
   EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
   EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
   EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+}
+
+// A gold upgrade finishes at once: below the table's top level the page
+// stays, on the next level, and only the top level sends the player back.
+// With a free price a guide asking for the upgrade points at the gold button.
+TEST_F(ModuleUpgradeTest, AGoldUpgradeStaysOnTheNextLevelUntilTheTop) {
+  ASSERT_TRUE(TTable::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0"}])", false));
+  struct Case {
+    const char* name;
+    int32_t level;
+    bool leaves;
+    const char* goal;  // the goal level shown after the answer
+  };
+  const Case cases[] = {{"from level 1 to 2 of 3", 1, false, "3"}, {"from level 2 to the top", 2, true, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Radar(c.level);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    ASSERT_TRUE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(page->FindSceneObject("", "Upgradable"), page->buttonUpgradeGold->sceneObject())
+        << "a free gold upgrade is what the guide points at";
+    answers[kUpgradePath] = R"({"status":0,"module":{"module_id":"r","module_type":"radar","level":)" +
+                            std::to_string(c.level + 1) +
+                            R"(},"resource":{},"reward":{},"workbench":{"MU1":{},"MU2":{}},"item_list":[]})";
+    const int mainBefore = ui->mainPageOpened;
+    TakeCalls();
+    Tap(page->buttonUpgradeGold);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+    EXPECT_NE(bodies.back().find(R"("is_use_gold":1)"), std::string::npos) << bodies.back();
+    EXPECT_EQ(ui->mainPageOpened, mainBefore + (c.leaves ? 1 : 0));
+    if (!c.leaves) {
+      EXPECT_TRUE(page->IsOpened());
+      EXPECT_EQ(page->uiframeUiModuleFeature->LabelGoalLevel()->text(), c.goal);
+    }
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::game_config.dicData.Clear();
+}
+
+// A module not built yet (level 0) is built in time only: the build caption
+// and no gold button.
+TEST_F(ModuleUpgradeTest, ABuildFromLevelZeroOffersOnlyTheTimeButton) {
+  ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_00","TIME":60},{"KEY":"radar_01","TIME":3600},{"KEY":"radar_02"}])", false));
+  Radar(0);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->labelUpgrade->text(), ToLocalize(UiModuleUpgrade::kTextBuild));
+  EXPECT_FALSE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+  EXPECT_TRUE(page->buttonUpgrade->isEnabled());
+  EXPECT_EQ(page->uiframeUiModuleFeature->LabelGoalLevel()->text(), "1");
+}
+
+// The queue working on the page's module counts down on the time button and
+// its end closes the page; the gold button is away meanwhile.
+TEST_F(ModuleUpgradeTest, TheQueueWorkingOnTheModuleCountsDownAndItsEndClosesThePage) {
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade", .owner_module_id = "r",
+                                                .related_module_id = "r", .workbench_type = 0,
+                                                .time_start = 1'000'000 - 60, .time_end = 1'000'000 + 5});
+  benches->MU2.workbench_type = 1;
+  Post({benches});
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+  RunFor(2.0);
+  const auto left = page->labelUpgradeTime->text();
+  EXPECT_TRUE(left == "00:00:02" || left == "00:00:03") << left << ": the queue's time left, not the build time";
+  RunFor(4.0);
+  EXPECT_FALSE(page->IsOpened());
+}
+
+// Raising the command centre to the level where its base shield ends, while
+// the shield is up, asks first; No sends nothing and gives the buttons back.
+TEST_F(ModuleUpgradeTest, RaisingTheCentreToTheShieldsLastLevelAsksFirst) {
+  ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
+      R"([{"KEY":"SHIELD_EXPIRE_COMMAND_CENTER_LV","VALUE":"6"},{"KEY":"CENTER_BASE_SHIELD_ITEM_KEY","VALUE":"7001"}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([{"KEY":7001},{"KEY":7002}])", false));
+  auto shield = [](int32_t item) {
+    std::vector<P::StationBuff> buffs;
+    P::StationBuff buff;
+    buff.id = "buff-" + std::to_string(item);
+    buff.use_item_id = item;
+    buff.start_time = 1'000'000 - 60;
+    buff.end_time = 1'000'000 + 3600;
+    buffs.push_back(buff);
+    Post({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  };
+  struct Case {
+    const char* name;
+    int32_t item;
+    bool asked;
+  };
+  const Case cases[] = {{"the base shield is up", 7001, true}, {"another buff is up", 7002, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shield(c.item);
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get("cc"));
+    StepFrames(3);
+    ASSERT_TRUE(page && page->IsOpened());
+    ASSERT_TRUE(page->buttonUpgrade->isEnabled());
+    const size_t boxes = ui->boxes.size();
+    TakeCalls();
+    Tap(page->buttonUpgrade);
+    Settle();
+    if (c.asked) {
+      ASSERT_EQ(ui->boxes.size(), boxes + 1);
+      EXPECT_TRUE(ui->boxes.back().yesNo);
+      EXPECT_EQ(ui->boxes.back().title, ToLocalize(UiModuleUpgrade::kTextBoxTitle));
+      EXPECT_EQ(ui->boxes.back().message, Zov::Text::Format(ToLocalize(UiModuleUpgrade::kTextShieldWarning), 6));
+      EXPECT_TRUE(TakeCalls().empty()) << "nothing before the answer";
+      EXPECT_FALSE(page->buttonUpgrade->isEnabled());
+      ui->CloseLast(Zov::Scene::Ui::Result::No);
+      Settle();
+      EXPECT_TRUE(TakeCalls().empty());
+      EXPECT_TRUE(page->buttonUpgrade->isEnabled()) << "No gives the buttons back";
+      Tap(page->buttonUpgrade);
+      ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+      Settle();
+    } else {
+      EXPECT_EQ(ui->boxes.size(), boxes);
+    }
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::game_config.dicData.Clear();
+  TTable::Manager::item_base.dicData.Clear();
 }
 
 TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
