@@ -41,6 +41,7 @@
 #include "data/records/fleet_records.h"
 #include "core/util/text/string_format.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
@@ -723,6 +724,88 @@ TEST_F(ModuleUpgradeTest, TheStoragesFeatureLinesListOnlyTheSafeAmountsEitherLev
   TTable::Manager::module_storage.dicData.Clear();
 }
 
+
+// What the next level changes, by module type: counts with separators except
+// the lines whose values are plain integers, the laboratory's one text, and a
+// ship factory's next grade with its best ship, or "-" past its last grade.
+TEST_F(ModuleUpgradeTest, EachModuleTypesFeatureLines) {
+  ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","UPGRADE":1,"_DESC1":100500},{"KEY":"radar","UPGRADE":1},
+          {"KEY":"exchange","UPGRADE":1,"_DESC1":100501,"_DESC2":100502,"_DESC3":100503},
+          {"KEY":"blackmarket","UPGRADE":1,"_DESC1":100504},
+          {"KEY":"embassy","UPGRADE":1,"_DESC1":100505,"_DESC2":100506,"_DESC3":100507},
+          {"KEY":"laboratory","UPGRADE":1},{"KEY":"shipfactory_1","UPGRADE":1}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::module_exchange.LoadTable(
+      R"([{"KEY":"exchange_01","FREE":1500,"MAX_SUPPLY":25000,"FEE":1200},
+          {"KEY":"exchange_02","FREE":2500,"MAX_SUPPLY":30000,"FEE":1300}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::module_blackmarket.LoadTable(
+      R"([{"KEY":"blackmarket_01","FREE":1234},{"KEY":"blackmarket_02","FREE":2345}])", false));
+  ASSERT_TRUE(TTable::Manager::module_embassy.LoadTable(
+      R"([{"KEY":"embassy_01","SUPPORT_NUM":1000,"HELP_TIME":90,"MAX_SHIP":3000},
+          {"KEY":"embassy_02","SUPPORT_NUM":1100,"HELP_TIME":120,"MAX_SHIP":4000}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::module_laboratory.LoadTable(R"([{"KEY":"laboratory_01"},{"KEY":"laboratory_02"}])", false));
+  // Grades 1, 2, 2: level 1's next grade comes at level 2; level 2 has none after it.
+  ASSERT_TRUE(TTable::Manager::module_shipfactory_1.LoadTable(
+      R"([{"KEY":"shipfactory_1_01","GRADE":1},{"KEY":"shipfactory_1_02","GRADE":2},
+          {"KEY":"shipfactory_1_03","GRADE":2}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"_NAME":100601,"GRADE":1,"KIND":1},{"KEY":102,"_NAME":100602,"GRADE":2,"KIND":1},
+          {"KEY":103,"_NAME":100603,"GRADE":3,"KIND":1}])",
+      false));
+  Centre(5);
+  Module<P::exchange_module>("x", "exchange", 1);
+  Module<P::blackmarket_module>("b", "blackmarket", 1);
+  Module<P::embassy_module>("e", "embassy", 1);
+  Module<P::laboratory_module>("l", "laboratory", 1);
+  Module<P::shipfactory_1_module>("f1", "shipfactory_1", 1);
+  Module<P::shipfactory_1_module>("f2", "shipfactory_1", 2);
+  const std::string per = ToLocalize(100111);
+  struct Case {
+    const char* module;
+    std::vector<std::string> shown;  // "name|before|after" per line, "text:..." or "ship:title|feature"
+  };
+  const Case cases[] = {
+      {"cc", {ToLocalize(100500) + "|5|6"}},
+      {"x", {ToLocalize(100501) + "|1500|2500", ToLocalize(100502) + "|25,000|30,000",
+             ToLocalize(100503) + "|1,200" + per + "|1,300" + per}},
+      {"b", {ToLocalize(100504) + "|1234|2345"}},
+      {"e", {ToLocalize(100505) + "|1000|1100", ToLocalize(100506) + "|90" + ToLocalize(101307) + "|120" + ToLocalize(101307),
+             ToLocalize(100507) + "|3,000|4,000"}},
+      {"l", {"text:" + ToLocalize(100914)}},
+      {"f1", {"ship:" + ToLocalize(100602) + "|" + Zov::Text::Format(ToLocalize(103332), 2)}},
+      {"f2", {"text:-"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.module);
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get(c.module));
+    StepFrames(3);
+    ASSERT_TRUE(page && page->IsOpened() && page->uiframeUiModuleFeature);
+    const auto& feature = *page->uiframeUiModuleFeature.Get();
+    std::vector<std::string> shown;
+    if (feature.labelTextFeature->sceneObject()->activeSelf()) shown.push_back("text:" + feature.labelTextFeature->text());
+    if (feature.uiframeShipFeature->sceneObject()->activeSelf()) {
+      shown.push_back("ship:" + feature.uiframeShipFeature->labelTitle->text() + "|" +
+                      feature.uiframeShipFeature->labelFeature->text());
+    }
+    for (const auto& line : feature.Lines()) {
+      if (!line->sceneObject()->activeSelf()) continue;
+      shown.push_back(line->labelName->text() + "|" + line->labelBefore->text() + "|" + line->labelAfter->text());
+    }
+    EXPECT_EQ(shown, c.shown);
+    page->Close();
+    StepFrames(3);
+  }
+  for (auto* table : {&TTable::Manager::module_exchange.dicData}) table->Clear();
+  TTable::Manager::module_blackmarket.dicData.Clear();
+  TTable::Manager::module_embassy.dicData.Clear();
+  TTable::Manager::module_laboratory.dicData.Clear();
+  TTable::Manager::module_shipfactory_1.dicData.Clear();
+  TTable::Manager::unit_ship.dicData.Clear();
+}
 
 // A mine's lines: its production per hour rounded up, and its capacity, the
 // two levels' capacities added without wrapping at the end of their range.
