@@ -54,6 +54,8 @@
 #include "ui/widgets/common/common_fixture.h"
 #include "screens/base/lobby/lobby_camera_tap.h"
 #include "data/state/base/task_data.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/state/state_seams.h"
 #include "data/tables/system_tables.h"
 #include "screens/base/lobby/ui_lobby_module_command_root.h"
@@ -210,6 +212,67 @@ TEST_F(ModuleUpgradeTest, EachConditionRowMetAndUnmet) {
     page->Close();
     StepFrames(2);
   }
+}
+
+// An item the next level needs and the player lacks: its row reads "held /
+// needed"; only the control centre names the item in its refusal, when the
+// item's row is there; any other module goes on to the queues and is sent.
+TEST_F(ModuleUpgradeTest, ALackingItemIsNamedOnlyForTheControlCentre) {
+  ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1},{"KEY":"controlcenter","UPGRADE":1}])", false));
+  ASSERT_TRUE(TTable::Manager::module_controlcenter.LoadTable(
+      R"([{"KEY":"controlcenter_01","ITEM":5001,"NUM":2},{"KEY":"controlcenter_02"}])", false));
+  ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","ITEM":5001,"NUM":2},{"KEY":"radar_02"}])", false));
+  Module<P::controlcenter_module>("c", "controlcenter", 1);
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  auto held = std::make_shared<Zov::Data::Target::Item>();
+  held->Id = 5001;
+  held->Count = 1;
+  inventory->Items[5001] = held;
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  struct Case {
+    const char* name;
+    const char* module;
+    bool itemRow;
+    int32_t needItemKey;
+    std::vector<std::string> boxes;  // the refusal, none when sent
+  };
+  const std::string named = Zov::Text::Format(ToLocalize(UiModuleUpgrade::kTextNeedItem), ToLocalize(100700));
+  const std::string unknown = Zov::Text::Format(ToLocalize(UiModuleUpgrade::kTextNeedItem), std::string("<unknown>"));
+  const Case cases[] = {{"the control centre, the item's row there", "c", true, 5001, {named}},
+                        {"the control centre, no row for the item", "c", false, 5001, {unknown}},
+                        {"a radar", "r", true, 0, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.itemRow) {
+      ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([{"KEY":5001,"_NAME":100700}])", false));
+    } else {
+      TTable::Manager::item_base.dicData.Clear();
+    }
+    ui->boxes.clear();
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get(c.module));
+    StepFrames(3);
+    ASSERT_TRUE(page && page->IsOpened());
+    auto frame = page->uiframeUiModuleUpgradeCondition;
+    const std::string name = c.itemRow ? ToLocalize(100700) : std::string();
+    EXPECT_EQ(RowTexts(frame), std::vector<std::string>{name + "|1 / 2|act"});
+    EXPECT_FALSE(frame->IsItemConditionOk());
+    EXPECT_EQ(frame->NeedItemKey(), c.needItemKey);
+    EXPECT_FALSE(page->buttonUpgrade->isEnabled()) << "a lacking item turns the time button off";
+    // A guide asking for the items points at the row's obtain button; the queues hold no rows.
+    EXPECT_EQ(frame->FindSceneObject("", "Item"), frame->Rows().front()->buttonObtain->sceneObject());
+    EXPECT_FALSE(frame->FindSceneObject("", "WorkBench"));
+    TakeCalls();
+    page->ClickUpgradeInTime();
+    Settle();
+    EXPECT_EQ(ui->BoxMessages(), c.boxes);
+    EXPECT_EQ(TakeCalls(), c.boxes.empty() ? std::vector<std::string>{kUpgradePath} : std::vector<std::string>{});
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::module_controlcenter.dicData.Clear();
+  TTable::Manager::item_base.dicData.Clear();
 }
 
 // Every condition frame takes its rows from one pool: a page opened again
