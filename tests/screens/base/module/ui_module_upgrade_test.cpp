@@ -862,7 +862,7 @@ TEST_F(ModuleUpgradeTest, EachModuleTypesFeatureLines) {
     page->Close();
     StepFrames(3);
   }
-  for (auto* table : {&TTable::Manager::module_exchange.dicData}) table->Clear();
+  TTable::Manager::module_exchange.dicData.Clear();
   TTable::Manager::module_blackmarket.dicData.Clear();
   TTable::Manager::module_embassy.dicData.Clear();
   TTable::Manager::module_laboratory.dicData.Clear();
