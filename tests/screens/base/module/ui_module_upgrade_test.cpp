@@ -37,7 +37,11 @@
 #include "platform/engine/scene_object.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/records/fleet_records.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
@@ -50,6 +54,8 @@
 #include "ui/widgets/common/common_fixture.h"
 #include "screens/base/lobby/lobby_camera_tap.h"
 #include "data/state/base/task_data.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
 #include "data/state/state_seams.h"
 #include "data/tables/system_tables.h"
 #include "screens/base/lobby/ui_lobby_module_command_root.h"
@@ -206,6 +212,67 @@ TEST_F(ModuleUpgradeTest, EachConditionRowMetAndUnmet) {
     page->Close();
     StepFrames(2);
   }
+}
+
+// An item the next level needs and the player lacks: its row reads "held /
+// needed"; only the control centre names the item in its refusal, when the
+// item's row is there; any other module goes on to the queues and is sent.
+TEST_F(ModuleUpgradeTest, ALackingItemIsNamedOnlyForTheControlCentre) {
+  ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1},{"KEY":"controlcenter","UPGRADE":1}])", false));
+  ASSERT_TRUE(TTable::Manager::module_controlcenter.LoadTable(
+      R"([{"KEY":"controlcenter_01","ITEM":5001,"NUM":2},{"KEY":"controlcenter_02"}])", false));
+  ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","ITEM":5001,"NUM":2},{"KEY":"radar_02"}])", false));
+  Module<P::controlcenter_module>("c", "controlcenter", 1);
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  auto held = std::make_shared<Zov::Data::Target::Item>();
+  held->Id = 5001;
+  held->Count = 1;
+  inventory->Items[5001] = held;
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  struct Case {
+    const char* name;
+    const char* module;
+    bool itemRow;
+    int32_t needItemKey;
+    std::vector<std::string> boxes;  // the refusal, none when sent
+  };
+  const std::string named = Zov::Text::Format(ToLocalize(UiModuleUpgrade::kTextNeedItem), ToLocalize(100700));
+  const std::string unknown = Zov::Text::Format(ToLocalize(UiModuleUpgrade::kTextNeedItem), std::string("<unknown>"));
+  const Case cases[] = {{"the control centre, the item's row there", "c", true, 5001, {named}},
+                        {"the control centre, no row for the item", "c", false, 5001, {unknown}},
+                        {"a radar", "r", true, 0, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.itemRow) {
+      ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([{"KEY":5001,"_NAME":100700}])", false));
+    } else {
+      TTable::Manager::item_base.dicData.Clear();
+    }
+    ui->boxes.clear();
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get(c.module));
+    StepFrames(3);
+    ASSERT_TRUE(page && page->IsOpened());
+    auto frame = page->uiframeUiModuleUpgradeCondition;
+    const std::string name = c.itemRow ? ToLocalize(100700) : std::string();
+    EXPECT_EQ(RowTexts(frame), std::vector<std::string>{name + "|1 / 2|act"});
+    EXPECT_FALSE(frame->IsItemConditionOk());
+    EXPECT_EQ(frame->NeedItemKey(), c.needItemKey);
+    EXPECT_FALSE(page->buttonUpgrade->isEnabled()) << "a lacking item turns the time button off";
+    // A guide asking for the items points at the row's obtain button; the queues hold no rows.
+    EXPECT_EQ(frame->FindSceneObject("", "Item"), frame->Rows().front()->buttonObtain->sceneObject());
+    EXPECT_FALSE(frame->FindSceneObject("", "WorkBench"));
+    TakeCalls();
+    page->ClickUpgradeInTime();
+    Settle();
+    EXPECT_EQ(ui->BoxMessages(), c.boxes);
+    EXPECT_EQ(TakeCalls(), c.boxes.empty() ? std::vector<std::string>{kUpgradePath} : std::vector<std::string>{});
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::module_controlcenter.dicData.Clear();
+  TTable::Manager::item_base.dicData.Clear();
 }
 
 // Every condition frame takes its rows from one pool: a page opened again
@@ -450,6 +517,137 @@ TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
   EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
 }
 
+// A gold upgrade finishes at once: below the table's top level the page
+// stays, on the next level, and only the top level sends the player back.
+// With a free price a guide asking for the upgrade points at the gold button.
+TEST_F(ModuleUpgradeTest, AGoldUpgradeStaysOnTheNextLevelUntilTheTop) {
+  ASSERT_TRUE(TTable::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0"}])", false));
+  struct Case {
+    const char* name;
+    int32_t level;
+    bool leaves;
+    const char* goal;  // the goal level shown after the answer
+  };
+  const Case cases[] = {{"from level 1 to 2 of 3", 1, false, "3"}, {"from level 2 to the top", 2, true, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Radar(c.level);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    ASSERT_TRUE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(page->FindSceneObject("", "Upgradable"), page->buttonUpgradeGold->sceneObject())
+        << "a free gold upgrade is what the guide points at";
+    answers[kUpgradePath] = R"({"status":0,"module":{"module_id":"r","module_type":"radar","level":)" +
+                            std::to_string(c.level + 1) +
+                            R"(},"resource":{},"reward":{},"workbench":{"MU1":{},"MU2":{}},"item_list":[]})";
+    const int mainBefore = ui->mainPageOpened;
+    TakeCalls();
+    Tap(page->buttonUpgradeGold);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+    EXPECT_NE(bodies.back().find(R"("is_use_gold":1)"), std::string::npos) << bodies.back();
+    EXPECT_EQ(ui->mainPageOpened, mainBefore + (c.leaves ? 1 : 0));
+    if (!c.leaves) {
+      EXPECT_TRUE(page->IsOpened());
+      EXPECT_EQ(page->uiframeUiModuleFeature->LabelGoalLevel()->text(), c.goal);
+    }
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::game_config.dicData.Clear();
+}
+
+// A module not built yet (level 0) is built in time only: the build caption
+// and no gold button.
+TEST_F(ModuleUpgradeTest, ABuildFromLevelZeroOffersOnlyTheTimeButton) {
+  ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_00","TIME":60},{"KEY":"radar_01","TIME":3600},{"KEY":"radar_02"}])", false));
+  Radar(0);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->labelUpgrade->text(), ToLocalize(UiModuleUpgrade::kTextBuild));
+  EXPECT_FALSE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+  EXPECT_TRUE(page->buttonUpgrade->isEnabled());
+  EXPECT_EQ(page->uiframeUiModuleFeature->LabelGoalLevel()->text(), "1");
+}
+
+// The queue working on the page's module counts down on the time button and
+// its end closes the page; the gold button is away meanwhile.
+TEST_F(ModuleUpgradeTest, TheQueueWorkingOnTheModuleCountsDownAndItsEndClosesThePage) {
+  auto benches = ZovTest::BenchWithRunningTask({.task_id = "w1", .task_type = "upgrade", .owner_module_id = "r",
+                                                .related_module_id = "r", .workbench_type = 0,
+                                                .time_start = 1'000'000 - 60, .time_end = 1'000'000 + 5});
+  benches->MU2.workbench_type = 1;
+  Post({benches});
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_FALSE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+  RunFor(2.0);
+  const auto left = page->labelUpgradeTime->text();
+  EXPECT_TRUE(left == "00:00:02" || left == "00:00:03") << left << ": the queue's time left, not the build time";
+  RunFor(4.0);
+  EXPECT_FALSE(page->IsOpened());
+}
+
+// Raising the command centre to the level where its base shield ends, while
+// the shield is up, asks first; No sends nothing and gives the buttons back.
+TEST_F(ModuleUpgradeTest, RaisingTheCentreToTheShieldsLastLevelAsksFirst) {
+  ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
+      R"([{"KEY":"SHIELD_EXPIRE_COMMAND_CENTER_LV","VALUE":"6"},{"KEY":"CENTER_BASE_SHIELD_ITEM_KEY","VALUE":"7001"}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([{"KEY":7001},{"KEY":7002}])", false));
+  auto shield = [](int32_t item) {
+    std::vector<P::StationBuff> buffs;
+    P::StationBuff buff;
+    buff.id = "buff-" + std::to_string(item);
+    buff.use_item_id = item;
+    buff.start_time = 1'000'000 - 60;
+    buff.end_time = 1'000'000 + 3600;
+    buffs.push_back(buff);
+    Post({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  };
+  struct Case {
+    const char* name;
+    int32_t item;
+    bool asked;
+  };
+  const Case cases[] = {{"the base shield is up", 7001, true}, {"another buff is up", 7002, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shield(c.item);
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get("cc"));
+    StepFrames(3);
+    ASSERT_TRUE(page && page->IsOpened());
+    ASSERT_TRUE(page->buttonUpgrade->isEnabled());
+    const size_t boxes = ui->boxes.size();
+    TakeCalls();
+    Tap(page->buttonUpgrade);
+    Settle();
+    if (c.asked) {
+      ASSERT_EQ(ui->boxes.size(), boxes + 1);
+      EXPECT_TRUE(ui->boxes.back().yesNo);
+      EXPECT_EQ(ui->boxes.back().title, ToLocalize(UiModuleUpgrade::kTextBoxTitle));
+      EXPECT_EQ(ui->boxes.back().message, Zov::Text::Format(ToLocalize(UiModuleUpgrade::kTextShieldWarning), 6));
+      EXPECT_TRUE(TakeCalls().empty()) << "nothing before the answer";
+      EXPECT_FALSE(page->buttonUpgrade->isEnabled());
+      ui->CloseLast(Zov::Scene::Ui::Result::No);
+      Settle();
+      EXPECT_TRUE(TakeCalls().empty());
+      EXPECT_TRUE(page->buttonUpgrade->isEnabled()) << "No gives the buttons back";
+      Tap(page->buttonUpgrade);
+      ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+      Settle();
+    } else {
+      EXPECT_EQ(ui->boxes.size(), boxes);
+    }
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::game_config.dicData.Clear();
+  TTable::Manager::item_base.dicData.Clear();
+}
+
 TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
   using Zov::Data::Local::ToastMessage::ToastCategory;
   using Zov::Data::Local::ToastMessage::ToastMessage;
@@ -589,6 +787,88 @@ TEST_F(ModuleUpgradeTest, TheStoragesFeatureLinesListOnlyTheSafeAmountsEitherLev
   TTable::Manager::module_storage.dicData.Clear();
 }
 
+
+// What the next level changes, by module type: counts with separators except
+// the lines whose values are plain integers, the laboratory's one text, and a
+// ship factory's next grade with its best ship, or "-" past its last grade.
+TEST_F(ModuleUpgradeTest, EachModuleTypesFeatureLines) {
+  ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","UPGRADE":1,"_DESC1":100500},{"KEY":"radar","UPGRADE":1},
+          {"KEY":"exchange","UPGRADE":1,"_DESC1":100501,"_DESC2":100502,"_DESC3":100503},
+          {"KEY":"blackmarket","UPGRADE":1,"_DESC1":100504},
+          {"KEY":"embassy","UPGRADE":1,"_DESC1":100505,"_DESC2":100506,"_DESC3":100507},
+          {"KEY":"laboratory","UPGRADE":1},{"KEY":"shipfactory_1","UPGRADE":1}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::module_exchange.LoadTable(
+      R"([{"KEY":"exchange_01","FREE":1500,"MAX_SUPPLY":25000,"FEE":1200},
+          {"KEY":"exchange_02","FREE":2500,"MAX_SUPPLY":30000,"FEE":1300}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::module_blackmarket.LoadTable(
+      R"([{"KEY":"blackmarket_01","FREE":1234},{"KEY":"blackmarket_02","FREE":2345}])", false));
+  ASSERT_TRUE(TTable::Manager::module_embassy.LoadTable(
+      R"([{"KEY":"embassy_01","SUPPORT_NUM":1000,"HELP_TIME":90,"MAX_SHIP":3000},
+          {"KEY":"embassy_02","SUPPORT_NUM":1100,"HELP_TIME":120,"MAX_SHIP":4000}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::module_laboratory.LoadTable(R"([{"KEY":"laboratory_01"},{"KEY":"laboratory_02"}])", false));
+  // Grades 1, 2, 2: level 1's next grade comes at level 2; level 2 has none after it.
+  ASSERT_TRUE(TTable::Manager::module_shipfactory_1.LoadTable(
+      R"([{"KEY":"shipfactory_1_01","GRADE":1},{"KEY":"shipfactory_1_02","GRADE":2},
+          {"KEY":"shipfactory_1_03","GRADE":2}])",
+      false));
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"_NAME":100601,"GRADE":1,"KIND":1},{"KEY":102,"_NAME":100602,"GRADE":2,"KIND":1},
+          {"KEY":103,"_NAME":100603,"GRADE":3,"KIND":1}])",
+      false));
+  Centre(5);
+  Module<P::exchange_module>("x", "exchange", 1);
+  Module<P::blackmarket_module>("b", "blackmarket", 1);
+  Module<P::embassy_module>("e", "embassy", 1);
+  Module<P::laboratory_module>("l", "laboratory", 1);
+  Module<P::shipfactory_1_module>("f1", "shipfactory_1", 1);
+  Module<P::shipfactory_1_module>("f2", "shipfactory_1", 2);
+  const std::string per = ToLocalize(100111);
+  struct Case {
+    const char* module;
+    std::vector<std::string> shown;  // "name|before|after" per line, "text:..." or "ship:title|feature"
+  };
+  const Case cases[] = {
+      {"cc", {ToLocalize(100500) + "|5|6"}},
+      {"x", {ToLocalize(100501) + "|1500|2500", ToLocalize(100502) + "|25,000|30,000",
+             ToLocalize(100503) + "|1,200" + per + "|1,300" + per}},
+      {"b", {ToLocalize(100504) + "|1234|2345"}},
+      {"e", {ToLocalize(100505) + "|1000|1100", ToLocalize(100506) + "|90" + ToLocalize(101307) + "|120" + ToLocalize(101307),
+             ToLocalize(100507) + "|3,000|4,000"}},
+      {"l", {"text:" + ToLocalize(100914)}},
+      {"f1", {"ship:" + ToLocalize(100602) + "|" + Zov::Text::Format(ToLocalize(103332), 2)}},
+      {"f2", {"text:-"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.module);
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get(c.module));
+    StepFrames(3);
+    ASSERT_TRUE(page && page->IsOpened() && page->uiframeUiModuleFeature);
+    const auto& feature = *page->uiframeUiModuleFeature.Get();
+    std::vector<std::string> shown;
+    if (feature.labelTextFeature->sceneObject()->activeSelf()) shown.push_back("text:" + feature.labelTextFeature->text());
+    if (feature.uiframeShipFeature->sceneObject()->activeSelf()) {
+      shown.push_back("ship:" + feature.uiframeShipFeature->labelTitle->text() + "|" +
+                      feature.uiframeShipFeature->labelFeature->text());
+    }
+    for (const auto& line : feature.Lines()) {
+      if (!line->sceneObject()->activeSelf()) continue;
+      shown.push_back(line->labelName->text() + "|" + line->labelBefore->text() + "|" + line->labelAfter->text());
+    }
+    EXPECT_EQ(shown, c.shown);
+    page->Close();
+    StepFrames(3);
+  }
+  TTable::Manager::module_exchange.dicData.Clear();
+  TTable::Manager::module_blackmarket.dicData.Clear();
+  TTable::Manager::module_embassy.dicData.Clear();
+  TTable::Manager::module_laboratory.dicData.Clear();
+  TTable::Manager::module_shipfactory_1.dicData.Clear();
+  TTable::Manager::unit_ship.dicData.Clear();
+}
 
 // A mine's lines: its production per hour rounded up, and its capacity, the
 // two levels' capacities added without wrapping at the end of their range.

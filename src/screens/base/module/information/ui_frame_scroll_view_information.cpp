@@ -1,6 +1,6 @@
-// The level table's three frames and their cells. The level column and the
-// title row add cells to what they show and give them back when disabled;
-// the value grid returns its cells at every fill. The grid is laid out by one
+// The level table's three frames and their cells. Each frame gives back the
+// cells it shows at every fill and when it is disabled, so a table set again
+// shows only its own levels and columns. The grid is laid out by one
 // table pass a few frames after a fill, once its cells have their sizes.
 #include "screens/base/module/information/ui_frame_scroll_view_information.h"
 
@@ -233,7 +233,7 @@ Engine::Routine UiFrameScrollViewCells<TCell>::TableRePosition() {
 }
 
 template <class TCell>
-void UiFrameScrollViewCells<TCell>::OnDisable() {
+void UiFrameScrollViewCells<TCell>::ReturnCells() {
   while (!visibleItem.empty()) {
     auto cell = visibleItem.front();
     visibleItem.erase(visibleItem.begin());
@@ -241,6 +241,11 @@ void UiFrameScrollViewCells<TCell>::OnDisable() {
     DevKit_::UI_::ParkOwnClone(cell);
     pool.push_back(cell);
   }
+}
+
+template <class TCell>
+void UiFrameScrollViewCells<TCell>::OnDisable() {
+  ReturnCells();
   UiFrame::OnDisable();
 }
 
@@ -259,8 +264,11 @@ void UiFrameScrollViewCells<TCell>::VisitReferences(Engine::ReferenceVisitor& v)
 template class UiFrameScrollViewCells<LevelCell>;
 template class UiFrameScrollViewCells<TitleCell>;
 
+// A column given a new table while it is up (the popup given another module)
+// starts empty, as the value grid does, so it never lists the last table's levels.
 void UiFrameScrollViewLevel::SetValue(const StructureBuildingInformation& building_information) {
   if (!table) return;
+  ReturnCells();
   table->columns = 1;
   table->sorting = Widgets::Table::Sorting::Custom;
   const auto& levels = building_information.row();
@@ -276,6 +284,7 @@ void UiFrameScrollViewLevel::SetValue(const StructureBuildingInformation& buildi
 
 void UiFrameScrollViewTitle::SetValue(const StructureBuildingInformation& building_information) {
   if (!table) return;
+  ReturnCells();
   const auto& columns = building_information.column();
   table->columns = static_cast<int>(columns.size());
   table->sorting = Widgets::Table::Sorting::Custom;

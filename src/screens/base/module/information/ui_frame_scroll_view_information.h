@@ -100,6 +100,8 @@ class UiFrameScrollViewCells : public Vantel::Framework::UI::UiFrame {
   void OnDisable() override;
   // A pooled cell (or a new copy of the template) shown under the table.
   Engine::Ref<TCell> TakeCell();
+  // Every shown cell back to the pool, hidden, in the order it was shown.
+  void ReturnCells();
 
  private:
   Engine::Ref<Widgets::Panel> _panel;

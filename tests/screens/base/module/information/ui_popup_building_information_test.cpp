@@ -27,6 +27,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
 #include "screens/base/module/information/structure_building_information.h"
 #include "screens/base/module/information/ui_frame_scroll_view_information.h"
 #include "screens/base/module/information/ui_popup_building_information.h"
@@ -226,6 +227,37 @@ TEST_F(BuildingInformationTest, TheRadarsTableKeepsRowOrderAndItsWideDescription
   EXPECT_EQ(popup->scrollviewValue->Cells().size(), 9u);
   EXPECT_EQ(popup->scrollviewLevel->visibleItem.size(), 3u);
   EXPECT_EQ(popup->scrollviewTitle->visibleItem.size(), 3u);
+}
+
+// The popup given another module while it is open shows that module's table
+// alone: its level column and title row, not the last module's followed by it.
+TEST_F(BuildingInformationTest, AnOpenPopupGivenAnotherModuleShowsOnlyThatModulesTable) {
+  auto popup = OpenOn("r");
+  ASSERT_TRUE(popup && popup->IsOpened());
+  ASSERT_EQ(popup->scrollviewLevel->visibleItem.size(), 3u);
+  popup->SetModuleId("m");
+  StepFrames(25);
+  const auto* table = popup->BuildingInformation();
+  ASSERT_TRUE(table);
+  const auto& levels = popup->scrollviewLevel->visibleItem;
+  const auto& titles = popup->scrollviewTitle->visibleItem;
+  ASSERT_EQ(levels.size(), table->row().size());
+  ASSERT_EQ(titles.size(), table->column().size());
+  EXPECT_EQ(popup->scrollviewValue->Cells().size(), table->row().size() * table->column().size());
+  for (size_t i = 0; i < levels.size(); ++i) {
+    EXPECT_EQ(levels[i]->labelLevel->text(), std::to_string(table->row()[i]));
+    EXPECT_TRUE(levels[i]->sceneObject()->activeSelf());
+  }
+  for (size_t c = 0; c < titles.size(); ++c) EXPECT_EQ(titles[c]->labelTitle->text(), table->column()[c]);
+  // What the radar showed went back to the pools: only this table's cells are up.
+  auto upUnder = [](const auto& frame) {
+    int up = 0;
+    auto under = frame->table->transform();
+    for (int i = 0; i < under->childCount(); ++i) up += under->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+    return up;
+  };
+  EXPECT_EQ(upUnder(popup->scrollviewLevel), static_cast<int>(levels.size()));
+  EXPECT_EQ(upUnder(popup->scrollviewTitle), static_cast<int>(titles.size()));
 }
 
 TEST_F(BuildingInformationTest, ParsersByModuleType) {
