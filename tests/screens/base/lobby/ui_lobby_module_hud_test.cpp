@@ -16,6 +16,7 @@
 #include "data/state/base/module_data.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
@@ -218,6 +219,79 @@ TEST_F(UiLobbyModuleHudTest, AWreckBeingClearedShowsOnlyItsGaugeUntilTheNextSet)
   hud->Set(module->HudPivot(), module->HudOffset(), "storage-1");
   EXPECT_TRUE(Shown(hud->tableContent));
   EXPECT_FALSE(Shown(hud->widgetWreckGauge));
+}
+
+// The task notices while the plate is up: an upgrade brings the row of the
+// module's work bench slot, a task of another module brings nothing, and the
+// end of a task takes its row away; the title stays last.
+TEST_F(UiLobbyModuleHudTest, TaskNoticesAddAndRemoveTheModulesRows) {
+  AddModule<P::storage_module>("storage-1", "storage", 3);
+  AddModule<P::storage_module>("storage-2", "storage", 3);
+  auto hud = Enter("storage-1");
+  ASSERT_TRUE(hud && hud->IsShow());
+  ASSERT_EQ(hud->TaskRowCount(), 0u);
+
+  auto other = std::make_shared<P::TaskBase>();
+  other->task_id = "repair-2";
+  other->task_type = "repair_ship";
+  other->owner_module_id = "storage-2";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OnTaskCreateNotify>(other)});
+  EXPECT_EQ(hud->TaskRowCount(), 0u) << "another module's task";
+
+  Upgrading("storage-1", kNow + 600);
+  auto upgrade = std::make_shared<P::TaskBase>();
+  upgrade->task_id = "task-up";
+  upgrade->task_type = "upgrade";
+  upgrade->owner_module_id = "storage-1";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OnTaskCreateNotify>(upgrade)});
+  ASSERT_EQ(hud->TaskRowCount(), 1u);
+  auto row = hud->TaskRow("task-up");
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->Key() == Zov::TaskTimerKey::WorkBench_1 || row->Key() == Zov::TaskTimerKey::WorkBench_2);
+  EXPECT_EQ(row->TaskIcon->spriteName, "icon_hud_upgrade");
+  auto parent = hud->tableContent->transform();
+  EXPECT_EQ(parent->GetChild(parent->childCount() - 1), hud->widgetTitle->transform());
+
+  using Reason = P::OnTaskDestroyNotify::Reason;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OnTaskDestroyNotify>(Reason::Canceled, upgrade)});
+  EXPECT_EQ(hud->TaskRowCount(), 0u);
+  EXPECT_FALSE(row->sceneObject()->activeSelf()) << "back in the pool";
+}
+
+// A row is shared by every plate through one pool: taken again, it shows
+// nothing of its last task. A task with no countdown leaves its timer text
+// as the row's template has it, not the last task's time.
+TEST_F(UiLobbyModuleHudTest, ARowTakenAgainShowsNothingOfItsLastTask) {
+  AddModule<P::storage_module>("storage-1", "storage", 3);
+  Upgrading("storage-1", kNow + 600);
+  auto hud = Enter("storage-1");
+  ASSERT_TRUE(hud);
+  auto first = hud->TaskRow("task-up");
+  ASSERT_TRUE(first);
+  const std::string made = "00:00:00";  // the row template's timer text
+  ASSERT_NE(first->TimerLabel->text(), made);
+
+  // The upgrade is called off: the bench is idle again and the row goes back.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::workbenchnet>()});
+  StepFrames(2);
+  ASSERT_EQ(hud->TaskRowCount(), 0u);
+  ASSERT_FALSE(first->sceneObject()->activeSelf()) << "back in the pool";
+
+  // A ship build on a storage has no countdown of its own.
+  auto build = std::make_shared<P::build_shipTaskNet>();
+  build->task_id = "build-1";
+  build->task_type = "build_ship";
+  build->owner_module_id = "storage-1";
+  build->time_start = kNow - 60;
+  build->time_end = kNow + 900;
+  build->origin_end_time = kNow + 900;
+  Zov::Data::Manager::Task::Register(build);
+  Zov::Data::Manager::UpdateSourceData({build});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OnTaskCreateNotify>(build)});
+  auto again = hud->TaskRow("build-1");
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again.InstanceId(), first.InstanceId()) << "the pool hands the same row out again";
+  EXPECT_EQ(again->TimerLabel->text(), made);
 }
 
 // A cleared module object (left, or moved to another module) keeps no plate
