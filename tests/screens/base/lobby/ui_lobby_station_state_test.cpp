@@ -226,6 +226,39 @@ TEST_F(UiLobbyStationStateTest, TheBubbleShowsTheFirstMessageInOrderAndATapRunsI
   EXPECT_FALSE(LobbyStationStateShown(frame->buttonSpeechBubble));
 }
 
+// A look that finds no message hides the bubble but keeps the last
+// message's action: the icon beside it still runs that action, once.
+TEST_F(UiLobbyStationStateTest, TheIconRunsTheLastMessagesActionOnceAfterTheBubbleWentAway) {
+  AddModule<P::laboratory_module>("lab", "laboratory", 1);
+  auto frame = OpenFrame<UiLobbyStationStateSpeechBubbleFrame>();
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(LobbyStationStateShown(frame->buttonSpeechBubble));
+  StartTask<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow + 600);
+  frame->Refresh();
+  ASSERT_FALSE(LobbyStationStateShown(frame->buttonSpeechBubble)) << "the laboratory is busy now";
+  Tap(frame->buttonIcon);
+  EXPECT_EQ(nodes, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiLaboratory"}));
+  Tap(frame->buttonIcon);
+  EXPECT_EQ(nodes.size(), 1u);
+}
+
+// Asleep, the frame keeps no watch: a ship build that ends meanwhile turns
+// nothing on until the frame wakes and looks again.
+TEST_F(UiLobbyStationStateTest, NoWatchFiresWhileTheFrameIsClosed) {
+  AddModule<P::shipfactory_1_module>("f1", "shipfactory_1", 1);
+  StartTask<P::build_shipTaskNet>("b", "build_ship", "f1", kNow + 30);
+  auto frame = OpenFrame<UiLobbyStationStateShortcutFrame>();
+  ASSERT_TRUE(frame);
+  ASSERT_FALSE(frame->IsRedDot());
+  CloseFrame(frame);
+  Clock(kNow + 31);
+  StepFrames(3);
+  EXPECT_FALSE(frame->IsRedDot());
+  auto again = OpenFrame<UiLobbyStationStateShortcutFrame>();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsRedDot()) << "the look at the wake-up finds the finished build";
+}
+
 TEST_F(UiLobbyStationStateTest, AnUpgradeEnteringItsFreeFinishBringsTheBubbleAtThatSecond) {
   AddModule<P::storage_module>("storage-1", "storage", 3);
   auto benches = ZovTest::BenchWithRunningTask({.task_id = "task-up", .task_type = "upgrade",
