@@ -11,6 +11,7 @@
 
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
+#include "core/util/text/string_format.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
@@ -219,6 +220,57 @@ TEST_F(UiLobbyModuleHudTest, AWreckBeingClearedShowsOnlyItsGaugeUntilTheNextSet)
   hud->Set(module->HudPivot(), module->HudOffset(), "storage-1");
   EXPECT_TRUE(Shown(hud->tableContent));
   EXPECT_FALSE(Shown(hud->widgetWreckGauge));
+}
+
+// A placeholder module (a row that cannot be upgraded) shows no level. While
+// locked it shows its construction plan: the opening level while the command
+// centre is still below it, the construct-enable line once it is there.
+// Unlocked, its title shows.
+TEST_F(UiLobbyModuleHudTest, APlaceholderModuleShowsItsOpeningLevelWhileLocked) {
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::module_base.LoadTable(
+      R"([{"KEY":"commandcenter","_NAME":100001,"UPGRADE":1,"OPEN_LEVEL":0,"WRECK":0},
+          {"KEY":"mothertower","_NAME":100001,"UPGRADE":0,"OPEN_LEVEL":5,"WRECK":0}])",
+      true));
+  struct Case {
+    const char* what;
+    bool locked;
+    int32_t centreLevel;
+    bool plan, unlockLine, enableLine, title;
+  };
+  const Case cases[] = {
+      {"locked, the centre below the opening", true, 4, true, true, false, false},
+      {"locked, the centre at the opening", true, 5, true, false, true, false},
+      {"unlocked", false, 5, false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Zov::Data::Manager::Reset();
+    AddModule<P::commandcenter_module>("cc", "commandcenter", c.centreLevel);
+    auto tower = std::make_shared<P::mothertower_module>();
+    tower->module_id = "mt";
+    tower->module_type = "mothertower";
+    tower->level = 1;
+    tower->is_lock = c.locked;
+    Zov::Data::Manager::Module::Resister(tower);
+    Zov::Data::Manager::UpdateSourceData({tower});
+    auto hud = Enter("mt");
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(Shown(hud->widgetTableRoot));
+    EXPECT_FALSE(Shown(hud->widgetLevel));
+    EXPECT_FALSE(Shown(hud->widgetUpgradeAvailable));
+    EXPECT_EQ(Shown(hud->widgetConstructionPlan), c.plan);
+    EXPECT_EQ(Shown(hud->labelUnlockCondition), c.unlockLine);
+    EXPECT_EQ(Shown(hud->labelConstructEnable), c.enableLine);
+    EXPECT_EQ(Shown(hud->widgetTitle), c.title);
+    if (c.unlockLine) {
+      EXPECT_EQ(hud->labelUnlockCondition->text(),
+                Zov::Text::Format(Zov::Extension::ToLocalize(UiLobbyModuleHud::kTextFakeUnlockLevel), 5));
+    }
+    Module::Manager::Release_();
+    objects.clear();
+    StepFrames(2);
+  }
 }
 
 // The task notices while the plate is up: an upgrade brings the row of the
