@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -248,8 +249,9 @@ namespace {
 TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
   struct Case {
     int32_t state;
-    std::string toast;  // empty: no toast
+    std::string toast;  // empty: no toast; "*": a toast, whatever it says
     int32_t status = 0;
+    int64_t resetTime = kLobbyRingNow + 100;
   };
   const Case cases[] = {
       {0, Zov::Extension::ToLocalize(106711)},
@@ -260,13 +262,15 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
       // A refusal is no state: neither "closed" nor any other.
       {0, "", 4},
       {3, "", 4},
+      // A reset time past any clock still says how long, and nothing breaks.
+      {3, "*", 0, std::numeric_limits<int64_t>::max()},
   };
   shown = {BT::Info, BT::PlanetResourceTrade};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " status " << c.status);
     // The list resets in 100 s and reopens 600 s after that.
     answers["/api/planet/trade_list"] = R"({"status":)" + std::to_string(c.status) + R"(,"trade_avail_state":)" + std::to_string(c.state) +
-                                        R"(,"trade_list_reset_time":)" + std::to_string(kLobbyRingNow + 100) + "}";
+                                        R"(,"trade_list_reset_time":)" + std::to_string(c.resetTime) + "}";
     ui->toasts.clear();
     TakeCalls();
     ring = OpenRing();
@@ -274,6 +278,10 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
     Tap(BT::PlanetResourceTrade);
     Settle();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/trade_list"});
+    if (c.toast == "*") {
+      EXPECT_EQ(ui->toasts.size(), 1u);
+      continue;
+    }
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
   }
 }
@@ -416,6 +424,57 @@ TEST_F(UiLobbyModuleCommandTest, TheCaptainPositionButtonFollowsTheBestForce) {
 
 namespace CommonWidgetsTest {
 namespace {
+
+// The buff countdown of a mine: the remaining time on its second line,
+// counted down every second while the ring is open and left alone once the
+// ring has closed; an end time from the server past any clock breaks nothing.
+TEST_F(UiLobbyModuleCommandTest, TheBuffCountdownCountsDownWhileTheRingIsOpen) {
+  auto mine = [this](const std::string& id, int64_t end) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = id;
+    record->module_type = "mine";
+    record->level = 1;
+    record->resource_type = "mineral";
+    record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+    record->buff_info->start_time = kLobbyRingNow - 10;
+    record->buff_info->end_time = end;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+    module->SetModuleData(Zov::Data::Manager::Module::Get(id));
+  };
+  const std::string label = Zov::Extension::ToLocalize(101636) + "\n";
+  auto left = [&label](int64_t seconds) {
+    return label + Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds));
+  };
+  mine("mine-1", kLobbyRingNow + 90);
+  shown = {BT::Info, BT::BuffRemainTime};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  // The ring opens a moment after the sync: 90 s or just under.
+  const std::string first = Caption(ring, BT::BuffRemainTime);
+  ASSERT_TRUE(first == left(90) || first == left(89)) << first;
+  const int64_t shownFirst = first == left(90) ? 90 : 89;
+  auto button = ring->FindButtonSceneObject(BT::BuffRemainTime)->GetComponent<UiLobbyModuleCommandButton>();
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
+  EXPECT_EQ(button->ShownText(), left(shownFirst - 3));
+  ring->Close();
+  StepFrames(2);
+  const std::string atClose = button->ShownText();
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
+  EXPECT_EQ(button->ShownText(), atClose) << "the closed ring's countdown stopped";
+
+  for (int64_t end : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    SCOPED_TRACE(end);
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kLobbyRingNow));
+    mine("mine-2", end);
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(Caption(ring, BT::BuffRemainTime).rfind(label, 0), 0u);
+    StepFrame(1.0);
+    ring->Close();
+    StepFrames(2);
+  }
+}
 
 // The boost-all button of a mine: the boost items held on its second line; a
 // tap asks about as many idle mines without a boost as the items reach, and
