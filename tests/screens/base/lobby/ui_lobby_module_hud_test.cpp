@@ -6,6 +6,7 @@
 // shows only its gauge.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -271,6 +272,27 @@ TEST_F(UiLobbyModuleHudTest, APlaceholderModuleShowsItsOpeningLevelWhileLocked) 
     objects.clear();
     StepFrames(2);
   }
+}
+
+// A shelter's plate shows a countdown row while ships are housed in it, and
+// none once they have left; the title stays last.
+TEST_F(UiLobbyModuleHudTest, AShelterShowsItsHousingCountdownWhileShipsAreIn) {
+  AddModule<P::shelter_module>("shelter-1", "shelter", 2);
+  auto hud = Enter("shelter-1");
+  ASSERT_TRUE(hud && hud->IsShow());
+  EXPECT_FALSE(hud->TimerRow(Zov::TaskTimerKey::HousingShips)) << "nothing housed";
+
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::ShelterShips>(std::map<std::string, int32_t>{{"101", 4}}, kNow - 10, kNow + 300)});
+  auto row = hud->TimerRow(Zov::TaskTimerKey::HousingShips);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->TaskIcon->spriteName, "icon_hud_enterBase");
+  EXPECT_NE(row->TimerLabel->text(), "00:00:00");
+  auto parent = hud->tableContent->transform();
+  EXPECT_EQ(parent->GetChild(parent->childCount() - 1), hud->widgetTitle->transform());
+
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ShelterShips>(std::map<std::string, int32_t>{})});
+  EXPECT_FALSE(hud->TimerRow(Zov::TaskTimerKey::HousingShips)) << "the ships have left";
 }
 
 // The task notices while the plate is up: an upgrade brings the row of the
