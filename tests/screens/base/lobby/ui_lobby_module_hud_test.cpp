@@ -274,6 +274,49 @@ TEST_F(UiLobbyModuleHudTest, APlaceholderModuleShowsItsOpeningLevelWhileLocked) 
   }
 }
 
+// The upgrade mark shows only while a build queue could take the upgrade
+// now: a queue busy with another module, or a paid queue whose time ran
+// out, takes none, however ready the module is. It follows the queues.
+TEST_F(UiLobbyModuleHudTest, TheUpgradeMarkFollowsTheBuildQueues) {
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::module_base.LoadTable(
+      R"([{"KEY":"radar","_NAME":100001,"UPGRADE":1,"OPEN_LEVEL":0,"WRECK":0}])", true));
+  ASSERT_TRUE(Table::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","NEED_MODULE1":"none","NEED_MODULE2":"none"},
+          {"KEY":"radar_02","NEED_MODULE1":"none","NEED_MODULE2":"none"}])",
+      true));
+  AddModule<P::radar_module>("radar-1", "radar", 1);
+  AddModule<P::storage_module>("storage-1", "storage", 3);
+  auto hud = Enter("radar-1");
+  ASSERT_TRUE(hud && hud->IsShow());
+  struct Case {
+    const char* what;
+    bool freeBusy;
+    int64_t paidUntil;  // the paid queue's end; 0: never bought
+    bool mark;
+  };
+  const Case cases[] = {
+      {"the free queue idle", false, 0, true},
+      {"the free queue busy, the paid one never bought", true, 0, false},
+      {"the free queue busy, the paid one's time run out", true, kNow - 5, false},
+      {"the free queue busy, the paid one idle and bought", true, kNow + 3600, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    if (c.freeBusy) {
+      benches = ZovTest::BenchWithRunningTask({.task_id = "up-storage", .task_type = "upgrade",
+                                               .owner_module_id = "storage-1", .related_module_id = "storage-1",
+                                               .workbench_type = 0, .time_start = kNow - 60, .time_end = kNow + 600});
+    }
+    benches->MU2.workbench_type = 1;
+    benches->MU2.paid_workbench_end_time = c.paidUntil;
+    Zov::Data::Manager::UpdateSourceData({benches});
+    EXPECT_EQ(Shown(hud->widgetUpgradeAvailable), c.mark);
+  }
+}
+
 // A shelter's plate shows a countdown row while ships are housed in it, and
 // none once they have left; the title stays last.
 TEST_F(UiLobbyModuleHudTest, AShelterShowsItsHousingCountdownWhileShipsAreIn) {
