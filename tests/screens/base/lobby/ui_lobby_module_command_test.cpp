@@ -42,6 +42,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "support/log_capture.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "data/store/local/toast_message.h"
+#include "data/state/state_seams.h"
+#include "support/work_bench_records.h"
+#include "data/state/base/task_data.h"
 #include "platform/engine/input.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/camera.h"
@@ -424,6 +429,98 @@ TEST_F(UiLobbyModuleCommandTest, TheCaptainPositionButtonFollowsTheBestForce) {
 
 namespace CommonWidgetsTest {
 namespace {
+
+// The speed-up button of a running upgrade, decided as the ring opens: a
+// building or common speed-up item held opens the speed-up popup on the
+// module's upgrade; only a research item (of no use here) shows where to get
+// speed-up items instead.
+TEST_F(UiLobbyModuleCommandTest, TheSpeedUpButtonOffersTheItemsThatFitABuilding) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":12010001,"KIND":12,"CODE":1201,"_NAME":100001},{"KEY":12020001,"KIND":12,"CODE":1202,"_NAME":100001},
+          {"KEY":12030001,"KIND":12,"CODE":1203,"_NAME":100001}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+      R"([{"KEY":12010001,"VALUE":60},{"KEY":12020001,"VALUE":300},{"KEY":12030001,"VALUE":600}])", false));
+  Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+  Zov::Data::Manager::UpdateSourceData({ZovTest::BenchWithRunningTask(
+      {.task_id = "task-up", .task_type = "upgrade", .owner_module_id = "module-storage-1",
+       .related_module_id = "module-storage-1", .workbench_type = 0, .time_start = kLobbyRingNow - 60,
+       .time_end = kLobbyRingNow + 600})});
+  std::vector<std::string> shortened;
+  auto& seam = Zov::Scene::Lobby::LobbySeamsOf().OpenShortenTime;
+  const auto before = seam;
+  seam = [&shortened](const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task) {
+    shortened.push_back(task ? task->TaskId() : "(none)");
+    return true;
+  };
+  using Acquire = Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire;
+  struct Case {
+    const char* what;
+    int32_t held;
+    bool speedUp;
+  };
+  const Case cases[] = {
+      {"a building speed-up", 12020001, true},
+      {"a common speed-up", 12010001, true},
+      {"only a research speed-up", 12030001, false},
+  };
+  shown = {BT::Info, BT::BuildAcc};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+    shortened.clear();
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    auto item = std::make_shared<Zov::Data::Target::Item>();
+    item->Id = c.held;
+    item->Count = 2;
+    inventory->Items[c.held] = item;
+    Zov::Data::Manager::Common::SetInventory(inventory);
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    Tap(BT::BuildAcc);
+    StepFrames(25);
+    auto acquire = Zov::UI_::GetPopUp<Acquire>();
+    EXPECT_EQ(shortened, c.speedUp ? std::vector<std::string>{"task-up"} : std::vector<std::string>{});
+    EXPECT_EQ(acquire && acquire->IsOpened(), !c.speedUp);
+  }
+  seam = before;
+  Zov::Data::StateSeamsOf().GetModule = nullptr;
+  Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
+  Zov::Table::Manager::item_use.dicData.Clear();
+  Zov::Table::Manager::item_base.dicData.Clear();
+}
+
+// Buttons that need something first say what is missing and open nothing:
+// the work support without a guild, the battery below its command-centre level.
+TEST_F(UiLobbyModuleCommandTest, AButtonThatNeedsSomethingFirstSaysWhatIsMissing) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"OPEN_CONTENTS_BATTERY_SLOT","VALUE":"12"}])", false));
+  AddModule<P::commandcenter_module>("module-cc", "commandcenter", 4);
+  shown = {BT::Info, BT::Support};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::Support);
+  Settle();
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box && box->IsOpened());
+  EXPECT_EQ(box->labelMessage->text(), Zov::Extension::ToLocalize(104655));
+  EXPECT_TRUE(ui->toasts.empty());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+
+  shown = {BT::Info, BT::NuclearBattery};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::NuclearBattery);
+  Settle();
+  EXPECT_FALSE(ring->IsOpened());
+  using CentreToast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data;
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<CentreToast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->text, Zov::Text::Format(Zov::Extension::ToLocalize(102872), 12));
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
 
 // The buff countdown of a mine: the remaining time on its second line,
 // counted down every second while the ring is open and left alone once the
