@@ -522,6 +522,44 @@ TEST_F(UiLobbyModuleCommandTest, AButtonThatNeedsSomethingFirstSaysWhatIsMissing
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
+// The collect button of a mine asks the server only once more than one unit
+// waits; a tap with less closes the ring and sends nothing.
+TEST_F(UiLobbyModuleCommandTest, TheCollectButtonSendsOnlyWithMoreThanOneUnitWaiting) {
+  struct Case {
+    const char* what;
+    double perSecond;  // over the second since production started
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"half a unit", 0.5, {}},
+      {"one and a half units", 1.5, {"/api/user/station/mine/gather"}},
+  };
+  shown = {BT::Info, BT::GatherResource};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kLobbyRingNow));
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = "mine-1";
+    record->module_type = "mine";
+    record->level = 1;
+    record->resource_type = "mineral";
+    P::mine_module::Pps pps;
+    pps.start_time = kLobbyRingNow - 1;
+    pps.pps_base = c.perSecond;
+    record->pps_time_line = {pps};
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+    module->SetModuleData(Zov::Data::Manager::Module::Get("mine-1"));
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    TakeCalls();
+    Tap(BT::GatherResource);
+    Settle();
+    EXPECT_FALSE(ring->IsOpened());
+    EXPECT_EQ(TakeCalls(), c.calls);
+  }
+}
+
 // The buff countdown of a mine: the remaining time on its second line,
 // counted down every second while the ring is open and left alone once the
 // ring has closed; an end time from the server past any clock breaks nothing.
