@@ -161,6 +161,22 @@ TEST_F(UiLobbyModuleCommandTest, TheArrowPointsAtTheGuideButtonAfterTheWaitAndFo
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
+// Guides find a ring button by its type's exact name, only while the ring is
+// open; a name that is no type finds nothing.
+TEST_F(UiLobbyModuleCommandTest, GuidesFindARingButtonByItsTypesNameWhileTheRingIsOpen) {
+  shown = {BT::Info, BT::ModuleUpgrade};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  const auto button = ring->FindButtonSceneObject(BT::ModuleUpgrade);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(ring->FindSceneObject("MenuRingCommand", "ModuleUpgrade"), button);
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "moduleupgrade"));
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "Upgrade"));
+  ring->Close();
+  StepFrames(2);
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "ModuleUpgrade")) << "the ring is closed";
+}
+
 TEST_F(UiLobbyModuleCommandTest, OnlyATaskOfTheRingsModuleRebuildsIt) {
   shown = {BT::Info, BT::ModuleUpgrade};
   ring = OpenRing();
