@@ -72,6 +72,21 @@ using BT = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
 using LobbyRingTest::kLobbyRingNow;
 class UiLobbyModuleCommandTest : public LobbyRingTest::LobbyRingFixture {};
 
+// A level-1 mine of the resource, as the server sends it; the caller adds its
+// production or boost and posts it with PostMine.
+std::shared_ptr<P::mine_module> MineRecord(const std::string& id, const std::string& resource) {
+  auto record = std::make_shared<P::mine_module>();
+  record->module_id = id;
+  record->module_type = "mine";
+  record->level = 1;
+  record->resource_type = resource;
+  return record;
+}
+void PostMine(const std::shared_ptr<P::mine_module>& record) {
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+}
+
 TEST_F(UiLobbyModuleCommandTest, TheRingShowsTheLayoutOfItsButtonCountWithEachTypesCaption) {
   struct Case {
     const char* name;
@@ -554,17 +569,12 @@ TEST_F(UiLobbyModuleCommandTest, TheCollectButtonSendsOnlyWithMoreThanOneUnitWai
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kLobbyRingNow));
-    auto record = std::make_shared<P::mine_module>();
-    record->module_id = "mine-1";
-    record->module_type = "mine";
-    record->level = 1;
-    record->resource_type = "mineral";
+    auto record = MineRecord("mine-1", "mineral");
     P::mine_module::Pps pps;
     pps.start_time = kLobbyRingNow - 1;
     pps.pps_base = c.perSecond;
     record->pps_time_line = {pps};
-    Zov::Data::Manager::Module::Resister(record);
-    Zov::Data::Manager::UpdateSourceData({record});
+    PostMine(record);
     module->SetModuleData(Zov::Data::Manager::Module::Get("mine-1"));
     ring = OpenRing();
     ASSERT_TRUE(ring);
@@ -581,16 +591,11 @@ TEST_F(UiLobbyModuleCommandTest, TheCollectButtonSendsOnlyWithMoreThanOneUnitWai
 // ring has closed; an end time from the server past any clock breaks nothing.
 TEST_F(UiLobbyModuleCommandTest, TheBuffCountdownCountsDownWhileTheRingIsOpen) {
   auto mine = [this](const std::string& id, int64_t end) {
-    auto record = std::make_shared<P::mine_module>();
-    record->module_id = id;
-    record->module_type = "mine";
-    record->level = 1;
-    record->resource_type = "mineral";
+    auto record = MineRecord(id, "mineral");
     record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
     record->buff_info->start_time = kLobbyRingNow - 10;
     record->buff_info->end_time = end;
-    Zov::Data::Manager::Module::Resister(record);
-    Zov::Data::Manager::UpdateSourceData({record});
+    PostMine(record);
     module->SetModuleData(Zov::Data::Manager::Module::Get(id));
   };
   const std::string label = Zov::Extension::ToLocalize(101636) + "\n";
@@ -645,18 +650,13 @@ TEST_F(UiLobbyModuleCommandTest, TheBoostAllButtonAsksAboutTheIdleUnboostedMines
   }
   Zov::Data::Manager::Common::SetInventory(inventory);
   auto mine = [](const std::string& id, const char* resource, bool boosted) {
-    auto record = std::make_shared<P::mine_module>();
-    record->module_id = id;
-    record->module_type = "mine";
-    record->level = 1;
-    record->resource_type = resource;
+    auto record = MineRecord(id, resource);
     if (boosted) {
       record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
       record->buff_info->start_time = kLobbyRingNow - 10;
       record->buff_info->end_time = kLobbyRingNow + 3600;
     }
-    Zov::Data::Manager::Module::Resister(record);
-    Zov::Data::Manager::UpdateSourceData({record});
+    PostMine(record);
   };
   using MessageBox = Zov::Scene::Ui::Content::Popup::MessageBox;
   struct Case {
