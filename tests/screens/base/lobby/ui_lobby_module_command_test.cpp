@@ -42,6 +42,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "support/log_capture.h"
+#include "data/state/signal_records.h"
+#include "data/store/signal_targets.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "data/store/local/toast_message.h"
 #include "data/state/state_seams.h"
@@ -190,6 +192,43 @@ TEST_F(UiLobbyModuleCommandTest, GuidesFindARingButtonByItsTypesNameWhileTheRing
   ring->Close();
   StepFrames(2);
   EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "ModuleUpgrade")) << "the ring is closed";
+}
+
+// The 3D contents root with the module plates' page under the ring.
+class LobbyBackTest : public LobbyRingTest::LobbyRingFixture {
+ protected:
+  std::vector<std::string> RingPageFrames() const override { return {"UiLobbyModule"}; }
+};
+
+// A Back on the 3D contents root: with only the plates' page there it closes
+// nothing and is taken; with the ring's root page above, that page closes
+// (and says so to the store) and the plates' page stays.
+TEST_F(LobbyBackTest, BackClosesTheRingsPageButNeverThePlatesPage) {
+  using Zov::Scene::Ui::Content::Lobby::UiLobbyModule;
+  auto contents = Zov::UI_::OpenRoot3dContentRoot();
+  ASSERT_TRUE(contents);
+  auto plates = contents->OpenUiFrame<UiLobbyModule>(false);
+  StepFrames(2);
+  ASSERT_TRUE(plates && plates->IsOpened());
+  EXPECT_TRUE(contents->Back());
+  EXPECT_TRUE(plates->IsOpened());
+
+  int closedNotices = 0;
+  auto closed = Zov::Data::MakeCallback<Zov::Data::Target::OnLobbyModuleCommandClosed>(
+      [&closedNotices](const std::shared_ptr<Zov::Data::Target::OnLobbyModuleCommandClosed>&) { ++closedNotices; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnLobbyModuleCommandClosed>(closed);
+  shown = {BT::Info, BT::ModuleUpgrade};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  auto ringRoot = Zov::UI_::OpenRoot3dModuleCommandRoot(false);
+  ASSERT_TRUE(ringRoot && ringRoot->IsOpened());
+  EXPECT_TRUE(contents->Back());
+  StepFrames(2);
+  EXPECT_FALSE(ringRoot->IsOpened());
+  EXPECT_FALSE(ring->IsOpened());
+  EXPECT_TRUE(plates->IsOpened());
+  EXPECT_EQ(closedNotices, 1);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnLobbyModuleCommandClosed>(closed);
 }
 
 TEST_F(UiLobbyModuleCommandTest, OnlyATaskOfTheRingsModuleRebuildsIt) {
