@@ -95,6 +95,21 @@ class UiLobbyModuleHudTest : public CommonFixture {
                                                   .workbench_type = 1, .time_start = kNow - 60, .time_end = end});
     Zov::Data::Manager::UpdateSourceData({benches});
   }
+  // A task of the module, from a minute ago until `end`, registered and posted.
+  template <class R>
+  static std::shared_ptr<R> StartTask(const std::string& id, const std::string& type, const std::string& module,
+                                      int64_t end) {
+    auto task = std::make_shared<R>();
+    task->task_id = id;
+    task->task_type = type;
+    task->owner_module_id = module;
+    task->time_start = kNow - 60;
+    task->time_end = end;
+    task->origin_end_time = end;
+    Zov::Data::Manager::Task::Register(task);
+    Zov::Data::Manager::UpdateSourceData({task});
+    return task;
+  }
   Ref<UiLobbyModuleHud> Enter(const std::string& moduleId) {
     Module::Manager::OnEnter();
     StepFrames(2);
@@ -221,6 +236,17 @@ TEST_F(UiLobbyModuleHudTest, AWreckBeingClearedShowsOnlyItsGaugeUntilTheNextSet)
   hud->Set(module->HudPivot(), module->HudOffset(), "storage-1");
   EXPECT_TRUE(Shown(hud->tableContent));
   EXPECT_FALSE(Shown(hud->widgetWreckGauge));
+}
+
+// Only running tasks get a row: a task whose end has passed (its completion
+// not yet told) gets none when the plate builds its rows.
+TEST_F(UiLobbyModuleHudTest, AnEndedTaskGetsNoRow) {
+  AddModule<P::maintenance_module>("m", "maintenance", 2);
+  StartTask<P::repair_shipTaskNet>("repair-done", "repair_ship", "m", kNow - 1);
+  auto hud = Enter("m");
+  ASSERT_TRUE(hud && hud->IsShow());
+  EXPECT_EQ(hud->TaskRowCount(), 0u);
+  EXPECT_FALSE(hud->TaskRow("repair-done"));
 }
 
 // A placeholder module (a row that cannot be upgraded) shows no level. While
@@ -395,15 +421,7 @@ TEST_F(UiLobbyModuleHudTest, ARowTakenAgainShowsNothingOfItsLastTask) {
   ASSERT_FALSE(first->sceneObject()->activeSelf()) << "back in the pool";
 
   // A ship build on a storage has no countdown of its own.
-  auto build = std::make_shared<P::build_shipTaskNet>();
-  build->task_id = "build-1";
-  build->task_type = "build_ship";
-  build->owner_module_id = "storage-1";
-  build->time_start = kNow - 60;
-  build->time_end = kNow + 900;
-  build->origin_end_time = kNow + 900;
-  Zov::Data::Manager::Task::Register(build);
-  Zov::Data::Manager::UpdateSourceData({build});
+  auto build = StartTask<P::build_shipTaskNet>("build-1", "build_ship", "storage-1", kNow + 900);
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OnTaskCreateNotify>(build)});
   auto again = hud->TaskRow("build-1");
   ASSERT_TRUE(again);
