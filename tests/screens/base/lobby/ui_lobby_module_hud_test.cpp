@@ -97,18 +97,8 @@ class UiLobbyModuleHudTest : public CommonFixture {
   }
   // A task of the module, from a minute ago until `end`, registered and posted.
   template <class R>
-  static std::shared_ptr<R> StartTask(const std::string& id, const std::string& type, const std::string& module,
-                                      int64_t end) {
-    auto task = std::make_shared<R>();
-    task->task_id = id;
-    task->task_type = type;
-    task->owner_module_id = module;
-    task->time_start = kNow - 60;
-    task->time_end = end;
-    task->origin_end_time = end;
-    Zov::Data::Manager::Task::Register(task);
-    Zov::Data::Manager::UpdateSourceData({task});
-    return task;
+  static std::shared_ptr<R> StartTask(const std::string& id, const std::string& type, const std::string& module, int64_t end) {
+    return ZovTest::RegisterRunningTask<R>(id, type, module, kNow - 60, end);
   }
   Ref<UiLobbyModuleHud> Enter(const std::string& moduleId) {
     Module::Manager::OnEnter();

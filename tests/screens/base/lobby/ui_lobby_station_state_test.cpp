@@ -85,15 +85,7 @@ class UiLobbyStationStateTest : public CommonFixture {
   }
   template <class R>
   static void StartTask(const std::string& id, const std::string& type, const std::string& module, int64_t end) {
-    auto task = std::make_shared<R>();
-    task->task_id = id;
-    task->task_type = type;
-    task->owner_module_id = module;
-    task->time_start = kNow - 60;
-    task->time_end = end;
-    task->origin_end_time = end;
-    Zov::Data::Manager::Task::Register(task);
-    Zov::Data::Manager::UpdateSourceData({task});
+    ZovTest::RegisterRunningTask<R>(id, type, module, kNow - 60, end);
   }
   static void SupplyShip(int32_t condition, int64_t nextTime) {
     auto ship = std::make_shared<P::supplyship_module>();
