@@ -199,4 +199,44 @@ TEST_F(CinematicLabelsTest, AnElementFollowsItsPointOnlyWhileThePointIsInView) {
   EXPECT_TRUE(element->activeSelf()) << "shown whatever the point";
 }
 
+// The view's edges count as off screen; an orthographic view shows a point
+// whatever its depth. A shown element sits at the UI camera's point of the
+// same place, its depth scaled by the projection factor.
+TEST_F(CinematicLabelsTest, TheViewsEdgesHideTheElementAndAShownOneIsPlacedThroughTheUiCamera) {
+  auto mainCamera = Engine::SceneObject::Create("main")->AddComponent<Engine::Camera>();
+  mainCamera->orthographic = true;
+  mainCamera->SetAspect(1.0f);  // the view spans -5..5 on both axes
+  auto uiCamera = Engine::SceneObject::Create("ui")->AddComponent<Engine::Camera>();
+  auto pivot = Engine::SceneObject::Create("pivot");
+  auto element = Engine::SceneObject::Create("element");
+  auto ui = Engine::SceneObject::Create("follower")->AddComponent<TC::TutorialCinematic3dUi>();
+  ui->_pivotHud = pivot->transform();
+  ui->_uiRoot = element->transform();
+  ui->_viewportProjectionValue = 0.5f;
+  ui->SetCamera(mainCamera, uiCamera);
+  struct Case {
+    const char* what;
+    Engine::Vector3 at;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"right edge", {5, 0, 10}, false},  {"left edge", {-5, 0, 10}, false}, {"top edge", {0, 5, 10}, false},
+      {"bottom edge", {0, -5, 10}, false}, {"inside", {4, -4, 10}, true},   {"behind, orthographic", {1, 1, -10}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    element->SetActive(!c.shown);
+    pivot->transform()->position(c.at);
+    StepFrame();
+    EXPECT_EQ(element->activeSelf(), c.shown);
+    if (!c.shown) continue;
+    const auto v = mainCamera->WorldToViewportPoint(c.at);
+    const auto expected = uiCamera->ViewportToWorldPoint(Engine::Vector3{v.x, v.y, 0.5f * v.z});
+    const auto placed = element->transform()->position();
+    EXPECT_NEAR(placed.x, expected.x, 1e-4);
+    EXPECT_NEAR(placed.y, expected.y, 1e-4);
+    EXPECT_NEAR(placed.z, expected.z, 1e-4);
+  }
+}
+
 }  // namespace

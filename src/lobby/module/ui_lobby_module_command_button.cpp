@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "core/time/timer.h"
@@ -443,7 +444,9 @@ void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const
   SetContent(spriteName, text, isNew, std::move(onClick), soundKey);
   _cancelableUpdate = std::make_shared<Rx::CompositeDisposable>();
   const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-  _buttonTimer = Vantel::Utility::Timer::Create(Vantel::Utility::Timer::SecondsToTick(end) - now, 0, false);
+  // The end comes from the server: the span is held at the ends of the range.
+  _buttonTimer = Vantel::Utility::Timer::Create(
+      Zov::Number::Subtract(Vantel::Utility::Timer::SecondsToTick(end), now), 0, false);
   _buttonTimer->Start();
   Engine::Ref<UiLobbyModuleCommandButton> self(this);
   auto show = [self, text](const Vantel::Utility::ITimerPtr& timer) {
@@ -782,12 +785,16 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                              Zov::UI::ShowToastMessage(ToLocalize(106636));
                              return;
                            case 3: {
-                             // The list reopens ten minutes after its reset.
-                             const int64_t remain = call.Receive->trade_list_reset_time + 600 -
-                                                    Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
+                             // The list reopens ten minutes after its reset. The
+                             // server's time is held to what a time span can show.
+                             const int64_t remain = Zov::Number::Subtract(
+                                 Zov::Number::Add(call.Receive->trade_list_reset_time, 600),
+                                 Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()));
+                             constexpr int64_t kLongest =
+                                 std::numeric_limits<int64_t>::max() / Engine::TimeSpan::TicksPerSecond;
                              Zov::UI::ShowToastMessage(Zov::Text::Format(
                                  ToLocalize(106713),
-                                 Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, remain)))));
+                                 Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::clamp<int64_t>(remain, 0, kLongest)))));
                              return;
                            }
                            default:

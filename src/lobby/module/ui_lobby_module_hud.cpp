@@ -43,6 +43,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
+#include "ui/kit/own_clones.h"
 
 namespace Zov::Scene::Ui::Content::Lobby {
 
@@ -430,13 +431,7 @@ void UiLobbyModuleHud::SetTurret(const Engine::Ref<Engine::Transform>& followTar
   StopWatchingCondition();
   SetModuleData(nullptr);
   Show(widgetTitle, false);
-  auto pool = TaskPool().pool;
-  for (auto& [key, row] : _timerRows) {
-    if (!row) continue;
-    row->Clear();
-    if (pool) pool->RestoreToPool(row);
-  }
-  _timerRows.clear();
+  ReleaseTimerRows();
   auto turretModule = Zov::Scene::Lobby::Module::Manager::GetModule(moduleId).As<Zov::Scene::Lobby::Module::ModuleTurret>();
   if (!turretModule) return;
   Engine::Ref<Zov::Scene::Lobby::Module::Controller::TurretController> turret;
@@ -587,8 +582,17 @@ Engine::Ref<UiLobbyModuleHudTask> UiLobbyModuleHud::TakeRow() {
   row->transform()->SetParent(parent, false);
   row->transform()->localPosition({0, 0, 0});
   row->transform()->localScale({1, 1, 1});
-  row->sceneObject()->SetActive(true);
+  // Set back to the row as its template made it: a task without a countdown
+  // writes no timer text, and must not show the last user's.
+  DevKit_::UI_::HandOutOwnClone(row);
   return row;
+}
+
+void UiLobbyModuleHud::GiveBackRow(const Engine::Ref<UiLobbyModuleHudTask>& row) {
+  if (!row) return;
+  row->Clear();
+  DevKit_::UI_::ParkOwnClone(row);
+  if (auto pool = TaskPool().pool) pool->RestoreToPool(row);
 }
 
 void UiLobbyModuleHud::CreateTaskRow(const std::shared_ptr<T::DataTaskBase>& task) {
@@ -612,10 +616,7 @@ bool UiLobbyModuleHud::RemoveTaskRow(const std::string& taskId) {
   if (it == _taskRows.end()) return false;
   auto row = it->second;
   _taskRows.erase(it);
-  if (row) {
-    row->Clear();
-    if (auto pool = TaskPool().pool) pool->RestoreToPool(row);
-  }
+  GiveBackRow(row);
   return true;
 }
 
@@ -639,52 +640,34 @@ bool UiLobbyModuleHud::RemoveTimerRow(TaskTimerKey key) {
   if (it == _timerRows.end()) return false;
   auto row = it->second;
   _timerRows.erase(it);
-  if (row) {
-    row->Clear();
-    if (auto pool = TaskPool().pool) pool->RestoreToPool(row);
-  }
+  GiveBackRow(row);
   return true;
 }
 
-void UiLobbyModuleHud::ReleaseRows() {
-  auto pool = TaskPool().pool;
-  for (auto* rows : {&_taskRows}) {
-    for (auto& [id, row] : *rows) {
-      if (!row) continue;
-      row->Clear();
-      if (pool) pool->RestoreToPool(row);
-    }
-    rows->clear();
-  }
-  for (auto& [key, row] : _timerRows) {
-    if (!row) continue;
-    row->Clear();
-    if (pool) pool->RestoreToPool(row);
-  }
+void UiLobbyModuleHud::ReleaseTaskRows() {
+  for (auto& [id, row] : _taskRows) GiveBackRow(row);
+  _taskRows.clear();
+}
+
+void UiLobbyModuleHud::ReleaseTimerRows() {
+  for (auto& [key, row] : _timerRows) GiveBackRow(row);
   _timerRows.clear();
 }
 
+void UiLobbyModuleHud::ReleaseRows() {
+  ReleaseTaskRows();
+  ReleaseTimerRows();
+}
+
 void UiLobbyModuleHud::RebuildTaskRows() {
-  auto pool = TaskPool().pool;
-  for (auto& [id, row] : _taskRows) {
-    if (!row) continue;
-    row->Clear();
-    if (pool) pool->RestoreToPool(row);
-  }
-  _taskRows.clear();
+  ReleaseTaskRows();
   const std::string id = ModuleId();
   if (id.empty()) return;
   for (const auto& task : Zov::Data::Manager::Task::GetAll(id)) CreateTaskRow(task);
 }
 
 void UiLobbyModuleHud::RebuildTimerRows() {
-  auto pool = TaskPool().pool;
-  for (auto& [key, row] : _timerRows) {
-    if (!row) continue;
-    row->Clear();
-    if (pool) pool->RestoreToPool(row);
-  }
-  _timerRows.clear();
+  ReleaseTimerRows();
   if (ModuleType() == EModuleType::shelter) ApplyShelter();
 }
 

@@ -143,6 +143,10 @@ class UiLobbyModuleHud : public UiHud {
   bool RemoveTaskRow(const std::string& taskId);
   void CreateTimerRow(TaskTimerKey key, const std::string& icon, const std::string& description);
   bool RemoveTimerRow(TaskTimerKey key);
+  // Clears the row, parks it and queues it for the next plate.
+  void GiveBackRow(const Engine::Ref<UiLobbyModuleHudTask>& row);
+  void ReleaseTaskRows();
+  void ReleaseTimerRows();
   void ReleaseRows();
   void OnClosed();
 

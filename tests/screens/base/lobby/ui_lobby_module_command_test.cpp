@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,13 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "support/log_capture.h"
+#include "data/state/signal_records.h"
+#include "data/store/signal_targets.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "data/store/local/toast_message.h"
+#include "data/state/state_seams.h"
+#include "support/work_bench_records.h"
+#include "data/state/base/task_data.h"
 #include "platform/engine/input.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/camera.h"
@@ -65,6 +73,21 @@ using BT = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
 // The ring's fixture, shared with the test of the pages its buttons open.
 using LobbyRingTest::kLobbyRingNow;
 class UiLobbyModuleCommandTest : public LobbyRingTest::LobbyRingFixture {};
+
+// A level-1 mine of the resource, as the server sends it; the caller adds its
+// production or boost and posts it with PostMine.
+std::shared_ptr<P::mine_module> MineRecord(const std::string& id, const std::string& resource) {
+  auto record = std::make_shared<P::mine_module>();
+  record->module_id = id;
+  record->module_type = "mine";
+  record->level = 1;
+  record->resource_type = resource;
+  return record;
+}
+void PostMine(const std::shared_ptr<P::mine_module>& record) {
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+}
 
 TEST_F(UiLobbyModuleCommandTest, TheRingShowsTheLayoutOfItsButtonCountWithEachTypesCaption) {
   struct Case {
@@ -153,6 +176,59 @@ TEST_F(UiLobbyModuleCommandTest, TheArrowPointsAtTheGuideButtonAfterTheWaitAndFo
     StepFrames(2);
   }
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// Guides find a ring button by its type's exact name, only while the ring is
+// open; a name that is no type finds nothing.
+TEST_F(UiLobbyModuleCommandTest, GuidesFindARingButtonByItsTypesNameWhileTheRingIsOpen) {
+  shown = {BT::Info, BT::ModuleUpgrade};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  const auto button = ring->FindButtonSceneObject(BT::ModuleUpgrade);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(ring->FindSceneObject("MenuRingCommand", "ModuleUpgrade"), button);
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "moduleupgrade"));
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "Upgrade"));
+  ring->Close();
+  StepFrames(2);
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "ModuleUpgrade")) << "the ring is closed";
+}
+
+// The 3D contents root with the module plates' page under the ring.
+class LobbyBackTest : public LobbyRingTest::LobbyRingFixture {
+ protected:
+  std::vector<std::string> RingPageFrames() const override { return {"UiLobbyModule"}; }
+};
+
+// A Back on the 3D contents root: with only the plates' page there it closes
+// nothing and is taken; with the ring's root page above, that page closes
+// (and says so to the store) and the plates' page stays.
+TEST_F(LobbyBackTest, BackClosesTheRingsPageButNeverThePlatesPage) {
+  using Zov::Scene::Ui::Content::Lobby::UiLobbyModule;
+  auto contents = Zov::UI_::OpenRoot3dContentRoot();
+  ASSERT_TRUE(contents);
+  auto plates = contents->OpenUiFrame<UiLobbyModule>(false);
+  StepFrames(2);
+  ASSERT_TRUE(plates && plates->IsOpened());
+  EXPECT_TRUE(contents->Back());
+  EXPECT_TRUE(plates->IsOpened());
+
+  int closedNotices = 0;
+  auto closed = Zov::Data::MakeCallback<Zov::Data::Target::OnLobbyModuleCommandClosed>(
+      [&closedNotices](const std::shared_ptr<Zov::Data::Target::OnLobbyModuleCommandClosed>&) { ++closedNotices; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnLobbyModuleCommandClosed>(closed);
+  shown = {BT::Info, BT::ModuleUpgrade};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  auto ringRoot = Zov::UI_::OpenRoot3dModuleCommandRoot(false);
+  ASSERT_TRUE(ringRoot && ringRoot->IsOpened());
+  EXPECT_TRUE(contents->Back());
+  StepFrames(2);
+  EXPECT_FALSE(ringRoot->IsOpened());
+  EXPECT_FALSE(ring->IsOpened());
+  EXPECT_TRUE(plates->IsOpened());
+  EXPECT_EQ(closedNotices, 1);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnLobbyModuleCommandClosed>(closed);
 }
 
 TEST_F(UiLobbyModuleCommandTest, OnlyATaskOfTheRingsModuleRebuildsIt) {
@@ -248,8 +324,9 @@ namespace {
 TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
   struct Case {
     int32_t state;
-    std::string toast;  // empty: no toast
+    std::string toast;  // empty: no toast; "*": a toast, whatever it says
     int32_t status = 0;
+    int64_t resetTime = kLobbyRingNow + 100;
   };
   const Case cases[] = {
       {0, Zov::Extension::ToLocalize(106711)},
@@ -260,13 +337,15 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
       // A refusal is no state: neither "closed" nor any other.
       {0, "", 4},
       {3, "", 4},
+      // A reset time past any clock still says how long, and nothing breaks.
+      {3, "*", 0, std::numeric_limits<int64_t>::max()},
   };
   shown = {BT::Info, BT::PlanetResourceTrade};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " status " << c.status);
     // The list resets in 100 s and reopens 600 s after that.
     answers["/api/planet/trade_list"] = R"({"status":)" + std::to_string(c.status) + R"(,"trade_avail_state":)" + std::to_string(c.state) +
-                                        R"(,"trade_list_reset_time":)" + std::to_string(kLobbyRingNow + 100) + "}";
+                                        R"(,"trade_list_reset_time":)" + std::to_string(c.resetTime) + "}";
     ui->toasts.clear();
     TakeCalls();
     ring = OpenRing();
@@ -274,6 +353,10 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
     Tap(BT::PlanetResourceTrade);
     Settle();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/trade_list"});
+    if (c.toast == "*") {
+      EXPECT_EQ(ui->toasts.size(), 1u);
+      continue;
+    }
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
   }
 }
@@ -417,6 +500,177 @@ TEST_F(UiLobbyModuleCommandTest, TheCaptainPositionButtonFollowsTheBestForce) {
 namespace CommonWidgetsTest {
 namespace {
 
+// The speed-up button of a running upgrade, decided as the ring opens: a
+// building or common speed-up item held opens the speed-up popup on the
+// module's upgrade; only a research item (of no use here) shows where to get
+// speed-up items instead.
+TEST_F(UiLobbyModuleCommandTest, TheSpeedUpButtonOffersTheItemsThatFitABuilding) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":12010001,"KIND":12,"CODE":1201,"_NAME":100001},{"KEY":12020001,"KIND":12,"CODE":1202,"_NAME":100001},
+          {"KEY":12030001,"KIND":12,"CODE":1203,"_NAME":100001}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+      R"([{"KEY":12010001,"VALUE":60},{"KEY":12020001,"VALUE":300},{"KEY":12030001,"VALUE":600}])", false));
+  Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+  Zov::Data::Manager::UpdateSourceData({ZovTest::BenchWithRunningTask(
+      {.task_id = "task-up", .task_type = "upgrade", .owner_module_id = "module-storage-1",
+       .related_module_id = "module-storage-1", .workbench_type = 0, .time_start = kLobbyRingNow - 60,
+       .time_end = kLobbyRingNow + 600})});
+  std::vector<std::string> shortened;
+  auto& seam = Zov::Scene::Lobby::LobbySeamsOf().OpenShortenTime;
+  const auto before = seam;
+  seam = [&shortened](const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task) {
+    shortened.push_back(task ? task->TaskId() : "(none)");
+    return true;
+  };
+  using Acquire = Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire;
+  struct Case {
+    const char* what;
+    int32_t held;
+    bool speedUp;
+  };
+  const Case cases[] = {
+      {"a building speed-up", 12020001, true},
+      {"a common speed-up", 12010001, true},
+      {"only a research speed-up", 12030001, false},
+  };
+  shown = {BT::Info, BT::BuildAcc};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+    shortened.clear();
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    auto item = std::make_shared<Zov::Data::Target::Item>();
+    item->Id = c.held;
+    item->Count = 2;
+    inventory->Items[c.held] = item;
+    Zov::Data::Manager::Common::SetInventory(inventory);
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    Tap(BT::BuildAcc);
+    StepFrames(25);
+    auto acquire = Zov::UI_::GetPopUp<Acquire>();
+    EXPECT_EQ(shortened, c.speedUp ? std::vector<std::string>{"task-up"} : std::vector<std::string>{});
+    EXPECT_EQ(acquire && acquire->IsOpened(), !c.speedUp);
+  }
+  seam = before;
+  Zov::Data::StateSeamsOf().GetModule = nullptr;
+  Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
+  Zov::Table::Manager::item_use.dicData.Clear();
+  Zov::Table::Manager::item_base.dicData.Clear();
+}
+
+// Buttons that need something first say what is missing and open nothing:
+// the work support without a guild, the battery below its command-centre level.
+TEST_F(UiLobbyModuleCommandTest, AButtonThatNeedsSomethingFirstSaysWhatIsMissing) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"OPEN_CONTENTS_BATTERY_SLOT","VALUE":"12"}])", false));
+  AddModule<P::commandcenter_module>("module-cc", "commandcenter", 4);
+  shown = {BT::Info, BT::Support};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::Support);
+  Settle();
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box && box->IsOpened());
+  EXPECT_EQ(box->labelMessage->text(), Zov::Extension::ToLocalize(104655));
+  EXPECT_TRUE(ui->toasts.empty());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(2);
+
+  shown = {BT::Info, BT::NuclearBattery};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::NuclearBattery);
+  Settle();
+  EXPECT_FALSE(ring->IsOpened());
+  using CentreToast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data;
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<CentreToast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->text, Zov::Text::Format(Zov::Extension::ToLocalize(102872), 12));
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// The collect button of a mine asks the server only once more than one unit
+// waits; a tap with less closes the ring and sends nothing.
+TEST_F(UiLobbyModuleCommandTest, TheCollectButtonSendsOnlyWithMoreThanOneUnitWaiting) {
+  struct Case {
+    const char* what;
+    double perSecond;  // over the second since production started
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"half a unit", 0.5, {}},
+      {"one and a half units", 1.5, {"/api/user/station/mine/gather"}},
+  };
+  shown = {BT::Info, BT::GatherResource};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kLobbyRingNow));
+    auto record = MineRecord("mine-1", "mineral");
+    P::mine_module::Pps pps;
+    pps.start_time = kLobbyRingNow - 1;
+    pps.pps_base = c.perSecond;
+    record->pps_time_line = {pps};
+    PostMine(record);
+    module->SetModuleData(Zov::Data::Manager::Module::Get("mine-1"));
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    TakeCalls();
+    Tap(BT::GatherResource);
+    Settle();
+    EXPECT_FALSE(ring->IsOpened());
+    EXPECT_EQ(TakeCalls(), c.calls);
+  }
+}
+
+// The buff countdown of a mine: the remaining time on its second line,
+// counted down every second while the ring is open and left alone once the
+// ring has closed; an end time from the server past any clock breaks nothing.
+TEST_F(UiLobbyModuleCommandTest, TheBuffCountdownCountsDownWhileTheRingIsOpen) {
+  auto mine = [this](const std::string& id, int64_t end) {
+    auto record = MineRecord(id, "mineral");
+    record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+    record->buff_info->start_time = kLobbyRingNow - 10;
+    record->buff_info->end_time = end;
+    PostMine(record);
+    module->SetModuleData(Zov::Data::Manager::Module::Get(id));
+  };
+  const std::string label = Zov::Extension::ToLocalize(101636) + "\n";
+  auto left = [&label](int64_t seconds) {
+    return label + Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds));
+  };
+  mine("mine-1", kLobbyRingNow + 90);
+  shown = {BT::Info, BT::BuffRemainTime};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  // The ring opens a moment after the sync: 90 s or just under.
+  const std::string first = Caption(ring, BT::BuffRemainTime);
+  ASSERT_TRUE(first == left(90) || first == left(89)) << first;
+  const int64_t shownFirst = first == left(90) ? 90 : 89;
+  auto button = ring->FindButtonSceneObject(BT::BuffRemainTime)->GetComponent<UiLobbyModuleCommandButton>();
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
+  EXPECT_EQ(button->ShownText(), left(shownFirst - 3));
+  ring->Close();
+  StepFrames(2);
+  const std::string atClose = button->ShownText();
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
+  EXPECT_EQ(button->ShownText(), atClose) << "the closed ring's countdown stopped";
+
+  for (int64_t end : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    SCOPED_TRACE(end);
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kLobbyRingNow));
+    mine("mine-2", end);
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(Caption(ring, BT::BuffRemainTime).rfind(label, 0), 0u);
+    StepFrame(1.0);
+    ring->Close();
+    StepFrames(2);
+  }
+}
+
 // The boost-all button of a mine: the boost items held on its second line; a
 // tap asks about as many idle mines without a boost as the items reach, and
 // does nothing when every idle mine of the resource is boosted already.
@@ -435,18 +689,13 @@ TEST_F(UiLobbyModuleCommandTest, TheBoostAllButtonAsksAboutTheIdleUnboostedMines
   }
   Zov::Data::Manager::Common::SetInventory(inventory);
   auto mine = [](const std::string& id, const char* resource, bool boosted) {
-    auto record = std::make_shared<P::mine_module>();
-    record->module_id = id;
-    record->module_type = "mine";
-    record->level = 1;
-    record->resource_type = resource;
+    auto record = MineRecord(id, resource);
     if (boosted) {
       record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
       record->buff_info->start_time = kLobbyRingNow - 10;
       record->buff_info->end_time = kLobbyRingNow + 3600;
     }
-    Zov::Data::Manager::Module::Resister(record);
-    Zov::Data::Manager::UpdateSourceData({record});
+    PostMine(record);
   };
   using MessageBox = Zov::Scene::Ui::Content::Popup::MessageBox;
   struct Case {

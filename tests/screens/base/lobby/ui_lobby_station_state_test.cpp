@@ -85,15 +85,7 @@ class UiLobbyStationStateTest : public CommonFixture {
   }
   template <class R>
   static void StartTask(const std::string& id, const std::string& type, const std::string& module, int64_t end) {
-    auto task = std::make_shared<R>();
-    task->task_id = id;
-    task->task_type = type;
-    task->owner_module_id = module;
-    task->time_start = kNow - 60;
-    task->time_end = end;
-    task->origin_end_time = end;
-    Zov::Data::Manager::Task::Register(task);
-    Zov::Data::Manager::UpdateSourceData({task});
+    ZovTest::RegisterRunningTask<R>(id, type, module, kNow - 60, end);
   }
   static void SupplyShip(int32_t condition, int64_t nextTime) {
     auto ship = std::make_shared<P::supplyship_module>();
@@ -224,6 +216,39 @@ TEST_F(UiLobbyStationStateTest, TheBubbleShowsTheFirstMessageInOrderAndATapRunsI
   Zov::Data::Manager::Module::Unresister("supply");
   frame->Refresh();
   EXPECT_FALSE(LobbyStationStateShown(frame->buttonSpeechBubble));
+}
+
+// A look that finds no message hides the bubble but keeps the last
+// message's action: the icon beside it still runs that action, once.
+TEST_F(UiLobbyStationStateTest, TheIconRunsTheLastMessagesActionOnceAfterTheBubbleWentAway) {
+  AddModule<P::laboratory_module>("lab", "laboratory", 1);
+  auto frame = OpenFrame<UiLobbyStationStateSpeechBubbleFrame>();
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(LobbyStationStateShown(frame->buttonSpeechBubble));
+  StartTask<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow + 600);
+  frame->Refresh();
+  ASSERT_FALSE(LobbyStationStateShown(frame->buttonSpeechBubble)) << "the laboratory is busy now";
+  Tap(frame->buttonIcon);
+  EXPECT_EQ(nodes, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiLaboratory"}));
+  Tap(frame->buttonIcon);
+  EXPECT_EQ(nodes.size(), 1u);
+}
+
+// Asleep, the frame keeps no watch: a ship build that ends meanwhile turns
+// nothing on until the frame wakes and looks again.
+TEST_F(UiLobbyStationStateTest, NoWatchFiresWhileTheFrameIsClosed) {
+  AddModule<P::shipfactory_1_module>("f1", "shipfactory_1", 1);
+  StartTask<P::build_shipTaskNet>("b", "build_ship", "f1", kNow + 30);
+  auto frame = OpenFrame<UiLobbyStationStateShortcutFrame>();
+  ASSERT_TRUE(frame);
+  ASSERT_FALSE(frame->IsRedDot());
+  CloseFrame(frame);
+  Clock(kNow + 31);
+  StepFrames(3);
+  EXPECT_FALSE(frame->IsRedDot());
+  auto again = OpenFrame<UiLobbyStationStateShortcutFrame>();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsRedDot()) << "the look at the wake-up finds the finished build";
 }
 
 TEST_F(UiLobbyStationStateTest, AnUpgradeEnteringItsFreeFinishBringsTheBubbleAtThatSecond) {
