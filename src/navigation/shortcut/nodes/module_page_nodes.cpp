@@ -12,7 +12,6 @@
 #include "data/state/base/task_data.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
-#include "data/store/local/toast_message.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager_decl.h"
@@ -30,7 +29,6 @@
 #include "screens/base/module/ui_module_upgrade.h"
 #include "screens/base/modules/commandcenter/ui_command_center_buff.h"
 #include "screens/base/modules/radar/ui_module_radar.h"
-#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -280,11 +278,8 @@ void OpenUiManufacture::Process() {
       std::make_shared<Receive>(), Receive::OnComplete([end](Receive&) { end(ResultEndProcess::Success); }),
       Receive::OnComplete([self](Receive& answer) {
     self->OpenPage();
-    auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction::Data>();
-    if (answer.Receive) {
-      for (const auto& [key, count] : answer.Receive->materials) data->_completeItems[key] = count;
-    }
-    Data::Local::ToastMessage::ToastMessage::AddMessage(data, Data::Local::ToastMessage::ToastCategory::FullSceneEffect);
+    UI_::ShowToastManufactureProduction(answer.Receive ? answer.Receive->materials
+                                                       : Zov::X::OrderedMap<std::string, int32_t>{});
       }));
 }
 
