@@ -373,9 +373,6 @@ class UI_ : public UI {
   static void ShowToastMessageBottom(const std::string& message);
   static void ShowToastMessageBottomItem(int32_t itemId, int32_t itemCount, const std::string& description);
   static void ShowToastMessageBottomShip(int32_t shipId, const std::string& description);
-  // The full-scene toast of the parts a manufacture collection brought, by
-  // item key.
-  static void ShowToastManufactureProduction(const Zov::X::OrderedMap<std::string, int32_t>& materials);
   // Items as (item id, count); nothing is posted without items and amounts.
   static void ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t>>& rewardItems, int32_t mineral,
                                     int32_t metal, int32_t gas, int32_t silver);

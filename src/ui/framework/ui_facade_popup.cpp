@@ -133,13 +133,6 @@ void UI_::ShowToastMessageBottomShip(int32_t shipId, const std::string& descript
   Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::BottomScroll);
 }
 
-void UI_::ShowToastManufactureProduction(const Zov::X::OrderedMap<std::string, int32_t>& materials) {
-  Views::RegisterFacadeToastViews();
-  auto data = std::make_shared<Views::ToastMessageGetManufactureProduction::Data>();
-  data->_completeItems = materials;
-  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::FullSceneEffect);
-}
-
 void UI_::ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t>>& rewardItems, int32_t mineral,
                                 int32_t metal, int32_t gas, int32_t silver) {
   if (mineral < 1 && metal < 1 && gas < 1 && silver < 1 && rewardItems.empty()) return;

@@ -29,6 +29,7 @@
 #include "screens/base/module/ui_module_upgrade.h"
 #include "screens/base/modules/commandcenter/ui_command_center_buff.h"
 #include "screens/base/modules/radar/ui_module_radar.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -278,8 +279,8 @@ void OpenUiManufacture::Process() {
       std::make_shared<Receive>(), Receive::OnComplete([end](Receive&) { end(ResultEndProcess::Success); }),
       Receive::OnComplete([self](Receive& answer) {
     self->OpenPage();
-    UI_::ShowToastManufactureProduction(answer.Receive ? answer.Receive->materials
-                                                       : Zov::X::OrderedMap<std::string, int32_t>{});
+    Scene::Ui::Content::ToastMessage::PostManufactureProductionToast(
+        answer.Receive ? answer.Receive->materials : Zov::X::OrderedMap<std::string, int32_t>{});
       }));
 }
 

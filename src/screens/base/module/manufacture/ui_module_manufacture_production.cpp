@@ -47,6 +47,7 @@
 #include "screens/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -680,8 +681,8 @@ void Self::ReceiveProductionFor(const Vantel::Framework::UI::Opening& opening) {
                           std::function<void(Net::Web::Protocol::ManufactureReceive&)>(
                               [](Net::Web::Protocol::ManufactureReceive& call) {
                                 if (!call.IsSuccess()) return;
-                                UI_::ShowToastManufactureProduction(call.Receive ? call.Receive->materials
-                                                                                 : Zov::X::OrderedMap<std::string, int32_t>{});
+                                ToastMessage::PostManufactureProductionToast(
+                                    call.Receive ? call.Receive->materials : Zov::X::OrderedMap<std::string, int32_t>{});
                               }));
 }
 
