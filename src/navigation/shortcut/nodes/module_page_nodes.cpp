@@ -12,7 +12,6 @@
 #include "data/state/base/task_data.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
-#include "data/store/local/toast_message.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager_decl.h"
@@ -280,11 +279,8 @@ void OpenUiManufacture::Process() {
       std::make_shared<Receive>(), Receive::OnComplete([end](Receive&) { end(ResultEndProcess::Success); }),
       Receive::OnComplete([self](Receive& answer) {
     self->OpenPage();
-    auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction::Data>();
-    if (answer.Receive) {
-      for (const auto& [key, count] : answer.Receive->materials) data->_completeItems[key] = count;
-    }
-    Data::Local::ToastMessage::ToastMessage::AddMessage(data, Data::Local::ToastMessage::ToastCategory::FullSceneEffect);
+    Scene::Ui::Content::ToastMessage::PostManufactureProductionToast(
+        answer.Receive ? answer.Receive->materials : Zov::X::OrderedMap<std::string, int32_t>{});
       }));
 }
 

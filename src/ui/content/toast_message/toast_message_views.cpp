@@ -702,4 +702,11 @@ void RegisterFacadeToastViews() {
                                                                    Toast::ToastCategory::OverlapEffect);
 }
 
+void PostManufactureProductionToast(const Zov::X::OrderedMap<std::string, int32_t>& materials) {
+  RegisterFacadeToastViews();
+  auto data = std::make_shared<ToastMessageGetManufactureProduction::Data>();
+  data->_completeItems = materials;
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::FullSceneEffect);
+}
+
 }  // namespace Zov::Scene::Ui::Content::ToastMessage

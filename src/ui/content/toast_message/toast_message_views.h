@@ -300,4 +300,9 @@ class ToastMessageTrailEffect : public Vantel::Framework::UI::UiFrame {
 // Enters the views with the toast queue (once).
 void RegisterFacadeToastViews();
 
+// The full-scene toast of the parts a manufacture collection brought (item
+// key to count), after the views are entered: the queue drops a toast whose
+// view it does not know.
+void PostManufactureProductionToast(const Zov::X::OrderedMap<std::string, int32_t>& materials);
+
 }  // namespace Zov::Scene::Ui::Content::ToastMessage

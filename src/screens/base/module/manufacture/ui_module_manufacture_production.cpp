@@ -23,7 +23,6 @@
 #include "data/store/data_helper.h"
 #include "data/store/formulas/production_formulas.h"
 #include "data/store/local/local_seams.h"
-#include "data/store/local/toast_message.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -46,9 +45,9 @@
 #include "screens/base/module/locker/ui_locker_inventory.h"
 #include "screens/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "screens/base/module/manufacture/ui_manufacture_drag_drop_item.h"
-#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_content_page.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -139,14 +138,6 @@ Engine::Ref<UiIconItem> ManufactureProductionIcon(IconHandle<UiIconItem>& handle
 int32_t Config(const char* key) { return T::Manager::game_config.GetInt(key); }
 
 void PlayDropSound() { Data::PlaySoundUI(Self::kSoundDrop); }
-
-void PostProductionToast(const Net::Web::Protocol::ManufactureReceive& call) {
-  auto data = std::make_shared<ToastMessage::ToastMessageGetManufactureProduction::Data>();
-  if (call.Receive) {
-    for (const auto& [key, count] : call.Receive->materials) data->_completeItems[key] = count;
-  }
-  Data::Local::ToastMessage::ToastMessage::AddMessage(data, Data::Local::ToastMessage::ToastCategory::FullSceneEffect);
-}
 
 struct Bindings {
   std::string moduleId;
@@ -689,7 +680,9 @@ void Self::ReceiveProductionFor(const Vantel::Framework::UI::Opening& opening) {
   Zov::Scene::Ui::SendFor(opening, std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
                           std::function<void(Net::Web::Protocol::ManufactureReceive&)>(
                               [](Net::Web::Protocol::ManufactureReceive& call) {
-                                if (call.IsSuccess()) PostProductionToast(call);
+                                if (!call.IsSuccess()) return;
+                                ToastMessage::PostManufactureProductionToast(
+                                    call.Receive ? call.Receive->materials : Zov::X::OrderedMap<std::string, int32_t>{});
                               }));
 }
 

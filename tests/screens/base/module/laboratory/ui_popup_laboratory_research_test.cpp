@@ -26,6 +26,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
 #include "support/work_bench_records.h"
@@ -203,6 +204,11 @@ TEST_F(ResearchTest, ARunningResearchAndLackingResourcesAreRefusedFirst) {
   ASSERT_TRUE(popup);
   ASSERT_FALSE(RowStates(popup).empty());
   EXPECT_EQ(RowStates(popup).front(), "technology unmet") << "the running research comes first";
+  // Both buttons take the grey look, and still take taps.
+  for (const auto& button : {popup->ButtonResearch, popup->ButtonImmediate}) {
+    auto grey = button->sceneObject()->GetComponent<XUIGrayScaler>();
+    EXPECT_TRUE(grey && grey->isGray()) << button->sceneObject()->name();
+  }
   Tap(popup->ButtonResearch);
   Settle();
   EXPECT_TRUE(TakeCalls().empty());

@@ -25,6 +25,7 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/store/formulas/production_formulas.h"
+#include "data/store/local/toast_message.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
@@ -36,7 +37,10 @@
 #include "screens/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "screens/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/kit/element_progress_bar.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/icons/ui_icon.h"
 #include "ui/widgets/icons/ui_icon_item.h"
@@ -56,6 +60,7 @@ using Zov::Extension::ToLocalize;
 constexpr const char* kAddPath = "/api/user/station/manufacture/add";
 constexpr const char* kChangePath = "/api/user/station/manufacture/change";
 constexpr const char* kOpenSlotPath = "/api/user/station/manufacture/openslot";
+constexpr const char* kReceivePath = "/api/user/station/manufacture/receive";
 constexpr int64_t kNow = 1'000'000;
 
 class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
@@ -96,15 +101,17 @@ class ManufactureProductionTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Module::Resister(record);
     Zov::Data::Manager::UpdateSourceData({record});
   }
-  static void Producing(int32_t part) {
+  // A production started a minute ago that ends `left` seconds from now,
+  // `shortened` seconds earlier than it first would have.
+  static void Producing(int32_t part, int64_t left = 540, int64_t shortened = 0) {
     auto task = std::make_shared<P::manufactureTaskNet>();
     task->task_id = "make-1";
     task->task_type = "manufacture";
     task->owner_module_id = "mf";
     task->item_key = part;
     task->time_start = kNow - 60;
-    task->time_end = kNow + 540;
-    task->origin_end_time = kNow + 540;
+    task->time_end = kNow + left;
+    task->origin_end_time = kNow + left + shortened;
     Zov::Data::Manager::Task::Register(task);
     Zov::Data::Manager::UpdateSourceData({task});
   }
@@ -304,6 +311,76 @@ TEST_F(ManufactureProductionTest, DroppedPartsSendTheAddOrTheChangeOrAreRefused)
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{kChangePath});
   EXPECT_NE(bodies.back().find(R"("slot_num":0)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("item_key":"170301")"), std::string::npos) << bodies.back();
+}
+
+// The bar of a production that was sped up starts part-filled: it runs over
+// the first planned time, and the time taken off counts as passed. The end
+// of the countdown is received a second later, when the server has the part
+// ready, with the production toast.
+TEST_F(ManufactureProductionTest, TheCountdownShowsASpeedUpAndItsEndIsReceivedASecondLater) {
+  Producing(170301, 2, 298);
+  auto page = OpenPage();
+  ASSERT_TRUE(page && page->progressbar);
+  ASSERT_TRUE(page->progressbar->sceneObject()->activeSelf());
+  // 60 s passed and 298 s taken off of 360 s planned.
+  EXPECT_NEAR(page->progressbar->fraction(), (60.0 + 298.0) / 360.0, 0.01);
+  namespace Toast = Zov::Data::Local::ToastMessage;
+  Toast::ToastMessage::RemoveData<Zov::Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction::Data>();
+  TakeCalls();
+  StepFrame(1.0);
+  StepFrame(1.0);
+  StepFrame(0.5);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing is received at the end itself";
+  StepFrame(0.6);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
+  EXPECT_TRUE(
+      Toast::ToastMessage::GetData<Zov::Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction::Data>())
+      << "the production toast";
+}
+
+// While a part is dragged, a production running, the first open empty slot
+// previews it when the part hovers an empty or locked slot; over a filled
+// slot there is no preview, and leaving clears it.
+TEST_F(ManufactureProductionTest, AHoveringPartIsPreviewedInTheFirstOpenEmptySlot) {
+  Producing(170301);
+  Manufacture({170201}, 2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page && page->ReserveSlots().size() == 4u);
+  auto preview = [&page](size_t slot) {
+    auto icon = page->ReserveSlots()[slot]->Item();
+    auto grey = icon ? icon->sceneObject()->GetComponent<XUIGrayScaler>() : Engine::Ref<XUIGrayScaler>();
+    return icon && icon->TableItem() && grey && grey->isGray() ? icon->TableItem()->KEY : 0;
+  };
+  struct Case {
+    const char* name;
+    size_t over;
+    int32_t index;
+  };
+  const Case cases[] = {{"over the filled slot", 0, -1}, {"over the empty slot", 1, 1}, {"over a locked slot", 3, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = Screen(page->PartItems().at(0)->transform());
+    const auto over = Screen(page->ReserveSlots()[c.over]->transform());
+    Engine::Input::BeginTouch(0, start);
+    StepFrame(0.02);
+    Engine::Input::MoveTouch(0, start + Engine::Vector2{40, 0});
+    StepFrame(0.02);
+    Engine::Input::MoveTouch(0, over);
+    StepFrame(0.02);
+    StepFrame(0.02);
+    EXPECT_EQ(page->ReserveIndex(), c.index);
+    EXPECT_EQ(preview(1), c.index == 1 ? 170101 : 0);
+    // Off every slot again, then lifted there: the preview goes, nothing is sent.
+    Engine::Input::MoveTouch(0, start);
+    StepFrame(0.02);
+    StepFrame(0.02);
+    EXPECT_EQ(page->ReserveIndex(), -1);
+    EXPECT_EQ(preview(1), 0);
+    Engine::Input::EndTouch(0, start);
+    StepFrames(2);
+  }
 }
 
 // A reserve slot's put effect plays when a part is put in it, not as the

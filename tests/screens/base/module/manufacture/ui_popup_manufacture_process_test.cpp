@@ -287,6 +287,27 @@ TEST_F(ManufactureProcessTest, BreakingDownSendsTheCountAndADataChangeComesBackT
   EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(MP::UiManufactureProcessCompose::kTextTooFew)});
 }
 
+// The count broken down is the player's, as the server gives it: four of the
+// grade below for each one counts past the int's range without wrapping.
+TEST_F(ManufactureProcessTest, ABreakDownOfVeryManyPartsToastsTheirYieldUnwrapped) {
+  Hold({{kGrade1 + 3, 600'000'000}});
+  auto popup = OpenProcess(4);
+  ASSERT_TRUE(popup);
+  TapTab(popup, 1);
+  auto fragment = popup->uiframeProcessFragment;
+  ASSERT_EQ(SelectedGrade(fragment->GetCurrentItem()), 4);
+  Tap(fragment->buttonConfirm);
+  StepFrames(25);
+  auto slider = TopSlider();
+  ASSERT_TRUE(slider);
+  slider->slider->value(600'000'000);
+  ui->toasts.clear();
+  Tap(slider->buttonRight);
+  Settle();
+  ASSERT_EQ(ui->toasts.size(), 1u);
+  EXPECT_NE(ui->toasts[0].find("2400000000"), std::string::npos) << ui->toasts[0];
+}
+
 // Tables are loaded again at each session start: grades of the part that
 // the table no longer has show no part, neither as the compose result nor on
 // the ladder, and their places select nothing; so on the popup opened again

@@ -3,9 +3,16 @@
 // when the production's time runs out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
 #include "platform/widgets/button.h"
 #include "screens/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "screens/base/module/module_page_seams.h"
@@ -36,6 +43,7 @@ class ManufacturePopupTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = nullptr;
+    Zov::Data::Manager::Task::UnresisterAll();
     CommonFixture::TearDown();
   }
   // The offer of a production running from 10 s ago to 600 s ahead, its
@@ -49,6 +57,16 @@ class ManufacturePopupTest : public CommonWidgetsTest::CommonFixture {
     auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
     if (popup) popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second, nullptr);
     return popup;
+  }
+  // The manufacture advert offered, one of five views of the day used.
+  static void OfferAdverts() {
+    ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(R"([{"KEY":"MANUFACTURE_AD","USE":1,"DAILY_LIMIT":5}])", false));
+    Zov::Data::Source::AdData views;
+    views.count = 1;
+    views.last_time = 1'000'000 - 100;
+    Zov::X::Dict<Zov::Data::Source::AdData> ads;
+    ads["MANUFACTURE_AD"] = views;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
   }
   std::vector<Result> answers;
 };
@@ -87,13 +105,7 @@ TEST_F(ManufacturePopupWithoutWaitTest, OnlyAWatchedAdvertFinishesTheProduction)
 TEST_F(ManufacturePopupTest, AFailedAdvertFinishesOnlyWhenItsWaitingPopupIsClosed) {
   using AdEnd = Zov::Scene::Ui::Content::Popup::UiPopupAdEnd;
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"BROADCASR_BTN_WAIT_TIME","VALUE":"3"}])", false));
-  ASSERT_TRUE(Zov::Table::Manager::ad_ui.LoadTable(R"([{"KEY":"MANUFACTURE_AD","USE":1,"DAILY_LIMIT":5}])", false));
-  Zov::Data::Source::AdData views;
-  views.count = 1;
-  views.last_time = 1'000'000 - 100;
-  Zov::X::Dict<Zov::Data::Source::AdData> ads;
-  ads["MANUFACTURE_AD"] = views;
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  OfferAdverts();
   for (const int32_t result : {1, 2}) {
     SCOPED_TRACE(result);
     auto popup = OpenOfferAnsweredBy(result);
@@ -123,6 +135,76 @@ TEST_F(ManufacturePopupTest, AFailedAdvertFinishesOnlyWhenItsWaitingPopupIsClose
     StepFrames(25);
   }
   Zov::Table::Manager::game_config.dicData.Clear();
+  Zov::Table::Manager::ad_ui.dicData.Clear();
+}
+
+// A watched advertisement finishes the running production (no gold, the
+// advert flag set) and refreshes the advert counters. Its answer may come
+// after the offer went by itself, its production's time up, and after the
+// player opened the offer again for the next production: the finish still
+// goes, and the new offer stays open.
+TEST_F(ManufacturePopupTest, AWatchedAdvertFinishesTheProductionAndALateAnswerLeavesALaterOfferOpen) {
+  const int64_t second = Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+  auto module = std::make_shared<Zov::Data::Source::Packet::manufacture_module>();
+  module->module_id = "mf";
+  module->module_type = "manufacture";
+  module->level = 1;
+  Zov::Data::Manager::Module::Resister(module);
+  Zov::Data::Manager::UpdateSourceData({module});
+  auto task = std::make_shared<Zov::Data::Source::Packet::manufactureTaskNet>();
+  task->task_id = "make-1";
+  task->task_type = "manufacture";
+  task->owner_module_id = "mf";
+  task->item_key = 170101;
+  task->time_start = 1'000'000 - 10;
+  task->time_end = 1'000'000 + 600;
+  task->origin_end_time = task->time_end;
+  Zov::Data::Manager::Task::Register(task);
+  Zov::Data::Manager::UpdateSourceData({task});
+  OfferAdverts();
+
+  // An answer at once: the complete call, then the counters; the offer goes.
+  auto popup = OpenOfferAnsweredBy(0);
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  Tap(popup->buttonAd);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/station/manufacture/complete",
+                                                   "/api/common/advertising/get"}));
+  EXPECT_NE(bodies[bodies.size() - 2].find(R"("task_id":"make-1")"), std::string::npos) << bodies[bodies.size() - 2];
+  EXPECT_NE(bodies[bodies.size() - 2].find(R"("ad":true)"), std::string::npos) << bodies[bodies.size() - 2];
+  EXPECT_NE(bodies[bodies.size() - 2].find(R"("is_use_gold":0)"), std::string::npos) << bodies[bodies.size() - 2];
+  EXPECT_FALSE(popup->IsOpened());
+  StepFrames(25);
+
+  // A late answer: the offer of a production with two seconds left goes by
+  // itself while the advertisement plays, and is opened again.
+  std::function<void(int32_t)> answer;
+  Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [&answer](std::function<void(int32_t)> done) {
+    answer = std::move(done);
+  };
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+  ASSERT_TRUE(popup);
+  popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 2 * second, nullptr);
+  Tap(popup->buttonAd);
+  ASSERT_TRUE(answer) << "the advertisement plays";
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
+  ASSERT_FALSE(popup->IsOpened()) << "the time ran out";
+  StepFrames(25);
+  auto again = OpenPopup<MPopup::UiPopupManufactureUseGold>();
+  ASSERT_TRUE(again);
+  const int64_t later = Vantel::Utility::Timer::SynchronizedTick();
+  again->SetContents("Finish now?", "Finish", 100, 0, later - 10 * second, later + 600 * second, nullptr);
+  TakeCalls();
+  answer(0);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/station/manufacture/complete",
+                                                   "/api/common/advertising/get"}))
+      << "the watched advertisement still finishes";
+  EXPECT_TRUE(again->IsOpened()) << "the late answer closed the offer opened after it";
+  if (again->IsOpened()) again->Close();
+  StepFrames(25);
   Zov::Table::Manager::ad_ui.dicData.Clear();
 }
 

@@ -44,6 +44,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_frame_item_pool.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/slots/ui_required_resources.h"
 #include "ui/framework/ui_send.h"
 
@@ -142,6 +143,19 @@ void OpenResourceStore(EResourceType type, const Row::Needs& low) {
   content->type = type;
   content->lowResources = low;
   store->SetContent(content);
+}
+
+// The button's grey look, its touch kept: the grey-scaler records the
+// button's widgets as the template draws them on first use.
+void ResearchGreyLook(const Engine::Ref<Widgets::Button>& button, bool grey) {
+  if (!button) return;
+  auto scaler = button->sceneObject()->GetComponent<XUIGrayScaler>();
+  if (!scaler) {
+    scaler = button->sceneObject()->AddComponent<XUIGrayScaler>();
+    scaler->colliderActivate = true;
+    scaler->MakeList();
+  }
+  scaler->SetGrayScale(grey);
 }
 
 }  // namespace
@@ -528,10 +542,7 @@ void Self::Refresh() {
   X::SetText(LabelResearchTime, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
   // The grey look tells the player it will not go; the taps still reach the checks.
   const bool grey = !_researchTarget->IsResearchable() || IsBusy();
-  for (const auto& button : {ButtonResearch, ButtonImmediate}) {
-    if (!button) continue;
-    if (auto sprite = button->sceneObject()->GetComponent<Widgets::Sprite>()) sprite->alpha(grey ? 0.5f : 1.f);
-  }
+  for (const auto& button : {ButtonResearch, ButtonImmediate}) ResearchGreyLook(button, grey);
   if (GridCondition) GridCondition->Reposition();
   if (ScrollView) ScrollView->ResetPosition();
 }

@@ -160,10 +160,10 @@ void Gold::Update() {
 
 void Gold::OnClickAD() {
   auto self = Engine::Ref<Gold>(this);
-  WatchAd([self](int32_t result) {
-    if (!self) return;
+  const auto offer = Vantel::Framework::UI::Opening::Of(*this);
+  WatchAd([self, offer](int32_t result) {
     if (result == 0) {
-      self->FinishByAd();
+      FinishByAd(self, offer);
       return;
     }
     if (result != 1 && result != 2) return;
@@ -173,18 +173,18 @@ void Gold::OnClickAD() {
     // Without that popup there was no wait, so nothing is finished.
     auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupAdEnd>(true, false);
     if (!popup) return;
-    popup->SetContent([self] {
-      if (self) self->FinishByAd();
-    });
+    popup->SetContent([self, offer] { FinishByAd(self, offer); });
   });
 }
 
-void Gold::FinishByAd() {
+void Gold::FinishByAd(const Engine::Ref<Gold>& self, const Vantel::Framework::UI::Opening& offer) {
+  // The advertisement was watched: the production is finished whatever became
+  // of the offer meanwhile.
   auto task = std::dynamic_pointer_cast<Data::Target::manufactureTask>(
       Data::Manager::Task::GetMain(Data::EModuleType::manufacture, Data::ETaskType::manufacture));
   if (task) Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureComplete>(task->TaskId(), 0, true));
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CommonAdGet>());
-  Close();
+  if (self && offer.IsCurrent()) self->Close();
 }
 
 void Gold::VisitReferences(Engine::ReferenceVisitor& v) {

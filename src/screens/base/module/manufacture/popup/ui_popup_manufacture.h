@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ui/ui_opening.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -60,7 +61,11 @@ class UiPopupManufactureUseGold : public Zov::Scene::Ui::PopupContent {
   void Update() override;
 
  private:
-  void FinishByAd();
+  // Finishes the running production by the advertisement watched for
+  // `offer`; only that opening of the offer closes (the answer may come after
+  // it went by itself and the offer was opened again).
+  static void FinishByAd(const Engine::Ref<UiPopupManufactureUseGold>& self,
+                         const Vantel::Framework::UI::Opening& offer);
   int64_t _start = 0;
   int64_t _end = 0;
 };

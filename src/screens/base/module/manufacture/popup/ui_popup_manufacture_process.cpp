@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
@@ -347,8 +348,10 @@ void ProcessFragment::Confirm() {
             std::function<void(Net::Web::Protocol::ManufactureDissolve&)>(
                 [name, value](Net::Web::Protocol::ManufactureDissolve& call) {
                   // A refused break-down gave nothing: only the slider goes.
+                  // The count is the player's holding: its yield is counted in 64 bits.
                   if (call.IsSuccess())
-                    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value * kPartsPerBreakDown));
+                    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name,
+                                                                Zov::Number::Multiply(value, kPartsPerBreakDown)));
                   Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>();
                 }));
       });
