@@ -65,6 +65,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
@@ -443,7 +444,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const
   SetContent(spriteName, text, isNew, std::move(onClick), soundKey);
   _cancelableUpdate = std::make_shared<Rx::CompositeDisposable>();
   const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-  _buttonTimer = Vantel::Utility::Timer::Create(Vantel::Utility::Timer::SecondsToTick(end) - now, 0, false);
+  _buttonTimer = Vantel::Utility::Timer::Create(Zov::Number::Subtract(Vantel::Utility::Timer::SecondsToTick(end), now), 0, false);
   _buttonTimer->Start();
   Engine::Ref<UiLobbyModuleCommandButton> self(this);
   auto show = [self, text](const Vantel::Utility::ITimerPtr& timer) {
@@ -781,15 +782,10 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                            case 2:
                              Zov::UI::ShowToastMessage(ToLocalize(106636));
                              return;
-                           case 3: {
-                             // The list reopens ten minutes after its reset.
-                             const int64_t remain = call.Receive->trade_list_reset_time + 600 -
-                                                    Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
-                             Zov::UI::ShowToastMessage(Zov::Text::Format(
-                                 ToLocalize(106713),
-                                 Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, remain)))));
+                           case 3:
+                             Zov::Scene::Ui::Content::OccupationPlanet::ToastTradeListWait(
+                                 call.Receive->trade_list_reset_time);
                              return;
-                           }
                            default:
                              return;
                          }

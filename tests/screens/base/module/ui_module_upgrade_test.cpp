@@ -474,6 +474,9 @@ TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
   // Level 3 brings no more influence: no icons.
   done(3);
   EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
+  // A level at the bottom of its range (a bad record) has no level before it: no icons.
+  done(INT32_MIN);
+  EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
 }
 
 TEST_F(ModuleUpgradeTest, ThePageZoomsTheCameraOntoItsModuleAndClosingItBlendsBack) {
