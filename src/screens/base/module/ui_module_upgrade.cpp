@@ -153,12 +153,14 @@ void ModuleUpgradeSelf::ModuleData(const std::shared_ptr<Data::Target::ModuleDat
   if (!value) return;
   const int32_t level = value->Level();
   _moduleTableItem = value->GetModuleTableItem(level);
-  _moduleNextLevelTableItem = value->GetModuleTableItem(level + 1);
+  // A level at the top of its range (a bad record) has none after it.
+  const bool hasNext = level < INT32_MAX;
+  _moduleNextLevelTableItem = hasNext ? value->GetModuleTableItem(level + 1) : nullptr;
   if (_isBuildMine) {
     if (!_moduleTableItem) {
       _moduleTableItem = Data::Target::MineData::GetMineTableItem(value->ModuleType(), _mineResourceType, level);
     }
-    if (!_moduleNextLevelTableItem) {
+    if (!_moduleNextLevelTableItem && hasNext) {
       _moduleNextLevelTableItem =
           Data::Target::MineData::GetMineTableItem(value->ModuleType(), _mineResourceType, level + 1);
     }

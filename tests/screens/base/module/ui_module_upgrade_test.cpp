@@ -440,14 +440,21 @@ TEST_F(ModuleUpgradeTest, TheQueuesBesideThePageSpeedUpOrFinishTheirUpgrade) {
   }
 }
 
+// The table's last level, and a level at the top of its range (a bad record)
+// with no level after it.
 TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
-  Radar(3);
-  auto page = OpenOnRadar();
-  ASSERT_TRUE(page);
-  EXPECT_TRUE(page->labelMaxLevel->sceneObject()->activeSelf());
-  EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
-  EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
-  EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+  for (const int32_t level : {3, INT32_MAX}) {
+    SCOPED_TRACE(level);
+    Radar(level);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->labelMaxLevel->sceneObject()->activeSelf());
+    EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
+    EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
+    EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+    page->Close();
+    StepFrames(25);
+  }
 }
 
 TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
