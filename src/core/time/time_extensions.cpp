@@ -1,5 +1,6 @@
 #include "core/time/time_extensions.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/number/number.h"
@@ -25,6 +26,15 @@ double RemainSecondsOfTicks(int64_t endTicks) {
 double EndToRemainSeconds(int64_t endSeconds) { return RemainSecondsOfTicks(Timer::SecondsToTick(endSeconds)); }
 
 double EndToRemainSeconds(double endSeconds) { return RemainSecondsOfTicks(SecondsToTick(endSeconds)); }
+
+int64_t WholeSecondsLeft(int64_t endSeconds) {
+  const int64_t now = Zov::Number::FloorToInt64(Timer::SynchronizedSecond());
+  return std::max<int64_t>(0, Zov::Number::Subtract(endSeconds, now));
+}
+
+Engine::TimeSpan SpanOfWholeSeconds(int64_t seconds) {
+  return Engine::TimeSpan(Engine::TimeSpan::SaturatedTicksOfSeconds(seconds));
+}
 
 int64_t SecondsToTick(double seconds) {
   return Zov::Number::Multiply(Zov::Number::RoundToInt64(seconds * 1000.0), Engine::TimeSpan::TicksPerMillisecond);

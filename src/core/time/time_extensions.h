@@ -5,6 +5,7 @@
 
 namespace Engine {
 class DateTime;
+class TimeSpan;
 }
 
 namespace Zov::Utility::Time::Extensions {
@@ -15,6 +16,14 @@ double EndToRemainSeconds(int64_t endSeconds);
 // The same, the end rounded to the nearest millisecond.
 double EndToRemainSeconds(double endSeconds);
 inline double EndToRemainSeconds(int32_t endSeconds) { return EndToRemainSeconds(int64_t{endSeconds}); }
+// Whole seconds from the synchronised now (its whole second, rounded down) to
+// the epoch second `endSeconds`, never below zero. An end from the server at
+// either end of the 64-bit range is no time left or a very long one, never an
+// overflow.
+int64_t WholeSecondsLeft(int64_t endSeconds);
+// A span of whole seconds held at the ends of the tick range, for a count of
+// seconds from outside (TimeSpan::FromSecondsWhole leaves that to its caller).
+Engine::TimeSpan SpanOfWholeSeconds(int64_t seconds);
 
 // Ticks, the seconds rounded to the nearest whole millisecond.
 int64_t SecondsToTick(double seconds);

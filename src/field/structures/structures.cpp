@@ -1228,7 +1228,6 @@ constexpr int32_t kPlanetTextGradeFull = 106104;
 constexpr int32_t kPlanetTextCapacityFull = 103922;
 constexpr int32_t kPlanetTextTradeClosed = 106635;
 constexpr int32_t kPlanetTextTradeBusy = 106636;
-constexpr int32_t kPlanetTextTradeWait = 106713;
 constexpr int32_t kPlanetTextTradeDone = 106733;
 constexpr int32_t kPlanetTextTradeLocked = 106703;
 constexpr int32_t kPlanetTextTradeNoSlot = 106704;
@@ -1240,17 +1239,6 @@ constexpr int32_t kPlanetGuildSkillCapacity = 1008;
 
 const Zov::Table::planet_etcTableItem* StructuresPlanetRow(const std::string& key) {
   return Zov::Table::Manager::planet_etc.GetItem(key);
-}
-
-// The trade list opens again ten minutes after its reset.
-void StructuresToastTradeWait(int64_t resetTime) {
-  // The reset time is the server's: the sum is held at the ends of the range
-  // and the wait to what a time span holds.
-  const int64_t remain = Zov::Number::Add(
-      Zov::Number::Add(resetTime, 600), -Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()));
-  const int64_t shown = std::clamp<int64_t>(remain, 0, INT64_MAX / Engine::TimeSpan::TicksPerSecond);
-  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kPlanetTextTradeWait),
-                                              Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(shown))));
 }
 
 // The first offer of an open trade, checked against what the player may
@@ -1603,7 +1591,7 @@ void OccupationPlanet::OnClickTrade() {
             Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeBusy));
             return;
           case 3:
-            StructuresToastTradeWait(call.Receive->trade_list_reset_time);
+            Zov::Scene::Ui::Content::OccupationPlanet::ToastTradeListWait(call.Receive->trade_list_reset_time);
             return;
           case 4:
             Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeDone));
@@ -1631,7 +1619,7 @@ void OccupationPlanet::OnClickTradeList() {
             Zov::UI::ShowToastMessage(ToLocalize(kPlanetTextTradeBusy));
             return;
           case 3:
-            StructuresToastTradeWait(call.Receive->trade_list_reset_time);
+            Zov::Scene::Ui::Content::OccupationPlanet::ToastTradeListWait(call.Receive->trade_list_reset_time);
             return;
           default:
             return;

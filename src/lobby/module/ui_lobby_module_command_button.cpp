@@ -66,6 +66,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
+#include "ui/content/occupation_planet/ui_occupation_planet_trade_list.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
@@ -444,9 +445,7 @@ void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const
   SetContent(spriteName, text, isNew, std::move(onClick), soundKey);
   _cancelableUpdate = std::make_shared<Rx::CompositeDisposable>();
   const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
-  // The end comes from the server: the span is held at the ends of the range.
-  _buttonTimer = Vantel::Utility::Timer::Create(
-      Zov::Number::Subtract(Vantel::Utility::Timer::SecondsToTick(end), now), 0, false);
+  _buttonTimer = Vantel::Utility::Timer::Create(Zov::Number::Subtract(Vantel::Utility::Timer::SecondsToTick(end), now), 0, false);
   _buttonTimer->Start();
   Engine::Ref<UiLobbyModuleCommandButton> self(this);
   auto show = [self, text](const Vantel::Utility::ITimerPtr& timer) {
@@ -784,19 +783,10 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
                            case 2:
                              Zov::UI::ShowToastMessage(ToLocalize(106636));
                              return;
-                           case 3: {
-                             // The list reopens ten minutes after its reset. The
-                             // server's time is held to what a time span can show.
-                             const int64_t remain = Zov::Number::Subtract(
-                                 Zov::Number::Add(call.Receive->trade_list_reset_time, 600),
-                                 Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()));
-                             constexpr int64_t kLongest =
-                                 std::numeric_limits<int64_t>::max() / Engine::TimeSpan::TicksPerSecond;
-                             Zov::UI::ShowToastMessage(Zov::Text::Format(
-                                 ToLocalize(106713),
-                                 Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::clamp<int64_t>(remain, 0, kLongest)))));
+                           case 3:
+                             Zov::Scene::Ui::Content::OccupationPlanet::ToastTradeListWait(
+                                 call.Receive->trade_list_reset_time);
                              return;
-                           }
                            default:
                              return;
                          }

@@ -283,6 +283,15 @@ TEST_F(ActionPointTest, AnOldRecordSettlesAtOnceUpToTheMaximumAndAFullStockStays
   EXPECT_EQ(Wait(), -1.0);
 }
 
+// A last charge at the bottom of its range (a bad record) is the oldest
+// there is: the points settle at the maximum rather than overflow the wait.
+TEST_F(ActionPointTest, ALastChargeAtTheBottomOfItsRangeSettlesAtTheMaximum) {
+  Manager::UpdateSourceData({Points(40, INT64_MIN, 0.0)});
+  Manager::UpdateSourceData({std::make_shared<P::ActionPointCharge>()});
+  EXPECT_EQ(Point(), 100);
+  EXPECT_EQ(Wait(), -1.0);
+}
+
 // Without a recharge time the points never charge: no timer runs and a
 // settlement, however late, leaves the count as it was (it once added an
 // endless gain and overflowed).

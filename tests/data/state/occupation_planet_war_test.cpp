@@ -105,6 +105,7 @@ TEST_F(OccupationPlanetWarTest, TheRefreshFallsAtTheEstimateOrTheNextDayWhicheve
       {"store already affordable", "10", "50", 200, 2, 1001},
       {"no points per step", "0", "50", 100, 2, 1001},
       {"no defence", "10", "50", 100, 0, 1001},
+      {"store points at the bottom of their range: beyond any estimate", "10", "50", INT64_MIN, 2, 1001},
   };
   for (const auto& c : cases) {
     Config(c.get, c.need);

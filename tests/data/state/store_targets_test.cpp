@@ -323,6 +323,20 @@ TEST_F(StoreTargetsTest, ADiscountInItsLastSecondStillEnds) {
   EXPECT_EQ(inventory->GetProduct(11)->Price, 100);
 }
 
+// A discount ending at the top of its range (a bad record) runs on: its end
+// is watched without overflowing the second after it.
+TEST_F(StoreTargetsTest, ADiscountEndingAtTheEndOfItsRangeRunsOn) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1}])", false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500,"CASH":30}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}},
+      std::vector<P::DiscountInfo>{Discount("500", kNow - 10, INT64_MAX, {{500, 20}})})});
+  const auto buff = Manager::Store::Buff();
+  EXPECT_EQ(buff->GetProduct(500)->Price, 20);
+  RunFor(2.0);
+  EXPECT_EQ(buff->GetProduct(500)->Price, 20);
+}
+
 // Item ids in a discount list are read strictly: blanks around an id are
 // allowed, an id with anything else attached names no item at all.
 TEST_F(StoreTargetsTest, DiscountItemIdsAreReadAsWholeNumbersOnly) {

@@ -178,6 +178,28 @@ TEST_F(AttendanceBookTest, EachListShowsOneTabPerBookAndMakesOnlyTheMissingOnes)
   }
 }
 
+// A bought book's end at either end of its range (a bad record) shows no time
+// left or a very long one, and its countdown runs on.
+TEST_F(AttendanceBookTest, ABoughtBooksEndAtTheEndsOfItsRangeShowsNoTimeOrALongOne) {
+  const struct {
+    int64_t end;
+    const char* left;
+  } cases[] = {{INT64_MIN, "00:00:00"}, {INT64_MAX, "10675199d 02:48:05"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    std::string book = Book(1, 1, {2, 0});
+    const std::string end = R"("END_TIME":)" + std::to_string(kNow + 3661);
+    book.replace(book.find(end), end.size(), R"("END_TIME":)" + std::to_string(c.end));
+    auto page = OpenPage(book);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->labelTitle->text(), Zov::Text::Format(ToLocalize(101562), c.left));
+    RunFor(1.5);
+    EXPECT_EQ(page->labelTitle->text(), Zov::Text::Format(ToLocalize(101562), c.left));
+    page->Close();
+    StepFrames(25);
+  }
+}
+
 TEST_F(AttendanceBookTest, OneBookShowsNoTabsAndAReadyDayHidesTheBuyBar) {
   auto page = OpenPage(Book(5, 0, {1, 0}));
   ASSERT_TRUE(page);

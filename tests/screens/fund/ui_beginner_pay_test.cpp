@@ -207,6 +207,33 @@ TEST_F(BeginnerPayTest, EachRewardOpensTheInformationOfItsItemAndCount) {
   Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
 }
 
+// An offer's end at either end of its range (a bad record) counts down as no
+// time left or a very long one, and the page keeps running.
+TEST_F(BeginnerPayTest, AnEndAtTheEndsOfItsRangeShowsNoTimeOrALongOne) {
+  const struct {
+    int64_t end;
+    bool timerShown;
+    const char* text;
+  } cases[] = {
+      {INT64_MIN, false, "Ends in 0d 00:00:00"},
+      {INT64_MAX, true, "Ends in 10675199d 02:48:05"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    answers[kList] = Offer(0, 2, 100, c.end);
+    auto page = Zov::UI_::OpenContent<B::UiBeginnerPay>(std::string("Beginner"));
+    ASSERT_TRUE(page);
+    page->SetContent(200004, false);
+    Settle();
+    EXPECT_EQ(Shown(page->widgetTimer), c.timerShown);
+    EXPECT_EQ(page->labelTime->text(), c.text);
+    RunFor(1.5);
+    EXPECT_EQ(page->labelTime->text(), c.text);
+    page->Close();
+    StepFrames(25);
+  }
+}
+
 TEST_F(BeginnerPayTest, AnAnswerWithoutAnOfferLeavesThePageHidden) {
   answers[kList] = R"({"status":0,"fund_list":[]})";
   auto page = Zov::UI_::OpenContent<B::UiBeginnerPay>(std::string("Beginner"));

@@ -130,6 +130,26 @@ TEST(RecordPayGauge, TiersAtTheEndsOfTheirRangeAreMeasuredWithoutWrapping) {
   EXPECT_NEAR(R::RecordPayGaugeValue(tiers, 2147483646, 100), 200.f, 0.01f);
 }
 
+// An event's end at either end of its range (a bad record) shows no time left
+// or a very long one, and the countdown runs on.
+TEST_F(RecordPayTest, AnEndAtTheEndsOfItsRangeShowsNoTimeOrALongOne) {
+  const struct {
+    int64_t end;
+    const char* left;
+  } cases[] = {{INT64_MIN, "00:00:00"}, {INT64_MAX, "10675199d 02:48:05"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    answers[kList] = Product(2000, {{1, 1000, 2, 1}}, c.end);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->uiframeTop->labelLeftTime->text(), c.left);
+    RunFor(1.5);
+    EXPECT_EQ(page->uiframeTop->labelLeftTime->text(), c.left);
+    page->Close();
+    StepFrames(25);
+  }
+}
+
 TEST_F(RecordPayTest, ReadyTiersAreListedFirstWhileTheBoxesKeepServerOrder) {
   answers[kList] = Product(2500, {{1, 1000, 2, 1}, {2, 2000, 0, 8}, {3, 3000, 1, 3}, {4, 4000, 0, 2}});
   auto page = OpenPage();

@@ -4,6 +4,7 @@
 // the turn chart highlighting the pair shown; and the chart's own drawing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +71,9 @@ class MailContentWarTest : public MailTest::MailFixture {
     MailFixture::TearDown();
   }
   // The read answer of the sample defence report with its battle record.
-  Ref<Page> OpenReport(bool withoutLoot = false) {
+  Ref<Page> OpenReport(bool withoutLoot = false, const std::function<void(std::string&)>& edit = {}) {
     std::string body = Asset("assets/devserver/web/api/user/account/message/read_message/mail-battle-2.json");
+    if (edit) edit(body);
     if (withoutLoot) {
       // The server leaves the block out of a report where nothing changed hands.
       const size_t from = body.find("\"looting\"");
@@ -120,6 +122,25 @@ TEST_F(MailContentWarTest, TheReadersSideIsOnTheLeftAndTheRallyOnTheRightTeamFir
   ASSERT_EQ(lines.size(), 2u);
   for (const auto& line : lines) EXPECT_FLOAT_EQ(line->Alpha(), 1.0f) << line->TeamId();
   EXPECT_EQ(chart->EndItems().size(), 2u);
+}
+
+// Turn times at the ends of their range (a bad record) still draw the chart:
+// its time axis spans them without overflowing.
+TEST_F(MailContentWarTest, TurnTimesAtTheEndsOfTheirRangeStillDrawTheChart) {
+  auto page = OpenReport(false, [](std::string& body) {
+    const auto set = [&body](const std::string& from, const std::string& to) {
+      const size_t at = body.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      body.replace(at, from.size(), to);
+    };
+    set(R"("turn_time": 1767085400)", R"("turn_time": -9223372036854775808)");
+    set(R"("turn_time": 1767085520)", R"("turn_time": 9223372036854775807)");
+  });
+  ASSERT_TRUE(page);
+  auto chart = page->BattleTurnInformationFrame();
+  EXPECT_EQ(chart->graph->Lines().size(), 2u);
+  EXPECT_EQ(chart->graph->column->Labels().size(), 2u);
+  StepFrames(3);
 }
 
 TEST_F(MailContentWarTest, AReportWithoutLootHidesTheLootFrameAndFillsTheRest) {

@@ -249,7 +249,10 @@ TEST_F(ResourceStoreTest, TheStorageModuleProtectsUpToItsSafeAmount) {
     int64_t normal;
     const char* shownProtected;
     const char* shownUnprotected;
-  } cases[] = {{50'000, "20,000\n/20,000", "30,000"}, {10'000, "10,000\n/20,000", "0"}};
+  } cases[] = {{50'000, "20,000\n/20,000", "30,000"},
+               {10'000, "10,000\n/20,000", "0"},
+               // An amount at the bottom of its range (a bad record) leaves nothing unprotected.
+               {INT64_MIN, "-9,223,372,036,854,775,808\n/20,000", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.normal);
     auto resources = std::make_shared<Zov::Data::Source::Packet::Resource>();

@@ -182,6 +182,9 @@ TEST_F(UiExtensionLabelTest, ACountdownLabelShowsEverySecondAsItsSpanReads) {
   // the end of its range) show that span.
   Ext::SetDHMSFromSeconds(label, 1e300);
   EXPECT_EQ(label->text(), Ext::ToDHMS(Engine::TimeSpan(std::numeric_limits<int64_t>::max())));
+  // No time is left until a moment that far before now.
+  Ext::SetLeftDHMSFromSeconds(label, -1e300);
+  EXPECT_EQ(label->text(), "00:00:00");
   // A date's own day of the month stands as the day count.
   Ext::SetDHMS(label, Engine::DateTime(2026, 3, 7, 4, 5, 6));
   EXPECT_EQ(label->text(), "7d 04:05:06");

@@ -1,5 +1,6 @@
 #include "core/util/scene/extension.h"
 
+#include "core/number/number.h"
 #include "core/time/timer.h"
 
 namespace Zov::Extension {
@@ -14,8 +15,10 @@ Engine::TimeSpan LeftTime(const Engine::DateTime& time) { return time - Timer::N
 
 double LeftSeconds(const Engine::DateTime& time) { return LeftTime(time).TotalSeconds(); }
 
+// The moment is a count of ticks from outside (seconds a caller was given):
+// held at the ends of the range, where a date's ticks never reach.
 Engine::TimeSpan LeftTime(Engine::TimeSpan moment) {
-  return Engine::TimeSpan(moment.Ticks() - Timer::Now().Ticks());
+  return Engine::TimeSpan(Zov::Number::Subtract(moment.Ticks(), Timer::Now().Ticks()));
 }
 
 void Reset(const Engine::Ref<Engine::Transform>& transform) {

@@ -570,7 +570,7 @@ bool CommanderActionPoint::UpdateBy(const std::shared_ptr<P::ActionPointCharge>&
   // Without a recharge time the rate is endless, which means no charging.
   if (CurrentPoint < MaxPoint() && std::isfinite(_rate)) {
     const double elapsed =
-        static_cast<double>(now - _lastChargeTime) / static_cast<double>(Engine::TimeSpan::TicksPerSecond);
+        static_cast<double>(Zov::Number::Subtract(now, _lastChargeTime)) / static_cast<double>(Engine::TimeSpan::TicksPerSecond);
     _remainder += elapsed * static_cast<double>(_rate);
     const double whole = std::floor(_remainder);
     const double room = static_cast<double>(MaxPoint() - CurrentPoint);

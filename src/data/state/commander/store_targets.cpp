@@ -145,7 +145,7 @@ void DiscountTimers::Restart(const std::vector<P::DiscountInfo>& discounts,
     // is watched by a timer of its own that ends there.
     if (now < discount.start_time) watch(now, discount.start_time, discount.start_time);
     // The end counts inclusively, so the discount is over one second later.
-    watch(std::min(now, discount.start_time), discount.end_time, discount.end_time + 1);
+    watch(std::min(now, discount.start_time), discount.end_time, Zov::Number::Add(discount.end_time, 1));
   }
 }
 

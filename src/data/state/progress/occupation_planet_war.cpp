@@ -115,7 +115,7 @@ void EventStructureForOccupationPlanetWarData::RefreshEventDataTimer() {
   if (minimum && *minimum > StorePoint && IsOnStoreAlarm && DefensePPS > 0 && IsIng(kWarEventCode)) {
     const float get = Zov::Table::Manager::event_config.GetFloat("PLANET_SHOP_P_GET");
     const float need = Zov::Table::Manager::event_config.GetFloat("PLANET_SHOP_P_GET_NEED");
-    const float seconds = (static_cast<float>(*minimum - StorePoint) / get * need) / DefensePPS;
+    const float seconds = (static_cast<float>(Zov::Number::Subtract(*minimum, StorePoint)) / get * need) / DefensePPS;
     // With no points per step (or a result beyond any date) there is no
     // estimate: the next day stays the deadline.
     if (get != 0 && std::isfinite(seconds) && seconds >= 0 && seconds < static_cast<float>(2 * kSecondsPerDay)) {

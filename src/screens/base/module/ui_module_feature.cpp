@@ -4,6 +4,7 @@
 #include "screens/base/module/ui_module_feature.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/number/number.h"
@@ -178,7 +179,8 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
   if (!moduleData) return;
   const int32_t level = moduleData->Level();
   auto* cur = moduleData->GetModuleTableItem(level);
-  auto* next = moduleData->GetModuleTableItem(level + 1);
+  // A level at the top of its range (a bad record) has none after it.
+  auto* next = level < INT32_MAX ? moduleData->GetModuleTableItem(level + 1) : nullptr;
   if (!next) {
     ShowText(ToLocalize(kTextMaxLevel));
     return;
@@ -352,8 +354,10 @@ void UiModuleFeature::SetMineContent(const std::shared_ptr<Data::Target::ModuleD
   if (!base) base = TTable::Manager::module_base.GetItem(type, resource);
   const TTable::IModuleMine* cur = mine ? mine->MineTableItem() : nullptr;
   if (!cur) cur = Data::Target::MineData::GetMineTableItem(type, resource, level);
-  const TTable::IModuleMine* next = dynamic_cast<const TTable::IModuleMine*>(moduleData->GetModuleTableItem(level + 1));
-  if (!next) next = Data::Target::MineData::GetMineTableItem(type, resource, level + 1);
+  const bool hasNext = level < INT32_MAX;
+  const TTable::IModuleMine* next =
+      hasNext ? dynamic_cast<const TTable::IModuleMine*>(moduleData->GetModuleTableItem(level + 1)) : nullptr;
+  if (!next && hasNext) next = Data::Target::MineData::GetMineTableItem(type, resource, level + 1);
   const float curProduction = cur ? cur->PRODUCTION_() : 0.f;
   const float nextProduction = next ? next->PRODUCTION_() : 0.f;
   if (nextProduction + curProduction > 0) {

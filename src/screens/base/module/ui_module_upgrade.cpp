@@ -2,6 +2,8 @@
 // the contents and buttons, the ordered checks of a click and the request.
 #include "screens/base/module/ui_module_upgrade.h"
 
+#include <cstdint>
+
 #include "core/data/module_type.h"
 #include "core/time/itimer.h"
 #include "core/time/task_timer.h"
@@ -151,12 +153,14 @@ void ModuleUpgradeSelf::ModuleData(const std::shared_ptr<Data::Target::ModuleDat
   if (!value) return;
   const int32_t level = value->Level();
   _moduleTableItem = value->GetModuleTableItem(level);
-  _moduleNextLevelTableItem = value->GetModuleTableItem(level + 1);
+  // A level at the top of its range (a bad record) has none after it.
+  const bool hasNext = level < INT32_MAX;
+  _moduleNextLevelTableItem = hasNext ? value->GetModuleTableItem(level + 1) : nullptr;
   if (_isBuildMine) {
     if (!_moduleTableItem) {
       _moduleTableItem = Data::Target::MineData::GetMineTableItem(value->ModuleType(), _mineResourceType, level);
     }
-    if (!_moduleNextLevelTableItem) {
+    if (!_moduleNextLevelTableItem && hasNext) {
       _moduleNextLevelTableItem =
           Data::Target::MineData::GetMineTableItem(value->ModuleType(), _mineResourceType, level + 1);
     }
@@ -543,8 +547,9 @@ void ModuleUpgradeSelf::OnUpgradeCompleted(const std::string& moduleId, int32_t 
   auto module = ::Zov::Scene::Lobby::Module::Manager::GetModule(_moduleData);
   if (!module) return;
   const auto* now = _moduleData->GetModuleTableItem(level);
-  const auto* before = _moduleData->GetModuleTableItem(level - 1);
-  if ((now ? now->INF_() : 0) - (before ? before->INF_() : 0) < 1) return;
+  // A level at the bottom of its range (a bad record) has none before it.
+  const auto* before = level > INT32_MIN ? _moduleData->GetModuleTableItem(level - 1) : nullptr;
+  if (int64_t{now ? now->INF_() : 0} - (before ? before->INF_() : 0) < 1) return;
   auto pivot = module->HudPivot();
   const Engine::Vector3 start = pivot ? pivot->position() : module->transform()->position();
   auto camera = UI_::Root() ? UI_::Root()->UiCamera : Engine::Ref<Engine::Camera>();

@@ -363,7 +363,7 @@ Engine::Ref<DetailInfoPopup> DetailInfoPopup::SetOccupationPlanetTradeInfo(
   if (_cancelableTimerDispose) _cancelableTimerDispose->Clear();
   _cancelableTimerDispose = std::make_shared<Rx::CompositeDisposable>();
   Engine::Ref<DetailInfoPopup> self(this);
-  const double term = static_cast<double>(endTime - startTime);
+  const double term = static_cast<double>(Zov::Number::Subtract(endTime, startTime));
   auto show = [self, term](const Vantel::Utility::ITimerPtr& timer) {
     if (!self || !timer) return;
     const double remain = std::max(0.0, timer->RemainSeconds());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/number/number.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -391,9 +392,9 @@ void BookPage::SetAttendanceBookPage(int32_t productId) {
       const int64_t end = book.END_TIME;
       auto show = [self, end] {
         if (!self) return;
-        const int64_t left = std::max<int64_t>(0, end - BookNow());
+        const int64_t left = Zov::Utility::Time::Extensions::WholeSecondsLeft(end);
         X::SetText(self->labelTitle,
-                   Zov::Text::Format(ToLocalize(101562), X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left))));
+                   Zov::Text::Format(ToLocalize(101562), X::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left))));
       };
       if (_timer) {
         _countdown = _timer->ObservableOnEverySecond().Subscribe([show](const Vantel::Utility::ITimerPtr&) { show(); });

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/number/number.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -216,8 +217,8 @@ void BeginnerPage::StopCountdown() {
 }
 
 void BeginnerPage::ShowRemaining() {
-  const int64_t left = std::max<int64_t>(0, _beginnerPay.END_TIME - BeginnerNow());
-  const std::string form = Zov::Utility::String::Format::ToDHMSFormat(Engine::TimeSpan::FromSecondsWhole(left));
+  const int64_t left = Zov::Utility::Time::Extensions::WholeSecondsLeft(_beginnerPay.END_TIME);
+  const std::string form = Zov::Utility::String::Format::ToDHMSFormat(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left));
   X::SetText(labelTime, Zov::Text::Format(ToLocalize(kTextLeftTime), form));
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/number/number.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/text/string_format.h"
@@ -123,8 +123,6 @@ template <class C>
 void RecordShow(const Engine::Ref<C>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
-
-int64_t RecordNow() { return Zov::Number::FloorToInt64(Vantel::Utility::Timer::SynchronizedSecond()); }
 
 // Pops a free object or makes one from the template, under `parent` with a
 // default local transform, handed out as made and shown, and kept in the
@@ -439,8 +437,8 @@ void RecordTop::Set(int32_t eventId, const RecordPayProduct* product) {
     Engine::Ref<RecordTop> self(this);
     auto show = [self, end] {
       if (!self) return;
-      const int64_t left = std::max<int64_t>(0, end - RecordNow());
-      X::SetText(self->labelLeftTime, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left)));
+      const int64_t left = Zov::Utility::Time::Extensions::WholeSecondsLeft(end);
+      X::SetText(self->labelLeftTime, X::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left)));
     };
     if (_timer) {
       _disposableUpdateTimer = _timer->ObservableOnEverySecond().Subscribe([show](const Vantel::Utility::ITimerPtr&) { show(); });

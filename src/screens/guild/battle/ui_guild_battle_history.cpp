@@ -1,9 +1,11 @@
 // The guild's battle record and its rows.
 #include "screens/guild/battle/ui_guild_battle_history.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/number/number.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "data/records/guild_war_records.h"
 #include "data/state/social/guild_targets.h"
@@ -85,8 +87,9 @@ HistoryRow::UiGuildBattleHistoryItem(const UiGuildBattleHistoryItem& other)
 void HistoryRow::Set(const P::GuildBattleHistory& record) {
   X::SetText(labelAttackerName, HistorySide(record.attacker_guild_short_name, record.attacker_name));
   X::SetText(labelDefenderName, HistorySide(record.defender_guild_short_name, record.defender_name));
-  const int64_t ago = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()) - record.battle_time;
-  X::SetText(labelTime, X::ToAgo(Engine::TimeSpan::FromSecondsWhole(ago > 0 ? ago : 0)));
+  const int64_t ago = std::max<int64_t>(
+      0, Zov::Number::Subtract(Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()), record.battle_time));
+  X::SetText(labelTime, X::ToAgo(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(ago)));
   auto guild = Zov::Data::Manager::Guild::GuildData();
   const bool ours = guild && record.attacker_guild_id == guild->guild_id;
   X::SetIconBase(spriteType, ours ? "icon_attack" : "icon_defence");

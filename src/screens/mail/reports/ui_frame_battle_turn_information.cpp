@@ -154,12 +154,15 @@ float UiFrameBattleTurnGraphAxis::Length() const {
 std::vector<int64_t> UiFrameBattleTurnGraphAxis::LabelValues(int64_t min, int64_t max, int32_t labelCount) {
   std::vector<int64_t> values;
   if (labelCount <= 0) return values;
-  const int64_t step =
-      labelCount > 1 ? Zov::Number::CeilToInt64(static_cast<double>(max - min) / (labelCount - 1)) : 0;
+  // The ends come from the server: the span is taken in doubles and each
+  // label held at the ends of the range.
+  const int64_t step = labelCount > 1 ? Zov::Number::CeilToInt64((static_cast<double>(max) - static_cast<double>(min)) /
+                                                                 (labelCount - 1))
+                                      : 0;
   for (int32_t i = 0; i < labelCount; ++i) {
     if (i == 0) values.push_back(min);
     else if (i == labelCount - 1) values.push_back(max);
-    else values.push_back(min + i * step);
+    else values.push_back(Zov::Number::Add(min, Zov::Number::Multiply(i, step)));
   }
   return values;
 }
@@ -188,7 +191,8 @@ void UiFrameBattleTurnGraphAxis::Release() {
 float UiFrameBattleTurnGraphAxis::GetRatio(int64_t value) const {
   // An axis without a span has no place to put a value: its origin.
   if (_max == _min) return 0;
-  return static_cast<float>(std::max<int64_t>(0, value - _min)) / static_cast<float>(_max - _min);
+  const double from = static_cast<double>(value) - static_cast<double>(_min);
+  return static_cast<float>(std::max(0.0, from) / (static_cast<double>(_max) - static_cast<double>(_min)));
 }
 
 std::vector<Engine::Ref<UiFrameBattleTurnGraphCellItem>> UiFrameBattleTurnGraphAxis::Labels() const {

@@ -411,7 +411,7 @@ void RsPage::RefreshHeader() {
       Zov::Data::Manager::Ability::Get(Ab::Key::storage_protect_p, Ab::Target::all));
   X::SetText(labelProtectedResourceValue, X::ToNumberWithComma(std::min(record->normal, capacity)) + "\n/" +
                                               X::ToNumberWithComma(capacity));
-  X::SetText(labelUnsafeResourceValue, X::ToNumberWithComma(std::max<int64_t>(0, record->normal - capacity)));
+  X::SetText(labelUnsafeResourceValue, X::ToNumberWithComma(std::max<int64_t>(0, Zov::Number::Subtract(record->normal, capacity))));
 }
 
 void RsPage::OpenTab() {

@@ -6,6 +6,7 @@
 
 #include "core/data/module_type.h"
 #include "core/number/number.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -328,13 +329,7 @@ void UiOccupationPlanetTradeList::OnTradeChecked(W::GetOccupationPlanetTradeList
     case 0: Zov::UI::ShowToastMessage(ToLocalize(106635)); return;
     case 1: break;
     case 2: Zov::UI::ShowToastMessage(ToLocalize(106636)); return;
-    case 3: {
-      const int64_t now = Zov::Number::TruncToInt64(Timer::SynchronizedSecond());
-      const int64_t wait = std::max<int64_t>(0, answer.trade_list_reset_time + 600 - now);
-      Zov::UI::ShowToastMessage(
-          Zov::Text::Format(ToLocalize(106713), Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(wait))));
-      return;
-    }
+    case 3: ToastTradeListWait(answer.trade_list_reset_time); return;
     case 4: Zov::UI::ShowToastMessage(ToLocalize(106733)); return;
     default: return;
   }
@@ -355,6 +350,11 @@ void UiOccupationPlanetTradeList::OnTradeChecked(W::GetOccupationPlanetTradeList
     Close();
     ZOV_CALL_SEAM(OccupationPlanetTradeSeamsOf().OpenTradeDispatch, deal);
   }
+}
+
+void ToastTradeListWait(int64_t resetTime) {
+  const int64_t wait = Zov::Utility::Time::Extensions::WholeSecondsLeft(Zov::Number::Add(resetTime, 600));
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(106713), Ext::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(wait))));
 }
 
 }  // namespace Zov::Scene::Ui::Content::OccupationPlanet

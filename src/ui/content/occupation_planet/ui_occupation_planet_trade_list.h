@@ -53,6 +53,11 @@ OccupationPlanetTradeSeams& OccupationPlanetTradeSeamsOf();
 // "icon_planet_grade_" and the grade in two digits.
 std::string PlanetGradeSprite(int32_t grade);
 
+// The toast of a trade list that opens again ten minutes after its reset
+// `resetTime` (epoch seconds, the server's): the wait left, none once it is
+// over, and a very long one for a reset at the far end of its range.
+void ToastTradeListWait(int64_t resetTime);
+
 class UiOccupationPlanetTradeListItem : public DevKit_::ScrollView_::IScrollViewItem {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.OccupationPlanet.UiOccupationPlanetTradeListItem";

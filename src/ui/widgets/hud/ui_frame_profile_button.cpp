@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 
@@ -248,7 +249,9 @@ void UiFrameProfileButton::OnModuleUpgradeComplete(const std::shared_ptr<T::OnRe
     const auto* row = module->GetModuleTableItem(level);
     return row ? int64_t{row->INF_()} : int64_t{0};
   };
-  if (inf(record->level) - inf(record->level - 1) < 1) return;
+  // A level at the bottom of its range (a bad record) has none before it.
+  const int64_t before = record->level > INT32_MIN ? inf(record->level - 1) : 0;
+  if (inf(record->level) - before < 1) return;
 
   auto root = UI_::Root();
   const Engine::Ref<Engine::Camera> camera = root ? root->UiCamera : Engine::Ref<Engine::Camera>();

@@ -324,28 +324,31 @@ namespace {
 TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
   struct Case {
     int32_t state;
-    std::string toast;  // empty: no toast; "*": a toast, whatever it says
+    std::string toast;  // empty: no toast
     int32_t status = 0;
-    int64_t resetTime = kLobbyRingNow + 100;
+    int64_t reset = kLobbyRingNow + 100;
+  };
+  const auto wait = [](const std::string& left) {
+    return Zov::Text::Format(Zov::Extension::ToLocalize(106713), left);
   };
   const Case cases[] = {
       {0, Zov::Extension::ToLocalize(106711)},
       {2, Zov::Extension::ToLocalize(106636)},
-      {3, Zov::Text::Format(Zov::Extension::ToLocalize(106713),
-                            Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(700)))},
+      {3, wait(Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(700)))},
       {9, ""},
       // A refusal is no state: neither "closed" nor any other.
       {0, "", 4},
       {3, "", 4},
-      // A reset time past any clock still says how long, and nothing breaks.
-      {3, "*", 0, std::numeric_limits<int64_t>::max()},
+      // A reset at either end of its range: no wait, or a very long one.
+      {3, wait("00:00:00"), 0, INT64_MIN},
+      {3, wait("10675199d 02:48:05"), 0, INT64_MAX},
   };
   shown = {BT::Info, BT::PlanetResourceTrade};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "state " << c.state << " status " << c.status);
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " status " << c.status << " reset " << c.reset);
     // The list resets in 100 s and reopens 600 s after that.
     answers["/api/planet/trade_list"] = R"({"status":)" + std::to_string(c.status) + R"(,"trade_avail_state":)" + std::to_string(c.state) +
-                                        R"(,"trade_list_reset_time":)" + std::to_string(c.resetTime) + "}";
+                                        R"(,"trade_list_reset_time":)" + std::to_string(c.reset) + "}";
     ui->toasts.clear();
     TakeCalls();
     ring = OpenRing();
@@ -353,10 +356,6 @@ TEST_F(UiLobbyModuleCommandTest, ThePlanetTradeButtonFollowsTheTradeState) {
     Tap(BT::PlanetResourceTrade);
     Settle();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/trade_list"});
-    if (c.toast == "*") {
-      EXPECT_EQ(ui->toasts.size(), 1u);
-      continue;
-    }
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
   }
 }
@@ -738,6 +737,28 @@ TEST_F(UiLobbyModuleCommandTest, TheBoostAllButtonAsksAboutTheIdleUnboostedMines
   }
   Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
   Zov::Table::Manager::item_base.dicData.Clear();
+}
+
+// A mine's boost ending at the bottom of its range (a bad record) shows no
+// time left on its ring button.
+TEST_F(UiLobbyModuleCommandTest, ABoostEndAtTheBottomOfItsRangeShowsNoTimeLeft) {
+  auto record = std::make_shared<P::mine_module>();
+  record->module_id = "mine-buff";
+  record->module_type = "mine";
+  record->level = 1;
+  record->resource_type = "mineral";
+  record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+  record->buff_info->start_time = kLobbyRingNow - 10;
+  record->buff_info->end_time = INT64_MIN;
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  module->SetModuleData(Zov::Data::Manager::Module::Get(std::string("mine-buff")));
+  shown = {BT::Info, BT::BuffRemainTime};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(Caption(ring, BT::BuffRemainTime), Zov::Extension::ToLocalize(101636) + "\n00:00:00");
+  StepFrames(60);
+  EXPECT_EQ(Caption(ring, BT::BuffRemainTime), Zov::Extension::ToLocalize(101636) + "\n00:00:00");
 }
 
 // New marks read as the ring opens: a free recruitment marks the recruit

@@ -507,14 +507,21 @@ TEST_F(ModuleUpgradeTest, TheQueuesBesideThePageSpeedUpOrFinishTheirUpgrade) {
   }
 }
 
+// The table's last level, and a level at the top of its range (a bad record)
+// with no level after it.
 TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
-  Radar(3);
-  auto page = OpenOnRadar();
-  ASSERT_TRUE(page);
-  EXPECT_TRUE(page->labelMaxLevel->sceneObject()->activeSelf());
-  EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
-  EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
-  EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+  for (const int32_t level : {3, INT32_MAX}) {
+    SCOPED_TRACE(level);
+    Radar(level);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->labelMaxLevel->sceneObject()->activeSelf());
+    EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
+    EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
+    EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+    page->Close();
+    StepFrames(25);
+  }
 }
 
 // A gold upgrade finishes at once: below the table's top level the page
@@ -671,6 +678,9 @@ TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
   EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
   // Level 3 brings no more influence: no icons.
   done(3);
+  EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
+  // A level at the bottom of its range (a bad record) has no level before it: no icons.
+  done(INT32_MIN);
   EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
 }
 

@@ -317,6 +317,27 @@ TEST_F(DetailPopupsTest, ATradePortShowsItsPlanetItsTermFillingAndItsRewards) {
   EXPECT_NE(LastBody().find(R"("location":[4,5])"), std::string::npos) << LastBody();
 }
 
+// A trade term whose ends lie at the ends of their range (a bad record) is a
+// term already over: the popup closes during its fill, as for no term at all.
+TEST_F(DetailPopupsTest, ATradeTermAtTheEndsOfItsRangeIsOverAtOnce) {
+  const struct {
+    int64_t start, end;
+  } cases[] = {{INT64_MIN, INT64_MAX}, {INT64_MAX, INT64_MIN}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " to " << c.end);
+    auto e = Entity<P::field_occupation_MapEntity>("field_occupation", "tp-1", 1, 4, 5);
+    e->occupant = Person("me", "Me", 0, "MY");
+    e->sub_type = "trade_port";
+    e->trade_term = std::make_shared<P::Term>();
+    e->trade_term->start_time = c.start;
+    e->trade_term->end_time = c.end;
+    TapView<Object::FieldOccupation>(e, Kind::trade_view);
+    StepFrames(25);
+    auto popup = Detail();
+    EXPECT_FALSE(popup && popup->IsOpened());
+  }
+}
+
 class PirateBaseInfoTest : public DetailPopupsTest {
  protected:
   std::shared_ptr<P::pirate_resource_base_MapEntity> Base(int32_t guildId) {

@@ -33,11 +33,11 @@ using V = std::vector<std::string>;
 constexpr int64_t kHistoryNow = 1'760'000'000;
 
 std::string Result(const std::string& attacker, const std::string& attackerTag, int attackerGuild,
-                   const std::string& defender, bool attackerWon) {
+                   const std::string& defender, bool attackerWon, int64_t battleTime = kHistoryNow - 7200) {
   return R"({"attacker_guild_id":)" + std::to_string(attackerGuild) + R"(,"attacker_guild_short_name":")" +
          attackerTag + R"(","attacker_name":")" + attacker + R"(","defender_guild_id":7,"defender_guild_short_name":"",)" +
          R"("defender_name":")" + defender + R"(","is_attacker_win":)" + (attackerWon ? "true" : "false") +
-         R"(,"battle_time":)" + std::to_string(kHistoryNow - 7200) + "}";
+         R"(,"battle_time":)" + std::to_string(battleTime) + "}";
 }
 
 class GuildBattleHistoryTest : public CommonWidgetsTest::CommonFixture {
@@ -105,6 +105,26 @@ TEST_F(GuildBattleHistoryTest, EachResultNamesItsSidesItsWinnerAndTheGuildsPart)
   EXPECT_EQ(rows[0]->spriteType->spriteName, "icon_defence") << "the guild defended, and won";
   EXPECT_EQ(rows[0]->labelAttackerResult->text(), "Losses");
   EXPECT_EQ(rows[0]->labelDefenderResult->text(), "Victory");
+}
+
+// A battle time at either end of its range (a bad record) reads as the
+// longest time ago or as just now, and the page opens.
+TEST_F(GuildBattleHistoryTest, ABattleTimeAtTheEndsOfItsRangeReadsAsLongAgoOrNow) {
+  const struct {
+    int64_t time;
+    std::string ago;
+  } cases[] = {{INT64_MIN, "Long ago"}, {INT64_MAX, "0 s ago"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    Answer({Result("Kael", "RVL", 9, "Rin", false, c.time)});
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    auto rows = Rows(page);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->labelTime->text(), c.ago);
+    page->Close();
+    StepFrames(25);
+  }
 }
 
 TEST_F(GuildBattleHistoryTest, AFurtherPageIsReadOnlyAfterAFullOneAndOneAtATime) {

@@ -208,6 +208,10 @@ TEST_F(TradeListTest, TradeAsksTheServerAgainAndDispatchesOnlyADealThatMayGoAhea
        "The trade list opens in " +
            Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(500)) + ".",
        false},
+      {"a reset at the bottom of its range leaves no wait", TradeAnswer(3, Deal(2), 1, INT64_MIN),
+       "The trade list opens in 00:00:00.", false},
+      {"a reset at the top of its range leaves a very long wait", TradeAnswer(3, Deal(2), 1, INT64_MAX),
+       "The trade list opens in 10675199d 02:48:05.", false},
       {"today's trades done", TradeAnswer(4, Deal(2)), "Today's trades are done.", false},
       {"an unknown state", TradeAnswer(7, Deal(2)), "", false},
       {"open but no deal", TradeAnswer(1, ""), "", false},

@@ -376,6 +376,7 @@ TEST_F(ProfileButtonTest, AnUpgradeThatRaisesTheForceSendsTwoTrailsFromTheModule
       {"outside the home base", false, "r1", 2},
       {"no force gained (25 to 25)", true, "r1", 3},
       {"the home base shows no object for the module", true, "r2", 2},
+      {"a level at the bottom of its range has none before it", true, "r1", INT32_MIN},
   };
   for (const auto& c : quiet) {
     SCOPED_TRACE(c.what);
@@ -383,7 +384,7 @@ TEST_F(ProfileButtonTest, AnUpgradeThatRaisesTheForceSendsTwoTrailsFromTheModule
     post(c.id, c.level);
     EXPECT_TRUE(trails().empty());
   }
-  EXPECT_EQ(asked, (V{"r1", "r2"})) << "the scene is asked only in the home base";
+  EXPECT_EQ(asked, (V{"r1", "r2", "r1"})) << "the scene is asked only in the home base";
 
   inLobby = true;
   post("r1", 2);  // 10 to 25

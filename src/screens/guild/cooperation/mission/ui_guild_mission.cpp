@@ -377,7 +377,7 @@ void AcceptTab::Refresh() {
   }
 
   const int64_t now = Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond());
-  _refreshTimer = Vantel::Utility::Timer::CreateFromSeconds(now, source.next_refresh_time + int64_t{1}, int64_t{0});
+  _refreshTimer = Vantel::Utility::Timer::CreateFromSeconds(now, Zov::Number::Add(source.next_refresh_time, 1), int64_t{0});
   if (_refreshTimer) {
     _refreshEverySecond = _refreshTimer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
       if (!self || !t) return;

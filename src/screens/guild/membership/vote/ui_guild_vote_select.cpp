@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/number/number.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/ui/ui_seam.h"
@@ -386,7 +387,7 @@ void Select::ShowStatus() {
     });
     _timer->Start();
     X::SetText(labelStatus,
-               ToLocalize(101636) + " " + X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(vote.end_time - now)));
+               ToLocalize(101636) + " " + X::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(vote.end_time - now)));
   }
 }
 

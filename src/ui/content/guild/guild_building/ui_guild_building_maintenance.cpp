@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/number/number.h"
+#include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_seam.h"
 #include "core/x/x_date_time.h"
@@ -353,7 +354,7 @@ void UiGuildBuildingMaintenance::RefreshInfo() {
       MaintenanceButtonOn(BtnFastup, true, false);
       if (BtnFastup) BtnFastup->SetSubLabelNeed(0, MaintenanceGold(), _fastupCost, 1);
       Ext::SetText(LabelCompleteLeftTime, "[8DE7FF]" + ToLocalize(102958) + ":[-]" +
-                                              Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left)));
+                                              Ext::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left)));
       MaintenanceButtonOn(BtnComplete, false, false);
     }
   }

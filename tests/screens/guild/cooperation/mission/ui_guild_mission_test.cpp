@@ -19,6 +19,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
@@ -283,6 +284,23 @@ TEST_F(GuildMissionTest, TheListIsReadAgainOneSecondAfterTheRenewalCountdownEnds
   stepTo(static_cast<double>(kNow) + 5.6);
   Settle();
   EXPECT_EQ(TakeCalls(), V{kStatus});
+}
+
+// A renewal answered with its next renewal at the top of its range (a bad
+// record) counts down as a very long wait, and asks for no list.
+TEST_F(GuildMissionTest, ARenewalAtTheEndOfItsRangeCountsDownAVeryLongWait) {
+  auto tab = OpenAccept(Status(3, 0));
+  ASSERT_TRUE(tab);
+  answers["/api/guild/action/quest/refresh_list"] =
+      R"({"status":0,"quest_list":[1],"gold":900,"refresh_count":1,"next_refresh_time":)" + std::to_string(INT64_MAX) +
+      "}";
+  Tap(tab->buttonRefresh);
+  Settle();
+  TakeCalls();
+  RunFor(2.5);
+  EXPECT_EQ(tab->labelRefreshTitle->text(), Zov::Extension::ToLocalize(102163));
+  EXPECT_FALSE(tab->labelRefreshTime->text().empty());
+  EXPECT_EQ(TakeCalls(), V{});
 }
 
 // The player's own missions: one to share, one waiting for a cooperator, one

@@ -486,6 +486,30 @@ TEST_F(GuildVoteTest, TheScreenVotesOnlyForAParticipantWhoHasNotVotedInARunningV
   }
 }
 
+// A vote's end at either end of its range (a bad record): the list and the
+// screen open, the far end counts down from a very long time, the near one is
+// an ended vote.
+TEST_F(GuildVoteTest, AVoteEndAtTheEndsOfItsRangeOpensAsAnEndedOrAVeryLongVote) {
+  const std::string left = ToLocalize(101636) + " ";
+  const struct {
+    int64_t end;
+    bool running;
+    std::string status;
+  } cases[] = {{INT64_MIN, false, ""}, {INT64_MAX, true, left + "10675199d 02:48:05"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    Join(1, 0);
+    auto screen = OpenVote(VoteOf(1, kVoteNow - 100, c.end, {VoteEntry("x", "1")}));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->IsResultMode(), true);
+    EXPECT_EQ(screen->labelStatus->text(), c.status);
+    RunFor(1.5);
+    EXPECT_EQ(screen->labelStatus->text().rfind(left, 0) == 0, c.running) << screen->labelStatus->text();
+    screen->Close();
+    StepFrames(25);
+  }
+}
+
 // The countdown stops while a page covers the screen and starts again from
 // the time left when it is on top again, up to the vote's end.
 TEST_F(GuildVoteTest, TheCountdownStartsAgainWhenTheScreenIsOnTopAgain) {

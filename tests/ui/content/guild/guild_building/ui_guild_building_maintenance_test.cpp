@@ -19,6 +19,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/content/guild/guild_building/ui_guild_building_maintenance.h"
@@ -230,6 +231,19 @@ TEST_F(GuildMaintenanceTest, AFinishedRepairShowsOnlyTheCompleteButtonAndStaysOp
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/guild/building/repair_ship/complete"});
   EXPECT_NE(bodies.back().find(R"("is_use_gold":false)"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(page->IsOpened());
+}
+
+// A repair's end at the far end of its range (a bad record) is a very long
+// repair at the longest time's price, and the page runs on.
+TEST_F(GuildMaintenanceTest, ARepairEndAtTheEndOfItsRangeShowsAVeryLongRepair) {
+  SetDock({{"2002", 2}}, {{"2001", 4}}, INT64_MAX);
+  auto page = OpenDock();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->LabelCompleteLeftTime->text(), "[8DE7FF]" + Zov::Extension::ToLocalize(102958) + ":[-]10675199d 02:48:05");
+  EXPECT_TRUE(Shown(page->BtnFastup));
+  EXPECT_FALSE(Shown(page->BtnComplete));
+  StepFrames(60);
   EXPECT_TRUE(page->IsOpened());
 }
 
