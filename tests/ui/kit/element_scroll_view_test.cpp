@@ -578,6 +578,31 @@ TEST_F(ElementScrollViewTest, AResizedRegionKeepsTheRowsAgainstItsFrontEdge) {
   }
 }
 
+// A region anchored on one side lies off the panel's centre: the first row
+// still starts at its front edge, and when the region later grows from its
+// back edge (its holder stretched over a taller page), the list lays out rows
+// for all of it in the next frame, without being told.
+TEST_F(ElementScrollViewTest, ARegionOffItsCentreOrGrownAfterTheStartShowsRowsFromItsFrontEdgeToItsBack) {
+  MakeList(false, 600);
+  panel->baseClipRegion({0, -100, 600, 600});  // its top 200 above the panel, its bottom 400 below
+  Fill(RowTemplate("Row", 300, 100), 50);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
+  StepFrame();
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f) << "the first row starts at the front edge";
+  EXPECT_EQ(LiveRows().count(5), 1u) << "the row at the back edge shows";
+  ExpectLiveRowsInPlace();
+  panel->baseClipRegion({0, -250, 600, 900});  // the same top, 300 more below
+  StepFrame();
+  const auto [front, back] = list->CalculateClipRange();
+  EXPECT_FLOAT_EQ(front, 0.0f);
+  EXPECT_FLOAT_EQ(back, -900.0f);
+  EXPECT_EQ(LiveRows().count(8), 1u) << "the row at the new back edge shows";
+  ExpectLiveRowsInPlace();
+  list->To(ElementScrollViewLocation::Back);
+  EXPECT_NEAR(list->CalculateClipRange().second, static_cast<float>(list->ViewData().back().Bottom), 1.0f)
+      << "the last row ends at the back edge";
+}
+
 // A screen component on the list's own object, found there when the list
 // was given no controller; its fills may move the content.
 class ScreenFrame : public Engine::Component, public Screen {
