@@ -176,16 +176,16 @@ void ElementScrollView::Start() {
     // Shift the content so the first row's front bound stands at the front
     // edge of the clip region inside its softness (a region anchored on one
     // side only lies off the panel's centre).
-    const float a = CurrentClipOffset() - FrontClipOffset();
+    const float d = FrontClipOffset() - CurrentClipOffset();  // the clip offset's move; the content's is -d
     Engine::Ref<Engine::Transform> t = panel->transform();
     Engine::Vector3 pos = t->localPosition();
     Engine::Vector2 co = panel->clipOffset();
     if (isHorizontal_) {
-      pos.x -= a;
-      co.x += a;
+      pos.x -= d;
+      co.x += d;
     } else {
-      pos.y += a;
-      co.y -= a;
+      pos.y -= d;
+      co.y += d;
     }
     t->localPosition(pos);
     panel->clipOffset(co);
