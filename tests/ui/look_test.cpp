@@ -782,19 +782,6 @@ class LookTest : public WidgetsFixture {
     ASSERT_TRUE(shell) << "the content screen opened in no shell";
   }
 
-  // The game's frame list installed as the client installs it on a screen
-  // of the given size, with the main root made and fitted to the screen:
-  // where a test of one content screen starts.
-  void InstallTheGameList(const ScreenSize& size, Looks& looks) {
-    Engine::Screen::SetResolution(size.width, size.height);
-    Engine::Screen::SetSafeArea(size.safeArea);
-    ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
-    LookScene();
-    looks = AllLooks();
-    (void)Zov::UI_::Root();
-    StepFrame();
-  }
-
   // What a frame (or a whole HUD's layer) shows wrongly, one line each.
   std::vector<std::string> Faults(const Ref<Engine::SceneObject>& scope, const Ref<Engine::Camera>& camera,
                                   const ScreenSize& size) {
@@ -1048,8 +1035,13 @@ TEST_F(LookTest, AListDraggedToItsEndShowsItsLastRowWholeAtTheScreensBottomWhere
   namespace Guild = Zov::Scene::Ui::Content::Guild;
   using Zov::Scene::Ui::Content::Event::Center::UiEventCenter;
   const ScreenSize& size = kSizes[0];
-  Looks looks;
-  ASSERT_NO_FATAL_FAILURE(InstallTheGameList(size, looks));
+  Engine::Screen::SetResolution(size.width, size.height);
+  Engine::Screen::SetSafeArea(size.safeArea);
+  ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
+  LookScene();
+  const Looks looks = AllLooks();
+  (void)Zov::UI_::Root();
+  StepFrame();
   const auto camera = Zov::UI_::Root()->UiCamera;
   const auto guilds = [](const Ref<UiFrame>& page) {
     Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"en","_NAME":100502}])", false);
@@ -1154,8 +1146,13 @@ TEST_F(LookTest, TheTapChecksFailOnAScreenOverTheShellsHeaderAndOnACoveredButton
   namespace MM = Zov::Scene::Ui::Content::Mail::MailMain;
   ZovTest::LogCapture logs;
   const ScreenSize& size = kSizes[0];
-  Looks looks;
-  ASSERT_NO_FATAL_FAILURE(InstallTheGameList(size, looks));
+  Engine::Screen::SetResolution(size.width, size.height);
+  Engine::Screen::SetSafeArea(size.safeArea);
+  ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
+  LookScene();
+  const Looks looks = AllLooks();
+  (void)Zov::UI_::Root();
+  StepFrame();
   ASSERT_TRUE(ContentScreens().count("UiMailMain")) << "the mail box is opened as content";
   ASSERT_TRUE(looks.count(typeid(MM::UiMailMain)));
   Ref<UiFrame> page;
