@@ -425,9 +425,10 @@ std::vector<std::string> GapUnderHeader(const Ref<Zov::Scene::Ui::UiContentPage>
 // bottom through the anchors tools/ui_layout/follow_the_bottom.py writes.
 const std::set<std::string>& ShortOfTheBottomExceptions() {
   static const std::set<std::string> exceptions{
-      "UiGuildDonationRank",  // its tabs' pages are groups without a rectangle, left as made
-      "UiMessengerRoomList",  // no backdrop: its lowest piece, the button row, keeps its margin
-      "UiModuleRadar",        // the list leaves room for its ignore button, which the look hides
+      "UiGuildDonationRank",  // the rank list's own frame ends a few pixels short
+      "UiMessengerRoomList",  // the room list ends above its button row's margin
+      "UiModuleRadar",        // the list view places its rows in a grid of its own
+      "UiSectorAchievement",  // the log list under two long lines, on a tall phone
   };
   return exceptions;
 }

@@ -49,8 +49,6 @@ LABELS = {'Widgets.Label', 'XUILabel'}
 # Components that place what lies below them themselves.
 PLACERS = {'Widgets.Table', 'Widgets.Grid', 'Widgets.ScrollView', 'Widgets.WrapContent', 'Widgets.CenterOnChild',
            'XUIListView', 'XUITableView'}
-# The UI root's height in units: a panel that does not clip spans it.
-DESIGN_HEIGHT = 1280
 SIDES = ('leftAnchor', 'rightAnchor', 'bottomAnchor', 'topAnchor')
 
 
@@ -144,8 +142,8 @@ def lay_out(holder, ref, bottom, top, y, changes, path, is_root):
     for child in holder.get('children', []):
         cy = y + local_y(child)
         box = extent(child, cy)
-        if box is None or box[1] < bottom - 0.5 or box[0] > top + 0.5:
-            continue  # nothing to place, or parked off the page
+        if box is None:
+            continue  # nothing to place
         rect = rect_component(child)
         is_label = rect is not None and rect['type'] in LABELS
         across = box[0] < middle - 0.5 and box[1] > middle + 0.5
@@ -207,11 +205,9 @@ def treat(name):
     root = json.loads(text)
     # The page's area is what its pieces span: its lowest piece (a backdrop,
     # a bottom bar) goes to the holder's bottom, also when the pieces lie
-    # inside the root's own rectangle or past it. A piece parked far off it
-    # (a holder the code moves in when it is needed) is no part of it.
-    own = own_box(root, 0) or (-DESIGN_HEIGHT / 2, DESIGN_HEIGHT / 2)
+    # inside the root's own rectangle or past it.
     boxes = [extent(child, local_y(child)) for child in root.get('children', [])]
-    boxes = [b for b in boxes if b is not None and b[0] <= own[1] and b[1] >= own[0]]
+    boxes = [b for b in boxes if b is not None]
     if not boxes:
         return path, text, text, ['%s holds nothing with a size, left as made' % name]
     box = (min(b[0] for b in boxes), max(b[1] for b in boxes))
