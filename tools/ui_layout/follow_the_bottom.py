@@ -11,22 +11,18 @@ from the made layout:
 - a piece wholly in the lower half of the rectangle that holds it follows
   that rectangle's bottom edge (both of its edges anchored there, so it keeps
   its size);
-- a tall piece or a list reaching from the upper half into the lower half (a
-  backdrop, a column, a list, the frame a list sits in) keeps its top and
-  stretches with that bottom edge; a list in the lower half stretches too,
-  and what lies above its top stays with the top;
-- a piece in the upper half keeps its place. The root grows about its
-  centre, which its pieces follow; a piece that stretches grows from its top
-  down and so moves its centre: what it holds is laid out again the same way
-  and anchored to its edges, the upper pieces to its top.
+- a piece reaching from the upper half into the lower half (a backdrop, a
+  list, the frame a list sits in) keeps its top and stretches with that
+  bottom edge; what it holds is laid out again the same way inside it;
+- a piece in the upper half keeps its place.
 
-A label never stretches, what a list, a table or a grid places is left to
-it, and a piece that already carries anchors keeps them. A group without a
-rectangle of its own (a table of buttons) that has to move gets an empty
-widget to carry the anchors. The anchors are offsets from the holder's
-edges, so running the tool again changes nothing, a frame handed out again
-is placed the same way, and a frame moved back to its made size puts every
-piece back.
+A label stretches with no edge (it moves with the bottom when it lies low),
+what a list, a table or a grid places is left to it, and a piece that already
+carries anchors keeps them. A group without a rectangle of its own (a table
+of buttons) that has to move gets an empty widget to carry the anchors. The
+anchors are offsets from the holder's edges, so running the tool again
+changes nothing, a frame handed out again is placed the same way, and a
+frame moved back to its made size puts every piece back.
 
     python3 tools/ui_layout/follow_the_bottom.py [--check] TEMPLATE...
 
@@ -49,6 +45,8 @@ LABELS = {'Widgets.Label', 'XUILabel'}
 # Components that place what lies below them themselves.
 PLACERS = {'Widgets.Table', 'Widgets.Grid', 'Widgets.ScrollView', 'Widgets.WrapContent', 'Widgets.CenterOnChild',
            'XUIListView', 'XUITableView'}
+# The UI root's height in units, for which the pages are laid out.
+DESIGN_HEIGHT = 1280
 SIDES = ('leftAnchor', 'rightAnchor', 'bottomAnchor', 'topAnchor')
 
 
@@ -111,9 +109,9 @@ def anchored(o):
     return any(k.startswith(SIDES) for c in components(o) for k in c.get('fields', {}))
 
 
-def anchor(fields, side, target, relative, offset):
+def anchor(fields, side, target, offset):
     fields[side + '.target'] = {'ref': target, 'type': 'Engine.Transform'}
-    fields[side + '.relative'] = relative
+    fields[side + '.relative'] = 0
     fields[side + '.absolute'] = int(round(offset))
 
 
@@ -131,7 +129,7 @@ def places_its_children(o):
         c['type'] == 'Widgets.Panel' and c.get('fields', {}).get('clipping', 0) == 1 for c in components(o))
 
 
-def lay_out(holder, ref, bottom, top, y, changes, path, is_root):
+def lay_out(holder, ref, bottom, top, y, changes, path):
     """Anchors the pieces below `holder`, whose rectangle spans bottom..top
     with its origin at y (the template root's coordinates); `ref` is the
     holder's path from the root as a template names it ("" for the root), or
@@ -142,8 +140,8 @@ def lay_out(holder, ref, bottom, top, y, changes, path, is_root):
     for child in holder.get('children', []):
         cy = y + local_y(child)
         box = extent(child, cy)
-        if box is None:
-            continue  # nothing to place
+        if box is None or anchored(child):
+            continue  # nothing to place, or placed by hand
         rect = rect_component(child)
         is_label = rect is not None and rect['type'] in LABELS
         across = box[0] < middle - 0.5 and box[1] > middle + 0.5
@@ -154,19 +152,13 @@ def lay_out(holder, ref, bottom, top, y, changes, path, is_root):
         tall = box[1] - box[0] >= (top - bottom) / 2
         low_list = box[1] <= middle + 0.5 and holds_list
         stretches = not is_label and rect is not None and ((across and (tall or holds_list)) or low_list)
-        pieces.append((child, cy, box, rect, stretches or (rect is not None and across and anchored(child))))
+        pieces.append((child, cy, box, rect, stretches))
     # What lies under the top of a list in the lower half goes down with the
     # bottom; what lies above it stays with the list's top.
     split = min([middle] + [box[1] for _, _, box, _, s in pieces if s and box[1] <= middle + 0.5])
     for child, cy, box, rect, stretches in pieces:
         where = path + '/' + child['name']
-        if anchored(child):
-            continue  # placed by hand, or by an earlier run
-        low = not stretches and box[1] <= split + 0.5
-        # The root grows about its centre, which its pieces follow; a piece
-        # that stretches grows from its top down and moves its centre, so
-        # what it holds is anchored to its top as well.
-        if not stretches and not low and is_root:
+        if not stretches and box[1] > split + 0.5:
             continue  # stays with the top
         if ref is None:
             changes.append('%s: its holder\'s path names another object first, left as made' % where)
@@ -178,24 +170,16 @@ def lay_out(holder, ref, bottom, top, y, changes, path, is_root):
             child.setdefault('components', []).append(rect)
             box = (cy - 1, cy + 1)
         fields = rect.setdefault('fields', {})
-        if low:
-            anchor(fields, 'bottomAnchor', ref, 0, box[0] - bottom)
-            anchor(fields, 'topAnchor', ref, 0, box[1] - bottom)
+        anchor(fields, 'bottomAnchor', ref, box[0] - bottom)
+        if not stretches:
+            anchor(fields, 'topAnchor', ref, box[1] - bottom)
             changes.append('%s follows the bottom' % where)
             continue
-        if not stretches:
-            anchor(fields, 'bottomAnchor', ref, 1, box[0] - top)
-            anchor(fields, 'topAnchor', ref, 1, box[1] - top)
-            changes.append('%s stays with the top' % where)
-            continue
-        anchor(fields, 'bottomAnchor', ref, 0, box[0] - bottom)
-        if not is_root:
-            anchor(fields, 'topAnchor', ref, 1, box[1] - top)
         changes.append('%s stretches to the bottom' % where)
         if not places_its_children(child):
             first = next(ch for ch in holder['children'] if ch['name'] == child['name'])
             inner = None if ref is None or first is not child else (ref + '/' if ref else '') + child['name']
-            lay_out(child, inner, box[0], box[1], cy, changes, where, False)
+            lay_out(child, inner, box[0], box[1], cy, changes, where)
 
 
 def treat(name):
@@ -203,16 +187,14 @@ def treat(name):
     with open(path, encoding='utf-8') as f:
         text = f.read()
     root = json.loads(text)
-    # The page's area is what its pieces span: its lowest piece (a backdrop,
-    # a bottom bar) goes to the holder's bottom, also when the pieces lie
-    # inside the root's own rectangle or past it.
-    boxes = [extent(child, local_y(child)) for child in root.get('children', [])]
-    boxes = [b for b in boxes if b is not None]
-    if not boxes:
-        return path, text, text, ['%s holds nothing with a size, left as made' % name]
-    box = (min(b[0] for b in boxes), max(b[1] for b in boxes))
+    box = own_box(root, 0)
+    if box is None and 'Widgets.Panel' in types(root):
+        # A panel that does not clip spans its UI root: the design height.
+        box = (-DESIGN_HEIGHT / 2, DESIGN_HEIGHT / 2)
+    if box is None:
+        raise SystemExit('%s: the template\'s root has no rectangle' % name)
     changes = []
-    lay_out(root, '', box[0], box[1], 0, changes, name, True)
+    lay_out(root, '', box[0], box[1], 0, changes, name)
     out = json.dumps(root, indent=1, ensure_ascii=False) + ('\n' if text.endswith('\n') else '')
     return path, text, out, changes
 
