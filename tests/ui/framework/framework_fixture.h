@@ -149,14 +149,10 @@ class FrameworkFixture : public ZovTest::LoopFixture {
   template <class TLayer>
   static Ref<TLayer> Layer(const Ref<SceneObject>& root, const std::string& name) {
     auto o = Widgets::WidgetTools::AddChild(root, name);
-    auto panel = o->AddComponent<Widgets::Panel>();
+    o->AddComponent<Widgets::Panel>();
     auto layer = o->template AddComponent<TLayer>();
     layer->OnOpen();
     layer->OnWakeUp();
-    // As the roots' templates hold it: the layer spans its root, so a page
-    // opened on it has the screen's area, not a panel's default box.
-    panel->updateAnchors = Widgets::UiRect::AnchorUpdate::OnUpdate;
-    panel->SetAnchor(root, 0, 0, 0, 0);
     return layer;
   }
 
