@@ -174,23 +174,25 @@ void ElementScrollView::Start() {
   RefreshAnchors();
   if (Engine::Ref<Widgets::Panel> panel = Panel()) {
     // Shift the content so the first row's front bound stands at the front
-    // edge of the clip region inside its softness.
-    const float a = ClipSize() * 0.5f - Softness();
+    // edge of the clip region inside its softness (a region anchored on one
+    // side only lies off the panel's centre).
+    const float d = FrontClipOffset() - CurrentClipOffset();  // the clip offset's move; the content's is -d
     Engine::Ref<Engine::Transform> t = panel->transform();
     Engine::Vector3 pos = t->localPosition();
     Engine::Vector2 co = panel->clipOffset();
     if (isHorizontal_) {
-      pos.x -= a;
-      co.x += a;
+      pos.x -= d;
+      co.x += d;
     } else {
-      pos.y += a;
-      co.y -= a;
+      pos.y -= d;
+      co.y += d;
     }
     t->localPosition(pos);
     panel->clipOffset(co);
     // That is the list's place as made: a hand-out of the tree it is in
     // puts it back there, not where the list stood before it started.
     Widgets::TemplateState::PlaceIsMade(t);
+    seenRegion_ = panel->baseClipRegion();
   }
   _frontClipOffset = CurrentClipOffset();
   _isStarted = true;
@@ -214,6 +216,14 @@ float ElementScrollView::Softness() {
   Engine::Ref<Widgets::Panel> p = Panel();
   if (!p) return 0.0f;
   return isHorizontal_ ? p->clipSoftness.x : p->clipSoftness.y;
+}
+
+float ElementScrollView::FrontClipOffset() {
+  Engine::Ref<Widgets::Panel> p = Panel();
+  if (!p) return 0.0f;
+  const Engine::Vector4 r = p->baseClipRegion();
+  const float a = ClipSize() * 0.5f - Softness();
+  return isHorizontal_ ? a - r.x : -a - r.y;
 }
 
 float ElementScrollView::CurrentClipOffset() {
@@ -774,13 +784,28 @@ void ElementScrollView::SmoothFocus(const Engine::Ref<Engine::Transform>& target
 
 void ElementScrollView::ResizeScrollView() {
   RefreshAnchors();
-  const float a = ClipSize() * 0.5f - Softness();
-  const float next = isHorizontal_ ? a : -a;
+  FollowClipRegion();
+}
+
+void ElementScrollView::FollowClipRegion() {
+  const float next = FrontClipOffset();
   // The clip offset moves from the old front offset to the new one, so the
   // rows keep their place against the front edge of the resized region: the
   // content moves the other way (a content move of v moves the clip by -v).
   if (_frontClipOffset != 0.0f) MovePanelRelative(AxisVector(_frontClipOffset - next));
   _frontClipOffset = next;
+  if (Engine::Ref<Widgets::Panel> panel = Panel()) seenRegion_ = panel->baseClipRegion();
+}
+
+void ElementScrollView::Update() {
+  // A region resized after the list started (its holder stretched over a
+  // page later, a keyboard lifting it) keeps the rows at its front edge and
+  // fills what it shows anew.
+  if (!_isStarted) return;
+  Widgets::Panel* panel = _panel.Unchecked();
+  if (panel == nullptr) return;
+  const Engine::Vector4 r = panel->baseClipRegion();
+  if (r.x != seenRegion_.x || r.y != seenRegion_.y || r.z != seenRegion_.z || r.w != seenRegion_.w) FollowClipRegion();
 }
 
 }  // namespace DevKit_::ScrollView_

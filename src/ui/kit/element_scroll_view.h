@@ -187,6 +187,7 @@ class ElementScrollView : public Engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -197,6 +198,11 @@ class ElementScrollView : public Engine::Component {
   float ClipSize();
   float Softness();
   float CurrentClipOffset();
+  // The clip offset at which the first row's front bound stands at the
+  // front edge of the clip region, inside its softness.
+  float FrontClipOffset();
+  // Keeps the rows against the front edge of a region that changed.
+  void FollowClipRegion();
   int EndPosition() const;
   float BackClipOffset();
 
@@ -223,6 +229,8 @@ class ElementScrollView : public Engine::Component {
   bool isHorizontal_ = false;
   int itemCount_ = 0;
   float _frontClipOffset = 0.0f;
+  // The panel's region the list last laid its rows out for.
+  Engine::Vector4 seenRegion_;
   Engine::Ref<Widgets::Panel> _panel;
   bool panelLooked_ = false;
   uint64_t clipMoveHandle_ = 0;

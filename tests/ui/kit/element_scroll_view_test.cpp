@@ -595,6 +595,46 @@ TEST_F(ElementScrollViewTest, AResizedRegionKeepsTheRowsAgainstItsFrontEdge) {
   }
 }
 
+// A region anchored on one side lies off the panel's centre: the first row
+// still starts at its front edge, and when the region later grows from its
+// back edge (its holder stretched over a taller page), the list lays out rows
+// for all of it in the next frame, without being told.
+TEST_F(ElementScrollViewTest, ARegionOffItsCentreOrGrownAfterTheStartShowsRowsFromItsFrontEdgeToItsBack) {
+  const struct {
+    bool horizontal;
+    Engine::Vector4 made, grown;  // the grown region keeps the made one's front edge
+    int backRow, grownBackRow;
+    float grownBack;
+  } cases[] = {
+      // Its top 200 above the panel, its bottom 400 below; then 300 more below.
+      {false, {0, -100, 600, 600}, {0, -250, 600, 900}, 5, 8, -900.0f},
+      // Its left 200 left of the panel, its right 400 right; then 300 more right.
+      {true, {100, 0, 600, 400}, {250, 0, 900, 400}, 1, 2, 900.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.horizontal ? "horizontal" : "vertical");
+    MakeList(c.horizontal, 600);
+    panel->baseClipRegion(c.made);
+    Fill(RowTemplate("Row", 300, 100), 50);
+    list->BuildAndRefresh(ElementScrollViewLocation::Front);
+    StepFrame();
+    EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f) << "the first row starts at the front edge";
+    EXPECT_EQ(LiveRows().count(c.backRow), 1u) << "the row at the back edge shows";
+    ExpectLiveRowsInPlace();
+    panel->baseClipRegion(c.grown);
+    StepFrame();
+    const auto [front, back] = list->CalculateClipRange();
+    EXPECT_FLOAT_EQ(front, 0.0f);
+    EXPECT_FLOAT_EQ(back, c.grownBack);
+    EXPECT_EQ(LiveRows().count(c.grownBackRow), 1u) << "the row at the new back edge shows";
+    ExpectLiveRowsInPlace();
+    list->To(ElementScrollViewLocation::Back);
+    EXPECT_NEAR(list->CalculateClipRange().second, static_cast<float>(list->ViewData().back().Bottom), 1.0f)
+        << "the last row ends at the back edge";
+    list->sceneObject()->SetActive(false);
+  }
+}
+
 // A screen component on the list's own object, found there when the list
 // was given no controller; its fills may move the content.
 class ScreenFrame : public Engine::Component, public Screen {
