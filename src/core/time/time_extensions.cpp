@@ -32,10 +32,6 @@ int64_t WholeSecondsLeft(int64_t endSeconds) {
   return std::max<int64_t>(0, Zov::Number::Subtract(endSeconds, now));
 }
 
-Engine::TimeSpan SpanOfWholeSeconds(int64_t seconds) {
-  return Engine::TimeSpan(Engine::TimeSpan::SaturatedTicksOfSeconds(seconds));
-}
-
 int64_t SecondsToTick(double seconds) {
   return Zov::Number::Multiply(Zov::Number::RoundToInt64(seconds * 1000.0), Engine::TimeSpan::TicksPerMillisecond);
 }

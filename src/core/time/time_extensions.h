@@ -21,9 +21,6 @@ inline double EndToRemainSeconds(int32_t endSeconds) { return EndToRemainSeconds
 // either end of the 64-bit range is no time left or a very long one, never an
 // overflow.
 int64_t WholeSecondsLeft(int64_t endSeconds);
-// A span of whole seconds held at the ends of the tick range, for a count of
-// seconds from outside (TimeSpan::FromSecondsWhole leaves that to its caller).
-Engine::TimeSpan SpanOfWholeSeconds(int64_t seconds);
 
 // Ticks, the seconds rounded to the nearest whole millisecond.
 int64_t SecondsToTick(double seconds);

@@ -25,9 +25,14 @@ class TimeSpan {
   constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
   static constexpr TimeSpan Zero() { return TimeSpan(0); }
   static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
-  // Whole-number builders; the caller keeps them in range.
-  static constexpr TimeSpan FromSecondsWhole(int64_t s) { return TimeSpan(s * TicksPerSecond); }
-  static constexpr TimeSpan FromHoursWhole(int64_t h) { return TimeSpan(h * TicksPerHour); }
+  // Whole-number builders, held at the 64-bit ends instead of overflowing:
+  // many spans are built from server times, which are outside input.
+  static constexpr TimeSpan FromSecondsWhole(int64_t s) { return TimeSpan(SaturatedTicksOfSeconds(s)); }
+  static constexpr TimeSpan FromHoursWhole(int64_t h) {
+    if (h > INT64_MAX / TicksPerHour) return TimeSpan(INT64_MAX);
+    if (h < INT64_MIN / TicksPerHour) return TimeSpan(INT64_MIN);
+    return TimeSpan(h * TicksPerHour);
+  }
   // Ticks of a whole number of seconds, held at the 64-bit ends instead of
   // overflowing (server epochs are outside input).
   static constexpr int64_t SaturatedTicksOfSeconds(int64_t s) {

@@ -57,6 +57,23 @@ TEST(DateTimeTest, AddSecondsRoundsToWholeMilliseconds) {
   EXPECT_EQ(DateTime(5, DateTimeKind::Utc).AddSeconds(1).Kind(), DateTimeKind::Utc);
 }
 
+// Spans built from whole outside numbers stop at the ends of the tick range.
+TEST(DateTimeTest, WholeSpansAreHeldAtTheEndsOfTheRange) {
+  const struct {
+    TimeSpan span;
+    int64_t ticks;
+  } cases[] = {
+      {TimeSpan::FromSecondsWhole(90), 90 * TimeSpan::TicksPerSecond},
+      {TimeSpan::FromSecondsWhole(-90), -90 * TimeSpan::TicksPerSecond},
+      {TimeSpan::FromSecondsWhole(INT64_MAX), INT64_MAX},
+      {TimeSpan::FromSecondsWhole(INT64_MIN), INT64_MIN},
+      {TimeSpan::FromHoursWhole(9), 9 * TimeSpan::TicksPerHour},
+      {TimeSpan::FromHoursWhole(INT64_MAX / 1000), INT64_MAX},
+      {TimeSpan::FromHoursWhole(INT64_MIN / 1000), INT64_MIN},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.span.Ticks(), c.ticks);
+}
+
 class WallClockTest : public ZovTest::LoopFixture {};
 
 TEST_F(WallClockTest, FakeClockGivesLocalAndUtcNowUntilReset) {

@@ -394,7 +394,7 @@ void BookPage::SetAttendanceBookPage(int32_t productId) {
         if (!self) return;
         const int64_t left = Zov::Utility::Time::Extensions::WholeSecondsLeft(end);
         X::SetText(self->labelTitle,
-                   Zov::Text::Format(ToLocalize(101562), X::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left))));
+                   Zov::Text::Format(ToLocalize(101562), X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left))));
       };
       if (_timer) {
         _countdown = _timer->ObservableOnEverySecond().Subscribe([show](const Vantel::Utility::ITimerPtr&) { show(); });

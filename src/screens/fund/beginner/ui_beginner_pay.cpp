@@ -218,7 +218,7 @@ void BeginnerPage::StopCountdown() {
 
 void BeginnerPage::ShowRemaining() {
   const int64_t left = Zov::Utility::Time::Extensions::WholeSecondsLeft(_beginnerPay.END_TIME);
-  const std::string form = Zov::Utility::String::Format::ToDHMSFormat(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left));
+  const std::string form = Zov::Utility::String::Format::ToDHMSFormat(Engine::TimeSpan::FromSecondsWhole(left));
   X::SetText(labelTime, Zov::Text::Format(ToLocalize(kTextLeftTime), form));
 }
 

@@ -438,7 +438,7 @@ void RecordTop::Set(int32_t eventId, const RecordPayProduct* product) {
     auto show = [self, end] {
       if (!self) return;
       const int64_t left = Zov::Utility::Time::Extensions::WholeSecondsLeft(end);
-      X::SetText(self->labelLeftTime, X::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left)));
+      X::SetText(self->labelLeftTime, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left)));
     };
     if (_timer) {
       _disposableUpdateTimer = _timer->ObservableOnEverySecond().Subscribe([show](const Vantel::Utility::ITimerPtr&) { show(); });

@@ -89,7 +89,7 @@ void HistoryRow::Set(const P::GuildBattleHistory& record) {
   X::SetText(labelDefenderName, HistorySide(record.defender_guild_short_name, record.defender_name));
   const int64_t ago = std::max<int64_t>(
       0, Zov::Number::Subtract(Zov::Number::TruncToInt64(Vantel::Utility::Timer::SynchronizedSecond()), record.battle_time));
-  X::SetText(labelTime, X::ToAgo(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(ago)));
+  X::SetText(labelTime, X::ToAgo(Engine::TimeSpan::FromSecondsWhole(ago)));
   auto guild = Zov::Data::Manager::Guild::GuildData();
   const bool ours = guild && record.attacker_guild_id == guild->guild_id;
   X::SetIconBase(spriteType, ours ? "icon_attack" : "icon_defence");

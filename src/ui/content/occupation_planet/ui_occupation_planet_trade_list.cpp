@@ -354,7 +354,7 @@ void UiOccupationPlanetTradeList::OnTradeChecked(W::GetOccupationPlanetTradeList
 
 void ToastTradeListWait(int64_t resetTime) {
   const int64_t wait = Zov::Utility::Time::Extensions::WholeSecondsLeft(Zov::Number::Add(resetTime, 600));
-  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(106713), Ext::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(wait))));
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(106713), Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(wait))));
 }
 
 }  // namespace Zov::Scene::Ui::Content::OccupationPlanet

@@ -387,7 +387,7 @@ void Select::ShowStatus() {
     });
     _timer->Start();
     X::SetText(labelStatus,
-               ToLocalize(101636) + " " + X::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(vote.end_time - now)));
+               ToLocalize(101636) + " " + X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(vote.end_time - now)));
   }
 }
 

@@ -354,7 +354,7 @@ void UiGuildBuildingMaintenance::RefreshInfo() {
       MaintenanceButtonOn(BtnFastup, true, false);
       if (BtnFastup) BtnFastup->SetSubLabelNeed(0, MaintenanceGold(), _fastupCost, 1);
       Ext::SetText(LabelCompleteLeftTime, "[8DE7FF]" + ToLocalize(102958) + ":[-]" +
-                                              Ext::ToDHMS(Zov::Utility::Time::Extensions::SpanOfWholeSeconds(left)));
+                                              Ext::ToDHMS(Engine::TimeSpan::FromSecondsWhole(left)));
       MaintenanceButtonOn(BtnComplete, false, false);
     }
   }
