@@ -189,7 +189,8 @@ void LockerEquip::SendEquip() {
   if (!row) return;
   const std::string name = row->NAME();
   auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row->CODE), _equipItemId);
-  Zov::Scene::Ui::SendFor(*this, call, [name](Protocol::CommanderEquip& done) {
+  // The toast is the player's answer, whether or not the popup is still open.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, [name](Protocol::CommanderEquip& done) {
     if (done.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
   });
 }
@@ -199,7 +200,7 @@ void LockerEquip::OnClickRelease() {
   if (!row) return;
   const std::string name = row->NAME();
   auto call = std::make_shared<Protocol::CommanderUnequip>(std::to_string(row->CODE), _equipItemId);
-  Zov::Scene::Ui::SendFor(*this, call, [name](Protocol::CommanderUnequip& done) {
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, [name](Protocol::CommanderUnequip& done) {
     if (done.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextReleased), name));
   });
 }

@@ -57,9 +57,16 @@ const bool kCalendarTypes = [] {
 }();
 
 // The midnight (universal time) of the day of an instant in epoch seconds.
+// Held at the ends of the range: a server time may be anything.
 int64_t CalendarDateOf(int64_t seconds) {
-  const int64_t days = seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay);
-  return days * kDay;
+  const int64_t days = seconds / kDay - (seconds % kDay < 0 ? 1 : 0);
+  return Zov::Number::Multiply(days, kDay);
+}
+
+// Whole days from one midnight to a later one, none when it is earlier, and
+// never more than the week the calendar shows.
+int CalendarDaysBetween(int64_t from, int64_t to) {
+  return static_cast<int>(std::clamp<int64_t>(Zov::Number::Subtract(to, from) / kDay, 0, 2 * kWindowDays + 1));
 }
 
 Engine::Color CalendarColor(const char* hex) {
@@ -137,8 +144,8 @@ UiFrameEventCalendarItem& UiFrameEventCalendarItem::Set(const Information& event
   const int64_t now = CalendarNow();
   const int64_t first = CalendarDateOf(now - kWindowDays * kDay);
   const int64_t last = CalendarDateOf(now + kWindowDays * kDay);
-  _leftDays = static_cast<int>(std::max<int64_t>(0, (CalendarDateOf(event->StartTime) - first) / kDay));
-  _rightDays = static_cast<int>(std::max<int64_t>(0, (last - CalendarDateOf(event->EndTime)) / kDay));
+  _leftDays = CalendarDaysBetween(first, CalendarDateOf(event->StartTime));
+  _rightDays = CalendarDaysBetween(CalendarDateOf(event->EndTime), last);
   if (widgetEventArrow && widgetEventItem) {
     const double cell = widgetEventItem->width() / 7.0;
     widgetEventArrow->SetAnchor(widgetEventItem->transform(), static_cast<int>(_leftDays * cell), 0,

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
@@ -298,7 +299,7 @@ int64_t CommanderItemPage::GetGainValue(const std::map<std::string, int32_t>& it
     char* end = nullptr;
     const long long parsed = std::strtoll(id.c_str(), &end, 10);
     if (end == id.c_str() || *end != '\0') continue;
-    sum += int64_t{count} * GetValueByItem(static_cast<int32_t>(parsed));
+    sum = Zov::Number::Add(sum, Zov::Number::Multiply(count, GetValueByItem(static_cast<int32_t>(parsed))));
   }
   return sum;
 }

@@ -399,6 +399,15 @@ TEST_F(UiPopupCaptainInfoTest, CaptainSettingClosesThePopupAndOpensTheCaptainsPa
   StepFrames(25);
   EXPECT_FALSE(again->IsOpened());
   EXPECT_EQ(runs.size(), 1u) << "confirm only closes";
+
+  // Opened again for a captain the player does not hold: the button only
+  // closes, never opening the page of the captain shown before.
+  auto unknown = OpenInfo("nobody_1");
+  ASSERT_TRUE(unknown);
+  Tap(unknown->buttonCaptainSetting);
+  StepFrames(25);
+  EXPECT_FALSE(unknown->IsOpened());
+  EXPECT_EQ(runs.size(), 1u);
 }
 
 }  // namespace

@@ -160,6 +160,41 @@ TEST_F(LockerEquipCommanderTest, AWornPieceOffersTakeOffAndRefusesComposeAndDeco
   EXPECT_EQ(popup->labelMount->text(), ToLocalize(Popup::kTextEquip)) << "the slot is free now";
 }
 
+// The toast of a taken-off or equipped piece is the player's answer: closing
+// the popup before the server answers does not lose it.
+TEST_F(LockerEquipCommanderTest, ThePiecesToastIsShownWhenThePopupClosedBeforeTheAnswer) {
+  const struct {
+    const char* piece;
+    const char* path;
+    const char* answer;
+    int32_t toast;
+  } cases[] = {
+      {"w-worn", "/api/commander/equip/un_equip",
+       R"({"status":0,"commander_equip_info":{},"released_equip_item":{"id":"w-worn","item_key":230105,"grade":2,"equip_hero_id":""}})",
+       Popup::kTextReleased},
+      {"w-spare", "/api/commander/equip/equip",
+       R"({"status":0,"commander_equip_info":{"2301":"w-spare"},"equip":{"id":"w-spare","item_key":230105,"grade":3,"equip_hero_id":"commander"}})",
+       Popup::kTextEquipped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.piece);
+    auto popup = OpenOn(c.piece);
+    ASSERT_TRUE(popup);
+    ui->toasts.clear();
+    TakeCalls();
+    unanswered.insert(c.path);
+    Tap(Shown(popup->buttonRelease) ? popup->buttonRelease : popup->buttonMount);
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    Tap(popup->buttonClose);
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+    unanswered.clear();
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(c.answer));
+    Settle();
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(c.toast), ToLocalize(500013))});
+  }
+}
+
 TEST_F(LockerEquipCommanderTest, ATopGradePieceCannotBeComposed) {
   auto popup = OpenOn("h-top");
   ASSERT_TRUE(popup);

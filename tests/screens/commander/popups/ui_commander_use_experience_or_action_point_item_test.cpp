@@ -257,6 +257,14 @@ TEST_F(CommanderItemPageTest, UseAllSpendsEveryOwnedExperienceItemInOneRequest) 
   EXPECT_EQ(page->labelUseAllButton->text(), ToLocalize(Page::kTextUseAll));
   // 3 x 100 + 2,500 x 1,000,000 passes 2^31.
   EXPECT_EQ(Page::GetGainValue({{"13120001", 3}, {"13120002", 2500}}), int64_t{2'500'000'300});
+  // Counts and values at the top of their range add up past 64 bits: the gain
+  // is held at the largest number.
+  ASSERT_TRUE(T::Manager::item_use.LoadTable(
+      R"([{"KEY":1,"VALUE":2147483647},{"KEY":2,"VALUE":2147483647},{"KEY":3,"VALUE":2147483647}])", false));
+  EXPECT_EQ(Page::GetGainValue({{"1", INT32_MAX}, {"2", INT32_MAX}, {"3", INT32_MAX}}), INT64_MAX);
+  ASSERT_TRUE(T::Manager::item_use.LoadTable(
+      R"([{"KEY":13010001,"VALUE":50,"TEXT":"+50"},{"KEY":13010002,"VALUE":10,"TEXT":"+10"},{"KEY":13120001,"VALUE":100},{"KEY":13120002,"VALUE":1000000}])",
+      false));
 
   Tap(page->buttonUseAll);
   StepFrames(25);

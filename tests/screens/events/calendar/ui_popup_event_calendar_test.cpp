@@ -46,6 +46,7 @@ struct Ev {
   int32_t bits = 256;
   int32_t sort = 0;
   int32_t notice = 0;
+  bool absolute = false;  // startIn and endIn are epoch seconds, not offsets from now
 };
 
 class EventCalendarTest : public CommonWidgetsTest::CommonFixture {
@@ -77,8 +78,8 @@ class EventCalendarTest : public CommonWidgetsTest::CommonFixture {
               ",\"CAL_ICON\":\"icon_" + std::to_string(e.code) + "\"}";
       auto& record = lobby->emplace_back();
       record.event_code = e.code;
-      record.start_time = now_ + e.startIn;
-      record.end_time = now_ + e.endIn;
+      record.start_time = e.absolute ? e.startIn : now_ + e.startIn;
+      record.end_time = e.absolute ? e.endIn : now_ + e.endIn;
     }
     ASSERT_TRUE(T::Manager::event_base.LoadTable(rows + "]", false));
     Zov::Data::Manager::UpdateSourceData({lobby});
@@ -134,6 +135,18 @@ TEST_F(EventCalendarTest, TheWeekShowsTheEventsThatTouchItInStartOrder) {
   Post({{8, -kDay, kDay}});
   StepFrames(2);
   EXPECT_EQ(Codes(popup), std::vector<int32_t>{8});
+}
+
+// An event that runs from the start to the end of time (a bad record) covers
+// the whole week: its bar keeps no free day on either side.
+TEST_F(EventCalendarTest, AnEventFromTheStartToTheEndOfTimeCoversTheWholeWeek) {
+  Post({{9, INT64_MIN, INT64_MAX, 256, 0, 0, true}});
+  auto popup = OpenPopup<UiPopupEventCalendar>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(Codes(popup), std::vector<int32_t>{9});
+  const auto rows = popup->Rows();
+  EXPECT_EQ(rows[0]->LeftDays(), 0);
+  EXPECT_EQ(rows[0]->RightDays(), 0);
 }
 
 TEST_F(EventCalendarTest, ARowsTapClosesTheCalendarAndLeadsOnToItsEvent) {
