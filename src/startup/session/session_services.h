@@ -42,9 +42,6 @@ class SessionStartSteps {
   // The processes the session start handed to the ordered popup queue, oldest first.
   const std::vector<std::string>& QueuedPopups() const { return queued_; }
 
-  static constexpr const char* kLastShowTodayKey = "Zov.PackagePopup.LastShowToday.";
-  static constexpr const char* kDontShowTodayKey = "Zov.PackagePopup.DonShowToday.";
-
  private:
   std::vector<std::string> queued_;
 };

@@ -66,12 +66,12 @@ TEST_F(SpecialPackageCheckTest, QueuesThePopupUnlessThePlayerDeclinedItForThisRe
     SCOPED_TRACE(c.lastShown ? c.lastShown : "(none)");
     SessionStart() = SessionStartSteps();
     Zov::Data::Manager::Common::RefreshTime()->RefreshTime = reset;
-    Engine::PlayerPrefs::SetString(std::string(SessionStartSteps::kLastShowTodayKey) + "u1", c.lastShown);
-    Engine::PlayerPrefs::SetInt(std::string(SessionStartSteps::kDontShowTodayKey) + "u1", c.dontShow);
+    Engine::PlayerPrefs::SetString(std::string("Zov.PackagePopup.LastShowToday.u1"), c.lastShown);
+    Engine::PlayerPrefs::SetInt(std::string("Zov.PackagePopup.DonShowToday.u1"), c.dontShow);
     SessionStart().CheckSpecialPackagePopup();
     EXPECT_EQ(SessionStart().QueuedPopups(),
               c.queued ? std::vector<std::string>{"OpenPopupSpecialPackage"} : std::vector<std::string>{});
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(std::string(SessionStartSteps::kDontShowTodayKey) + "u1", -1),
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(std::string("Zov.PackagePopup.DonShowToday.u1"), -1),
               c.dontShowAfter);
   }
 }

@@ -198,20 +198,24 @@ void StoreBox::ShowTotal(int64_t count) { X::SetComma(labelResourcePoint, count 
 void StoreBox::OnUse() {
   const int32_t quantity = static_cast<int32_t>(slider ? slider->value() : 1);
   Engine::Ref<StoreBox> self(this);
+  // The toasts are the player's answer and are told whatever is open; the
+  // box's own result, and what a refusal opens over the screens, belong to
+  // this opening.
+  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
   if (_isOrder) {
-    Zov::Scene::Ui::SendFor(*this,
+    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
         std::make_shared<W::GuildActionStoreFill>(_entry.key, quantity),
-        [self, key = _entry.key](W::GuildActionStoreFill& call) {
+        [self, opening, key = _entry.key](W::GuildActionStoreFill& call) {
           if (call.IsSuccess()) {
             Zov::UI::ShowToastMessage(ToLocalize(103364));
-            self->OnReceiveEvent(Result::Yes);
+            if (opening.IsCurrent()) self->OnReceiveEvent(Result::Yes);
             return;
           }
-          const auto* row = Zov::Table::Manager::store_guild.GetItem(key);
           const int64_t code = static_cast<int64_t>(call.ResponseCode());
+          const auto* row = Zov::Table::Manager::store_guild.GetItem(key);
           if (GuildStoreRefusedFor(kGuildStoreOrderLimitCode, code)) {
             Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(105738), row ? row->ORDER_LIMIT : 0));
-          } else if (GuildStoreRefusedFor(kGuildStoreNoPlanetCode, code)) {
+          } else if (GuildStoreRefusedFor(kGuildStoreNoPlanetCode, code) && opening.IsCurrent()) {
             const auto* planet = row ? Zov::Table::Manager::planet_etc.GetItem(row->PLANET_KEY) : nullptr;
             Zov::UI::CloseAllPopUp();
             Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(105975), planet ? ToLocalize(planet->NAME_) : ""));
@@ -221,15 +225,15 @@ void StoreBox::OnUse() {
     return;
   }
   const int32_t item = _entry.item;
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::GuildActionStoreBuy>(_entry.key, quantity),
-      [self, item, quantity](W::GuildActionStoreBuy& call) {
+      [self, opening, item, quantity](W::GuildActionStoreBuy& call) {
         if (!call.IsSuccess()) {
-          self->Close();
+          if (opening.IsCurrent()) self->Close();
           return;
         }
         UI_::ShowToastMessageItem(item, quantity, "");
-        self->OnReceiveEvent(Result::Yes);
+        if (opening.IsCurrent()) self->OnReceiveEvent(Result::Yes);
       },
       nullptr, nullptr, LockType::Delayed);
 }

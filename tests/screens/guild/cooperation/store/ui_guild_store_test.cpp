@@ -267,6 +267,33 @@ TEST_F(GuildStoreTest, StockingWithoutAnOrderLimitIsCappedOnlyByTheGuildsPoints)
 }
 
 
+// The count box closed while the stocking call is out: the server still
+// stocks the item, and the player is still told so.
+TEST_F(GuildStoreTest, AStockingAnsweredAfterTheBoxClosedIsStillTold) {
+  answers["/api/user/account/refresh_guild/flag"] = R"({"status":0,"refresh_info":{}})";
+  Player(kUseStore, 2600, 0);
+  auto page = OpenStore({Entry(3, 40)});
+  ASSERT_TRUE(page);
+  Tap(page->Cells()[0]->buttonOrder);
+  Settle();
+  StepFrames(25);
+  auto box = Zov::UI_::GetPopUp<Box>();
+  ASSERT_TRUE(box);
+  TakeCalls();
+  unanswered.insert("/api/guild/action/store/fill");
+  Tap(box->buttonUse);
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/store/fill"});
+  Tap(box->buttonClose);
+  StepFrames(25);
+  EXPECT_FALSE(box->IsOpened());
+  unanswered.clear();
+  ui->toasts.clear();
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"store_item_info":{"key":3,"quantity":41},"guild_point":2100})"));
+  Settle();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{"The item was stocked."});
+}
+
 // The store's list read again between the order's question and its Yes puts
 // another item in the tapped (pooled) cell: the order still stocks the item
 // the player tapped (key 3: 2,600 / 500 = 5 at most; key 1 would allow 10).
