@@ -133,6 +133,27 @@ TEST_F(EpisodeFixture, LinesTypeOutAFrameAtATimeAndTapsCompleteThenAdvanceThenEn
   EXPECT_EQ(voices.back(), "stop 990004");
 }
 
+// A slot number at either end of its range (a bad table row) names no slot:
+// the line still shows, and nothing moves.
+TEST_F(EpisodeFixture, ASlotAtTheEndsOfItsRangeLeavesThePortraitWhereItStands) {
+  for (const int64_t position : {int64_t{INT32_MIN}, int64_t{INT32_MAX}}) {
+    SCOPED_TRACE(position);
+    ASSERT_TRUE(Zov::Table::Manager::tutorial_scene.LoadTable(
+        R"([{"KEY":9,"GROUP":9,"CHAR_RES_TYPE":"none","CHAR_RES":"","POSITION":)" + std::to_string(position) +
+            R"(,"NAME_HEXCOLOR":0,"STRING_NAME":990001,"STRING_SUB":990002,"ORDER":1}])",
+        false));
+    auto popup = Play(9);
+    ASSERT_TRUE(popup);
+    const auto holder = popup->widgetCharacterPosition[0]->transform()->parent();
+    Tap(popup->buttonNext);
+    EXPECT_EQ(popup->labelContent->text(), "Hello");
+    EXPECT_EQ(popup->widgetCharacterPosition[0]->transform()->parent(), holder);
+    Tap(popup->buttonNext);
+    EXPECT_FALSE(popup->IsOpened());
+    StepFrames(25);
+  }
+}
+
 // The tables are loaded again at each session start: a row the new tables no
 // longer hold is passed over, the episode goes on with the rows still there.
 TEST_F(EpisodeFixture, ARowThatLeftTheTablesMidEpisodeIsPassedOver) {

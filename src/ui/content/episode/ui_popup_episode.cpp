@@ -239,7 +239,9 @@ void UiPopupEpisode::Next() {
 }
 
 void UiPopupEpisode::SetUpRow(const Table::tutorial_sceneTableItem& row) {
-  const size_t slot = static_cast<size_t>(row.POSITION < 0 ? -row.POSITION : row.POSITION);
+  // In 64 bits: the lowest table value has no 32-bit magnitude.
+  const int64_t position = row.POSITION;
+  const size_t slot = static_cast<size_t>(position < 0 ? -position : position);
   EpisodeStandIn(widgetDecoPosition, slot);
   EpisodeStandIn(widgetNamePosition, slot);
   EpisodeStandIn(widgetCharacterPosition, slot);
