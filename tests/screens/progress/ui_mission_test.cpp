@@ -450,5 +450,32 @@ TEST_F(MissionPageFixture, TheBoxClaimSumsAnItemInItsToastAndStaysOpenAfterARefu
   EXPECT_EQ(page->spriteRewardBox->spriteName, "icon_box_locked");
 }
 
+// The box claimed and its popup closed before the answer: the server gives
+// the box all the same, and the player is still shown what came.
+TEST_F(MissionPageFixture, ABoxAnsweredAfterItsPopupClosedStillShowsWhatCame) {
+  Post({{2, 1, 1}}, 1, 10);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->buttonRewardBox);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneralRecieve>();
+  ASSERT_TRUE(popup);
+  TakeCalls();
+  unanswered.insert(kExtraReward);
+  Tap(popup->buttonRecieve);
+  ASSERT_EQ(TakeCalls(), V{kExtraReward});
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+  unanswered.clear();
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"reward_info":{},"mission_index":2,"mission_count":10})"));
+  Settle();
+  auto toast = Toasts::ToastMessage::GetData<ToastViews::ToastMessageRewardItems::Data>();
+  ASSERT_TRUE(toast);
+  ASSERT_EQ(toast->RewardItems.size(), 1u);
+  EXPECT_EQ(toast->RewardItems[0].amount, 8);
+}
+
 }  // namespace
 }  // namespace MissionPageTest

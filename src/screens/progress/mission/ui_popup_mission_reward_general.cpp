@@ -356,15 +356,20 @@ void BoxRecieve::OnClickRecieve() {
   if (_onSend) return;
   _onSend.Sent(*this);
   Engine::Ref<BoxRecieve> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  // The toast of what came is the player's answer, told whatever is open; it
+  // shows the rewards this popup showed when the player claimed them. The
+  // popup's own flag and its closing belong to this opening.
+  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<W::MissionGetExtraReward>(),
-      [self](W::MissionGetExtraReward& call) {
-        self->_onSend.Clear();
+      [self, opening, rewards = _rewardList](W::MissionGetExtraReward& call) {
+        const bool open = opening.IsCurrent();
+        if (open) self->_onSend.Clear();
         if (!call.IsSuccess()) return;
         // Sums in 64 bits: a group may name one item many times.
         std::vector<std::pair<std::string, int64_t>> items;
         int64_t resources[4] = {0, 0, 0, 0};
-        for (const auto& reward : self->_rewardList) {
+        for (const auto& reward : rewards) {
           switch (reward.type) {
             case ERewardType::item: {
               const std::string key = std::to_string(reward.key);
@@ -385,7 +390,7 @@ void BoxRecieve::OnClickRecieve() {
         }
         std::vector<std::pair<std::string, int32_t>> shown;
         for (const auto& [key, count] : items) shown.emplace_back(key, ClampToInt32(count));
-        self->Close();
+        if (open) self->Close();
         UI_::ShowToastReceiveItems(shown, ClampToInt32(resources[0]), ClampToInt32(resources[1]),
                                    ClampToInt32(resources[2]), ClampToInt32(resources[3]));
       },
