@@ -479,7 +479,8 @@ void UiEventUnidentifiedSignal::OnClickSubmit() {
   const auto data = EventData();
   if (!data) return;
   if (_currentSubmitCount < 1 || _currentSubmitCount > data->CurrentReportItemCount()) return;
-  Zov::Scene::Ui::SendFor(*this,
+  // The toast is the player's answer: told whether or not the page is open.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<Zov::Net::Web::Protocol::EventUnidentifiedSignalSubmit>(std::to_string(data->ReportItemId),
                                                                               _currentSubmitCount, data->NowPrice),
       [](Zov::Net::Web::Protocol::EventUnidentifiedSignalSubmit& call) {

@@ -246,6 +246,25 @@ TEST_F(UnidentifiedSignalTest, ThePassingRenewalGreysTheHandInAndAsksEverySecond
   EXPECT_FALSE(SubmitDrawnGrey(page));
 }
 
+// The page closed while a hand-in is out: the server takes the items all the
+// same, and the player is still told.
+TEST_F(UnidentifiedSignalTest, AHandInAnsweredAfterThePageClosedIsStillTold) {
+  answers[kInfoPath] = Record(250, "1", 1500, 3600, 86400, 12);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  unanswered.insert(kSubmitPath);
+  Tap(page->buttonSubmit);
+  ASSERT_EQ(TakeCalls(), V{kSubmitPath});
+  page->Close();
+  StepFrames(25);
+  unanswered.clear();
+  ui->toasts.clear();
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(Record(18250, "1", 1500, 3600, 86400, 0)));
+  Settle();
+  EXPECT_EQ(ui->toasts, V{ToLocalize(103975)});
+}
+
 TEST_F(UnidentifiedSignalTest, AnAnswerAfterThePageClosedShowsNothingAndRowsComeBackFromTheirPools) {
   answers[kInfoPath] = Record(250, "1", 30, 3600, 86400, 12);
   auto page = Zov::UI_::OpenContent<UiEventUnidentifiedSignal>();
