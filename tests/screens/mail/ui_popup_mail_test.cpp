@@ -34,6 +34,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 
 namespace MailPopupTest {
 namespace {
@@ -476,8 +477,18 @@ TEST_F(MailPopupTest, ShareKeepsTheAgeLimitToTheSecondAndNeedsAGuildForTheGuildC
   // In a guild: shared to the guild chat.
   Zov::Data::Manager::Guild::MyGuild()->guild_id = 7;
   TakeCalls();
+  ui->toasts.clear();
+  // The answer carries the mail's new header, which rebuilds the popup's
+  // page and its option bar: the player is still told the report went out.
+  answers["/api/user/share/report"] =
+      R"({"status":0,"message_header":{"message_id":"mail-system-3","message_type":"system_notice",)"
+      R"("send_time":1767070000,"is_read":true,"is_lock":true,"share_time":)" +
+      std::to_string(kSent + 3600) + "}}";
   Tap(option->buttonShare);
   Settle();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(101427)});
+  option = PageOf(popup)->GetOpened<M::UiFrameOption>();
+  ASSERT_TRUE(option);
   const std::string body = BodyOf("/api/user/share/report");
   EXPECT_NE(body.find(R"("report_id":"mail-system-3")"), std::string::npos) << body;
   EXPECT_NE(body.find(R"("category":"system")"), std::string::npos) << body;

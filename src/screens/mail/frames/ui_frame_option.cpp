@@ -169,7 +169,11 @@ void OptionSelf::Share(int32_t location) {
   const auto mail = Data::Manager::Mail::GetMailById(_mailId);
   if (!mail) return;
   using Call = Net::Web::Protocol::ShareReport;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
+  // The answer's new mail record rebuilds the popup's page, and this bar with
+  // it, before the success runs: the toast is the player's answer, told for
+  // no page.
+  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
+                          std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
                           Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
 }
 
