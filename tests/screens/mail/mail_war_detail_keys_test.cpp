@@ -17,6 +17,8 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "core/ui/template_file.h"
+#include "platform/engine/template.h"
 #include "screens/mail/reports/mail_war_detail_keys.h"
 
 namespace MailWarDetailKeysTest {
@@ -115,6 +117,33 @@ TEST_F(MailWarDetailKeysTest, AnAutoHeightAddsOneRowHeightPerLineOfEachKindOfRow
   fresh->ReSetPosition(4, 0);
   EXPECT_FLOAT_EQ(fresh->Height(), 45.0f) << "not a division by zero";
   for (auto o : {object, rowObject, topObject, fresh->sceneObject()}) Engine::ObjectOps::DestroyImmediate(o);
+}
+
+// A template places the sized slot: its widget and sprite are written by
+// name, like every other reference of the component.
+TEST_F(MailWarDetailKeysTest, ATemplateWritesTheSizedSlotOfAnAutoHeight) {
+  const char* text = R"({"name": "auto", "components": [
+      {"type": "Widgets.Widget"},
+      {"type": "Zov.Scene.Ui.Content.Mail.PopupWarDetail.UiMailAutoHeight", "fields": {
+        "Baseheight": 120,
+        "ASlot.widget": {"ref": "slot", "type": "Widgets.Widget"},
+        "ASlot.sprite": {"ref": "back", "type": "Widgets.Sprite"}}}],
+    "children": [
+      {"name": "slot", "components": [{"type": "Widgets.Widget"}]},
+      {"name": "back", "components": [{"type": "Widgets.Sprite"}]}]})";
+  auto node = Vantel::Framework::TemplateFile::Read(text, "auto");
+  ASSERT_TRUE(node);
+  auto file = std::make_shared<Engine::Template>(std::move(*node));
+  auto object = file->Instantiate();
+  ASSERT_TRUE(object);
+  auto autoHeight = object->GetComponent<W::UiMailAutoHeight>();
+  ASSERT_TRUE(autoHeight);
+  ASSERT_TRUE(autoHeight->ASlot.widget);
+  ASSERT_TRUE(autoHeight->ASlot.sprite);
+  autoHeight->ReSetPosition(0, 0);
+  EXPECT_EQ(autoHeight->ASlot.widget->height(), 120);
+  EXPECT_EQ(autoHeight->ASlot.sprite->height(), 120);
+  Engine::ObjectOps::DestroyImmediate(object);
 }
 
 }  // namespace

@@ -74,7 +74,16 @@ const bool kAutoHeightTypes = [] {
       .Field("_Grid", &A::_Grid)
       .Field("SampleUiWidget2", &A::SampleUiWidget2)
       .Field("_Table2", &A::_Table2)
-      .Field("_Grid2", &A::_Grid2);
+      .Field("_Grid2", &A::_Grid2)
+      // The sized slot is a pair of references, written by a template as two
+      // fields of its own.
+      .Custom("ASlot.widget",
+              [](A& a, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+                a.ASlot.widget = Engine::TemplateValueAs<Engine::Ref<Widgets::Widget>>(v, r);
+              })
+      .Custom("ASlot.sprite", [](A& a, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+        a.ASlot.sprite = Engine::TemplateValueAs<Engine::Ref<Widgets::Sprite>>(v, r);
+      });
   return true;
 }();
 
