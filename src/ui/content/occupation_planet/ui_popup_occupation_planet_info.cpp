@@ -423,7 +423,8 @@ void UiPopupOccupationPlanetInfo::SetOccupationInfo(EState state, int64_t endTim
 
 void UiPopupOccupationPlanetInfo::SetOccupationCompleteTimer(int64_t occupyStart, int64_t occupiedTime) {
   const int64_t need = Zov::Table::Manager::game_config.GetLong("PLANET_OCCUPY_NEED_TIME");
-  const int64_t end = occupyStart + need - occupiedTime;
+  // Server times: held at the ends of the range rather than overflowing.
+  const int64_t end = Zov::Number::Subtract(Zov::Number::Add(occupyStart, need), occupiedTime);
   _occupationTimerUpdate.Dispose();
   Timer::SetOrCreateFromSeconds(_occupationTimer, occupyStart, end);
   Engine::Ref<UiPopupOccupationPlanetInfo> self(this);

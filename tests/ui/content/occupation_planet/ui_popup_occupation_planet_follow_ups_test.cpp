@@ -220,6 +220,28 @@ TEST_F(PlanetFollowUpsTest, TheAchievementFrameShowsItsProgressAndAtMostFiveRewa
   Manager::server_achievement.dicData.Clear();
 }
 
+// An occupation whose start or held time lies at the ends of the range (a bad
+// record) still shows the popup: the end is held there, nothing overflows.
+TEST_F(PlanetFollowUpsTest, AnOccupationAtTheEndsOfTheRangeStillShows) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"PLANET_OCCUPY_NEED_TIME","VALUE":"3600","TYPE":"long"}])", false));
+  const struct {
+    int64_t start, held;
+  } cases[] = {{INT64_MAX, 0}, {INT64_MIN, 0}, {0, INT64_MAX}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " " << c.held);
+    answers["/api/planet/info"] =
+        R"({"status":0,"planet":{"id":"pe-1","planet_key":"pl1","flags":4096,"occupied":false,)"
+        R"("occupy_start_time":)" + std::to_string(c.start) + R"(,"occupied_time":)" + std::to_string(c.held) +
+        R"(,"occupant":{"guild_id":2,"guild_short_name":"B","guild_name":"Bee"}}})";
+    auto popup = OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(Shown(popup->widgetOccupationStatus));
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 // The information answer of a planet at war whose occupation began 300
 // seconds ago with 600 seconds held before, of 3600 needed: a quarter done,
 // 2700 seconds left; the occupied notice waits for the battle to end.
