@@ -28,6 +28,9 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
@@ -51,7 +54,8 @@ class AttackPowerTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::commander_exp.LoadTable(
         R"([{"LEVEL":4,"EXP":10,"EXP_STACK":40,"INF":1234567},{"LEVEL":5,"EXP":10,"EXP_STACK":50,"INF":0}])", false));
     Open({"UiCommander", "UiPopupCommanderAttackPower", "UiFrameCommanderAttackPower", "UiFrameCommanderBattleRecord",
-          "UiPopupCommanderAttackPowerUpgrade", "UiPopupShortcutAcquire"});
+          "UiPopupCommanderAttackPowerUpgrade", "UiPopupShortcutAcquire",
+          "UiCommanderUseExperienceOrActionPointItem", "UiFrameItemList"});
     Level(4);
     auto& local = Zov::Data::Local::LocalSeamsOf();
     savedSetTo = local.RunShortcutNodeSetTo;
@@ -66,6 +70,8 @@ class AttackPowerTest : public CommonWidgetsTest::CommonFixture {
     local.RunShortcutNodeSetTo = std::move(savedSetTo);
     local.RunShortcutNode = std::move(savedRun);
     T::Manager::commander_exp.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -211,6 +217,37 @@ TEST_F(AttackPowerTest, TheOtherGuidesMoveToTheirScreens) {
     Zov::UI_::CloseAllPopUp();
     StepFrames(25);
   }
+}
+
+// The commander guide's move: the item page of the experience kind when the
+// player holds an experience item, the way to get one otherwise.
+TEST_F(AttackPowerTest, TheCommanderGuideUsesHeldExperienceItems) {
+  using ItemPage = C::UiCommanderUseExperienceOrActionPointItem;
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":131201,"KIND":13,"CODE":1312,"GRADE":1}])", false));
+  // Below the top level, so the item page has experience to add.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"5"}])", false));
+  P::Item held;
+  held.item_id = "131201";
+  held.amount = 2;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  StepFrames(2);
+  auto popup = OpenFromTheCommanderPage();
+  ASSERT_TRUE(popup);
+  auto breakdown = popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>();
+  ASSERT_TRUE(breakdown);
+  Tap(breakdown->Item(Items::CommanderAttackPower)->buttonInformation);
+  StepFrames(25);
+  auto guide = Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
+  ASSERT_TRUE(guide);
+  auto rows = GuideRows(guide);
+  ASSERT_EQ(rows.size(), 1u);
+  Tap(rows[0]->buttonMove);
+  StepFrames(25);
+  auto items = Zov::UI_::GetTopContent<ItemPage>();
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->UseType(), ItemPage::Type::Experience);
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+  EXPECT_FALSE(Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPower>());
 }
 
 TEST_F(AttackPowerTest, TheBattleRecordAsksAtEveryOpeningAndShowsTheWinRate) {
