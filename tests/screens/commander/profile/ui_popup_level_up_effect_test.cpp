@@ -151,6 +151,31 @@ TEST_F(LevelUpEffectTest, ATapAfterASkippedCardStillGivesTheLastCardItsWholeTime
   EXPECT_FALSE(Open_());
 }
 
+// Closed in the middle, the popup forgets the cards still waiting: opened
+// again it shows only its new levels, for their whole time.
+TEST_F(LevelUpEffectTest, AClosedPopupKeepsNoCardsForItsNextOpening) {
+  auto popup = OpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  popup->SetLevels({9, 10, 11});
+  RunFor(1.0);
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(25);
+  ASSERT_FALSE(Open_());
+  popup = OpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  popup->SetLevels({10});
+  StepFrame();
+  EXPECT_EQ(popup->labelLevel->text(), "11");
+  EXPECT_EQ(popup->WaitingLevels(), 0u);
+  EXPECT_FALSE(popup->buttonBg->isEnabled());
+  RunFor(2.5);
+  EXPECT_EQ(popup->labelLevel->text(), "11") << "no card of the last opening comes back";
+  EXPECT_TRUE(Open_());
+  RunFor(0.6);
+  StepFrames(25);
+  EXPECT_FALSE(Open_());
+}
+
 TEST_F(LevelUpEffectTest, TheLastLevelOfTheRangeHasNoNextLevelAndNamesItWithoutWrapping) {
   ZovTest::LogCapture logs;
   auto popup = OpenPopup<Popup>();
