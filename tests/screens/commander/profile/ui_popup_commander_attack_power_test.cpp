@@ -90,6 +90,17 @@ class AttackPowerTest : public CommonWidgetsTest::CommonFixture {
     StepFrames(25);
     return Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPower>();
   }
+  // The guide of one part, opened by its row's information button on a popup
+  // opened from the commander page; none when a step fails.
+  Ref<C::UiPopupCommanderAttackPowerUpgrade> OpenGuide(Items item) {
+    auto popup = OpenFromTheCommanderPage();
+    auto breakdown = popup ? popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>()
+                           : Ref<C::UiFrameCommanderAttackPower>();
+    if (!breakdown) return {};
+    Tap(breakdown->Item(item)->buttonInformation);
+    StepFrames(25);
+    return Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
+  }
   void TapTab(const Ref<C::UiPopupCommanderAttackPower>& popup, const char* name) {
     auto tab = popup->togglegroupMenu->transform()->Find(name);
     ASSERT_TRUE(tab);
@@ -144,13 +155,7 @@ TEST_F(AttackPowerTest, TheBreakdownListsTheTotalAndItsPartsEachPartWithAGuide) 
 }
 
 TEST_F(AttackPowerTest, TheShipGuideGoesToTheFourFactoriesAndClosesBothPopups) {
-  auto popup = OpenFromTheCommanderPage();
-  ASSERT_TRUE(popup);
-  auto breakdown = popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>();
-  ASSERT_TRUE(breakdown);
-  Tap(breakdown->Item(Items::ShipAttackPower)->buttonInformation);
-  StepFrames(25);
-  auto guide = Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
+  auto guide = OpenGuide(Items::ShipAttackPower);
   ASSERT_TRUE(guide);
   EXPECT_EQ(guide->labelTitle->text(), ToLocalize(103237));
   EXPECT_EQ(guide->labelPower->text(), ToLocalize(103230));
@@ -192,13 +197,7 @@ TEST_F(AttackPowerTest, TheOtherGuidesMoveToTheirScreens) {
     SCOPED_TRACE(c.icon);
     nodes.clear();
     ui->toasts.clear();
-    auto popup = OpenFromTheCommanderPage();
-    ASSERT_TRUE(popup);
-    auto breakdown = popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>();
-    ASSERT_TRUE(breakdown);
-    Tap(breakdown->Item(c.item)->buttonInformation);
-    StepFrames(25);
-    auto guide = Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
+    auto guide = OpenGuide(c.item);
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->labelPower->text(), ToLocalize(c.power));
     ASSERT_EQ(guide->Modes().size(), 1u);
@@ -231,13 +230,7 @@ TEST_F(AttackPowerTest, TheCommanderGuideUsesHeldExperienceItems) {
   held.amount = 2;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
   StepFrames(2);
-  auto popup = OpenFromTheCommanderPage();
-  ASSERT_TRUE(popup);
-  auto breakdown = popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>();
-  ASSERT_TRUE(breakdown);
-  Tap(breakdown->Item(Items::CommanderAttackPower)->buttonInformation);
-  StepFrames(25);
-  auto guide = Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
+  auto guide = OpenGuide(Items::CommanderAttackPower);
   ASSERT_TRUE(guide);
   auto rows = GuideRows(guide);
   ASSERT_EQ(rows.size(), 1u);
