@@ -44,6 +44,38 @@ void SpecialItemEnable(const Engine::Ref<Widgets::Sprite>& sprite, bool on) {
 
 }  // namespace
 
+std::shared_ptr<Data::Target::nuclearData> CommanderNuclearModule() {
+  return std::dynamic_pointer_cast<Data::Target::nuclearData>(
+      Data::Manager::Module::GetUnique(Data::EModuleType::nuclear));
+}
+
+void SetCommanderNuclearLook(const Engine::Ref<Widgets::Sprite>& spriteAdd, const Engine::Ref<Widgets::Sprite>& spriteLocked,
+                             const Engine::Ref<Widgets::Sprite>& spriteIcon,
+                             const Engine::Ref<DevKit_::Button_::ElementButton>& button, int32_t key, bool available) {
+  if (key != 0) {
+    SpecialItemEnable(spriteAdd, false);
+    SpecialItemEnable(spriteLocked, false);
+    SpecialItemEnable(spriteIcon, true);
+    const auto* row = Table::Manager::skill_buffsp_list.GetItem(key);
+    Extension::SetIconSkill(spriteIcon, row ? row->ICON_() : std::string());
+    if (button) button->isEnabled(true);
+    return;
+  }
+  if (button) button->isEnabled(available);
+  SpecialItemEnable(spriteAdd, available);
+  SpecialItemEnable(spriteLocked, !available);
+  SpecialItemEnable(spriteIcon, false);
+}
+
+void SetCommanderBatteryLook(const Engine::Ref<Widgets::Sprite>& spriteAdd, const Engine::Ref<Widgets::Sprite>& spriteLocked,
+                             const Engine::Ref<Module::Nuclear::UiSkillIconEquip>& uiframeBattery,
+                             const Engine::Ref<DevKit_::Button_::ElementButton>& button) {
+  if (button) button->isEnabled(true);
+  SpecialItemEnable(spriteAdd, false);
+  SpecialItemEnable(spriteLocked, true);
+  if (uiframeBattery) uiframeBattery->sceneObject()->SetActive(false);
+}
+
 // ---- nuclear ----
 
 NuclearItem::UiFrameCommanderNuclearItem() { (void)kSpecialItemTypes; }
@@ -83,26 +115,13 @@ NuclearItem& NuclearItem::SetOnClick(std::function<void()> onClick) {
 }
 
 NuclearItem& NuclearItem::SetItem(int32_t nuclearKey) {
-  auto button = Button();
-  if (nuclearKey != 0) {
-    SpecialItemEnable(spriteAdd, false);
-    SpecialItemEnable(spriteLocked, false);
-    SpecialItemEnable(spriteIcon, true);
-    const auto* row = Table::Manager::skill_buffsp_list.GetItem(nuclearKey);
-    Extension::SetIconSkill(spriteIcon, row ? row->ICON_() : std::string());
-    if (button) button->isEnabled(true);
-    return *this;
-  }
+  // Without the lock check an empty slot is always open.
   bool available = true;
-  if (_isCheckLock) {
-    const auto module = std::dynamic_pointer_cast<Data::Target::nuclearData>(
-        Data::Manager::Module::GetUnique(Data::EModuleType::nuclear));
+  if (nuclearKey == 0 && _isCheckLock) {
+    const auto module = CommanderNuclearModule();
     available = module && module->IsInteractable();
   }
-  if (button) button->isEnabled(available);
-  SpecialItemEnable(spriteAdd, available);
-  SpecialItemEnable(spriteLocked, !available);
-  SpecialItemEnable(spriteIcon, false);
+  SetCommanderNuclearLook(spriteAdd, spriteLocked, spriteIcon, Button(), nuclearKey, available);
   return *this;
 }
 
@@ -146,10 +165,7 @@ BatteryItem& BatteryItem::SetOnClick(std::function<void()> onClick) {
 }
 
 BatteryItem& BatteryItem::SetItem(int32_t) {
-  if (auto button = Button()) button->isEnabled(true);
-  SpecialItemEnable(spriteAdd, false);
-  SpecialItemEnable(spriteLocked, true);
-  if (uiframeBattery) uiframeBattery->sceneObject()->SetActive(false);
+  SetCommanderBatteryLook(spriteAdd, spriteLocked, uiframeBattery, Button());
   return *this;
 }
 

@@ -4,6 +4,7 @@
 // to nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/ui/ui_frame.h"
 #include "ui/kit/ui_frame_handler.h"
@@ -18,8 +19,25 @@ class ElementButton;
 namespace Zov::Scene::Ui::Content::Module::Nuclear {
 class UiSkillIconEquip;
 }
+namespace Zov::Data::Target {
+class nuclearData;
+}
 
 namespace Zov::Scene::Ui::Content::Commander {
+
+// The unique nuclear module, or none.
+std::shared_ptr<Data::Target::nuclearData> CommanderNuclearModule();
+// The one nuclear look of the page's slot and of this item: a convergence's
+// icon for a key other than 0, else the open slot when `available` and the
+// lock otherwise, with the button taking taps exactly when it is not locked.
+void SetCommanderNuclearLook(const Engine::Ref<Widgets::Sprite>& spriteAdd, const Engine::Ref<Widgets::Sprite>& spriteLocked,
+                             const Engine::Ref<Widgets::Sprite>& spriteIcon,
+                             const Engine::Ref<DevKit_::Button_::ElementButton>& button, int32_t key, bool available);
+// The one battery look, whatever the key: locked, with the button taking taps
+// and the battery's icon frame hidden.
+void SetCommanderBatteryLook(const Engine::Ref<Widgets::Sprite>& spriteAdd, const Engine::Ref<Widgets::Sprite>& spriteLocked,
+                             const Engine::Ref<Module::Nuclear::UiSkillIconEquip>& uiframeBattery,
+                             const Engine::Ref<DevKit_::Button_::ElementButton>& button);
 
 class UiFrameCommanderNuclearItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:

@@ -7,8 +7,6 @@
 #include "data/state/commander/commander_targets.h"
 #include "data/state/commander/common_targets.h"
 #include "data/store/categories/module.h"
-#include "data/tables/manager_decl.h"
-#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -16,8 +14,8 @@
 #include "platform/widgets/widget.h"
 #include "screens/base/module/nuclear/popup/uipopup_nuclear_battery_info.h"
 #include "screens/base/module/nuclear/ui_skill_icon_equip.h"
+#include "screens/commander/profile/ui_frame_commander_nuclear_item.h"
 #include "ui/framework/event_handler.h"
-#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 
@@ -44,16 +42,6 @@ const bool kSpecialSlotTypes = [] {
       .Field("uiframeBattery", &BatterySlot::uiframeBattery);
   return true;
 }();
-
-std::shared_ptr<T::nuclearData> SpecialSlotNuclearModule() {
-  return std::dynamic_pointer_cast<T::nuclearData>(Data::Manager::Module::GetUnique(Data::EModuleType::nuclear));
-}
-
-// Shown and hidden here means enabled and disabled: the widget stays in the layout.
-template <class W>
-void SpecialSlotEnable(const Engine::Ref<W>& w, bool on) {
-  if (w) w->enabled(on);
-}
 
 // Both slots follow the same data: the nuclear and command-centre modules,
 // the commander and what the commander and captains wear.
@@ -105,26 +93,13 @@ void NuclearSlot::Awake() {
 }
 
 void NuclearSlot::Refresh() {
-  const auto module = SpecialSlotNuclearModule();
+  const auto module = CommanderNuclearModule();
   const int32_t key = module && module->ActivatedConvergence ? module->ActivatedConvergence->Key() : 0;
-  if (key != 0) {
-    SpecialSlotEnable(spriteAdd, false);
-    SpecialSlotEnable(spriteLocked, false);
-    SpecialSlotEnable(spriteIcon, true);
-    const auto* row = Table::Manager::skill_buffsp_list.GetItem(key);
-    Extension::SetIconSkill(spriteIcon, row ? row->ICON_() : std::string());
-    if (buttonNuclear) buttonNuclear->isEnabled(true);
-    return;
-  }
-  const bool available = module && module->IsInteractable();
-  if (buttonNuclear) buttonNuclear->isEnabled(available);
-  SpecialSlotEnable(spriteAdd, available);
-  SpecialSlotEnable(spriteLocked, !available);
-  SpecialSlotEnable(spriteIcon, false);
+  SetCommanderNuclearLook(spriteAdd, spriteLocked, spriteIcon, buttonNuclear, key, module && module->IsInteractable());
 }
 
 void NuclearSlot::OnClickNuclear() {
-  const auto module = SpecialSlotNuclearModule();
+  const auto module = CommanderNuclearModule();
   if (!module) return;
   if (!module->ActivatedConvergence) {
     SpecialSlotOpenPage(kCatalyticMainClass, module);
@@ -168,11 +143,6 @@ void BatterySlot::Awake() {
   });
 }
 
-void BatterySlot::Refresh() {
-  if (buttonBattery) buttonBattery->isEnabled(true);
-  SpecialSlotEnable(spriteAdd, false);
-  SpecialSlotEnable(spriteLocked, true);
-  if (uiframeBattery) uiframeBattery->sceneObject()->SetActive(false);
-}
+void BatterySlot::Refresh() { SetCommanderBatteryLook(spriteAdd, spriteLocked, uiframeBattery, buttonBattery); }
 
 }  // namespace Zov::Scene::Ui::Content::Commander::Frame

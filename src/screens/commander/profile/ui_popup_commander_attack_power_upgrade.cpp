@@ -38,7 +38,6 @@ using Upgrade = UiPopupCommanderAttackPowerUpgrade;
 using Kind = Upgrade::EAttackPowerUpgrade;
 using Zov::Extension::ToLocalize;
 
-constexpr int32_t kExperienceItemCode = 1312;
 constexpr int32_t kTextExperienceItems = 103170;
 constexpr int32_t kTextNotBuilt = 103186;
 constexpr int32_t kTextLaboratory = 100024;
@@ -81,7 +80,7 @@ void UpgradeUseExperience() {
     }
     return;
   }
-  const auto* first = Table::Manager::item_base.GetItemCodeFirst(kExperienceItemCode);
+  const auto* first = Table::Manager::item_base.GetItemCodeFirst(Table::item_baseTableItem::CodeType::CommanderExperience);
   if (auto popup = UI_::OpenPopUp<Popup::UiPopupShortcutAcquire>()) popup->SetContent(first ? first->KEY : 0);
 }
 

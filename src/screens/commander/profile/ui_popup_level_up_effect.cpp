@@ -172,35 +172,39 @@ Engine::Routine LevelUp::RepositionNextFrame() {
   if (gridRewards) gridRewards->Reposition();
 }
 
+// One routine shows the cards in turn, so `_routine` always names the card on
+// screen: a card that started the next one itself would leave its handle
+// behind once it ended, and neither a tap nor the close could stop the next.
 Engine::Routine LevelUp::Card(int32_t level) {
-  // Skipping ahead is offered only while later cards wait.
-  if (buttonBg) buttonBg->isEnabled(!_levelQueue.empty());
-  // The level reached, counted past the top of the level's range: the last
-  // level has no next row rather than wrapping round to the first.
-  const int64_t reached = int64_t{level} + 1;
-  const auto* current = Table::Manager::commander_exp.GetItem(level);
-  const auto* next = reached <= INT32_MAX ? Table::Manager::commander_exp.GetItem(static_cast<int32_t>(reached)) : nullptr;
-  if (current && next) {
-    Extension::SetText(labelLevel, std::to_string(reached));
-    Extension::SetText(labelAttackPowerValue, Zov::Text::Format("+{0}", int64_t{next->INF} - current->INF));
-    Extension::SetText(labelSkillPointValue, Zov::Text::Format("+{0}", next->SP));
-    // The rewards belong to the step's first level; the points to the level reached.
-    ShowRewards(current->REWARD);
-    if (gridRewards) gridRewards->Reposition();
-    StartCoroutine(RepositionNextFrame());
-    co_await Engine::WaitForSeconds(Table::Manager::game_config.GetFloat("COMMANDER_LV_UP_EFFECT_TIME"));
-  } else {
-    Debug::LogError(Zov::Text::Format("UiPopupLevelUpEffect: no commander_exp data for level {0} or level {1}", level,
-                                      reached));
+  while (true) {
+    // Skipping ahead is offered only while later cards wait.
+    if (buttonBg) buttonBg->isEnabled(!_levelQueue.empty());
+    // The level reached, counted past the top of the level's range: the last
+    // level has no next row rather than wrapping round to the first.
+    const int64_t reached = int64_t{level} + 1;
+    const auto* current = Table::Manager::commander_exp.GetItem(level);
+    const auto* next =
+        reached <= INT32_MAX ? Table::Manager::commander_exp.GetItem(static_cast<int32_t>(reached)) : nullptr;
+    if (current && next) {
+      Extension::SetText(labelLevel, std::to_string(reached));
+      Extension::SetText(labelAttackPowerValue, Zov::Text::Format("+{0}", int64_t{next->INF} - current->INF));
+      Extension::SetText(labelSkillPointValue, Zov::Text::Format("+{0}", next->SP));
+      // The rewards belong to the step's first level; the points to the level reached.
+      ShowRewards(current->REWARD);
+      if (gridRewards) gridRewards->Reposition();
+      StartCoroutine(RepositionNextFrame());
+      co_await Engine::WaitForSeconds(Table::Manager::game_config.GetFloat("COMMANDER_LV_UP_EFFECT_TIME"));
+    } else {
+      Debug::LogError(Zov::Text::Format("UiPopupLevelUpEffect: no commander_exp data for level {0} or level {1}",
+                                        level, reached));
+    }
+    if (_levelQueue.empty()) break;
+    level = _levelQueue.front();
+    _levelQueue.pop_front();
   }
+  // Over: the close must not stop the routine that is closing it.
   _routine = {};
-  if (_levelQueue.empty()) {
-    Close();
-    co_return;
-  }
-  const int32_t nextLevel = _levelQueue.front();
-  _levelQueue.pop_front();
-  _routine = StartCoroutine(Card(nextLevel));
+  Close();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -74,6 +74,7 @@ class UiPopupLevelUpEffect : public PopupContent {
   void StopCard();
   void OnClickBg();
   void ShowRewards(int32_t rewardKey);
+  // The cards from `level` on, one after another, then the close.
   Engine::Routine Card(int32_t level);
   Engine::Routine RepositionNextFrame();
   Engine::RoutineHandle _routine;

@@ -60,7 +60,7 @@ const bool kResetPopupTypes = [] {
 
 // The ticket when the player owns one.
 const Table::item_baseTableItem* ResetOwnedTicket() {
-  const auto* ticket = Table::Manager::item_base.GetItemCodeFirst(ResetPoint::kTicketCode);
+  const auto* ticket = Table::Manager::item_base.GetItemCodeFirst(Table::item_baseTableItem::CodeType::CommanderResetSkillPoint);
   const auto inventory = Data::Manager::Common::Inventory();
   return ticket && inventory && inventory->HasItem(ticket->KEY) ? ticket : nullptr;
 }

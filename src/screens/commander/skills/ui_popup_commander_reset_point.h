@@ -58,7 +58,6 @@ class UiPopupCommanderResetPoint : public PopupContent {
   static constexpr int32_t kTextDescription = 103204;
   static constexpr int32_t kTextReset = 103205;
   static constexpr int32_t kTextDone = 103206;
-  static constexpr int32_t kTicketCode = 1313;
 
   UiPopupCommanderResetPoint() = default;
   UiPopupCommanderResetPoint(const UiPopupCommanderResetPoint&) = default;

@@ -454,6 +454,47 @@ TEST_F(CommanderPageTest, TheSpecialSlotsSitOnThePageLockedWithoutTheNuclearModu
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(102780)}));
 }
 
+// The nuclear plant opens with the command centre's level: the slot follows
+// that module while the page is open, and the convergence the plant later
+// activates, without the page being opened again.
+TEST_F(CommanderPageTest, TheNuclearSlotFollowsTheCommandCentreAndThePlantWhileOpen) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_CONTENTS_REACTOR_TAB","VALUE":"5"}])", true));
+  ASSERT_TRUE(T::Manager::skill_buffsp_list.LoadTable(R"([{"KEY":43,"NAME":103293,"ICON":4300}])", false));
+  auto centre = std::make_shared<P::commandcenter_module>();
+  centre->module_id = "cc";
+  centre->module_type = "commandcenter";
+  centre->level = 4;
+  auto plant = std::make_shared<P::nuclear_module>();
+  plant->module_id = "n";
+  plant->module_type = "nuclear";
+  plant->level = 1;
+  Zov::Data::Manager::Module::Arrange({centre, plant});
+  Zov::Data::Manager::UpdateSourceData({centre, plant});
+  StepFrames(2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto nuclear = page->GetOpened<NuclearSlot>();
+  ASSERT_TRUE(nuclear);
+  EXPECT_FALSE(nuclear->buttonNuclear->isEnabled()) << "the plant opens at command centre level 5";
+  EXPECT_TRUE(nuclear->spriteLocked->enabled());
+
+  centre->level = 5;
+  Zov::Data::Manager::UpdateSourceData({centre});
+  StepFrames(2);
+  EXPECT_TRUE(nuclear->buttonNuclear->isEnabled());
+  EXPECT_TRUE(nuclear->spriteAdd->enabled());
+  EXPECT_FALSE(nuclear->spriteLocked->enabled());
+  EXPECT_FALSE(nuclear->spriteIcon->enabled());
+
+  plant->convergence = "43";
+  Zov::Data::Manager::UpdateSourceData({plant});
+  StepFrames(2);
+  EXPECT_TRUE(nuclear->spriteIcon->enabled());
+  EXPECT_FALSE(nuclear->spriteAdd->enabled());
+  EXPECT_EQ(nuclear->spriteIcon->spriteName, "4300");
+  T::Manager::skill_buffsp_list.dicData.Clear();
+}
+
 TEST_F(CommanderPageTest, TheNuclearSlotShowsTheActiveConvergenceAndOpensItsInformation) {
   ASSERT_TRUE(T::Manager::skill_buffsp.LoadTable(
       R"([{"KEY":900,"ABILITY_KEY":7,"VALUE":10,"_DESC1":100331,"_DESC2":100332},

@@ -28,6 +28,9 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "ui/content/commander/ui_commander_use_experience_or_action_point_item.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
@@ -51,7 +54,8 @@ class AttackPowerTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::commander_exp.LoadTable(
         R"([{"LEVEL":4,"EXP":10,"EXP_STACK":40,"INF":1234567},{"LEVEL":5,"EXP":10,"EXP_STACK":50,"INF":0}])", false));
     Open({"UiCommander", "UiPopupCommanderAttackPower", "UiFrameCommanderAttackPower", "UiFrameCommanderBattleRecord",
-          "UiPopupCommanderAttackPowerUpgrade", "UiPopupShortcutAcquire"});
+          "UiPopupCommanderAttackPowerUpgrade", "UiPopupShortcutAcquire",
+          "UiCommanderUseExperienceOrActionPointItem", "UiFrameItemList"});
     Level(4);
     auto& local = Zov::Data::Local::LocalSeamsOf();
     savedSetTo = local.RunShortcutNodeSetTo;
@@ -66,6 +70,8 @@ class AttackPowerTest : public CommonWidgetsTest::CommonFixture {
     local.RunShortcutNodeSetTo = std::move(savedSetTo);
     local.RunShortcutNode = std::move(savedRun);
     T::Manager::commander_exp.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -83,6 +89,17 @@ class AttackPowerTest : public CommonWidgetsTest::CommonFixture {
     Tap(page->buttonAttackPower);
     StepFrames(25);
     return Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPower>();
+  }
+  // The guide of one part, opened by its row's information button on a popup
+  // opened from the commander page; none when a step fails.
+  Ref<C::UiPopupCommanderAttackPowerUpgrade> OpenGuide(Items item) {
+    auto popup = OpenFromTheCommanderPage();
+    auto breakdown = popup ? popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>()
+                           : Ref<C::UiFrameCommanderAttackPower>();
+    if (!breakdown) return {};
+    Tap(breakdown->Item(item)->buttonInformation);
+    StepFrames(25);
+    return Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
   }
   void TapTab(const Ref<C::UiPopupCommanderAttackPower>& popup, const char* name) {
     auto tab = popup->togglegroupMenu->transform()->Find(name);
@@ -138,13 +155,7 @@ TEST_F(AttackPowerTest, TheBreakdownListsTheTotalAndItsPartsEachPartWithAGuide) 
 }
 
 TEST_F(AttackPowerTest, TheShipGuideGoesToTheFourFactoriesAndClosesBothPopups) {
-  auto popup = OpenFromTheCommanderPage();
-  ASSERT_TRUE(popup);
-  auto breakdown = popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>();
-  ASSERT_TRUE(breakdown);
-  Tap(breakdown->Item(Items::ShipAttackPower)->buttonInformation);
-  StepFrames(25);
-  auto guide = Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
+  auto guide = OpenGuide(Items::ShipAttackPower);
   ASSERT_TRUE(guide);
   EXPECT_EQ(guide->labelTitle->text(), ToLocalize(103237));
   EXPECT_EQ(guide->labelPower->text(), ToLocalize(103230));
@@ -186,13 +197,7 @@ TEST_F(AttackPowerTest, TheOtherGuidesMoveToTheirScreens) {
     SCOPED_TRACE(c.icon);
     nodes.clear();
     ui->toasts.clear();
-    auto popup = OpenFromTheCommanderPage();
-    ASSERT_TRUE(popup);
-    auto breakdown = popup->CurrentFrame().As<C::UiFrameCommanderAttackPower>();
-    ASSERT_TRUE(breakdown);
-    Tap(breakdown->Item(c.item)->buttonInformation);
-    StepFrames(25);
-    auto guide = Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPowerUpgrade>();
+    auto guide = OpenGuide(c.item);
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->labelPower->text(), ToLocalize(c.power));
     ASSERT_EQ(guide->Modes().size(), 1u);
@@ -211,6 +216,31 @@ TEST_F(AttackPowerTest, TheOtherGuidesMoveToTheirScreens) {
     Zov::UI_::CloseAllPopUp();
     StepFrames(25);
   }
+}
+
+// The commander guide's move: the item page of the experience kind when the
+// player holds an experience item, the way to get one otherwise.
+TEST_F(AttackPowerTest, TheCommanderGuideUsesHeldExperienceItems) {
+  using ItemPage = C::UiCommanderUseExperienceOrActionPointItem;
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":131201,"KIND":13,"CODE":1312,"GRADE":1}])", false));
+  // Below the top level, so the item page has experience to add.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"5"}])", false));
+  P::Item held;
+  held.item_id = "131201";
+  held.amount = 2;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  StepFrames(2);
+  auto guide = OpenGuide(Items::CommanderAttackPower);
+  ASSERT_TRUE(guide);
+  auto rows = GuideRows(guide);
+  ASSERT_EQ(rows.size(), 1u);
+  Tap(rows[0]->buttonMove);
+  StepFrames(25);
+  auto items = Zov::UI_::GetTopContent<ItemPage>();
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->UseType(), ItemPage::Type::Experience);
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+  EXPECT_FALSE(Zov::UI_::GetPopUp<C::UiPopupCommanderAttackPower>());
 }
 
 TEST_F(AttackPowerTest, TheBattleRecordAsksAtEveryOpeningAndShowsTheWinRate) {

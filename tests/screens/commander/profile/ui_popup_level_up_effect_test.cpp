@@ -127,6 +127,55 @@ TEST_F(LevelUpEffectTest, AMissingRowSkipsItsCardWithAnErrorLine) {
             (std::vector<std::string>{"UiPopupLevelUpEffect: no commander_exp data for level 12 or level 13"}));
 }
 
+// A card skipped for a missing row must not leave the card after it running
+// on its own: a tap then started the last card beside it, and the stray card
+// closed the popup when its own time was up.
+TEST_F(LevelUpEffectTest, ATapAfterASkippedCardStillGivesTheLastCardItsWholeTime) {
+  ZovTest::LogCapture logs;
+  auto popup = OpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  popup->SetLevels({9, 20, 10, 11});  // no row for 20
+  StepFrame();
+  RunFor(3.1);
+  ASSERT_EQ(popup->labelLevel->text(), "11") << "the card of 20 is skipped at once";
+  ASSERT_TRUE(popup->buttonBg->isEnabled());
+  RunFor(0.5);
+  Tap(popup->buttonBg);
+  ASSERT_EQ(popup->labelLevel->text(), "12");
+  RunFor(2.5);
+  StepFrames(10);
+  EXPECT_TRUE(Open_()) << "the last card shows for its whole time";
+  EXPECT_EQ(popup->labelLevel->text(), "12");
+  RunFor(0.5);
+  StepFrames(25);
+  EXPECT_FALSE(Open_());
+}
+
+// Closed in the middle, the popup forgets the cards still waiting: opened
+// again it shows only its new levels, for their whole time.
+TEST_F(LevelUpEffectTest, AClosedPopupKeepsNoCardsForItsNextOpening) {
+  auto popup = OpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  popup->SetLevels({9, 10, 11});
+  RunFor(1.0);
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(25);
+  ASSERT_FALSE(Open_());
+  popup = OpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  popup->SetLevels({10});
+  StepFrame();
+  EXPECT_EQ(popup->labelLevel->text(), "11");
+  EXPECT_EQ(popup->WaitingLevels(), 0u);
+  EXPECT_FALSE(popup->buttonBg->isEnabled());
+  RunFor(2.5);
+  EXPECT_EQ(popup->labelLevel->text(), "11") << "no card of the last opening comes back";
+  EXPECT_TRUE(Open_());
+  RunFor(0.6);
+  StepFrames(25);
+  EXPECT_FALSE(Open_());
+}
+
 TEST_F(LevelUpEffectTest, TheLastLevelOfTheRangeHasNoNextLevelAndNamesItWithoutWrapping) {
   ZovTest::LogCapture logs;
   auto popup = OpenPopup<Popup>();

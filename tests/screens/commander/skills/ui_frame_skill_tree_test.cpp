@@ -158,6 +158,31 @@ TEST_F(SkillTreeTest, BranchesLinkOnlyPrerequisitesOfOtherGroupsInTheTree) {
   EXPECT_EQ(tree->Icons().size(), 6u);
 }
 
+// Each branch starts on the requiring icon's rim and its vertical axis points
+// at the required icon, whose rim its far end reaches: diagonals included.
+TEST_F(SkillTreeTest, BranchesPointFromTheRequiringIconToTheRequiredOnesRim) {
+  ASSERT_TRUE(tree);
+  tree->Set("1", 10);
+  ASSERT_EQ(tree->Branches().size(), 3u);
+  for (const auto& branch : tree->Branches()) {
+    const auto next = branch->NextIcon();
+    SCOPED_TRACE(next->GroupId());
+    const Engine::Vector3 from = next->transform()->localPosition();
+    const Engine::Vector3 at = branch->transform()->localPosition();
+    const Engine::Vector3 up = branch->transform()->localRotation() * Engine::Vector3(0, 1, 0);
+    EXPECT_NEAR(at.x, from.x + up.x * 60, 0.01);
+    EXPECT_NEAR(at.y, from.y + up.y * 60, 0.01);
+    const int height = branch->sceneObject()->GetComponent<Widgets::Widget>()->height();
+    const Engine::Vector3 end = at + up * static_cast<float>(height + 60);
+    bool reaches = false;
+    for (const auto& icon : tree->Icons()) {
+      const Engine::Vector3 p = icon->transform()->localPosition();
+      reaches = reaches || (icon != next && std::abs(p.x - end.x) < 1 && std::abs(p.y - end.y) < 1);
+    }
+    EXPECT_TRUE(reaches) << "the far end sits one rim short of a required icon";
+  }
+}
+
 TEST_F(SkillTreeTest, OnlyTheActiveSetsIconsOpenTheLearnPopupAndGuidesFindIconsByGroup) {
   ASSERT_TRUE(tree);
   tree->Set("2", 10);

@@ -156,6 +156,14 @@ TEST_F(LearnSkillTest, LockedUnlockedAndTopGradeSkillsShowTheirBlocks) {
     if (child->sceneObject()->activeSelf()) total += child->sceneObject()->GetComponent<Widgets::Widget>()->height();
   }
   EXPECT_EQ(popup->spriteBg->height(), total);
+  // Stacked downwards from half the total, so the blocks are centred on the content's origin.
+  int y = total / 2;
+  for (int i = 0; i < content->childCount(); ++i) {
+    auto child = content->GetChild(i);
+    if (!child->sceneObject()->activeSelf()) continue;
+    EXPECT_EQ(child->localPosition(), Engine::Vector3(0, static_cast<float>(y), 0)) << child->sceneObject()->name();
+    y -= child->sceneObject()->GetComponent<Widgets::Widget>()->height();
+  }
 
   popup = OpenFor(3);
   ASSERT_TRUE(popup);
