@@ -497,6 +497,18 @@ void UiSkin::OnGroupSelected(int index) {
     } else if (!group->Apply()) {
       SkinShow(buttonApply, true);
     }
+  } else {
+    // A type without designs selects nothing: what the last group showed
+    // goes, so no button is left that a tap could not act on.
+    _disposables->Clear();
+    SkinLabel::SetText(labelSkinName, std::string());
+    SkinShow(widgetApply, false);
+    SkinShow(widgetTime, false);
+    SkinShow(widgetAbilityAll, false);
+    SkinShow(buttonApply, false);
+    SkinShow(buttonUsing, false);
+    SkinShow(buttonGain, false);
+    if (uiframeSkinTypeView) uiframeSkinTypeView->Set(0);
   }
   Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIDepth(transform());
 }

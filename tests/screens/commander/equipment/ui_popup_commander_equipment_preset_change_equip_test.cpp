@@ -5,6 +5,7 @@
 // anything, with the exact fields of the working copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -264,6 +265,37 @@ TEST_F(PresetEditorTest, TheNuclearSlotOffersUsableConvergencesAndTheBatteryOnly
   EXPECT_EQ(editor->PresetNuclear(), 43);
   EXPECT_EQ(editor->PresetEquip().count("2305"), 1u);
   EXPECT_EQ(editor->PresetEquip().at("2305"), "");
+}
+
+// A save the server refuses keeps the player's edits: the chosen weapon
+// stays in the slot and in the effects, no saved toast shows, and the next
+// save sends the same choice.
+TEST_F(PresetEditorTest, ARefusedSaveKeepsTheEditsForTheNextTry) {
+  auto editor = OpenEditor();
+  ASSERT_TRUE(editor);
+  auto chooser = TapSlot(editor->uiframeCommanderEquipment->uiframeWeapon.As<Vantel::Framework::UI::UiFrame>());
+  ASSERT_TRUE(chooser);
+  Tap(chooser->VisibleItems()[2]);
+  Tap(chooser->buttonSelect);
+  StepFrames(25);
+  const std::vector<std::pair<std::string, std::string>> chosen{{ToLocalize(100331), "3.5" + ToLocalize(100332)}};
+  ASSERT_EQ(Lines(editor), chosen);
+
+  answers[kSave] = R"({"status":1})";
+  Tap(editor->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
+  EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103297)), 0);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Editor>());
+  EXPECT_EQ(editor->PresetEquip().at("2301"), "w-low");
+  EXPECT_EQ(Lines(editor), chosen);
+
+  answers[kSave] = R"({"status":0})";
+  Tap(editor->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kSave}));
+  EXPECT_NE(bodies.back().find(R"("equip_id_2301":"w-low")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(std::count(ui->toasts.begin(), ui->toasts.end(), ToLocalize(103297)), 1);
 }
 
 // A piece chosen in the chooser but gone from the inventory by the time the

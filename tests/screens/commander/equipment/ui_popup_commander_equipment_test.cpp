@@ -14,6 +14,7 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -23,6 +24,8 @@
 #include "screens/commander/commander_seams.h"
 #include "screens/commander/equipment/ui_popup_commander_equipment.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_color_list.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CommanderEquipmentTest {
@@ -75,6 +78,8 @@ class CommanderEquipmentPopupTest : public CommonWidgetsTest::CommonFixture {
   void TearDown() override {
     Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander = kept;
     T::Manager::item_base.dicData.Clear();
+    T::Manager::skill_equip.dicData.Clear();
+    T::Manager::skill_equip_value.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -189,6 +194,68 @@ TEST_F(CommanderEquipmentPopupTest, ARefusedTakeOffOrReplaceKeepsThePopupAndItsP
     EXPECT_TRUE(Shown(Entry(popup, "w-mid")->buttonRelease));
     EXPECT_TRUE(Shown(Entry(popup, "w-low")->buttonEquip));
   }
+}
+
+// Each entry lists the piece's effect lines up to the lines it has room for;
+// a piece above the commander's level reads in the not-enough colour with
+// the kit's grey equip button, which takes no tap. An entry handed out again
+// shows only its new piece's lines, in the enough colour, ungreyed.
+TEST_F(CommanderEquipmentPopupTest, EffectLinesFitTheEntryAndAPieceAboveTheLevelIsGreyed) {
+  // The level-30 weapon has four lines, the level-1 weapon one.
+  ASSERT_TRUE(T::Manager::skill_equip.LoadTable(
+      R"([{"KEY":1,"ITEM_KEY":230130,"ABILITY_KEY":7,"VALUE":"A1","_DESC1":100331,"_DESC2":0},
+          {"KEY":2,"ITEM_KEY":230130,"ABILITY_KEY":8,"VALUE":"A1","_DESC1":100337,"_DESC2":0},
+          {"KEY":3,"ITEM_KEY":230130,"ABILITY_KEY":9,"VALUE":"A1","_DESC1":100340,"_DESC2":0},
+          {"KEY":4,"ITEM_KEY":230130,"ABILITY_KEY":10,"VALUE":"A1","_DESC1":100341,"_DESC2":0},
+          {"KEY":5,"ITEM_KEY":230101,"ABILITY_KEY":7,"VALUE":"A1","_DESC1":100331,"_DESC2":0}])",
+      false));
+  ASSERT_TRUE(T::Manager::skill_equip_value.LoadTable(R"([{"KEY":1002,"A1":1.5}])", false));
+  auto shownLines = [](const Ref<Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipmentItem>& entry) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < entry->widgetEquipEffect.size(); ++i) {
+      if (Shown(entry->widgetEquipEffect[i])) {
+        lines.push_back(entry->labelEquipEffect[i]->text() + "=" + entry->labelEquipEffectValue[i]->text());
+      }
+    }
+    return lines;
+  };
+  auto popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  auto high = Entry(popup, "w-high");
+  ASSERT_TRUE(high);
+  ASSERT_EQ(high->widgetEquipEffect.size(), 3u) << "the entry has room for three lines";
+  EXPECT_EQ(shownLines(high), (std::vector<std::string>{ToLocalize(100331) + "=1.5", ToLocalize(100337) + "=1.5",
+                                                        ToLocalize(100340) + "=1.5"}));
+  EXPECT_EQ(high->labelEquipName->color, XUIColorList::SharedColor(0)) << "not enough level";
+  EXPECT_EQ(Entry(popup, "w-low")->labelEquipName->color, XUIColorList::SharedColor(8));
+  ASSERT_TRUE(high->buttonEquip->grayScaler);
+  EXPECT_TRUE(high->buttonEquip->grayScaler->isGray());
+  EXPECT_FALSE(Entry(popup, "w-low")->buttonEquip->grayScaler && Entry(popup, "w-low")->buttonEquip->grayScaler->isGray());
+  // The kit's grey state takes the tap away.
+  const size_t boxes = ui->boxes.size();
+  Tap(high->buttonEquip);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(ui->boxes.size(), boxes);
+  popup->Close();
+  StepFrames(25);
+
+  // Opened again with the level-1 weapon alone: it takes a pooled entry back.
+  P::HeroInventory inventory;
+  P::EquipItem low;
+  low.id = "w-low";
+  low.item_key = 230101;
+  low.grade = 2;
+  inventory.equips["w-low"] = low;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+  StepFrames(2);
+  popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(Ids(popup), (std::vector<std::string>{"w-low"}));
+  auto entry = Entry(popup, "w-low");
+  EXPECT_EQ(shownLines(entry), (std::vector<std::string>{ToLocalize(100331) + "=1.5"}));
+  EXPECT_EQ(entry->labelEquipName->color, XUIColorList::SharedColor(8));
+  EXPECT_FALSE(entry->buttonEquip->grayScaler && entry->buttonEquip->grayScaler->isGray());
 }
 
 TEST_F(CommanderEquipmentPopupTest, ACodeWithoutPiecesShowsOnlyTheCraftingEntryWhichLeadsToCrafting) {

@@ -17,6 +17,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
@@ -81,6 +82,7 @@ class ItemSliderConfigurationsTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::store_consume.dicData.Clear();
     T::Manager::commander_exp.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
+    T::Manager::skill_vip_list.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -346,6 +348,93 @@ TEST_F(ItemSliderConfigurationsTest, WithAMaximumOfZeroTheRightButtonSendsNothin
     StepFrames(25);
     EXPECT_FALSE(popup->IsOpened()) << "the button still closes the popup";
   }
+}
+
+// VIP experience items: the count stops at what reaches the top grade, the
+// first line predicts the grade and percent the chosen count reaches, and
+// the use tells the experience gained, as VIP or as SVIP experience.
+TEST_F(ItemSliderConfigurationsTest, VipExperienceStopsAtTheTopGradeAndTellsTheGain) {
+  constexpr int32_t kPoints = 13030001;     // 1,000 experience each
+  constexpr int32_t kBigPoints = 13030002;  // reaches the top grade alone
+  // Grades 1 to 12 (SVIP above 10); the bar of grade g is 1,000 g.
+  std::string grades = "[";
+  for (int g = 1; g <= 12; ++g) {
+    grades += std::string(g > 1 ? "," : "") + R"({"KEY":)" + std::to_string(g) + R"(,"NAME":"VIP )" + std::to_string(g) +
+              R"(","EXP":)" + std::to_string(1000 * g) + "}";
+  }
+  ASSERT_TRUE(T::Manager::skill_vip_list.LoadTable(grades + "]", false));
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(
+      R"([{"KEY":13030001,"KIND":13,"CODE":1303,"INVEN_BTN":2,"_NAME":500013},
+          {"KEY":13030002,"KIND":13,"CODE":1303,"INVEN_BTN":2,"_NAME":500015}])",
+      false));
+  ASSERT_TRUE(T::Manager::item_use.LoadTable(R"([{"KEY":13030001,"VALUE":1000},{"KEY":13030002,"VALUE":90000}])", false));
+  Own({{kPoints, 3}, {kBigPoints, 5}});
+  auto vip = [this](int32_t grade, int32_t experience) {
+    auto commander = std::make_shared<P::Commander>();
+    commander->SetVIPGrade(grade).SetVIPExperience(experience);
+    Zov::Data::Manager::UpdateSourceData({commander});
+    StepFrames(2);
+  };
+  vip(2, 500);
+
+  auto popup = OpenPopup<Count>(false, true);
+  ASSERT_TRUE(popup);
+  Configure::SetVIPExperienceItem(popup, true, kBigPoints, 5);
+  StepFrames(2);
+  EXPECT_EQ(popup->slider->max(), 1) << "one item already reaches the top grade";
+  EXPECT_EQ(popup->slider->value(), 1);
+  popup->Close();
+  StepFrames(25);
+
+  popup = OpenPopup<Count>(false, true);
+  ASSERT_TRUE(popup);
+  Configure::SetVIPExperienceItem(popup, true, kPoints, 1);
+  StepFrames(2);
+  EXPECT_EQ(popup->slider->max(), 3) << "the owned count, far below the top";
+  EXPECT_EQ(popup->labelTitle->text(), ToLocalize(101769));
+  // 500 of grade 2's 2,000; one item: 1,500 of 2,000.
+  EXPECT_EQ(popup->labelDescriptionFirst->text(), "VIP 2 (25%) \u2192 VIP 2 (75%)");
+  Tap(popup->slider->ButtonPlus());
+  // Two items: grade 2 filled, 500 of grade 3's 3,000.
+  EXPECT_EQ(popup->labelDescriptionFirst->text().rfind("VIP 2 (25%) \u2192 VIP 3 (", 0), 0u)
+      << popup->labelDescriptionFirst->text();
+  TakeCalls();
+  answers["/api/commander/vip/use_item"] = R"({"status":0,"vip_grade":3,"vip_exp":500,"vip_end_time":0})";
+  Tap(popup->buttonRight);
+  Settle();
+  const auto sent = TakeSent();
+  ASSERT_EQ(Paths(sent), (std::vector<std::string>{"/api/commander/vip/use_item"}));
+  Has(sent[0].second, R"("item_id":13030001)");
+  Has(sent[0].second, R"("item_count":2)");
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(ToLocalize(103181), ToLocalize(102360), "2,000"));
+
+  // An SVIP's gain (read once the use's answer is in) is told as SVIP experience.
+  vip(11, 0);
+  answers["/api/commander/vip/use_item"] = R"({"status":0,"vip_grade":11,"vip_exp":1000,"vip_end_time":0})";
+  ui->toasts.clear();
+  Configure::SendUseVIPExperienceItem(kPoints, 1);
+  Settle();
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(ToLocalize(103181), ToLocalize(100664), "1,000"));
+}
+
+// In use mode the price is hidden; an item the consume store does not sell
+// still reads a price of 0, never the last configuration's price.
+TEST_F(ItemSliderConfigurationsTest, AnItemTheStoreDoesNotSellReadsAPriceOfZero) {
+  Gold(950);
+  auto popup = OpenBuy(kActionPoints, 3);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->labelPrice->text(), "300");
+  popup->Close();
+  StepFrames(25);
+  ASSERT_TRUE(T::Manager::store_consume.LoadTable(R"([{"KEY":702,"ITEM":13120001,"CASH":80}])", false));
+  popup = OpenPopup<Count>(false, true);
+  ASSERT_TRUE(popup);
+  Configure::SetCommanderActionPointItem(popup, true, kActionPoints, 2);
+  StepFrames(2);
+  EXPECT_FALSE(popup->widgetPrice->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(popup->labelPrice->text(), "0");
 }
 
 }  // namespace

@@ -438,6 +438,75 @@ TEST_F(CommanderPageTest, TheConditionFramesOpenTheSixSlotsAndASlotOpensItsChoic
   EXPECT_EQ(choice->uiframeMove->EquipType(), Code::CommanderArmor) << "the choice of the tapped slot's code";
 }
 
+// The slots follow the store while the page is open: a piece that arrives
+// in the inventory lights the empty slot's dot, wearing it shows it with
+// its level, an id the inventory does not hold is an empty slot with the
+// dot rule, and the level that rises lights a piece that was out of reach.
+TEST_F(CommanderPageTest, TheSlotsFollowTheInventoryTheWornPiecesAndTheLevelWhileOpen) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto armor = SlotOf(page->uiframeConditionArmor);
+  auto helmet = SlotOf(page->uiframeConditionHelmet);
+  ASSERT_TRUE(armor && helmet);
+  ASSERT_FALSE(Dot(armor->reddot));
+
+  auto inventory = [](const std::vector<std::tuple<const char*, int32_t>>& pieces) {
+    P::HeroInventory held;
+    for (const auto& [id, key] : pieces) {
+      P::EquipItem piece;
+      piece.id = id;
+      piece.item_key = key;
+      piece.grade = 3;
+      held.equips[id] = piece;
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(held)});
+  };
+  inventory({{"a-1", 230301}, {"h-30", 230230}});
+  StepFrames(2);
+  EXPECT_TRUE(Dot(armor->reddot)) << "a free armor the commander can wear";
+  EXPECT_FALSE(Dot(helmet->reddot)) << "the helmet needs level 30";
+
+  // Worn by the commander: the piece with its level, no dot.
+  Zov::X::Dict<std::string> worn;
+  worn["2303"] = "a-1";
+  worn["2302"] = "gone";  // an id the inventory does not hold
+  P::HeroInventory held;
+  P::EquipItem a1;
+  a1.id = "a-1";
+  a1.item_key = 230301;
+  a1.grade = 3;
+  a1.equip_hero_id = "commander";
+  P::EquipItem h30;
+  h30.id = "h-30";
+  h30.item_key = 230230;
+  h30.grade = 3;
+  held.equips["a-1"] = a1;
+  held.equips["h-30"] = h30;
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::HeroInventory>(held), std::make_shared<P::CommanderEquipment>(worn)});
+  StepFrames(2);
+  EXPECT_FALSE(Dot(armor->reddot));
+  EXPECT_TRUE(armor->widgetLevel->sceneObject()->activeSelf());
+  EXPECT_EQ(armor->labelLevel->text(), "Lv.1");
+  EXPECT_FALSE(helmet->widgetLevel->sceneObject()->activeSelf()) << "an unknown id is an empty slot";
+  EXPECT_FALSE(Dot(helmet->reddot));
+
+  // The commander reaches level 30: the free helmet can be worn now.
+  Commander(30, 0, "Rook", "Hold the line");
+  EXPECT_TRUE(Dot(helmet->reddot));
+}
+
+// A slot that was never given its code ignores a tap.
+TEST_F(CommanderPageTest, ASlotWithoutACodeIgnoresATap) {
+  auto slot = Zov::UI_::Controllable()->OpenUiFrame<Slot>(false);
+  StepFrames(3);
+  ASSERT_TRUE(slot);
+  ASSERT_EQ(slot->Code(), Code::None);
+  Tap(slot->buttonEquip);
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Commander::UiPopupCommanderEquipment>());
+}
+
 TEST_F(CommanderPageTest, TheSpecialSlotsSitOnThePageLockedWithoutTheNuclearModule) {
   auto page = OpenPage();
   ASSERT_TRUE(page);

@@ -22,6 +22,7 @@
 #include "platform/widgets/widget.h"
 #include "screens/commander/skins/ui_popup_skin_control.h"
 #include "screens/commander/skins/ui_skin.h"
+#include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -247,6 +248,47 @@ TEST_F(SkinPageTest, WearingAnOwnedSkinSendsItsKeyAndTheRefreshKeepsTheSelection
   EXPECT_EQ(page->SelectGroup()->Key, 11);
   EXPECT_EQ(Offered(page), "apply");
   EXPECT_TRUE(Shown(EntryOf(page, 12)->widgetApply));
+}
+
+// A type that has no skin designs yet lists nothing and selects nothing, so
+// the details of the group shown before go with it: no name, no worn mark,
+// no time left, no preview and no apply, use or get button that would do
+// nothing on a tap.
+TEST_F(SkinPageTest, ATypeWithoutGroupsShowsNoneOfTheLastGroup) {
+  ASSERT_TRUE(T::Manager::skin_kind.LoadTable(
+      R"([{"KEY":2,"CATEGORY":101,"_NAME":591012,"RESOURCE_NAME":"skin_nametag"},
+          {"KEY":1,"CATEGORY":101,"_NAME":591011,"RESOURCE_NAME":"skin_base"},
+          {"KEY":3,"CATEGORY":101,"_NAME":591013,"RESOURCE_NAME":"skin_fleet_ally"},
+          {"KEY":4,"CATEGORY":104,"_NAME":591014,"RESOURCE_NAME":"skin_chat"}])",
+      false));
+  auto page = OpenOn(101);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->TypeTabs().size(), 3u);
+  // The timed group shows the most: its name, its time left and the apply button.
+  Tap(EntryOf(page, 13));
+  ASSERT_EQ(Offered(page), "apply");
+  ASSERT_TRUE(Shown(page->widgetTime));
+
+  for (const auto& tab : page->TypeTabs()) {
+    if (tab->Type() && tab->Type()->KEY == 3) Tap(tab);
+  }
+  EXPECT_EQ(page->labelCurrentType->text(), ToLocalize(591013));
+  EXPECT_TRUE(ListedGroups(page).empty());
+  EXPECT_FALSE(page->SelectGroup());
+  EXPECT_EQ(page->labelSkinName->text(), "");
+  EXPECT_EQ(Offered(page), "");
+  EXPECT_FALSE(Shown(page->widgetApply));
+  EXPECT_FALSE(Shown(page->widgetTime));
+  EXPECT_FALSE(Shown(page->widgetAbilityAll));
+  EXPECT_FALSE(page->uiframeSkinTypeView->PreviewGroup()) << "no preview of the last group";
+
+  // Back on a type with designs, its worn group is shown again.
+  for (const auto& tab : page->TypeTabs()) {
+    if (tab->Type() && tab->Type()->KEY == 1) Tap(tab);
+  }
+  ASSERT_TRUE(page->SelectGroup());
+  EXPECT_EQ(page->SelectGroup()->Key, 11);
+  EXPECT_EQ(page->labelSkinName->text(), ToLocalize(591021));
 }
 
 TEST_F(SkinPageTest, TheItemPopupListsTheSkinsByItemAndUsesOnlyASkinItem) {
