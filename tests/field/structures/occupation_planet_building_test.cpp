@@ -383,6 +383,28 @@ TEST_F(PlanetBuildingTest, TheOwnFleetThereShowsReturnInPlaceOfConfirmAndCallsIt
   const bool namesNoMember = LastBody().find("target_account_id") == std::string::npos ||
                              LastBody().find(R"("target_account_id":"")") != std::string::npos;
   EXPECT_TRUE(namesNoMember) << "the own fleet names no member: " << LastBody();
+
+  // Yes retrieves the building and closes the popup; opened again for a
+  // building without its table row, no retrieve of the last one is offered.
+  building->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::status);
+  Settle();
+  popup = Zov::UI_::GetTopPopup<UiPopupPlanetBuildingStatus>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  TakeCalls();
+  Tap(popup->buttonRetrieve);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/building/retrieve"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"pb-own")"), std::string::npos) << LastBody();
+  popup = Zov::UI_::OpenPopUp<UiPopupPlanetBuildingStatus>(true, true);
+  ASSERT_TRUE(popup);
+  popup->SetContents(999, "x", 10, Engine::Vector2Int(1, 1), "pb-keyless", nullptr);
+  Settle();
+  EXPECT_FALSE(popup->buttonRetrieve->sceneObject()->activeSelf()) << "a building without its row offers no retrieve";
 }
 
 // The stationed fleets as rows: one per fleet in the server's order, and the
