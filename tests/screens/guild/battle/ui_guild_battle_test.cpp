@@ -36,6 +36,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildBattlePageTest {
@@ -171,6 +172,60 @@ TEST_F(GuildBattlePageTest, TheEventTabsShowWhileAnyRebelBattleIsReported) {
   EXPECT_EQ(Ids(page->EventList()), V{"e1"});
 }
 
+
+// The badges count only the battles listed (an ended one is left out), and a
+// sort by owner puts that owner's battles first, earliest started first,
+// lighting only the gathering rally among them.
+TEST_F(GuildBattlePageTest, TheBadgesCountTheListedBattlesAndAnOwnerSortPutsTheOwnersFirst) {
+  Board(R"("assemble_wait_list":[{"assemble_event":)" + Battle("r1", 30, 600, "x", "boss") + R"(,"fleet_info":[]}],)" +
+        R"("attack_list":[)" + Battle("a1", 60, 600, "y", "boss") + "," + Battle("a2", 1, 600, "x", "other") + "," +
+        Battle("a-old", 5, -1, "x", "boss") + R"(],"defence_list":[)" + Battle("d1", 10, 300) + "]");
+  // The badges' icons come from the frames' templates.
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&icons](BundleDefine::bundleKind kind, const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  struct Unhook {
+    ~Unhook() { Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr; }
+  } unhook;
+  auto page = Zov::UI_::OpenContent<B::UiGuildBattle>(std::string("Guild battle info"));
+  ASSERT_TRUE(page);
+  page->SetContent(B::UiGuildBattle::SortType::Owner, "boss");
+  Settle();
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Attack);
+  const auto& list = page->AttackList();
+  ASSERT_EQ(Ids(list), (V{"a1", "r1", "a2"}));
+  EXPECT_FALSE(list[0]->IsHighlight);
+  EXPECT_TRUE(list[1]->IsHighlight) << "the owner's gathering rally";
+  const auto badgeText = [](const Ref<Zov::Scene::Ui::Content::UiReddot>& badge) {
+    auto icon = badge ? badge->IconReddot() : Ref<Zov::Scene::Ui::UiIconReddot>();
+    return icon && icon->labelCount ? icon->labelCount->text() : std::string("?");
+  };
+  ASSERT_FALSE(page->reddotAttack.empty());
+  for (const auto& badge : page->reddotAttack) EXPECT_EQ(badgeText(badge), "3") << "the ended attack is not counted";
+  for (const auto& badge : page->reddotDefence) EXPECT_EQ(badgeText(badge), "1");
+}
+
+// The event battles end while their tab is shown: the tab group without an
+// event tab keeps the tab it has selected, and that tab becomes current.
+TEST_F(GuildBattlePageTest, WhenTheEventBattlesEndTheShownGroupsOwnTabBecomesCurrent) {
+  Board(R"("rebels_defence_list":[)" + Battle("e1", 10, 600) + "]");
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->CurrentBattleStatus(), Status::Event);
+  SelectTabByTap(page, 2);
+  Board(R"("defence_list":[)" + Battle("d1", 10, 300) + "]");
+  page->SetContent(Status::Event);
+  Settle();
+  EXPECT_TRUE(Shown(page->togglegroupTab));
+  EXPECT_FALSE(Shown(page->togglegroupTabEvent));
+  EXPECT_EQ(page->CurrentBattleStatus(), static_cast<Status>(page->togglegroupTab->SelectIndex()));
+  EXPECT_EQ(page->CurrentBattleStatus(), Status::Attack);
+  EXPECT_EQ(page->labelEmpty->text(), "No attacks under way.") << "the list is the attacks', not the ended events'";
+}
 
 // The list view hands the page an instance to fill; one of another kind than
 // the entry's (the lists changed under the view) is left as it was.
