@@ -25,6 +25,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
@@ -640,6 +641,48 @@ TEST_F(CommanderFramesTest, TheButtonFramesSitOnThePageAndRunTheirNodes) {
   Tap(ranking->buttonRanking);
   EXPECT_EQ(nodes, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiDailyBriefing (forced)",
                                              "Zov.Shortcut.Node.OpenUiRanking"}));
+}
+
+// The ranking button with a locked rank module: below the command centre's
+// opening level the ranking page opens and the lock shows; at it the player
+// is led to the module instead.
+TEST_F(CommanderFramesTest, TheRankingButtonLeadsToALockedModuleOnlyOnceItCanOpen) {
+  ASSERT_TRUE(T::Manager::module_base.LoadTable(
+      R"([{"KEY":"rank","UPGRADE":0,"OPEN_LEVEL":5,"AUTO_OPEN":0,"WRECK":0}])", false));
+  auto module = [](const std::string& id, const std::string& type, int32_t level, bool locked) {
+    auto record = type == "rank" ? std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>(
+                                       std::make_shared<Zov::Data::Source::Packet::rank_module>())
+                                 : std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    record->is_lock = locked;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  struct Case {
+    int32_t commandCentre;
+    bool lock;
+    std::string node;
+  };
+  for (const auto& c : {Case{4, true, "Zov.Shortcut.Node.OpenUiRanking"},
+                        Case{5, false, "Zov.Shortcut.Node.SelectModule rank-1"}}) {
+    SCOPED_TRACE(c.commandCentre);
+    module("cc", "commandcenter", c.commandCentre, false);
+    module("rank-1", "rank", 1, true);
+    StepFrames(2);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    auto ranking = Opened<F::UiFrameCommanderRankingButton>(page);
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->widgetRankingLock->sceneObject()->activeSelf(), c.lock);
+    nodes.clear();
+    Tap(ranking->buttonRanking);
+    EXPECT_EQ(nodes, (std::vector<std::string>{c.node}));
+    page->Close();
+    StepFrames(3);
+  }
+  T::Manager::module_base.dicData.Clear();
 }
 
 }  // namespace
