@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time/timer.h"
@@ -80,7 +81,7 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
   static constexpr int64_t kNow = 1'000'000;
   // Station buffs of the one ability, by value; each call's buffs are new
   // ones (a held buff keeps its first value).
-  void StationBuffs(const std::vector<float>& values) {
+  void StationBuffs(const std::vector<float>& values, int frames = 2) {
     ++batch;
     std::vector<P::StationBuff> buffs;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -92,7 +93,7 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
       buffs.push_back(buff);
     }
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
-    StepFrames(2);
+    StepFrames(frames);
   }
   int batch = 0;
   static std::vector<std::string> Rows(const Ref<Detail>& detail) {
@@ -163,6 +164,74 @@ TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
   StationBuffs({5.0f, -5.0f});
   ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + unit + " (0 lines)"}))
       << "one source sums the two buffs to 0, which adds no line";
+}
+
+// The place the player scrolled to stays while the sources change; a
+// switch of the tab starts the list from its top again.
+TEST_F(CommanderDetailTest, ARefreshKeepsTheScrolledPlaceAndATabSwitchStartsFromTheTop) {
+  std::string rows = "[";
+  for (int key = 1; key <= 20; ++key) {
+    rows += (key > 1 ? "," : "") + std::string(R"({"KEY":)") + std::to_string(key) +
+            R"(,"KIND":1,"_NAME":100448,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0})";
+  }
+  rows += R"(,{"KEY":21,"KIND":2,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0}])";
+  T::Manager::detail_info.dicData.Clear();
+  ASSERT_TRUE(T::Manager::detail_info.LoadTable(rows, false));
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  ASSERT_EQ(detail->frameInfoList->Rows().size(), 20u);
+  const auto firstTop = [&] { return detail->frameInfoList->Rows().front()->widgetTitleItem->transform()->position().y; };
+  const float start = firstTop();
+  // The player's scroll (the list's rows take no drag of their own).
+  detail->frameInfoList->uiscrollview->MoveRelative(Engine::Vector3(0, 150, 0));
+  StepFrames(5);
+  const float scrolled = firstTop();
+  ASSERT_GT(scrolled, start + 100) << "the list moved up";
+
+  StationBuffs({2.0f});
+  ASSERT_EQ(detail->frameInfoList->Rows().front()->Lines().size(), 1u) << "the list was built again";
+  StepFrames(5);
+  EXPECT_FLOAT_EQ(firstTop(), scrolled) << "a refresh keeps the place";
+
+  auto tab = [&](const char* name) {
+    auto toggle = detail->togglegroupMenu->transform()->Find(name);
+    ASSERT_TRUE(toggle);
+    Tap(toggle->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
+  };
+  tab("tabBattle");
+  tab("tabLife");
+  StepFrames(5);
+  EXPECT_FLOAT_EQ(firstTop(), start) << "a switch of the tab starts from the top";
+}
+
+// A row grows downwards from its top: the title stays at the top, every
+// line lies inside the row below the title, and the next row starts below.
+TEST_F(CommanderDetailTest, ARowKeepsItsTitleOnTopAndItsLinesInside) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  StationBuffs({5.5f});
+  const auto span = [](const auto& c) {
+    auto w = c->sceneObject()->template GetComponent<Widgets::Widget>();
+    std::pair<float, float> lowHigh{1e9f, -1e9f};
+    for (const auto& corner : w->worldCorners()) {
+      lowHigh.first = std::min(lowHigh.first, corner.y);
+      lowHigh.second = std::max(lowHigh.second, corner.y);
+    }
+    return lowHigh;
+  };
+  const auto& rows = detail->frameInfoList->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto row = span(rows[i]);
+    const auto title = span(rows[i]->widgetTitleItem);
+    EXPECT_FLOAT_EQ(title.second, row.second) << "the title at the row's top";
+    ASSERT_EQ(rows[i]->Lines().size(), 1u);
+    const auto line = span(rows[i]->Lines().front());
+    EXPECT_LE(line.second, title.first + 0.5f) << "the line below the title";
+    EXPECT_GE(line.first, row.first - 0.5f) << "the line inside its row";
+    if (i + 1 < rows.size()) EXPECT_LE(span(rows[i + 1]).second, row.first + 0.5f) << "the next row below";
+  }
 }
 
 }  // namespace
