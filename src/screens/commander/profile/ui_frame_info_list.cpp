@@ -174,7 +174,12 @@ void InfoPage::Set(const std::string& detailInformationName, const std::string& 
     const int32_t cell = gridItems ? static_cast<int32_t>(gridItems->cellHeight) : 0;
     _widget->height(titleHeight + static_cast<int32_t>(_visibleItems.size()) * cell + PADDING);
   }
-  if (gridItems) gridItems->Reposition();
+  // Laid out now, and again at the grid's next update, once every line
+  // handed out this frame has settled.
+  if (gridItems) {
+    gridItems->Reposition();
+    gridItems->repositionNow = true;
+  }
 }
 
 // ---- the list ----

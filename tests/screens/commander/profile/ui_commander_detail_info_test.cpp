@@ -204,6 +204,28 @@ TEST_F(CommanderDetailTest, ARefreshKeepsTheScrolledPlaceAndATabSwitchStartsFrom
   EXPECT_FLOAT_EQ(firstTop(), start) << "a switch of the tab starts from the top";
 }
 
+// A row's lines are laid out by its grid at once and again at its next
+// update, so a line that something moved in between is put back in place.
+TEST_F(CommanderDetailTest, ARowsGridLaysItsLinesOutAgainAtTheNextUpdate) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  StationBuffs({5.5f});
+  auto row = detail->frameInfoList->Rows().front();
+  ASSERT_EQ(row->Lines().size(), 1u);
+  auto line = row->Lines().front();
+  const Engine::Vector3 placed = line->transform()->localPosition();
+  // Built again, and the line pushed aside before the next update.
+  StationBuffs({6.5f}, 0);
+  row = detail->frameInfoList->Rows().front();
+  ASSERT_EQ(row->Lines().size(), 1u);
+  line = row->Lines().front();
+  ASSERT_EQ(line->labelUnit->text(), "+6.5 " + ToLocalize(100111));
+  line->transform()->localPosition(Engine::Vector3(placed.x + 40, placed.y - 40, 0));
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(line->transform()->localPosition().x, placed.x);
+  EXPECT_FLOAT_EQ(line->transform()->localPosition().y, placed.y);
+}
+
 // A row grows downwards from its top: the title stays at the top, every
 // line lies inside the row below the title, and the next row starts below.
 TEST_F(CommanderDetailTest, ARowKeepsItsTitleOnTopAndItsLinesInside) {
