@@ -182,11 +182,11 @@ TEST_F(CommanderDetailTest, ARefreshKeepsTheScrolledPlaceAndATabSwitchStartsFrom
   ASSERT_EQ(detail->frameInfoList->Rows().size(), 20u);
   const auto firstTop = [&] { return detail->frameInfoList->Rows().front()->widgetTitleItem->transform()->position().y; };
   const float start = firstTop();
-  // The player's scroll (the list's rows take no drag of their own).
-  detail->frameInfoList->uiscrollview->MoveRelative(Engine::Vector3(0, 150, 0));
-  StepFrames(5);
+  // A finger drawn up over the list moves it up.
+  DragFrom(detail->frameInfoList->Rows()[2]->widgetTitleItem->transform(), 150);
+  StepFrames(120);  // the momentum spent
   const float scrolled = firstTop();
-  ASSERT_GT(scrolled, start + 100) << "the list moved up";
+  ASSERT_GT(scrolled, start + 100) << "the drag moved the list up";
 
   StationBuffs({2.0f});
   ASSERT_EQ(detail->frameInfoList->Rows().front()->Lines().size(), 1u) << "the list was built again";
