@@ -16,6 +16,7 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/skin_records.h"
 #include "data/store/account_state.h"
 #include "data/store/local/local_seams.h"
@@ -239,6 +240,34 @@ TEST_F(CommanderPageTest, TheInformationBlockShowsTheStoreAndNamesTheShell) {
   linked = true;
   page = OpenPage();
   EXPECT_FALSE(Dot(page->reddotOption)) << "an account linked to another provider";
+}
+
+// The achievement button's dot follows the list while the page is open;
+// the closed page lets its equipment conditions go.
+TEST_F(CommanderPageTest, TheAchievementDotFollowsTheListAndTheClosedPageHidesItsConditions) {
+  const auto achievements = [](bool readyToReward) {
+    auto record = std::make_shared<P::AchievementDatas>();
+    P::Achievement step;
+    step.key = "30";
+    step.is_cleared = readyToReward;
+    record->achievement_info = {step};
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  achievements(true);
+  StepFrames(2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Dot(page->reddotAchievement)) << "one achievement to collect";
+  EXPECT_TRUE(page->widgetUiConditions->sceneObject()->activeSelf());
+  achievements(false);
+  StepFrames(2);
+  EXPECT_FALSE(Dot(page->reddotAchievement)) << "nothing left to collect";
+  achievements(true);
+  StepFrames(2);
+  EXPECT_TRUE(Dot(page->reddotAchievement));
+  page->Close();
+  StepFrames(3);
+  EXPECT_FALSE(page->widgetUiConditions->sceneObject()->activeSelf());
 }
 
 TEST_F(CommanderPageTest, TheShellsNicknameButtonOpensTheNicknamePopup) {
