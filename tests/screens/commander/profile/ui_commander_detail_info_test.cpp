@@ -12,7 +12,10 @@
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
+#include "data/records/guild_war_records.h"
 #include "data/store/manager.h"
+#include "core/util/text/value_format.h"
+#include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
@@ -164,6 +167,33 @@ TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
   StationBuffs({5.0f, -5.0f});
   ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + unit + " (0 lines)"}))
       << "one source sums the two buffs to 0, which adds no line";
+}
+
+// Sources that cancel out: a station buff and an occupied planet's malus
+// give two lines and a total of 0, so the row shown only with a bonus
+// leaves and the other shows 0 with both lines.
+TEST_F(CommanderDetailTest, TwoSourcesThatCancelOutFollowTheShowRuleWithBothLines) {
+  ASSERT_TRUE(T::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p-1","_NAME":100334,"ABILITY1":500,"ABILITY2":0}])", false));
+  ASSERT_TRUE(T::Manager::skill_planet.LoadTable(R"([{"KEY":500,"ABILITY_KEY":10,"VALUE":-5}])", false));
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"p-1"})});
+  StepFrames(2);
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  StationBuffs({5.0f});
+  const std::string unit = ToLocalize(100111);
+  ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + unit + " (2 lines)"}));
+  std::vector<std::string> lines;
+  for (const auto& line : detail->frameInfoList->Rows().front()->Lines()) {
+    lines.push_back(line->labelName->text() + ": " + line->labelUnit->text());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       Zov::Text::FormatValues(ToLocalize(104318), ToLocalize(100334)) + ": -5 " + unit,
+                       ToLocalize(100978) + ": +5 " + unit}))
+      << "the planet before the station buffs, in the categories' order";
+  T::Manager::planet_etc.dicData.Clear();
+  T::Manager::skill_planet.dicData.Clear();
 }
 
 // The place the player scrolled to stays while the sources change; a
