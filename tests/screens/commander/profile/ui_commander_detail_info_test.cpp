@@ -27,9 +27,12 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_commander_change_appearance.h"
 #include "screens/commander/profile/ui_commander_detail_info.h"
 #include "screens/commander/profile/ui_frame_commander_info.h"
 #include "screens/commander/profile/ui_frame_info_list.h"
+#include "screens/field/countryflag/ui_country_flag_change.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -59,7 +62,7 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
         false));
     ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":10,"TYPE":"all","ABILITY":"shield","TARGET":"none","_DESC2":100111}])", false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{kNow}));
-    Open({"UiCommander", "UiCommanderDetailInfo"});
+    Open({"UiCommander", "UiCommanderDetailInfo", "UiCountryFlagChange", "UiCommanderChangeAppearance"});
     auto commander = std::make_shared<P::Commander>();
     commander->level = 4;
     commander->nickname = "Rook";
@@ -133,6 +136,31 @@ TEST_F(CommanderDetailTest, TheDetailButtonOpensThePageOnTheLifeTab) {
   ASSERT_TRUE(detail);
   EXPECT_EQ(Rows(detail).size(), 1u);
   EXPECT_EQ(Rows(detail).front().rfind(ToLocalize(100448), 0), 0u);
+}
+
+// The information block's flag and portrait lead to their pages, each
+// under its title.
+TEST_F(CommanderDetailTest, TheBlocksFlagAndPortraitOpenTheirPages) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  const auto shellTitle = [](const auto& content) {
+    auto shell = content ? content->sceneObject()->template GetComponentInParent<Zov::Scene::Ui::UiContentPage>()
+                         : Ref<Zov::Scene::Ui::UiContentPage>();
+    return shell && shell->labelTitle ? shell->labelTitle->text() : std::string("(none)");
+  };
+  Tap(detail->uiframeCommanderInfo->buttonChangeNation);
+  StepFrames(30);
+  auto flags = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange>();
+  ASSERT_TRUE(flags);
+  EXPECT_EQ(shellTitle(flags), ToLocalize(103192));
+  flags->Close();
+  StepFrames(25);
+  ASSERT_TRUE(Zov::UI_::IsTopContent<Detail>());
+  Tap(detail->uiframeCommanderInfo->buttonProfile);
+  StepFrames(30);
+  auto appearance = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Commander::UiCommanderChangeAppearance>();
+  ASSERT_TRUE(appearance);
+  EXPECT_EQ(shellTitle(appearance), ToLocalize(103439));
 }
 
 TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
