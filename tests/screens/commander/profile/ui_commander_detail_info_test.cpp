@@ -310,7 +310,9 @@ TEST_F(CommanderDetailTest, ARowKeepsItsTitleOnTopAndItsLinesInside) {
     const auto line = span(rows[i]->Lines().front());
     EXPECT_LE(line.second, title.first + 0.5f) << "the line below the title";
     EXPECT_GE(line.first, row.first - 0.5f) << "the line inside its row";
-    if (i + 1 < rows.size()) EXPECT_LE(span(rows[i + 1]).second, row.first + 0.5f) << "the next row below";
+    if (i + 1 < rows.size()) {
+      EXPECT_LE(span(rows[i + 1]).second, row.first + 0.5f) << "the next row below";
+    }
   }
 }
 
