@@ -67,9 +67,10 @@ const bool kInfoListTypes = [] {
 }();
 
 // The container's kept answer; a source the store does not hold gives 0.
+// Every source is an ability container by its type, checked when compiled.
 template <class T>
 float InfoListCached(const std::shared_ptr<T>& container, int32_t key, int32_t type, int32_t target) {
-  auto* abilities = dynamic_cast<Data::IAbilityContainer*>(container.get());
+  Data::IAbilityContainer* abilities = container.get();
   if (!abilities) return 0.0f;
   return Data::IAbilityContainerExtension::GetCachedAbilityValue(*abilities, static_cast<Ab::Key>(key),
                                                                  static_cast<Ab::Type>(type),
@@ -174,7 +175,12 @@ void InfoPage::Set(const std::string& detailInformationName, const std::string& 
     const int32_t cell = gridItems ? static_cast<int32_t>(gridItems->cellHeight) : 0;
     _widget->height(titleHeight + static_cast<int32_t>(_visibleItems.size()) * cell + PADDING);
   }
-  if (gridItems) gridItems->Reposition();
+  // Laid out now, and again at the grid's next update, once every line
+  // handed out this frame has settled.
+  if (gridItems) {
+    gridItems->Reposition();
+    gridItems->repositionNow = true;
+  }
 }
 
 // ---- the list ----

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/number/number.h"
 #include "core/ui/ui_seam.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/commander/commander_targets.h"
@@ -134,8 +135,9 @@ void NicknamePopup::OnOpen() {
   // are loaded again at each session start.
   _minLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MIN");
   _maxLengthNickname = Table::Manager::game_config.GetInt("CHARACTER_NAME_NUM_MAX");
-  // A few characters past the limit can be typed, so the too-long verdict shows.
-  if (inputNickname) inputNickname->MaxCharacterCount(_maxLengthNickname + 5);
+  // A few characters past the limit can be typed, so the too-long verdict
+  // shows; summed in 64 bits, as the limit is the table's.
+  if (inputNickname) inputNickname->MaxCharacterCount(Zov::Number::ClampTo<int32_t>(int64_t{_maxLengthNickname} + 5));
   if (inputNickname) inputNickname->SetValue("", true);
   CheckNickname();
   ShowCost();

@@ -4,11 +4,13 @@
 // question; the settings popup opens the skin page on a category.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/store/manager.h"
 #include "data/tables/commander_tables.h"
@@ -24,7 +26,10 @@
 #include "screens/commander/profile/ui_popup_commander_appearance_setting.h"
 #include "screens/commander/skins/ui_skin.h"
 #include "ui/kit/element_toggle_group.h"
+#include "core/ui/template_file.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
@@ -142,6 +147,50 @@ TEST_F(AppearanceTest, TheBrowserStartsOnTheWornCharacterAndWrapsAtBothEnds) {
   // A worn character missing from the table: the browser starts at the first.
   Character("zulu");
   EXPECT_EQ(Offer(page), "alpha change");
+}
+
+// The small profile icon shows the browsed character, unless the account
+// has a profile image of its own: that one stays while the player browses.
+TEST_F(AppearanceTest, TheProfileIconFollowsTheBrowserUnlessTheAccountHasItsOwnImage) {
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  struct Unset {
+    ~Unset() { Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr; }
+  } unset;  // gone before the templates it reads
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&icons](BundleDefine::bundleKind kind, const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    auto& t = icons[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+  T::Manager::commander_list.dicData.Clear();
+  ASSERT_TRUE(T::Manager::commander_list.LoadTable(
+      R"([{"KEY":"alpha","CREDIT_NUM":200,"PRICE":0,"PROFILE_IMAGE":"p_alpha"},
+          {"KEY":"bravo","CREDIT_NUM":300,"PRICE":0,"PROFILE_IMAGE":"p_bravo"},
+          {"KEY":"charlie","CREDIT_NUM":200,"PRICE":1500,"PROFILE_IMAGE":"p_charlie"}])",
+      false));
+  struct Case {
+    const char* image;
+    const char* first;   // the worn character's page
+    const char* second;  // one step on
+  };
+  for (const auto& c : {Case{"", "p_bravo", "p_charlie"},
+                        Case{"face_07", "icon_commander_face_07", "icon_commander_face_07"}}) {
+    SCOPED_TRACE(c.image);
+    auto account = std::make_shared<P::Account>();
+    account->account_id = "me";
+    account->profile_image = c.image;
+    Zov::Data::Manager::UpdateSourceData({account});
+    StepFrames(2);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    auto icon = page->commanderProfile->IconProfile();
+    ASSERT_TRUE(icon && icon->SpriteIcon);
+    EXPECT_EQ(icon->SpriteIcon->spriteName, c.first);
+    Tap(page->buttonNext);
+    EXPECT_EQ(icon->SpriteIcon->spriteName, c.second);
+    page->Close();
+    StepFrames(25);
+  }
 }
 
 TEST_F(AppearanceTest, AChangeIsPaidWithATicketOrWithGold) {

@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
+#include "data/records/guild_war_records.h"
 #include "data/store/manager.h"
+#include "core/util/text/value_format.h"
+#include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
@@ -23,9 +27,12 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_commander_change_appearance.h"
 #include "screens/commander/profile/ui_commander_detail_info.h"
 #include "screens/commander/profile/ui_frame_commander_info.h"
 #include "screens/commander/profile/ui_frame_info_list.h"
+#include "screens/field/countryflag/ui_country_flag_change.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
@@ -55,7 +62,7 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
         false));
     ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":10,"TYPE":"all","ABILITY":"shield","TARGET":"none","_DESC2":100111}])", false));
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{kNow}));
-    Open({"UiCommander", "UiCommanderDetailInfo"});
+    Open({"UiCommander", "UiCommanderDetailInfo", "UiCountryFlagChange", "UiCommanderChangeAppearance"});
     auto commander = std::make_shared<P::Commander>();
     commander->level = 4;
     commander->nickname = "Rook";
@@ -80,7 +87,7 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
   static constexpr int64_t kNow = 1'000'000;
   // Station buffs of the one ability, by value; each call's buffs are new
   // ones (a held buff keeps its first value).
-  void StationBuffs(const std::vector<float>& values) {
+  void StationBuffs(const std::vector<float>& values, int frames = 2) {
     ++batch;
     std::vector<P::StationBuff> buffs;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -92,7 +99,7 @@ class CommanderDetailTest : public CommonWidgetsTest::CommonFixture {
       buffs.push_back(buff);
     }
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
-    StepFrames(2);
+    StepFrames(frames);
   }
   int batch = 0;
   static std::vector<std::string> Rows(const Ref<Detail>& detail) {
@@ -131,6 +138,31 @@ TEST_F(CommanderDetailTest, TheDetailButtonOpensThePageOnTheLifeTab) {
   EXPECT_EQ(Rows(detail).front().rfind(ToLocalize(100448), 0), 0u);
 }
 
+// The information block's flag and portrait lead to their pages, each
+// under its title.
+TEST_F(CommanderDetailTest, TheBlocksFlagAndPortraitOpenTheirPages) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  const auto shellTitle = [](const auto& content) {
+    auto shell = content ? content->sceneObject()->template GetComponentInParent<Zov::Scene::Ui::UiContentPage>()
+                         : Ref<Zov::Scene::Ui::UiContentPage>();
+    return shell && shell->labelTitle ? shell->labelTitle->text() : std::string("(none)");
+  };
+  Tap(detail->uiframeCommanderInfo->buttonChangeNation);
+  StepFrames(30);
+  auto flags = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange>();
+  ASSERT_TRUE(flags);
+  EXPECT_EQ(shellTitle(flags), ToLocalize(103192));
+  flags->Close();
+  StepFrames(25);
+  ASSERT_TRUE(Zov::UI_::IsTopContent<Detail>());
+  Tap(detail->uiframeCommanderInfo->buttonProfile);
+  StepFrames(30);
+  auto appearance = Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Commander::UiCommanderChangeAppearance>();
+  ASSERT_TRUE(appearance);
+  EXPECT_EQ(shellTitle(appearance), ToLocalize(103439));
+}
+
 TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
   auto detail = OpenFromTheCommanderPage();
   ASSERT_TRUE(detail);
@@ -163,6 +195,125 @@ TEST_F(CommanderDetailTest, EachSourceAddsALineAndTheTotalFollowsTheShowRule) {
   StationBuffs({5.0f, -5.0f});
   ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + unit + " (0 lines)"}))
       << "one source sums the two buffs to 0, which adds no line";
+}
+
+// Sources that cancel out: a station buff and an occupied planet's malus
+// give two lines and a total of 0, so the row shown only with a bonus
+// leaves and the other shows 0 with both lines.
+TEST_F(CommanderDetailTest, TwoSourcesThatCancelOutFollowTheShowRuleWithBothLines) {
+  ASSERT_TRUE(T::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p-1","_NAME":100334,"ABILITY1":500,"ABILITY2":0}])", false));
+  ASSERT_TRUE(T::Manager::skill_planet.LoadTable(R"([{"KEY":500,"ABILITY_KEY":10,"VALUE":-5}])", false));
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"p-1"})});
+  StepFrames(2);
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  StationBuffs({5.0f});
+  const std::string unit = ToLocalize(100111);
+  ASSERT_EQ(Rows(detail), (std::vector<std::string>{ToLocalize(100448) + " = 0 " + unit + " (2 lines)"}));
+  std::vector<std::string> lines;
+  for (const auto& line : detail->frameInfoList->Rows().front()->Lines()) {
+    lines.push_back(line->labelName->text() + ": " + line->labelUnit->text());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       Zov::Text::FormatValues(ToLocalize(104318), ToLocalize(100334)) + ": -5 " + unit,
+                       ToLocalize(100978) + ": +5 " + unit}))
+      << "the planet before the station buffs, in the categories' order";
+  T::Manager::planet_etc.dicData.Clear();
+  T::Manager::skill_planet.dicData.Clear();
+}
+
+// The place the player scrolled to stays while the sources change; a
+// switch of the tab starts the list from its top again.
+TEST_F(CommanderDetailTest, ARefreshKeepsTheScrolledPlaceAndATabSwitchStartsFromTheTop) {
+  std::string rows = "[";
+  for (int key = 1; key <= 20; ++key) {
+    rows += (key > 1 ? "," : "") + std::string(R"({"KEY":)") + std::to_string(key) +
+            R"(,"KIND":1,"_NAME":100448,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0})";
+  }
+  rows += R"(,{"KEY":21,"KIND":2,"_NAME":100334,"ABILITY_KEY":10,"_DESC2":0,"SHOW":0}])";
+  T::Manager::detail_info.dicData.Clear();
+  ASSERT_TRUE(T::Manager::detail_info.LoadTable(rows, false));
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  ASSERT_EQ(detail->frameInfoList->Rows().size(), 20u);
+  const auto firstTop = [&] { return detail->frameInfoList->Rows().front()->widgetTitleItem->transform()->position().y; };
+  const float start = firstTop();
+  // A finger drawn up over the list moves it up.
+  DragFrom(detail->frameInfoList->Rows()[2]->widgetTitleItem->transform(), 150);
+  StepFrames(120);  // the momentum spent
+  const float scrolled = firstTop();
+  ASSERT_GT(scrolled, start + 100) << "the drag moved the list up";
+
+  StationBuffs({2.0f});
+  ASSERT_EQ(detail->frameInfoList->Rows().front()->Lines().size(), 1u) << "the list was built again";
+  StepFrames(5);
+  EXPECT_FLOAT_EQ(firstTop(), scrolled) << "a refresh keeps the place";
+
+  auto tab = [&](const char* name) {
+    auto toggle = detail->togglegroupMenu->transform()->Find(name);
+    ASSERT_TRUE(toggle);
+    Tap(toggle->sceneObject()->GetComponent<DevKit_::Toggle_::ElementToggle>());
+  };
+  tab("tabBattle");
+  tab("tabLife");
+  StepFrames(5);
+  EXPECT_FLOAT_EQ(firstTop(), start) << "a switch of the tab starts from the top";
+}
+
+// A row's lines are laid out by its grid at once and again at its next
+// update, so a line that something moved in between is put back in place.
+TEST_F(CommanderDetailTest, ARowsGridLaysItsLinesOutAgainAtTheNextUpdate) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  StationBuffs({5.5f});
+  auto row = detail->frameInfoList->Rows().front();
+  ASSERT_EQ(row->Lines().size(), 1u);
+  auto line = row->Lines().front();
+  const Engine::Vector3 placed = line->transform()->localPosition();
+  // Built again, and the line pushed aside before the next update.
+  StationBuffs({6.5f}, 0);
+  row = detail->frameInfoList->Rows().front();
+  ASSERT_EQ(row->Lines().size(), 1u);
+  line = row->Lines().front();
+  ASSERT_EQ(line->labelUnit->text(), "+6.5 " + ToLocalize(100111));
+  line->transform()->localPosition(Engine::Vector3(placed.x + 40, placed.y - 40, 0));
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(line->transform()->localPosition().x, placed.x);
+  EXPECT_FLOAT_EQ(line->transform()->localPosition().y, placed.y);
+}
+
+// A row grows downwards from its top: the title stays at the top, every
+// line lies inside the row below the title, and the next row starts below.
+TEST_F(CommanderDetailTest, ARowKeepsItsTitleOnTopAndItsLinesInside) {
+  auto detail = OpenFromTheCommanderPage();
+  ASSERT_TRUE(detail);
+  StationBuffs({5.5f});
+  const auto span = [](const auto& c) {
+    auto w = c->sceneObject()->template GetComponent<Widgets::Widget>();
+    std::pair<float, float> lowHigh{1e9f, -1e9f};
+    for (const auto& corner : w->worldCorners()) {
+      lowHigh.first = std::min(lowHigh.first, corner.y);
+      lowHigh.second = std::max(lowHigh.second, corner.y);
+    }
+    return lowHigh;
+  };
+  const auto& rows = detail->frameInfoList->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto row = span(rows[i]);
+    const auto title = span(rows[i]->widgetTitleItem);
+    EXPECT_FLOAT_EQ(title.second, row.second) << "the title at the row's top";
+    ASSERT_EQ(rows[i]->Lines().size(), 1u);
+    const auto line = span(rows[i]->Lines().front());
+    EXPECT_LE(line.second, title.first + 0.5f) << "the line below the title";
+    EXPECT_GE(line.first, row.first - 0.5f) << "the line inside its row";
+    if (i + 1 < rows.size()) {
+      EXPECT_LE(span(rows[i + 1]).second, row.first + 0.5f) << "the next row below";
+    }
+  }
 }
 
 }  // namespace

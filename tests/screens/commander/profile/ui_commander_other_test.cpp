@@ -11,6 +11,8 @@
 
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
+#include "data/records/guild_records.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -26,6 +28,7 @@
 #include "screens/commander/profile/ui_commander_other.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
+#include "core/util/text/text_parser.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -240,6 +243,59 @@ TEST_F(CommanderOtherTest, InvitingNeedsThePermissionAndHiddenEquipmentSaysSo) {
   page->toggleEquipView->SetToggle(false, true);
   EXPECT_FALSE(page->uiframeCommanderEquipment->sceneObject()->activeSelf());
   EXPECT_TRUE(page->widgetSloganOff->sceneObject()->activeSelf());
+}
+
+// The guild button's two successes: a player in a guild has it shown (the
+// request names that player's sector and guild, the answer opens the guild
+// page), a player without one is invited, with the toast the answer asks for.
+TEST_F(CommanderOtherTest, TheGuildButtonShowsTheGuildOrInvitesWithTheAnswersToast) {
+  OwnSector(7);
+  std::vector<std::string> guildPages;
+  auto& seams = C::CommanderSeamsOf();
+  auto keptGuildInfo = seams.OpenGuildInfo;
+  seams.OpenGuildInfo = [&guildPages](int64_t sector, const std::shared_ptr<Zov::Data::Target::Guild>& guild) {
+    guildPages.push_back(std::to_string(sector) + "/" + (guild ? std::to_string(guild->guild_id) : std::string("none")));
+  };
+  answers["/api/guild/info"] = R"({"status":0,"guild":{"guild_id":55,"name":"Far","short_name":"FAR"}})";
+  auto page = OpenFor(OtherAnswer(7, 55, true, 0, 0));
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->buttonInvitation);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/guild/info"}));
+  EXPECT_NE(bodies.back().find(R"("server_id":7,"target_guild_id":55)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(guildPages, (std::vector<std::string>{"7/55"}));
+  page->Close();
+  StepFrames(25);
+
+  // Without a guild: the player's own guild may invite.
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 3;
+  guild->permissions = {-1, -1, -1, -1};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(3, 5), guild});
+  StepFrames(2);
+  page = OpenFor(OtherAnswer(7, 0, true, 0, 0));
+  ASSERT_TRUE(page);
+  struct Case {
+    const char* answer;
+    std::string toast;
+  };
+  Zov::Utility::TextParser::Params params;
+  params["user_name"] = Widgets::EscapeMarkup("Vex<b>");
+  const std::string invited = Zov::Utility::TextParser::TextParser::ParseParam(ToLocalize(300047), params, false).Text;
+  for (const auto& c : {Case{R"({"status":0,"result":true,"direct_join":true,"msg":""})", ToLocalize(102109)},
+                        Case{R"({"status":0,"result":true,"direct_join":false,"msg":""})", invited}}) {
+    SCOPED_TRACE(c.answer);
+    answers["/api/guild/invite"] = c.answer;
+    ui->toasts.clear();
+    TakeCalls();
+    Tap(page->buttonInvitation);
+    Settle();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/guild/invite"}));
+    EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-9")"), std::string::npos) << bodies.back();
+    EXPECT_EQ(ui->toasts, (std::vector<std::string>{c.toast}));
+  }
+  seams.OpenGuildInfo = std::move(keptGuildInfo);
 }
 
 TEST_F(CommanderOtherTest, AShownEquipmentCarriesItsLevelsFromTheFirstDrawing) {

@@ -16,6 +16,7 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/skin_records.h"
 #include "data/store/account_state.h"
 #include "data/store/local/local_seams.h"
@@ -25,6 +26,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
@@ -238,6 +240,34 @@ TEST_F(CommanderPageTest, TheInformationBlockShowsTheStoreAndNamesTheShell) {
   linked = true;
   page = OpenPage();
   EXPECT_FALSE(Dot(page->reddotOption)) << "an account linked to another provider";
+}
+
+// The achievement button's dot follows the list while the page is open;
+// the closed page lets its equipment conditions go.
+TEST_F(CommanderPageTest, TheAchievementDotFollowsTheListAndTheClosedPageHidesItsConditions) {
+  const auto achievements = [](bool readyToReward) {
+    auto record = std::make_shared<P::AchievementDatas>();
+    P::Achievement step;
+    step.key = "30";
+    step.is_cleared = readyToReward;
+    record->achievement_info = {step};
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  achievements(true);
+  StepFrames(2);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Dot(page->reddotAchievement)) << "one achievement to collect";
+  EXPECT_TRUE(page->widgetUiConditions->sceneObject()->activeSelf());
+  achievements(false);
+  StepFrames(2);
+  EXPECT_FALSE(Dot(page->reddotAchievement)) << "nothing left to collect";
+  achievements(true);
+  StepFrames(2);
+  EXPECT_TRUE(Dot(page->reddotAchievement));
+  page->Close();
+  StepFrames(3);
+  EXPECT_FALSE(page->widgetUiConditions->sceneObject()->activeSelf());
 }
 
 TEST_F(CommanderPageTest, TheShellsNicknameButtonOpensTheNicknamePopup) {
@@ -750,6 +780,48 @@ TEST_F(CommanderFramesTest, TheButtonFramesSitOnThePageAndRunTheirNodes) {
   Tap(ranking->buttonRanking);
   EXPECT_EQ(nodes, (std::vector<std::string>{"Zov.Shortcut.Node.OpenUiDailyBriefing (forced)",
                                              "Zov.Shortcut.Node.OpenUiRanking"}));
+}
+
+// The ranking button with a locked rank module: below the command centre's
+// opening level the ranking page opens and the lock shows; at it the player
+// is led to the module instead.
+TEST_F(CommanderFramesTest, TheRankingButtonLeadsToALockedModuleOnlyOnceItCanOpen) {
+  ASSERT_TRUE(T::Manager::module_base.LoadTable(
+      R"([{"KEY":"rank","UPGRADE":0,"OPEN_LEVEL":5,"AUTO_OPEN":0,"WRECK":0}])", false));
+  auto module = [](const std::string& id, const std::string& type, int32_t level, bool locked) {
+    auto record = type == "rank" ? std::shared_ptr<Zov::Data::Source::Packet::ModuleBase>(
+                                       std::make_shared<Zov::Data::Source::Packet::rank_module>())
+                                 : std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    record->is_lock = locked;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  struct Case {
+    int32_t commandCentre;
+    bool lock;
+    std::string node;
+  };
+  for (const auto& c : {Case{4, true, "Zov.Shortcut.Node.OpenUiRanking"},
+                        Case{5, false, "Zov.Shortcut.Node.SelectModule rank-1"}}) {
+    SCOPED_TRACE(c.commandCentre);
+    module("cc", "commandcenter", c.commandCentre, false);
+    module("rank-1", "rank", 1, true);
+    StepFrames(2);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    auto ranking = Opened<F::UiFrameCommanderRankingButton>(page);
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->widgetRankingLock->sceneObject()->activeSelf(), c.lock);
+    nodes.clear();
+    Tap(ranking->buttonRanking);
+    EXPECT_EQ(nodes, (std::vector<std::string>{c.node}));
+    page->Close();
+    StepFrames(3);
+  }
+  T::Manager::module_base.dicData.Clear();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // refusals that send nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +129,19 @@ TEST_F(NicknameChangeTest, ThePopupOpenedAgainJudgesByTheLimitsTheTablesHoldThen
   EXPECT_EQ(again->labelDescription->text(), ToLocalize(103137)) << "six are too many now";
 }
 
+// The table's limit is outside input: one at the top of the 32-bit range
+// still caps the input (at that top), it never wraps to "no limit".
+TEST_F(NicknameChangeTest, ALimitAtTheTopOfTheRangeStillCapsTheInput) {
+  T::Manager::game_config.ResetTable();
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHARACTER_NAME_NUM_MIN","VALUE":"3"},{"KEY":"CHARACTER_NAME_NUM_MAX","VALUE":"2147483647"}])", false));
+  auto popup = OpenNickname();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->inputNickname->MaxCharacterCount(), std::numeric_limits<int32_t>::max());
+  Type(popup->inputNickname, "abcdefghij");
+  EXPECT_EQ(popup->labelDescription->text(), ToLocalize(103134));
+}
+
 TEST_F(NicknameChangeTest, WithARenameItemTheItemIsSpentAndTheNewNameClosesThePopup) {
   RenameItems(1);
   Gold(0);
@@ -176,24 +191,33 @@ TEST_F(NicknameChangeTest, ARefusedChangeKeepsThePopupOpenAndLetsThePlayerTryAga
 }
 
 TEST_F(NicknameChangeTest, RefusalsSendNothing) {
-  Gold(499);
+  // Gold enough for the price: only the name's own checks may stop these.
+  Gold(500);
   auto popup = OpenNickname();
   ASSERT_TRUE(popup);
-  EXPECT_EQ(popup->labelPrice->color, Engine::Color(1, 0, 0, 1)) << "499 gold cannot pay 500";
   // Empty, too short once trimmed, too long: the verdict says why, nothing else.
-  for (const char* typed : {"", "abcd ", "abcdefghij"}) {
+  for (const char* typed : {"", "ab ", "abcdefghi"}) {
     Type(popup->inputNickname, typed);
     Tap(popup->buttonNicknameChange);
     Settle();
     EXPECT_TRUE(TakeCalls().empty()) << typed;
+    EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>()) << typed;
   }
   EXPECT_EQ(ui->toasts.size(), 0u);
+  // A prohibited word with blanks between its letters is found on the press too.
   Type(popup->inputNickname, "bad word");
   Tap(popup->buttonNicknameChange);
   Settle();
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(103132)}));
   // Short of gold without an item: the gold store offer.
+  // The cost is judged at each opening.
+  Gold(499);
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  popup = OpenNickname();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelPrice->color, Engine::Color(1, 0, 0, 1)) << "499 gold cannot pay 500";
   Type(popup->inputNickname, "Rook");
   Tap(popup->buttonNicknameChange);
   Settle();
