@@ -42,6 +42,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "platform/widgets/panel.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -353,27 +354,78 @@ TEST_F(HarbourTest, CountsKeepToTheCapAndASavedKindBackAtItsNumberIsNoChange) {
   EXPECT_EQ(accepted, 0);
 }
 
-// A saved preset's counts are the server's: their total and the battle power
-// are held to their ranges, and a slider moved among them does not overflow.
+// A saved preset's counts are the server's: their total, the battle power and
+// the loadage are held to their ranges, and a slider moved among them does
+// not overflow.
 TEST_F(HarbourTest, HugeSavedCountsAreSummedWithoutWrapping) {
   ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
-      R"([{"KEY":101,"GRADE":1,"KIND":1,"LOADGE":10,"INF":10000000000.0},{"KEY":102,"GRADE":2,"KIND":1,"LOADGE":20,"INF":4}])",
+      R"([{"KEY":101,"GRADE":1,"KIND":1,"LOADGE":2147483647,"INF":10000000000.0},
+          {"KEY":102,"GRADE":2,"KIND":1,"LOADGE":2147483647,"INF":4},
+          {"KEY":103,"GRADE":3,"KIND":1,"LOADGE":2147483647,"INF":4}])",
       false));
-  Ships({{101, 2'000'000'000, 0, 0}, {102, 2'000'000'000, 0, 0}});
+  Ships({{101, 2'000'000'000, 0, 0}, {102, 2'000'000'000, 0, 0}, {103, 2'000'000'000, 0, 0}});
   P::FleetPreset saved;
   saved.preset_number = 0;
-  saved.departure_ships.insert_or_assign("101", 2'000'000'000);
-  saved.departure_ships.insert_or_assign("102", 2'000'000'000);
+  for (const char* kind : {"101", "102", "103"}) saved.departure_ships.insert_or_assign(kind, 2'000'000'000);
   auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
   ASSERT_TRUE(creator);
   creator->SetContent(saved);
   StepFrames(3);
   EXPECT_EQ(creator->labelBattlePower->text(), "9,223,372,036,854,775,807");
+  EXPECT_EQ(creator->labelLoadage->text(), "9,223,372,036,854,775,807");
   EXPECT_EQ(creator->Setting().ShipTotalCount(), 2'147'483'647);
   auto row102 = RowOf(creator, 102);
   ASSERT_TRUE(row102);
   row102->slider->SetValue(1'000, true);
   EXPECT_EQ(creator->Setting().GetShipCount(102), 0) << "the other kind alone passes the cap";
+}
+
+// The rename popup gets the name as the player sees it, not the label's
+// escaped text: typing the same name again changes nothing.
+TEST_F(HarbourTest, RenamingToTheShownNameIsNoChangeEvenWithMarkupCharacters) {
+  P::FleetPreset saved;
+  saved.preset_number = 0;
+  saved.fleet_name = "[A]";
+  saved.departure_ships.insert_or_assign("101", 1);
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(saved);
+  StepFrames(3);
+  EXPECT_EQ(creator->labelName->processedText(), "[A]") << "the player's name shows as typed";
+  Tap(creator->buttonRename);
+  auto rename = Zov::UI_::GetTopPopup<H::UiPopupHarborFleetNameSet>();
+  ASSERT_TRUE(rename);
+  StepFrames(25);
+  auto gray = [&] { return rename->buttonChange->grayScaler && rename->buttonChange->grayScaler->isGray(); };
+  const std::pair<const char*, bool> typed[] = {{"[A]", true}, {" [A] ", true}, {"[B]", false}, {"[[]A]", false}};
+  for (const auto& [text, unchanged] : typed) {
+    SCOPED_TRACE(text);
+    Type(rename->input, text);
+    EXPECT_EQ(gray(), unchanged);
+  }
+}
+
+// The save is the player's once the server has it: its toast shows even
+// when the page was left before the answer came.
+TEST_F(HarbourTest, ASaveAnsweredAfterThePageClosedIsStillToldToThePlayer) {
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(2);
+  StepFrames(3);
+  RowOf(creator, 101)->slider->SetValue(6, true);
+  unanswered.insert(kSetPreset);
+  TakeCalls();
+  Tap(creator->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kSetPreset});
+  const size_t asked = http->Requests().size() - 1;
+  Tap(creator->buttonCancel);
+  StepFrames(3);
+  ASSERT_FALSE(creator->IsOpened());
+  http->Respond(asked, ZovTest::FakeHttpClient::Ok(
+                           R"({"status":0,"preset_count":3,"presets":[{"preset_number":2,"fleet_name":"","departure_ships":{"101":6}}]})"));
+  Settle();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102520)});
 }
 
 TEST_F(HarbourTest, TheSubSlotStaysLockedBelowTheCommandCentreLevelItNeeds) {
