@@ -10,11 +10,13 @@
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "platform/widgets/button.h"
@@ -25,11 +27,14 @@
 #include "screens/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "screens/base/module/laboratory/ui_laboratory.h"
 #include "screens/base/module/laboratory/ui_laboratory_progress.h"
+#include "screens/base/module/module_page_seams.h"
 #include "data/records/guild_records.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
 #include "core/ui/template_file.h"
 #include "ui/framework/sprite_cache.h"
 #include <map>
@@ -76,6 +81,8 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime = nullptr;
+    Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Table::Manager::skill_lab.dicData.Clear();
     Zov::Table::Manager::skill_lab_preview.dicData.Clear();
     CommonFixture::TearDown();
@@ -381,6 +388,46 @@ TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
   EXPECT_FALSE(popup->OffersGuildHelp()) << "help already asked: the button speeds up with items";
   EXPECT_EQ(popup->ButtonAccelerate->sceneObject()->GetComponentInChildren<Widgets::Label>()->text(),
             Zov::Extension::ToLocalize(100037));
+}
+
+// Without gold enough the immediate finish opens the go-to-gold-store box
+// and sends nothing; with no guild to help, the accelerate button hands the
+// running task to the speed-up popup.
+TEST_F(LaboratoryTest, TheProgressPopupSendsThePlayerToTheGoldStoreOrTheSpeedUp) {
+  std::shared_ptr<Zov::Data::Target::DataTaskBase> handed;
+  Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime =
+      [&handed](const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task) {
+        handed = task;
+        return true;
+      };
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"}])", false));
+  auto record = LaboratoryTestResearch();
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  auto page = LaboratoryTestOpenPage();
+  StepFrames(3);
+  ASSERT_TRUE(page && page->Progress);
+  Tap(page->Progress->ButtonDetail);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
+  ASSERT_TRUE(popup);
+  ASSERT_FALSE(popup->OffersGuildHelp()) << "no guild";
+  EXPECT_EQ(popup->ButtonAccelerate->sceneObject()->GetComponentInChildren<Widgets::Label>()->text(),
+            Zov::Extension::ToLocalize(100037));
+  ASSERT_GT(popup->NeedCredit(), 0) << "a price the player's empty purse cannot pay";
+  TakeCalls();
+  Tap(popup->ButtonImmediate);
+  Settle();
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box) << "the go-to-gold-store box";
+  EXPECT_EQ(box->labelMessage->text(), Zov::Extension::ToLocalize(101493));
+  EXPECT_TRUE(TakeCalls().empty());
+  Tap(box->buttonClose);
+  StepFrames(25);
+  EXPECT_FALSE(handed);
+  Tap(popup->ButtonAccelerate);
+  ASSERT_TRUE(handed);
+  EXPECT_EQ(handed->TaskId(), "t");
 }
 
 // The help was asked for whether or not the popup still shows when the

@@ -83,6 +83,7 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::unit_ship.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     T::Manager::module_shipmanagement.dicData.Clear();
+    T::Manager::ability_base.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Config(int32_t presetSlots) {
@@ -174,6 +175,23 @@ TEST_F(HarbourTest, ThePageShowsTheStationsTotalsUpkeepAndFleets) {
   EXPECT_EQ(group->labelTotal->text(), "5") << "its number still counts";
   EXPECT_EQ(group->labelSlotName->text(), ToLocalize(103141) + " 1");
   EXPECT_TRUE(log_->Has("invalid shipkey : bad"));
+}
+
+// The upkeep bonus lowers the hourly upkeep by its percentage, floored:
+// 10 off 9972 is 8974.
+TEST_F(HarbourTest, TheUpkeepBonusLowersTheHourlyUpkeep) {
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":9701,"ABILITY":"ship_manage_price","TYPE":"all","TARGET":"none"}])", false));
+  std::vector<P::StationBuff> buffs(1);
+  buffs[0].id = "upkeep";
+  buffs[0].ability_key = 9701;
+  buffs[0].ability_value = 10;
+  buffs[0].end_time = 4'000'000'000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  auto page = OpenHarbour();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(H::UiModuleHarbor::HourlyUpkeep(), 8974);
+  EXPECT_EQ(page->labelMineralConsumption->text(), Zov::Scene::Ui::Extension::ToResourceText(int64_t{8974}) + " / H");
 }
 
 // A fleet's counts from the server summed past the 32-bit range show the
@@ -426,6 +444,25 @@ TEST_F(HarbourTest, ASaveAnsweredAfterThePageClosedIsStillToldToThePlayer) {
                            R"({"status":0,"preset_count":3,"presets":[{"preset_number":2,"fleet_name":"","departure_ships":{"101":6}}]})"));
   Settle();
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102520)});
+}
+
+// A refused save shows no toast of its own and leaves the edits on the page.
+TEST_F(HarbourTest, ARefusedSaveKeepsTheEditsAndShowsNoToast) {
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(2);
+  StepFrames(3);
+  RowOf(creator, 101)->slider->SetValue(6, true);
+  answers[kSetPreset] = R"({"status":5})";
+  TakeCalls();
+  Tap(creator->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kSetPreset});
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_TRUE(creator->IsOpened());
+  EXPECT_TRUE(creator->buttonSave->sceneObject()->activeSelf()) << "still unsaved";
+  EXPECT_EQ(creator->Setting().GetShipCount(101), 6);
+  EXPECT_EQ(creator->labelShipCount->text(), "6/30");
 }
 
 TEST_F(HarbourTest, TheSubSlotStaysLockedBelowTheCommandCentreLevelItNeeds) {
