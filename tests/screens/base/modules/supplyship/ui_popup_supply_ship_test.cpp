@@ -121,6 +121,16 @@ TEST_F(SupplyShipTest, TheRewardShowsItsItemAndTheGradeFrameInTwoDigits) {
   popup->Close();
   StepFrames(25);
 
+  // A key that is not a whole id is told and shows no item, as an empty box.
+  Supply(0, -100, "7001x");
+  popup = OpenSupply();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->spriteItemIconGrade[0]->spriteName, "");
+  EXPECT_NE(popup->labelRandombox[0]->text(), ToLocalize(100017));
+  EXPECT_TRUE(log_->Has("UiPopupSupplyShip: the reward item is not an id: 7001x"));
+  popup->Close();
+  StepFrames(25);
+
   Supply(0, -100);
   popup = OpenSupply();
   ASSERT_TRUE(popup);
