@@ -287,6 +287,11 @@ TEST_F(DefenceSupportTest, ThePlayersOwnSupportOffersItsReturnUnlessStillTravell
   EXPECT_FALSE(Active(travelling->BtnJoin)) << "a station takes one support a player";
   EXPECT_TRUE(Active(travelling->BtnReturn));
   EXPECT_TRUE(Gray(travelling->BtnReturn));
+  TakeCalls();
+  Tap(travelling->BtnReturn->button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "no return while the fleet travels";
+  EXPECT_TRUE(travelling->IsOpened());
   travelling->Close();
   StepFrames(2);
 

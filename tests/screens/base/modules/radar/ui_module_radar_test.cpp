@@ -507,6 +507,27 @@ TEST_F(RadarDetailTest, TheHelpRequestNeedsAGuildAndTheIgnoreButtonGreysAnUnheld
   EXPECT_TRUE(page->BtnRequest->grayscaler && page->BtnRequest->grayscaler->isGray()) << "asked once";
 }
 
+// The attack page closes when its arrival bar ends; below radar level 5 the
+// time is hidden, the bar never ends and the page stays open.
+TEST_F(RadarDetailTest, AnAttackPageClosesOnArrivalOnlyWhenItShowsTheTime) {
+  for (const int32_t level : {5, 4}) {
+    SCOPED_TRACE(level);
+    RadarLevel(level);
+    auto situation = Make(301, 1);
+    situation.time_complete = kNow + 3;
+    auto page = OpenDetail<R::UiModuleRadarDetailAttack>(situation, Fleets(1));
+    ASSERT_TRUE(page && page->IsOpened());
+    for (int i = 0; i < 10; ++i) {
+      Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromSecondsWhole(1));
+      StepFrame(0.5);
+    }
+    StepFrames(3);
+    EXPECT_EQ(page->IsOpened(), level == 4);
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+}
+
 // The ignore button of a situation the radar holds marks it ignored and
 // greys; the radar's list then counts it as ignored too.
 TEST_F(RadarDetailTest, TheIgnoreButtonMarksAHeldSituationIgnoredAndGreys) {

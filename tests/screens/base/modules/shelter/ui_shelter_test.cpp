@@ -190,6 +190,30 @@ TEST_F(ShelterTest, AStorePageOpenedAgainSendsTheTimeItShows) {
   EXPECT_NE(bodies.back().find(R"("set_time_type":0)"), std::string::npos) << bodies.back();
 }
 
+// A refused store leaves the store page with its picks; a Yes given after
+// the station lost its shelter module sends nothing.
+TEST_F(ShelterTest, ARefusedStoreStaysOnTheStorePageAndWithoutAShelterNothingIsSent) {
+  auto shell = OpenShelter();
+  auto house = House(shell);
+  ASSERT_TRUE(house);
+  Tap(house->_buttonQuickSelect);
+  answers[kMovePath] = R"({"status":5})";
+  TakeCalls();
+  Tap(house->_buttonStore);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kMovePath});
+  EXPECT_EQ(House(shell), house) << "still the store page";
+  EXPECT_EQ(Selected(house), 30);
+
+  Tap(house->_buttonStore);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  Zov::Data::Manager::Module::Unresister("sh1");
+  ui->CloseLast(Result::Yes);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
 // A kept kind with no ship row (a kind the tables no longer list) goes
 // after every listed kind, which keep their grade order among themselves.
 TEST_F(ShelterTest, TheReleaseListPutsKindsWithoutARowLast) {

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace SupplyShipTest {
@@ -143,14 +144,24 @@ TEST_F(SupplyShipTest, ThePremiumPeriodEndingSwapsTheBannersWithoutARequest) {
   Supply(0, 5);
   auto popup = OpenSupply();
   ASSERT_TRUE(popup);
+  // While the premium lasts the normal items are grey and the premium item lit; after it, the reverse.
+  auto gray = [](const Ref<Widgets::Widget>& w) {
+    auto scaler = w ? w->sceneObject()->GetComponent<XUIGrayScaler>() : Ref<XUIGrayScaler>();
+    return scaler && scaler->isGray();
+  };
+  ASSERT_FALSE(popup->widgetItem.empty());
   EXPECT_TRUE(Shown(popup->widgetBenner02));
   EXPECT_FALSE(Shown(popup->widgetBenner01));
   EXPECT_TRUE(Shown(popup->widgetFxItemIconAll1Grade));
+  for (const auto& item : popup->widgetItem) EXPECT_TRUE(gray(item));
+  EXPECT_FALSE(gray(popup->widgetItemPremium));
   TakeCalls();
   Advance(6);
   EXPECT_TRUE(Shown(popup->widgetBenner01));
   EXPECT_FALSE(Shown(popup->widgetBenner02));
   EXPECT_FALSE(Shown(popup->widgetFxItemIconAll2Grade));
+  for (const auto& item : popup->widgetItem) EXPECT_FALSE(gray(item));
+  EXPECT_TRUE(gray(popup->widgetItemPremium));
   EXPECT_TRUE(TakeCalls().empty());
 }
 
@@ -164,6 +175,14 @@ TEST_F(SupplyShipTest, TheFirstButtonTakesTheRewardAndStaysTheSecondClosesOnSucc
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
   EXPECT_TRUE(popup->IsOpened());
+  // A refused receive leaves the popup open; an accepted one closes it.
+  answers[kReceivePath] = R"({"status":5})";
+  Tap(popup->buttonGetRewarded[1]);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
+  StepFrames(25);
+  EXPECT_TRUE(popup->IsOpened());
+  answers[kReceivePath] = R"({"status":0})";
   Tap(popup->buttonGetRewarded[1]);
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
