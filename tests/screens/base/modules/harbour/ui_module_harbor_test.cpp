@@ -135,6 +135,15 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& row : popup->itemSetList) names.push_back(row->labelName->text());
     return names;
   }
+  // The creator on empty slot 2 with 6 ships of kind 101 chosen: something to save.
+  Ref<H::UiHarborPresetCreater> EmptySlotWithSixShips() {
+    auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+    if (!creator) return {};
+    creator->SetContent(2);
+    StepFrames(3);
+    if (auto row = RowOf(creator, 101)) row->slider->SetValue(6, true);
+    return creator;
+  }
   static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetCreaterItem> RowOf(
       const Ref<H::UiHarborPresetCreater>& page, int32_t shipId) {
     for (const auto& row : page->Rows()) {
@@ -426,11 +435,8 @@ TEST_F(HarbourTest, RenamingToTheShownNameIsNoChangeEvenWithMarkupCharacters) {
 // The save is the player's once the server has it: its toast shows even
 // when the page was left before the answer came.
 TEST_F(HarbourTest, ASaveAnsweredAfterThePageClosedIsStillToldToThePlayer) {
-  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  auto creator = EmptySlotWithSixShips();
   ASSERT_TRUE(creator);
-  creator->SetContent(2);
-  StepFrames(3);
-  RowOf(creator, 101)->slider->SetValue(6, true);
   unanswered.insert(kSetPreset);
   TakeCalls();
   Tap(creator->buttonSave);
@@ -448,11 +454,8 @@ TEST_F(HarbourTest, ASaveAnsweredAfterThePageClosedIsStillToldToThePlayer) {
 
 // A refused save shows no toast of its own and leaves the edits on the page.
 TEST_F(HarbourTest, ARefusedSaveKeepsTheEditsAndShowsNoToast) {
-  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  auto creator = EmptySlotWithSixShips();
   ASSERT_TRUE(creator);
-  creator->SetContent(2);
-  StepFrames(3);
-  RowOf(creator, 101)->slider->SetValue(6, true);
   answers[kSetPreset] = R"({"status":5})";
   TakeCalls();
   Tap(creator->buttonSave);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/x/x_date_time.h"
 #include "data/records/module_records.h"
@@ -176,18 +177,15 @@ TEST_F(SupplyShipTest, TheFirstButtonTakesTheRewardAndStaysTheSecondClosesOnSucc
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
   EXPECT_TRUE(popup->IsOpened());
   // A refused receive leaves the popup open; an accepted one closes it.
-  answers[kReceivePath] = R"({"status":5})";
-  Tap(popup->buttonGetRewarded[1]);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
-  StepFrames(25);
-  EXPECT_TRUE(popup->IsOpened());
-  answers[kReceivePath] = R"({"status":0})";
-  Tap(popup->buttonGetRewarded[1]);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
-  StepFrames(25);
-  EXPECT_FALSE(popup->IsOpened());
+  for (const auto& [answer, staysOpen] : {std::pair{R"({"status":5})", true}, std::pair{R"({"status":0})", false}}) {
+    SCOPED_TRACE(answer);
+    answers[kReceivePath] = answer;
+    Tap(popup->buttonGetRewarded[1]);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
+    StepFrames(25);
+    EXPECT_EQ(popup->IsOpened(), staysOpen);
+  }
 }
 
 TEST_F(SupplyShipTest, ABannerInTheTestVersionOnlyExplains) {
