@@ -452,6 +452,34 @@ TEST_F(HarbourTest, ASaveAnsweredAfterThePageClosedIsStillToldToThePlayer) {
   EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102520)});
 }
 
+// A saved preset without a name is saved with its empty name (the page only
+// shows the default); reset empties every count and keeps the save state.
+TEST_F(HarbourTest, ANamelessPresetIsSavedWithoutANameAndResetEmptiesTheCounts) {
+  P::FleetPreset saved;
+  saved.preset_number = 1;
+  saved.departure_ships.insert_or_assign("101", 5);
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(saved);
+  StepFrames(3);
+  EXPECT_EQ(creator->labelName->text(), ToLocalize(103141) + " 2");
+  RowOf(creator, 101)->slider->SetValue(4, true);
+  ASSERT_TRUE(creator->buttonSave->sceneObject()->activeSelf());
+  answers[kSetPreset] = R"({"status":5})";
+  TakeCalls();
+  Tap(creator->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kSetPreset});
+  EXPECT_NE(bodies.back().find(R"("fleet_name":"")"), std::string::npos) << bodies.back();
+
+  Tap(creator->buttonReset);
+  StepFrames(2);
+  EXPECT_EQ(creator->Setting().ShipTotalCount(), 0);
+  EXPECT_EQ(creator->labelShipCount->text(), "0/30");
+  for (const auto& row : creator->Rows()) EXPECT_EQ(row->slider->value(), 0) << row->ShipKey();
+  EXPECT_TRUE(creator->buttonSave->sceneObject()->activeSelf()) << "reset keeps the save state";
+}
+
 // A refused save shows no toast of its own and leaves the edits on the page.
 TEST_F(HarbourTest, ARefusedSaveKeepsTheEditsAndShowsNoToast) {
   auto creator = EmptySlotWithSixShips();

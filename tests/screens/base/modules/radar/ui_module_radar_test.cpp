@@ -469,6 +469,20 @@ TEST_F(RadarDetailTest, ARallyRowHandedOutForAPlayersFleetKeepsNothingOfTheMonst
   ASSERT_EQ(rows[1]->FleetInfo->captain_list.size(), 1u);
 }
 
+// A defence assembly lists one row per fleet and their plain number, in full
+// at any radar level.
+TEST_F(RadarDetailTest, ADefenceAssemblyListsEveryFleetAtAnyRadarLevel) {
+  RadarLevel(1);
+  auto page = OpenDetail<R::UiModuleRadarDetailSupport>(Make(906, 3), Fleets(3));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(R::SituationExtension::SituationType(Make(906, 3)), Type::defense_assemble);
+  EXPECT_EQ(ActiveRows(page), 3);
+  EXPECT_TRUE(page->TotalTroop->sceneObject()->activeSelf());
+  EXPECT_EQ(page->LabelTroop->label->text(), "3");
+  EXPECT_EQ(page->LabelTotalship->label->text(), "7,000");
+  EXPECT_EQ(page->LabelLevel->label->text(), "Lv.30");
+}
+
 TEST_F(RadarDetailTest, ATransportShowsItsFourAmountsCutToWholeUnits) {
 
   RadarLevel(1);
