@@ -32,6 +32,7 @@
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/culture.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
@@ -170,13 +171,15 @@ void Page::SetContent(std::shared_ptr<FleetList> fleetList, bool isMine,
     const int32_t y = station && station->location.size() >= 2 ? station->location[1] : 0;
     LabelCoordinate->Set(Zov::Text::Format("X {0} : Y {1}", x, y));
   }
-  int32_t maximum = 0;
+  int64_t embassyMax = 0;
   if (auto embassy = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::embassy)) {
     if (const auto* row = dynamic_cast<const Zov::Table::module_embassyTableItem*>(embassy->GetModuleTableItem())) {
-      maximum = row->MAX_SHIP;
+      embassyMax = row->MAX_SHIP;
     }
   }
-  maximum += Zov::Number::TruncToInt32(Zov::Data::Ability::REINFORCE_MAX_SHIP());
+  // The table's maximum and the server's bonus, summed in 64 bits and held to the shown int.
+  const int32_t maximum = Zov::Number::ClampTo<int32_t>(
+      Zov::Number::Add(embassyMax, Zov::Number::TruncToInt64(Zov::Data::Ability::REINFORCE_MAX_SHIP())));
   if (LabelShipCount) LabelShipCount->Set(Zov::Text::FormatValues("{0:N0}/{1:N0}", ships, maximum));
   Refresh();
 }
@@ -188,7 +191,8 @@ void Page::SetContent(std::shared_ptr<FleetList> fleetList, const std::string& t
   KeepList(std::move(fleetList));
   IsMine = isOwner;
   const int32_t ships = ShipTotal(*supporter_list);
-  support_capacity = maxShipCount - ships;
+  // Both numbers are the server's: the room left is held to the int's range.
+  support_capacity = Zov::Number::ClampTo<int32_t>(Zov::Number::Subtract(maxShipCount, ships));
   auto self = Engine::Ref<Page>(this);
   if (BtnJoin) {
     const std::string targetName = "[" + guildShorName + "] " + userName;
@@ -317,7 +321,9 @@ void Entry::Set(const P::GuildBattleSupportHistory& entry) {
   X::SetText(labelShipCount, Zov::Text::FormatValues("{0:N0}", entry.ship_count));
   const auto local =
       Zov::Utility::String::ToDeviceLocalTime(Zov::Data::Source::Packet::RecordContext::ToDate(entry.time));
-  X::SetText(labelDate, Zov::Utility::String::FormatDateTime(local, "yyyy/MM/dd"));
+  // The date in the device's own short form (the current culture's pattern).
+  X::SetText(labelDate,
+             Zov::Utility::String::FormatDateTime(local, Engine::CultureInfo::CurrentCulture().shortDatePattern));
   X::SetText(labelTime, Zov::Utility::String::FormatDateTime(local, "HH : mm : ss"));
 }
 

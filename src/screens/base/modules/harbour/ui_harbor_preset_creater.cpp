@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <typeindex>
+#include <utility>
 
 #include "core/number/number.h"
 #include "core/data/module_type.h"
@@ -293,7 +294,8 @@ void NameSet::SetContent(const std::string& currentName, int32_t presetNumber,
   _callback = std::move(callback);
   if (input) {
     input->SetValue("", false);
-    input->DefaultText(currentName);
+    // The placeholder label reads markup: the name (a player's text) is escaped for it.
+    input->DefaultText(Widgets::EscapeMarkup(currentName));
   }
   if (buttonChange) buttonChange->SetGrayScaler(true);
 }
@@ -399,10 +401,10 @@ void Page::InitializePage() {
       if (!self) return;
       auto popup = Zov::UI_::OpenPopUp<NameSet>(false, true);
       if (!popup) return;
-      popup->SetContent(self->labelName ? self->labelName->text() : self->_fleetName, self->_presetNumber,
+      popup->SetContent(self->_shownName, self->_presetNumber,
                         [self](const std::string& name) {
                           if (!self) return;
-                          X::SetText(self->labelName, Widgets::EscapeMarkup(name));
+                          self->ShowName(name);
                           self->_fleetName = name;
                           self->Save(name, true);
                         });
@@ -444,8 +446,7 @@ void Page::UpdateFleet(const FleetPreset* preset) {
   SetSaveOnOff(false);
   auto ships = Data::Manager::Common::Ships();
   if (preset) {
-    X::SetText(labelName, preset->fleet_name.empty() ? SlotName(ToLocalize(103141), _presetNumber + 1)
-                                                     : Widgets::EscapeMarkup(preset->fleet_name));
+    ShowName(preset->fleet_name.empty() ? SlotName(ToLocalize(103141), _presetNumber + 1) : preset->fleet_name);
     _fleetName = preset->fleet_name;
     _hero_base_item = !preset->hero_ids.empty() ? BaseOf(OwnedByListKey(preset->hero_ids[0])) : nullptr;
     _sub_hero_base_item = preset->hero_ids.size() >= 2 ? BaseOf(OwnedByListKey(preset->hero_ids[1])) : nullptr;
@@ -464,7 +465,7 @@ void Page::UpdateFleet(const FleetPreset* preset) {
     ShowW(labelEmptyShip, !ships || ships->TotalAnchorCount() == 0);
   } else {
     _fleetName = SlotName(ToLocalize(102513), _presetNumber + 1);
-    X::SetText(labelName, _fleetName);
+    ShowName(_fleetName);
     _hero_base_item = nullptr;
     _sub_hero_base_item = nullptr;
     // The counts the page held last stay.
@@ -473,6 +474,11 @@ void Page::UpdateFleet(const FleetPreset* preset) {
   }
   RefreshCaptainInfo();
   RefreshShipInfo();
+}
+
+void Page::ShowName(std::string name) {
+  X::SetText(labelName, Widgets::EscapeMarkup(name));
+  _shownName = std::move(name);
 }
 
 void Page::RebuildList() {
@@ -616,7 +622,8 @@ void Page::RefreshShipInfo() {
     if (!ship) continue;
     counted += std::min(count, ship->preset());
     if (const auto* row = ShipRow(id)) {
-      loadage += static_cast<int64_t>(count) * row->LOADGE;
+      // Server counts times table loads: held at the 64-bit end, as the power is.
+      loadage = Zov::Number::Add(loadage, Zov::Number::Multiply(count, row->LOADGE));
       power += static_cast<double>(count) * static_cast<double>(row->INF);
     }
   }
@@ -678,12 +685,17 @@ void Page::Save(const std::string& name, bool rename) {
   const int32_t number = _presetNumber;
   auto call = std::make_shared<Zov::Net::Web::Protocol::CommanderSetFleetPresets>(number, name, heroes,
                                                                                     subCaptainKey(), ships);
-  Zov::Scene::Ui::SendFor(*this,
+  // The preset is the player's once the server has it: told whatever is open
+  // by then, while the world it was saved in is up. Only this opening shows
+  // the saved preset.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(),
       call,
-      [self, rename, number](Zov::Net::Web::Protocol::CommanderSetFleetPresets& answer) {
+      [self, rename, number, own = Vantel::Framework::UI::Opening::Of(*this)](
+          Zov::Net::Web::Protocol::CommanderSetFleetPresets& answer) {
         // A failed answer leaves the page as it is; the request pipeline tells the player.
         if (!answer.IsSuccess() || !answer.Receive) return;
         Zov::UI::ShowToastMessage(ToLocalize(rename ? 103142 : 102520));
+        if (!self || !own.IsCurrent()) return;
         for (const auto& preset : answer.Receive->presets) {
           if (preset.preset_number != number) continue;
           self->UpdateFleet(&preset);

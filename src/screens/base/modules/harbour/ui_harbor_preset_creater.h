@@ -196,11 +196,16 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov,
   void OnClickChangeSubCaptain();
   void OpenCaptainPicker(bool sub);
   int32_t SubSlotOpenLevel() const;
+  // Shows `name` (plain text) on the name label and keeps it as `_shownName`.
+  void ShowName(std::string name);
   bool IsSubSlotOpen() const;
 
   int32_t _presetNumber = 0;
   std::optional<int32_t> _presetNumberShown;
   std::string _fleetName;
+  // The name label's text as the player reads it (plain, before escaping):
+  // what the rename popup compares the typed name with.
+  std::string _shownName;
   std::unique_ptr<FleetPreset> _fleet;
   Zov::Table::RowRef<Zov::Table::hero_baseTableItem> _hero_base_item;
   Zov::Table::RowRef<Zov::Table::hero_baseTableItem> _sub_hero_base_item;

@@ -186,6 +186,20 @@ std::string Self::TextStartPosition(Type type, const std::vector<int32_t>& posit
 bool Self::StartPositionEnable(Type type) { return !HiddenAtOrBelow(type, 2); }
 bool Self::IsTimeShow(Type type) { return !HiddenAtOrBelow(type, 4); }
 
+void Self::SetArrivalBar(const Engine::Ref<XUIProgress>& bar, Type type, const Situation& situation) {
+  if (!bar) return;
+  const std::string form = TextFormSituationArrive(type, situation.FleetCommand());
+  if (bar->label) bar->label->SetTextFormat(form);
+  if (IsTimeShow(type)) {
+    bar->Init(XDateTime::EpochToDateTime(situation.time_started), XDateTime::EpochToDateTime(situation.time_complete),
+              true);
+  } else {
+    bar->Init(situation.time_started, situation.time_complete, false);
+    bar->Set(situation.time_started);
+    if (bar->label) bar->label->Set(Zov::Text::Format(form, "??:??:??"));
+  }
+}
+
 std::string Self::TextTotalShipCount(Type type, int32_t count) {
   if (HiddenAtOrBelow(type, 6)) return "???";
   return X::ToNumberWithComma(count);
@@ -396,18 +410,7 @@ void Row::Set(const Situation& data, std::function<void(UiModuleRadarSimpleInfo&
   SetCoordTap(LabelTargetCoord, data.destination);
 
   onArrived = std::move(callbackArrived);
-  if (ProgressArriveTime) {
-    const std::string form = UiModuleRadar::TextFormSituationArrive(type, data.FleetCommand());
-    if (ProgressArriveTime->label) ProgressArriveTime->label->SetTextFormat(form);
-    if (UiModuleRadar::IsTimeShow(type)) {
-      ProgressArriveTime->Init(XDateTime::EpochToDateTime(data.time_started), XDateTime::EpochToDateTime(data.time_complete),
-                               true);
-    } else {
-      ProgressArriveTime->Init(data.time_started, data.time_complete, false);
-      ProgressArriveTime->Set(data.time_started);
-      if (ProgressArriveTime->label) ProgressArriveTime->label->Set(Zov::Text::Format(form, "??:??:??"));
-    }
-  }
+  UiModuleRadar::SetArrivalBar(ProgressArriveTime, type, data);
 }
 
 void Row::OnClick() {

@@ -83,6 +83,10 @@ class UiModuleRadar : public Zov::Scene::Ui::UiPageForZov {
   static std::string TextCommanderLevel(Type type, int32_t level);
   static bool IsShowCaptainDetail(Type type);
   static std::string TextFormSituationArrive(Type type, FleetCommand command);
+  // Fills an arrival bar (a row's or a detail page's) for the situation: its
+  // arrival text form, and the countdown while the radar shows the time, else
+  // the bar at its start with "??:??:??".
+  static void SetArrivalBar(const Engine::Ref<XUIProgress>& bar, Type type, const Situation& situation);
   // "Lv.{level} " and the radar text; only the space and the text without a radar.
   static std::string PageTitle();
 

@@ -6,7 +6,6 @@
 #include "core/number/number.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
-#include "core/x/x_date_time.h"
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
 #include "data/state/base/radar_data.h"
@@ -605,18 +604,7 @@ void Base::FillShared(const P::Situation& situation, Type type) {
   SetX(LabelTarget,
        Zov::Text::Format("X {0} , Y {1}", ModuleRadarDetailAt(situation.destination, 0), ModuleRadarDetailAt(situation.destination, 1)));
   SetJump(LabelTarget, situation.destination);
-  if (ProgressArrive) {
-    const std::string form = UiModuleRadar::TextFormSituationArrive(type, situation.FleetCommand());
-    if (ProgressArrive->label) ProgressArrive->label->SetTextFormat(form);
-    if (UiModuleRadar::IsTimeShow(type)) {
-      ProgressArrive->Init(XDateTime::EpochToDateTime(situation.time_started),
-                           XDateTime::EpochToDateTime(situation.time_complete), true);
-    } else {
-      ProgressArrive->Init(situation.time_started, situation.time_complete, false);
-      ProgressArrive->Set(situation.time_started);
-      if (ProgressArrive->label) ProgressArrive->label->Set(Zov::Text::Format(form, "??:??:??"));
-    }
-  }
+  UiModuleRadar::SetArrivalBar(ProgressArrive, type, situation);
   if (ScrollTable) {
     // Once: the first layout of the filled page starts the view at its top.
     auto handle = std::make_shared<Engine::EngineEvent<>::Handle>(0);

@@ -5,6 +5,7 @@
 
 #include "core/data/module_type.h"
 #include "core/time/itimer.h"
+#include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
@@ -288,6 +289,9 @@ void Item::Initialize(int32_t shipId, int32_t number) {
     if (_pooledIconShip) {
       _iconShip = _pooledIconShip->Target();
       Utility::Extensions::SetParentFit(_iconShip.As<Engine::Component>(), iconRoot ? iconRoot : transform());
+      // The pooled icon keeps its pool's depths: the row numbers its widgets
+      // again so the icon draws above the row's own background.
+      Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
     }
   }
   if (_iconShip) _iconShip->Set(shipId);

@@ -2,6 +2,7 @@
 #include "screens/base/modules/supplyship/ui_popup_supply_ship.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/number/number.h"
 #include "core/data/module_type.h"
@@ -20,6 +21,7 @@
 #include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/date_time.h"
+#include "platform/engine/number_format.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -204,14 +206,16 @@ void Popup::OnSupplyShipUpdate(const std::shared_ptr<Data::Target::ModuleData>& 
   } else {
     OnWaitTimeEnd();
   }
+  // The box's first item, its key a whole decimal id; a key that is not one
+  // is told and shows no item, as an empty box does.
+  std::optional<int32_t> rewardId;
   if (!data->reward_items.empty()) {
-    const std::string key = data->reward_items.begin()->first;
-    int32_t itemId = 0;
-    try {
-      itemId = std::stoi(key);
-    } catch (const std::exception&) {
-      Debug::LogError("UiPopupSupplyShip: the reward item is not an id: " + key);
-    }
+    const std::string& key = data->reward_items.begin()->first;
+    rewardId = Engine::NumberFormat::TryParseInt32(key);
+    if (!rewardId) Debug::LogError("UiPopupSupplyShip: the reward item is not an id: " + key);
+  }
+  if (rewardId) {
+    const int32_t itemId = *rewardId;
     const auto* row = Table::Manager::item_base.GetItem(itemId);
     const std::string name = row ? ToLocalize(row->NAME_) : std::string();
     for (const auto& label : labelRandombox) X::SetText(label, name);

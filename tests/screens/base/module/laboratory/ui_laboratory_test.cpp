@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "data/tables/to_localize.h"
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "platform/widgets/button.h"
@@ -24,11 +27,14 @@
 #include "screens/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "screens/base/module/laboratory/ui_laboratory.h"
 #include "screens/base/module/laboratory/ui_laboratory_progress.h"
+#include "screens/base/module/module_page_seams.h"
 #include "data/records/guild_records.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
 #include "core/ui/template_file.h"
 #include "ui/framework/sprite_cache.h"
 #include <map>
@@ -75,6 +81,8 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime = nullptr;
+    Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Table::Manager::skill_lab.dicData.Clear();
     Zov::Table::Manager::skill_lab_preview.dicData.Clear();
     CommonFixture::TearDown();
@@ -111,6 +119,42 @@ TEST_F(LaboratoryTest, FromACategoryToTheTreeToTheResearchRequestByTaps) {
   EXPECT_NE(bodies.back().find(R"("research_key":1002)"), std::string::npos) << bodies.back();
 }
 
+// A group whose every grade is researched opens the complete popup from its
+// tree icon, which shows the researched grade's value in the general number
+// form directly followed by its second description.
+TEST_F(LaboratoryTest, TheCompletePopupShowsTheResearchedValueThenItsDescription) {
+  const std::pair<const char*, const char*> values[] = {{"15", "15"}, {"1234567", "1234567"}, {"2.5", "2.5"}};
+  for (const auto& [value, shown] : values) {
+    SCOPED_TRACE(value);
+    ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
+        std::string(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1},)") +
+            R"({"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1,"VALUE":)" + value + R"(,"_DESC2":102454},)" +
+            R"({"KEY":2001,"GROUP":20,"GRADE":1,"CATEGORY":2}])",
+        false));
+    Zov::Data::Manager::Common::Technology()->Initialize();
+    const std::vector<int32_t> owned{1001, 1002};
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+    auto type = Zov::UI_::FrameClassByName(LLaboratory::UiLaboratory::FullName);
+    ASSERT_TRUE(type);
+    auto page = Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(Zov::Data::Manager::Module::Get("lab")))
+                    .As<LLaboratory::UiLaboratory>();
+    StepFrames(3);
+    auto categories = page ? page->GetTop().As<LLaboratory::UiLaboratoryCategory>() : nullptr;
+    ASSERT_TRUE(categories);
+    Tap(categories->Icons()[0]);
+    auto tree = page->GetTop().As<LLaboratory::TechTree::UiLaboratoryTechTree>();
+    ASSERT_TRUE(tree && tree->Icons().size() == 1u);
+    Tap(tree->Icons()[0]);
+    StepFrames(25);
+    auto complete = Zov::UI_::GetPopUp<LLaboratory::Popup::UiPopupLaboratoryComplete>();
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(complete->LabelValue->text(), std::string(shown) + Zov::Extension::ToLocalize(102454));
+    EXPECT_EQ(complete->LabelLevelValue->text(), "2");
+    Zov::UI_::ClosePopUp<LLaboratory::Popup::UiPopupLaboratoryComplete>();
+    page->Close();
+    StepFrames(25);
+  }
+}
 
 // The level list opened from the research popup's detail button shows the
 // group's icon in its plain form with the research timer, under its anchor,
@@ -307,8 +351,9 @@ TEST_F(LaboratoryTest, ACategoryIconTakenAgainKeepsNoCategoryOrTapOfItsLastOwner
   EXPECT_EQ(taps, 1) << "the last owner's tap is not run";
 }
 
-// The accelerate button asks the guild for help once; after that it speeds up.
-TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
+// A research the guild can help with, in a guild with an embassy, and the
+// progress popup of its group.
+Ref<Popup::UiPopupLaboratoryProgress> LaboratoryTestHelpablePopup() {
   auto embassy = std::make_shared<P::embassy_module>();
   embassy->module_id = "e";
   embassy->module_type = "embassy";
@@ -319,10 +364,17 @@ TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
   Zov::Data::Manager::Task::Register(record);
   Zov::Data::Manager::UpdateSourceData({record});
   LLaboratory::UiLaboratory::ControlTechPopup(Zov::Data::Manager::Common::Technology()->Groups().Get(10).get());
+  return Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
+}
+
+// The accelerate button asks the guild for help once; after that it speeds up.
+TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
+  auto popup = LaboratoryTestHelpablePopup();
   StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(popup->OffersGuildHelp());
+  EXPECT_EQ(popup->ButtonAccelerate->sceneObject()->GetComponentInChildren<Widgets::Label>()->text(),
+            Zov::Extension::ToLocalize(102553));
   answers["/api/guild/action/call_support"] = R"({"status":0,"result":true,"support_id":9})";
   TakeCalls();
   Tap(popup->ButtonAccelerate);
@@ -334,6 +386,68 @@ TEST_F(LaboratoryTest, TheProgressPopupAsksTheGuildForHelpOnce) {
   EXPECT_NE(body.find(R"("task_id":"t")"), std::string::npos) << body;
   EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(101393)});
   EXPECT_FALSE(popup->OffersGuildHelp()) << "help already asked: the button speeds up with items";
+  EXPECT_EQ(popup->ButtonAccelerate->sceneObject()->GetComponentInChildren<Widgets::Label>()->text(),
+            Zov::Extension::ToLocalize(100037));
+}
+
+// Without gold enough the immediate finish opens the go-to-gold-store box
+// and sends nothing; with no guild to help, the accelerate button hands the
+// running task to the speed-up popup.
+TEST_F(LaboratoryTest, TheProgressPopupSendsThePlayerToTheGoldStoreOrTheSpeedUp) {
+  std::shared_ptr<Zov::Data::Target::DataTaskBase> handed;
+  Zov::Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime =
+      [&handed](const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task) {
+        handed = task;
+        return true;
+      };
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"}])", false));
+  auto record = LaboratoryTestResearch();
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  auto page = LaboratoryTestOpenPage();
+  StepFrames(3);
+  ASSERT_TRUE(page && page->Progress);
+  Tap(page->Progress->ButtonDetail);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
+  ASSERT_TRUE(popup);
+  ASSERT_FALSE(popup->OffersGuildHelp()) << "no guild";
+  EXPECT_EQ(popup->ButtonAccelerate->sceneObject()->GetComponentInChildren<Widgets::Label>()->text(),
+            Zov::Extension::ToLocalize(100037));
+  ASSERT_GT(popup->NeedCredit(), 0) << "a price the player's empty purse cannot pay";
+  TakeCalls();
+  Tap(popup->ButtonImmediate);
+  Settle();
+  auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box) << "the go-to-gold-store box";
+  EXPECT_EQ(box->labelMessage->text(), Zov::Extension::ToLocalize(101493));
+  EXPECT_TRUE(TakeCalls().empty());
+  Tap(box->buttonClose);
+  StepFrames(25);
+  EXPECT_FALSE(handed);
+  Tap(popup->ButtonAccelerate);
+  ASSERT_TRUE(handed);
+  EXPECT_EQ(handed->TaskId(), "t");
+}
+
+// The help was asked for whether or not the popup still shows when the
+// answer comes: the player is told so over what stays beneath it.
+TEST_F(LaboratoryTest, TheGuildHelpIsToldAfterTheProgressPopupClosed) {
+  auto popup = LaboratoryTestHelpablePopup();
+  StepFrames(25);
+  ASSERT_TRUE(popup && popup->OffersGuildHelp());
+  unanswered.insert("/api/guild/action/call_support");
+  TakeCalls();
+  Tap(popup->ButtonAccelerate);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/guild/action/call_support"});
+  const size_t asked = http->Requests().size() - 1;
+  Tap(popup->ButtonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+  http->Respond(asked, ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true,"support_id":9})"));
+  Settle();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(101393)});
 }
 
 }  // namespace

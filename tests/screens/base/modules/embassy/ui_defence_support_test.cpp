@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/time/timer.h"
 #include "support/log_capture.h"
@@ -25,7 +26,10 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/culture.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "support/recording_ui.h"
@@ -88,6 +92,7 @@ class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::game_config.dicData.Clear();
     T::Manager::module_embassy.dicData.Clear();
     T::Manager::module_base.dicData.Clear();
+    T::Manager::ability_base.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -112,6 +117,35 @@ class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
   Ref<UiDefenceSupport> OpenPage() {
     auto page = Zov::UI_::OpenContent<UiDefenceSupport>(ToLocalize(UiDefenceSupport::kTextTitle));
     StepFrames(2);
+    return page;
+  }
+  // The player's embassy at level 3, whose row takes `maxShip` supporting ships.
+  static void Embassy(int32_t maxShip) {
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"embassy","UPGRADE":1}])", false));
+    ASSERT_TRUE(T::Manager::module_embassy.LoadTable(
+        R"([{"KEY":"embassy_03","MAX_SHIP":)" + std::to_string(maxShip) + "}]", false));
+    auto embassy = std::make_shared<P::embassy_module>();
+    embassy->module_id = "emb";
+    embassy->module_type = "embassy";
+    embassy->level = 3;
+    Zov::Data::Manager::Module::Resister(embassy);
+    Zov::Data::Manager::UpdateSourceData({embassy});
+  }
+  // The embassy bonus (REINFORCE_MAX_SHIP) as one station buff.
+  static void ReinforceBonus(float value) {
+    ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+        R"([{"KEY":9630,"ABILITY":"reinforce_max_ship","TYPE":"all","TARGET":"none"}])", false));
+    std::vector<P::StationBuff> buffs(1);
+    buffs[0].id = "reinforce " + std::to_string(value);
+    buffs[0].ability_key = 9630;
+    buffs[0].ability_value = value;
+    buffs[0].end_time = 4'000'000'000;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  }
+  Ref<UiDefenceSupport> OwnStation(UiDefenceSupport::FleetList fleets) {
+    auto page = OpenPage();
+    if (page) page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(std::move(fleets)), true, {});
+    StepFrames(3);
     return page;
   }
   Ref<UiDefenceSupport> Other(UiDefenceSupport::FleetList fleets, const std::string& type, int32_t max) {
@@ -151,20 +185,9 @@ class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
 };
 
 TEST_F(DefenceSupportTest, TheOwnStationCountsAgainstTheEmbassyAndBanishesAfterYes) {
-  ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"embassy","UPGRADE":1}])", false));
-  ASSERT_TRUE(T::Manager::module_embassy.LoadTable(R"([{"KEY":"embassy_03","MAX_SHIP":5000}])", false));
-  auto embassy = std::make_shared<P::embassy_module>();
-  embassy->module_id = "emb";
-  embassy->module_type = "embassy";
-  embassy->level = 3;
-  Zov::Data::Manager::Module::Resister(embassy);
-  Zov::Data::Manager::UpdateSourceData({embassy});
-
-  auto page = OpenPage();
+  Embassy(5000);
+  auto page = OwnStation({Fleet("a", 300), Fleet("b", 1200)});
   ASSERT_TRUE(page);
-  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("a", 300), Fleet("b", 1200)}),
-                   true, {});
-  StepFrames(3);
   EXPECT_EQ(page->LabelShipCount->label->text(), "1,500/5,000");
   EXPECT_TRUE(Active(page->BtnHistory));
   EXPECT_FALSE(Active(page->BtnJoin));
@@ -188,6 +211,22 @@ TEST_F(DefenceSupportTest, TheOwnStationCountsAgainstTheEmbassyAndBanishesAfterY
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
   EXPECT_NE(bodies.back().find(R"("target_entity_id":"me")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("target_account_id":"b")"), std::string::npos) << bodies.back();
+}
+
+// The maximum is the embassy row's plus the bonus cut towards zero; a bonus
+// past the int's range holds the sum at its end rather than wrapping it.
+TEST_F(DefenceSupportTest, TheOwnStationsMaximumAddsTheEmbassyBonusCutToAWholeNumber) {
+  Embassy(5000);
+  const std::pair<float, const char*> cases[] = {{250.7f, "1,500/5,250"}, {3e9f, "1,500/2,147,483,647"}};
+  for (const auto& [bonus, shown] : cases) {
+    SCOPED_TRACE(bonus);
+    ReinforceBonus(bonus);
+    auto page = OwnStation({Fleet("a", 300), Fleet("b", 1200)});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->LabelShipCount->label->text(), shown);
+    page->Close();
+    StepFrames(2);
+  }
 }
 
 TEST_F(DefenceSupportTest, JoiningAnotherStationDependsOnCapacitySlotsAndWaitingShips) {
@@ -225,13 +264,20 @@ TEST_F(DefenceSupportTest, JoiningAnotherStationDependsOnCapacitySlotsAndWaiting
 }
 
 // The supporters' counts from the server summed past the 32-bit range are
-// held at its end: no wrap into room to join.
+// held at its end, and the room left under the server's maximum (a negative
+// one too) is held as well: no wrap into room to join.
 TEST_F(DefenceSupportTest, ShipsPastTheIntegerRangeLeaveNoRoomToJoin) {
   WaitingShips(40);
-  auto page = Other({Fleet("a", 2'000'000'000), Fleet("b", 2'000'000'000)}, "station", 2000);
-  ASSERT_TRUE(page);
-  EXPECT_EQ(page->LabelShipCount->label->text(), Zov::Text::FormatValues("{0:N0}/{1:N0}", 2147483647, 2000));
-  EXPECT_TRUE(Gray(page->BtnJoin));
+  for (const int32_t maximum : {2000, -10}) {
+    SCOPED_TRACE(maximum);
+    auto page = Other({Fleet("a", 2'000'000'000), Fleet("b", 2'000'000'000)}, "station", maximum);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->LabelShipCount->label->text(), Zov::Text::FormatValues("{0:N0}/{1:N0}", 2147483647, maximum));
+    EXPECT_TRUE(Gray(page->BtnJoin));
+    EXPECT_LT(page->support_capacity, 0);
+    page->Close();
+    StepFrames(2);
+  }
 }
 
 TEST_F(DefenceSupportTest, ThePlayersOwnSupportOffersItsReturnUnlessStillTravelling) {
@@ -241,6 +287,11 @@ TEST_F(DefenceSupportTest, ThePlayersOwnSupportOffersItsReturnUnlessStillTravell
   EXPECT_FALSE(Active(travelling->BtnJoin)) << "a station takes one support a player";
   EXPECT_TRUE(Active(travelling->BtnReturn));
   EXPECT_TRUE(Gray(travelling->BtnReturn));
+  TakeCalls();
+  Tap(travelling->BtnReturn->button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "no return while the fleet travels";
+  EXPECT_TRUE(travelling->IsOpened());
   travelling->Close();
   StepFrames(2);
 
@@ -319,6 +370,57 @@ TEST_F(DefenceSupportTest, TheHistoryPagesOnReachingTheBottomUntilAShortPage) {
   popup->scrollview->onBottomScroll.Invoke();
   Settle();
   EXPECT_TRUE(TakeCalls().empty()) << "35 is not a whole number of pages: nothing more";
+}
+
+// A failed page leaves the count of pages as it was and unlocks paging, so
+// the next bottom asks the same page again.
+TEST_F(DefenceSupportTest, AFailedHistoryPageIsAskedAgainAtTheNextBottom) {
+  answers[kHistoryPath] = HistoryPage(20, 0);
+  auto popup = OpenPopup<E::UiDefenceSupportHistory>();
+  ASSERT_TRUE(popup);
+  Settle();
+  TakeCalls();
+  answers[kHistoryPath] = R"({"status":5})";
+  popup->scrollview->onBottomScroll.Invoke();
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kHistoryPath});
+  EXPECT_EQ(popup->_page, 0);
+  EXPECT_EQ(popup->scrollview->ItemCount(), 20);
+  answers[kHistoryPath] = HistoryPage(20, 20);
+  popup->scrollview->onBottomScroll.Invoke();
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kHistoryPath});
+  EXPECT_NE(bodies.back().find(R"("page":1)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(popup->_page, 1);
+  EXPECT_EQ(popup->scrollview->ItemCount(), 40);
+}
+
+// An entry's moment is shown in the device's zone, its date in the device's
+// own date form: the epoch's start nine hours east of UTC.
+TEST_F(DefenceSupportTest, AHistoryEntryShowsItsMomentInTheDevicesZoneAndDateForm) {
+  Engine::WallClock::SetFake(Engine::DateTime(2030, 1, 1, 12, 0, 0), Engine::TimeSpan::FromHoursWhole(9));
+  answers[kHistoryPath] = HistoryPage(1, 0);
+  const std::pair<const char*, const char*> cultures[] = {{"MM/dd/yyyy", "01/01/1970"}, {"dd.MM.yyyy", "01.01.1970"},
+                                                          {"yyyy-M-d", "1970-1-1"}};
+  for (const auto& [pattern, date] : cultures) {
+    SCOPED_TRACE(pattern);
+    Engine::CultureInfo culture;
+    culture.name = pattern;
+    culture.shortDatePattern = pattern;
+    Engine::CultureInfo::SetCurrentCulture(culture);
+    auto popup = OpenPopup<E::UiDefenceSupportHistory>();
+    ASSERT_TRUE(popup);
+    Settle();
+    auto row = popup->scrollview->GetSceneObjectByIndex(0);
+    auto entry = row ? row->GetComponent<E::UiDefenseSupporterInfo>() : Ref<E::UiDefenseSupporterInfo>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->labelDate->text(), date);
+    EXPECT_EQ(entry->labelTime->text(), "09 : 00 : 00");
+    popup->Close();
+    StepFrames(2);
+  }
+  Engine::CultureInfo::SetCurrentCulture(Engine::CultureInfo::InvariantCulture());
+  Engine::WallClock::UseSystem();
 }
 
 // An entry's time is the server's: one past the calendar must not break the

@@ -42,6 +42,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "platform/widgets/panel.h"
 #include "ui/widgets/common/common_fixture.h"
 
@@ -82,6 +83,7 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::unit_ship.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     T::Manager::module_shipmanagement.dicData.Clear();
+    T::Manager::ability_base.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Config(int32_t presetSlots) {
@@ -133,6 +135,15 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& row : popup->itemSetList) names.push_back(row->labelName->text());
     return names;
   }
+  // The creator on empty slot 2 with 6 ships of kind 101 chosen: something to save.
+  Ref<H::UiHarborPresetCreater> EmptySlotWithSixShips() {
+    auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+    if (!creator) return {};
+    creator->SetContent(2);
+    StepFrames(3);
+    if (auto row = RowOf(creator, 101)) row->slider->SetValue(6, true);
+    return creator;
+  }
   static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetCreaterItem> RowOf(
       const Ref<H::UiHarborPresetCreater>& page, int32_t shipId) {
     for (const auto& row : page->Rows()) {
@@ -173,6 +184,23 @@ TEST_F(HarbourTest, ThePageShowsTheStationsTotalsUpkeepAndFleets) {
   EXPECT_EQ(group->labelTotal->text(), "5") << "its number still counts";
   EXPECT_EQ(group->labelSlotName->text(), ToLocalize(103141) + " 1");
   EXPECT_TRUE(log_->Has("invalid shipkey : bad"));
+}
+
+// The upkeep bonus lowers the hourly upkeep by its percentage, floored:
+// 10 off 9972 is 8974.
+TEST_F(HarbourTest, TheUpkeepBonusLowersTheHourlyUpkeep) {
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+      R"([{"KEY":9701,"ABILITY":"ship_manage_price","TYPE":"all","TARGET":"none"}])", false));
+  std::vector<P::StationBuff> buffs(1);
+  buffs[0].id = "upkeep";
+  buffs[0].ability_key = 9701;
+  buffs[0].ability_value = 10;
+  buffs[0].end_time = 4'000'000'000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  auto page = OpenHarbour();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(H::UiModuleHarbor::HourlyUpkeep(), 8974);
+  EXPECT_EQ(page->labelMineralConsumption->text(), Zov::Scene::Ui::Extension::ToResourceText(int64_t{8974}) + " / H");
 }
 
 // A fleet's counts from the server summed past the 32-bit range show the
@@ -353,27 +381,119 @@ TEST_F(HarbourTest, CountsKeepToTheCapAndASavedKindBackAtItsNumberIsNoChange) {
   EXPECT_EQ(accepted, 0);
 }
 
-// A saved preset's counts are the server's: their total and the battle power
-// are held to their ranges, and a slider moved among them does not overflow.
+// A saved preset's counts are the server's: their total, the battle power and
+// the loadage are held to their ranges, and a slider moved among them does
+// not overflow.
 TEST_F(HarbourTest, HugeSavedCountsAreSummedWithoutWrapping) {
   ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
-      R"([{"KEY":101,"GRADE":1,"KIND":1,"LOADGE":10,"INF":10000000000.0},{"KEY":102,"GRADE":2,"KIND":1,"LOADGE":20,"INF":4}])",
+      R"([{"KEY":101,"GRADE":1,"KIND":1,"LOADGE":2147483647,"INF":10000000000.0},
+          {"KEY":102,"GRADE":2,"KIND":1,"LOADGE":2147483647,"INF":4},
+          {"KEY":103,"GRADE":3,"KIND":1,"LOADGE":2147483647,"INF":4}])",
       false));
-  Ships({{101, 2'000'000'000, 0, 0}, {102, 2'000'000'000, 0, 0}});
+  Ships({{101, 2'000'000'000, 0, 0}, {102, 2'000'000'000, 0, 0}, {103, 2'000'000'000, 0, 0}});
   P::FleetPreset saved;
   saved.preset_number = 0;
-  saved.departure_ships.insert_or_assign("101", 2'000'000'000);
-  saved.departure_ships.insert_or_assign("102", 2'000'000'000);
+  for (const char* kind : {"101", "102", "103"}) saved.departure_ships.insert_or_assign(kind, 2'000'000'000);
   auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
   ASSERT_TRUE(creator);
   creator->SetContent(saved);
   StepFrames(3);
   EXPECT_EQ(creator->labelBattlePower->text(), "9,223,372,036,854,775,807");
+  EXPECT_EQ(creator->labelLoadage->text(), "9,223,372,036,854,775,807");
   EXPECT_EQ(creator->Setting().ShipTotalCount(), 2'147'483'647);
   auto row102 = RowOf(creator, 102);
   ASSERT_TRUE(row102);
   row102->slider->SetValue(1'000, true);
   EXPECT_EQ(creator->Setting().GetShipCount(102), 0) << "the other kind alone passes the cap";
+}
+
+// The rename popup gets the name as the player sees it, not the label's
+// escaped text: typing the same name again changes nothing.
+TEST_F(HarbourTest, RenamingToTheShownNameIsNoChangeEvenWithMarkupCharacters) {
+  P::FleetPreset saved;
+  saved.preset_number = 0;
+  saved.fleet_name = "[A]";
+  saved.departure_ships.insert_or_assign("101", 1);
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(saved);
+  StepFrames(3);
+  EXPECT_EQ(creator->labelName->processedText(), "[A]") << "the player's name shows as typed";
+  Tap(creator->buttonRename);
+  auto rename = Zov::UI_::GetTopPopup<H::UiPopupHarborFleetNameSet>();
+  ASSERT_TRUE(rename);
+  StepFrames(25);
+  auto gray = [&] { return rename->buttonChange->grayScaler && rename->buttonChange->grayScaler->isGray(); };
+  const std::pair<const char*, bool> typed[] = {{"[A]", true}, {" [A] ", true}, {"[B]", false}, {"[[]A]", false}};
+  for (const auto& [text, unchanged] : typed) {
+    SCOPED_TRACE(text);
+    Type(rename->input, text);
+    EXPECT_EQ(gray(), unchanged);
+  }
+}
+
+// The save is the player's once the server has it: its toast shows even
+// when the page was left before the answer came.
+TEST_F(HarbourTest, ASaveAnsweredAfterThePageClosedIsStillToldToThePlayer) {
+  auto creator = EmptySlotWithSixShips();
+  ASSERT_TRUE(creator);
+  unanswered.insert(kSetPreset);
+  TakeCalls();
+  Tap(creator->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kSetPreset});
+  const size_t asked = http->Requests().size() - 1;
+  Tap(creator->buttonCancel);
+  StepFrames(3);
+  ASSERT_FALSE(creator->IsOpened());
+  http->Respond(asked, ZovTest::FakeHttpClient::Ok(
+                           R"({"status":0,"preset_count":3,"presets":[{"preset_number":2,"fleet_name":"","departure_ships":{"101":6}}]})"));
+  Settle();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102520)});
+}
+
+// A saved preset without a name is saved with its empty name (the page only
+// shows the default); reset empties every count and keeps the save state.
+TEST_F(HarbourTest, ANamelessPresetIsSavedWithoutANameAndResetEmptiesTheCounts) {
+  P::FleetPreset saved;
+  saved.preset_number = 1;
+  saved.departure_ships.insert_or_assign("101", 5);
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(saved);
+  StepFrames(3);
+  EXPECT_EQ(creator->labelName->text(), ToLocalize(103141) + " 2");
+  RowOf(creator, 101)->slider->SetValue(4, true);
+  ASSERT_TRUE(creator->buttonSave->sceneObject()->activeSelf());
+  answers[kSetPreset] = R"({"status":5})";
+  TakeCalls();
+  Tap(creator->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kSetPreset});
+  EXPECT_NE(bodies.back().find(R"("fleet_name":"")"), std::string::npos) << bodies.back();
+
+  Tap(creator->buttonReset);
+  StepFrames(2);
+  EXPECT_EQ(creator->Setting().ShipTotalCount(), 0);
+  EXPECT_EQ(creator->labelShipCount->text(), "0/30");
+  for (const auto& row : creator->Rows()) EXPECT_EQ(row->slider->value(), 0) << row->ShipKey();
+  EXPECT_TRUE(creator->buttonSave->sceneObject()->activeSelf()) << "reset keeps the save state";
+}
+
+// A refused save shows no toast of its own and leaves the edits on the page.
+TEST_F(HarbourTest, ARefusedSaveKeepsTheEditsAndShowsNoToast) {
+  auto creator = EmptySlotWithSixShips();
+  ASSERT_TRUE(creator);
+  answers[kSetPreset] = R"({"status":5})";
+  TakeCalls();
+  Tap(creator->buttonSave);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kSetPreset});
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_TRUE(creator->IsOpened());
+  EXPECT_TRUE(creator->buttonSave->sceneObject()->activeSelf()) << "still unsaved";
+  EXPECT_EQ(creator->Setting().GetShipCount(101), 6);
+  EXPECT_EQ(creator->labelShipCount->text(), "6/30");
 }
 
 TEST_F(HarbourTest, TheSubSlotStaysLockedBelowTheCommandCentreLevelItNeeds) {

@@ -33,6 +33,7 @@
 #include "screens/base/modules/radar/ui_module_radar_detail.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_list_view.h"
 #include "ui/kit/x/xui_progress.h"
@@ -468,6 +469,20 @@ TEST_F(RadarDetailTest, ARallyRowHandedOutForAPlayersFleetKeepsNothingOfTheMonst
   ASSERT_EQ(rows[1]->FleetInfo->captain_list.size(), 1u);
 }
 
+// A defence assembly lists one row per fleet and their plain number, in full
+// at any radar level.
+TEST_F(RadarDetailTest, ADefenceAssemblyListsEveryFleetAtAnyRadarLevel) {
+  RadarLevel(1);
+  auto page = OpenDetail<R::UiModuleRadarDetailSupport>(Make(906, 3), Fleets(3));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(R::SituationExtension::SituationType(Make(906, 3)), Type::defense_assemble);
+  EXPECT_EQ(ActiveRows(page), 3);
+  EXPECT_TRUE(page->TotalTroop->sceneObject()->activeSelf());
+  EXPECT_EQ(page->LabelTroop->label->text(), "3");
+  EXPECT_EQ(page->LabelTotalship->label->text(), "7,000");
+  EXPECT_EQ(page->LabelLevel->label->text(), "Lv.30");
+}
+
 TEST_F(RadarDetailTest, ATransportShowsItsFourAmountsCutToWholeUnits) {
 
   RadarLevel(1);
@@ -492,14 +507,59 @@ TEST_F(RadarDetailTest, TheHelpRequestNeedsAGuildAndTheIgnoreButtonGreysAnUnheld
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->BtnRequest->sceneObject()->activeSelf()) << "no guild";
   EXPECT_TRUE(page->BtnIgnore->button->sceneObject()->activeSelf());
+  EXPECT_TRUE(page->BtnIgnore->grayscaler && page->BtnIgnore->grayscaler->isGray())
+      << "a situation the radar does not hold counts as ignored";
   page->Close();
   StepFrames(3);
 
   Zov::Data::Manager::Guild::MyGuild()->guild_id = 7;
   page = OpenDetail<R::UiModuleRadarDetailAttack>(Make(301, 1), Fleets(1));
   ASSERT_TRUE(page->BtnRequest->sceneObject()->activeSelf());
+  EXPECT_FALSE(page->BtnRequest->grayscaler && page->BtnRequest->grayscaler->isGray());
   Tap(page->BtnRequest);
   EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Extension::ToLocalize(106472)});
+  EXPECT_TRUE(page->BtnRequest->grayscaler && page->BtnRequest->grayscaler->isGray()) << "asked once";
+}
+
+// The attack page closes when its arrival bar ends; below radar level 5 the
+// time is hidden, the bar never ends and the page stays open.
+TEST_F(RadarDetailTest, AnAttackPageClosesOnArrivalOnlyWhenItShowsTheTime) {
+  for (const int32_t level : {5, 4}) {
+    SCOPED_TRACE(level);
+    RadarLevel(level);
+    auto situation = Make(301, 1);
+    situation.time_complete = kNow + 3;
+    auto page = OpenDetail<R::UiModuleRadarDetailAttack>(situation, Fleets(1));
+    ASSERT_TRUE(page && page->IsOpened());
+    for (int i = 0; i < 10; ++i) {
+      Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromSecondsWhole(1));
+      StepFrame(0.5);
+    }
+    StepFrames(3);
+    EXPECT_EQ(page->IsOpened(), level == 4);
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+}
+
+// The ignore button of a situation the radar holds marks it ignored and
+// greys; the radar's list then counts it as ignored too.
+TEST_F(RadarDetailTest, TheIgnoreButtonMarksAHeldSituationIgnoredAndGreys) {
+  RadarLevel(13);
+  AnswerSituations({Situation("e1", 301, 1, kNow + 600)});
+  auto radar = OpenRadar();
+  auto approach = Zov::Data::Manager::Common::ApproachInfo();
+  ASSERT_TRUE(approach && approach->TotalCount() == 1);
+  ASSERT_FALSE(approach->IsIgnore("e1"));
+  auto page = OpenDetail<R::UiModuleRadarDetailAttack>(Make(301, 1), Fleets(1));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->BtnIgnore->main_label);
+  EXPECT_EQ(page->BtnIgnore->main_label->label->text(), Zov::Extension::ToLocalize(102554));
+  auto gray = [&] { return page->BtnIgnore->grayscaler && page->BtnIgnore->grayscaler->isGray(); };
+  EXPECT_FALSE(gray());
+  Tap(page->BtnIgnore->button);
+  EXPECT_TRUE(approach->IsIgnore("e1"));
+  EXPECT_TRUE(gray());
 }
 
 }  // namespace

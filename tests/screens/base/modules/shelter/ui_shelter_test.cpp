@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "core/ui/template_file.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/store/categories/module.h"
@@ -21,11 +23,14 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "screens/base/modules/shelter/ui_shelter.h"
 #include "screens/field/dispatch/ui_ship_list_setting.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_list_view.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace ShelterTest {
@@ -54,8 +59,16 @@ class ShelterTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Module::Resister(record);
     Zov::Data::Manager::UpdateSourceData({record});
     Ships(20, 20);
+    // The icon bundle: the icon templates of the assets.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = icons[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
   }
   void TearDown() override {
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     if (HasFailure()) {
       for (const auto& line : log_->Texts()) std::cerr << line << "\n";
     }
@@ -85,6 +98,8 @@ class ShelterTest : public CommonWidgetsTest::CommonFixture {
     return shell->GetTop().As<S::UiShelterHouse>();
   }
   static int32_t Selected(const Ref<S::UiShelterHouse>& house) { return house->_uiShipList->TotalCount(); }
+
+  std::map<std::string, std::shared_ptr<Engine::Template>> icons;
 };
 
 TEST_F(ShelterTest, QuickSelectFillsTheCapacityInListOrderAndTheNextPressClears) {
@@ -175,6 +190,30 @@ TEST_F(ShelterTest, AStorePageOpenedAgainSendsTheTimeItShows) {
   EXPECT_NE(bodies.back().find(R"("set_time_type":0)"), std::string::npos) << bodies.back();
 }
 
+// A refused store leaves the store page with its picks; a Yes given after
+// the station lost its shelter module sends nothing.
+TEST_F(ShelterTest, ARefusedStoreStaysOnTheStorePageAndWithoutAShelterNothingIsSent) {
+  auto shell = OpenShelter();
+  auto house = House(shell);
+  ASSERT_TRUE(house);
+  Tap(house->_buttonQuickSelect);
+  answers[kMovePath] = R"({"status":5})";
+  TakeCalls();
+  Tap(house->_buttonStore);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kMovePath});
+  EXPECT_EQ(House(shell), house) << "still the store page";
+  EXPECT_EQ(Selected(house), 30);
+
+  Tap(house->_buttonStore);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  Zov::Data::Manager::Module::Unresister("sh1");
+  ui->CloseLast(Result::Yes);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
 // A kept kind with no ship row (a kind the tables no longer list) goes
 // after every listed kind, which keep their grade order among themselves.
 TEST_F(ShelterTest, TheReleaseListPutsKindsWithoutARowLast) {
@@ -189,6 +228,33 @@ TEST_F(ShelterTest, TheReleaseListPutsKindsWithoutARowLast) {
   std::vector<int32_t> order;
   for (const auto& entry : release->_shipCountList) order.push_back(entry.id);
   EXPECT_EQ(order, (std::vector<int32_t>{102, 201, 101, 50}));
+}
+
+// A release row's ship icon comes from the icon pool with the pool's own
+// depths: the row numbers its widgets again, so the icon draws above the
+// row's background.
+TEST_F(ShelterTest, AReleaseRowDrawsItsShipIconAboveItsBackground) {
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::ShelterShips>(Zov::X::Dict<int32_t>{{"101", 5}, {"102", 4}}, 100, 200)});
+  auto shell = OpenShelter();
+  ASSERT_TRUE(shell);
+  auto release = shell->GetTop().As<S::UiShelterRelease>();
+  ASSERT_TRUE(release);
+  const auto& rows = release->_listView->ItemList();
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& listed : rows) {
+    auto row = listed.As<S::UiShelterReleaseItem>();
+    ASSERT_TRUE(row && row->_iconShip);
+    auto background = row->transform()->Find("bg");
+    ASSERT_TRUE(background);
+    const int bgDepth = background->GetComponent<Widgets::Widget>()->depth();
+    const auto drawn = row->_iconShip->GetComponentsInChildren<Widgets::Widget>();
+    ASSERT_FALSE(drawn.empty());
+    for (const auto& widget : drawn) {
+      SCOPED_TRACE(widget->sceneObject()->name());
+      EXPECT_GT(widget->depth(), bgDepth);
+    }
+  }
 }
 
 TEST_F(ShelterTest, WithoutCapacityNothingCanBePickedOrStored) {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/x/x_date_time.h"
 #include "data/records/module_records.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace SupplyShipTest {
@@ -121,6 +123,16 @@ TEST_F(SupplyShipTest, TheRewardShowsItsItemAndTheGradeFrameInTwoDigits) {
   popup->Close();
   StepFrames(25);
 
+  // A key that is not a whole id is told and shows no item, as an empty box.
+  Supply(0, -100, "7001x");
+  popup = OpenSupply();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->spriteItemIconGrade[0]->spriteName, "");
+  EXPECT_NE(popup->labelRandombox[0]->text(), ToLocalize(100017));
+  EXPECT_TRUE(log_->Has("UiPopupSupplyShip: the reward item is not an id: 7001x"));
+  popup->Close();
+  StepFrames(25);
+
   Supply(0, -100);
   popup = OpenSupply();
   ASSERT_TRUE(popup);
@@ -133,14 +145,24 @@ TEST_F(SupplyShipTest, ThePremiumPeriodEndingSwapsTheBannersWithoutARequest) {
   Supply(0, 5);
   auto popup = OpenSupply();
   ASSERT_TRUE(popup);
+  // While the premium lasts the normal items are grey and the premium item lit; after it, the reverse.
+  auto gray = [](const Ref<Widgets::Widget>& w) {
+    auto scaler = w ? w->sceneObject()->GetComponent<XUIGrayScaler>() : Ref<XUIGrayScaler>();
+    return scaler && scaler->isGray();
+  };
+  ASSERT_FALSE(popup->widgetItem.empty());
   EXPECT_TRUE(Shown(popup->widgetBenner02));
   EXPECT_FALSE(Shown(popup->widgetBenner01));
   EXPECT_TRUE(Shown(popup->widgetFxItemIconAll1Grade));
+  for (const auto& item : popup->widgetItem) EXPECT_TRUE(gray(item));
+  EXPECT_FALSE(gray(popup->widgetItemPremium));
   TakeCalls();
   Advance(6);
   EXPECT_TRUE(Shown(popup->widgetBenner01));
   EXPECT_FALSE(Shown(popup->widgetBenner02));
   EXPECT_FALSE(Shown(popup->widgetFxItemIconAll2Grade));
+  for (const auto& item : popup->widgetItem) EXPECT_FALSE(gray(item));
+  EXPECT_TRUE(gray(popup->widgetItemPremium));
   EXPECT_TRUE(TakeCalls().empty());
 }
 
@@ -154,11 +176,16 @@ TEST_F(SupplyShipTest, TheFirstButtonTakesTheRewardAndStaysTheSecondClosesOnSucc
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
   EXPECT_TRUE(popup->IsOpened());
-  Tap(popup->buttonGetRewarded[1]);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
-  StepFrames(25);
-  EXPECT_FALSE(popup->IsOpened());
+  // A refused receive leaves the popup open; an accepted one closes it.
+  for (const auto& [answer, staysOpen] : {std::pair{R"({"status":5})", true}, std::pair{R"({"status":0})", false}}) {
+    SCOPED_TRACE(answer);
+    answers[kReceivePath] = answer;
+    Tap(popup->buttonGetRewarded[1]);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{kReceivePath});
+    StepFrames(25);
+    EXPECT_EQ(popup->IsOpened(), staysOpen);
+  }
 }
 
 TEST_F(SupplyShipTest, ABannerInTheTestVersionOnlyExplains) {

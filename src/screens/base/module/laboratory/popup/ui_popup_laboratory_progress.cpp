@@ -2,7 +2,6 @@
 #include "screens/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/data/module_type.h"
 #include "core/time/itimer.h"
@@ -16,6 +15,7 @@
 #include "data/tables/to_localize.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/number_format.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/rx/disposable.h"
@@ -243,10 +243,13 @@ void Progress::OnClickGuildHelp() {
   if (!_task) return;
   using ProgressGuildHelpCall = Net::Web::Protocol::GuildActionCallSupport;
   auto self = Engine::Ref<Progress>(this);
-  Zov::Scene::Ui::SendFor(*this,
+  // The help is asked for whether or not this popup still shows when the
+  // answer comes: the toast goes with what stays beneath the popup, the
+  // refresh with this opening alone.
+  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this),
       std::make_shared<ProgressGuildHelpCall>(_task->TaskId()), nullptr,
-      [self](ProgressGuildHelpCall& call) {
-        self->Refresh();
+      [self, own = Vantel::Framework::UI::Opening::Of(*this)](ProgressGuildHelpCall& call) {
+        if (self && own.IsCurrent()) self->Refresh();
         if (call.Receive && call.Receive->result) Zov::UI::ShowToastMessage(ToLocalize(101393));
       },
       nullptr, Net::Web::Manager::LockType::Delayed);
@@ -335,9 +338,8 @@ void Complete::Set(Data::TechnologyGroup* group) {
   X::SetText(LabelEffect, group->CurrentDesc());
   const auto* done = group->Activate() ? group->Activate()->TableItem() : nullptr;
   if (done) {
-    char value[32];
-    std::snprintf(value, sizeof value, "%g", static_cast<double>(done->VALUE));
-    X::SetText(LabelValue, std::string(value) + ToLocalize(done->DESC2_));
+    // The value in the general number form (every digit a float holds), the text right after it.
+    X::SetText(LabelValue, Engine::NumberFormat::Format(done->VALUE, "G") + ToLocalize(done->DESC2_));
   } else {
     X::SetText(LabelValue, "");
   }
