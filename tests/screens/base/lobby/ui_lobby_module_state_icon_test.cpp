@@ -285,7 +285,9 @@ TEST_F(UiLobbyModuleStateIconTest, GuildHelpIsOfferedWithABuiltEmbassyAndNeverFo
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->IsShown(), c.offered);
     EXPECT_EQ(icon->Key(), c.offered ? "guild_need_support" : "");
-    if (c.offered) EXPECT_EQ(icon->spriteIcon->spriteName, "icon_moduleState_request");
+    if (c.offered) {
+      EXPECT_EQ(icon->spriteIcon->spriteName, "icon_moduleState_request");
+    }
     Module::Manager::Release_();
     StepFrames(2);
   }
