@@ -2105,7 +2105,7 @@ Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource GuildBu
   out.state = static_cast<int32_t>(BuildingState());
   out.own = IsMine();
   // The guild's tag is a player's text.
-  out.name = "[" + Widgets::EscapeMarkup(GuildShortName()) + "] " + (row ? ToLocalize(row->NAME_) : std::string());
+  out.name = Widgets::EscapedTag(GuildShortName()) + " " + (row ? ToLocalize(row->NAME_) : std::string());
   const auto cell = e->FieldPosition().LocationInSector;
   out.posX = cell.x;
   out.posY = cell.y;
