@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ui/frame_close_once.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "data/store/categories/full_scene_effect.h"
@@ -115,15 +116,9 @@ void OpenUiDailyBriefing::Process() {
         }
         popup->SetShowInformationLabel(!isForce);
         node->_openUiFrame = popup;
-        auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-        Engine::Ref<UiPopupDailyBriefing> held = popup;
-        *handle = popup->OnCloseEvent.AddListener([end, weak, held, handle] {
-          // Removing the listener destroys these captures: keep copies first.
-          const auto finish = end;
-          const auto node = std::static_pointer_cast<OpenUiDailyBriefing>(weak.lock());
-          if (held) held->OnCloseEvent.RemoveListener(*handle);
-          if (node) node->_openUiFrame.Reset();
-          finish(ResultEndProcess::Success);
+        Vantel::Framework::UI::CallOnceOnClose(popup, [end, weak] {
+          if (auto node = std::static_pointer_cast<OpenUiDailyBriefing>(weak.lock())) node->_openUiFrame.Reset();
+          end(ResultEndProcess::Success);
         });
       }),
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
@@ -167,15 +162,9 @@ void OpenUiPopupPromotion::Process() {
           return;
         }
         node->_openUiFrame = popup;
-        auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-        Engine::Ref<Vantel::Framework::UI::UiFrame> held = popup;
-        *handle = popup->OnCloseEvent.AddListener([end, weak, held, handle] {
-          // Removing the listener destroys these captures: keep copies first.
-          const auto finish = end;
-          const auto node = std::static_pointer_cast<OpenUiPopupPromotion>(weak.lock());
-          if (held) held->OnCloseEvent.RemoveListener(*handle);
-          if (node) node->_openUiFrame.Reset();
-          finish(ResultEndProcess::Success);
+        Vantel::Framework::UI::CallOnceOnClose(popup, [end, weak] {
+          if (auto node = std::static_pointer_cast<OpenUiPopupPromotion>(weak.lock())) node->_openUiFrame.Reset();
+          end(ResultEndProcess::Success);
         });
       }),
       nullptr, nullptr, Scene::Ui::LockType::Delayed);

@@ -20,7 +20,9 @@
 #include "screens/mail/main/ui_mail_main.h"
 #include "screens/mail/popup/ui_popup_mail.h"
 #include "screens/mail/lists/ui_mail_menu_frames.h"
+#include "screens/mail/contents/ui_mail_content_normal.h"
 #include "screens/mail/contents/ui_mail_content_report.h"
+#include "screens/mail/frames/ui_mail_small_frames.h"
 #include "screens/mail/reports/ui_frame_mail_war_list.h"
 
 namespace MailNodesTest {
@@ -226,6 +228,55 @@ TEST_F(MailNodesTest, TheMailPopupNodeOpensTheMailAndReadsItUnlessTold) {
   Settle();
   EXPECT_EQ(ends, std::vector<std::string>{"ok"});
   EXPECT_FALSE(Zov::UI_::GetTopPopup<Popup>());
+}
+
+// The attachments taken from the mail popup: the run ends when the request
+// completes; on success every popup closes, the category's page is read
+// again and then the mail is marked read; a refused request closes, reloads
+// and reads nothing.
+TEST_F(MailNodesTest, TakingAttachmentsClosesThePopupsReloadsTheCategoryAndReadsTheMail) {
+  using Popup = Zov::Scene::Ui::Content::Mail::Mail::UiPopupMail;
+  using Page = Zov::Scene::Ui::Content::Mail::Mail::Normal::UiMailContentNormal;
+  using Bar = Zov::Scene::Ui::Content::Mail::Mail::UiFrameButton;
+  constexpr const char* kReceive = "/api/user/account/message/receive_attachments";
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [](const std::string& node,
+                                                                 const std::vector<std::string>& values) {
+    if (auto found = Shortcut::GetByFullName(node)) found->SetValues(values).Execute();
+  };
+  answers[kRead] = R"({"status":0,"badge":{"unread":0,"total":5},"read_message":{"message_id":"mail-system-5",)"
+                   R"("message_type":"system_reward","send_time":1767090000,"is_read":true,"title":"Crate",)"
+                   R"("is_recv":false,"attachments":{"silver":300}}})";
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "accepted" : "refused");
+    LoadCategory("system");
+    ui->allPopupsClosed = 0;
+    answers[kReceive] = accepted ? Sample("receive_attachments.json") : R"({"status":1012})";
+    Zov::UI_::CloseAllPopUp();
+    auto popup = OpenPopup<Popup>(false, true);
+    ASSERT_TRUE(popup);
+    popup->SetData("mail-system-5", false);
+    Settle();
+    auto page = popup->GetOpened<Page>();
+    ASSERT_TRUE(page);
+    auto bar = page->GetOpened<Bar>();
+    ASSERT_TRUE(bar);
+    TakeCalls();
+    Tap(bar->buttonOneButton);
+    Settle();
+    const auto sent = TakeCalls();
+    EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+    if (accepted) {
+      EXPECT_EQ(ui->allPopupsClosed, 1) << "every popup closed";
+      ASSERT_EQ(sent, (std::vector<std::string>{kReceive, kList, kRead}));
+      const std::string read = bodies.back();
+      EXPECT_NE(read.find(R"("category_name":"system")"), std::string::npos) << read;
+      EXPECT_NE(read.find(R"("message_id":"mail-system-5")"), std::string::npos) << read;
+      EXPECT_NE(read.find(R"("is_read":true)"), std::string::npos) << read;
+    } else {
+      EXPECT_EQ(sent, (std::vector<std::string>{kReceive}));
+      EXPECT_EQ(ui->allPopupsClosed, 0) << "the mail stays open";
+    }
+  }
 }
 
 }  // namespace

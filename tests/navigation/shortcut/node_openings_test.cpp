@@ -14,6 +14,7 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 #include "screens/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "data/store/local/toast_message.h"
@@ -144,6 +145,24 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
 
   V ends;
 };
+
+// No banners: the player's button says so, the game's own opening after
+// login says nothing; either way nothing opens and the run ends.
+TEST_F(NodeOpeningsTest, APromotionWithoutBannersOpensNothingAndTellsOnlyThePlayer) {
+  answers[kPromotion] = R"({"status":0,"promotion":[]})";
+  for (const bool force : {true, false}) {
+    SCOPED_TRACE(force ? "the player" : "the game");
+    ends.clear();
+    ui->toasts.clear();
+    auto node = Shortcut::Create<Node::OpenUiPopupPromotion>();
+    node->SetForceOpen(force);
+    Run(*node);
+    StepFrames(5);
+    EXPECT_FALSE(Zov::UI_::IsOpenedPopup());
+    EXPECT_EQ(ends, V{"ok"});
+    EXPECT_EQ(ui->toasts, force ? V{Zov::Extension::ToLocalize(Node::OpenUiPopupPromotion::kTextNoPromotion)} : V{});
+  }
+}
 
 TEST_F(NodeOpeningsTest, APromotionAnsweredAfterTheHudWasClosedAndOpenedAgainOpensNoPopup) {
   for (const bool reopened : {false, true}) {

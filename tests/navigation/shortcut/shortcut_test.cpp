@@ -622,6 +622,30 @@ TEST_F(ShortcutTest, TheReviewRequestIsQueuedWhereOfferedAndUntilTheStoreWasVisi
   Table::Manager::game_config.dicData.Clear();
 }
 
+// A second review request while the first still waits its turn is queued
+// too: the queue takes it with overlap allowed.
+TEST_F(ShortcutTest, TwoReviewRequestsAreBothQueued) {
+  namespace Toast = Zov::Data::Local::OrderedToast;
+  Zov::Data::Local::Manager::Reset();
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"ANDROID_REVIEW_POPUP_ON","VALUE":"1","TYPE":"int"},{"KEY":"IOS_REVIEW_POPUP_ON","VALUE":"1","TYPE":"int"}])",
+      false));
+  Zov::Data::SystemData::SetReviewAccess(0);
+  // Something the queue holds back (a condition set) keeps the first one waiting.
+  Toast::OrderedToast::UpdateProcessCondition(Toast::OrderedToastProcessConditionType{}, true);
+  for (int i = 0; i < 2; ++i) Shortcut::Get<Zov::Shortcut::Node::OpenUiReview>()->Execute();
+  auto target = Toast::OrderedToast::GetTarget();
+  std::vector<Toast::ProcessPtr> queued = target->Processes();
+  if (target->CurrentProcess()) queued.push_back(target->CurrentProcess());
+  EXPECT_EQ(std::count_if(queued.begin(), queued.end(),
+                          [](const Toast::ProcessPtr& p) {
+                            return std::dynamic_pointer_cast<Toast::Process::OpenPopupReview>(p) != nullptr;
+                          }),
+            2);
+  Table::Manager::game_config.dicData.Clear();
+  Zov::Data::Local::Manager::Reset();
+}
+
 TEST_F(ShortcutTest, OnlyWebAddressesReachThePlatformsWebView) {
   std::vector<std::string> opened;
   Zov::Shortcut::ShortcutSeamsOf().OpenURL = [&](const std::string& url, const std::string& title) {
