@@ -190,6 +190,31 @@ TEST_F(DefenceSupportTest, TheOwnStationCountsAgainstTheEmbassyAndBanishesAfterY
   EXPECT_NE(bodies.back().find(R"("target_account_id":"b")"), std::string::npos) << bodies.back();
 }
 
+// The list's rows are dealt out afresh when the list is set again: the
+// banish the player confirms goes to the fleet he tapped, whatever its row
+// shows by the time he answers.
+TEST_F(DefenceSupportTest, AConfirmedBanishGoesToTheFleetTappedAlsoWhenTheRowsWereDealtAgain) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("a", 300), Fleet("b", 1200)}),
+                   true, {});
+  StepFrames(3);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  TakeCalls();
+  Tap(rows[1]->BtnMinus->button);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("b", 1200), Fleet("a", 300)}),
+                   true, {});
+  StepFrames(3);
+  ASSERT_EQ(Rows(page)[1].Get(), rows[1].Get());
+  ASSERT_EQ(rows[1]->_fleetInfo->account_id, "a") << "the row tapped shows the other fleet now";
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"b")"), std::string::npos) << bodies.back();
+}
+
 TEST_F(DefenceSupportTest, JoiningAnotherStationDependsOnCapacitySlotsAndWaitingShips) {
   struct Case {
     const char* what;

@@ -19,6 +19,7 @@
 #include "data/tables/battle_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "lobby/lobby_module_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "screens/base/modules/exchange/ui_exchange_supply.h"
@@ -83,6 +84,8 @@ class ExchangeSupplyTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::module_commandcenter.dicData.Clear();
     T::Manager::module_exchange.dicData.Clear();
     T::Manager::resource_info.dicData.Clear();
+    T::Manager::module_mine_3.dicData.Clear();
+    Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode = nullptr;
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -229,6 +232,93 @@ TEST_F(ExchangeSupplyTest, MaxLockedRowsTravelTimeAndAResourceChangeKeepTheChoic
   EXPECT_NE(bodies.back().find(R"("mineral":800)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("metal":200)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << bodies.back();
+}
+
+// The page is closed by the tap, before the answer: the switch to the field
+// map that a successful supply brings must not die with it. A failed supply
+// leaves the player where he is.
+TEST_F(ExchangeSupplyTest, ASuccessfulSupplySwitchesToTheFieldMapAfterThePageClosed) {
+  std::vector<std::string> nodes;
+  Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode = [&nodes](const std::string& node, std::function<void()> onEnd) {
+    nodes.push_back(node);
+    if (onEnd) onEnd();
+    return true;
+  };
+  // The failure first: the success posts the answer's (empty) resources.
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {R"({"status":1})", {}},
+      {R"({"status":0,"resources":{}})", {"Zov.Shortcut.Node.GoToField"}},
+  };
+  for (const auto& [answer, expected] : cases) {
+    SCOPED_TRACE(answer);
+    nodes.clear();
+    answers[kTransportPath] = answer;
+    auto page = OpenPage("mate");
+    ASSERT_TRUE(page);
+    Row(page, 0)->slider->value(300);
+    TakeCalls();
+    Tap(page->buttonSupply);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{kTransportPath});
+    EXPECT_FALSE(page->IsOpened());
+    EXPECT_EQ(nodes, expected);
+  }
+}
+
+// Gas is open for a member of level 14 and locked for one of level 10: the
+// gas chosen for the first, on a page reused for the second, is neither
+// counted in the load nor sent.
+TEST_F(ExchangeSupplyTest, AReusedPageStartsFromNothingAlsoForARowLockedNow) {
+  ASSERT_TRUE(T::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])", false));
+  auto cc = std::make_shared<P::commandcenter_module>();
+  cc->module_id = "cc";
+  cc->module_type = "commandcenter";
+  cc->level = 14;
+  auto r = std::make_shared<P::Resource>();
+  r->mineral.resource_type = "mineral";
+  r->mineral.normal = 800;
+  r->gas.resource_type = "gas";
+  r->gas.normal = 500;
+  P::AccountSummary high;
+  high.account_id = "high";
+  high.name = "High";
+  high.level = 14;
+  high.exchange_level = 1;
+  high.location = {20, 30};
+  P::AccountSummary low = high;
+  low.account_id = "low";
+  low.name = "Low";
+  low.level = 10;
+  Zov::Data::Manager::UpdateSourceData(
+      {cc, r, std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{high, low})});
+  answers["/api/guild/member_locations"] =
+      R"({"status":0,"user_list":[{"account_id":"high","name":"High","level":14,"exchange_level":1,"location":[20,30]},)"
+      R"({"account_id":"low","name":"Low","level":10,"exchange_level":1,"location":[20,30]}]})";
+  auto page = OpenPage("high");
+  ASSERT_TRUE(page);
+  Settle();
+  auto gas = Row(page, 2);
+  ASSERT_TRUE(gas) << "gas is open for the first member";
+  gas->slider->value(100);
+  ASSERT_EQ(page->labelMaximumLoadageValue->text(), "100/1000");
+  page->Close();
+  StepFrames(3);
+
+  auto again = OpenPage("low");
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again.Get(), page.Get()) << "the page is reused";
+  Settle();
+  ASSERT_FALSE(Row(again, 2)) << "gas is locked for the second member";
+  EXPECT_EQ(again->labelMaximumLoadageValue->text(), "0/1000");
+  EXPECT_EQ(again->labelSupplyGasValue->text(), "0");
+  Row(again, 0)->slider->value(10);
+  TakeCalls();
+  Tap(again->buttonSupply);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kTransportPath});
+  EXPECT_NE(bodies.back().find(R"("target_entity_id":"low")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("mineral":10)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << "nothing chosen now: " << bodies.back();
 }
 
 TEST_F(ExchangeSupplyTest, AnUnknownMemberLeavesThePageUnfilled) {

@@ -291,5 +291,35 @@ TEST_F(MaintenanceRepairTest, ARowWhoseCountTheKeypadEditsIsBroughtToTheMiddle) 
   EXPECT_LT(offMiddle(), before / 2) << before << " -> " << offMiddle();
 }
 
+// While a count is typed, a press on one of the page's buttons keeps the
+// count's field in its edit (the keypad up) instead of ending it first, and
+// the repair goes with the count typed.
+TEST_F(MaintenanceRepairTest, APressOnThePagesButtonsKeepsTheCountBeingTyped) {
+  Destroyed({{101, 5}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  auto input = rows[0]->slider->Input();
+  ASSERT_TRUE(input);
+  Tap(input);
+  StepFrames(40);
+  ASSERT_TRUE(input->IsFocus());
+  Type(input, "2");
+  StepFrames(1);
+  ASSERT_EQ(page->_dicSelectShips[101], 2);
+  TakeCalls();
+  answers[kRepairPath] = R"({"status":0})";
+  const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(page->buttonRepair->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrame(0.05);
+  EXPECT_TRUE(input->IsFocus()) << "the press leaves the count in its edit";
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(3);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_NE(bodies.back().find(R"("101":2)"), std::string::npos) << bodies.back();
+}
+
 }  // namespace
 }  // namespace MaintenanceRepairTest
