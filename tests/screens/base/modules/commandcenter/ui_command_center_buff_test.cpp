@@ -270,6 +270,31 @@ TEST_F(CommandCenterBuffTest, UseAndBuyAskFirstWhileTheKindRunsAndShortGoldOffer
   EXPECT_TRUE(TakeCalls().empty());
 }
 
+// A buff that runs out is dropped: its category redraws without the running
+// marks, and a use then acts at once, without the replace question.
+TEST_F(CommandCenterBuffTest, ABuffThatRunsOutRedrawsItsKindAndTheUseNoLongerAsks) {
+  Hold("9002", 2);
+  Running(9001, 3);
+  auto page = OpenPage(StoreBuffList::Normal, 1, true, nullptr);
+  ASSERT_TRUE(page);
+  auto attack = Row(page, 1);
+  ASSERT_TRUE(attack);
+  ASSERT_TRUE(attack->progressbarRemainTime->sceneObject()->activeSelf());
+  for (int i = 0; i < 5; ++i) StepFrame(1.0);
+  EXPECT_FALSE(attack->progressbarRemainTime->sceneObject()->activeSelf());
+  EXPECT_FALSE(attack->widgetFxItemProgress->sceneObject()->activeSelf());
+  ASSERT_FALSE(attack->VisibleProducts.empty());
+  auto held = attack->VisibleProducts.front();
+  ASSERT_EQ(held->ProductKey(), 502);
+  const size_t boxes = ui->boxes.size();
+  TakeCalls();
+  answers[kUsePath] = R"({"status":0,"use_item":{"item_id":"9002","amount":1}})";
+  Tap(held->buttonUse);
+  Settle();
+  EXPECT_EQ(ui->boxes.size(), boxes) << "no replace question";
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kUsePath});
+}
+
 // The rows are dealt out afresh at every redraw of their category: the
 // purchase the player confirms is the product he tapped, whatever the row
 // shows by the time he answers.

@@ -201,6 +201,35 @@ TEST_F(CommandCenterRepairTest, TheImmediateRepairFollowsTheMissingHitPointsAndW
   EXPECT_NE(bodies.back().find(R"("is_immediate":true)"), std::string::npos) << bodies.back();
 }
 
+// Each fire tick lowers the hit points by the fire's damage and redraws the
+// page: the immediate price grows with the missing hit points.
+TEST_F(CommandCenterRepairTest, EachFireTickRedrawsThePageAndRaisesTheImmediatePrice) {
+  CommandCenter(4000, 5000, 120, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Desc(page->ButtonImmediateOn), "510");
+  for (int i = 0; i < 10; ++i) StepFrame(1.0);
+  // 10 + ceil(0.5 x 1010 missing hit points).
+  EXPECT_EQ(Desc(page->ButtonImmediateOn), "515");
+  EXPECT_NE(page->LabelHp->Label->text().find("3,990[-] /5,000"), std::string::npos) << page->LabelHp->Label->text();
+}
+
+// A repair the server refuses lowers its input lock too, and the page stays.
+TEST_F(CommandCenterRepairTest, ARefusedRepairLowersItsInputLock) {
+  CommandCenter(4000, 5000, 0, 0);
+  Zov::Scene::Ui::Helper_::EnableLock();
+  answers[kRepairPath] = R"({"status":1})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->ButtonRepairOn->Button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_EQ(Locks(), 0);
+  EXPECT_TRUE(page->IsOpened());
+  Zov::Scene::Ui::Helper_::DisableLockForce();
+}
+
 // The prices' colours follow the gold balance, which changes also without a
 // resource record (a purchase answers with the cash alone). Damage without
 // fire: nothing else redraws the page meanwhile.

@@ -27,6 +27,7 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "support/recording_ui.h"
 #include "screens/base/modules/controlcenter/ui_assemble_info.h"
@@ -41,6 +42,7 @@
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_table_view.h"
+#include "ui/kit/x/xui_toggle_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace DefenceSupportTest {
@@ -213,6 +215,44 @@ TEST_F(DefenceSupportTest, AConfirmedBanishGoesToTheFleetTappedAlsoWhenTheRowsWe
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
   EXPECT_NE(bodies.back().find(R"("target_account_id":"b")"), std::string::npos) << bodies.back();
+}
+
+// The player's own fleet names its owner in green, another's in blue; a row
+// unfolds to one detail line per captain and ship type, two lines to a grid
+// row, and folds back to its own height.
+TEST_F(DefenceSupportTest, OwnersByColourAndARowUnfoldsToItsDetailLines) {
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"GRADE":1,"KIND":1},{"KEY":102,"GRADE":2,"KIND":1},{"KEY":103,"GRADE":3,"KIND":1}])", false));
+  P::FleetInfo other = Fleet("b", 100);
+  other.departure_ships["102"] = 20;
+  other.departure_ships["103"] = 30;
+  for (auto* slot : {&other.captain, &other.sub_captain}) {
+    *slot = std::make_shared<P::hero>();
+    (*slot)->hero_id = slot == &other.captain ? "h1" : "h2";
+    (*slot)->level = 5;
+  }
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet(kMe, 10), other}),
+                   true, {});
+  StepFrames(3);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->LabelUsername->label->text().rfind("[B1FF2E]", 0), 0u) << rows[0]->LabelUsername->label->text();
+  EXPECT_EQ(rows[1]->LabelUsername->label->text().rfind("[A0CFFA]", 0), 0u) << rows[1]->LabelUsername->label->text();
+
+  auto row = rows[1];
+  ASSERT_TRUE(row->BG && row->scroll_grid && row->BtnArrow);
+  row->scroll_grid->cellHeight = 90.7f;
+  const int32_t folded = row->original_height;
+  Tap(row->BtnArrow);
+  StepFrames(2);
+  ASSERT_TRUE(row->BtnArrow->value());
+  // Two captains and three ship types: (1 + 5) / 2 = 3 grid rows of 90.
+  EXPECT_EQ(row->BG->height(), 90 * 3 + folded + 10);
+  Tap(row->BtnArrow);
+  StepFrames(2);
+  EXPECT_EQ(row->BG->height(), folded);
 }
 
 TEST_F(DefenceSupportTest, JoiningAnotherStationDependsOnCapacitySlotsAndWaitingShips) {

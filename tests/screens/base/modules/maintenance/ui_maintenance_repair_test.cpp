@@ -14,6 +14,7 @@
 
 #include "core/ui/template_file.h"
 #include "core/time/timer.h"
+#include "core/util/game/option_extension.h"
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/records/module_records.h"
@@ -27,6 +28,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -41,6 +43,8 @@
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/widgets/message_box.h"
 
 namespace MaintenanceRepairTest {
 namespace {
@@ -51,8 +55,11 @@ namespace M = Zov::Scene::Ui::Content::Module;
 using M::Maintenance::UiMaintenanceRepair;
 using M::Maintenance::UiMaintenanceRepairItem;
 using Engine::Ref;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Result;
 
 constexpr const char* kRepairPath = "/api/user/station/ship/repair/request";
+constexpr const char* kDisusePath = "/api/user/station/ship/disuse";
 
 class MaintenanceRepairTest : public CommonWidgetsTest::CommonFixture {
  protected:
@@ -289,6 +296,77 @@ TEST_F(MaintenanceRepairTest, ARowWhoseCountTheKeypadEditsIsBroughtToTheMiddle) 
   Tap(input);
   StepFrames(40);
   EXPECT_LT(offMiddle(), before / 2) << before << " -> " << offMiddle();
+}
+
+// A row's scrap asks how many (1 to the destroyed count), then asks again;
+// only Yes sends the count chosen, for the destroyed ships of that type.
+TEST_F(MaintenanceRepairTest, ScrappingAsksHowManyThenWhetherAndSendsTheCountOnYes) {
+  Destroyed({{101, 5}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u);
+  using Slider = Zov::Scene::Ui::Content::Popup::UiPopupSlider;
+  TakeCalls();
+  for (const Result answer : {Result::No, Result::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    Tap(rows[0]->buttonDestroy);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetTopPopup<Slider>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(101773));
+    EXPECT_EQ(popup->slider->max(), 5);
+    EXPECT_EQ(popup->slider->value(), 1);
+    ASSERT_TRUE(popup->slider->ButtonPlus());
+    Tap(popup->slider->ButtonPlus());
+    Tap(popup->slider->ButtonPlus());
+    const size_t boxes = ui->boxes.size();
+    Tap(popup->buttonRight);
+    StepFrames(25);
+    ASSERT_EQ(ui->boxes.size(), boxes + 1);
+    EXPECT_EQ(ui->boxes.back().message, ToLocalize(102471));
+    EXPECT_TRUE(TakeCalls().empty()) << "nothing before the question's answer";
+    ui->CloseLast(answer);
+    Settle();
+  }
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kDisusePath});
+  EXPECT_NE(bodies.back().find(R"("state":1)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("ship_id":"101")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("disuse_count":3)"), std::string::npos) << bodies.back();
+}
+
+// The repair paid in gold asks first while the player keeps the gold
+// question on (else it goes at once), and leaves the page open: it redraws
+// from the ships and resources its answer brings.
+TEST_F(MaintenanceRepairTest, TheGoldRepairAsksWhenTheQuestionIsOnAndLeavesThePageOpen) {
+  const bool before = Zov::OptionExtension::IsOn(Zov::Data::SystemOptionType::ui_showusecreditpopup);
+  // A day past any tick of the daily check.
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{2'000'000'000}));
+  for (const bool ask : {false, true}) {
+    SCOPED_TRACE(ask);
+    Destroyed({{101, 3}});  // the answer before has taken the repaired ships
+    Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_showusecreditpopup, ask);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(Gray(page->buttonRepairGold));
+    TakeCalls();
+    Tap(page->buttonRepairGold);
+    StepFrames(25);
+    if (ask) {
+      EXPECT_TRUE(TakeCalls().empty()) << "nothing before the box";
+      auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+      ASSERT_TRUE(box);
+      Tap(box->buttonGold);
+    }
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+    EXPECT_NE(bodies.back().find(R"("is_use_gold":1)"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find(R"("101":3)"), std::string::npos) << bodies.back();
+    EXPECT_TRUE(page->IsOpened());
+    page->Close();
+    StepFrames(3);
+  }
+  Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_showusecreditpopup, before);
 }
 
 // While a count is typed, a press on one of the page's buttons keeps the
