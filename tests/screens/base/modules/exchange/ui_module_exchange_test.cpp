@@ -195,6 +195,24 @@ TEST_F(ModuleExchangeTest, AnExchangeUnansweredAtCloseLeavesTheNextOpeningFreeTo
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
 }
 
+// A refused exchange ends its request like an answered one: the next touch
+// sends again.
+TEST_F(ModuleExchangeTest, ARefusedExchangeLeavesTheNextTouchFreeToSend) {
+  Exchange(0, 2, 0);
+  answers[kExchangePath] = R"({"status":1})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(Row(page, 0));
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  EXPECT_FALSE(page->isSending);
+  StepFrames(30);  // whatever the refusal shows
+  Tap(Row(page, 0));
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+}
+
 // The counts are the server's: their sum and the remaining count are not
 // wrapped to a negative number.
 TEST_F(ModuleExchangeTest, TheFreeAndRemainingCountsOfHugeServerCountsDoNotWrap) {
