@@ -126,6 +126,14 @@ class CommandCenterBuffTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& product : row->VisibleProducts) keys.push_back(product->ProductKey());
     return keys;
   }
+  // The attack kind unfolded, with 502 held and the buff of 9001 running
+  // `secondsLeft` more.
+  Ref<UiCommandCenterBuffCategory> AttackWhileItsBuffRuns(int64_t secondsLeft) {
+    Hold("9002", 2);
+    Running(9001, secondsLeft);
+    auto page = OpenPage(StoreBuffList::Normal, 1, true, nullptr);
+    return page ? Row(page, 1) : Ref<UiCommandCenterBuffCategory>();
+  }
   Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
     return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   }
@@ -273,11 +281,7 @@ TEST_F(CommandCenterBuffTest, UseAndBuyAskFirstWhileTheKindRunsAndShortGoldOffer
 // A buff that runs out is dropped: its category redraws without the running
 // marks, and a use then acts at once, without the replace question.
 TEST_F(CommandCenterBuffTest, ABuffThatRunsOutRedrawsItsKindAndTheUseNoLongerAsks) {
-  Hold("9002", 2);
-  Running(9001, 3);
-  auto page = OpenPage(StoreBuffList::Normal, 1, true, nullptr);
-  ASSERT_TRUE(page);
-  auto attack = Row(page, 1);
+  auto attack = AttackWhileItsBuffRuns(3);
   ASSERT_TRUE(attack);
   ASSERT_TRUE(attack->progressbarRemainTime->sceneObject()->activeSelf());
   for (int i = 0; i < 5; ++i) StepFrame(1.0);
@@ -299,11 +303,8 @@ TEST_F(CommandCenterBuffTest, ABuffThatRunsOutRedrawsItsKindAndTheUseNoLongerAsk
 // purchase the player confirms is the product he tapped, whatever the row
 // shows by the time he answers.
 TEST_F(CommandCenterBuffTest, AConfirmedPurchaseBuysTheProductTappedAlsoWhenItsRowWasDealtAgain) {
-  Hold("9002", 2);
-  Running(9001, 3);
-  auto page = OpenPage(StoreBuffList::Normal, 1, true, nullptr);
-  ASSERT_TRUE(page);
-  auto attack = Row(page, 1);
+  auto attack = AttackWhileItsBuffRuns(3);
+  ASSERT_TRUE(attack);
   ASSERT_EQ(ProductKeys(attack), (std::vector<int32_t>{502, 501}));
   auto sold = attack->VisibleProducts[1];
   TakeCalls();

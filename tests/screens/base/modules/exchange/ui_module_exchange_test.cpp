@@ -105,6 +105,12 @@ class ModuleExchangeTest : public CommonWidgetsTest::CommonFixture {
     auto object = page->GetExchangeItem(static_cast<Zov::Data::EResourceType>(index + 1));
     return object ? object->GetComponent<UiExchangeItem>() : Ref<UiExchangeItem>();
   }
+  // The calls a tap on the first row sends.
+  std::vector<std::string> CallsOfATapOnTheFirstRow(const Ref<UiModuleExchange>& page) {
+    Tap(Row(page, 0));
+    Settle();
+    return TakeCalls();
+  }
   Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
     return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   }
@@ -180,9 +186,7 @@ TEST_F(ModuleExchangeTest, AnExchangeUnansweredAtCloseLeavesTheNextOpeningFreeTo
   auto page = OpenPage();
   ASSERT_TRUE(page);
   TakeCalls();
-  Tap(Row(page, 0));
-  Settle();
-  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  ASSERT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
   page->Close();
   StepFrames(25);
   // The answer arrives after the close: the closed opening hears nothing of it.
@@ -190,9 +194,7 @@ TEST_F(ModuleExchangeTest, AnExchangeUnansweredAtCloseLeavesTheNextOpeningFreeTo
   StepFrames(6);
   page = OpenPage();
   ASSERT_TRUE(page && page->IsOpened());
-  Tap(Row(page, 0));
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  EXPECT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
 }
 
 // A refused exchange ends its request like an answered one: the next touch
@@ -203,14 +205,10 @@ TEST_F(ModuleExchangeTest, ARefusedExchangeLeavesTheNextTouchFreeToSend) {
   auto page = OpenPage();
   ASSERT_TRUE(page);
   TakeCalls();
-  Tap(Row(page, 0));
-  Settle();
-  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  ASSERT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
   EXPECT_FALSE(page->isSending);
   StepFrames(30);  // whatever the refusal shows
-  Tap(Row(page, 0));
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  EXPECT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
 }
 
 // The counts are the server's: their sum and the remaining count are not

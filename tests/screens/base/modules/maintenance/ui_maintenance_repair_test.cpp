@@ -130,6 +130,13 @@ class MaintenanceRepairTest : public CommonWidgetsTest::CommonFixture {
     return rows;
   }
   static bool Gray(const Ref<DevKit_::Button_::ElementButton>& b) { return b->grayScaler && b->grayScaler->isGray(); }
+  // The page opened on five destroyed ships of one type: its one row.
+  Ref<UiMaintenanceRepairItem> OneRowOfFive() {
+    Destroyed({{101, 5}});
+    auto page = OpenPage();
+    auto rows = page ? Rows(page) : std::vector<Ref<UiMaintenanceRepairItem>>();
+    return rows.size() == 1 ? rows[0] : Ref<UiMaintenanceRepairItem>();
+  }
 
   std::vector<std::string> selects;
   std::map<std::string, std::shared_ptr<Engine::Template>> icons;
@@ -301,16 +308,13 @@ TEST_F(MaintenanceRepairTest, ARowWhoseCountTheKeypadEditsIsBroughtToTheMiddle) 
 // A row's scrap asks how many (1 to the destroyed count), then asks again;
 // only Yes sends the count chosen, for the destroyed ships of that type.
 TEST_F(MaintenanceRepairTest, ScrappingAsksHowManyThenWhetherAndSendsTheCountOnYes) {
-  Destroyed({{101, 5}});
-  auto page = OpenPage();
-  ASSERT_TRUE(page);
-  auto rows = Rows(page);
-  ASSERT_EQ(rows.size(), 1u);
+  auto row = OneRowOfFive();
+  ASSERT_TRUE(row);
   using Slider = Zov::Scene::Ui::Content::Popup::UiPopupSlider;
   TakeCalls();
   for (const Result answer : {Result::No, Result::Yes}) {
     SCOPED_TRACE(static_cast<int>(answer));
-    Tap(rows[0]->buttonDestroy);
+    Tap(row->buttonDestroy);
     StepFrames(25);
     auto popup = Zov::UI_::GetTopPopup<Slider>();
     ASSERT_TRUE(popup);
@@ -373,12 +377,11 @@ TEST_F(MaintenanceRepairTest, TheGoldRepairAsksWhenTheQuestionIsOnAndLeavesThePa
 // count's field in its edit (the keypad up) instead of ending it first, and
 // the repair goes with the count typed.
 TEST_F(MaintenanceRepairTest, APressOnThePagesButtonsKeepsTheCountBeingTyped) {
-  Destroyed({{101, 5}});
-  auto page = OpenPage();
+  auto row = OneRowOfFive();
+  ASSERT_TRUE(row);
+  auto page = Zov::UI_::GetTopContent<UiMaintenanceRepair>();
   ASSERT_TRUE(page);
-  auto rows = Rows(page);
-  ASSERT_EQ(rows.size(), 1u);
-  auto input = rows[0]->slider->Input();
+  auto input = row->slider->Input();
   ASSERT_TRUE(input);
   Tap(input);
   StepFrames(40);
