@@ -305,6 +305,39 @@ TEST_F(MaintenanceRepairTest, ARowWhoseCountTheKeypadEditsIsBroughtToTheMiddle) 
   EXPECT_LT(offMiddle(), before / 2) << before << " -> " << offMiddle();
 }
 
+// Clearing the selection leaves nothing to time or pay: an empty time and a
+// price of 0; the repair buttons grey.
+TEST_F(MaintenanceRepairTest, AClearedSelectionShowsNoTimeAndNoPrice) {
+  Destroyed({{101, 3}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_totalSelectCount, 3);
+  ASSERT_NE(page->labelRepairTime->text(), "");
+  EXPECT_EQ(page->labelSelect->text(), ToLocalize(102522)) << "all selected: the button clears";
+  Tap(page->buttonSelect);
+  EXPECT_EQ(page->_totalSelectCount, 0);
+  EXPECT_EQ(page->labelRepairTime->text(), "");
+  EXPECT_EQ(page->_repairInstantCost, 0);
+  EXPECT_EQ(page->labelRepairGoldValue->text(), "0");
+  EXPECT_EQ(page->labelSelect->text(), ToLocalize(101620));
+  EXPECT_TRUE(Gray(page->buttonRepair));
+  EXPECT_TRUE(Gray(page->buttonRepairGold));
+}
+
+// A repair the server refuses leaves the page open on its selection.
+TEST_F(MaintenanceRepairTest, ARefusedRepairLeavesThePageOpen) {
+  Destroyed({{101, 3}});
+  answers[kRepairPath] = R"({"status":1})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->buttonRepair);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_TRUE(page->IsOpened());
+  EXPECT_EQ(page->_totalSelectCount, 3);
+}
+
 // A row's scrap asks how many (1 to the destroyed count), then asks again;
 // only Yes sends the count chosen, for the destroyed ships of that type.
 TEST_F(MaintenanceRepairTest, ScrappingAsksHowManyThenWhetherAndSendsTheCountOnYes) {
