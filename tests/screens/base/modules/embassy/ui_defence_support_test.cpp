@@ -11,6 +11,8 @@
 #include <string>
 
 #include "core/time/timer.h"
+#include "core/x/x_date_time.h"
+#include "platform/engine/date_time.h"
 #include "support/log_capture.h"
 #include "core/ui/template_file.h"
 #include "core/util/text/string_format.h"
@@ -85,6 +87,7 @@ class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
     WaitingShips(40);
   }
   void TearDown() override {
+    Engine::WallClock::UseSystem();
     P::RecordContext::Install(previous_);
     T::Manager::unit_ship.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
@@ -190,6 +193,31 @@ TEST_F(DefenceSupportTest, TheOwnStationCountsAgainstTheEmbassyAndBanishesAfterY
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
   EXPECT_NE(bodies.back().find(R"("target_entity_id":"me")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("target_account_id":"b")"), std::string::npos) << bodies.back();
+}
+
+// Among the station's supporters, one still on its way counts down to its
+// arrival and then reads as arrived, not as stationed.
+// (The row's countdown reads the device's clock with the server's offset.)
+TEST_F(DefenceSupportTest, ASupporterStillOnItsWayCountsDownAndThenReadsAsArrived) {
+  Engine::WallClock::SetFake(Engine::DateTime(2030, 1, 1, 12, 0, 0));
+  P::FleetInfo moving = Fleet("b", 100, 201);
+  moving.end_time = XDateTime::DateTimeToEpoch(XDateTime::Now()) + 3;
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("a", 300), moving}),
+                   true, {});
+  StepFrames(3);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->LabelCompleted->label->text(), ToLocalize(Row::kTextStationed));
+  EXPECT_TRUE(Active(rows[1]->LabelRemainTime));
+  EXPECT_FALSE(Active(rows[1]->LabelCompleted));
+  for (int i = 0; i < 50; ++i) {  // both clocks, five seconds
+    Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromTicks(Engine::TimeSpan::TicksPerSecond / 10));
+    StepFrame(0.1);
+  }
+  EXPECT_TRUE(Active(rows[1]->LabelCompleted));
+  EXPECT_EQ(rows[1]->LabelCompleted->label->text(), ToLocalize(Row::kTextArrived));
 }
 
 // The list's rows are dealt out afresh when the list is set again: the
