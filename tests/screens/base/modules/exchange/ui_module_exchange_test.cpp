@@ -14,6 +14,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
@@ -73,6 +74,7 @@ class ModuleExchangeTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::module_commandcenter.dicData.Clear();
     T::Manager::module_exchange.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -195,6 +197,19 @@ TEST_F(ModuleExchangeTest, AnExchangeUnansweredAtCloseLeavesTheNextOpeningFreeTo
   page = OpenPage();
   ASSERT_TRUE(page && page->IsOpened());
   EXPECT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
+}
+
+// Without a ticket, its button says which item is missing: text 102915 with
+// the ticket's name.
+TEST_F(ModuleExchangeTest, TheTicketButtonWithoutATicketNamesTheTicket) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":300101,"_NAME":100194}])", false));
+  Exchange(0, 1, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const size_t boxes = ui->boxes.size();
+  Tap(page->buttonTicket);
+  ASSERT_EQ(ui->boxes.size(), boxes + 1);
+  EXPECT_EQ(ui->boxes.back().message, Zov::Text::Format(ToLocalize(102915), ToLocalize(100194)));
 }
 
 // A refused exchange ends its request like an answered one: the next touch
