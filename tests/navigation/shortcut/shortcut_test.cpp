@@ -108,6 +108,9 @@ class Target : public Probe<Middle> {
   ZOV_SHORTCUT_NODE("X", "Target")
   std::string ValueOf(int i) const { return ValueText(i); }
   int32_t IntOf(int i) const { return GetValue<int32_t>(i); }
+  int64_t LongOf(int i) const { return GetValue<int64_t>(i); }
+  float FloatOf(int i) const { return GetValue<float>(i); }
+  double DoubleOf(int i) const { return GetValue<double>(i); }
 };
 
 class ShortcutTest : public ZovTest::LoopFixture {
@@ -278,6 +281,22 @@ TEST_F(ShortcutTest, ValuesPastTheSlotsAndUnconvertibleTextsAreLogged) {
   EXPECT_EQ(node->IntOf(4), 0);
   EXPECT_EQ(logs.Texts(), (std::vector<std::string>{"Target : value 3 \"12x\" does not convert to int",
                                                     "Target : value 4 \"1.5\" does not convert to int"}));
+
+  // So do the long and the decimal ones (a wait of a table row, an amount).
+  node->SetValues({"+0.5", " 2", "1.5", "-9000000000", " 1.25 ", "1e3", "2x", "1.2.3"});
+  logs.Clear();
+  EXPECT_FLOAT_EQ(node->FloatOf(0), 0.5f);
+  EXPECT_EQ(node->LongOf(1), 2);
+  EXPECT_DOUBLE_EQ(node->DoubleOf(2), 1.5);
+  EXPECT_EQ(node->LongOf(3), -9'000'000'000LL);
+  EXPECT_FLOAT_EQ(node->FloatOf(4), 1.25f);
+  EXPECT_DOUBLE_EQ(node->DoubleOf(5), 1000.0);
+  EXPECT_EQ(node->LongOf(6), 0);
+  EXPECT_FLOAT_EQ(node->FloatOf(7), 0.0f);
+  EXPECT_EQ(node->LongOf(2), 0) << "a long has no decimals";
+  EXPECT_EQ(logs.Texts(), (std::vector<std::string>{"Target : value 6 \"2x\" does not convert to long",
+                                                    "Target : value 7 \"1.2.3\" does not convert to float",
+                                                    "Target : value 2 \"1.5\" does not convert to long"}));
 }
 
 // ---- the node base, through probe chains ----
@@ -367,6 +386,55 @@ TEST_F(ShortcutTest, RunningListFollowsTheTargetThroughEndsClearsAndLateAnswers)
   node->Execute();
   node->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); });
   EXPECT_EQ(ends.size(), 1u);
+}
+
+// A step whose end can never come leaves nothing under way: its end
+// callback forgotten by what was to call it (the target's own step, or an
+// ancestor's, so that the target never starts), or its node let go. The
+// given-up run's end callbacks never run.
+TEST_F(ShortcutTest, AStepThatCanNeverEndGivesItsRunUp) {
+  for (const char* holder : {"Target", "Middle"}) {
+    SCOPED_TRACE(holder);
+    gBehaviour.clear();
+    gBehaviour[holder].holdEnd = true;
+    auto node = std::make_shared<Target>();
+    std::vector<ResultEndProcess> ends;
+    node->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); }).Execute();
+    ASSERT_TRUE(Shortcut::IsRunningShortcut());
+    ASSERT_EQ(gHeldEnds.count(holder), 1u);
+    gHeldEnds.erase(holder);
+    EXPECT_FALSE(Shortcut::IsRunningShortcut());
+    EXPECT_FALSE(node->IsUnderWay());
+    EXPECT_TRUE(ends.empty());
+  }
+
+  gBehaviour.clear();
+  gBehaviour["Target"].holdEnd = true;
+  {
+    auto node = std::make_shared<Target>();
+    node->Execute();
+    ASSERT_TRUE(Shortcut::IsRunningShortcut());
+  }
+  EXPECT_FALSE(Shortcut::IsRunningShortcut()) << "the node let go while its end was still held";
+  gHeldEnds.at("Target")(ResultEndProcess::Success);
+  EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+
+  // An end handle kept past its step's end, let go later, gives nothing up.
+  gBehaviour.clear();
+  gBehaviour["Target"].holdEnd = true;
+  auto node = std::make_shared<Target>();
+  node->Execute();
+  auto kept = gHeldEnds.at("Target");
+  gHeldEnds.clear();
+  kept(ResultEndProcess::Success);
+  gBehaviour.clear();
+  node->Clear();
+  gBehaviour["Target"].holdEnd = true;
+  node->Execute();
+  kept = nullptr;
+  EXPECT_TRUE(node->IsUnderWay()) << "the next run is not the kept handle's";
+  gHeldEnds.at("Target")(ResultEndProcess::Success);
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
 }
 
 // ---- groups ----
