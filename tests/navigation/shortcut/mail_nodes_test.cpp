@@ -185,6 +185,40 @@ TEST_F(MailNodesTest, AFailedPageRequestLeavesTheRunUnderWay) {
   EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
 }
 
+// The first page may come after the HUD the run started over has gone: no
+// list opens over the new HUD, the run ends, and the page is stored all the
+// same; over the same HUD the list opens.
+TEST_F(MailNodesTest, APageAnsweredAfterTheHudWentOpensNoList) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  AnswerMails("system");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "the HUD opened again" : "the same HUD");
+    if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+    StepFrames(3);
+    unanswered.insert(kList);
+    std::vector<std::string> ends;
+    auto node = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiMailList");
+    ASSERT_TRUE(node);
+    node->SetValues({"system"})
+        .AddOnEndProcess([&ends](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+        .Execute();
+    Settle();
+    size_t held = http->Requests().size();
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      if (http->Requests()[i].open && http->Requests()[i].request.url.find(kList) != std::string::npos) held = i;
+    }
+    ASSERT_LT(held, http->Requests().size());
+    if (reopened) ReopenMode();
+    unanswered.erase(kList);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(answers[kList]));
+    Settle();
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<ML::UiMailList>()), !reopened);
+    EXPECT_EQ(ends, std::vector<std::string>{reopened ? "fail" : "ok"});
+    EXPECT_FALSE(Shortcut::IsRunningShortcut());
+  }
+}
+
 // A row of the list opens its mail in the popup through the popup node,
 // which reads it; the node with the skip-read flag "True" (a report shared
 // in chat) reads nothing; without a mail id it opens nothing.

@@ -21,6 +21,9 @@
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
 #include "navigation/shortcut/action_nodes.h"
+#include "navigation/shortcut/field_nodes.h"
+#include "screens/field/main/ui_field_search.h"
+#include "ui/framework/ui_lock.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
@@ -66,7 +69,7 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
     (void)kTypes;
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox", "UiSupplyShipBannerFrame", "UiStationBuffFrame",
-          "UiModuleManufactureProduction", "UiPopupDailyBriefing"},
+          "UiModuleManufactureProduction", "UiPopupDailyBriefing", "UiFieldSearch"},
          {UiFacadeTest::Frame<PromotionStandIn>("UiPopupPromotion")});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
@@ -92,18 +95,6 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
       if (http->Requests()[i].open && http->Requests()[i].request.url.find(path) != std::string::npos) at = i;
     }
     return at;
-  }
-  // The HUD closed and opened again (the player left the mode and came back).
-  void ReopenMode() {
-    Zov::UI_::Controllable()->CloseAllUiFrame();
-    StepFrames(3);
-    ASSERT_FALSE(mode->IsOpened());
-    auto again = Zov::UI_::Controllable()->OpenUiFrame<CommonWidgetsTest::TestMode>(false);
-    ASSERT_TRUE(again);
-    Zov::UI_::Root()->ModePage(again);
-    ASSERT_TRUE(again->OpenUiFrame<CommonWidgetsTest::TestMain>(true));
-    mode = again;
-    StepFrames(3);
   }
 
   // The HUD as the client has it: the mode's main page with a frame of the
@@ -259,6 +250,38 @@ TEST_F(NodeOpeningsTest, TheHarbourIsFilledByItsPresetsOnlyWhileItShows) {
   http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
   Settle();
   EXPECT_EQ(page->labelWaiting->text(), before) << "a closed page is not filled";
+}
+
+// The field search holds the input lock while it waits for the server's
+// levels: the lock comes down whatever becomes of the answer, also when the
+// HUD the run started over went first and the answer opens nothing.
+TEST_F(NodeOpeningsTest, TheFieldSearchLowersItsLockAlsoWhenItsAnswerIsDropped) {
+  constexpr const char* kLevels = "/api/common/server_achievement/spawn_max_level/get";
+  using Search = Zov::Scene::Ui::Content::Field::UiFieldSearch;
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "the HUD opened again" : "the same HUD");
+    ends.clear();
+    const int32_t before = Zov::Scene::Ui::Helper_::LoadingRefCount();
+    unanswered.insert(kLevels);
+    auto node = Shortcut::Create<Node::OpenUiFieldSearch>();
+    node->SetMainType("resource_planet");
+    node->SetSubType("metal");
+    node->SetTargetLevel(3);
+    node->SetStartProcessFromThis(true);
+    Run(*node);
+    const size_t held = Held(kLevels);
+    ASSERT_LT(held, http->Requests().size());
+    EXPECT_GT(Zov::Scene::Ui::Helper_::LoadingRefCount(), before) << "held while the levels are out";
+    if (reopened) ReopenMode();
+    unanswered.erase(kLevels);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"pirate_spawn_level":5,"fcamp_spawn_level":6})"));
+    Settle();
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), before) << "touches would stay blocked";
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopPopup<Search>()), !reopened);
+    EXPECT_EQ(ends, V{reopened ? "fail" : "ok"});
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(3);
+  }
 }
 
 // By taps on the HUD: a run a HUD button started acts over that HUD only.
