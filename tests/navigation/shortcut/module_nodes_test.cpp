@@ -149,6 +149,73 @@ TEST_F(ModuleNodesTest, SelectModuleFindsItsModuleOrRefusesWithAToast) {
   EXPECT_EQ(ui->lockCount, 0) << "the lock of the camera move is lowered on arrival";
 }
 
+// The mine forms of the selector, over a station with mines and platforms:
+// the highest mine of a resource, else for a selection the empty mine, else
+// the lowest-numbered platform that can be unlocked now; the built-module
+// search falls back to the station's one mine instead.
+TEST_F(ModuleNodesTest, TheMineFormsOfTheSelectorFindTheRightMineOrPlatform) {
+  ASSERT_TRUE(T::Manager::platform.LoadTable(
+      R"([{"KEY":"mineplatform_1","CONDITION_TYPE":"module","CONDITION_VALUE":"commandcenter","CONDITION_LEVEL":9}])",
+      false));
+  auto mine = [](const std::string& id, const std::string& resource, int32_t level) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = id;
+    record->module_type = "mine";
+    record->resource_type = resource;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  auto platform = [](const std::string& id, int32_t number) {
+    auto record = std::make_shared<P::mineplatform_module>();
+    record->module_id = id;
+    record->module_type = "mineplatform";
+    record->platform_number = number;
+    record->level = 0;  // not built yet
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  auto id = [](const std::shared_ptr<Zov::Data::Target::ModuleData>& module) {
+    return module ? module->ModuleId() : std::string("none");
+  };
+  // Platform 1 waits for a command centre of level 9 (the station's is 3).
+  platform("p-4", 4);
+  platform("p-1", 1);
+  platform("p-3", 3);
+  mine("m-metal-2", "metal", 2);
+  struct Case {
+    const char* selector;
+    std::string selected;  // SelectModule
+    std::string built;     // FindBuildedModule
+  };
+  // One mine of metal, no empty one.
+  const Case oneMine[] = {
+      {"mine_slot", "p-3", "p-3"},
+      {"metal", "m-metal-2", "m-metal-2"},
+      {"gas", "p-3", "m-metal-2"},
+      {"mineplatform:4", "p-4", "p-4"},
+      {"mineplatform:2", "none", "none"},
+  };
+  for (const auto& c : oneMine) {
+    SCOPED_TRACE(std::string("one mine: ") + c.selector);
+    EXPECT_EQ(id(Node::SelectModule::Resolve(c.selector)), c.selected);
+    EXPECT_EQ(id(Node::detail::ResolveBuilded(c.selector)), c.built);
+  }
+  mine("m-metal-5", "metal", 5);
+  mine("m-empty", "", 1);
+  const Case mines[] = {
+      {"mine_slot", "m-empty", "m-empty"},
+      {"metal", "m-metal-5", "m-metal-5"},
+      {"gas", "m-empty", "m-metal-2"},  // the built search: the station's first mine
+  };
+  for (const auto& c : mines) {
+    SCOPED_TRACE(std::string("three mines: ") + c.selector);
+    EXPECT_EQ(id(Node::SelectModule::Resolve(c.selector)), c.selected);
+    EXPECT_EQ(id(Node::detail::ResolveBuilded(c.selector)), c.built);
+  }
+  T::Manager::platform.dicData.Clear();
+}
+
 TEST_F(ModuleNodesTest, TheUpgradePageNodeGatesItsModuleBeforeAnyPage) {
   struct Case {
     const char* name;
