@@ -14,6 +14,7 @@
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
@@ -81,6 +82,24 @@ TEST_F(FocusObjectNodeTest, EveryReportedFocusStartIsFollowedByItsEnd) {
     EXPECT_EQ(ends, cleared ? V{} : V{"ok"}) << "a cleared run's end callbacks are gone";
     EXPECT_FALSE(Shortcut::IsRunningShortcut());
   }
+}
+
+// Searched once (option 8), a group whose target is not on screen ends the
+// run with Fail at once and reports no focus.
+TEST_F(FocusObjectNodeTest, AGroupSearchedOnceWhoseTargetIsMissingFailsWithoutAFact) {
+  ASSERT_TRUE(Zov::Table::Manager::object_focus.LoadTable(
+      R"([{"KEY":1,"GROUP":5,"OBJECT_ID":"NoSuchButton","OBJECT_TYPE":"MenuRingCommand"}])", false));
+  V ends;
+  auto node = Shortcut::Create<Node::FocusObject>();
+  node->SetGroupKey(5).SetFocusOptions(8);
+  node->AddOnEndProcess([&ends](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+      .Execute();
+  StepFrames(3);
+  EXPECT_EQ(ends, V{"fail"});
+  EXPECT_TRUE(facts.empty());
+  EXPECT_FALSE(Zov::UI_::IsOpenedFocus());
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
+  Zov::Table::Manager::object_focus.dicData.Clear();
 }
 
 }  // namespace
