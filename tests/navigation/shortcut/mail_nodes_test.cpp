@@ -178,6 +178,19 @@ TEST_F(MailNodesTest, TheMessengerCategoryOpensTheRoomList) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "/api/user/account/private_message/get_recent"), calls.end());
 }
 
+// A list whose page cannot open (no mode up to hold it, as while the client
+// starts) still ends the run with Success: a group goes on past it.
+TEST_F(MailNodesTest, AListThatCannotOpenStillEndsWithSuccess) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  Zov::UI_::Controllable()->CloseAllUiFrame();
+  Zov::UI_::Root()->ModePage({});
+  StepFrames(3);
+  ASSERT_FALSE(Zov::UI_::Mode());
+  EXPECT_EQ(RunList("private_message"), std::vector<std::string>{"ok"}) << "the rooms";
+  EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList>());
+}
+
 TEST_F(MailNodesTest, AFailedPageRequestLeavesTheRunUnderWay) {
   answers[kList] = R"({"status":3001,"message":"busy"})";
   EXPECT_TRUE(RunList("system").empty());
