@@ -254,12 +254,25 @@ TEST_F(NodeOpeningsTest, TheHarbourIsFilledByItsPresetsOnlyWhileItShows) {
 
 // The field search holds the input lock while it waits for the server's
 // levels: the lock comes down whatever becomes of the answer, also when the
-// HUD the run started over went first and the answer opens nothing.
+// HUD the run started over went first and the answer opens nothing, or when
+// the server refuses (no popup, and the run still ends with Success).
 TEST_F(NodeOpeningsTest, TheFieldSearchLowersItsLockAlsoWhenItsAnswerIsDropped) {
   constexpr const char* kLevels = "/api/common/server_achievement/spawn_max_level/get";
   using Search = Zov::Scene::Ui::Content::Field::UiFieldSearch;
-  for (const bool reopened : {false, true}) {
-    SCOPED_TRACE(reopened ? "the HUD opened again" : "the same HUD");
+  const struct {
+    const char* name;
+    bool reopened;
+    const char* answer;
+    bool opens;
+    const char* end;
+  } cases[] = {
+      {"the same HUD", false, R"({"status":0,"pirate_spawn_level":5,"fcamp_spawn_level":6})", true, "ok"},
+      {"the HUD opened again", true, R"({"status":0,"pirate_spawn_level":5,"fcamp_spawn_level":6})", false, "fail"},
+      {"a refused request", false, R"({"status":1})", false, "ok"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool reopened = c.reopened;
     ends.clear();
     const int32_t before = Zov::Scene::Ui::Helper_::LoadingRefCount();
     unanswered.insert(kLevels);
@@ -274,11 +287,11 @@ TEST_F(NodeOpeningsTest, TheFieldSearchLowersItsLockAlsoWhenItsAnswerIsDropped) 
     EXPECT_GT(Zov::Scene::Ui::Helper_::LoadingRefCount(), before) << "held while the levels are out";
     if (reopened) ReopenMode();
     unanswered.erase(kLevels);
-    http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"pirate_spawn_level":5,"fcamp_spawn_level":6})"));
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(c.answer));
     Settle();
     EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), before) << "touches would stay blocked";
-    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopPopup<Search>()), !reopened);
-    EXPECT_EQ(ends, V{reopened ? "fail" : "ok"});
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopPopup<Search>()), c.opens);
+    EXPECT_EQ(ends, V{c.end});
     Zov::UI_::CloseAllPopUp();
     StepFrames(3);
   }
