@@ -24,6 +24,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_content_page.h"
@@ -143,10 +144,47 @@ TEST_F(StoreNodesTest, ThePackageStoreOpensOnTheCategoryOfItsTargetAndOnTopOnlyS
 
 TEST_F(StoreNodesTest, AFailedProductListShowsThePlatformsMessageAndStillEndsWithSuccess) {
   listOk = false;
+  const std::pair<const char*, std::function<std::shared_ptr<Zov::Shortcut::BaseShortcutNode>()>> nodes[] = {
+      {"the package store", [] { return Shortcut::Create<Node::OpenUiPackageStore>(); }},
+      {"the credit store", [] { return Shortcut::Create<Node::OpenUiCreditStore>(); }},
+      {"the VIP page", [] { return Shortcut::Create<Node::OpenUiVIP>(); }},
+  };
+  for (const auto& [name, make] : nodes) {
+    SCOPED_TRACE(name);
+    ui->boxes.clear();
+    EXPECT_EQ(Run(*make()), 1);
+    EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStorePackage>());
+    EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStoreCredit>());
+    EXPECT_EQ(ui->BoxMessages(), V{"billing unavailable"});
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].title, Zov::Extension::ToLocalize(101671));
+    EXPECT_EQ(TakeCalls(), V{});
+  }
+}
+
+// The package store queues the VIP1 special box's popup for a player who has
+// not bought it (no privilege record counts as not bought).
+TEST_F(StoreNodesTest, ThePackageStoreQueuesTheVip1BoxForAPlayerWhoHasNotBoughtIt) {
+  namespace OT = Zov::Data::Local::OrderedToast;
+  auto queued = [] {
+    auto target = OT::OrderedToast::GetTarget();
+    if (!target) return 0;
+    auto processes = target->Processes();
+    processes.push_back(target->CurrentProcess());
+    int count = 0;
+    for (const auto& p : processes) count += std::dynamic_pointer_cast<OT::Process::OpenPopupVIP1SpecialPackage>(p) ? 1 : 0;
+    return count;
+  };
+  const int before = queued();
   EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiPackageStore>()), 1);
-  EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStorePackage>());
-  EXPECT_EQ(ui->BoxMessages(), V{"billing unavailable"});
-  EXPECT_EQ(TakeCalls(), V{});
+  EXPECT_EQ(queued(), before) << "no VIP1 box in the tables: nothing to offer";
+  ASSERT_TRUE(Zov::Table::Manager::store_vip_box.LoadTable(R"([{"KEY":9,"NAME":"VIP1"}])", false));
+  // Closed first: a store on top only shows its list again, with no offers.
+  if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+  StepFrames(3);
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiPackageStore>()), 1);
+  EXPECT_EQ(queued(), before + 1);
+  Zov::Table::Manager::store_vip_box.dicData.Clear();
 }
 
 TEST_F(StoreNodesTest, TheCreditStoreOpensAfterTheProductListExceptInAClosedBetaBuild) {
