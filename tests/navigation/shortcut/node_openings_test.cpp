@@ -23,6 +23,7 @@
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/field_nodes.h"
 #include "screens/field/main/ui_field_search.h"
+#include "screens/field/galaxy/ui_change_sector.h"
 #include "ui/framework/ui_lock.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
@@ -69,7 +70,7 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
     (void)kTypes;
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox", "UiSupplyShipBannerFrame", "UiStationBuffFrame",
-          "UiModuleManufactureProduction", "UiPopupDailyBriefing", "UiFieldSearch"},
+          "UiModuleManufactureProduction", "UiPopupDailyBriefing", "UiFieldSearch", "UiChangeSector"},
          {UiFacadeTest::Frame<PromotionStandIn>("UiPopupPromotion")});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
@@ -293,6 +294,41 @@ TEST_F(NodeOpeningsTest, TheFieldSearchLowersItsLockAlsoWhenItsAnswerIsDropped) 
     EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopPopup<Search>()), c.opens);
     EXPECT_EQ(ends, V{c.end});
     Zov::UI_::CloseAllPopUp();
+    StepFrames(3);
+  }
+}
+
+// The sector change page opens for the item unless the command centre has
+// passed the level the row gives (none: no limit); the run ends either way.
+TEST_F(NodeOpeningsTest, TheSectorChangeOpensUnlessTheCommandCentreIsPastItsLimit) {
+  using Page = Zov::Scene::Ui::Content::ChangeSector::UiChangeSector;
+  const struct {
+    const char* name;
+    int32_t limit;
+    int32_t level;
+    bool opens;
+  } cases[] = {
+      {"past the limit", 10, 11, false},
+      {"at the limit", 10, 10, true},
+      {"no limit", 0, 30, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ends.clear();
+    Zov::Data::Manager::Reset();
+    auto centre = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+    centre->module_id = "cc";
+    centre->module_type = "commandcenter";
+    centre->level = c.level;
+    Zov::Data::Manager::Module::Resister(centre);
+    Zov::Data::Manager::UpdateSourceData({centre});
+    auto node = Shortcut::Create<Node::UseChangeSector>();
+    node->SetValues({"sector_move_item", std::to_string(c.limit)});
+    Run(*node);
+    StepFrames(10);
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<Page>()), c.opens);
+    EXPECT_EQ(ends, V{"ok"});
+    if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
     StepFrames(3);
   }
 }
