@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,6 +49,7 @@
 #include "net/protocol/station/station_calls.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
+#include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
@@ -924,6 +926,25 @@ TEST_F(ModeTest, ARandomTeleportInTheFieldSendsTheMoveWithItsItem) {
   EXPECT_EQ(calls, (std::vector<std::string>{"StationMove: 0,0 5001 random"}));
   EXPECT_EQ(ends, 0);
   EXPECT_EQ(Shortcut::RunningShortcuts(), (std::vector<std::string>{"Zov.Shortcut.Node.UseRandomTeleport"}));
+}
+
+// The teleport ends with Success whatever the server says of the move.
+TEST_F(ModeTest, ARandomTeleportEndsWithSuccessAlsoWhenTheMoveIsRefused) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> {
+    return ZovTest::FakeHttpClient::Ok(R"({"status":1})");
+  });
+  RecordCalls();
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":3,"DEFINE_KEY":40005,"PARAMETER1":"5001"}])", false));
+  std::vector<ResultEndProcess> ends;
+  auto node = Shortcut::GetByBaseKey(3);
+  ASSERT_NE(node, nullptr);
+  node->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); }).Execute();
+  StepFrames(6);
+  EXPECT_EQ(calls, (std::vector<std::string>{"StationMove: 0,0 5001 random"}));
+  EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
 }
 
 TEST_F(ModeTest, GoToFieldNeedsTheCommandCentreLevelAndSwitchesToTheField) {
