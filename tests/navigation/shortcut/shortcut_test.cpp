@@ -1069,12 +1069,14 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
   center->level = 5;
   Zov::Data::Manager::Module::Resister(center);
   Zov::Data::Manager::UpdateSourceData({center});
-  // Shortcut 40 closes the UI and ends at once; 0 names no shortcut.
-  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":40,"DEFINE_KEY":30028}])", false));
+  // Shortcut 40 closes the UI and ends at once; 41 opens a chapter popup,
+  // which cannot open here and ends with Fail; 0 names no shortcut.
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":40,"DEFINE_KEY":30028},{"KEY":41,"DEFINE_KEY":30072,"PARAMETER1":"1"}])", false));
   ASSERT_TRUE(Table::Manager::event_base.LoadTable(
       R"([{"KEY":1,"LEVEL":6,"UI_SHORTCUT":40},{"KEY":2,"UI_SHORTCUT":40},{"KEY":3,"UI_SHORTCUT":40,"DETAIL_PAGE":1},
           {"KEY":4,"UI_SHORTCUT":40},{"KEY":5,"UI_SHORTCUT":40},{"KEY":6,"UI_SHORTCUT":40,"DETAIL_PAGE":1},
-          {"KEY":7,"LEVEL":5,"UI_SHORTCUT":0,"_NAME":7}])",
+          {"KEY":7,"LEVEL":5,"UI_SHORTCUT":0,"_NAME":7},{"KEY":8,"UI_SHORTCUT":41}])",
       false));
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   const struct {
@@ -1082,6 +1084,7 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
     int64_t start, end;
     const char* what;
     std::string toast;  // empty: the event's shortcut ran and the click ended
+    ResultEndProcess result = ResultEndProcess::Success;  // the click's end: its shortcut's
   } cases[] = {
       {1, now - 10, now + 3600, "below the event's level", Zov::Text::Format(Zov::Extension::ToLocalize(102872), 6)},
       {2, now + 600, now + 3600, "announced, no detail page", Zov::Extension::ToLocalize(101559)},
@@ -1091,6 +1094,7 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
       {6, now - 3600, now - 10, "ended with a detail page", ""},
       {7, now - 10, now + 3600, "running, no shortcut",
        Zov::Extension::ToLocalize(7) + " : the shortcut of this event is not implemented yet"},
+      {8, now - 10, now + 3600, "running, its shortcut fails", "", ResultEndProcess::Fail},
   };
   auto lobby = std::make_shared<Zov::Data::Source::Packet::EveneLobby>();
   for (const auto& c : cases) {
@@ -1116,7 +1120,7 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
     EXPECT_EQ(ends, c.toast.empty() ? 1 : 0);
     if (c.toast.empty()) {
-      EXPECT_EQ(result, ResultEndProcess::Success);
+      EXPECT_EQ(result, c.result);
     }
   }
   Table::Manager::event_base.dicData.Clear();
