@@ -27,6 +27,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/to_localize.h"
@@ -214,6 +215,53 @@ TEST_F(ModuleNodesTest, TheMineFormsOfTheSelectorFindTheRightMineOrPlatform) {
     EXPECT_EQ(id(Node::detail::ResolveBuilded(c.selector)), c.built);
   }
   T::Manager::platform.dicData.Clear();
+}
+
+// A module that is only a placeholder (its type's row has no upgrade): the
+// selection takes it once the command centre reaches its opening level and
+// else names that level; the built-module search takes it while its record
+// is unlocked, and else names the module when it could open, or the level.
+TEST_F(ModuleNodesTest, APlaceholderModuleIsRefusedByItsLockAndItsOpeningLevel) {
+  ASSERT_TRUE(T::Manager::str_table.LoadTable(
+      R"([{"KEY":102181,"ENG":"Opens at Lv.{0}."},{"KEY":103186,"ENG":"{0} is locked."},{"KEY":109103,"ENG":"Fund centre"}])",
+      false));
+  struct Case {
+    const char* name;
+    int32_t openLevel;  // the command centre stands at level 3
+    bool locked;
+    std::string selectToast, findToast;  // empty: taken
+  };
+  const Case cases[] = {
+      {"open, unlocked", 3, false, "", ""},
+      {"open, locked", 3, true, "", "Fund centre is locked."},
+      {"closed, locked", 4, true, "Opens at Lv.4.", "Opens at Lv.4."},
+      {"closed, unlocked", 4, false, "Opens at Lv.4.", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(
+        R"([{"KEY":"fundcenter","_NAME":109103,"OPEN_LEVEL":)" + std::to_string(c.openLevel) + "}]", false));
+    auto record = std::make_shared<P::fundcenter_module>();
+    record->module_id = "fc";
+    record->module_type = "fundcenter";
+    record->level = 1;
+    record->is_lock = c.locked;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+    auto toasts = [](const std::string& t) { return t.empty() ? std::vector<std::string>{} : std::vector<std::string>{t}; };
+    ui->toasts.clear();
+    auto select = Shortcut::Create<Node::SelectModule>();
+    select->SetModuleTypeNameOrResourceTypeName("fundcenter");
+    EXPECT_EQ(Run(*select), c.selectToast.empty() ? 1 : 0);
+    EXPECT_EQ(ui->toasts, toasts(c.selectToast)) << "SelectModule";
+    ui->toasts.clear();
+    auto find = Shortcut::Create<Node::FindBuildedModule>();
+    find->SetModuleID("fundcenter");
+    EXPECT_EQ(Run(*find), c.findToast.empty() ? 1 : 0);
+    EXPECT_EQ(ui->toasts, toasts(c.findToast)) << "FindBuildedModule";
+  }
+  T::Manager::module_base.dicData.Clear();
+  T::Manager::str_table.dicData.Clear();
 }
 
 TEST_F(ModuleNodesTest, TheUpgradePageNodeGatesItsModuleBeforeAnyPage) {
