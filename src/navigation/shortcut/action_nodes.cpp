@@ -400,16 +400,21 @@ std::optional<int32_t> WholeNumber(std::string_view text) { return XUtil::TryPar
 
 }  // namespace
 
-ModulePtr detail::ResolveBuilded(const std::string& selector) {
+ModulePtr detail::HighestMine(Data::EResourceType resource) {
+  ModulePtr best;
+  for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
+    if (!best || mine->Level() > best->Level()) best = mine;
+  }
+  return best;
+}
+
+ModulePtr detail::ResolveSelector(const std::string& selector, MineFallback fallback) {
   if (selector.empty()) return nullptr;
   if (selector == FindBuildedModule::kMineSlot) return EmptyMineOrFreePlatform();
   Data::EResourceType resource{};
   if (Data::TryParseResourceType(selector, resource)) {
-    ModulePtr best;
-    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
-      if (!best || mine->Level() > best->Level()) best = mine;
-    }
-    if (best) return best;
+    if (auto best = HighestMine(resource)) return best;
+    if (fallback == MineFallback::EmptyMineOrFreePlatform) return EmptyMineOrFreePlatform();
     if (auto mine = Data::Manager::Module::GetUnique(Data::EModuleType::mine)) return mine;
     return Data::Manager::Module::GetUnique(Data::EModuleType::mineplatform);
   }
@@ -494,10 +499,7 @@ SceneModule ResolveMovable(const std::string& selector) {
   if (selector == MoveModule::kMineSlot) return SceneModuleOf(EmptyMineOrFreePlatform());
   Data::EResourceType resource{};
   if (Data::TryParseResourceType(selector, resource)) {
-    ModulePtr best;
-    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
-      if (!best || mine->Level() > best->Level()) best = mine;
-    }
+    auto best = detail::HighestMine(resource);
     return SceneModuleOf(best ? best : EmptyMineOrFreePlatform());
   }
   Data::EModuleType type{};

@@ -180,11 +180,58 @@ TEST_F(MailNodesTest, TheMessengerCategoryOpensTheRoomList) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "/api/user/account/private_message/get_recent"), calls.end());
 }
 
+// A list whose page cannot open (no mode up to hold it, as while the client
+// starts) still ends the run with Success: a group goes on past it.
+TEST_F(MailNodesTest, AListThatCannotOpenStillEndsWithSuccess) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  Zov::UI_::Controllable()->CloseAllUiFrame();
+  Zov::UI_::Root()->ModePage({});
+  StepFrames(3);
+  ASSERT_FALSE(Zov::UI_::Mode());
+  EXPECT_EQ(RunList("private_message"), std::vector<std::string>{"ok"}) << "the rooms";
+  EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList>());
+}
+
 TEST_F(MailNodesTest, AFailedPageRequestLeavesTheRunUnderWay) {
   answers[kList] = R"({"status":3001,"message":"busy"})";
   EXPECT_TRUE(RunList("system").empty());
   EXPECT_EQ(Shortcut::RunningShortcuts(), std::vector<std::string>{"Zov.Shortcut.Node.OpenUiMailList"});
   EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
+}
+
+// The first page may come after the HUD the run started over has gone: no
+// list opens over the new HUD, the run ends, and the page is stored all the
+// same; over the same HUD the list opens.
+TEST_F(MailNodesTest, APageAnsweredAfterTheHudWentOpensNoList) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  AnswerMails("system");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "the HUD opened again" : "the same HUD");
+    if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+    StepFrames(3);
+    unanswered.insert(kList);
+    std::vector<std::string> ends;
+    auto node = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiMailList");
+    ASSERT_TRUE(node);
+    node->SetValues({"system"})
+        .AddOnEndProcess([&ends](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+        .Execute();
+    Settle();
+    size_t held = http->Requests().size();
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      if (http->Requests()[i].open && http->Requests()[i].request.url.find(kList) != std::string::npos) held = i;
+    }
+    ASSERT_LT(held, http->Requests().size());
+    if (reopened) ReopenMode();
+    unanswered.erase(kList);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(answers[kList]));
+    Settle();
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<ML::UiMailList>()), !reopened);
+    EXPECT_EQ(ends, std::vector<std::string>{reopened ? "fail" : "ok"});
+    EXPECT_FALSE(Shortcut::IsRunningShortcut());
+  }
 }
 
 // A row of the list opens its mail in the popup through the popup node,

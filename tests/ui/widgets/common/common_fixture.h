@@ -178,6 +178,19 @@ class CommonFixture : public UiFacadeTest::Fixture {
   }
   // Runs the web calls sent so far to their answers.
   void Settle() { StepFrames(6); }
+  // The HUD closed and opened again (the player left the mode and came back):
+  // what was sent for the old one is not the new one's business.
+  void ReopenMode() {
+    Zov::UI_::Controllable()->CloseAllUiFrame();
+    StepFrames(3);
+    ASSERT_FALSE(mode->IsOpened());
+    auto again = Zov::UI_::Controllable()->OpenUiFrame<TestMode>(false);
+    ASSERT_TRUE(again);
+    Zov::UI_::Root()->ModePage(again);
+    ASSERT_TRUE(again->OpenUiFrame<TestMain>(true));
+    mode = again;
+    StepFrames(3);
+  }
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
   std::shared_ptr<ZovTest::FakeHttpClient> http;
