@@ -510,7 +510,7 @@ TEST_F(GuildBuildingStatusTest, TheMemberRowsNameEachFleetAndTheMasterSendsAFell
   EXPECT_FALSE(GbtShown(popup->LabelEmptyNotice));
   EXPECT_EQ(rows[0]->LabelUsername->text(), "[B1FF2E]Me");
   EXPECT_EQ(rows[1]->LabelUsername->text(), "[A0CFFA]" + Widgets::EscapeMarkup("[00FF00]Mate"));
-  EXPECT_EQ(rows[2]->LabelUsername->text(), "[FF504F][" + Widgets::EscapeMarkup("[FF0000]X") + "] Foe");
+  EXPECT_EQ(rows[2]->LabelUsername->text(), "[FF504F]" + Widgets::EscapedTag("[FF0000]X") + " Foe");
   EXPECT_EQ(rows[1]->LabelInfo->text(), "[A4A4A3]" + ToLocalize(MemberRow::kTextShips) + ":[-]80");
   ASSERT_TRUE(rows[0]->ImgProfile && rows[1]->ImgProfile);
   EXPECT_TRUE(GbtShown(rows[1]->ImgProfile));

@@ -111,7 +111,7 @@ TEST_F(GuildPlanetStatusListTest, TheGuildsOwnPlanetsComeFirstThenOwnedOccupiedA
     EXPECT_EQ(Shown(rows[c.row]->spriteNormal), c.normalIcon) << "row " << c.row;
   }
   EXPECT_EQ(rows[3]->labelState->color.r, 1.0f) << "a planet at war and not held reads in the war colour";
-  EXPECT_EQ(rows[0]->labelOccupant->text(), "[SMP]Ours");
+  EXPECT_EQ(rows[0]->labelOccupant->text(), "[[]SMP]Ours");
   EXPECT_EQ(rows[0]->labelOwner->text(), "Rivals") << "a guild without a short name";
   EXPECT_EQ(rows[4]->labelOwner->text(), ToLocalize(100190));
   EXPECT_NE(rows[0]->labelOccupant->color.g, rows[3]->labelOccupant->color.g)
