@@ -117,7 +117,6 @@ class UiPopupCaptainEquipmentItem : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickEquip();
   void OnClickRelease();
-  void SendEquip();
 
   std::shared_ptr<Data::Target::DataHero::Hero> _hero;
   // A copy: the inventory replaces its records on a change.
