@@ -433,6 +433,61 @@ TEST_F(CraftingCommanderTest, AHigherLevelWithoutANeededPieceSendsAtOnceWithTheC
   EXPECT_NE(bodies.back().find(R"("equip_item_key":"e5")"), std::string::npos) << bodies.back();
 }
 
+// A piece the commander wears is taken off before it is consumed: the
+// question first, then the unequip call with the piece's code and id. Only
+// its success chooses the piece and closes the popup; No, or a refused call,
+// leaves the popup open and the choice as it was.
+TEST_F(CraftingCommanderTest, AWornPieceIsTakenOffAfterAYesBeforeItIsChosen) {
+  Titanium(9000);
+  Hold({{17010004, 1}, {17020002, 1}});
+  Equips({{"e5", 23010501, 3}});
+  Zov::X::Dict<std::string> worn;
+  worn["2301"] = "e5";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipment>(worn)});
+  StepFrames(2);
+  auto page = OpenProduction(23011001);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  const std::string path = "/api/commander/equip/un_equip";
+  struct Case {
+    Result answer;
+    const char* reply;  // none: no call is expected
+    bool chosen;
+  };
+  const Case cases[] = {{Result::No, nullptr, false},
+                        {Result::Yes, R"({"status":1})", false},
+                        {Result::Yes, R"({"status":0,"commander_equip_info":{},
+                                          "released_equip_item":{"id":"e5","item_key":23010501,"grade":3}})",
+                         true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply ? c.reply : "No");
+    auto pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+    if (!pick || !pick->IsOpened()) {
+      Tap(combine->buttonCunsumeEquipItem);
+      pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+    }
+    ASSERT_TRUE(pick && pick->IsOpened());
+    ASSERT_EQ(pick->ShownIds(), std::vector<std::string>{"e5"});
+    if (c.reply) answers[path] = c.reply;
+    TakeCalls();
+    const size_t boxes = ui->BoxMessages().size();
+    Tap(pick->ShownIcons()[0]);
+    ASSERT_EQ(ui->BoxMessages().size(), boxes + 1);
+    EXPECT_EQ(ui->BoxMessages().back(), ToLocalize(100724));
+    ui->CloseLast(c.answer);
+    Settle();
+    if (c.reply) {
+      ASSERT_EQ(TakeCalls(), std::vector<std::string>{path});
+      EXPECT_NE(bodies.back().find(R"("equip_code":"2301")"), std::string::npos) << bodies.back();
+      EXPECT_NE(bodies.back().find(R"("equip_id":"e5")"), std::string::npos) << bodies.back();
+    } else {
+      EXPECT_TRUE(TakeCalls().empty());
+    }
+    EXPECT_EQ(pick->IsOpened(), !c.chosen);
+    EXPECT_EQ(page->GetSelectEquipId(), c.chosen ? "e5" : "");
+  }
+}
+
 // ---- choosing materials ----
 
 TEST_F(CraftingCommanderTest, OneStackServesOneSlotAndAShortSlotShowsTheCodesFirstRow) {
