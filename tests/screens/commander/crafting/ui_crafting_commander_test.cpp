@@ -41,7 +41,10 @@
 #include "screens/commander/crafting/ui_crafting_production_combine.h"
 #include "screens/commander/crafting/ui_module_crafting_main.h"
 #include "screens/commander/crafting/ui_popup_crafting_complete.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "screens/base/popup/ui_popup_shorten_time.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
@@ -97,7 +100,7 @@ class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":0}])", false));
     Open({"UiModuleCraftingMain", "UiCraftingProgressTimer", "UiCraftingCommanderEquipCategory", "UiCraftingProduction",
           "UiPopupCraftingPickMaterial", "UiPopupCraftingPickEquip", "UiPopupShortcutAcquire", "UiPopupCraftingComplete",
-          "UiPopupCraftingItemInfo", "UiPopupShare", "UiPopupCraftingMove"});
+          "UiPopupCraftingItemInfo", "UiPopupShare", "UiPopupCraftingMove", "MessageBox", "UiPopupShortenTime"});
     auto module = std::make_shared<P::crafting_module>();
     module->module_id = "craft";
     module->module_type = "crafting";
@@ -376,6 +379,74 @@ TEST_F(CraftingCommanderTest, AGreyProductButtonStillSendsTheCraft) {
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
   EXPECT_NE(bodies.back().find(R"("material_item_keys":[17010002,17020001])"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("is_use_gold":false)"), std::string::npos) << bodies.back();
+}
+
+// While the module's one crafting runs: the speed-up bar stands in for the
+// craft bar, the finish-now price follows the remaining time each second and
+// is taken again at the tap, a confirmed finish sends the task with that
+// price, speed-up opens its popup for the task, and the page closes at the end.
+TEST_F(CraftingCommanderTest, ARunningCraftingIsFinishedAtTheTapsPriceAndThePageClosesAtItsEnd) {
+  // One gold a second of the remaining time.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"},{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.5"},
+          {"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"},
+          {"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])",
+      false));
+  Titanium(5000, 100000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  StartCraftingTask(kNow + 1200);
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Shown(page->widgetBottomAcc));
+  EXPECT_FALSE(Shown(page->widgetBottomCreate));
+  EXPECT_FALSE(Shown(page->widgetTitanium));
+  EXPECT_TRUE(Shown(page->progressbar));
+  EXPECT_TRUE(Grey(page->buttonProduct));
+  EXPECT_TRUE(Grey(page->buttonGold));
+  EXPECT_FALSE(Grey(page->buttonImmediate));
+  EXPECT_EQ(page->labelProgressItem->text(), Zov::Text::Format(ToLocalize(102037), ToLocalize(100201)));
+  // The frames stepped move the clock on a little: the price is read within
+  // a few seconds of the time synced.
+  const auto gold = [](const Ref<Widgets::Label>& label) {
+    std::string digits;
+    for (char ch : label->text()) {
+      if (ch >= '0' && ch <= '9') digits += ch;
+    }
+    return digits.empty() ? -1 : std::stoi(digits);
+  };
+  EXPECT_NEAR(gold(page->labelImmediateValue), 1200, 3) << page->labelImmediateValue->text();
+
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 300));
+  StepFrames(70);
+  EXPECT_NEAR(gold(page->labelImmediateValue), 900, 3) << "the price follows the remaining time";
+  EXPECT_NEAR(page->progressbar->value(), 360, 3) << "seconds passed since the start";
+
+  // Speed-up opens the popup for the task; holding no speed-up item, it
+  // hands over to the popup of where such items are had.
+  Tap(page->buttonAcc);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>() ||
+              Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(25);
+
+  TakeCalls();
+  Tap(page->buttonImmediate);
+  auto box = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box && box->IsOpened());
+  StepFrames(25);
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/complete"});
+  EXPECT_NE(bodies.back().find(R"("task_id":"craft-task")"), std::string::npos) << bodies.back();
+  const auto paid = bodies.back().find(R"("is_use_gold":)");
+  ASSERT_NE(paid, std::string::npos) << bodies.back();
+  EXPECT_NEAR(std::stoi(bodies.back().substr(paid + 14)), 900, 3) << "the price at the tap, not at the opening";
+  StepFrames(25);
+
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 1205));
+  StepFrames(70);
+  EXPECT_FALSE(page->IsOpened());
 }
 
 TEST_F(CraftingCommanderTest, AHighGradeMaterialAsksFirstThenTheRequestGoesOutAndTheMainScreenReturns) {
