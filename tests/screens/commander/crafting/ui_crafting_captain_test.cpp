@@ -451,6 +451,45 @@ TEST_F(CraftingCaptainTest, ARunningCraftingGreysBothButtonsCountsDownAndClosesT
   EXPECT_FALSE(page->IsOpened());
 }
 
+// Finishing the running crafting now: the price of the time left at the tap,
+// asked first; a closed box sends nothing, the gold sends the task with that
+// price.
+TEST_F(CraftingCaptainTest, FinishingTheRunningCraftingAsksThePriceOfTheTimeLeftAtTheTap) {
+  // One gold a second of the remaining time.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.5"},{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"},
+          {"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])",
+      false));
+  Titanium(5000);
+  Hold({{17010001, 3}});
+  StartCraftingTask(kNow + 600);
+  auto page = OpenProduction(1, 16020101);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Shown(page->widgetBottomAcc));
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 200));
+  StepFrames(40);
+  using Box = Zov::Scene::Ui::Content::Popup::MessageBox;
+  for (const bool pay : {false, true}) {
+    SCOPED_TRACE(pay ? "paid" : "closed");
+    TakeCalls();
+    Tap(page->buttonImmediate);
+    auto box = Zov::UI_::GetPopUp<Box>();
+    ASSERT_TRUE(box && box->IsOpened());
+    StepFrames(25);
+    Tap(pay ? box->buttonGold : box->buttonClose);
+    Settle();
+    if (!pay) {
+      EXPECT_TRUE(TakeCalls().empty());
+      continue;
+    }
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/complete"});
+    EXPECT_NE(bodies.back().find(R"("task_id":"craft-task")"), std::string::npos) << bodies.back();
+    const auto paid = bodies.back().find(R"("is_use_gold":)");
+    ASSERT_NE(paid, std::string::npos) << bodies.back();
+    EXPECT_NEAR(std::stoi(bodies.back().substr(paid + 14)), 400, 5) << "the time left at the tap";
+  }
+}
+
 // ---- the crafted piece's popup ----
 
 class CraftingCaptainCompleteTest : public CommonWidgetsTest::CommonFixture {
