@@ -625,7 +625,7 @@ TEST_F(CraftingCommanderTest, ThePickPopupListsEveryGradeAndTakesOnlyAHeldOne) {
   for (const auto& row : pick->VisibleItems()) listed.push_back(row->ItemKey());
   EXPECT_EQ(listed, (std::vector<int32_t>{17010001, 17010002, 17010003, 17010004, 17010005, 17010006}));
 
-  pick->OnSelectMaterial(17010006);  // not held
+  Tap(pick->VisibleItems()[5]->itemMaterial);  // grade 6, not held
   EXPECT_TRUE(pick->IsOpened());
   EXPECT_EQ(combine->SelectMaterial()[0], 17010003);
 
