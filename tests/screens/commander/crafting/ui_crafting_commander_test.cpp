@@ -45,6 +45,7 @@
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_popup_share.h"
 #include "screens/base/popup/ui_popup_shorten_time.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
@@ -114,6 +115,8 @@ class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::item_combine.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     T::Manager::module_crafting.dicData.Clear();
+    T::Manager::skill_equip.dicData.Clear();
+    T::Manager::skill_equip_value.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -334,6 +337,46 @@ TEST_F(CraftingCommanderTest, CostsFollowTheModuleAndTheTitaniumShortfall) {
   auto halved = OpenProduction(23010101);
   EXPECT_EQ(halved->ResultTitanium(), 500);
   EXPECT_EQ(halved->ResultTime(), 400);
+}
+
+// A tier tab previews that grade: its name, and the piece's skills (at most
+// four rows) with their value at the grade in the grade's colour; the rows
+// past the piece's skills stay hidden.
+TEST_F(CraftingCommanderTest, ATierTabShowsTheSkillsAtItsGradeInItsColour) {
+  ASSERT_TRUE(T::Manager::skill_equip.LoadTable(
+      R"([{"KEY":1,"ITEM_KEY":23010101,"ITEM_STEP":0,"VALUE":"A1","_DESC1":100200},
+          {"KEY":2,"ITEM_KEY":23010101,"ITEM_STEP":0,"VALUE":"S1","_DESC1":100201},
+          {"KEY":3,"ITEM_KEY":23020101,"ITEM_STEP":0,"VALUE":"A1","_DESC1":100203}])",
+      false));
+  ASSERT_TRUE(T::Manager::skill_equip_value.LoadTable(
+      R"([{"KEY":1001,"A1":1.5,"S1":10},{"KEY":1004,"A1":6,"S1":40},{"KEY":1006,"A1":9,"S1":60}])", false));
+  Titanium(5000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->widgetEffect.size(), 4u);
+  const auto& toggles = page->togglegroupTier->Toggles();
+  ASSERT_EQ(toggles.size(), 6u);
+  struct Case {
+    int tab;
+    std::vector<std::string> values;
+  };
+  for (const auto& c : std::vector<Case>{{3, {"6", "40"}}, {0, {"1.5", "10"}}, {5, {"9", "60"}}}) {
+    SCOPED_TRACE(c.tab);
+    Tap(toggles[static_cast<size_t>(c.tab)]);
+    EXPECT_EQ(page->togglegroupTier->SelectIndex(), c.tab);
+    EXPECT_EQ(page->labelGrade->text(), ToLocalize(101495 + c.tab));
+    const Engine::Color colour = Zov::Scene::Ui::Extension::GetGradeColor(c.tab + 1);
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(Shown(page->widgetEffect[i]), i < 2) << "row " << i;
+      if (i >= 2) continue;
+      EXPECT_EQ(page->labelEquipmentEffect[i]->text(), ToLocalize(i == 0 ? 100200 : 100201));
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->text(), c.values[i]);
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->color.r, colour.r);
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->color.g, colour.g);
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->color.b, colour.b);
+    }
+  }
 }
 
 // A module bonus from the table near -100 percent makes the crafting time pass
