@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -545,6 +546,43 @@ TEST_F(CraftingCommanderTest, AHigherLevelWithoutANeededPieceSendsAtOnceWithTheC
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
   EXPECT_NE(bodies.back().find(R"("equip_item_key":"e5")"), std::string::npos) << bodies.back();
+}
+
+// Above level 1 the consumed piece is asked about, named in its grade's
+// colour, and a high-grade material is not asked about at all; No sends
+// nothing, Yes sends the piece with the materials.
+TEST_F(CraftingCommanderTest, TheConsumedPieceIsAskedAboutInItsGradesColourAndHighGradesAreNotAskedAboveLevelOne) {
+  Titanium(5000);
+  Equips({{"e1", 23010101, 2}});
+  Hold({{17010005, 4}});  // grade 5 covers both slots of code 1701
+  auto page = OpenProduction(23010501);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  ASSERT_EQ(combine->SelectMaterial(), (std::vector<int32_t>{17010005, 17010005}));
+  Tap(combine->buttonCunsumeEquipItem);
+  auto pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+  ASSERT_TRUE(pick);
+  ASSERT_EQ(pick->ShownIds(), std::vector<std::string>{"e1"});
+  Tap(pick->ShownIcons()[0]);
+  ASSERT_EQ(page->GetSelectEquipId(), "e1");
+
+  const std::regex asked("The equipment \\[[0-9A-F]{6}\\]Lv\\.1 " + ToLocalize(100201) + "\\[-\\] will be consumed\\. Craft\\?");
+  for (const Result answer : {Result::No, Result::Yes}) {
+    TakeCalls();
+    const size_t boxes = ui->BoxMessages().size();
+    Tap(page->buttonProduct);
+    ASSERT_EQ(ui->BoxMessages().size(), boxes + 1) << "one question, not the high-grade one";
+    EXPECT_TRUE(std::regex_match(ui->BoxMessages().back(), asked)) << ui->BoxMessages().back();
+    ui->CloseLast(answer);
+    Settle();
+    if (answer == Result::No) {
+      EXPECT_TRUE(TakeCalls().empty());
+      continue;
+    }
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+    EXPECT_NE(bodies.back().find(R"("equip_item_key":"e1")"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find(R"("material_item_keys":[17010005,17010005])"), std::string::npos) << bodies.back();
+  }
 }
 
 // A piece the commander wears is taken off before it is consumed: the
