@@ -275,6 +275,24 @@ TEST_F(CaptainEquipmentPopupTest, TheReleaseCallTakesTheWornPieceOffAndAnEmptySl
   EXPECT_EQ(ui->allPopupsClosed, closedBefore + 1);
 }
 
+// An equip the server refuses leaves the popup open with its list, and
+// neither closes the popups nor toasts.
+TEST_F(CaptainEquipmentPopupTest, ARefusedEquipKeepsThePopupAndItsList) {
+  Post({{"free", 160101, 3, ""}});
+  auto popup = OpenFor("cy");
+  ASSERT_TRUE(popup);
+  answers["/api/user/account/hero/equip"] = R"({"status":1})";
+  const int closed = ui->allPopupsClosed;
+  TakeCalls();
+  Tap(Row(popup, "free")->buttonEquip);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"});
+  EXPECT_EQ(ui->allPopupsClosed, closed);
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_EQ(Ids(popup), std::vector<std::string>{"free"});
+}
+
 // The list is rebuilt from the pool when the inventory changes: the row that
 // showed the piece tapped before shows the new piece alone, and the answer to
 // that tap, come after, is not the row's business any more (it neither closes

@@ -493,6 +493,23 @@ TEST_F(CraftingCommanderTest, ARunningCraftingIsFinishedAtTheTapsPriceAndThePage
   EXPECT_FALSE(page->IsOpened());
 }
 
+// A craft the server refuses leaves the page as it was: no way back to the
+// main screen, the choice kept for another try.
+TEST_F(CraftingCommanderTest, ARefusedCraftKeepsThePageAndItsChoice) {
+  Titanium(5000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  answers["/api/user/station/crafting/equip"] = R"({"status":1})";
+  TakeCalls();
+  Tap(page->buttonProduct);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+  EXPECT_EQ(ui->mainPageOpened, 0);
+  EXPECT_TRUE(page->IsOpened());
+  EXPECT_EQ(page->GetSelectMaterialList(), (std::vector<int32_t>{17010002, 17020001}));
+}
+
 TEST_F(CraftingCommanderTest, AHighGradeMaterialAsksFirstThenTheRequestGoesOutAndTheMainScreenReturns) {
   Titanium(5000);
   Hold({{17010005, 2}, {17020001, 1}});
