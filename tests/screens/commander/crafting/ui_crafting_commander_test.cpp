@@ -715,6 +715,8 @@ TEST_F(CraftingCommanderTest, ThePickPopupListsEveryGradeAndTakesOnlyAHeldOne) {
   auto page = OpenProduction(23010101);
   ASSERT_TRUE(page);
   auto combine = page->uiframeResourceCombine2;
+  EXPECT_FALSE(Shown(combine->buttonCunsumeEquipItem)) << "a level-1 result consumes no piece";
+  EXPECT_FALSE(Shown(combine->spriteAdd));
   Tap(combine->itemMaterial[0]);
   auto pick = Zov::UI_::GetPopUp<C::Popup::UiPopupCraftingPickMaterial>();
   ASSERT_TRUE(pick);
