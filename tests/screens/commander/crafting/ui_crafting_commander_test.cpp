@@ -583,7 +583,8 @@ TEST_F(CraftingCommanderTest, TheConsumedPieceIsAskedAboutInItsGradesColourAndHi
   Tap(pick->ShownIcons()[0]);
   ASSERT_EQ(page->GetSelectEquipId(), "e1");
 
-  const std::regex asked("The equipment \\[[0-9A-F]{6}\\]Lv\\.1 " + ToLocalize(100201) + "\\[-\\] will be consumed\\. Craft\\?");
+  const std::regex asked("The equipment \\[[0-9A-F]{6}\\]Lv\\.1 " + ToLocalize(100201) +
+                         "\\[-\\] will be consumed\\. Craft\\?");
   for (const Result answer : {Result::No, Result::Yes}) {
     TakeCalls();
     const size_t boxes = ui->BoxMessages().size();
