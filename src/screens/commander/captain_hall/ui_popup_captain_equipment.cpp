@@ -122,6 +122,17 @@ void ToastWithEquipName(int32_t text, const Data::Source::Packet::EquipItem* equ
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(text), row ? row->NAME() : std::string()));
 }
 
+// Puts the piece on the captain; the answer closes the popups and toasts
+// while `opening` lasts.
+void SendHeroEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroKey,
+                   const std::string& equipId) {
+  using Call = Net::Web::Protocol::HeroEquip;
+  Zov::Scene::Ui::SendFor(opening, std::make_shared<Call>(heroKey, equipId), nullptr, Call::OnComplete([](Call& call) {
+                            EquipRow::OnSuccessHeroEquip(call.Receive ? call.Receive->equip.get() : nullptr);
+                          }),
+                          nullptr, LockType::Delayed);
+}
+
 }  // namespace
 
 // ---- one effect line ----
@@ -268,6 +279,13 @@ void EquipRow::RefreshEquipState() {
 void EquipRow::OnClickEquip() {
   if (!_hero || !_equipItem) return;
   const auto hero = _hero;
+  // What a box asks about is taken at the tap: a change of the inventory or
+  // of the captains while the box is up rebuilds the list from the pool, and
+  // this row may then show another piece. The answer goes for the opening
+  // of the tap, so it is dropped once the row shows something else.
+  const std::string heroKey = HeroListKeyOf(*hero);
+  const std::string equipId = _equipItem->id;
+  const auto asked = Vantel::Framework::UI::Opening::Of(*this);
   if (_equipItem->equip_hero_id.empty()) {
     if (hero->IsDeparted()) {
       Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDeparted), EscapedName(*hero)));
@@ -275,14 +293,13 @@ void EquipRow::OnClickEquip() {
     }
     const auto* row = Table::Manager::item_base.GetItem(_equipItem->item_key);
     if (row && hero->HasEquipItem(row->CODE)) {
-      Engine::Ref<EquipRow> self(this);
       Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReplaceTitle), ToLocalize(kTextReplaceMessage),
-                                [self](Result result) {
-                                  if (result == Result::Ok && self) self->SendEquip();
+                                [asked, heroKey, equipId](Result result) {
+                                  if (result == Result::Ok) SendHeroEquip(asked, heroKey, equipId);
                                 });
       return;
     }
-    SendEquip();
+    SendHeroEquip(asked, heroKey, equipId);
     return;
   }
   if (hero->IsDeparted()) {
@@ -290,28 +307,17 @@ void EquipRow::OnClickEquip() {
     return;
   }
   const auto wearer = EquipPopupHero(_equipItem->equip_hero_id);
-  if (!wearer || _equipItem->equip_hero_id == HeroListKeyOf(*hero)) return;
-  Engine::Ref<EquipRow> self(this);
+  if (!wearer || _equipItem->equip_hero_id == heroKey) return;
   Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(kTextTakeFrom), EscapedName(*wearer)),
-                               [self, wearer](Result result) {
-                                 if (result != Result::Yes || !self) return;
+                               [asked, heroKey, equipId, wearer](Result result) {
+                                 if (result != Result::Yes) return;
                                  if (wearer->IsDeparted()) {
                                    Zov::UI::ShowToastMessage(
                                        Zov::Text::Format(ToLocalize(kTextWearerDeparted), EscapedName(*wearer)));
                                    return;
                                  }
-                                 self->SendEquip();
+                                 SendHeroEquip(asked, heroKey, equipId);
                                });
-}
-
-void EquipRow::SendEquip() {
-  if (!_hero || !_equipItem) return;
-  using Call = Net::Web::Protocol::HeroEquip;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
-                          Call::OnComplete([](Call& call) {
-                            OnSuccessHeroEquip(call.Receive ? call.Receive->equip.get() : nullptr);
-                          }),
-                          nullptr, LockType::Delayed);
 }
 
 void EquipRow::OnClickRelease() {
