@@ -268,6 +268,10 @@ void EquipRow::RefreshEquipState() {
 void EquipRow::OnClickEquip() {
   if (!_hero || !_equipItem) return;
   const auto hero = _hero;
+  // What the player is asked about, kept for the answer.
+  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
+  const std::string heroListKey = HeroListKeyOf(*hero);
+  const std::string equipId = _equipItem->id;
   if (_equipItem->equip_hero_id.empty()) {
     if (hero->IsDeparted()) {
       Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDeparted), EscapedName(*hero)));
@@ -275,14 +279,13 @@ void EquipRow::OnClickEquip() {
     }
     const auto* row = Table::Manager::item_base.GetItem(_equipItem->item_key);
     if (row && hero->HasEquipItem(row->CODE)) {
-      Engine::Ref<EquipRow> self(this);
       Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReplaceTitle), ToLocalize(kTextReplaceMessage),
-                                [self](Result result) {
-                                  if (result == Result::Ok && self) self->SendEquip();
+                                [opening, heroListKey, equipId](Result result) {
+                                  if (result == Result::Ok) SendEquip(opening, heroListKey, equipId);
                                 });
       return;
     }
-    SendEquip();
+    SendEquip(opening, heroListKey, equipId);
     return;
   }
   if (hero->IsDeparted()) {
@@ -290,24 +293,23 @@ void EquipRow::OnClickEquip() {
     return;
   }
   const auto wearer = EquipPopupHero(_equipItem->equip_hero_id);
-  if (!wearer || _equipItem->equip_hero_id == HeroListKeyOf(*hero)) return;
-  Engine::Ref<EquipRow> self(this);
+  if (!wearer || _equipItem->equip_hero_id == heroListKey) return;
   Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(kTextTakeFrom), EscapedName(*wearer)),
-                               [self, wearer](Result result) {
-                                 if (result != Result::Yes || !self) return;
+                               [opening, heroListKey, equipId, wearer](Result result) {
+                                 if (result != Result::Yes) return;
                                  if (wearer->IsDeparted()) {
                                    Zov::UI::ShowToastMessage(
                                        Zov::Text::Format(ToLocalize(kTextWearerDeparted), EscapedName(*wearer)));
                                    return;
                                  }
-                                 self->SendEquip();
+                                 SendEquip(opening, heroListKey, equipId);
                                });
 }
 
-void EquipRow::SendEquip() {
-  if (!_hero || !_equipItem) return;
+void EquipRow::SendEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroListKey,
+                         const std::string& equipId) {
   using Call = Net::Web::Protocol::HeroEquip;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
+  Zov::Scene::Ui::SendFor(opening, std::make_shared<Call>(heroListKey, equipId), nullptr,
                           Call::OnComplete([](Call& call) {
                             OnSuccessHeroEquip(call.Receive ? call.Receive->equip.get() : nullptr);
                           }),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ui_opening.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -117,7 +118,11 @@ class UiPopupCaptainEquipmentItem : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickEquip();
   void OnClickRelease();
-  void SendEquip();
+  // Sent for `opening`, the row's hand-out when the player asked: the ids
+  // are taken at the tap, since a box can be answered after the list was
+  // rebuilt and this row given another piece.
+  static void SendEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroListKey,
+                        const std::string& equipId);
 
   std::shared_ptr<Data::Target::DataHero::Hero> _hero;
   // A copy: the inventory replaces its records on a change.
