@@ -31,6 +31,8 @@
 #include "platform/widgets/button.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/table.h"
 #include "screens/commander/captain_hall/ui_captain_info.h"
@@ -104,6 +106,10 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
         false));
     ASSERT_TRUE(T::Manager::hero_exp.LoadTable(
         R"([{"LEVEL":2,"EXP_1":10},{"LEVEL":9,"EXP_1":10},{"LEVEL":10,"EXP_1":10}])", false));
+    PostHeroes();
+  }
+  // The held captains and fay's pieces; the captain list is built again.
+  void PostHeroes() {
     std::vector<P::hero> heroes;
     for (const auto& [base, list, level, position] : std::vector<std::tuple<const char*, const char*, int, int>>{
              {"bo_4", "bo", 5, 0}, {"ada_1", "ada", 2, 3}, {"cy_2", "cy", 4, 0}, {"dee_2", "dee", 9, 0}}) {
@@ -487,6 +493,38 @@ TEST_F(CaptainHallPagesTest, AWokenPageReplaysOnlyTheTransitionsEndAndTheViewTog
   StepFrames(static_cast<int>(page->_delayOpenAnimation / 0.02f) + 5);
   EXPECT_EQ(page->effectAnimationInfo->startStateName(), MT::UiCaptainInfo::kStateTransition);
   EXPECT_FLOAT_EQ(page->effectAnimationInfo->startNormalizedTime(), 0.0f);
+}
+
+
+// A focus scrolls the list smoothly to the line of that captain; a key the
+// list does not show, or none, leaves the view where it is.
+TEST_F(CaptainHallPagesTest, AFocusScrollsToTheCaptainsLineAndAnUnshownKeyLeavesTheView) {
+  // Twenty-four more captains not held: eight more lines than the view holds.
+  std::string lists = "[", bases = "[";
+  for (int i = 0; i < 24; ++i) {
+    const std::string key = "n" + std::to_string(100 + i);
+    lists += std::string(i ? "," : "") + R"({"KEY":")" + key + R"(","USE":1,"GRADE":1,"_NAME":100200})";
+    bases += std::string(i ? "," : "") + R"({"KEY":")" + key + R"(_1","LIST_KEY":")" + key + R"(","STAR":1})";
+  }
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(lists + "]", true));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(bases + "]", true));
+  PostHeroes();
+  auto page = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(page);
+  StepFrames(5);
+  ASSERT_TRUE(Zov::Scene::FindSceneObject::FindSceneObject::Get("n123", "IconCaptain")) << "the last captain is listed";
+  auto panel = page->uiframeSlotList->scrollView->sceneObject()->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(panel);
+  const auto top = panel->transform()->localPosition();
+
+  for (const char* unshown : {"nobody", ""}) {
+    page->SetFocus(unshown);
+    StepFrames(60);
+    EXPECT_EQ(panel->transform()->localPosition(), top) << "'" << unshown << "'";
+  }
+  page->SetFocus("n123");
+  StepFrames(60);
+  EXPECT_GT(panel->transform()->localPosition().y, top.y + 100.0f) << "the view went down the list";
 }
 
 }  // namespace
