@@ -22,6 +22,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "screens/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/content/module/mother_tower/ui_frame_captain_equipment_slot.h"
+#include "ui/kit/ui_helper.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CaptainSetEffectTest {
@@ -115,6 +117,24 @@ TEST_F(CaptainSetEffectTest, MostPiecesComeFirstAndUnreachedOptionsShowTheirOffL
   auto one = Wearing({162001});
   popup->SetHero(*one);
   EXPECT_TRUE(popup->Visible().empty());
+}
+
+
+// The slot and set frames are frames of the element kit: a template names
+// them by the "uiframe" prefix, as it names every other frame of the hall.
+TEST_F(CaptainSetEffectTest, TheSlotAndSetFramesAreNamedAsKitFrames) {
+  namespace MT = Zov::Scene::Ui::Content::Module::MotherTower;
+  auto holder = Engine::SceneObject::Create("frames");
+  const std::vector<std::pair<const char*, Ref<Engine::Component>>> frames = {
+      {"slot", holder->AddComponent<MT::UiFrameCaptainEquipmentSlot>().As<Engine::Component>()},
+      {"slots", holder->AddComponent<MT::UiFrameCaptainEquipmentSlots>().As<Engine::Component>()},
+      {"set strip", holder->AddComponent<MT::UiFrameCaptainEquipmentSetEffect>().As<Engine::Component>()},
+      {"one set", holder->AddComponent<MT::UiFrameCaptainEquipmentSetInformation>().As<Engine::Component>()},
+  };
+  for (const auto& [name, frame] : frames) {
+    ASSERT_TRUE(frame) << name;
+    EXPECT_EQ(DevKit_::UI_::UIHelper::GetPrefixTextByType(*frame.Get()), std::optional<std::string>("uiframe")) << name;
+  }
 }
 
 }  // namespace
