@@ -35,6 +35,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/widget_tools.h"
 #include "screens/commander/captain_hall/ui_captain_info.h"
 #include "screens/commander/captain_hall/ui_captain_list.h"
 #include "screens/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
@@ -525,6 +526,36 @@ TEST_F(CaptainHallPagesTest, AFocusScrollsToTheCaptainsLineAndAnUnshownKeyLeaves
   page->SetFocus("n123");
   StepFrames(60);
   EXPECT_GT(panel->transform()->localPosition().y, top.y + 100.0f) << "the view went down the list";
+
+  // As the shortcut node does it: the focus in the frame the list opens.
+  page->Close();
+  StepFrames(25);
+  auto again = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(again);
+  again->SetFocus("n123");
+  StepFrames(60);
+  auto view = again->uiframeSlotList->scrollView->sceneObject()->GetComponent<Widgets::Panel>();
+  EXPECT_GT(view->transform()->localPosition().y, top.y + 100.0f) << "focused at the opening";
+}
+
+
+// A rebuilt list is laid out at once and once more on the next frame, when
+// its lines have taken their sizes.
+TEST_F(CaptainHallPagesTest, ARebuiltListIsLaidOutAgainOnTheNextFrame) {
+  auto page = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(page);
+  StepFrames(5);
+  page->RefreshHeroList();
+  const auto titles = page->uiframeSlotList->Titles();
+  const auto lines = page->uiframeSlotList->Lines();
+  ASSERT_FALSE(titles.empty());
+  ASSERT_FALSE(lines.empty());
+  const float before = lines.front()->transform()->localPosition().y;
+  // The title grows in the frame of the rebuild, after its layout.
+  auto grown = Widgets::WidgetTools::AddWidget<Widgets::Widget>(titles.front()->sceneObject(), 1);
+  grown->SetDimensions(100, 400);
+  StepFrames(1);
+  EXPECT_LT(lines.front()->transform()->localPosition().y, before - 100.0f) << "the line under it moved down";
 }
 
 }  // namespace
