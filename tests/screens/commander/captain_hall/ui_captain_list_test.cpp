@@ -36,6 +36,7 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget_tools.h"
+#include "captain_pieces.h"
 #include "screens/commander/captain_hall/ui_captain_info.h"
 #include "screens/commander/captain_hall/ui_captain_list.h"
 #include "screens/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
@@ -438,15 +439,7 @@ TEST_F(CaptainHallPagesTest, TheSetStripOrdersBySortAndItsButtonListsTheShownCap
   bo.hero_id = "bo_4";
   bo.hero_name = "bo";
   bo.level = 5;
-  const std::vector<int32_t> worn = {161001, 161001, 161001, 162001, 162001};
-  for (size_t i = 0; i < worn.size(); ++i) {
-    P::EquipItem piece;
-    piece.id = "p" + std::to_string(i);
-    piece.item_key = worn[i];
-    piece.equip_hero_id = "bo";
-    inventory.equips[piece.id] = piece;
-    bo.equips[std::to_string(1601 + i)] = piece.id;
-  }
+  CaptainHallTest::WearPieces(bo, inventory, {161001, 161001, 161001, 162001, 162001}, "bo");
   Zov::Data::Manager::UpdateSourceData(
       {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::hero>(bo)});
   auto page = OpenInfo("bo");

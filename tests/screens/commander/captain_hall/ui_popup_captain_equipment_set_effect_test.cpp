@@ -21,6 +21,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "captain_pieces.h"
 #include "screens/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "ui/content/module/mother_tower/ui_frame_captain_equipment_slot.h"
 #include "ui/kit/ui_helper.h"
@@ -68,14 +69,7 @@ class CaptainSetEffectTest : public CommonWidgetsTest::CommonFixture {
     h.hero_id = "rin_1";
     h.hero_name = "rin";
     h.level = 30;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      P::EquipItem piece;
-      piece.id = "p" + std::to_string(i);
-      piece.item_key = keys[i];
-      piece.equip_hero_id = "rin";
-      inventory.equips[piece.id] = piece;
-      h.equips[std::to_string(1601 + i)] = piece.id;
-    }
+    CaptainHallTest::WearPieces(h, inventory, keys, "rin");
     Zov::Data::Manager::UpdateSourceData(
         {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::Heroes>(std::vector<P::hero>{h})});
     return Zov::Data::Manager::Common::HeroList()->GetHeroByHeroListKey("rin");

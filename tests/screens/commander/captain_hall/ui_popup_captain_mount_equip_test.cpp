@@ -78,20 +78,32 @@ class CaptainMountTest : public CommonWidgetsTest::CommonFixture {
       piece.equip_hero_id = wearer;
       inventory.equips[id] = piece;
     }
-    std::vector<P::hero> heroes;
-    for (const auto& [base, list, level] : std::vector<std::tuple<const char*, const char*, int>>{
-             {"bo_4", "bo", 9}, {"ada_1", "ada", 1}, {"cy_2", "cy", 5}, {"dee_1", "dee", 2}}) {
-      P::hero h;
-      h.hero_id = base;
-      h.hero_name = list;
-      h.level = level;
-      if (std::string(list) == "cy") h.equips["1601"] = "on-cy";
-      if (std::string(list) == "bo") h.equips["1601"] = "on-bo";
-      heroes.push_back(h);
-    }
+    const auto heroes = Captains({{"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy"},
+                                  {"dee_1", "dee", 2, ""}});
     Zov::Data::Manager::UpdateSourceData(
         {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::Heroes>(heroes)});
     StepFrames(2);
+  }
+  struct Captain {
+    const char* base;
+    const char* list;
+    int level;
+    const char* weapon;  // the id of the weapon worn, "" for none
+    int32_t flags = 0;
+  };
+  // The captains' records as the server sends them.
+  static std::vector<P::hero> Captains(const std::vector<Captain>& captains) {
+    std::vector<P::hero> heroes;
+    for (const auto& c : captains) {
+      P::hero h;
+      h.hero_id = c.base;
+      h.hero_name = c.list;
+      h.level = c.level;
+      h.flags = c.flags;
+      if (*c.weapon) h.equips["1601"] = c.weapon;
+      heroes.push_back(h);
+    }
+    return heroes;
   }
   void TearDown() override {
     T::Manager::item_base.dicData.Clear();
@@ -193,18 +205,8 @@ TEST_F(CaptainMountTest, ARowReusedForAPieceNotHeldShowsNoPiece) {
   };
   ASSERT_EQ(weaponKey("bo"), 160103);
   ASSERT_EQ(weaponKey("cy"), 160103);
-  std::vector<P::hero> heroes;
-  for (const auto& [base, list, level, worn] : std::vector<std::tuple<const char*, const char*, int, const char*>>{
-           {"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy"}, {"dee_1", "dee", 2, "gone"},
-           }) {
-    P::hero h;
-    h.hero_id = base;
-    h.hero_name = list;
-    h.level = level;
-    if (*worn) h.equips["1601"] = worn;
-    heroes.push_back(h);
-  }
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(Captains(
+      {{"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy"}, {"dee_1", "dee", 2, "gone"}}))});
   StepFrames(3);
   ASSERT_EQ(Listed(popup), (std::vector<std::string>{"ada", "dee", "bo", "cy"}));
   EXPECT_EQ(weaponKey("dee"), 0);
@@ -223,23 +225,10 @@ TEST_F(CaptainMountTest, ARowReusedForAPieceNotHeldShowsNoPiece) {
   EXPECT_EQ(popup->SelectedHeroListKey(), "bo");
 }
 
-
 // cy out with a fleet and dee now up to the piece's level.
 TEST_F(CaptainMountTest, ADepartedCaptainIsRefusedEitherWayAndAFreePieceGoesOnAsThePopupCloses) {
-  std::vector<P::hero> heroes;
-  for (const auto& [base, list, level, worn, flags] :
-       std::vector<std::tuple<const char*, const char*, int, const char*, int32_t>>{
-           {"bo_4", "bo", 9, "on-bo", 0}, {"ada_1", "ada", 1, "", 0}, {"cy_2", "cy", 5, "on-cy", 2},
-           {"dee_1", "dee", 3, "", 0}}) {
-    P::hero h;
-    h.hero_id = base;
-    h.hero_name = list;
-    h.level = level;
-    h.flags = flags;
-    if (*worn) h.equips["1601"] = worn;
-    heroes.push_back(h);
-  }
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(Captains(
+      {{"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy", 2}, {"dee_1", "dee", 3, ""}}))});
   StepFrames(2);
 
   // A free piece: cy cannot take it; dee can, and the row marks the weapon slot.
