@@ -538,7 +538,11 @@ TEST_F(CaptainHallPagesTest, ARebuiltListIsLaidOutAgainOnTheNextFrame) {
   auto page = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
   ASSERT_TRUE(page);
   StepFrames(5);
-  page->RefreshHeroList();
+  // More pieces held: the list is rebuilt.
+  P::Item pieces;
+  pieces.item_id = "21000006";
+  pieces.amount = 13;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{pieces})});
   const auto titles = page->uiframeSlotList->Titles();
   const auto lines = page->uiframeSlotList->Lines();
   ASSERT_FALSE(titles.empty());
