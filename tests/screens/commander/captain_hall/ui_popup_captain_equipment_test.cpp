@@ -293,6 +293,51 @@ TEST_F(CaptainEquipmentPopupTest, ARefusedEquipKeepsThePopupAndItsList) {
   EXPECT_EQ(Ids(popup), std::vector<std::string>{"free"});
 }
 
+// A question stays up while the list is rebuilt from its pool (any change of
+// the captains or the pieces), and the rebuild hands the rows out last first:
+// the answer goes on the piece the question was about, not on whatever the
+// row that asked shows by then.
+TEST_F(CaptainEquipmentPopupTest, ABoxAnsweredAfterTheListWasRebuiltSendsThePieceItAskedAbout) {
+  struct Case {
+    const char* name;
+    std::vector<Piece> pieces;
+    const char* asked;
+    Result answer;
+  };
+  const std::vector<Case> cases = {
+      // free first, then cy's: Yes takes cy's piece for bo.
+      {"taken from cy", {{"free", 160105, 1, ""}, {"on-cy", 160101, 2, "cy"}}, "on-cy", Result::Yes},
+      // bo's own piece first: OK replaces it with the last free one.
+      {"replacing bo's", {{"old", 160101, 1, "bo"}, {"a", 160105, 1, ""}, {"b", 160101, 2, ""}}, "b", Result::Ok},
+  };
+  for (const auto& c : cases) {
+    Post(c.pieces);
+    auto popup = OpenFor("bo");
+    ASSERT_TRUE(popup) << c.name;
+    auto asking = Row(popup, c.asked);
+    ASSERT_TRUE(asking) << c.name;
+    TakeCalls();
+    const size_t boxes = ui->BoxMessages().size();
+    Tap(asking->buttonEquip);
+    ASSERT_EQ(ui->BoxMessages().size(), boxes + 1) << c.name;
+    // A helmet comes: the weapons' list is rebuilt once.
+    P::EquipItem helmet;
+    helmet.id = "helmet";
+    helmet.item_key = 160201;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EquipItem>(helmet)});
+    StepFrames(2);
+    ASSERT_NE(Row(popup, c.asked), asking) << c.name << ": the row that asked shows another piece now";
+    ui->CloseLast(c.answer);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"}) << c.name;
+    EXPECT_NE(bodies.back().find(std::string(R"("item_id":")") + c.asked + "\""), std::string::npos)
+        << c.name << ": " << bodies.back();
+    EXPECT_NE(bodies.back().find(R"("hero_id":"bo")"), std::string::npos) << c.name << ": " << bodies.back();
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 // The list is rebuilt from the pool when the inventory changes: the row that
 // showed the piece tapped before shows the new piece alone, and the answer to
 // that tap, come after, is not the row's business any more (it neither closes
