@@ -170,6 +170,8 @@ void CaptainRename::CheckNameRule() {
 }
 
 void CaptainRename::ChangeName(bool isFree) {
+  // A key that named no row names no captain: there is nobody to rename.
+  if (!_heroBaseItem) return;
   const std::string name = inputName ? TrimTrailingBlanks(inputName->Value()) : std::string();
   const int32_t length = NameLength(name);
   if (name.empty() || length < _minLengthNickname || length > _maxLengthNickname) return;
@@ -190,7 +192,7 @@ void CaptainRename::ChangeName(bool isFree) {
   // The rename's toast shows after this popup has closed.
   const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
-  auto call = std::make_shared<Net::Web::Protocol::HeroChangeName>(_heroBaseItem ? _heroBaseItem->KEY : std::string(), name);
+  auto call = std::make_shared<Net::Web::Protocol::HeroChangeName>(_heroBaseItem->KEY, name);
   Zov::Scene::Ui::SendFor(beneath, call, nullptr, [](Net::Web::Protocol::HeroChangeName&) {
     Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
   });

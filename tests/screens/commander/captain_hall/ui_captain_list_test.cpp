@@ -14,6 +14,7 @@
 #include "core/ui/template_file.h"
 #include "core/util/scene/find_scene_object.h"
 #include "core/util/game/bundle_define.h"
+#include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/state/commander/common_targets.h"
@@ -25,6 +26,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/mission_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -139,6 +141,7 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::hero_exp.dicData.Clear();
     T::Manager::item_captain_equip_set.dicData.Clear();
     T::Manager::item_captain_equip_info.dicData.Clear();
+    T::Manager::mission_sector_achievement.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
@@ -553,6 +556,50 @@ TEST_F(CaptainHallPagesTest, ARebuiltListIsLaidOutAgainOnTheNextFrame) {
   grown->SetDimensions(100, 400);
   StepFrames(1);
   EXPECT_LT(lines.front()->transform()->localPosition().y, before - 100.0f) << "the line under it moved down";
+}
+
+// A captain whose unlocking achievement is not done names that achievement
+// and its acquire button leads there; a captain at the top star offers no
+// rise, and once at its level cap no experience either.
+TEST_F(CaptainHallPagesTest, ALockedCaptainLeadsToItsAchievementAndATopStarCaptainRisesNoMore) {
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(
+      R"([{"KEY":"gil","USE":1,"GRADE":2,"_NAME":100200,"ARCHIVE":7001},{"KEY":"hal","USE":1,"GRADE":5,"_NAME":100201}])",
+      false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"gil_1","LIST_KEY":"gil","STAR":1,"NEED_ITEM":21000007,"NEED_NUM":10},
+          {"KEY":"hal_5","LIST_KEY":"hal","STAR":5}])",
+      false));
+  ASSERT_TRUE(T::Manager::mission_sector_achievement.LoadTable(R"([{"KEY":7001,"_NAME":100203}])", false));
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"},{"KEY":"HERO_LEVEL_MAX_STAR_5","VALUE":"10"}])", false));
+  auto post = [this](int32_t level) {
+    P::hero hal;
+    hal.hero_id = "hal_5";
+    hal.hero_name = "hal";
+    hal.level = level;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{hal})});
+    StepFrames(2);
+  };
+  post(9);
+  auto page = OpenInfo("gil");
+  ASSERT_TRUE(page && page->uiframeCaptainInfo);
+  const auto& info = page->uiframeCaptainInfo;
+  ASSERT_TRUE(Shown(info->widgetAcquire));
+  EXPECT_EQ(info->labelAcquire->text(), ToLocalize(UiFrameCaptainInfoText::kTextLocked));
+  EXPECT_EQ(info->labelAcquireDescription->text(), Zov::Text::Format(ToLocalize(106058), ToLocalize(100203)));
+  ran.clear();
+  Tap(info->buttonAcquire);
+  EXPECT_EQ(ran, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiSectorAchievementMissions 7001"});
+
+  for (const auto& [level, expShown] : std::vector<std::pair<int32_t, bool>>{{9, true}, {10, false}}) {
+    SCOPED_TRACE(level);
+    post(level);
+    page->SetHeroListKey("hal");
+    StepFrames(2);
+    EXPECT_TRUE(Shown(info->widgetStarUp));
+    EXPECT_FALSE(Shown(info->buttonStarUp)) << "five stars is the top";
+    EXPECT_EQ(Shown(info->buttonExpItem), expShown);
+  }
 }
 
 }  // namespace
