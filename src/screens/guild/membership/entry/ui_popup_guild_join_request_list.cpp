@@ -25,6 +25,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -99,7 +100,7 @@ void RequestItem::Set(const Summary& guild) {
   FirstActivation();
   *_request = guild;
   X::SetLocalized(labelNameTitle, 101399);
-  X::SetText(labelName, Widgets::EscapeMarkup("[" + guild.short_name + "] " + guild.name));
+  X::SetText(labelName, Widgets::EscapedTag(guild.short_name) + " " + Widgets::EscapeMarkup(guild.name));
   const auto* language = Zov::Table::Manager::guild_language.GetItem(guild.locale);
   X::SetText(labelLanguage, language ? ToLocalize(language->NAME_) : std::string());
   X::SetIconFlag(spriteFlag, guild.nation);
@@ -127,20 +128,32 @@ void RequestItem::OnShowGuildInfo() {
 }
 
 void RequestItem::OnCancelJoinGuild() {
-  Engine::Ref<RequestItem> self(this);
-  Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(101319), [self](Result result) {
-    if (self) self->CancelJoinGuildPopupResult(result);
+  // The question is about the guild shown now: a new request list while the
+  // box is up hands this cell another guild, and Yes withdraws this one. What
+  // the answer shows is the popup's, not the cell's: a rebuild of the list
+  // gives the cell a new hand-out.
+  const int32_t guildId = _request->guild_id;
+  const auto popup = GetComponentInParent<UiPopupGuildJoinRequestList>(true);
+  using Vantel::Framework::UI::Opening;
+  const Opening opening = popup ? Opening::Of(*popup.Get()) : Opening::Of(*this);
+  Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(101319), [opening, guildId](Result result) {
+    CancelJoinGuildPopupResult(opening, guildId, result);
   });
 }
 
-void RequestItem::CancelJoinGuildPopupResult(Result result) {
+void RequestItem::CancelJoinGuildPopupResult(const Vantel::Framework::UI::Opening& opening, int32_t guildId,
+                                             Result result) {
   if (result != Result::Yes) return;
-  Engine::Ref<RequestItem> self(this);
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::GuildRequestCancelJoin>(_request->guild_id),
-      [self](W::GuildRequestCancelJoin& call) {
-        self->CancelCallback(call);
-      },
+  // The player's applications are read again after a withdrawal whatever is
+  // open; the toast and the closing on a failure are the popup's.
+  Zov::Scene::Ui::SendThen(opening,
+      std::make_shared<W::GuildRequestCancelJoin>(guildId),
+      std::function<void(W::GuildRequestCancelJoin&, const Vantel::Framework::UI::Opening&)>(
+          [](W::GuildRequestCancelJoin& call, const Vantel::Framework::UI::Opening&) {
+            if (!call.IsSuccess()) return;
+            Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);
+          }),
+      [](W::GuildRequestCancelJoin& call) { CancelCallback(call); },
       nullptr, nullptr, LockType::Delayed);
 }
 
@@ -150,7 +163,6 @@ void RequestItem::CancelCallback(W::GuildRequestCancelJoin& call) {
     return;
   }
   Zov::UI::ShowToastMessage(ToLocalize(100026));
-  Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);
 }
 
 void RequestItem::VisitReferences(Engine::ReferenceVisitor& v) {
