@@ -113,6 +113,13 @@ class GuildSettingTest : public CommonWidgetsTest::CommonFixture {
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeSelf(); }
   static bool Grey(const Ref<DevKit_::Button_::ElementButton>& b) { return b && b->grayScaler && b->grayScaler->isGray(); }
+  // The master holding `gold`, with the rename prices `prices`, on the page.
+  Ref<GS::UiGuildSetting> OpenAsMasterWithGold(const std::string& prices, int64_t gold) {
+    EXPECT_TRUE(Zov::Table::Manager::game_config.LoadTable(prices, true));
+    if (auto cash = Zov::Data::Manager::Common::Cash()) cash->gold = gold;
+    Join(5, kAll);
+    return OpenFromManagement();
+  }
 
   P::RecordContext::Providers saved;
 };
@@ -220,13 +227,8 @@ TEST_F(GuildSettingTest, RecruitmentConditionsAreCappedAndTheJoinTypeFollowsTheT
 }
 
 TEST_F(GuildSettingTest, ANewNameIsCheckedHereThenByTheServerThenPaidFor) {
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
-      R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"},{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", true));
-  auto cash = Zov::Data::Manager::Common::Cash();
-  ASSERT_TRUE(cash);
-  cash->gold = 1000;
-  Join(5, kAll);
-  auto page = OpenFromManagement();
+  auto page = OpenAsMasterWithGold(
+      R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"},{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", 1000);
   ASSERT_TRUE(page);
   auto section = page->name;
   ASSERT_TRUE(Shown(section));
@@ -270,13 +272,10 @@ TEST_F(GuildSettingTest, ANewNameIsCheckedHereThenByTheServerThenPaidFor) {
 }
 
 TEST_F(GuildSettingTest, AShortNameLosesItsSpacesAndIsCheckedForCharactersBeforeLength) {
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", true));
+  auto page = OpenAsMasterWithGold(R"([{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", 1000);
+  ASSERT_TRUE(page);
   auto cash = Zov::Data::Manager::Common::Cash();
   ASSERT_TRUE(cash);
-  cash->gold = 1000;
-  Join(5, kAll);
-  auto page = OpenFromManagement();
-  ASSERT_TRUE(page);
   auto section = page->shortName;
   Tap(section->toggle);
   Type(section->input, "A B C");
@@ -408,12 +407,7 @@ TEST_F(GuildSettingTest, TheIntroductionIsReadAgainOnUnfoldAndSentAsTyped) {
 // it; declining sends nothing; after the change the button is grey until the
 // input differs from the new name.
 TEST_F(GuildSettingTest, ARenameAsksForItsGoldThenGreysTheButtonUntilTheNameDiffers) {
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"}])", true));
-  auto cash = Zov::Data::Manager::Common::Cash();
-  ASSERT_TRUE(cash);
-  cash->gold = 1000;
-  Join(5, kAll);
-  auto page = OpenFromManagement();
+  auto page = OpenAsMasterWithGold(R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"}])", 1000);
   ASSERT_TRUE(page);
   auto section = page->name;
   Tap(section->toggle);
