@@ -432,17 +432,6 @@ class GuildBuildingStatusTest : public GuildBuildingTest {
   }
   // The building the last OpenStatus tapped.
   Ref<GuildBuilding> ShownBuilding() const { return shown_; }
-  // Answers the last request sent to `path` (one held by `unanswered`).
-  void AnswerHeld(const std::string& path, const std::string& body) {
-    const auto& requests = http->Requests();
-    for (size_t i = requests.size(); i-- > 0;) {
-      if (requests[i].open && requests[i].request.url.find(path) != std::string::npos) {
-        http->Respond(i, ZovTest::FakeHttpClient::Ok(body));
-        return;
-      }
-    }
-    ADD_FAILURE() << "no open request to " << path;
-  }
 
  private:
   Ref<GuildBuilding> shown_;

@@ -91,17 +91,6 @@ class PlatformMissionsFixture : public CommonWidgetsTest::CommonFixture {
   template <class C>
   static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
 
-  // Answers the last request sent to `path` (one held by `unanswered`).
-  void AnswerHeld(const std::string& path, const std::string& body) {
-    const auto& requests = http->Requests();
-    for (size_t i = requests.size(); i-- > 0;) {
-      if (requests[i].open && requests[i].request.url.find(path) != std::string::npos) {
-        http->Respond(i, ZovTest::FakeHttpClient::Ok(body));
-        return;
-      }
-    }
-    ADD_FAILURE() << "no open request to " << path;
-  }
 
   std::function<void(int32_t, int32_t)> savedShortcut;
   V shortcuts;
