@@ -408,12 +408,48 @@ TEST_F(GuildMissionProgressTest, AClaimSendsTheMissionAndWithoutMissionsTheButto
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish"});
   EXPECT_NE(bodies.back().find(R"("quest_id":13)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->receiveToasts, V{"11010001=2;500,300,0,0"}) << "the answer's items and the row's resources";
   StepFrames(3);
   EXPECT_EQ(Rows(tab).size(), 0u) << "the answer's empty list";
   ASSERT_TRUE(Shown(tab->widgetBottom));
   Tap(tab->buttonBottom);
   Settle();
   EXPECT_EQ(page->tabGroup->SelectIndex(), 0) << "back on the acceptance tab";
+}
+
+// Two own missions end at the same second, one with a cooperator and one
+// without: a second after the end the tab asks for the status, and its answer
+// shows the cooperated one as claimable and drops the other.
+TEST_F(GuildMissionProgressTest, AtTheirEndTheMissionsAreAskedForAndShownByTheirNewState) {
+  auto mission = [](int id, int state, int helpRequested) {
+    return R"({"id":)" + std::to_string(id) + R"(,"quest_key":1,"start_time":)" + std::to_string(kNow - 100) +
+           R"(,"end_time":)" + std::to_string(kNow + 5) + R"(,"state":)" + std::to_string(state) +
+           R"(,"is_paid":1,"help_requested":)" + std::to_string(helpRequested) + R"(,"helper_name":"Ann"})";
+  };
+  const std::string status = R"({"status":0,"quest_list":[1],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+                             R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[)" +
+                             mission(31, 2, 1) + "," + mission(32, 1, 1) + R"(],"quest_help_list":[]})";
+  auto tab = OpenProgress(status);
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  TakeCalls();
+  RunFor(5.5);
+  EXPECT_EQ(TakeCalls(), V{}) << "not before a second after the end";
+  RunFor(1.0);
+  Settle();
+  const auto calls = TakeCalls();
+  ASSERT_FALSE(calls.empty());
+  for (const auto& call : calls) EXPECT_EQ(call, kStatus);
+  rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 1u) << "the mission without a cooperator is dropped";
+  EXPECT_EQ(rows[0]->Mission()->Source.id, 31);
+  EXPECT_FALSE(Shown(rows[0]->labelTime));
+  EXPECT_FALSE(Shown(rows[0]->labelCooperated));
+  answers["/api/guild/action/quest/finish"] = R"({"status":0,"quest_my_list":[],"reward_list":{}})";
+  Tap(rows[0]->buttonAction);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish"}) << "the claim button";
 }
 
 // Missions shared by others: one the player cooperates on (100 s left), one
