@@ -30,6 +30,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission_cooperation.h"
@@ -154,6 +155,42 @@ TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
   cells = Cells(tab);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_TRUE(Shown(cells[0]->buttonAcceptGold)) << "a free mission runs: the next accept costs gold";
+}
+
+// A free mission runs for 3 more seconds: the acceptance tab counts it down
+// and a second after its end offers the free accept again; the tab's dot
+// waits for the next mission data.
+TEST_F(GuildMissionTest, AFreeMissionsEndBringsTheFreeAcceptBack) {
+  LoadIconsFromTheirTemplates();
+  const std::string status = R"({"status":0,"quest_list":[1,2],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+      R"(,"refresh_count":0,"quest_left_count":2,"help_left_count":1,"quest_my_list":[{"id":9,"quest_key":1,)"
+      R"("start_time":)" + std::to_string(kNow - 100) + R"(,"end_time":)" + std::to_string(kNow + 3) +
+      R"(,"state":1,"is_paid":0}],"quest_help_list":[]})";
+  auto tab = OpenAccept(status);
+  ASSERT_TRUE(tab);
+  auto page = Zov::UI_::GetTopContent<M::UiGuildMission>();
+  ASSERT_TRUE(page && page->reddotAccept);
+  const auto dot = [&] {
+    auto icon = page->reddotAccept->IconReddot();
+    return icon && Shown(icon->spriteReddot);
+  };
+  EXPECT_EQ(tab->labelFreeAccept->text().rfind("Next free accept in ", 0), 0u) << tab->labelFreeAccept->text();
+  ASSERT_TRUE(page->reddotAccept->IconReddot());
+  EXPECT_FALSE(dot()) << "a free mission runs";
+  ASSERT_FALSE(Cells(tab).empty());
+  EXPECT_TRUE(Shown(Cells(tab)[0]->buttonAcceptGold));
+
+  RunFor(3.5);
+  EXPECT_EQ(tab->labelFreeAccept->text().rfind("Next free accept in ", 0), 0u) << "not before a second after the end";
+  RunFor(1.0);
+  EXPECT_EQ(tab->labelFreeAccept->text(), "Free accept available");
+  ASSERT_FALSE(Cells(tab).empty());
+  EXPECT_TRUE(Shown(Cells(tab)[0]->buttonAccept)) << "the cells offer the free accept again";
+  EXPECT_FALSE(dot()) << "the dot follows the mission data, not the clock";
+  answers[kStatus] = status;
+  tab->SetContent();
+  Settle();
+  EXPECT_TRUE(dot());
 }
 
 // Each offered mission shows its icon in the frame of its grade, and a cell
