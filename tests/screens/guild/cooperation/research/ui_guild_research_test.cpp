@@ -521,6 +521,25 @@ TEST_F(GuildResearchDonationTest, OverTheLimitEveryButtonOffersToLiftItFirst) {
   ASSERT_EQ(ui->boxes.size(), 1u) << "the offer to lift the limit";
 }
 
+// The donation time: none for a player who never donated; a count-down to
+// the end of the used-up time, which hides itself at its end.
+TEST_F(GuildResearchDonationTest, TheDonationTimeShowsOnlyWhileItRuns) {
+  auto popup = OpenDonation(Research(1, 0, 100, 500), kButtons);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(Shown(popup->widgetTime)) << "never donated: start_time 0";
+  auto state = std::make_shared<P::GuildResearchState>();
+  state->start_time = static_cast<int32_t>(kNow - 100);
+  state->accumulated_time = 103;
+  Zov::Data::Manager::UpdateSourceData({state});
+  StepFrames(3);
+  ASSERT_TRUE(Shown(popup->widgetTime));
+  RunFor(1.1);
+  EXPECT_FALSE(popup->labelTime->text().empty()) << "the remaining seconds";
+  RunFor(3);
+  EXPECT_FALSE(Shown(popup->widgetTime)) << "hidden at the end";
+  EXPECT_EQ(popup->labelTime->text(), "");
+}
+
 TEST_F(GuildResearchDonationTest, AtMaximumLevelNoDonationIsOffered) {
   // The table's top level, and a server's level at the end of the int's
   // range, past the top: its next level is counted without wrapping.
