@@ -157,6 +157,21 @@ TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
   EXPECT_TRUE(Shown(cells[0]->buttonAcceptGold)) << "a free mission runs: the next accept costs gold";
 }
 
+// Opened for the cooperation tab, the page first selects the acceptance tab
+// (its open handler) and then the cooperation tab: one status request each.
+TEST_F(GuildMissionTest, OpeningOnTheCooperationTabAsksOnceForEachTabSelected) {
+  answers[kStatus] = Status(3, 0);
+  TakeCalls();
+  auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+  ASSERT_TRUE(page);
+  page->OpenSubPage(M::UiGuildMission::SubPage::cooperation);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kStatus, kStatus}));
+  EXPECT_EQ(page->tabGroup->SelectIndex(), 2);
+  EXPECT_TRUE(page->GetOpened<M::UiGuildMissionAccept>()) << "the acceptance tab was opened first";
+  EXPECT_TRUE(page->GetOpened<M::UiGuildMissionCooperation>());
+}
+
 // A free mission runs for 3 more seconds: the acceptance tab counts it down
 // and a second after its end offers the free accept again; the tab's dot
 // waits for the next mission data.
