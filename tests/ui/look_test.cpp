@@ -428,7 +428,6 @@ const std::set<std::string>& ShortOfTheBottomExceptions() {
       "UiGuildDonationRank",  // its tabs' pages are groups without a rectangle, left as made
       "UiMessengerRoomList",  // no backdrop: its lowest piece, the button row, keeps its margin
       "UiModuleRadar",        // the list leaves room for its ignore button, which the look hides
-      "UiRankingList",        // its code anchors the list and places the own row under it at each layout
   };
   return exceptions;
 }
