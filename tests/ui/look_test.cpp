@@ -426,7 +426,6 @@ std::vector<std::string> GapUnderHeader(const Ref<Zov::Scene::Ui::UiContentPage>
 // tools/ui_layout/follow_the_bottom.py writes.
 const std::set<std::string>& ShortOfTheBottomExceptions() {
   static const std::set<std::string> exceptions{
-      "UiGuildDonationRank",  // its tabs' pages are groups without a rectangle, left as made
       // Nothing on its way: the ignore-all button under the list is hidden
       // and its place stays free, where it shows as soon as a fleet comes.
       "UiModuleRadar_empty",
