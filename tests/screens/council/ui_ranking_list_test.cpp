@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/update_viewport_for_safe_area.h"
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/records/guild_records.h"
@@ -45,6 +46,7 @@ using Engine::Ref;
 namespace P = Zov::Data::Source::Packet;
 namespace R = Zov::Scene::Ui::Content::Ranking;
 using Zov::Extension::ToLocalize;
+using SafeAreaViewport = Vantel::Framework::UI::Widget::Utility::UpdateViewportForSafeArea;
 
 class RankingListTest : public CommonWidgetsTest::CommonFixture {
  protected:
@@ -395,8 +397,10 @@ TEST_F(RankingListTest, OnEveryScreenTheListRunsDownToTheOwnRowAtTheBottomAndIts
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     Engine::Screen::SetResolution(size.width, size.height);
     Engine::Screen::SetSafeArea(size.safe);
-    // The UI camera takes the safe area when it is enabled.
+    // The UI camera keeps to the safe area, as the client's root camera
+    // does, taking it when it is enabled.
     const auto camera = Zov::UI_::Root()->UiCamera;
+    if (!camera->GetComponent<SafeAreaViewport>()) camera->sceneObject()->AddComponent<SafeAreaViewport>();
     camera->sceneObject()->SetActive(false);
     camera->sceneObject()->SetActive(true);
     StepFrames(2);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/update_viewport_for_safe_area.h"
 #include "framework_fixture.h"
 #include "support/log_capture.h"
 #include "ui/framework/ui_facade.h"
@@ -20,14 +19,12 @@ using Engine::RefTo;
 using Engine::TemplateBuilder;
 using TemplatePtr = std::shared_ptr<Engine::Template>;
 
-// A root: the toolkit root and panel, a camera drawing only `layer`, which
-// keeps to the screen's safe area as the roots' templates make it.
+// A root: the toolkit root and panel, a camera drawing only `layer`.
 inline TemplateBuilder RootBuilder(const std::string& name, int layer) {
   TemplateBuilder camera("Camera");
   camera.Layer(layer)
       .Add<Engine::Camera>({{"cullingMask", 1 << layer}, {"nearClipPlane", -1000.0}, {"farClipPlane", 1000.0}})
-      .Add<Widgets::UiCamera>()
-      .Add<Vantel::Framework::UI::Widget::Utility::UpdateViewportForSafeArea>();
+      .Add<Widgets::UiCamera>();
   TemplateBuilder b(name);
   b.Layer(layer).Add<Widgets::UiRoot>({{"manualHeight", 1280}}).Add<Widgets::Panel>().Child(camera);
   return b;
