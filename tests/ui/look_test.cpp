@@ -421,8 +421,8 @@ std::vector<std::string> GapUnderHeader(const Ref<Zov::Scene::Ui::UiContentPage>
 }
 
 // The content screens (or one look of a screen, "<frame>_<variant>") that
-// end short of the bottom of the area under the shell, each with what holds
-// it up. The others' templates follow the bottom through the anchors
+// still end short of the bottom of the area under the shell, each with what
+// holds it up. The others' templates follow the bottom through the anchors
 // tools/ui_layout/follow_the_bottom.py writes.
 const std::set<std::string>& ShortOfTheBottomExceptions() {
   static const std::set<std::string> exceptions{

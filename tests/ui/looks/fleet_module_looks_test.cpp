@@ -112,6 +112,16 @@ void AddFleetModuleLooks(Looks& looks) {
          answer({Situation(301, 1, "A raider with a very long name indeed"), Situation(302, 1, "Friend")});
        }},
       {"empty", [answer](const Ref<UiFrame>&) { answer({}); }},
+      // More than the list shows at once, dragged to its last row above the
+      // button.
+      {"many", [answer](const Ref<UiFrame>&) {
+         std::vector<P::Situation> many;
+         for (int i = 0; i < 8; ++i) {
+           many.push_back(Situation(i % 2 == 0 ? 301 : 302, 1, i % 2 == 0 ? "Raider" : "Friend"));
+           many.back().event_id = "look-many-" + std::to_string(i);
+         }
+         answer(std::move(many));
+       }},
   };
   looks[typeid(Radar::UiModuleRadarDetailAttack)] = {
       {"", [](const Ref<UiFrame>& f) {
