@@ -98,6 +98,16 @@ class RankingListTest : public CommonWidgetsTest::CommonFixture {
   static std::array<Engine::Vector3, 4> ClipOf(const Ref<R::UiRankingList>& page) {
     return page->frameRankingList->uiscrollview->panel()->GetSides(page->transform());
   }
+  // A tap on another commander's row, whose page the answer does not open:
+  // the one call it sent, and that call's body.
+  std::string TapTheCommanderRow(const Ref<R::UiFrameRankingUserItem>& row) {
+    answers["/api/commander/other_commander/info"] = R"({"status":4})";
+    TakeCalls();
+    Tap(row->buttonBg);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
+    return bodies.empty() ? std::string() : bodies.back();
+  }
   // A finger put on the list row nearest the list's middle and moved `dy`
   // screen units up (down when negative), then the list left to settle.
   void Swipe(const Ref<R::UiRankingList>& page, float dy) {
@@ -372,13 +382,9 @@ TEST_F(RankingListTest, ALongLeaderboardScrollsUnderAFingerToItsLastCommander) {
   EXPECT_FALSE(insideClip(rows.front())) << "the first row went out of view";
   EXPECT_NEAR(SidesOf(page, rows.back())[3].y, ClipOf(page)[3].y, 2.0f) << "the list stops at its end";
 
-  answers["/api/commander/other_commander/info"] = R"({"status":4})";
-  TakeCalls();
-  Tap(rows.back()->buttonBg);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
-  EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-P60")"), std::string::npos) << bodies.back();
-  EXPECT_NE(bodies.back().find(R"("server_id":9)"), std::string::npos) << "the ranked sector: " << bodies.back();
+  const std::string body = TapTheCommanderRow(rows.back());
+  EXPECT_NE(body.find(R"("target_account_id":"acc-P60")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("server_id":9)"), std::string::npos) << "the ranked sector: " << body;
 }
 
 // On a phone's screen and on a tall one with a notch and a home bar, the
@@ -425,12 +431,8 @@ TEST_F(RankingListTest, OnEveryScreenTheListRunsDownToTheOwnRowAtTheBottomAndIts
     EXPECT_LE(last[1].y, ClipOf(page)[1].y);
     EXPECT_GE(last[3].y, SidesOf(page, page->widgetMyRanking)[1].y - 2.0f) << "the last row above the own row";
 
-    answers["/api/commander/other_commander/info"] = R"({"status":4})";
-    TakeCalls();
-    Tap(rows.back()->buttonBg);
-    Settle();
-    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
-    EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-P40")"), std::string::npos) << bodies.back();
+    const std::string body = TapTheCommanderRow(rows.back());
+    EXPECT_NE(body.find(R"("target_account_id":"acc-P40")"), std::string::npos) << body;
 
     // The own row takes the tap at its place on the screen: the player leads
     // the list, so the view goes back to its start.
