@@ -163,6 +163,41 @@ TEST_F(CommanderEquipmentPopupTest, ReplacingAsksFirstAndOnlyOkSends) {
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// The replace question is about the piece tapped: when the popup is given its
+// list again while the box is up (a piece came in meanwhile), the entry
+// tapped shows another piece, and the Ok still equips the one asked about.
+TEST_F(CommanderEquipmentPopupTest, AnOkAfterTheListWasDealtAgainEquipsThePieceAskedAbout) {
+  auto popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  auto tapped = Entry(popup, "w-low");
+  ASSERT_TRUE(tapped);
+  Tap(tapped->buttonEquip);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+
+  // A second level-5 weapon sorts before the level-1 one.
+  auto inventory = std::make_shared<P::HeroInventory>();
+  for (const auto& [id, key, worn] : std::vector<std::tuple<const char*, int32_t, bool>>{
+           {"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}, {"w-new", 230105, false}}) {
+    P::EquipItem piece;
+    piece.id = id;
+    piece.item_key = key;
+    piece.grade = 2;
+    if (worn) piece.equip_hero_id = "commander";
+    inventory->equips[id] = piece;
+  }
+  Zov::Data::Manager::UpdateSourceData({inventory});
+  popup->SetContent(Code::CommanderWeapon);
+  StepFrames(3);
+  ASSERT_EQ(Ids(popup), (std::vector<std::string>{"w-mid", "w-new", "w-low", "w-high"}));
+  ASSERT_NE(tapped->EquipmentId(), "w-low") << "the entry tapped shows another piece now";
+
+  ui->CloseLast(Result::Ok);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/equip"}));
+  EXPECT_NE(bodies.back().find(R"("equip_id":"w-low")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("equip_code":"2301")"), std::string::npos) << bodies.back();
+}
+
 // A take-off or a replace the server refuses changes nothing shown: no toast,
 // the popup stays open on the same pieces with the same one worn, and the
 // next tap sends the same request again. The refusal's equipment is not taken.
