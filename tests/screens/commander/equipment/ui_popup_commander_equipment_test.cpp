@@ -54,17 +54,7 @@ class CommanderEquipmentPopupTest : public CommonWidgetsTest::CommonFixture {
     auto commander = std::make_shared<P::Commander>();
     commander->level = 10;
     Zov::Data::Manager::UpdateSourceData({commander});
-    P::HeroInventory inventory;
-    for (const auto& [id, key, worn] : std::vector<std::tuple<const char*, int32_t, bool>>{
-             {"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}}) {
-      P::EquipItem piece;
-      piece.id = id;
-      piece.item_key = key;
-      piece.grade = 2;
-      if (worn) piece.equip_hero_id = "commander";
-      inventory.equips[id] = piece;
-    }
-    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+    Stock({{"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}});
     Wear("w-mid");
     kept = Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander;
     Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander = [this](int32_t code) {
@@ -82,6 +72,19 @@ class CommanderEquipmentPopupTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::skill_equip_value.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
+  }
+  // The inventory's pieces (id, item key, worn by the commander), all of grade 2.
+  static void Stock(const std::vector<std::tuple<const char*, int32_t, bool>>& pieces) {
+    auto inventory = std::make_shared<P::HeroInventory>();
+    for (const auto& [id, key, worn] : pieces) {
+      P::EquipItem piece;
+      piece.id = id;
+      piece.item_key = key;
+      piece.grade = 2;
+      if (worn) piece.equip_hero_id = "commander";
+      inventory->equips[id] = piece;
+    }
+    Zov::Data::Manager::UpdateSourceData({inventory});
   }
   static void Wear(const std::string& id) {
     Zov::X::Dict<std::string> info;
@@ -175,17 +178,7 @@ TEST_F(CommanderEquipmentPopupTest, AnOkAfterTheListWasDealtAgainEquipsThePieceA
   ASSERT_EQ(ui->OpenBoxCount(), 1u);
 
   // A second level-5 weapon sorts before the level-1 one.
-  auto inventory = std::make_shared<P::HeroInventory>();
-  for (const auto& [id, key, worn] : std::vector<std::tuple<const char*, int32_t, bool>>{
-           {"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}, {"w-new", 230105, false}}) {
-    P::EquipItem piece;
-    piece.id = id;
-    piece.item_key = key;
-    piece.grade = 2;
-    if (worn) piece.equip_hero_id = "commander";
-    inventory->equips[id] = piece;
-  }
-  Zov::Data::Manager::UpdateSourceData({inventory});
+  Stock({{"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}, {"w-new", 230105, false}});
   popup->SetContent(Code::CommanderWeapon);
   StepFrames(3);
   ASSERT_EQ(Ids(popup), (std::vector<std::string>{"w-mid", "w-new", "w-low", "w-high"}));
