@@ -26,6 +26,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
@@ -173,11 +174,13 @@ void OptionSelf::Share(const std::string& mailId, int32_t location) {
   if (!mail) return;
   using Call = Net::Web::Protocol::ShareReport;
   // The answer's new mail record rebuilds the popup's page, and this bar with
-  // it, before the success runs: the toast is the player's answer, told for
-  // no page.
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
-                          std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
-                          Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
+  // it, before the success runs: the toast is the player's answer, told
+  // whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                           std::make_shared<Call>(mail->Id, mail->CategoryId, location),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextShared));
+                           });
 }
 
 void OptionSelf::OnClickLock() {
