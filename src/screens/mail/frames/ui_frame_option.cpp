@@ -145,7 +145,7 @@ void OptionSelf::ExcuteShare() {
           ToLocalize(kTextShareMessage), price,
           [self, mailId](ShareType type) {
             if (!self) return;
-            Share(mailId, type == ShareType::All ? 0 : type == ShareType::Guild ? 1 : -1);
+            self->Share(mailId, type == ShareType::All ? 0 : type == ShareType::Guild ? 1 : -1);
           },
           ShareType::All, true, true);
       return;
@@ -161,7 +161,7 @@ void OptionSelf::ExcuteShare() {
     case 1:
       // Sector chat only: the all-chat share, at its price, once confirmed.
       Zov::UI::OpenMessageboxUseGold(ToLocalize(kTextShareMessage), price, [self, mailId](Result result) {
-        if (self && result == Result::Yes) Share(mailId, 0);
+        if (self && result == Result::Yes) self->Share(mailId, 0);
       });
       return;
     default: return;

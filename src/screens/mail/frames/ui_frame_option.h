@@ -55,7 +55,7 @@ class UiFrameOption : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_
   void ExcuteShare();
   // Shares the mail `mailId` (one the store still holds): 0 all chat,
   // 1 guild chat; negative: nothing.
-  static void Share(const std::string& mailId, int32_t location);
+  void Share(const std::string& mailId, int32_t location);
   void ExecuteDelete();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
