@@ -160,11 +160,14 @@ void UiDepartSettingItem::OnClickButtonRemove() {
   popup->AddOnButtonLeftClick([popup](int32_t) {
     if (popup) popup->Close(true);
   });
-  popup->AddOnButtonRightClick([self](int32_t count) {
-    Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(102471), [self, count](Zov::Scene::Ui::Result result) {
-      if (result != Zov::Scene::Ui::Result::Yes || !self || !self->onDisuseShip) return;
-      self->onDisuseShip(self->ShipKey(), count);
-    });
+  // The ship type and the owner's handler are the tap's: the list dealt
+  // again while the questions are up hands this row another ship type.
+  popup->AddOnButtonRightClick([self, key = _ship_key, onDisuse = onDisuseShip](int32_t count) {
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(102471),
+                                 [self, key, onDisuse, count](Zov::Scene::Ui::Result result) {
+                                   if (result != Zov::Scene::Ui::Result::Yes || !self) return;
+                                   onDisuse(key, count);
+                                 });
   });
 }
 
