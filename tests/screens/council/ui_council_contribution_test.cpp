@@ -13,6 +13,7 @@
 #include "data/records/task_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -28,6 +29,8 @@
 #include "screens/council/contribution/ui_council_contribution_ranking.h"
 #include "screens/council/contribution/ui_council_contribution_store.h"
 #include "screens/council/store/ui_popup_buy_item_resource.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
@@ -326,6 +329,42 @@ TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheCountPopupOpenedAgainLe
   Settle();
   StepFrames(25);
   EXPECT_TRUE(again->IsOpened()) << "the first opening's answer closes no later one";
+}
+
+// What was bought is told also when the player closed the count popup and
+// left the store before the answer came.
+TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheStoreWasLeftIsStillTold) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store && store->IsOpened());
+  auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
+  ASSERT_EQ(rows.size(), 2u);
+  Tap(rows[1]->buttonPurchase);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
+  ASSERT_TRUE(popup && popup->IsOpened());
+  unanswered.insert("/api/council/store/buy");
+  TakeCalls();
+  Tap(popup->buttonConfirm);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/council/store/buy"});
+  const size_t held = http->Requests().size() - 1;
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  auto shell = store->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  Tap(shell->buttonBack);
+  StepFrames(25);
+  ASSERT_FALSE(store->IsOpened());
+  using Toast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data;
+  while (Zov::Data::Local::ToastMessage::ToastMessage::Exist<Toast>()) {
+    Zov::Data::Local::ToastMessage::ToastMessage::RemoveData<Toast>();
+  }
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"resources":{"contribution_point":150}})"));
+  Settle();
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<Toast>();
+  ASSERT_TRUE(toast) << "the item bought is told";
+  EXPECT_EQ(toast->itemId, 700);
+  EXPECT_EQ(toast->Count, 1);
 }
 
 // Contribution points are a 64-bit balance: past 2^31 the count popup still

@@ -36,6 +36,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
@@ -307,11 +308,16 @@ void EquipRow::OnClickEquip() {
 void EquipRow::SendEquip() {
   if (!_hero || !_equipItem) return;
   using Call = Net::Web::Protocol::HeroEquip;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
-                          Call::OnComplete([](Call& call) {
-                            OnSuccessHeroEquip(call.Receive ? call.Receive->equip.get() : nullptr);
-                          }),
-                          nullptr, LockType::Delayed);
+  // The toast is the player's answer, told whatever is open (the row may be
+  // handed another piece by then): the answer's piece, else the one tapped.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                           std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id),
+                           [tapped = _equipItem](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (!call.IsSuccess()) return;
+                             const auto* answered = call.Receive ? call.Receive->equip.get() : nullptr;
+                             ToastWithEquipName(kTextEquipped, answered ? answered : tapped.get());
+                           },
+                           nullptr, [](Call&) { OnSuccessHeroEquip(); });
 }
 
 void EquipRow::OnClickRelease() {
@@ -321,22 +327,21 @@ void EquipRow::OnClickRelease() {
     return;
   }
   using Call = Net::Web::Protocol::HeroRelease;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
-                          Call::OnComplete([](Call& call) {
-                            OnSuccessHeroRelease(call.Receive ? call.Receive->equip.get() : nullptr);
-                          }),
-                          nullptr, LockType::Delayed);
+  // The toast is the player's answer, told whatever is open (the row may be
+  // handed another piece by then): the answer's piece, else the one tapped.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                           std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id),
+                           [tapped = _equipItem](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (!call.IsSuccess()) return;
+                             const auto* answered = call.Receive ? call.Receive->equip.get() : nullptr;
+                             ToastWithEquipName(kTextReleased, answered ? answered : tapped.get());
+                           },
+                           nullptr, [](Call&) { OnSuccessHeroRelease(); });
 }
 
-void EquipRow::OnSuccessHeroEquip(const Data::Source::Packet::EquipItem* equip) {
-  Zov::UI::CloseAllPopUp();
-  ToastWithEquipName(kTextEquipped, equip);
-}
+void EquipRow::OnSuccessHeroEquip() { Zov::UI::CloseAllPopUp(); }
 
-void EquipRow::OnSuccessHeroRelease(const Data::Source::Packet::EquipItem* equip) {
-  Zov::UI::CloseAllPopUp();
-  ToastWithEquipName(kTextReleased, equip);
-}
+void EquipRow::OnSuccessHeroRelease() { Zov::UI::CloseAllPopUp(); }
 
 // ---- the way to crafting ----
 

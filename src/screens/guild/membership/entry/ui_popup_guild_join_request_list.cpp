@@ -25,6 +25,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/entry/ui_guild_join_info.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -136,21 +137,23 @@ void RequestItem::OnCancelJoinGuild() {
 void RequestItem::CancelJoinGuildPopupResult(Result result) {
   if (result != Result::Yes) return;
   Engine::Ref<RequestItem> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  // The cancel is told and the requests are read again whatever is open
+  // (the cancel itself may take this row from the list); a refusal closes
+  // the list while it is up.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildRequestCancelJoin>(_request->guild_id),
+      [](W::GuildRequestCancelJoin& call, const Vantel::Framework::UI::Opening&) {
+        if (!call.IsSuccess()) return;
+        Zov::UI::ShowToastMessage(ToLocalize(100026));
+        Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);
+      },
       [self](W::GuildRequestCancelJoin& call) {
         self->CancelCallback(call);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void RequestItem::CancelCallback(W::GuildRequestCancelJoin& call) {
-  if (!call.IsSuccess()) {
-    UI_::ClosePopUp<UiPopupGuildJoinRequestList>();
-    return;
-  }
-  Zov::UI::ShowToastMessage(ToLocalize(100026));
-  Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);
+  if (!call.IsSuccess()) UI_::ClosePopUp<UiPopupGuildJoinRequestList>();
 }
 
 void RequestItem::VisitReferences(Engine::ReferenceVisitor& v) {
