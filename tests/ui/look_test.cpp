@@ -78,6 +78,11 @@
 #include "ui/content/field/ui_game.h"
 #include "screens/field/mainframe/ui_field_main_frame.h"
 #include "screens/mail/main/ui_mail_main.h"
+#include "screens/guild/membership/entry/ui_guild_create_and_list.h"
+#include "screens/guild/membership/entry/ui_guild_search.h"
+#include "screens/events/center/ui_event_center.h"
+#include "data/records/guild_records.h"
+#include "data/tables/guild_tables.h"
 #include "field/command/ui_field_object_command.h"
 #include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
 #include "platform/engine/input.h"
@@ -415,32 +420,15 @@ std::vector<std::string> GapUnderHeader(const Ref<Zov::Scene::Ui::UiContentPage>
           " pixels under its shell's header"};
 }
 
-// The content screens whose templates are still laid out shorter than the
-// area under the shell (made for 1000 of the 1280 units, centred) and do not
-// reach its bottom yet: each waits for its lowest list to follow the bottom.
+// The content screens that still end short of the bottom of the area under
+// the shell, each with what holds it up. The others' templates follow the
+// bottom through the anchors tools/ui_layout/follow_the_bottom.py writes.
 const std::set<std::string>& ShortOfTheBottomExceptions() {
   static const std::set<std::string> exceptions{
-      "UiAssembleStatus", "UiBlackMarket", "UiBuffItemUse", "UiCaptainExpItemList", "UiCaptainList",
-      "UiCaptainSelect", "UiChangeSector", "UiChatting", "UiChattingGuildMemberSelect", "UiCommandCenterBuff",
-      "UiCommandCenterCaptainDuty", "UiCommanderOtherDetailInfo", "UiCommanderUseExperienceOrActionPointItem",
-      "UiCouncilAppointment", "UiCouncilContributionRanking", "UiCouncilContributionStore", "UiCountryFlagChange",
-      "UiCraftingCaptainEquipSet", "UiDarkZone", "UiDarkZoneRanking", "UiDarkZoneRecord", "UiDefenceSupport",
-      "UiDepartSetting", "UiEventCenter", "UiEventCollectLegacy", "UiEventGernalPages",
-      "UiEventOccupationPlanetWar",
-      "UiEventOccupationPlanetWarShop", "UiEventRebelStrikesBackPages", "UiEventSectorDefense", "UiEventSectorPages",
-      "UiEventSectorProject", "UiExchangeSupply", "UiGuildBattle", "UiGuildBattleHistory", "UiGuildBuilding",
-      "UiGuildCreateAndList", "UiGuildDonationRank", "UiGuildInfo", "UiGuildInviteAbleList", "UiGuildJoinInfo",
-      "UiGuildList", "UiGuildMain", "UiGuildManagement", "UiGuildMember", "UiGuildMemberAppointment",
-      "UiGuildMission", "UiGuildOccupationPlanet", "UiGuildResearch", "UiGuildSetting", "UiGuildStore",
-      "UiGuildSupport", "UiGuildVote", "UiGuildVoteSelect", "UiGuideBook", "UiHarborPresetCreater", "UiInventoryMain",
-      "UiJourneyWar", "UiJourneyWarRanking", "UiLaboratory", "UiLockerInventory", "UiMailContentReport", "UiMailList",
-      "UiMailMain", "UiMailWarList", "UiMaintenanceRepair", "UiMessenger", "UiMessengerRoomList",
-      "UiModuleCouncilMain", "UiModuleHarbor", "UiModuleRadar", "UiModuleRadarDetailAttack",
-      "UiModuleRadarDetailSupport", "UiModuleRewardCenter", "UiModuleUpgrade", "UiNuclearBatteryMarket",
-      "UiNuclearCatalyticMain", "UiNuclearResourceStore", "UiOptionAccount", "UiRankingList", "UiResourceStore",
-      "UiSectorAchievement", "UiSectorAchievementMissions", "UiShelter", "UiSkin", "UiStoreCredit",
-      "UiUseTitaniumResource", "UiUserSearch",
-      "UiVIP", "UiVIPItemBuyAndUse", "UiVIPStore",
+      "UiGuildDonationRank",  // its tabs' pages are groups without a rectangle, left as made
+      "UiMessengerRoomList",  // no backdrop: its lowest piece, the button row, keeps its margin
+      "UiModuleRadar",        // the list leaves room for its ignore button, which the look hides
+      "UiRankingList",        // its code anchors the list and places the own row under it at each layout
   };
   return exceptions;
 }
@@ -451,8 +439,8 @@ const std::set<std::string>& ShortOfTheBottomExceptions() {
 const std::set<std::string>& ListFaultExceptions() {
   static const std::set<std::string> exceptions{
       "UiEventSectorPages",  // the point card's mission list, moved into the page's table
-      "UiStorePackage",      // the package list under the category strip
       "UiGuildMember",       // the member list's last row
+      "UiStorePackage",      // the package list under the category strip
   };
   return exceptions;
 }
@@ -795,6 +783,19 @@ class LookTest : public WidgetsFixture {
     ASSERT_TRUE(shell) << "the content screen opened in no shell";
   }
 
+  // The game's frame list installed as the client installs it on a screen
+  // of the given size, with the main root made and fitted to the screen:
+  // where a test of one content screen starts.
+  void InstallTheGameList(const ScreenSize& size, Looks& looks) {
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safeArea);
+    ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
+    LookScene();
+    looks = AllLooks();
+    (void)Zov::UI_::Root();
+    StepFrame();
+  }
+
   // What a frame (or a whole HUD's layer) shows wrongly, one line each.
   std::vector<std::string> Faults(const Ref<Engine::SceneObject>& scope, const Ref<Engine::Camera>& camera,
                                   const ScreenSize& size) {
@@ -1036,6 +1037,116 @@ TEST_F(LookTest, TheHudCheckFailsOnAFrameOverItsNeighbourAndOnAFrameOffTheScreen
   EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{});
 }
 
+// A player's drag to the end of a page's list, at the look's first size: the
+// list ends at the bottom of the screen, and its last row (the guild list's
+// eighth guild, the event centre's fifth card) shows whole there and takes
+// a tap at its centre.
+TEST_F(LookTest, AListDraggedToItsEndShowsItsLastRowWholeAtTheScreensBottomWhereATapReachesIt) {
+  namespace Guild = Zov::Scene::Ui::Content::Guild;
+  using Zov::Scene::Ui::Content::Event::Center::UiEventCenter;
+  const ScreenSize& size = kSizes[0];
+  Looks looks;
+  ASSERT_NO_FATAL_FAILURE(InstallTheGameList(size, looks));
+  const auto camera = Zov::UI_::Root()->UiCamera;
+  const auto guilds = [](const Ref<UiFrame>& page) {
+    Zov::Table::Manager::guild_language.LoadTable(R"([{"KEY":"en","_NAME":100502}])", false);
+    std::vector<Zov::Data::Source::Packet::GuildSummary> list(8);
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i].guild_id = static_cast<int32_t>(i) + 1;
+      list[i].name = "Guild " + std::to_string(i + 1);
+      list[i].short_name = "G";
+      list[i].master_name = "Master";
+      list[i].locale = "en";
+      list[i].nation = "KR";
+      list[i].member_count = 12;
+      list[i].max_member = 30;
+    }
+    if (auto search = page.As<Guild::UiGuildList>()->Search()) search->ShowFirstPage(list);
+  };
+  const struct {
+    const char* screen;
+    std::type_index type;
+    std::function<void(const Ref<UiFrame>&)> fill;
+    const char* lastText;  // what the last row shows, when the case knows it
+  } cases[] = {
+      {"UiGuildList", typeid(Guild::UiGuildList), guilds, "Guild 8"},
+      {"UiEventCenter", typeid(UiEventCenter), looks.at(typeid(UiEventCenter)).front().fill, nullptr},
+  };
+  const float slack = 4.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ASSERT_TRUE(ContentScreens().count(c.screen));
+    Ref<UiFrame> page;
+    Ref<Zov::Scene::Ui::UiContentPage> shell;
+    ASSERT_NO_FATAL_FAILURE(OpenInShell(c.type, ContentScreens().at(c.screen), page, shell));
+    c.fill(page);
+    StepFrames(3);
+    StepFrames(6, 0.1);
+    Ref<Widgets::ScrollView> list;
+    for (const auto& view : page->sceneObject()->GetComponentsInChildren<Widgets::ScrollView>()) {
+      if (view->panel() && view->panel()->clipping == Widgets::Clipping::SoftClip && view->canMoveVertically()) list = view;
+    }
+    ASSERT_TRUE(list) << "no list that scrolls up and down";
+    const auto panel = list->panel();
+    const auto clipEdges = [&](float& bottom, float& top) {
+      const auto clip = panel->finalClipRegion();
+      const auto at = [&](float y) {
+        return camera->WorldToScreenPoint(panel->transform()->TransformPoint(Engine::Vector3(clip.x, y, 0))).y;
+      };
+      bottom = at(clip.y - clip.w / 2), top = at(clip.y + clip.w / 2);
+    };
+    float clipBottom, clipTop;
+    clipEdges(clipBottom, clipTop);
+    EXPECT_LE(clipBottom - size.safeArea.y, 60.0f) << "the list ends above the screen's bottom";
+    // A finger drags the list up from near its bottom to its top, twice,
+    // and lets it settle.
+    for (int drag = 0; drag < 2; ++drag) {
+      const float x = static_cast<float>(size.width) / 2;
+      Engine::Input::BeginTouch(0, Engine::Vector2(x, clipBottom + 20));
+      StepFrame();
+      for (int step = 1; step <= 10; ++step) {
+        Engine::Input::MoveTouch(0, Engine::Vector2(x, clipBottom + 20 + (clipTop - clipBottom - 40) * step / 10));
+        StepFrame();
+      }
+      Engine::Input::EndTouch(0, Engine::Vector2(x, clipTop - 20));
+      StepFrames(60);
+    }
+    clipEdges(clipBottom, clipTop);
+    // The last row: the lowest control the list shows (some part of it in
+    // the list's clip region).
+    Ref<Widgets::BoxCollider> last;
+    float lastBottom = std::numeric_limits<float>::max(), x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const auto& collider : list->sceneObject()->GetComponentsInChildren<Widgets::BoxCollider>()) {
+      auto widget = collider->sceneObject()->GetComponent<Widgets::Widget>();
+      float a0, b0, a1, b1;
+      if (!collider->enabled() || !collider->sceneObject()->activeInHierarchy() || !widget ||
+          !ZovTest::ShownBox(widget, camera, a0, b0, a1, b1)) {
+        continue;
+      }
+      float b = std::numeric_limits<float>::max();
+      for (const auto& corner : widget->worldCorners()) b = std::min(b, camera->WorldToScreenPoint(corner).y);
+      if (b < lastBottom) lastBottom = b, last = collider, x0 = a0, y0 = b0, x1 = a1, y1 = b1;
+    }
+    ASSERT_TRUE(last) << "the list shows no row";
+    EXPECT_GE(lastBottom, clipBottom - slack) << "the last row is cut at the list's bottom";
+    EXPECT_LE(lastBottom - size.safeArea.y, 200.0f) << "the last row stands far above the screen's bottom";
+    if (c.lastText) {
+      bool named = false;
+      for (const auto& label : last->sceneObject()->GetComponentsInChildren<Widgets::Label>()) {
+        named = named || label->processedText().find(c.lastText) != std::string::npos;
+      }
+      EXPECT_TRUE(named) << "the lowest row shown is not the last one, " << c.lastText;
+    }
+    const auto hits = Widgets::UiCamera::RaycastAll(Engine::Vector2((x0 + x1) / 2, (y0 + y1) / 2));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().sceneObject == last->sceneObject() ||
+                hits.front().sceneObject->transform()->IsChildOf(last->transform()))
+        << "a tap on the last row hits " << hits.front().sceneObject->name();
+    Zov::UI_::OpenMainPage();
+    StepFrames(3);
+  }
+}
+
 // The tap and header checks on the mail box in its shell, as the look draws
 // it: they pass as laid out; moved up over the shell's header, the page
 // covers the title and the back and close buttons; a collider laid over one
@@ -1044,13 +1155,8 @@ TEST_F(LookTest, TheTapChecksFailOnAScreenOverTheShellsHeaderAndOnACoveredButton
   namespace MM = Zov::Scene::Ui::Content::Mail::MailMain;
   ZovTest::LogCapture logs;
   const ScreenSize& size = kSizes[0];
-  Engine::Screen::SetResolution(size.width, size.height);
-  Engine::Screen::SetSafeArea(size.safeArea);
-  ASSERT_TRUE(Zov::UI_::Initialize(UiFrameTemplateList::kBundleListResource));
-  LookScene();
-  const Looks looks = AllLooks();
-  (void)Zov::UI_::Root();
-  StepFrame();
+  Looks looks;
+  ASSERT_NO_FATAL_FAILURE(InstallTheGameList(size, looks));
   ASSERT_TRUE(ContentScreens().count("UiMailMain")) << "the mail box is opened as content";
   ASSERT_TRUE(looks.count(typeid(MM::UiMailMain)));
   Ref<UiFrame> page;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ui/frame_close_once.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "data/store/categories/full_scene_effect.h"
@@ -115,15 +116,9 @@ void OpenUiDailyBriefing::Process() {
         }
         popup->SetShowInformationLabel(!isForce);
         node->_openUiFrame = popup;
-        auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-        Engine::Ref<UiPopupDailyBriefing> held = popup;
-        *handle = popup->OnCloseEvent.AddListener([end, weak, held, handle] {
-          // Removing the listener destroys these captures: keep copies first.
-          const auto finish = end;
-          const auto node = std::static_pointer_cast<OpenUiDailyBriefing>(weak.lock());
-          if (held) held->OnCloseEvent.RemoveListener(*handle);
-          if (node) node->_openUiFrame.Reset();
-          finish(ResultEndProcess::Success);
+        Vantel::Framework::UI::CallOnceOnClose(popup, [end, weak] {
+          if (auto node = std::static_pointer_cast<OpenUiDailyBriefing>(weak.lock())) node->_openUiFrame.Reset();
+          end(ResultEndProcess::Success);
         });
       }),
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
@@ -167,15 +162,9 @@ void OpenUiPopupPromotion::Process() {
           return;
         }
         node->_openUiFrame = popup;
-        auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-        Engine::Ref<Vantel::Framework::UI::UiFrame> held = popup;
-        *handle = popup->OnCloseEvent.AddListener([end, weak, held, handle] {
-          // Removing the listener destroys these captures: keep copies first.
-          const auto finish = end;
-          const auto node = std::static_pointer_cast<OpenUiPopupPromotion>(weak.lock());
-          if (held) held->OnCloseEvent.RemoveListener(*handle);
-          if (node) node->_openUiFrame.Reset();
-          finish(ResultEndProcess::Success);
+        Vantel::Framework::UI::CallOnceOnClose(popup, [end, weak] {
+          if (auto node = std::static_pointer_cast<OpenUiPopupPromotion>(weak.lock())) node->_openUiFrame.Reset();
+          end(ResultEndProcess::Success);
         });
       }),
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
@@ -411,16 +400,21 @@ std::optional<int32_t> WholeNumber(std::string_view text) { return XUtil::TryPar
 
 }  // namespace
 
-ModulePtr detail::ResolveBuilded(const std::string& selector) {
+ModulePtr detail::HighestMine(Data::EResourceType resource) {
+  ModulePtr best;
+  for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
+    if (!best || mine->Level() > best->Level()) best = mine;
+  }
+  return best;
+}
+
+ModulePtr detail::ResolveSelector(const std::string& selector, MineFallback fallback) {
   if (selector.empty()) return nullptr;
   if (selector == FindBuildedModule::kMineSlot) return EmptyMineOrFreePlatform();
   Data::EResourceType resource{};
   if (Data::TryParseResourceType(selector, resource)) {
-    ModulePtr best;
-    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
-      if (!best || mine->Level() > best->Level()) best = mine;
-    }
-    if (best) return best;
+    if (auto best = HighestMine(resource)) return best;
+    if (fallback == MineFallback::EmptyMineOrFreePlatform) return EmptyMineOrFreePlatform();
     if (auto mine = Data::Manager::Module::GetUnique(Data::EModuleType::mine)) return mine;
     return Data::Manager::Module::GetUnique(Data::EModuleType::mineplatform);
   }
@@ -505,10 +499,7 @@ SceneModule ResolveMovable(const std::string& selector) {
   if (selector == MoveModule::kMineSlot) return SceneModuleOf(EmptyMineOrFreePlatform());
   Data::EResourceType resource{};
   if (Data::TryParseResourceType(selector, resource)) {
-    ModulePtr best;
-    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
-      if (!best || mine->Level() > best->Level()) best = mine;
-    }
+    auto best = detail::HighestMine(resource);
     return SceneModuleOf(best ? best : EmptyMineOrFreePlatform());
   }
   Data::EModuleType type{};

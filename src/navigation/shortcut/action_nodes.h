@@ -33,10 +33,20 @@ int32_t PlatformNumberOf(const std::shared_ptr<Data::Target::ModuleData>& module
 std::shared_ptr<Data::Target::ModuleData> EmptyMineOrFreePlatform();
 // Toast 100028 for the first required module the module lacks.
 void ToastFirstMissingRequirement(const Data::Target::ModuleData& module);
-// The module a selector names as FindBuildedModule reads it: an empty mine
-// slot, the best mine of a resource, the one module of a type, a platform by
-// number, or an id; none for an empty selector or no such module.
-std::shared_ptr<Data::Target::ModuleData> ResolveBuilded(const std::string& selector);
+// The highest-level mine of a resource; none without one.
+std::shared_ptr<Data::Target::ModuleData> HighestMine(Data::EResourceType resource);
+// Where a resource selector goes when the station has no mine of it: the
+// empty mine or a free platform (a module to select or to move), or the
+// station's first mine, else its first platform (a built module to find).
+enum class MineFallback { EmptyMineOrFreePlatform, FirstMineOrPlatform };
+// The module a selector names: an empty mine slot ("mine_slot"), the best
+// mine of a resource, the one module of a type, a platform by number
+// ("mineplatform:3"), or an id; none for an empty selector or no such module.
+std::shared_ptr<Data::Target::ModuleData> ResolveSelector(const std::string& selector, MineFallback fallback);
+// As FindBuildedModule reads it.
+inline std::shared_ptr<Data::Target::ModuleData> ResolveBuilded(const std::string& selector) {
+  return ResolveSelector(selector, MineFallback::FirstMineOrPlatform);
+}
 }  // namespace detail
 
 // Closes every frame of the game-mode page: the main page shows.

@@ -47,16 +47,18 @@ int32_t HomeServerId() {
 
 // ---- SelectFieldPosition ----
 
-void SelectFieldPosition::SetLocation(int32_t position_x, int32_t position_y, const std::string& entityID) {
-  SetLocation(HomeServerId(), position_x, position_y, entityID);
+SelectFieldPosition& SelectFieldPosition::SetLocation(int32_t position_x, int32_t position_y,
+                                                      const std::string& entityID) {
+  return SetLocation(HomeServerId(), position_x, position_y, entityID);
 }
 
-void SelectFieldPosition::SetLocation(int32_t serverId, int32_t position_x, int32_t position_y,
-                                      const std::string& entityID) {
+SelectFieldPosition& SelectFieldPosition::SetLocation(int32_t serverId, int32_t position_x, int32_t position_y,
+                                                      const std::string& entityID) {
   SetValue(0, position_x);
   SetValue(1, position_y);
   SetValue(2, entityID);
   SetValue(3, serverId);
+  return *this;
 }
 
 void SelectFieldPosition::Process() {
@@ -74,14 +76,16 @@ void SelectFieldPosition::Process() {
 
 // ---- SearchFieldObject ----
 
-void SearchFieldObject::SetSearchInfo(const std::string& mainType, const std::string& subType, int32_t level) {
+SearchFieldObject& SearchFieldObject::SetSearchInfo(const std::string& mainType, const std::string& subType,
+                                                    int32_t level) {
   if (const auto* row = Table::Manager::field_search.FindItem(mainType, subType)) {
     SetValue(0, row->KEY);
     SetValue(1, level);
-    return;
+    return *this;
   }
   _mainType = mainType;
   _subType = subType;
+  return *this;
 }
 
 void SearchFieldObject::Process() {
@@ -112,14 +116,15 @@ void SearchFieldObject::Process() {
 
 // ---- FocusFieldPosition ----
 
-void FocusFieldPosition::SetFieldPosition(int32_t serverId, int32_t positionX, int32_t positionY) {
+FocusFieldPosition& FocusFieldPosition::SetFieldPosition(int32_t serverId, int32_t positionX, int32_t positionY) {
   SetValue(0, serverId);
   SetValue(1, positionX);
   SetValue(2, positionY);
+  return *this;
 }
 
-void FocusFieldPosition::SetFieldPosition(const Zov::FieldPosition& position) {
-  SetFieldPosition(position.SectorId, position.LocationInSector.x, position.LocationInSector.y);
+FocusFieldPosition& FocusFieldPosition::SetFieldPosition(const Zov::FieldPosition& position) {
+  return SetFieldPosition(position.SectorId, position.LocationInSector.x, position.LocationInSector.y);
 }
 
 void FocusFieldPosition::Process() {
@@ -137,14 +142,17 @@ void FocusFieldPosition::Process() {
 void OpenUiFieldSearch::Process() {
   UI::CloseAllPopUp();
   UI::OpenMainPage();
-  Scene::Ui::Helper_::ActivateLock(Scene::Ui::LockType::Delayed);
+  // The lock rides with the answer's callback: it comes down when the
+  // callback runs, and also when the callback is dropped uncalled (the HUD
+  // the run started over went before the answer).
+  auto lock = std::make_shared<Scene::Ui::Helper_::Lock>(Scene::Ui::LockType::Delayed);
   using Call = Net::Web::Protocol::GetMonsterSpawnMaxLevel;
   const std::string mainType = GetValue<std::string>(0);
   const std::string subType = GetValue<std::string>(1);
   const int32_t level = GetValue<int32_t>(2);
   auto end = EndLater();
   SendForStep(end,
-      std::make_shared<Call>(), Call::OnComplete([end, mainType, subType, level](Call& call) {
+      std::make_shared<Call>(), Call::OnComplete([end, lock, mainType, subType, level](Call& call) {
         if (call.IsSuccess()) {
           using Scene::Ui::Content::Field::UiFieldSearch;
           auto popup = UI_::OpenPopUp<UiFieldSearch>(true, true);
@@ -153,7 +161,7 @@ void OpenUiFieldSearch::Process() {
             popup->SetContents(mainType, subType, level, response->pirate_spawn_level, response->fcamp_spawn_level);
           }
         }
-        Scene::Ui::Helper_::DeactivateLock();
+        lock->Release();
         end(ResultEndProcess::Success);
       }),
       nullptr, nullptr, Scene::Ui::LockType::Delayed);

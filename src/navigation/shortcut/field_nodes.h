@@ -19,8 +19,8 @@ class SelectFieldPosition : public BaseShortcutNode_<GoToField> {
   ZOV_SHORTCUT_NODE("20002", "Zov.Shortcut.Node.SelectFieldPosition")
  public:
   // The player's own sector.
-  void SetLocation(int32_t position_x, int32_t position_y, const std::string& entityID);
-  void SetLocation(int32_t serverId, int32_t position_x, int32_t position_y, const std::string& entityID);
+  SelectFieldPosition& SetLocation(int32_t position_x, int32_t position_y, const std::string& entityID);
+  SelectFieldPosition& SetLocation(int32_t serverId, int32_t position_x, int32_t position_y, const std::string& entityID);
 
  protected:
   void Process() override;
@@ -33,7 +33,7 @@ class SearchFieldObject : public BaseShortcutNode_<GoToField> {
   static constexpr int32_t kTextNotFound = 100748;
   // With a table row: its key and the level in the slots; without one the
   // two texts are kept and the level is not stored.
-  void SetSearchInfo(const std::string& mainType, const std::string& subType, int32_t level);
+  SearchFieldObject& SetSearchInfo(const std::string& mainType, const std::string& subType, int32_t level);
   const std::string& MainType() const { return _mainType; }
   const std::string& SubType() const { return _subType; }
 
@@ -50,8 +50,8 @@ class SearchFieldObject : public BaseShortcutNode_<GoToField> {
 class FocusFieldPosition : public BaseShortcutNode_<GoToField> {
   ZOV_SHORTCUT_NODE("20009", "Zov.Shortcut.Node.FocusFieldPosition")
  public:
-  void SetFieldPosition(int32_t serverId, int32_t positionX, int32_t positionY);
-  void SetFieldPosition(const Zov::FieldPosition& position);
+  FocusFieldPosition& SetFieldPosition(int32_t serverId, int32_t positionX, int32_t positionY);
+  FocusFieldPosition& SetFieldPosition(const Zov::FieldPosition& position);
 
  protected:
   void Process() override;
@@ -61,9 +61,18 @@ class FocusFieldPosition : public BaseShortcutNode_<GoToField> {
 class OpenUiFieldSearch : public BaseShortcutNode_<GoToField> {
   ZOV_SHORTCUT_NODE("30035", "Zov.Shortcut.Node.OpenUiFieldSearch")
  public:
-  void SetMainType(const std::string& mainType) { SetValue(0, mainType); }
-  void SetSubType(const std::string& subType) { SetValue(1, subType); }
-  void SetTargetLevel(int32_t level) { SetValue(2, level); }
+  OpenUiFieldSearch& SetMainType(const std::string& mainType) {
+    SetValue(0, mainType);
+    return *this;
+  }
+  OpenUiFieldSearch& SetSubType(const std::string& subType) {
+    SetValue(1, subType);
+    return *this;
+  }
+  OpenUiFieldSearch& SetTargetLevel(int32_t level) {
+    SetValue(2, level);
+    return *this;
+  }
 
  protected:
   void Process() override;
@@ -76,7 +85,10 @@ class UseGuildTeleport : public BaseShortcutNode_<GoToField> {
   ZOV_SHORTCUT_NODE("40006", "Zov.Shortcut.Node.UseGuildTeleport")
  public:
   static constexpr int32_t kTextNoGuild = 100815;
-  void SetItemKey(const std::string& itemKey) { SetValue(0, itemKey); }
+  UseGuildTeleport& SetItemKey(const std::string& itemKey) {
+    SetValue(0, itemKey);
+    return *this;
+  }
 
  protected:
   // Outside a guild the node tells so and ends without changing the field.

@@ -60,15 +60,20 @@ void FocusObject::Process() {
     return node && node->IsRun(run) ? node : nullptr;
   };
   auto end = EndLater();
-  focus->SetOnCompleteFindObject([self, group](bool allFound) {
+  // The fact this showing started, shared by its two callbacks: a Start is
+  // always followed by its End, also when the run was cleared meanwhile (a
+  // group stopped, the cached node taken by another caller).
+  auto started = std::make_shared<std::string>();
+  focus->SetOnCompleteFindObject([self, group, started](bool allFound) {
     auto node = self();
     if (!node || !allFound) return;
-    node->_focusId = std::to_string(group);
-    Trigger::Trigger::Update(std::make_shared<TriggerFocus>(node->_focusId, TriggerFocus::FocusState::Start));
+    node->_focusId = *started = std::to_string(group);
+    Trigger::Trigger::Update(std::make_shared<TriggerFocus>(*started, TriggerFocus::FocusState::Start));
   });
-  focus->SetOnClose([self, end](ResultEndProcess result) {
-    if (auto node = self(); node && !node->_focusId.empty()) {
-      const std::string id = std::exchange(node->_focusId, std::string());
+  focus->SetOnClose([self, end, started](ResultEndProcess result) {
+    if (auto node = self()) node->_focusId.clear();
+    if (!started->empty()) {
+      const std::string id = std::exchange(*started, std::string());
       Trigger::Trigger::Update(std::make_shared<TriggerFocus>(id, TriggerFocus::FocusState::End));
     }
     end(result);

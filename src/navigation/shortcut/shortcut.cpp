@@ -41,7 +41,9 @@ struct RunnerState {
 };
 
 RunnerState& State() {
-  static Engine::ResettableStatic<RunnerState> state("Zov.Shortcut.Shortcut");
+  // Never destroyed at exit: a node that goes with the other statics (held by
+  // a call still under way) gives up its entry in the running list.
+  static Engine::ResettableStatic<RunnerState, Engine::StaticLifetime::NeverEnds> state("Zov.Shortcut.Shortcut");
   return *state;
 }
 

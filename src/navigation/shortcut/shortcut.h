@@ -88,8 +88,10 @@ class Shortcut {
 
   // Runs the group's steps one after the other, each when the one before it
   // ended with Success; the callback runs when the last one ends or one fails.
-  // An earlier run of the group is stopped first. An unknown group is logged
-  // and the callback is never called.
+  // A run of a group already under way is not stopped: the new run takes its
+  // place, and the old one's step under way ends without going on, stopping
+  // or completing anything. An unknown group is logged and the callback is
+  // never called.
   static void RunGroup(int32_t group, std::function<void()> onGroupComplete);
   static void RunGroup(const std::string& group, std::function<void()> onGroupComplete);
   // Clears every node of the group's run and forgets it; its pending ends

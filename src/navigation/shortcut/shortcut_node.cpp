@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/util/debug/debug.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/step_origin.h"
+#include "platform/engine/number_format.h"
 
 namespace Zov::Shortcut {
 
@@ -23,16 +26,27 @@ void RemoveOneRunning(const std::string& name) {
   if (it != running.end()) running.erase(it);
 }
 
-template <class T>
-T ParseNumber(const std::string& text, const char* typeName, const char* node, int index) {
-  T value{};
-  const char* first = text.data();
-  const char* last = first + text.size();
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last) {
-    Debug::LogErrorFormat("{0} : value {1} \"{2}\" does not convert to {3}", node, index, text, typeName);
-    return T{};
+void LogNotConverted(const char* node, int index, const std::string& text, const char* typeName) {
+  Debug::LogErrorFormat("{0} : value {1} \"{2}\" does not convert to {3}", node, index, text, typeName);
+}
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A long as the invariant culture reads one: blanks around, an optional sign,
+// ASCII digits.
+std::optional<int64_t> TryParseInvariantLong(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '+' || negative)) text.remove_prefix(1);
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
   }
+  // The digits with the sign in front, so the most negative long reads too.
+  const std::string digits = (negative ? "-" : "") + std::string(text);
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
 }
 
@@ -44,7 +58,11 @@ std::string NumberText(double value) {
 
 }  // namespace
 
-BaseShortcutNode::~BaseShortcutNode() = default;
+// A node let go while it is under way gives its entry in the running list up:
+// nothing could end it any more.
+BaseShortcutNode::~BaseShortcutNode() {
+  if (_isRunningMarked && _markedName) RemoveOneRunning(_markedName);
+}
 
 const std::shared_ptr<BaseShortcutNode>& BaseShortcutNode::Parent() {
   if (!_parentMade) {
@@ -166,7 +184,8 @@ void BaseShortcutNode::RunSteps() {
 }
 
 void BaseShortcutNode::MarkRunning() {
-  Shortcut::RunningShortcuts().emplace_back(FullName());
+  _markedName = FullName();
+  Shortcut::RunningShortcuts().emplace_back(_markedName);
   _isRunningMarked = true;
 }
 
@@ -180,6 +199,7 @@ void BaseShortcutNode::EndProcess(ResultEndProcess result) {
   // An end callback may let the last owner of this node go.
   std::shared_ptr<BaseShortcutNode> keep = weak_from_this().lock();
   if (isTargetNode) ReleaseMark();
+  ++_endCount;
   auto callbacks = std::move(_onEndProcess);
   _onEndProcess.clear();
   const size_t hookAt = _processEndAt;
@@ -193,22 +213,52 @@ void BaseShortcutNode::EndProcess(ResultEndProcess result) {
   }
 }
 
+// Shared by every copy of one EndLater handle.
+struct BaseShortcutNode::PendingEnd {
+  PendingEnd(std::weak_ptr<BaseShortcutNode> node, uint64_t run, uint64_t ends)
+      : node(std::move(node)), run(run), ends(ends) {}
+  PendingEnd(const PendingEnd&) = delete;
+  PendingEnd& operator=(const PendingEnd&) = delete;
+  ~PendingEnd() {
+    if (called) return;
+    if (auto held = Waiting()) held->AbandonRun();
+  }
+
+  // The node while its step is the one this handle ends.
+  std::shared_ptr<BaseShortcutNode> Waiting() const {
+    auto held = node.lock();
+    return held && held->_runId == run && held->_endCount == ends ? held : nullptr;
+  }
+  void End(ResultEndProcess result) {
+    called = true;
+    if (auto held = Waiting()) held->EndProcess(result);
+  }
+
+  std::weak_ptr<BaseShortcutNode> node;
+  uint64_t run;
+  uint64_t ends;
+  bool called = false;
+};
+
 std::function<void(ResultEndProcess)> BaseShortcutNode::EndLater() {
-  std::weak_ptr<BaseShortcutNode> self = weak_from_this();
-  const uint64_t run = _runId;
-  return [self, run](ResultEndProcess result) {
-    auto node = self.lock();
-    if (node && node->_runId == run) node->EndProcess(result);
-  };
+  auto pending = std::make_shared<PendingEnd>(weak_from_this(), _runId, _endCount);
+  return [pending](ResultEndProcess result) { pending->End(result); };
 }
 
 void BaseShortcutNode::AbandonRun() {
+  // The step under way is over: its other end handles end nothing. The
+  // callbacks go only once the lists are empty, as one of them may hold such
+  // a handle.
+  ++_endCount;
+  auto dropped = std::move(_onEndProcess);
   _onEndProcess.clear();
   _processEndAt = static_cast<size_t>(-1);
+  decltype(_onEndProcess) targetDropped;
   if (isTargetNode) {
     ReleaseMark();
   } else if (auto target = _target.lock()) {
     target->ReleaseMark();
+    targetDropped = std::move(target->_onEndProcess);
     target->_onEndProcess.clear();
     target->_processEndAt = static_cast<size_t>(-1);
   }
@@ -288,23 +338,36 @@ int32_t BaseShortcutNode::GetValue<int32_t>(int index) const {
   const std::string& text = ValueText(index);
   if (text.empty()) return 0;
   if (const auto value = XUtil::TryParseInvariantInt(text)) return *value;
-  Debug::LogErrorFormat("{0} : value {1} \"{2}\" does not convert to {3}", FullName(), index, text, "int");
+  LogNotConverted(FullName(), index, text, "int");
   return 0;
 }
 template <>
 int64_t BaseShortcutNode::GetValue<int64_t>(int index) const {
   const std::string& text = ValueText(index);
-  return text.empty() ? 0 : ParseNumber<int64_t>(text, "long", FullName(), index);
+  if (text.empty()) return 0;
+  if (const auto value = TryParseInvariantLong(text)) return *value;
+  LogNotConverted(FullName(), index, text, "long");
+  return 0;
 }
 template <>
 float BaseShortcutNode::GetValue<float>(int index) const {
   const std::string& text = ValueText(index);
-  return text.empty() ? 0.0f : ParseNumber<float>(text, "float", FullName(), index);
+  if (text.empty()) return 0.0f;
+  if (const auto value = Engine::NumberFormat::TryParseSingle(text, Engine::CultureInfo::InvariantCulture())) {
+    return *value;
+  }
+  LogNotConverted(FullName(), index, text, "float");
+  return 0.0f;
 }
 template <>
 double BaseShortcutNode::GetValue<double>(int index) const {
   const std::string& text = ValueText(index);
-  return text.empty() ? 0.0 : ParseNumber<double>(text, "double", FullName(), index);
+  if (text.empty()) return 0.0;
+  if (const auto value = Engine::NumberFormat::TryParseDouble(text, Engine::CultureInfo::InvariantCulture())) {
+    return *value;
+  }
+  LogNotConverted(FullName(), index, text, "double");
+  return 0.0;
 }
 template <>
 std::string BaseShortcutNode::GetValue<std::string>(int index) const {

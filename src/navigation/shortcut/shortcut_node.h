@@ -93,7 +93,10 @@ class BaseShortcutNode : public IShortcutNodeHandle, public std::enable_shared_f
   // end callbacks run in order (a callback that clears the node drops the rest).
   void EndProcess(ResultEndProcess result);
   // The end of a step that finishes later: ends this node's step when it is
-  // still in the run it was made in, else does nothing.
+  // still in the run it was made in and the step has not ended yet, else does
+  // nothing. When its last copy goes uncalled while the step still waits (a
+  // callback replaced or forgotten by what was to call it), the step can
+  // never end, and its run is given up as AbandonRun does.
   std::function<void(ResultEndProcess)> EndLater();
   // A step that can never end gives its run up: the target leaves the running
   // list and no end callback of this run is called.
@@ -121,10 +124,18 @@ class BaseShortcutNode : public IShortcutNodeHandle, public std::enable_shared_f
   void MarkRunning();
   void ReleaseMark();
 
+  struct PendingEnd;
+
   bool isTargetNode = false;
   bool _isRunningMarked = false;
+  // The name the running list holds for this node while it is marked, kept so
+  // that a node let go under way can give its entry up in its destructor.
+  const char* _markedName = nullptr;
   bool _isStartProcessNodeFromThis = false;
   uint64_t _runId = 1;
+  // Steps this node has ended, so a late end of a step that has ended since is
+  // told apart from the end of the step under way.
+  uint64_t _endCount = 0;
   std::vector<std::function<void(ResultEndProcess)>> _onEndProcess;
   // Where in _onEndProcess Execute put the OnProcessEnd hook (npos: none), so
   // the hook is raised even when an earlier end callback clears the node.

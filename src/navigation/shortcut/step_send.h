@@ -19,6 +19,16 @@
 
 namespace Zov::Shortcut {
 
+namespace detail {
+// What a step's call or callback acts over: the run's origin, or, when that
+// has ended as the call goes (a run that has left its mode for another), the
+// HUD that is up now.
+inline Vantel::Framework::UI::Opening StepCallOrigin() {
+  const Vantel::Framework::UI::Opening* current = StepOrigin::Current();
+  return current && current->IsCurrent() ? *current : Scene::Ui::OpeningOfMode();
+}
+}  // namespace detail
+
 // `end`: the step's EndLater when the step waits for this answer, else none.
 template <typename TProtocol>
 std::shared_ptr<TProtocol> SendForStep(std::function<void(ResultEndProcess)> end, std::shared_ptr<TProtocol> call,
@@ -32,11 +42,7 @@ std::shared_ptr<TProtocol> SendForStep(std::function<void(ResultEndProcess)> end
     if (!onComplete) onComplete = [](TProtocol&) {};
     dropped = [end = std::move(end)] { end(ResultEndProcess::Fail); };
   }
-  // An origin that has ended as the call goes (a run that has left its mode
-  // for another) gives way to the HUD that is up now.
-  const Vantel::Framework::UI::Opening* current = StepOrigin::Current();
-  const Vantel::Framework::UI::Opening origin =
-      current && current->IsCurrent() ? *current : Scene::Ui::OpeningOfMode();
+  const Vantel::Framework::UI::Opening origin = detail::StepCallOrigin();
   auto within = [&origin](typename TProtocol::OnComplete callback) -> typename TProtocol::OnComplete {
     if (!callback) return nullptr;
     return [origin, callback = std::move(callback)](TProtocol& done) {
@@ -46,6 +52,22 @@ std::shared_ptr<TProtocol> SendForStep(std::function<void(ResultEndProcess)> end
   };
   return Scene::Ui::SendFor(origin, std::move(call), within(std::move(onComplete)), within(std::move(onSuccess)),
                             within(std::move(onFail)), lockType, std::move(dropped));
+}
+
+// The same for a step's callback that no web call of the step carries (the
+// platform's product list, a data store's page read): `callback` runs in the
+// run's origin while that lasts; once it has ended the callback is dropped,
+// and a step that waits for it (`end`: its EndLater) ends with Fail.
+template <typename TCallback>
+auto ForStep(std::function<void(ResultEndProcess)> end, TCallback callback) {
+  return [origin = detail::StepCallOrigin(), end = std::move(end), callback = std::move(callback)](auto&&... args) {
+    if (!origin.IsCurrent()) {
+      if (end) end(ResultEndProcess::Fail);
+      return;
+    }
+    StepOrigin scope(origin);
+    callback(std::forward<decltype(args)>(args)...);
+  };
 }
 
 }  // namespace Zov::Shortcut

@@ -6,6 +6,10 @@
 
 namespace Zov::Trigger::Listener {
 
+BaseTriggerListener::~BaseTriggerListener() { _routines->Dispose(); }
+
+void BaseTriggerListener::Retire() { _routines->Dispose(); }
+
 void BaseTriggerListener::CheckAndRun(const TriggerPtr& fact) {
   // By index: the list is never changed while a fact is delivered, but an
   // action may deliver nested facts to this same listener.
@@ -68,10 +72,12 @@ void TriggerListenerGroup::Unsubscribe() { Local::Manager::RemoveOnChangeTargetD
 
 void TriggerListenerGroup::Run() {
   // An action may start the group anew while a fact is being delivered: the
-  // old listeners stay alive until the next run but receive nothing more.
+  // old listeners stay alive until the next run but receive nothing more, and
+  // nothing they started acts in the session that begins now.
   ++_generation;
   _retired = std::move(_listeners);
   _listeners.clear();
+  for (const auto& listener : _retired) listener->Retire();
   Unsubscribe();
   for (const auto& type : _triggerListenerTypeTypes) {
     if (!type.make) continue;

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "navigation/trigger/trigger_condition.h"
+#include "platform/rx/disposable.h"
 
 namespace Zov::Trigger::Listener {
 
 class BaseTriggerListener {
  public:
-  virtual ~BaseTriggerListener() = default;
+  virtual ~BaseTriggerListener();
   // The class name, for logs.
   virtual std::string Name() const = 0;
   std::vector<TriggerConditionPtr>& conditions() { return _condition; }
@@ -23,12 +24,19 @@ class BaseTriggerListener {
   void CheckAndRun(const TriggerPtr& fact);
   // Every condition drops all its facts and is open again.
   void ConditionReObserve();
+  // The group has replaced this listener: what it started (a deferred step)
+  // ends now, although the object outlives the delivery under way.
+  void Retire();
 
  protected:
   TriggerCondition& AddCondition();
+  // What the listener starts that outlives an action (a step deferred by a
+  // frame); it ends when the listener is retired or destroyed.
+  std::weak_ptr<Rx::CompositeDisposable> Routines() const { return _routines; }
 
  private:
   std::vector<TriggerConditionPtr> _condition;
+  std::shared_ptr<Rx::CompositeDisposable> _routines = std::make_shared<Rx::CompositeDisposable>();
 };
 
 // A listener class as the group knows it: its name, its order (a class

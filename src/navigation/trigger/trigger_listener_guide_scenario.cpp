@@ -69,7 +69,7 @@ TriggerListenerGuide::TriggerListenerGuide() {
     TriggerCondition& condition = AddCondition();
     std::weak_ptr<TriggerCondition> weakCondition = conditions().back();
     const int32_t actionGroup = sub.TUTORIAL_ACTION_GROUP;
-    std::weak_ptr<Rx::CompositeDisposable> deferred = _deferred;
+    std::weak_ptr<Rx::CompositeDisposable> deferred = Routines();
     condition.AddTriggerByBaseKeys(group->second).SetOnAction([weakCondition, actionGroup, deferred](TriggerCondition&) {
       const int32_t maxLevel = Table::Manager::game_config.GetInt("TRIGGER_ACTION_MAX_LEVEL");
       if (maxLevel >= CommandCenterLevel()) {

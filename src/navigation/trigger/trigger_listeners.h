@@ -6,7 +6,6 @@
 #include <string>
 
 #include "navigation/trigger/trigger_listener.h"
-#include "platform/rx/disposable.h"
 
 namespace Zov::Trigger::Listener {
 
@@ -38,10 +37,6 @@ class TriggerListenerGuide : public BaseTriggerListener {
   static constexpr int kOrder = 3;
   TriggerListenerGuide();
   std::string Name() const override { return kClassName; }
-
- private:
-  // The deferred checks; they end with the listener.
-  std::shared_ptr<Rx::CompositeDisposable> _deferred = std::make_shared<Rx::CompositeDisposable>();
 };
 
 // Offers the scenarios of `scenario_sub` by adding them to the scenario list.

@@ -14,6 +14,7 @@ namespace Engine {
 namespace {
 struct Entry {
   std::type_index type;
+  bool (*is)(const Component& c);
   Messages::Handler handler;
 };
 // Registrations are made by classes at static initialisation and never
@@ -119,7 +120,7 @@ bool Finish(bool answered, const std::string& name, SendMessageOptions options) 
 }
 }  // namespace
 
-void Messages::Add(const std::string& name, std::type_index type, ParamKind param, Handler handler) {
+void Messages::Add(const std::string& name, std::type_index type, IsFn is, ParamKind param, Handler handler) {
   auto& entries = Table()[name];
   for (auto& e : entries) {
     if (e.type == type) {
@@ -127,7 +128,7 @@ void Messages::Add(const std::string& name, std::type_index type, ParamKind para
       return;
     }
   }
-  entries.push_back(Entry{type, std::move(handler)});
+  entries.push_back(Entry{type, is, std::move(handler)});
   ClassMethods()[type].push_back(Method{name, param});
 }
 
@@ -172,9 +173,9 @@ bool Messages::Broadcast(const Ref<SceneObject>& target, const std::string& name
 bool Messages::Answers(const Component& c, const std::string& name) {
   auto it = Table().find(name);
   if (it == Table().end()) return false;
+  // A probe with an empty argument would call the operation; test the class only.
   for (const auto& e : it->second) {
-    // A probe with an empty argument would call the operation; test the class only.
-    if (e.type == std::type_index(typeid(c))) return true;
+    if (e.is(c)) return true;
   }
   return false;
 }

@@ -38,7 +38,7 @@ class Messages {
 
   template <class T>
   static void Register(const std::string& name, void (T::*method)()) {
-    Add(name, std::type_index(typeid(T)), ParamKind::None, [method](Component& c, const std::any&) {
+    Add(name, std::type_index(typeid(T)), &IsA<T>, ParamKind::None, [method](Component& c, const std::any&) {
       T* t = dynamic_cast<T*>(&c);
       if (t == nullptr) return false;
       (t->*method)();
@@ -52,7 +52,7 @@ class Messages {
                                : std::is_same_v<Plain, float>       ? ParamKind::Float
                                : std::is_same_v<Plain, std::string> ? ParamKind::Text
                                                                     : ParamKind::Other;
-    Add(name, std::type_index(typeid(T)), kind, [method, name](Component& c, const std::any& arg) {
+    Add(name, std::type_index(typeid(T)), &IsA<T>, kind, [method, name](Component& c, const std::any& arg) {
       T* t = dynamic_cast<T*>(&c);
       if (t == nullptr) return false;
       if (const Plain* p = std::any_cast<Plain>(&arg)) {
@@ -83,7 +83,7 @@ class Messages {
   // arguments of different types.
   template <class T>
   static void RegisterAny(const std::string& name, void (T::*method)(const std::any&)) {
-    Add(name, std::type_index(typeid(T)), ParamKind::Other, [method](Component& c, const std::any& arg) {
+    Add(name, std::type_index(typeid(T)), &IsA<T>, ParamKind::Other, [method](Component& c, const std::any& arg) {
       T* t = dynamic_cast<T*>(&c);
       if (t == nullptr) return false;
       (t->*method)(arg);
@@ -91,14 +91,22 @@ class Messages {
     });
   }
 
-  // Whether a component of `c`'s class answers `name`.
+  // Whether `c` answers `name`: an operation of its own class or of a base
+  // of it is registered for the name (as delivery finds one), asked without
+  // calling it.
   static bool Answers(const Component& c, const std::string& name);
   // The operations registered for exactly this class (not its bases'), in
   // the order they were registered.
   static std::vector<Method> MethodsOf(std::type_index type);
 
  private:
-  static void Add(const std::string& name, std::type_index type, ParamKind param, Handler handler);
+  // Whether a component is of the registering class (or derives from it).
+  using IsFn = bool (*)(const Component& c);
+  template <class T>
+  static bool IsA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
+  static void Add(const std::string& name, std::type_index type, IsFn is, ParamKind param, Handler handler);
   static void WrongArgument(const std::string& name, const Component& c);
 };
 

@@ -112,6 +112,13 @@ std::string EscapeMarkup(std::string_view text) {
   return out;
 }
 
+std::string EscapedTag(std::string_view tag) {
+  std::string out = "[[]";
+  AppendEscapedMarkup(out, tag);
+  out += ']';
+  return out;
+}
+
 void EscapeMarkupInto(std::string& out, std::string_view text) {
   out.clear();
   AppendEscapedMarkup(out, text);

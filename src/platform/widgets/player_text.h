@@ -16,5 +16,10 @@ std::string EscapeMarkup(std::string_view text);
 void EscapeMarkupInto(std::string& out, std::string_view text);
 // The escaped text added at the end of `out`.
 void AppendEscapedMarkup(std::string& out, std::string_view text);
+// A guild's short name in the brackets it is shown in ("[tag]"), escaped
+// whole: the brackets are the screen's, but a tag that is itself a markup
+// word ("u", "-", "ff0000", "url=...") would otherwise turn them into markup
+// that underlines, colours or links the rest of the line.
+std::string EscapedTag(std::string_view tag);
 
 }  // namespace Widgets

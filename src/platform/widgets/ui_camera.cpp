@@ -15,6 +15,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
 
@@ -326,6 +327,27 @@ void Select(const Engine::Ref<Engine::SceneObject>& o) {
   Notify(o, "OnSelect", true);
 }
 
+// Most list rows carry a button or a background collider and nothing that
+// scrolls: a drag on one moves the nearest scroll view above it, unless the
+// row or an object between it and that view takes drags itself (a slider, a
+// drag-and-drop item, a drag surface of its own), or the content fits.
+Engine::Ref<ScrollView> ScrollViewTakingDragOf(const Engine::Ref<Engine::SceneObject>& dragged) {
+  if (!dragged) return {};
+  for (Engine::Ref<Engine::Transform> t = dragged->transform(); t; t = t->parent()) {
+    const Engine::Ref<Engine::SceneObject> o = t->sceneObject();
+    bool takes = false;
+    Engine::Ref<ScrollView> view;
+    o->ForEachComponent<Engine::Component>([&](const Engine::Ref<Engine::Component>& c) {
+      if (!takes && Engine::Messages::Answers(*c.Get(), "OnDrag")) takes = true;
+      if (auto sv = c.As<ScrollView>(); sv && !view && sv->isActiveAndEnabled()) view = sv;
+    });
+    if (!takes) continue;
+    if (o == dragged || !view || !view->shouldMove()) return {};
+    return view;
+  }
+  return {};
+}
+
 // One frame of one finger; false when the touch is over.
 bool Process(UiTouch& t, const Engine::Touch& touch) {
   const double now = Engine::FrameLoop::Main().Time().realtimeSinceStartup;
@@ -348,10 +370,15 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       t.totalDelta = t.totalDelta + t.delta;
       if (!t.dragStarted && t.pressed && t.totalDelta.magnitude() >= UiCamera::touchDragThreshold) {
         t.dragStarted = true;
+        t.scrolled = ScrollViewTakingDragOf(t.dragged);
+        if (t.scrolled) t.scrolled->Press(true);
         Notify(t.dragged, "OnDragStart");
       }
       if (t.dragStarted) {
-        if (t.delta.x != 0.0f || t.delta.y != 0.0f) Notify(t.dragged, "OnDrag", t.delta);
+        if (t.delta.x != 0.0f || t.delta.y != 0.0f) {
+          Notify(t.dragged, "OnDrag", t.delta);
+          if (t.scrolled) t.scrolled->Drag(t.delta);
+        }
         Engine::Ref<Engine::SceneObject> over = TopHit(t.pos);
         if (over != t.current) {
           Notify(t.current, "OnDragOut", t.dragged);
@@ -369,6 +396,7 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       const bool ended = touch.phase == Engine::TouchPhase::Ended;
       if (t.tooltipShown) Notify(t.pressed, "OnTooltip", false);
       Notify(t.pressed, "OnPress", false);
+      if (t.scrolled) t.scrolled->Press(false);
       D().onPress.Invoke(t.pressed, false);
       if (t.pressed && D().hovered == t.pressed) Hover({});
       if (t.dragStarted) {

@@ -21,6 +21,8 @@ struct Ray;  // platform/engine/ray.h
 
 namespace Widgets {
 
+class ScrollView;
+
 struct RaycastHit {
   Engine::Ref<Engine::SceneObject> sceneObject;
   Engine::Vector3 point;  // world space
@@ -39,6 +41,9 @@ struct UiTouch {
   // What the drag messages go to: the pressed object, or what a handler put
   // in its place (a dragged copy).
   Engine::Ref<Engine::SceneObject> dragged;
+  // The scroll view this drag moves for an object that takes no drags of its
+  // own (none: the drag moves no scroll view on its behalf).
+  Engine::Ref<ScrollView> scrolled;
   bool dragStarted = false;
   bool tooltipShown = false;
   double pressTime = 0.0;  // real time of the press
@@ -96,6 +101,11 @@ class UiCamera : public Engine::Component {
   // by the global `onClick` notice, and "OnDoubleClick" after it when the
   // same object was clicked less than `doubleClickDelay` seconds before (a
   // third quick click starts a new pair).
+  // A drag that starts on an object which takes no drags itself, nor does
+  // any object above it up to the nearest scroll view, moves that scroll
+  // view as a DragScrollView on the object would: "OnPress" at the start of
+  // the drag, each move, the release; a view that cannot move (its content
+  // fits) is left alone.
   static float touchDragThreshold;
   static float tooltipDelay;
   static float doubleClickDelay;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/frame_close_once.h"
 #include "core/ui/ui_page.h"
 #include "platform/engine/messages.h"
 #include "ui/content/intro/ui_popup_patch.h"
@@ -146,26 +147,11 @@ std::map<std::type_index, UiContentOpeners::Opener>& UiContentOpenersByClass() {
   return openers;
 }
 
-// Calls onClosed once, when the frame next closes. Once: the frame may be
-// pooled and opened again for someone else; the listener takes itself off
-// when it fires, so a pooled frame does not gather one dead listener per reuse.
-void UiFacadeSeamCallOnceOnClose(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame,
-                                 Scene::Ui::ResultCallback onClosed) {
-  if (!frame) return;
-  auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(onClosed));
-  auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-  Engine::Ref<Vantel::Framework::UI::UiFrame> watched = frame;
-  *handle = frame->OnCloseEvent.AddListener([pending, handle, watched] {
-    if (!*pending) return;
-    // Everything needed is moved to locals first: removing the listener
-    // destroys these captures.
-    auto run = std::move(*pending);
-    *pending = nullptr;
-    const auto self = watched;
-    const auto id = *handle;
-    if (self) self->OnCloseEvent.RemoveListener(id);
-    run(Scene::Ui::Result::Closed);
-  });
+// The caller hears the frame's next close as the answer Closed.
+void CallOnceOnClosed(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame, Scene::Ui::ResultCallback onClosed) {
+  if (!onClosed) return;
+  Vantel::Framework::UI::CallOnceOnClose(
+      frame, [onClosed = std::move(onClosed)] { onClosed(Scene::Ui::Result::Closed); });
 }
 }  // namespace
 
@@ -187,7 +173,7 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
   if (const auto* opener = UiContentOpeners::Find(*type)) {
     auto screen = (*opener)(content);
     if (!screen) return false;
-    if (onClosed) UiFacadeSeamCallOnceOnClose(screen, std::move(onClosed));
+    if (onClosed) CallOnceOnClosed(screen, std::move(onClosed));
     return true;
   }
   // The review and the patch questions wait for one of their own buttons: a
@@ -217,7 +203,7 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
   const bool answersItself =
       onClosed && Engine::Messages::Send(popup->sceneObject(), "SetQueueAnswer", onClosed,
                                          Engine::SendMessageOptions::DontRequireReceiver);
-  if (onClosed && !answersItself) UiFacadeSeamCallOnceOnClose(popup, std::move(onClosed));
+  if (onClosed && !answersItself) CallOnceOnClosed(popup, std::move(onClosed));
   // Filled once the close is watched: a celebration with nothing to show
   // closes at once, and the queue must hear it.
   if (auto commander = popup.As<Scene::Ui::Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp>()) {

@@ -193,6 +193,17 @@ void ElementToggleGroup::GiveBack(std::vector<ToggleDataPtr>& entries) {
   if (_spareEntries.capacity() < entries.capacity()) _spareEntries = std::move(entries);
 }
 
+ElementToggleGroup& ElementToggleGroup::SelectNone() {
+  auto entries = TakeEntries();
+  for (const ToggleDataPtr& e : entries) {
+    if (e->IsOn()) e->SetToggle(false, false);
+  }
+  // Each entry's step ends as a step of the group's own does.
+  for (const ToggleDataPtr& e : entries) e->ExecuteEvent();
+  GiveBack(entries);
+  return *this;
+}
+
 ElementToggleGroup& ElementToggleGroup::SetToggle(int index, bool toggle, bool is_execute_on_toggle_change) {
   // Entries are held while the step runs: a handler may rebuild the list.
   if (ToggleDataPtr target = EntryOf(index)) {

@@ -102,6 +102,10 @@ class ElementToggleGroup : public Engine::Component {
   ElementToggleGroup& SetToggle(int index, bool toggle, bool is_execute_on_toggle_change);
   ElementToggleGroup& Select(int index, bool is_execute_on_toggle_change);
   ElementToggleGroup& SelectFirst(bool is_execute_on_toggle_change);
+  // Every member off and its button free, in single selection too: a list
+  // whose selection names none of its members (the rule that keeps one on
+  // holds again from the next change). Raises nothing.
+  ElementToggleGroup& SelectNone();
   // Leaves the group in multiple selection for good.
   ElementToggleGroup& SelectAll(bool is_execute_on_toggle_change);
   ElementToggleGroup& SetItemResources(const Engine::Ref<ElementToggle>& tmpl);

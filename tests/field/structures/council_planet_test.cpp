@@ -796,7 +796,7 @@ TEST_F(CouncilPlanetTest, ThePlanetsInformationShowsWhatTheServerTells) {
   EXPECT_EQ(popup->labelTitle->text(), ToLocalize(101596));
   EXPECT_EQ(popup->spriteGrade->spriteName, "icon_planet_grade_03");
   EXPECT_TRUE(popup->widgetTrade->sceneObject()->activeSelf());
-  EXPECT_EQ(popup->labelOwnerGuildName->text(), "[" + Widgets::EscapeMarkup("[FF0000]X") + "] Reds");
+  EXPECT_EQ(popup->labelOwnerGuildName->text(), Widgets::EscapedTag("[FF0000]X") + " Reds");
   EXPECT_EQ(popup->labelStatus->text(), ToLocalize(105304)) << "normal, with the war ahead";
   EXPECT_TRUE(popup->buttonStatus->sceneObject()->activeSelf()) << "a planet of the player's sector";
   Tap(popup->buttonClose);
@@ -832,7 +832,7 @@ TEST_F(CouncilPlanetTest, TheTradeListShowsEveryOfferOfTheAnswer) {
     return a->transform()->position().y > b->transform()->position().y;
   });
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0]->labelName->text(), "[" + Widgets::EscapeMarkup("[FF0000]X") + "] " + ToLocalize(101596));
+  EXPECT_EQ(rows[0]->labelName->text(), Widgets::EscapedTag("[FF0000]X") + " " + ToLocalize(101596));
   EXPECT_EQ(rows[0]->labelLocation->text(), "X100:Y100");
   EXPECT_EQ(rows[1]->labelName->text(), ToLocalize(100680));
   EXPECT_EQ(rows[1]->spriteGrade->spriteName, "icon_planet_grade_05");

@@ -15,6 +15,7 @@
 #include "navigation/shortcut/shortcut.h"
 #include "support/log_capture.h"
 #include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_commander_change_appearance.h"
 #include "screens/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -33,7 +34,7 @@ class CommanderNodesTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
     Open({"UiCommander", "UiFrameCommanderEquipSlot", "UiFrameCommanderNuclearSlot", "UiFrameCommanderBatterySlot",
-          "UiPopupCommanderNicknameChange"});
+          "UiPopupCommanderNicknameChange", "UiCommanderChangeAppearance"});
   }
   void TearDown() override {
     Zov::UI_::CloseAllPopUp();
@@ -73,6 +74,15 @@ TEST_F(CommanderNodesTest, TheNicknameNodeOpensACommanderPageThenThePopupAboveIt
   EXPECT_EQ(OpenPages(), 2u) << "the parent's step ran too";
   EXPECT_TRUE(Zov::UI_::GetTopPopup<Nickname>());
   EXPECT_TRUE(logs.Contains("Zov.Shortcut.Node.OpenUiCommanderNickname")) << "the node logs its name";
+}
+
+TEST_F(CommanderNodesTest, TheAppearanceNodeOpensItsPageAboveACommanderPage) {
+  using Appearance = Zov::Scene::Ui::Content::Commander::UiCommanderChangeAppearance;
+  ZovTest::LogCapture logs;
+  EXPECT_EQ(Run("Zov.Shortcut.Node.OpenUiCommanderAppearance"), std::vector<std::string>{"ok"});
+  EXPECT_TRUE(Zov::UI_::IsTopContent<Appearance>());
+  EXPECT_EQ(OpenPages(), 1u) << "the commander page under it";
+  EXPECT_TRUE(logs.Contains("Zov.Shortcut.Node.OpenUiCommanderAppearance")) << "the node logs its name";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -141,8 +142,37 @@ TEST_F(FieldNodesTest, ASearchWhoseCallbackIsDroppedStillLowersTheLock) {
       pending = nullptr;
     }
     EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), 0) << "touches would stay blocked";
+    const auto& running = Shortcut::RunningShortcuts();
+    EXPECT_EQ(std::count(running.begin(), running.end(), std::string(Node::SearchFieldObject::kFullName)), 0)
+        << "a search that can never end is not under way: guides would wait for it for good";
     pending = nullptr;
+    EXPECT_FALSE(Shortcut::IsRunningShortcut());
   }
+}
+
+// A jump whose node is let go while the field mode still holds its callback,
+// and a jump whose callback the field mode forgets, leave nothing under way;
+// the forgotten one's end callbacks never run.
+TEST_F(FieldNodesTest, AJumpThatCanNeverEndLeavesNothingUnderWay) {
+  {
+    auto jump = Shortcut::Create<Node::SelectFieldPosition>();
+    jump->SetLocation(12, 34, "e-1");
+    Run(jump);
+    ASSERT_TRUE(Shortcut::IsRunningShortcut());
+  }
+  EXPECT_FALSE(Shortcut::IsRunningShortcut()) << "the node let go";
+  ASSERT_TRUE(pending);
+  std::exchange(pending, nullptr)();
+  EXPECT_EQ(ends, 0);
+
+  auto jump = Shortcut::Create<Node::SelectFieldPosition>();
+  jump->SetLocation(1, 2, "");
+  Run(jump);
+  ASSERT_TRUE(Shortcut::IsRunningShortcut());
+  pending = nullptr;
+  EXPECT_FALSE(Shortcut::IsRunningShortcut()) << "the callback forgotten";
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(jump->IsUnderWay());
 }
 
 TEST_F(FieldNodesTest, AJumpWaitsForTheCameraAndAFocusEndsAtOnce) {

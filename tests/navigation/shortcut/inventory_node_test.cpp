@@ -209,5 +209,34 @@ TEST_F(InventoryNodeTest, TheItemChoiceNodeOpensTheInventoryWithTheItemSelectedA
   }
 }
 
+// The item-choice run ends however the inventory goes: closed before it has
+// reached the item (at once, or after its inventory read was refused, so it
+// never got there). A run left under way would hold back every guide for the
+// rest of the session.
+TEST_F(InventoryNodeTest, TheItemChoiceRunEndsWhenTheInventoryClosesBeforeReachingTheItem) {
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":6901,"DEFINE_KEY":30069,"PARAMETER1":"1201001","PARAMETER2":"","PARAMETER3":"","PARAMETER4":"","PARAMETER5":"","PARAMETER6":""}])",
+      false));
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the read refused" : "closed at once");
+    if (refused) answers["/api/user/account/item/inventory/get_inventory"] = R"({"status":1})";
+    std::vector<std::string> ends;
+    auto node = Shortcut::Create<Node::SelectItemInInventory>();
+    node->SetFocusItemId(1201001);
+    node->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+        .Execute();
+    if (refused) Run(1.0);
+    ASSERT_TRUE(Zov::UI_::GetTopContent<Inv::UiInventoryMain>());
+    EXPECT_TRUE(ends.empty()) << "under way while the inventory is open";
+    Zov::UI_::CloseAllPopUp();
+    while (Zov::UI_::GetTopContent<Inv::UiInventoryMain>()) {
+      Zov::UI_::ContentRoot()->Back();
+      Run(0.2);
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"ok"}));
+    EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+  }
+}
+
 }  // namespace
 }  // namespace InventoryNodeTest

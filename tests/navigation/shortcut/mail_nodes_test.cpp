@@ -20,7 +20,9 @@
 #include "screens/mail/main/ui_mail_main.h"
 #include "screens/mail/popup/ui_popup_mail.h"
 #include "screens/mail/lists/ui_mail_menu_frames.h"
+#include "screens/mail/contents/ui_mail_content_normal.h"
 #include "screens/mail/contents/ui_mail_content_report.h"
+#include "screens/mail/frames/ui_mail_small_frames.h"
 #include "screens/mail/reports/ui_frame_mail_war_list.h"
 
 namespace MailNodesTest {
@@ -178,11 +180,58 @@ TEST_F(MailNodesTest, TheMessengerCategoryOpensTheRoomList) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "/api/user/account/private_message/get_recent"), calls.end());
 }
 
+// A list whose page cannot open (no mode up to hold it, as while the client
+// starts) still ends the run with Success: a group goes on past it.
+TEST_F(MailNodesTest, AListThatCannotOpenStillEndsWithSuccess) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  Zov::UI_::Controllable()->CloseAllUiFrame();
+  Zov::UI_::Root()->ModePage({});
+  StepFrames(3);
+  ASSERT_FALSE(Zov::UI_::Mode());
+  EXPECT_EQ(RunList("private_message"), std::vector<std::string>{"ok"}) << "the rooms";
+  EXPECT_FALSE(Zov::UI_::GetTopContent<Zov::Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList>());
+}
+
 TEST_F(MailNodesTest, AFailedPageRequestLeavesTheRunUnderWay) {
   answers[kList] = R"({"status":3001,"message":"busy"})";
   EXPECT_TRUE(RunList("system").empty());
   EXPECT_EQ(Shortcut::RunningShortcuts(), std::vector<std::string>{"Zov.Shortcut.Node.OpenUiMailList"});
   EXPECT_FALSE(Zov::UI_::GetTopContent<ML::UiMailList>());
+}
+
+// The first page may come after the HUD the run started over has gone: no
+// list opens over the new HUD, the run ends, and the page is stored all the
+// same; over the same HUD the list opens.
+TEST_F(MailNodesTest, APageAnsweredAfterTheHudWentOpensNoList) {
+  Zov::Net::Web::Manager::Send(std::make_shared<Zov::Net::Web::Protocol::MailGetCategorys>());
+  Settle();
+  AnswerMails("system");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "the HUD opened again" : "the same HUD");
+    if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+    StepFrames(3);
+    unanswered.insert(kList);
+    std::vector<std::string> ends;
+    auto node = Shortcut::GetByFullName("Zov.Shortcut.Node.OpenUiMailList");
+    ASSERT_TRUE(node);
+    node->SetValues({"system"})
+        .AddOnEndProcess([&ends](ResultEndProcess r) { ends.push_back(r == ResultEndProcess::Success ? "ok" : "fail"); })
+        .Execute();
+    Settle();
+    size_t held = http->Requests().size();
+    for (size_t i = 0; i < http->Requests().size(); ++i) {
+      if (http->Requests()[i].open && http->Requests()[i].request.url.find(kList) != std::string::npos) held = i;
+    }
+    ASSERT_LT(held, http->Requests().size());
+    if (reopened) ReopenMode();
+    unanswered.erase(kList);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(answers[kList]));
+    Settle();
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<ML::UiMailList>()), !reopened);
+    EXPECT_EQ(ends, std::vector<std::string>{reopened ? "fail" : "ok"});
+    EXPECT_FALSE(Shortcut::IsRunningShortcut());
+  }
 }
 
 // A row of the list opens its mail in the popup through the popup node,
@@ -226,6 +275,55 @@ TEST_F(MailNodesTest, TheMailPopupNodeOpensTheMailAndReadsItUnlessTold) {
   Settle();
   EXPECT_EQ(ends, std::vector<std::string>{"ok"});
   EXPECT_FALSE(Zov::UI_::GetTopPopup<Popup>());
+}
+
+// The attachments taken from the mail popup: the run ends when the request
+// completes; on success every popup closes, the category's page is read
+// again and then the mail is marked read; a refused request closes, reloads
+// and reads nothing.
+TEST_F(MailNodesTest, TakingAttachmentsClosesThePopupsReloadsTheCategoryAndReadsTheMail) {
+  using Popup = Zov::Scene::Ui::Content::Mail::Mail::UiPopupMail;
+  using Page = Zov::Scene::Ui::Content::Mail::Mail::Normal::UiMailContentNormal;
+  using Bar = Zov::Scene::Ui::Content::Mail::Mail::UiFrameButton;
+  constexpr const char* kReceive = "/api/user/account/message/receive_attachments";
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetValues = [](const std::string& node,
+                                                                 const std::vector<std::string>& values) {
+    if (auto found = Shortcut::GetByFullName(node)) found->SetValues(values).Execute();
+  };
+  answers[kRead] = R"({"status":0,"badge":{"unread":0,"total":5},"read_message":{"message_id":"mail-system-5",)"
+                   R"("message_type":"system_reward","send_time":1767090000,"is_read":true,"title":"Crate",)"
+                   R"("is_recv":false,"attachments":{"silver":300}}})";
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "accepted" : "refused");
+    LoadCategory("system");
+    ui->allPopupsClosed = 0;
+    answers[kReceive] = accepted ? Sample("receive_attachments.json") : R"({"status":1012})";
+    Zov::UI_::CloseAllPopUp();
+    auto popup = OpenPopup<Popup>(false, true);
+    ASSERT_TRUE(popup);
+    popup->SetData("mail-system-5", false);
+    Settle();
+    auto page = popup->GetOpened<Page>();
+    ASSERT_TRUE(page);
+    auto bar = page->GetOpened<Bar>();
+    ASSERT_TRUE(bar);
+    TakeCalls();
+    Tap(bar->buttonOneButton);
+    Settle();
+    const auto sent = TakeCalls();
+    EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+    if (accepted) {
+      EXPECT_EQ(ui->allPopupsClosed, 1) << "every popup closed";
+      ASSERT_EQ(sent, (std::vector<std::string>{kReceive, kList, kRead}));
+      const std::string read = bodies.back();
+      EXPECT_NE(read.find(R"("category_name":"system")"), std::string::npos) << read;
+      EXPECT_NE(read.find(R"("message_id":"mail-system-5")"), std::string::npos) << read;
+      EXPECT_NE(read.find(R"("is_read":true)"), std::string::npos) << read;
+    } else {
+      EXPECT_EQ(sent, (std::vector<std::string>{kReceive}));
+      EXPECT_EQ(ui->allPopupsClosed, 0) << "the mail stays open";
+    }
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/to_localize.h"
@@ -147,6 +148,120 @@ TEST_F(ModuleNodesTest, SelectModuleFindsItsModuleOrRefusesWithAToast) {
   }
   EXPECT_EQ(camera->target(), factory) << "the camera went to the last module selected";
   EXPECT_EQ(ui->lockCount, 0) << "the lock of the camera move is lowered on arrival";
+}
+
+// The mine forms of the selector, over a station with mines and platforms:
+// the highest mine of a resource, else for a selection the empty mine, else
+// the lowest-numbered platform that can be unlocked now; the built-module
+// search falls back to the station's one mine instead.
+TEST_F(ModuleNodesTest, TheMineFormsOfTheSelectorFindTheRightMineOrPlatform) {
+  ASSERT_TRUE(T::Manager::platform.LoadTable(
+      R"([{"KEY":"mineplatform_1","CONDITION_TYPE":"module","CONDITION_VALUE":"commandcenter","CONDITION_LEVEL":9}])",
+      false));
+  auto mine = [](const std::string& id, const std::string& resource, int32_t level) {
+    auto record = std::make_shared<P::mine_module>();
+    record->module_id = id;
+    record->module_type = "mine";
+    record->resource_type = resource;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  auto platform = [](const std::string& id, int32_t number) {
+    auto record = std::make_shared<P::mineplatform_module>();
+    record->module_id = id;
+    record->module_type = "mineplatform";
+    record->platform_number = number;
+    record->level = 0;  // not built yet
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  auto id = [](const std::shared_ptr<Zov::Data::Target::ModuleData>& module) {
+    return module ? module->ModuleId() : std::string("none");
+  };
+  // Platform 1 waits for a command centre of level 9 (the station's is 3).
+  platform("p-4", 4);
+  platform("p-1", 1);
+  platform("p-3", 3);
+  mine("m-metal-2", "metal", 2);
+  struct Case {
+    const char* selector;
+    std::string selected;  // SelectModule
+    std::string built;     // FindBuildedModule
+  };
+  // One mine of metal, no empty one.
+  const Case oneMine[] = {
+      {"mine_slot", "p-3", "p-3"},
+      {"metal", "m-metal-2", "m-metal-2"},
+      {"gas", "p-3", "m-metal-2"},
+      {"mineplatform:4", "p-4", "p-4"},
+      {"mineplatform:2", "none", "none"},
+  };
+  for (const auto& c : oneMine) {
+    SCOPED_TRACE(std::string("one mine: ") + c.selector);
+    EXPECT_EQ(id(Node::SelectModule::Resolve(c.selector)), c.selected);
+    EXPECT_EQ(id(Node::detail::ResolveBuilded(c.selector)), c.built);
+  }
+  mine("m-metal-5", "metal", 5);
+  mine("m-empty", "", 1);
+  const Case mines[] = {
+      {"mine_slot", "m-empty", "m-empty"},
+      {"metal", "m-metal-5", "m-metal-5"},
+      {"gas", "m-empty", "m-metal-2"},  // the built search: the station's first mine
+  };
+  for (const auto& c : mines) {
+    SCOPED_TRACE(std::string("three mines: ") + c.selector);
+    EXPECT_EQ(id(Node::SelectModule::Resolve(c.selector)), c.selected);
+    EXPECT_EQ(id(Node::detail::ResolveBuilded(c.selector)), c.built);
+  }
+  T::Manager::platform.dicData.Clear();
+}
+
+// A module that is only a placeholder (its type's row has no upgrade): the
+// selection takes it once the command centre reaches its opening level and
+// else names that level; the built-module search takes it while its record
+// is unlocked, and else names the module when it could open, or the level.
+TEST_F(ModuleNodesTest, APlaceholderModuleIsRefusedByItsLockAndItsOpeningLevel) {
+  ASSERT_TRUE(T::Manager::str_table.LoadTable(
+      R"([{"KEY":102181,"ENG":"Opens at Lv.{0}."},{"KEY":103186,"ENG":"{0} is locked."},{"KEY":109103,"ENG":"Fund centre"}])",
+      false));
+  struct Case {
+    const char* name;
+    int32_t openLevel;  // the command centre stands at level 3
+    bool locked;
+    std::string selectToast, findToast;  // empty: taken
+  };
+  const Case cases[] = {
+      {"open, unlocked", 3, false, "", ""},
+      {"open, locked", 3, true, "", "Fund centre is locked."},
+      {"closed, locked", 4, true, "Opens at Lv.4.", "Opens at Lv.4."},
+      {"closed, unlocked", 4, false, "Opens at Lv.4.", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(
+        R"([{"KEY":"fundcenter","_NAME":109103,"OPEN_LEVEL":)" + std::to_string(c.openLevel) + "}]", false));
+    auto record = std::make_shared<P::fundcenter_module>();
+    record->module_id = "fc";
+    record->module_type = "fundcenter";
+    record->level = 1;
+    record->is_lock = c.locked;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+    auto toasts = [](const std::string& t) { return t.empty() ? std::vector<std::string>{} : std::vector<std::string>{t}; };
+    ui->toasts.clear();
+    auto select = Shortcut::Create<Node::SelectModule>();
+    select->SetModuleTypeNameOrResourceTypeName("fundcenter");
+    EXPECT_EQ(Run(*select), c.selectToast.empty() ? 1 : 0);
+    EXPECT_EQ(ui->toasts, toasts(c.selectToast)) << "SelectModule";
+    ui->toasts.clear();
+    auto find = Shortcut::Create<Node::FindBuildedModule>();
+    find->SetModuleID("fundcenter");
+    EXPECT_EQ(Run(*find), c.findToast.empty() ? 1 : 0);
+    EXPECT_EQ(ui->toasts, toasts(c.findToast)) << "FindBuildedModule";
+  }
+  T::Manager::module_base.dicData.Clear();
+  T::Manager::str_table.dicData.Clear();
 }
 
 TEST_F(ModuleNodesTest, TheUpgradePageNodeGatesItsModuleBeforeAnyPage) {

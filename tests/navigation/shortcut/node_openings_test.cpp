@@ -14,6 +14,7 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 #include "screens/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "data/store/local/toast_message.h"
@@ -21,6 +22,10 @@
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
 #include "navigation/shortcut/action_nodes.h"
+#include "navigation/shortcut/field_nodes.h"
+#include "screens/field/main/ui_field_search.h"
+#include "screens/field/galaxy/ui_change_sector.h"
+#include "ui/framework/ui_lock.h"
 #include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/shortcut.h"
@@ -66,7 +71,7 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
     (void)kTypes;
     CommonFixture::SetUp();
     Open({"UiModuleHarbor", "UiCommandCenterBuff", "MessageBox", "UiSupplyShipBannerFrame", "UiStationBuffFrame",
-          "UiModuleManufactureProduction", "UiPopupDailyBriefing"},
+          "UiModuleManufactureProduction", "UiPopupDailyBriefing", "UiFieldSearch", "UiChangeSector"},
          {UiFacadeTest::Frame<PromotionStandIn>("UiPopupPromotion")});
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"0","TYPE":"int"}])", false));
@@ -92,18 +97,6 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
       if (http->Requests()[i].open && http->Requests()[i].request.url.find(path) != std::string::npos) at = i;
     }
     return at;
-  }
-  // The HUD closed and opened again (the player left the mode and came back).
-  void ReopenMode() {
-    Zov::UI_::Controllable()->CloseAllUiFrame();
-    StepFrames(3);
-    ASSERT_FALSE(mode->IsOpened());
-    auto again = Zov::UI_::Controllable()->OpenUiFrame<CommonWidgetsTest::TestMode>(false);
-    ASSERT_TRUE(again);
-    Zov::UI_::Root()->ModePage(again);
-    ASSERT_TRUE(again->OpenUiFrame<CommonWidgetsTest::TestMain>(true));
-    mode = again;
-    StepFrames(3);
   }
 
   // The HUD as the client has it: the mode's main page with a frame of the
@@ -144,6 +137,24 @@ class NodeOpeningsTest : public CommonWidgetsTest::CommonFixture {
 
   V ends;
 };
+
+// No banners: the player's button says so, the game's own opening after
+// login says nothing; either way nothing opens and the run ends.
+TEST_F(NodeOpeningsTest, APromotionWithoutBannersOpensNothingAndTellsOnlyThePlayer) {
+  answers[kPromotion] = R"({"status":0,"promotion":[]})";
+  for (const bool force : {true, false}) {
+    SCOPED_TRACE(force ? "the player" : "the game");
+    ends.clear();
+    ui->toasts.clear();
+    auto node = Shortcut::Create<Node::OpenUiPopupPromotion>();
+    node->SetForceOpen(force);
+    Run(*node);
+    StepFrames(5);
+    EXPECT_FALSE(Zov::UI_::IsOpenedPopup());
+    EXPECT_EQ(ends, V{"ok"});
+    EXPECT_EQ(ui->toasts, force ? V{Zov::Extension::ToLocalize(Node::OpenUiPopupPromotion::kTextNoPromotion)} : V{});
+  }
+}
 
 TEST_F(NodeOpeningsTest, APromotionAnsweredAfterTheHudWasClosedAndOpenedAgainOpensNoPopup) {
   for (const bool reopened : {false, true}) {
@@ -259,6 +270,86 @@ TEST_F(NodeOpeningsTest, TheHarbourIsFilledByItsPresetsOnlyWhileItShows) {
   http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0})"));
   Settle();
   EXPECT_EQ(page->labelWaiting->text(), before) << "a closed page is not filled";
+}
+
+// The field search holds the input lock while it waits for the server's
+// levels: the lock comes down whatever becomes of the answer, also when the
+// HUD the run started over went first and the answer opens nothing, or when
+// the server refuses (no popup, and the run still ends with Success).
+TEST_F(NodeOpeningsTest, TheFieldSearchLowersItsLockAlsoWhenItsAnswerIsDropped) {
+  constexpr const char* kLevels = "/api/common/server_achievement/spawn_max_level/get";
+  using Search = Zov::Scene::Ui::Content::Field::UiFieldSearch;
+  const struct {
+    const char* name;
+    bool reopened;
+    const char* answer;
+    bool opens;
+    const char* end;
+  } cases[] = {
+      {"the same HUD", false, R"({"status":0,"pirate_spawn_level":5,"fcamp_spawn_level":6})", true, "ok"},
+      {"the HUD opened again", true, R"({"status":0,"pirate_spawn_level":5,"fcamp_spawn_level":6})", false, "fail"},
+      {"a refused request", false, R"({"status":1})", false, "ok"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool reopened = c.reopened;
+    ends.clear();
+    const int32_t before = Zov::Scene::Ui::Helper_::LoadingRefCount();
+    unanswered.insert(kLevels);
+    auto node = Shortcut::Create<Node::OpenUiFieldSearch>();
+    node->SetMainType("resource_planet");
+    node->SetSubType("metal");
+    node->SetTargetLevel(3);
+    node->SetStartProcessFromThis(true);
+    Run(*node);
+    const size_t held = Held(kLevels);
+    ASSERT_LT(held, http->Requests().size());
+    EXPECT_GT(Zov::Scene::Ui::Helper_::LoadingRefCount(), before) << "held while the levels are out";
+    if (reopened) ReopenMode();
+    unanswered.erase(kLevels);
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(c.answer));
+    Settle();
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), before) << "touches would stay blocked";
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopPopup<Search>()), c.opens);
+    EXPECT_EQ(ends, V{c.end});
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(3);
+  }
+}
+
+// The sector change page opens for the item unless the command centre has
+// passed the level the row gives (none: no limit); the run ends either way.
+TEST_F(NodeOpeningsTest, TheSectorChangeOpensUnlessTheCommandCentreIsPastItsLimit) {
+  using Page = Zov::Scene::Ui::Content::ChangeSector::UiChangeSector;
+  const struct {
+    const char* name;
+    int32_t limit;
+    int32_t level;
+    bool opens;
+  } cases[] = {
+      {"past the limit", 10, 11, false},
+      {"at the limit", 10, 10, true},
+      {"no limit", 0, 30, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ends.clear();
+    Zov::Data::Manager::Reset();
+    auto centre = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+    centre->module_id = "cc";
+    centre->module_type = "commandcenter";
+    centre->level = c.level;
+    Zov::Data::Manager::Module::Resister(centre);
+    Zov::Data::Manager::UpdateSourceData({centre});
+    auto node = Shortcut::Create<Node::UseChangeSector>();
+    node->SetValues({"sector_move_item", std::to_string(c.limit)});
+    Run(*node);
+    StepFrames(10);
+    EXPECT_EQ(static_cast<bool>(Zov::UI_::GetTopContent<Page>()), c.opens);
+    EXPECT_EQ(ends, V{"ok"});
+    if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+    StepFrames(3);
+  }
 }
 
 // By taps on the HUD: a run a HUD button started acts over that HUD only.

@@ -12,6 +12,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
+#include "field/world/sector_manager.h"
 #include "navigation/shortcut/nodes/ranking_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "platform/widgets/label.h"
@@ -90,6 +91,35 @@ TEST_F(RankingNodesTest, EachKindAsksForItsRankingOfTheOwnSectorAndOpensTheLeade
     page->Close();
     StepFrames(2);
   }
+}
+
+// The rankings are of the sector in view in the field, and of the player's
+// own sector in the home base or when no sector is in view.
+TEST_F(RankingNodesTest, TheRequestCarriesTheSectorInViewInTheFieldAndTheOwnOneElsewhere) {
+  const struct {
+    const char* name;
+    bool lobby;
+    int32_t viewed;
+    const char* sent;
+  } cases[] = {
+      {"the field, another sector in view", false, 8, R"("server_id":8)"},
+      {"the field, no sector in view", false, -1, R"("server_id":3)"},
+      {"the home base, a sector still in view", true, 8, R"("server_id":3)"},
+  };
+  answers["/api/ranking/user/force"] = R"({"status":0,"server_id":3,"ranking_data":[]})";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool lobby = c.lobby;
+    Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [lobby] { return lobby; };
+    Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(c.viewed);
+    TakeCalls();
+    EXPECT_EQ(Run("UserForce"), V{"ok"});
+    ASSERT_EQ(TakeCalls(), V{"/api/ranking/user/force"});
+    EXPECT_NE(bodies.back().find(c.sent), std::string::npos) << bodies.back();
+    if (auto page = Zov::UI_::GetTopContent<LeaderboardPage>()) page->Close();
+    StepFrames(2);
+  }
+  Zov::Scene::Field::Sector::Manager::CurrentLookAtSectorId(-1);
 }
 
 TEST_F(RankingNodesTest, NoKindOrAFailedRequestOpensNothing) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,6 +49,7 @@
 #include "net/protocol/station/station_calls.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
+#include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
@@ -108,6 +110,9 @@ class Target : public Probe<Middle> {
   ZOV_SHORTCUT_NODE("X", "Target")
   std::string ValueOf(int i) const { return ValueText(i); }
   int32_t IntOf(int i) const { return GetValue<int32_t>(i); }
+  int64_t LongOf(int i) const { return GetValue<int64_t>(i); }
+  float FloatOf(int i) const { return GetValue<float>(i); }
+  double DoubleOf(int i) const { return GetValue<double>(i); }
 };
 
 class ShortcutTest : public ZovTest::LoopFixture {
@@ -278,6 +283,22 @@ TEST_F(ShortcutTest, ValuesPastTheSlotsAndUnconvertibleTextsAreLogged) {
   EXPECT_EQ(node->IntOf(4), 0);
   EXPECT_EQ(logs.Texts(), (std::vector<std::string>{"Target : value 3 \"12x\" does not convert to int",
                                                     "Target : value 4 \"1.5\" does not convert to int"}));
+
+  // So do the long and the decimal ones (a wait of a table row, an amount).
+  node->SetValues({"+0.5", " 2", "1.5", "-9000000000", " 1.25 ", "1e3", "2x", "1.2.3"});
+  logs.Clear();
+  EXPECT_FLOAT_EQ(node->FloatOf(0), 0.5f);
+  EXPECT_EQ(node->LongOf(1), 2);
+  EXPECT_DOUBLE_EQ(node->DoubleOf(2), 1.5);
+  EXPECT_EQ(node->LongOf(3), -9'000'000'000LL);
+  EXPECT_FLOAT_EQ(node->FloatOf(4), 1.25f);
+  EXPECT_DOUBLE_EQ(node->DoubleOf(5), 1000.0);
+  EXPECT_EQ(node->LongOf(6), 0);
+  EXPECT_FLOAT_EQ(node->FloatOf(7), 0.0f);
+  EXPECT_EQ(node->LongOf(2), 0) << "a long has no decimals";
+  EXPECT_EQ(logs.Texts(), (std::vector<std::string>{"Target : value 6 \"2x\" does not convert to long",
+                                                    "Target : value 7 \"1.2.3\" does not convert to float",
+                                                    "Target : value 2 \"1.5\" does not convert to long"}));
 }
 
 // ---- the node base, through probe chains ----
@@ -367,6 +388,55 @@ TEST_F(ShortcutTest, RunningListFollowsTheTargetThroughEndsClearsAndLateAnswers)
   node->Execute();
   node->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); });
   EXPECT_EQ(ends.size(), 1u);
+}
+
+// A step whose end can never come leaves nothing under way: its end
+// callback forgotten by what was to call it (the target's own step, or an
+// ancestor's, so that the target never starts), or its node let go. The
+// given-up run's end callbacks never run.
+TEST_F(ShortcutTest, AStepThatCanNeverEndGivesItsRunUp) {
+  for (const char* holder : {"Target", "Middle"}) {
+    SCOPED_TRACE(holder);
+    gBehaviour.clear();
+    gBehaviour[holder].holdEnd = true;
+    auto node = std::make_shared<Target>();
+    std::vector<ResultEndProcess> ends;
+    node->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); }).Execute();
+    ASSERT_TRUE(Shortcut::IsRunningShortcut());
+    ASSERT_EQ(gHeldEnds.count(holder), 1u);
+    gHeldEnds.erase(holder);
+    EXPECT_FALSE(Shortcut::IsRunningShortcut());
+    EXPECT_FALSE(node->IsUnderWay());
+    EXPECT_TRUE(ends.empty());
+  }
+
+  gBehaviour.clear();
+  gBehaviour["Target"].holdEnd = true;
+  {
+    auto node = std::make_shared<Target>();
+    node->Execute();
+    ASSERT_TRUE(Shortcut::IsRunningShortcut());
+  }
+  EXPECT_FALSE(Shortcut::IsRunningShortcut()) << "the node let go while its end was still held";
+  gHeldEnds.at("Target")(ResultEndProcess::Success);
+  EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+
+  // An end handle kept past its step's end, let go later, gives nothing up.
+  gBehaviour.clear();
+  gBehaviour["Target"].holdEnd = true;
+  auto node = std::make_shared<Target>();
+  node->Execute();
+  auto kept = gHeldEnds.at("Target");
+  gHeldEnds.clear();
+  kept(ResultEndProcess::Success);
+  gBehaviour.clear();
+  node->Clear();
+  gBehaviour["Target"].holdEnd = true;
+  node->Execute();
+  kept = nullptr;
+  EXPECT_TRUE(node->IsUnderWay()) << "the next run is not the kept handle's";
+  gHeldEnds.at("Target")(ResultEndProcess::Success);
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
 }
 
 // ---- groups ----
@@ -622,6 +692,30 @@ TEST_F(ShortcutTest, TheReviewRequestIsQueuedWhereOfferedAndUntilTheStoreWasVisi
   Table::Manager::game_config.dicData.Clear();
 }
 
+// A second review request while the first still waits its turn is queued
+// too: the queue takes it with overlap allowed.
+TEST_F(ShortcutTest, TwoReviewRequestsAreBothQueued) {
+  namespace Toast = Zov::Data::Local::OrderedToast;
+  Zov::Data::Local::Manager::Reset();
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"ANDROID_REVIEW_POPUP_ON","VALUE":"1","TYPE":"int"},{"KEY":"IOS_REVIEW_POPUP_ON","VALUE":"1","TYPE":"int"}])",
+      false));
+  Zov::Data::SystemData::SetReviewAccess(0);
+  // Something the queue holds back (a condition set) keeps the first one waiting.
+  Toast::OrderedToast::UpdateProcessCondition(Toast::OrderedToastProcessConditionType{}, true);
+  for (int i = 0; i < 2; ++i) Shortcut::Get<Zov::Shortcut::Node::OpenUiReview>()->Execute();
+  auto target = Toast::OrderedToast::GetTarget();
+  std::vector<Toast::ProcessPtr> queued = target->Processes();
+  if (target->CurrentProcess()) queued.push_back(target->CurrentProcess());
+  EXPECT_EQ(std::count_if(queued.begin(), queued.end(),
+                          [](const Toast::ProcessPtr& p) {
+                            return std::dynamic_pointer_cast<Toast::Process::OpenPopupReview>(p) != nullptr;
+                          }),
+            2);
+  Table::Manager::game_config.dicData.Clear();
+  Zov::Data::Local::Manager::Reset();
+}
+
 TEST_F(ShortcutTest, OnlyWebAddressesReachThePlatformsWebView) {
   std::vector<std::string> opened;
   Zov::Shortcut::ShortcutSeamsOf().OpenURL = [&](const std::string& url, const std::string& title) {
@@ -858,6 +952,25 @@ TEST_F(ModeTest, ARandomTeleportInTheFieldSendsTheMoveWithItsItem) {
   EXPECT_EQ(Shortcut::RunningShortcuts(), (std::vector<std::string>{"Zov.Shortcut.Node.UseRandomTeleport"}));
 }
 
+// The teleport ends with Success whatever the server says of the move.
+TEST_F(ModeTest, ARandomTeleportEndsWithSuccessAlsoWhenTheMoveIsRefused) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> {
+    return ZovTest::FakeHttpClient::Ok(R"({"status":1})");
+  });
+  RecordCalls();
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":3,"DEFINE_KEY":40005,"PARAMETER1":"5001"}])", false));
+  std::vector<ResultEndProcess> ends;
+  auto node = Shortcut::GetByBaseKey(3);
+  ASSERT_NE(node, nullptr);
+  node->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); }).Execute();
+  StepFrames(6);
+  EXPECT_EQ(calls, (std::vector<std::string>{"StationMove: 0,0 5001 random"}));
+  EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
+}
+
 TEST_F(ModeTest, GoToFieldNeedsTheCommandCentreLevelAndSwitchesToTheField) {
   mode = "lobby";
   int ends = 0;
@@ -980,12 +1093,14 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
   center->level = 5;
   Zov::Data::Manager::Module::Resister(center);
   Zov::Data::Manager::UpdateSourceData({center});
-  // Shortcut 40 closes the UI and ends at once; 0 names no shortcut.
-  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":40,"DEFINE_KEY":30028}])", false));
+  // Shortcut 40 closes the UI and ends at once; 41 opens a chapter popup,
+  // which cannot open here and ends with Fail; 0 names no shortcut.
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":40,"DEFINE_KEY":30028},{"KEY":41,"DEFINE_KEY":30072,"PARAMETER1":"1"}])", false));
   ASSERT_TRUE(Table::Manager::event_base.LoadTable(
       R"([{"KEY":1,"LEVEL":6,"UI_SHORTCUT":40},{"KEY":2,"UI_SHORTCUT":40},{"KEY":3,"UI_SHORTCUT":40,"DETAIL_PAGE":1},
           {"KEY":4,"UI_SHORTCUT":40},{"KEY":5,"UI_SHORTCUT":40},{"KEY":6,"UI_SHORTCUT":40,"DETAIL_PAGE":1},
-          {"KEY":7,"LEVEL":5,"UI_SHORTCUT":0,"_NAME":7}])",
+          {"KEY":7,"LEVEL":5,"UI_SHORTCUT":0,"_NAME":7},{"KEY":8,"UI_SHORTCUT":41}])",
       false));
   const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
   const struct {
@@ -993,6 +1108,7 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
     int64_t start, end;
     const char* what;
     std::string toast;  // empty: the event's shortcut ran and the click ended
+    ResultEndProcess result = ResultEndProcess::Success;  // the click's end: its shortcut's
   } cases[] = {
       {1, now - 10, now + 3600, "below the event's level", Zov::Text::Format(Zov::Extension::ToLocalize(102872), 6)},
       {2, now + 600, now + 3600, "announced, no detail page", Zov::Extension::ToLocalize(101559)},
@@ -1002,6 +1118,7 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
       {6, now - 3600, now - 10, "ended with a detail page", ""},
       {7, now - 10, now + 3600, "running, no shortcut",
        Zov::Extension::ToLocalize(7) + " : the shortcut of this event is not implemented yet"},
+      {8, now - 10, now + 3600, "running, its shortcut fails", "", ResultEndProcess::Fail},
   };
   auto lobby = std::make_shared<Zov::Data::Source::Packet::EveneLobby>();
   for (const auto& c : cases) {
@@ -1027,7 +1144,7 @@ TEST_F(ShortcutTest, AClickOnAnEventFollowsTheLevelAnnouncementAndOpenContentRul
     EXPECT_EQ(ui->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
     EXPECT_EQ(ends, c.toast.empty() ? 1 : 0);
     if (c.toast.empty()) {
-      EXPECT_EQ(result, ResultEndProcess::Success);
+      EXPECT_EQ(result, c.result);
     }
   }
   Table::Manager::event_base.dicData.Clear();

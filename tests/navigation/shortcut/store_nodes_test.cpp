@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "core/util/text/string_format.h"
 #include "data/records/fund_records.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/store/local/ordered_processes.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
@@ -20,6 +24,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
 #include "ui/framework/ui_content_page.h"
@@ -61,6 +66,10 @@ class StoreNodesTest : public CommonWidgetsTest::CommonFixture {
     Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable =
         [this](std::function<void(bool, const std::string&)> done) {
           ++platformLists;
+          if (holdPlatform) {
+            heldLists.push_back(std::move(done));
+            return;
+          }
           done(listOk, listOk ? std::string() : std::string("billing unavailable"));
         };
     answers[kList] = R"({"status":0,"time":3,"product_list":{"category_list":[
@@ -92,8 +101,22 @@ class StoreNodesTest : public CommonWidgetsTest::CommonFixture {
     Zov::Data::Manager::Module::Resister(record);
     Zov::Data::Manager::UpdateSourceData({record});
   }
+  // The beginner offers waiting in the ordered popups (or showing).
+  static int BeginnerOffersQueued() {
+    namespace OT = Zov::Data::Local::OrderedToast;
+    auto target = OT::OrderedToast::GetTarget();
+    if (!target) return 0;
+    int count = 0;
+    auto processes = target->Processes();
+    processes.push_back(target->CurrentProcess());
+    for (const auto& process : processes) count += std::dynamic_pointer_cast<OT::Process::OpenPopupBeginnerPay>(process) ? 1 : 0;
+    return count;
+  }
   int platformLists = 0;
   bool listOk = true;
+  // The platform keeps its answers until the test gives them.
+  bool holdPlatform = false;
+  std::vector<std::function<void(bool, const std::string&)>> heldLists;
 };
 
 TEST_F(StoreNodesTest, ThePackageStoreOpensOnTheCategoryOfItsTargetAndOnTopOnlyShowsItAgain) {
@@ -121,10 +144,47 @@ TEST_F(StoreNodesTest, ThePackageStoreOpensOnTheCategoryOfItsTargetAndOnTopOnlyS
 
 TEST_F(StoreNodesTest, AFailedProductListShowsThePlatformsMessageAndStillEndsWithSuccess) {
   listOk = false;
+  const std::pair<const char*, std::function<std::shared_ptr<Zov::Shortcut::BaseShortcutNode>()>> nodes[] = {
+      {"the package store", [] { return Shortcut::Create<Node::OpenUiPackageStore>(); }},
+      {"the credit store", [] { return Shortcut::Create<Node::OpenUiCreditStore>(); }},
+      {"the VIP page", [] { return Shortcut::Create<Node::OpenUiVIP>(); }},
+  };
+  for (const auto& [name, make] : nodes) {
+    SCOPED_TRACE(name);
+    ui->boxes.clear();
+    EXPECT_EQ(Run(*make()), 1);
+    EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStorePackage>());
+    EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStoreCredit>());
+    EXPECT_EQ(ui->BoxMessages(), V{"billing unavailable"});
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].title, Zov::Extension::ToLocalize(101671));
+    EXPECT_EQ(TakeCalls(), V{});
+  }
+}
+
+// The package store queues the VIP1 special box's popup for a player who has
+// not bought it (no privilege record counts as not bought).
+TEST_F(StoreNodesTest, ThePackageStoreQueuesTheVip1BoxForAPlayerWhoHasNotBoughtIt) {
+  namespace OT = Zov::Data::Local::OrderedToast;
+  auto queued = [] {
+    auto target = OT::OrderedToast::GetTarget();
+    if (!target) return 0;
+    auto processes = target->Processes();
+    processes.push_back(target->CurrentProcess());
+    int count = 0;
+    for (const auto& p : processes) count += std::dynamic_pointer_cast<OT::Process::OpenPopupVIP1SpecialPackage>(p) ? 1 : 0;
+    return count;
+  };
+  const int before = queued();
   EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiPackageStore>()), 1);
-  EXPECT_FALSE(Zov::UI_::GetTopContent<S::UiStorePackage>());
-  EXPECT_EQ(ui->BoxMessages(), V{"billing unavailable"});
-  EXPECT_EQ(TakeCalls(), V{});
+  EXPECT_EQ(queued(), before) << "no VIP1 box in the tables: nothing to offer";
+  ASSERT_TRUE(Zov::Table::Manager::store_vip_box.LoadTable(R"([{"KEY":9,"NAME":"VIP1"}])", false));
+  // Closed first: a store on top only shows its list again, with no offers.
+  if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+  StepFrames(3);
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiPackageStore>()), 1);
+  EXPECT_EQ(queued(), before + 1);
+  Zov::Table::Manager::store_vip_box.dicData.Clear();
 }
 
 TEST_F(StoreNodesTest, TheCreditStoreOpensAfterTheProductListExceptInAClosedBetaBuild) {
@@ -247,6 +307,92 @@ TEST_F(StoreNodesTest, AFundPagesNodeOpensTheCentreThenItsPageOnItsEventsTab) {
   EXPECT_EQ(page->EventId(), 200008);
   EXPECT_FALSE(bankPage->sceneObject()->activeInHierarchy()) << "one fund page shown at a time";
   Zov::Table::Manager::event_base.dicData.Clear();
+}
+
+// The platform's product list may answer after the HUD the run started over
+// has gone: then no store opens over the new HUD and the run ends (Fail, as a
+// dropped web answer ends it); over the same HUD the store opens.
+TEST_F(StoreNodesTest, AProductListAnsweredAfterTheHudWentOpensNoStore) {
+  holdPlatform = true;
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<Zov::Shortcut::BaseShortcutNode>()> node;
+    std::function<bool()> opened;
+  };
+  const Case cases[] = {
+      {"the package store", [] { return Shortcut::Create<Node::OpenUiPackageStore>(); },
+       [] { return static_cast<bool>(Zov::UI_::GetTopContent<S::UiStorePackage>()); }},
+      {"the credit store", [] { return Shortcut::Create<Node::OpenUiCreditStore>(); },
+       [] { return static_cast<bool>(Zov::UI_::GetTopContent<S::UiStoreCredit>()); }},
+  };
+  for (const auto& c : cases) {
+    for (const bool reopened : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (reopened ? ", the HUD opened again" : ", the same HUD"));
+      auto node = c.node();
+      int ends = 0;
+      node->AddOnEndProcess([&ends](ResultEndProcess r) { ends += r == ResultEndProcess::Success ? 1 : 100; }).Execute();
+      Settle();
+      EXPECT_EQ(ends, 0) << "waits for the platform";
+      ASSERT_EQ(heldLists.size(), 1u);
+      if (reopened) ReopenMode();
+      std::exchange(heldLists, {}).front()(true, "");
+      Settle();
+      EXPECT_EQ(c.opened(), !reopened);
+      EXPECT_EQ(ends, reopened ? 100 : 1);
+      if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+      StepFrames(3);
+    }
+  }
+}
+
+// The field objects and the depart page take the one cached node: a second
+// caller clears and sets it again before the platform answers the first, whose
+// store still opens on what its own caller asked for.
+TEST_F(StoreNodesTest, ACachedPackageStoreNodeOpensOnTheCategoryOfTheCallThatAsked) {
+  holdPlatform = true;
+  auto take = [] {
+    return std::static_pointer_cast<Node::OpenUiPackageStore>(Shortcut::GetByFullName(Node::OpenUiPackageStore::kFullName));
+  };
+  take()->SetShortcut("package_5002").Execute();
+  take()->SetProductId(5001).Execute();
+  ASSERT_EQ(heldLists.size(), 2u);
+  heldLists[0](true, "");
+  Settle();
+  auto page = Zov::UI_::GetTopContent<S::UiStorePackage>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->uiframePakcageCategory->CurrentSelectCategoryId(), 2) << "the first caller's shortcut";
+  // The second answer comes over the store the first one opened: the HUD its
+  // run started over has gone, so it changes nothing.
+  heldLists[1](true, "");
+  Settle();
+  EXPECT_EQ(page->uiframePakcageCategory->CurrentSelectCategoryId(), 2);
+}
+
+// The beginner offer's popup is queued whenever its list comes, also after the
+// HUD the store was opened over went; an empty list queues nothing.
+TEST_F(StoreNodesTest, TheBeginnerOfferIsQueuedWheneverItsListComes) {
+  for (const bool offered : {true, false}) {
+    SCOPED_TRACE(offered ? "an offer listed" : "no offer");
+    const int before = BeginnerOffersQueued();
+    unanswered.insert(kFundList);
+    EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiPackageStore>()), 1) << "the store does not wait for the offer";
+    const size_t held = [this] {
+      size_t at = http->Requests().size();
+      for (size_t i = 0; i < http->Requests().size(); ++i) {
+        if (http->Requests()[i].open && http->Requests()[i].request.url.find(kFundList) != std::string::npos) at = i;
+      }
+      return at;
+    }();
+    ASSERT_LT(held, http->Requests().size());
+    ReopenMode();
+    http->Respond(held, ZovTest::FakeHttpClient::Ok(offered ? R"({"status":0,"fund_list":[{"ID":31,"PRODUCT_KEY":100401}]})"
+                                                            : R"({"status":0,"fund_list":[]})"));
+    Settle();
+    EXPECT_EQ(BeginnerOffersQueued() - before, offered ? 1 : 0);
+    unanswered.erase(kFundList);
+    if (auto contents = Zov::UI_::ContentRoot()) contents->CloseAllUiFrame();
+    StepFrames(3);
+  }
 }
 
 }  // namespace

@@ -353,6 +353,21 @@ TEST_F(GuideTest, PlaysAgainOnlyAfterAllFactsAgainAndYieldsToTutorialsAndShortcu
   EXPECT_EQ(Runs().size(), 3u);
 }
 
+// A guide whose facts held just before a new sector login belongs to the
+// listener that login replaced: its deferred step plays nothing in the new
+// session, where the guide waits for its facts again.
+TEST_F(GuideTest, AGuideDueWhenANewLoginReplacesTheListenersDoesNotPlay) {
+  CommandCentre(3);
+  Login();
+  Fact("A");
+  Fact("B");
+  Login();
+  StepFrames(2);
+  EXPECT_TRUE(Runs().empty());
+  BothFacts();
+  EXPECT_EQ(Runs().size(), 1u) << "the new listener's guide plays on its own facts";
+}
+
 TEST_F(TriggerListenersTest, ScenarioIsAddedOncePerKey) {
   ASSERT_TRUE(Table::Manager::scenario_trigger.LoadTable(
       R"([{"KEY":1,"SCENARIO_TRIGGER_GROUP":50,"TRIGGER_BASE":1},{"KEY":2,"SCENARIO_TRIGGER_GROUP":50,"TRIGGER_BASE":2}])", false));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/state/social/chat_state.h"
+#include "data/store/categories/tutorial.h"
+#include "data/store/manager.h"
 #include "data/state/state_seams.h"
 #include "platform/net/http.h"
 #include "net/web_manager.h"
@@ -77,6 +79,43 @@ TEST_F(StateCallsTest, AChatHistoryRequestTheWebManagerRefusesEndsItsWait) {
   StepFrames(5);
   EXPECT_EQ(http->Requests().size(), 1u);
   EXPECT_FALSE(chat.isWaitReceiveData()) << "its answer ends the wait";
+}
+
+// A tutorial start the server refuses, or one the web manager does not take
+// (disabled, as around a reconnect), puts the tutorial back as it was: left
+// "Communicating" it would count as running for the rest of the session and
+// hold back every other tutorial, guide and queued popup.
+TEST_F(StateCallsTest, ATutorialStartThatIsRefusedOrNotTakenPutsTheTutorialBack) {
+  using State = Zov::Data::Target::DataTutorial::TargetTutorial::State;
+  namespace Data = Zov::Data;
+  struct Case {
+    const char* name;
+    bool enabled;
+    const char* answer;
+    State after;
+    int successes;
+  };
+  const Case cases[] = {
+      {"accepted", true, R"({"status":0,"result":{"tutorial_id":"7","flag":1}})", State::Running, 1},
+      {"refused", true, R"({"status":1})", State::None, 0},
+      {"not taken", false, R"({"status":0,"result":{"tutorial_id":"7","flag":1}})", State::None, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Data::Manager::Reset();
+    const std::string answer = c.answer;
+    http->SetResponder([answer](const Engine::Net::HttpRequest&) { return FakeHttpClient::Ok(answer); });
+    Data::Manager::Tutorial::Data()->UpdateState(7, State::None);
+    int successes = 0;
+    Zov::Net::Web::Manager::IsEnable(c.enabled);
+    Data::Manager::Tutorial::Data()->SetState(7, State::Running, [&successes] { ++successes; });
+    StepFrames(5);
+    while (ui->OpenBoxCount() > 0) ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+    Zov::Net::Web::Manager::IsEnable(true);
+    EXPECT_EQ(Data::Manager::Tutorial::Data()->GetState(7), c.after);
+    EXPECT_EQ(Data::Manager::Tutorial::IsRunning(), c.after == State::Running);
+    EXPECT_EQ(successes, c.successes);
+  }
 }
 
 }  // namespace

@@ -145,6 +145,18 @@ TEST_F(LabelTest, EscapedPlayerTextIsShownAsTypedAndMakesNoMarkup) {
   }
 }
 
+// A guild tag is shown in brackets before a name; a tag that is a markup
+// word stays text, brackets and all, and styles nothing after it.
+TEST_F(LabelTest, AGuildTagInItsBracketsIsShownAsTyped) {
+  for (const std::string tag : {"u", "-", "ff0000", "FF0000AA", "url=1:2", "/url", "[u]", "A]B", ""}) {
+    const MarkedText shown = ParseMarkup(EscapedTag(tag) + "Name[u]x[/u]", true);
+    EXPECT_EQ(shown.plain, "[" + tag + "]Namex") << tag;
+    ASSERT_EQ(shown.runs.size(), 1u) << tag;
+    EXPECT_TRUE(shown.runs[0].underline) << tag;
+    EXPECT_EQ(shown.runs[0].begin, tag.size() + 6) << "only the line's own markup styles it: " << tag;
+  }
+}
+
 TEST_F(LabelTest, ThePrintedSizeIsTheShownTextsInTheRealFont) {
   // Proportional glyphs: three narrow letters take less room than three wide.
   EXPECT_LT(WidthOf("iii") * 2, WidthOf("WWW"));

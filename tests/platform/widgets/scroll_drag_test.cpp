@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,24 @@
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/center_on_child.h"
+#include "platform/widgets/drag_drop_item.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/spring_panel.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/scroll_cards.h"
+
+namespace Engine {
+// Traces of the content's place read in failures.
+static void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+}  // namespace Engine
 
 namespace {
 
@@ -34,10 +44,14 @@ class ScrollDragTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     auto scene = ZovTest::ScrollCards::Make();
+    root = scene.root;
     panel = scene.panel;
     scroll = scene.scroll;
     content = scene.content;
-    for (const auto& card : scene.cards) card->AddComponent<DragScrollView>();
+    cards = scene.cards;
+    if (dragSurfaces) {
+      for (const auto& card : cards) card->AddComponent<DragScrollView>();
+    }
     scroll->onDragStarted.AddListener([this] { events.push_back("started"); });
     scroll->onDragFinished.AddListener([this] { events.push_back("finished"); });
     scroll->onStoppedMoving.AddListener([this] { events.push_back("stopped"); });
@@ -60,9 +74,13 @@ class ScrollDragTest : public ZovTest::LoopFixture {
   }
   float ContentX() const { return panel->transform()->localPosition().x; }
 
+  Ref<UiRoot> root;
   Ref<Panel> panel;
   Ref<ScrollView> scroll;
   Ref<SceneObject> content;
+  std::vector<Ref<SceneObject>> cards;
+  // Whether each card carries a DragScrollView.
+  bool dragSurfaces = true;
   std::vector<std::string> events;
   int glideFrames = 0;
   int clipMoves = 0;
@@ -233,6 +251,227 @@ TEST_F(ScrollDragTest, PanelConstrainOffsetIsTheLeastMoveIntoTheClipRegion) {
   panel->clipOffset({100, 0});
   EXPECT_EQ(panel->CalculateConstrainOffset({-50, -50}, {50, 50}), (Vector3{0, 0, 0}));
   EXPECT_EQ(panel->CalculateConstrainOffset({-150, -50}, {-50, 50}), (Vector3{50, 0, 0}));
+}
+
+// Cards that are only buttons, as most list rows are: no drag surface on them.
+class BareRowsTest : public ScrollDragTest {
+ protected:
+  BareRowsTest() { dragSurfaces = false; }
+  void SetUp() override {
+    ScrollDragTest::SetUp();
+    for (const auto& card : cards) {
+      card->AddComponent<Button>()->onClick.Add([this, name = card->name()] { clicks.push_back(name); });
+    }
+  }
+  // A drag from `from` by these screen steps, one a frame, the release, and
+  // then two seconds: where the content stood at each frame.
+  std::vector<Vector3> Trace(Vector2 from, const std::vector<Vector2>& steps) {
+    std::vector<Vector3> at;
+    const auto frame = [&] {
+      StepFrame();
+      at.push_back(panel->transform()->localPosition());
+    };
+    Input::BeginTouch(0, from);
+    frame();
+    for (Vector2 step : steps) {
+      from = from + step;
+      Input::MoveTouch(0, from);
+      frame();
+    }
+    Input::EndTouch(0, from);
+    for (int i = 0; i < 100; ++i) frame();
+    return at;
+  }
+  std::vector<std::string> clicks;
+};
+
+// A finger on a row passes its drag to the list exactly as a drag surface on
+// the row would: the same moves, glide and spring, and the same notices.
+TEST_F(BareRowsTest, ADragOnARowMovesTheListAsADragSurfaceWould) {
+  struct Case {
+    const char* name;
+    std::vector<Vector2> steps;
+    float restsLeftOf;  // where the content comes to rest: left of this, or 0 when it springs back
+  } cases[] = {
+      {"flicked left: it glides on", {{-60, 0}, {-150, 0}}, -150.0f},
+      {"past the start: it springs back", {{60, 0}, {90, 0}}, 0.0f},
+      {"a slanted drag moves it along its axis only", {{-45, 30}, {-90, 60}}, -60.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    events.clear();
+    clicks.clear();
+    SetUp();
+    const std::vector<Vector3> bare = Trace(At(-100, 0), c.steps);
+    const std::vector<std::string> bareEvents = events;
+    EXPECT_TRUE(clicks.empty());  // a drag never clicks
+
+    TearDown();
+    events.clear();
+    SetUp();
+    for (const auto& card : cards) card->AddComponent<DragScrollView>();
+    EXPECT_EQ(bare, Trace(At(-100, 0), c.steps));
+    EXPECT_EQ(bareEvents, events);
+
+    EXPECT_EQ(bareEvents, (std::vector<std::string>{"started", "finished", "stopped"}));
+    EXPECT_EQ(bare.back().y, 0.0f);
+    if (c.restsLeftOf < 0.0f) {
+      EXPECT_LT(bare.back().x, c.restsLeftOf);
+    } else {
+      EXPECT_NEAR(bare.back().x, 0.0f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(BareRowsTest, ATapOnARowClicksItAndLeavesTheListAlone) {
+  // Under the drag threshold (40 pixels) a touch is a tap, even when it wandered.
+  Trace(At(-100, 0), {{20, 0}, {-10, 25}});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Card0"}));
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(ContentX(), 0.0f);
+
+  // Dragged away and back onto the same row before the release: no click.
+  clicks.clear();
+  Trace(At(100, 0), {{-60, 0}, {60, 0}});
+  EXPECT_TRUE(clicks.empty());
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), "started");
+}
+
+// A kit's own kind of drag-and-drop item: it takes drags as its base does.
+class PartItem : public DragDropItem {
+ public:
+  PartItem() = default;
+  PartItem(const PartItem&) = default;
+};
+
+// A drag meant for something else keeps going there, and a list that has
+// nothing to scroll stays put.
+TEST_F(BareRowsTest, ADragThatIsNotTheListsLeavesTheListWhereItIs) {
+  struct Case {
+    const char* name;
+    std::function<Vector2()> make;             // the scene's change; where the drag starts
+    std::function<void()> check = [] {};       // what the drag did instead
+  };
+  Ref<Slider> slider;
+  Ref<DragDropItem> item;
+  const auto addSlider = [&] {
+    auto fore = WidgetTools::AddWidget<Widget>(cards[0], 2);
+    fore->pivot(Pivot::Left);
+    fore->transform()->localPosition({-100, 0, 0});
+    fore->SetDimensions(200, 40);
+    slider = cards[0]->AddComponent<Slider>();
+    slider->foregroundWidget = fore;
+    slider->backgroundWidget = cards[0]->GetComponent<Widget>();
+    slider->value(0.5f);
+  };
+  const Case cases[] = {
+      {"a slider on the row",
+       [&] {
+         addSlider();
+         return At(-100, 0);
+       },
+       [&] { EXPECT_LT(slider->value(), 0.2f); }},
+      {"the knob of a slider: the slider above it takes drags",
+       [&] {
+         addSlider();
+         auto knob = WidgetTools::AddWidget<Widget>(cards[0], 3);
+         knob->SetDimensions(40, 40);
+         knob->sceneObject()->AddComponent<BoxCollider>();
+         knob->ResizeCollider();
+         return At(-100, 0);
+       },
+       [&] { EXPECT_FLOAT_EQ(slider->value(), 0.5f); }},
+      {"a drag-and-drop item",
+       [&] {
+         item = cards[0]->AddComponent<DragDropItem>();
+         return At(-100, 0);
+       },
+       [&] { EXPECT_LT(cards[0]->transform()->localPosition().x, -200.0f); }},
+      {"a kit's own kind of drag-and-drop item",
+       [&] {
+         item = cards[0]->AddComponent<PartItem>();
+         return At(-100, 0);
+       },
+       [&] { EXPECT_LT(cards[0]->transform()->localPosition().x, -200.0f); }},
+      {"content that fits the view",
+       [&] {
+         for (size_t i = 1; i < cards.size(); ++i) cards[i]->SetActive(false);
+         return At(-100, 0);
+       }},
+      {"content that fits a view refusing drags then",
+       [&] {
+         scroll->disableDragIfFits = true;
+         for (size_t i = 1; i < cards.size(); ++i) cards[i]->SetActive(false);
+         return At(-100, 0);
+       }},
+      {"a view switched off",
+       [&] {
+         scroll->enabled(false);
+         return At(-100, 0);
+       }},
+      {"a button outside any scroll view",
+       [&] {
+         auto w = WidgetTools::AddWidget<Widget>(panel->transform()->parent()->sceneObject(), 1);
+         w->SetDimensions(200, 100);
+         w->transform()->localPosition({0, 250, 0});
+         w->sceneObject()->AddComponent<BoxCollider>();
+         w->ResizeCollider();
+         w->sceneObject()->AddComponent<Button>();
+         return At(0, 250);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    events.clear();
+    clicks.clear();
+    SetUp();
+    ZovTest::LogCapture log;
+    const Vector2 from = c.make();
+    for (const Vector3& at : Trace(from, {{-60, 0}, {-150, 0}})) EXPECT_EQ(at, (Vector3{0, 0, 0}));
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(log.Texts().empty());
+    c.check();
+  }
+}
+
+// A horizontal strip of cards inside a vertical list of rows: a drag goes to
+// the nearest scroll view above the pressed object.
+TEST_F(BareRowsTest, ADragMovesTheNearestOfNestedScrollViews) {
+  auto outerView = WidgetTools::AddChild(root->sceneObject(), "Rows");
+  auto outerPanel = outerView->AddComponent<Panel>();
+  outerPanel->clipping = Clipping::SoftClip;
+  outerPanel->baseClipRegion({0, 0, 400, 300});
+  auto outer = outerView->AddComponent<ScrollView>();
+  outer->movement = ScrollView::Movement::Vertical;
+  auto rows = WidgetTools::AddChild(outerView, "Content");
+  panel->transform()->SetParent(rows->transform(), false);
+  panel->transform()->localPosition({0, 50, 0});  // the strip spans 150 .. -50
+  panel->depth(1);
+  for (int i = 0; i < 3; ++i) {  // rows below it, to -350
+    auto w = WidgetTools::AddWidget<Widget>(rows, 1);
+    w->sceneObject()->name("Row" + std::to_string(i));
+    w->SetDimensions(400, 100);
+    w->transform()->localPosition({0, -100.0f - 100.0f * i, 0});
+    w->sceneObject()->AddComponent<BoxCollider>();
+    w->ResizeCollider();
+  }
+  ASSERT_TRUE(outer->shouldMove());
+  const auto outerY = [&] { return outerView->transform()->localPosition().y; };
+
+  // Sideways on a card: the strip moves, the list does not.
+  Trace(At(-100, 50), {{-60, 0}, {-150, 0}});
+  EXPECT_LT(ContentX(), -150.0f);
+  EXPECT_EQ(outerY(), 0.0f);
+
+  // Up on a row: the list moves, the strip does not.
+  const float strip = ContentX();
+  Trace(At(0, -100), {{0, 60}, {0, 60}});
+  EXPECT_GT(outerY(), 50.0f);
+  EXPECT_EQ(ContentX(), strip);
 }
 
 TEST(SpringMathTest, DampingAndLerpAreMeasuredInWholeMilliseconds) {

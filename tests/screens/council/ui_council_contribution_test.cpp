@@ -199,7 +199,7 @@ TEST_F(CouncilContributionTest, TheRankingShowsTheFirstThreeInTheirOwnLooksAndTh
     ASSERT_TRUE(ranking && ranking->IsOpened());
     EXPECT_EQ(ranking->labelMyRankNum->text(), c.number);
     EXPECT_EQ(ranking->labelMyRankTh->text(), c.suffix);
-    EXPECT_EQ(ranking->labelMyName->text(), "[ST]Me");
+    EXPECT_EQ(ranking->labelMyName->text(), "[[]ST]Me");
     EXPECT_EQ(ranking->labelMyContributionValue->text(), "1,234,567");
     ranking->Close();
     StepFrames(3);
@@ -217,7 +217,7 @@ TEST_F(CouncilContributionTest, TheRankingShowsTheFirstThreeInTheirOwnLooksAndTh
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(data[i].Template->sceneObject()->name(), looks[i]) << i;
   auto rows = Rows<C::UiCouncilContributionRankingItem>(ranking->scrollview);
   ASSERT_GE(rows.size(), 2u);
-  EXPECT_EQ(rows[0]->labelName->text(), "[ST]" + Widgets::EscapeMarkup("[b]One")) << "typed names stay text";
+  EXPECT_EQ(rows[0]->labelName->text(), "[[]ST]" + Widgets::EscapeMarkup("[b]One")) << "typed names stay text";
   EXPECT_EQ(rows[0]->labelContributionValue->text(), "9,000");
   EXPECT_EQ(rows[0]->labelName->color.b, 1.0f) << "white";
   EXPECT_EQ(rows[1]->labelName->text(), "Me");

@@ -183,7 +183,7 @@ TEST_F(CouncilRewardTest, TheRecordListsPastGiftsWithTheirGiversAndReceiversAsTy
   ASSERT_TRUE(row);
   EXPECT_EQ(row->labelDate->text(), "01/01/1970 12:00:00") << "midnight on the 12-hour clock";
   const std::string desc = row->labelDesc->text();
-  EXPECT_NE(desc.find(" Cid gave Give to [ST]" + Widgets::EscapeMarkup("[b]Ann") + "."), std::string::npos) << desc;
+  EXPECT_NE(desc.find(" Cid gave Give to [[]ST]" + Widgets::EscapeMarkup("[b]Ann") + "."), std::string::npos) << desc;
 }
 
 // The appointment page offers the packages to the consul and the elder of

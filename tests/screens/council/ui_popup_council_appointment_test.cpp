@@ -220,7 +220,7 @@ TEST_F(CouncilPositionTest, TheDismissalIsSentAfterYesForTheOwnSectorAndThePosit
   Tap(popup->buttonDismissal);
   ASSERT_EQ(ui->boxes.size(), 1u);
   EXPECT_EQ(ui->boxes.back().message,
-            "Dismiss [ST]" + Widgets::EscapeMarkup("[i]Jud") + " from " + Job::GetJobString(3) + "?");
+            "Dismiss [[]ST]" + Widgets::EscapeMarkup("[i]Jud") + " from " + Job::GetJobString(3) + "?");
   ui->CloseLast(Zov::Scene::Ui::Result::No);
   Settle();
   EXPECT_EQ(TakeCalls(), V{}) << "No dismisses nobody";
@@ -272,7 +272,7 @@ TEST_F(CouncilPositionTest, TheAppointmentSearchRefusesAHolderAndAppointsAnother
   TakeCalls();
   Tap(rows[1]->uiframeUser->GetComponent<Widgets::Button>());
   ASSERT_EQ(ui->boxes.size(), 1u);
-  EXPECT_EQ(ui->boxes.back().message, "Appoint [SUN]Neo as " + Job::GetJobString(3) + "?");
+  EXPECT_EQ(ui->boxes.back().message, "Appoint [[]SUN]Neo as " + Job::GetJobString(3) + "?");
   ui->CloseLast(Zov::Scene::Ui::Result::Yes);
   Settle();
   EXPECT_EQ(TakeCalls(), V{"/api/council/position/appointment"});

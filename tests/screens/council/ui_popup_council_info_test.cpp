@@ -251,7 +251,7 @@ TEST_F(CouncilInfoPopupTest, TheHallListsPastConsulsAndMarksTheFirstOnlyWhileItS
     StepFrames(3);
     auto rows = Rows<F::UiFrameCouncilHallOfFameItem>(popup->HallOfFame);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->LabelUsernickname->text(), "[ABC] Ann");
+    EXPECT_EQ(rows[0]->LabelUsernickname->text(), "[[]ABC] Ann");
     EXPECT_EQ(rows[0]->LabelMaster->text(), "Consul no. 3");
     EXPECT_EQ(rows[0]->LabelTime->text(), "UTC 01/01/1970 00:00:00");
     EXPECT_EQ(rows[0]->LabelNow->text(), "Now");

@@ -434,7 +434,7 @@ TEST_F(MailWarInfoExtensionTest, TheSummaryFrameShowsBothSidesAndItsArrowsAskFor
   EXPECT_EQ(frame->labelDepartureValue[0]->text(), "1,234");
   EXPECT_EQ(frame->labelDestructionValue[1]->text(), "2.4%") << "30 of the left's 1,239";
   EXPECT_EQ(frame->labelNickname[0]->text(), "Cmdr a1");
-  EXPECT_EQ(frame->labelGuildShortName[0]->text(), "[" + Widgets::EscapeMarkup("[ff0000]X") + "]")
+  EXPECT_EQ(frame->labelGuildShortName[0]->text(), Widgets::EscapedTag("[ff0000]X"))
       << "a guild tag is shown as typed, never read as a colour";
   EXPECT_EQ(frame->labelGuildShortName[1]->text(), "") << "no short name, no brackets";
   EXPECT_TRUE(Shown(frame->labelPosition[0]));

@@ -88,7 +88,7 @@ TEST_F(MailBeaconScoutTest, TheCommanderFoundIsNamedWithLevelAndGuildAndItsPlace
     const char* line;
   } const cases[] = {
       {"", "LV.25 "},
-      {"NOVA", "[NOVA] LV.25 "},
+      {"NOVA", "[[]NOVA] LV.25 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.guild);

@@ -176,7 +176,7 @@ TEST_F(MailDefenceSupportTest, ASupportingPlayerStartsFoldedAndItsArrowShowsTheF
     if (page) page->tableContent->repositionNow = true;
   });
   StepFrames(4);
-  EXPECT_EQ(vega->labelNickName->text(), "[NOVA] Vega");
+  EXPECT_EQ(vega->labelNickName->text(), "[[]NOVA] Vega");
   EXPECT_EQ(vega->labelLevel->text(), "Level : 25");
   EXPECT_EQ(vega->labelShipCount->text(), "Ships : 1,200");
   ASSERT_TRUE(Shown(vega->toggleArrow));

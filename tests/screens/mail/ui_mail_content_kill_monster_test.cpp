@@ -101,7 +101,7 @@ TEST_F(MailKillMonsterTest, TheResultShowsAttackerTargetAndFiguresAndItsPlaceMov
     const char* rate;
   } const cases[] = {
       {"", 40.0f, Widgets::EscapeMarkup("Ve[ff0000]ga"), "40.0%"},
-      {"NOVA", 12.5f, "[NOVA]" + Widgets::EscapeMarkup("Ve[ff0000]ga"), "12.5%"},
+      {"NOVA", 12.5f, "[[]NOVA]" + Widgets::EscapeMarkup("Ve[ff0000]ga"), "12.5%"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.guild);

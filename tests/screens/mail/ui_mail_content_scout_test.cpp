@@ -166,7 +166,7 @@ TEST_F(MailScoutTest, EveryRevealedPartIsShownInItsBlock) {
   ASSERT_TRUE(Shown(profile));
   EXPECT_EQ(profile->labelTitle->text(), ToLocalize(101441));
   EXPECT_EQ(profile->labelName->text(),
-            "[" + Widgets::EscapeMarkup("RA[b]VN") + "] " + Widgets::EscapeMarkup("Ke[ff0000]strel"))
+            Widgets::EscapedTag("RA[b]VN") + " " + Widgets::EscapeMarkup("Ke[ff0000]strel"))
       << "a player's name and guild tag are text";
   ASSERT_EQ(profile->Rows().size(), 1u);
   EXPECT_EQ(profile->Rows()[0]->labelTitle->text(), ToLocalize(100362));

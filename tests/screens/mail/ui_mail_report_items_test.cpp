@@ -84,7 +84,7 @@ TEST_F(MailReportItemsTest, ASupportDefenceShowsItsFiguresTheSupporterAndAPlaceT
   EXPECT_EQ(card->spriteIcon->spriteName, row->IMAGE);
   ASSERT_TRUE(Shown(card->widgetDefenceSupport));
   EXPECT_EQ(card->labelDefenceSupport->text(), L(101046));
-  EXPECT_EQ(card->labelDefenceSupportName->text(), "[NOVA]" + Widgets::EscapeMarkup("Ve[ff0000]ga"))
+  EXPECT_EQ(card->labelDefenceSupportName->text(), "[[]NOVA]" + Widgets::EscapeMarkup("Ve[ff0000]ga"))
       << "the guild tag directly before the name, and a colour in a name shown as text";
   EXPECT_EQ(Rows(card->infoItems), (std::vector<std::pair<std::string, std::string>>{
                                        {L(102774), "-1,500"}, {L(102751), "12,000"}, {L(102752), "30"},

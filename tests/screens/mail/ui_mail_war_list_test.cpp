@@ -54,8 +54,8 @@ TEST_F(MailWarListTest, ADefenceReportShowsTheDefenderFirstAndAnAttackTheAttacke
   auto owner = defence->uiframeUserInformation[0];
   auto opponent = defence->uiframeUserInformation[1];
   EXPECT_EQ(owner->labelNickName->text(), "Commander");
-  EXPECT_EQ(owner->labelGuildShortName->text(), "[NOVA]");
-  EXPECT_EQ(owner->labelLocation->text(), "[120:64]");
+  EXPECT_EQ(owner->labelGuildShortName->text(), "[[]NOVA]");
+  EXPECT_EQ(owner->labelLocation->text(), "[[]120:64]");
   EXPECT_EQ(owner->labelLostPower->text(), "-15,400") << "the owner's lost power whatever the report kind";
   EXPECT_FALSE(Shown(owner->widgetAssemble.As<Engine::Component>()));
   EXPECT_EQ(opponent->labelNickName->text(), "Kestrel");

@@ -24,6 +24,7 @@
 #include "display/effect/effect_frame.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/framework/ui_content_page.h"
 #include "platform/widgets/sprite.h"
 #include "support/fake_http_client.h"
@@ -245,6 +246,32 @@ TEST_F(MissionPageFixture, TheListShowsEveryReadyMissionThenTheFiveOpenOnesOfLow
   EXPECT_TRUE(Shown(lines[0]->buttonRecieve));
   EXPECT_TRUE(Shown(lines[3]->buttonMove));
   EXPECT_EQ(lines[3]->labelProgress->text(), "1/5");
+}
+
+// The lines carry buttons and nothing that scrolls: a finger drawn over one
+// still scrolls the list, without opening the line; a tap still opens it.
+TEST_F(MissionPageFixture, AFingerDrawnOverTheLinesScrollsTheListAndATapStillOpensALine) {
+  Post({{20, 5, 2}, {19, 1, 1}, {18, 1, 1}, {12, 5, 2}, {17, 1, 1}, {16, 1, 1}, {15, 5, 2}, {14, 1, 1},
+        {13, 1, 1}, {11, 1, 1}, {10, 1, 1}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->scrollView->ItemCount(), 8);
+  const auto view = page->scrollView->sceneObject()->GetComponent<Widgets::ScrollView>();
+  ASSERT_TRUE(view && view->shouldMove()) << "eight lines overflow the list";
+  // The content moves with the view's own object, under its clip.
+  const auto scrolled = [&] { return view->transform()->localPosition().y; };
+  const float start = scrolled();
+  TakeCalls();
+
+  DragFrom(Lines(page).at(2)->transform(), 300);
+  StepFrames(120);  // the glide spent
+  EXPECT_GT(scrolled(), start + 100.0f) << "the list moved up with the finger";
+  EXPECT_FALSE(Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneral>()) << "a drag opens no line";
+  EXPECT_TRUE(TakeCalls().empty());
+
+  Tap(Lines(page).at(3));
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneral>());
 }
 
 // The bottom bar's mission banner opens the page filled, as the main

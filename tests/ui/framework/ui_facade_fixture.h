@@ -30,9 +30,23 @@ inline TemplateBuilder RootBuilder(const std::string& name, int layer) {
   return b;
 }
 
-inline TemplateBuilder LayerBuilder(const std::string& name, const std::string& type, int layer) {
+// A layer spanning its root, as the roots' templates anchor it: a page opened
+// on it gets the screen's area, not a panel's default box.
+inline TemplateBuilder LayerBuilder(const std::string& name, const std::string& type, int layer, int depth = 0) {
+  const auto root = Engine::RefTo<Engine::Transform>();
   TemplateBuilder b(name);
-  b.Layer(layer).Add<Widgets::Panel>().Add(type);
+  b.Layer(layer)
+      .Add<Widgets::Panel>({{"depth", depth},
+                            {"leftAnchor.target", root},
+                            {"leftAnchor.relative", 0.0},
+                            {"rightAnchor.target", root},
+                            {"rightAnchor.relative", 1.0},
+                            {"bottomAnchor.target", root},
+                            {"bottomAnchor.relative", 0.0},
+                            {"topAnchor.target", root},
+                            {"topAnchor.relative", 1.0},
+                            {"updateAnchors", 1}})
+      .Add(type);
   return b;
 }
 
@@ -43,7 +57,7 @@ inline TemplatePtr MainRoot() {
                  {"ControllerbleLayer", RefTo<UiControllerbleLayer>("Controllable")},
                  {"UncontrollerbleLayer", RefTo<UiUncontrollerbleLayer>("Uncontrollable")}})
       .Child(LayerBuilder("Controllable", "Zov.Scene.Ui.UiControllerbleLayer", 5))
-      .Child(LayerBuilder("Uncontrollable", "Zov.Scene.Ui.UiUncontrollerbleLayer", 5));
+      .Child(LayerBuilder("Uncontrollable", "Zov.Scene.Ui.UiUncontrollerbleLayer", 5, 1000));
   return b.Make();
 }
 

@@ -253,6 +253,26 @@ TEST_F(ElementToggleGroupTest, SelectionsByCodeRaiseNothingUntilAsked) {
   EXPECT_EQ(States(), "101") << "a click no longer clears the others";
 }
 
+// A single-selection group told to select none keeps none on, silently,
+// and each tab takes a click again, the first (locked while it was the
+// selected one) too; from then on its rules hold as before.
+TEST_F(ElementToggleGroupTest, SelectingNoneLeavesEveryTabOffAndClickable) {
+  Make(true);
+  ASSERT_EQ(States(), "100");
+  group->SelectNone();
+  EXPECT_EQ(States(), "000");
+  EXPECT_EQ(Buttons(), "eee");
+  EXPECT_TRUE(told.empty()) << "silently";
+  Click(tabs[0]);
+  EXPECT_EQ(States(), "100");
+  EXPECT_EQ(told, (V{"change 0 on", "true 0"})) << "the first tab's click tells its change";
+  EXPECT_EQ(Buttons(), "-ee");
+  told.clear();
+  Click(tabs[2]);
+  EXPECT_EQ(States(), "001") << "one at a time again";
+  EXPECT_EQ(told, (V{"click 0 off", "change 2 on", "true 2"}));
+}
+
 TEST_F(ElementToggleGroupTest, AMultipleSelectionGroupFlipsTheClickedTabOnly) {
   Make(false);
   EXPECT_EQ(States(), "100");

@@ -3,6 +3,7 @@
 #include "core/util/debug/debug.h"
 #include "data/tables/to_localize.h"
 #include "screens/commander/profile/ui_commander.h"
+#include "screens/commander/profile/ui_commander_change_appearance.h"
 #include "screens/commander/profile/ui_popup_commander_nickname_change.h"
 #include "ui/framework/ui_facade.h"
 
@@ -22,11 +23,7 @@ void OpenUiCommanderNickname::Process() {
 
 void OpenUiCommanderAppearance::Process() {
   ZOV_LOG("{0}", FullName());
-  // The appearance page belongs to its own part of the commander screens; a
-  // client without it logs the missing class once.
-  if (auto type = UI_::FrameClassByName(kPageClass)) {
-    UI_::OpenContent(*type, UI_::ContentDataOf(Extension::ToLocalize(kTitle)));
-  }
+  UI_::OpenContent<Scene::Ui::Content::Commander::UiCommanderChangeAppearance>(Extension::ToLocalize(kTitle));
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -25,7 +25,6 @@ class OpenUiCommanderNickname : public BaseShortcutNode_<OpenUiCommander> {
 
 class OpenUiCommanderAppearance : public BaseShortcutNode_<OpenUiCommander> {
   ZOV_SHORTCUT_NODE("30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance")
-  static constexpr const char* kPageClass = "Zov.Scene.Ui.Content.Commander.UiCommanderChangeAppearance";
   static constexpr int32_t kTitle = 103439;
 
  protected:

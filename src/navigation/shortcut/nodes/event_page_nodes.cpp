@@ -29,18 +29,6 @@ using Scene::Ui::Content::Event::Calendar::UiPopupEventCalendar;
 using Scene::Ui::Content::Event::Center::UiEventCenter;
 using Scene::Ui::Content::Event::DarkZone::UiDarkZoneMain;
 
-// An event page needs a command centre of its event's LEVEL (0 without a
-// row); short of it the player is told the level.
-bool EventNodesLevelGate(int32_t eventKey) {
-  const auto* row = Table::Manager::event_base.GetItem(eventKey);
-  const int32_t need = row ? row->LEVEL : 0;
-  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
-  const int32_t level = commandCenter ? commandCenter->Level() : 0;
-  if (level >= need) return true;
-  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
-  return false;
-}
-
 // Sends the lobby request for the step; `end` (the step's) ends it with
 // Success when it completes, whatever came of it, and `onSuccess` runs after
 // it on a good answer.
@@ -53,6 +41,16 @@ void EventNodesSendLobby(std::function<void(ResultEndProcess)> end, std::functio
       nullptr, Scene::Ui::LockType::Delayed);
 }
 }  // namespace
+
+bool EventLevelGate(int32_t eventKey) {
+  const auto* row = Table::Manager::event_base.GetItem(eventKey);
+  const int32_t need = row ? row->LEVEL : 0;
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (level >= need) return true;
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
+  return false;
+}
 
 // ---- OpenUiEventCenter ----
 
@@ -86,7 +84,7 @@ void OpenUiEventCalendar::Refresh() {
 
 // ---- OpenUiEventDarkZone ----
 
-bool OpenUiEventDarkZone::InspectProcess() { return EventNodesLevelGate(UiDarkZoneMain::kNormalCode); }
+bool OpenUiEventDarkZone::InspectProcess() { return EventLevelGate(UiDarkZoneMain::kNormalCode); }
 
 void OpenUiEventDarkZone::Process() {
   // The page titles itself and asks for the lobby when it opens.
@@ -103,7 +101,7 @@ void OpenUiEventDarkZone::Refresh() {
 
 using Zov::Scene::Ui::Content::Event::JourneyWar::UiJourneyWar;
 
-bool OpenUiEventJourneyWarPages::InspectProcess() { return EventNodesLevelGate(UiJourneyWar::kEventCode); }
+bool OpenUiEventJourneyWarPages::InspectProcess() { return EventLevelGate(UiJourneyWar::kEventCode); }
 
 void OpenUiEventJourneyWarPages::Process() {
   const auto* row = Table::Manager::event_base.GetItem(UiJourneyWar::kEventCode);

@@ -4,9 +4,16 @@
 // when the answer is in), the event calendar (it asks for the lobby
 // first and opens the popup on a good answer; it ends with the answer,
 // good or not, before the popup opens) and the event pages after the centre.
+#include <cstdint>
+
 #include "navigation/shortcut/shortcut_node.h"
 
 namespace Zov::Shortcut::Node {
+
+// The gate of every event page's node: a command centre (level 0 without
+// one) of at least its event's LEVEL (0 without a row); short of it the
+// player is told the level (102872) and the node refuses.
+bool EventLevelGate(int32_t eventKey);
 
 class OpenUiEventCenter : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30026", "Zov.Shortcut.Node.OpenUiEventCenter")

@@ -28,12 +28,7 @@ using Classification = Data::Target::DataMail::Classification;
 using Category = Data::Target::DataMail::TargetCategory::Information;
 using Scene::Ui::Content::Mail::MailList::UiMailList;
 using Scene::Ui::Content::Mail::MailMain::UiMailMain;
-
-// A list whose page is not part of the client yet: the look-up logs it.
-bool MailNodesTopByName(const char* pageClass) {
-  auto type = UI_::FrameClassByName(pageClass);
-  return type && UI_::IsTopContent(*type);
-}
+using Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList;
 
 }  // namespace
 
@@ -58,7 +53,7 @@ bool OpenUiMailList::CheckRefresh() {
       auto top = UI_::GetTopContent<UiMailList>();
       return top && top->CategoryId() == category->CategoryId;
     }
-    case Classification::Messenger: return MailNodesTopByName(kMessengerRoomListClass);
+    case Classification::Messenger: return UI_::IsTopContent<UiMessengerRoomList>();
     case Classification::MailWar: {
       auto top = UI_::GetTopContent<Scene::Ui::Content::Mail::MailWarList::UiMailWarList>();
       return top && top->CategoryId() == category->CategoryId;
@@ -80,30 +75,26 @@ void OpenUiMailList::Process() {
     return;
   }
   auto end = EndLater();
-  category->GetFristPage(Category::Callback([end, categoryId](const std::shared_ptr<Category>& loaded) {
+  // The page may come after the HUD this run started over has gone: the list
+  // then opens over nothing new.
+  category->GetFristPage(Category::Callback(ForStep(end, [end, categoryId](const std::shared_ptr<Category>& loaded) {
     const bool exist = loaded && loaded->ExistMail();
     const Classification kind = loaded ? loaded->Classification() : Classification::Mail;
-    bool opened = true;
     if (kind == Classification::Mail && exist) {
       if (auto page = UI_::OpenContent<UiMailList>()) page->SetData(categoryId);
     } else if (kind == Classification::Messenger) {
-      using Scene::Ui::Content::Mail::MessengerRoomList::UiMessengerRoomList;
-      auto page = UI_::OpenContent<UiMessengerRoomList>();
-      if (page) page->SetData(categoryId);
-      opened = static_cast<bool>(page);
+      if (auto page = UI_::OpenContent<UiMessengerRoomList>()) page->SetData(categoryId);
     } else if (kind == Classification::Report && exist) {
       using Scene::Ui::Content::Mail::Mail::Reprot::UiMailContentReport;
-      auto page = UI_::OpenContent<UiMailContentReport>();
-      if (page) page->SetData(categoryId);
-      opened = static_cast<bool>(page);
+      if (auto page = UI_::OpenContent<UiMailContentReport>()) page->SetData(categoryId);
     } else if (kind == Classification::MailWar && exist) {
       using Scene::Ui::Content::Mail::MailWarList::UiMailWarList;
       if (auto page = UI_::OpenContent<UiMailWarList>()) page->SetData(categoryId);
     } else {
       UI::ShowToastMessage(Extension::ToLocalize(kTextEmpty));
     }
-    end(opened ? ResultEndProcess::Success : ResultEndProcess::Fail);
-  }));
+    end(ResultEndProcess::Success);
+  })));
 }
 
 OpenUiPopupMail& OpenUiPopupMail::SetMailId(const std::string& mailId) {

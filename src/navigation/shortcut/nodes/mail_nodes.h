@@ -22,8 +22,6 @@ class OpenUiMailMain : public BaseShortcutNode_<BaseShortcutNode> {
 class OpenUiMailList : public BaseShortcutNode_<OpenUiMailMain> {
   ZOV_SHORTCUT_NODE("30047", "Zov.Shortcut.Node.OpenUiMailList")
   static constexpr int32_t kTextEmpty = 102911;
-  // The messenger rooms, found by class name.
-  static constexpr const char* kMessengerRoomListClass = "Zov.Scene.Ui.Content.Mail.MessengerRoomList.UiMessengerRoomList";
 
   OpenUiMailList& SetCategory(const std::string& categoryId);
 

@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/planet_war_nodes.h"
+#include "navigation/shortcut/nodes/event_page_nodes.h"
 
 #include "core/data/module_type.h"
 #include "core/ui/ui_seam.h"
@@ -17,25 +18,9 @@ namespace Zov::Shortcut::Node {
 namespace {
 using WarPage = Scene::Ui::Content::Event::OccupationPlanet::UiEventOccupationPlanetWar;
 using WarShop = Scene::Ui::Content::Event::OccupationPlanet::UiEventOccupationPlanetWarShop;
-
-bool WarLevelReached() {
-  const auto* row = Table::Manager::event_base.GetItem(WarPage::kEventCode);
-  const int32_t need = row ? row->LEVEL : 0;
-  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
-  if ((commandCenter ? commandCenter->Level() : 0) >= need) return true;
-  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
-  return false;
-}
 }  // namespace
 
-bool OpenUiEventOccupationPlanetWar::InspectProcess() {
-  const auto* row = Table::Manager::event_base.GetItem(WarPage::kEventCode);
-  const int32_t need = row ? row->LEVEL : 0;
-  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
-  if ((commandCenter ? commandCenter->Level() : 0) >= need) return true;
-  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
-  return false;
-}
+bool OpenUiEventOccupationPlanetWar::InspectProcess() { return EventLevelGate(WarPage::kEventCode); }
 
 void OpenUiEventOccupationPlanetWar::Process() {
   // The page titles its shell itself when it opens.
@@ -50,7 +35,7 @@ void OpenUiEventOccupationPlanetWar::Refresh() {
   EndProcess(ResultEndProcess::Success);
 }
 
-bool OpenUiEventOccupationPlanetWarShop::InspectProcess() { return WarLevelReached(); }
+bool OpenUiEventOccupationPlanetWarShop::InspectProcess() { return EventLevelGate(WarPage::kEventCode); }
 
 void OpenUiEventOccupationPlanetWarShop::Process() {
   UI_::OpenContent<WarShop>();

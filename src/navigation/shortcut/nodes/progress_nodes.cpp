@@ -8,10 +8,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ui/frame_close_once.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/reward/reward_calls.h"
 #include "net/web_manager.h"
-#include "platform/engine/engine_event.h"
 #include "ui/content/episode/ui_popup_episode.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/progress/achievement/ui_achievement.h"
@@ -66,21 +66,13 @@ void OpenUiPopupEpisode::Process() {
 
 namespace {
 
-// Ends the node's step once, when the popup closes; the listener takes itself
-// off, so a pooled popup opened again for someone else does not end it.
+// Ends the node's step once, when the popup closes (not at a later user's close
+// of the pooled popup), after `clear` has forgotten the popup.
 void ChapterEndOnClose(const Engine::Ref<Vantel::Framework::UI::UiFrame>& popup,
                        std::function<void(ResultEndProcess)> end, std::function<void()> clear) {
-  auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
-  Engine::Ref<Vantel::Framework::UI::UiFrame> frame = popup;
-  *handle = popup->OnCloseEvent.AddListener([handle, frame, end, clear] {
-    // Everything needed is copied first: removing the listener destroys the captures.
-    const auto done = end;
-    const auto forget = clear;
-    const auto self = frame;
-    const auto id = *handle;
-    if (self) self->OnCloseEvent.RemoveListener(id);
-    if (forget) forget();
-    done(ResultEndProcess::Success);
+  Vantel::Framework::UI::CallOnceOnClose(popup, [end = std::move(end), clear = std::move(clear)] {
+    if (clear) clear();
+    end(ResultEndProcess::Success);
   });
 }
 

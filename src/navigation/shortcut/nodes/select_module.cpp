@@ -29,14 +29,6 @@ using ModulePtr = std::shared_ptr<Data::Target::ModuleData>;
 using Data::Local::OrderedToast::OrderedToast;
 using Data::Local::OrderedToast::OrderedToastProcessConditionType;
 
-ModulePtr HighestMine(Data::EResourceType resource) {
-  ModulePtr best;
-  for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
-    if (!best || mine->Level() > best->Level()) best = mine;
-  }
-  return best;
-}
-
 void BackToMainPage() {
   UI::CloseAllPopUp();
   if (UI::IsOpenedPage()) UI::OpenMainPage();
@@ -47,26 +39,7 @@ void BackToMainPage() {
 // ---- SelectModule ----
 
 ModulePtr SelectModule::Resolve(const std::string& selector) {
-  if (selector.empty()) return nullptr;
-  if (selector == kMineSlot) return detail::EmptyMineOrFreePlatform();
-  Data::EResourceType resource{};
-  if (Data::TryParseResourceType(selector, resource)) {
-    if (auto best = HighestMine(resource)) return best;
-    return detail::EmptyMineOrFreePlatform();
-  }
-  Data::EModuleType type{};
-  if (Data::TryParseModuleType(selector, type)) return Data::Manager::Module::GetUnique(type);
-  const auto colon = selector.find(':');
-  if (colon != std::string::npos && selector.find(':', colon + 1) == std::string::npos) {
-    const auto number = XUtil::TryParseInvariantInt(std::string_view(selector).substr(colon + 1));
-    if (Data::TryParseModuleType(selector.substr(0, colon), type) && number) {
-      for (const auto& module : Data::Manager::Module::GetAll(type)) {
-        if (detail::PlatformNumberOf(module) == *number) return module;
-      }
-      return nullptr;
-    }
-  }
-  return Data::Manager::Module::Get(selector);
+  return detail::ResolveSelector(selector, detail::MineFallback::EmptyMineOrFreePlatform);
 }
 
 SelectModule& SelectModule::SetModuleID(const std::string& moduleId) {

@@ -32,12 +32,12 @@ std::optional<OpenUiGuildBattle::SortType> OpenUiGuildBattle::ParseSortType(cons
   return std::nullopt;
 }
 
-void OpenUiGuildBattle::OpenBattlePage() const {
+void OpenUiGuildBattle::OpenBattlePage(const std::string& sortText, const std::string& targetId) {
   using Page = Scene::Ui::Content::Guild::GuildBattle::UiGuildBattle;
   auto page = UI_::OpenContent<Page>(Extension::ToLocalize(kTitle));
   if (!page) return;
-  if (const auto sort = ParseSortType(GetValue<std::string>(0))) {
-    page->SetContent(static_cast<Page::SortType>(*sort), GetValue<std::string>(1));
+  if (const auto sort = ParseSortType(sortText)) {
+    page->SetContent(static_cast<Page::SortType>(*sort), targetId);
   } else {
     page->SetContent();
   }
@@ -48,11 +48,14 @@ void OpenUiGuildBattle::Process() {
   auto end = EndLater();
   auto guild = Data::Manager::Guild::MyGuild();
   const int32_t guildId = guild ? guild->guild_id : 0;
-  const auto self = std::static_pointer_cast<OpenUiGuildBattle>(shared_from_this());
+  // The slots of this run: the field objects take the one cached node, which
+  // their next tap clears and sets again before this answer comes.
+  const std::string sortText = GetValue<std::string>(0);
+  const std::string targetId = GetValue<std::string>(1);
   SendForStep(end,
       std::make_shared<Net::Web::Protocol::GuildMemberWithLocation>(guildId),
-      [self, end](Net::Web::Protocol::GuildMemberWithLocation& call) {
-        if (call.IsSuccess() && self) self->OpenBattlePage();
+      [end, sortText, targetId](Net::Web::Protocol::GuildMemberWithLocation& call) {
+        if (call.IsSuccess()) OpenBattlePage(sortText, targetId);
         end(ResultEndProcess::Success);
       },
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
@@ -63,7 +66,7 @@ bool OpenUiGuildBattle::CheckRefresh() {
 }
 
 void OpenUiGuildBattle::Refresh() {
-  OpenBattlePage();
+  OpenBattlePage(GetValue<std::string>(0), GetValue<std::string>(1));
   EndProcess(ResultEndProcess::Success);
 }
 

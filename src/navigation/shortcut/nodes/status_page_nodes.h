@@ -2,9 +2,7 @@
 // The guild battle page's node, behind the HUD's guild-battle button (the
 // station-buff button's node is the station buff page's, with the module
 // pages' nodes): a sort and the id it sorts to, kept in its slots as the
-// shortcut table writes them; it opens its page by its class name, and while
-// that page is not part of the client the run fails with one error line
-// naming it.
+// shortcut table writes them.
 #include <optional>
 #include <cstdint>
 #include <string>
@@ -17,7 +15,6 @@ namespace Guild {
 
 class OpenUiGuildBattle : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle")
-  static constexpr const char* kPageClass = "Zov.Scene.Ui.Content.Guild.GuildBattle.UiGuildBattle";
   static constexpr int32_t kTitle = 103155;
   // The battle page's sorts (its SortType).
   enum class SortType : int32_t { Normal = 0, Owner = 1, Target = 2 };
@@ -39,7 +36,8 @@ class OpenUiGuildBattle : public BaseShortcutNode_<BaseShortcutNode> {
   void Refresh() override;
 
  private:
-  void OpenBattlePage() const;
+  // Opens the battle page sorted as `sortText` (slot 0's text) says.
+  static void OpenBattlePage(const std::string& sortText, const std::string& targetId);
 };
 
 }  // namespace Guild

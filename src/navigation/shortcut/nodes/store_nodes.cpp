@@ -62,8 +62,10 @@ void StoreNodeQueueOffers() {
   if (box && !(privilege && privilege->IsPurchasedSpecialBox(box->KEY))) {
     StoreNodeOT::OrderedToast::AddProcess(StoreNodeOT::OrderedToast::CreateProcess<StoreNodeOT::Process::OpenPopupVIP1SpecialPackage>(), true);
   }
+  // The offer joins the ordered popups whenever the answer comes: the queue,
+  // not the screen that asked, decides when it shows.
   using Beginner = Net::Web::Protocol::FundCenterBeginnerPayList;
-  SendForStep(nullptr,
+  Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
       std::make_shared<Beginner>(Beginner::BeginnerPayEventId),
       [](Beginner& call) {
         if (!call.IsSuccess() || !call.Receive || call.Receive->fund_list.empty()) return;
@@ -83,11 +85,9 @@ OpenUiPackageStore& OpenUiPackageStore::SetProductId(int32_t productId) {
   return *this;
 }
 
-void OpenUiPackageStore::SetPageContent() {
+void OpenUiPackageStore::SetPageContent(const std::string& shortcut, int32_t productId) {
   auto page = UI_::GetTopContent<StoreNodePackagePage>();
   if (!page) return;
-  const auto shortcut = GetValue<std::string>(0);
-  const auto productId = GetValue<int32_t>(1);
   if (!shortcut.empty()) {
     page->SetContent(shortcut);
   } else if (productId != 0) {
@@ -100,24 +100,27 @@ void OpenUiPackageStore::SetPageContent() {
 void OpenUiPackageStore::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
-  auto self = std::static_pointer_cast<OpenUiPackageStore>(shared_from_this());
-  Scene::Ui::RequestItemListPurchasable([self, end](bool success, const std::string& errorMessage) {
+  // The slots of this run: a cached node is cleared and set again by its next
+  // caller before the platform answers.
+  const auto shortcut = GetValue<std::string>(0);
+  const auto productId = GetValue<int32_t>(1);
+  Scene::Ui::RequestItemListPurchasable(ForStep(end, [end, shortcut, productId](bool success, const std::string& errorMessage) {
     if (!success) {
       UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
       end(ResultEndProcess::Success);
       return;
     }
     UI_::OpenContent<StoreNodePackagePage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold);
-    self->SetPageContent();
+    SetPageContent(shortcut, productId);
     StoreNodeQueueOffers();
     end(ResultEndProcess::Success);
-  });
+  }));
 }
 
 bool OpenUiPackageStore::CheckRefresh() { return UI_::IsTopContent<StoreNodePackagePage>(); }
 
 void OpenUiPackageStore::Refresh() {
-  SetPageContent();
+  SetPageContent(GetValue<std::string>(0), GetValue<int32_t>(1));
   EndProcess(ResultEndProcess::Success);
 }
 
@@ -130,14 +133,14 @@ bool OpenUiCreditStore::InspectProcess() {
 void OpenUiCreditStore::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
-  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+  Scene::Ui::RequestItemListPurchasable(ForStep(end, [end](bool success, const std::string& errorMessage) {
     if (!success) {
       UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
     } else if (auto page = UI_::OpenContent<StoreNodeCreditPage>(Extension::ToLocalize(kTitle), UI_::EContentType::gold)) {
       page->SetContent();
     }
     end(ResultEndProcess::Success);
-  });
+  }));
 }
 
 bool OpenUiCreditStore::CheckRefresh() { return UI_::IsTopContent<StoreNodeCreditPage>(); }
@@ -150,14 +153,14 @@ void OpenUiCreditStore::Refresh() {
 void OpenUiVIP::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
-  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+  Scene::Ui::RequestItemListPurchasable(ForStep(end, [end](bool success, const std::string& errorMessage) {
     if (success) {
       UI_::OpenContent<StoreNodeVipPage>();
     } else {
       UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
     }
     end(ResultEndProcess::Success);
-  });
+  }));
 }
 
 bool OpenUiFundCenter::InspectProcess() {
@@ -176,7 +179,7 @@ bool OpenUiFundCenter::InspectProcess() {
 void OpenUiFundCenter::Process() {
   ZOV_LOG(FullName());
   auto end = EndLater();
-  Scene::Ui::RequestItemListPurchasable([end](bool success, const std::string& errorMessage) {
+  Scene::Ui::RequestItemListPurchasable(ForStep(end, [end](bool success, const std::string& errorMessage) {
     if (success) {
       auto module = Data::Manager::Module::GetUnique(Data::EModuleType::fundcenter);
       UI_::OpenContentOnce(std::type_index(typeid(StoreNodeFund::UiFundCenter)), UI_::ContentDataOf(module));
@@ -184,7 +187,7 @@ void OpenUiFundCenter::Process() {
       UI::OpenMessageBoxOk(Extension::ToLocalize(kStoreNodeTextNotice), errorMessage, nullptr);
     }
     end(ResultEndProcess::Success);
-  });
+  }));
 }
 
 namespace {

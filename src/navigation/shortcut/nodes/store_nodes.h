@@ -27,7 +27,9 @@ class OpenUiPackageStore : public BaseShortcutNode_<BaseShortcutNode> {
   void Refresh() override;
 
  private:
-  void SetPageContent();
+  // The package page on top shown for a shortcut (slot 0), else a product id
+  // (slot 1), else as it opens.
+  static void SetPageContent(const std::string& shortcut, int32_t productId);
 };
 
 // Refused (message 102780) while the game setting "CBT_VERSION_TYPE" is 1.

@@ -1,4 +1,5 @@
 #include "navigation/shortcut/nodes/timed_event_nodes.h"
+#include "navigation/shortcut/nodes/event_page_nodes.h"
 
 #include <string>
 
@@ -27,18 +28,6 @@ namespace Zov::Shortcut::Node {
 
 namespace {
 
-// A timed event's page needs a command centre of its event's LEVEL (0
-// without a row); short of it the player is told the level.
-bool TimedEventLevelGate(int32_t eventKey) {
-  const auto* row = Table::Manager::event_base.GetItem(eventKey);
-  const int32_t need = row ? row->LEVEL : 0;
-  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
-  const int32_t level = commandCenter ? commandCenter->Level() : 0;
-  if (level >= need) return true;
-  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), need));
-  return false;
-}
-
 std::string TimedEventTitle(int32_t eventKey) {
   const auto* row = Table::Manager::event_base.GetItem(eventKey);
   return row ? row->NAME() : std::string();
@@ -55,7 +44,7 @@ void TimedEventOpenGernal(int32_t eventCode) {
 
 using Scene::Ui::Content::Event::CommunityPage::UiEventCommunityPage;
 
-bool OpenUiEventCommunityFage::InspectProcess() { return TimedEventLevelGate(UiEventCommunityPage::kEventCode); }
+bool OpenUiEventCommunityFage::InspectProcess() { return EventLevelGate(UiEventCommunityPage::kEventCode); }
 
 void OpenUiEventCommunityFage::Process() {
   UI_::OpenContent<UiEventCommunityPage>(TimedEventTitle(UiEventCommunityPage::kEventCode));
@@ -82,7 +71,7 @@ OpenUiEventRescuePrisoner& OpenUiEventRescuePrisoner::SetEventCode(int32_t event
   return *this;
 }
 
-bool OpenUiEventRescuePrisoner::InspectProcess() { return TimedEventLevelGate(UiEventRescuePrisoner::kEventCode); }
+bool OpenUiEventRescuePrisoner::InspectProcess() { return EventLevelGate(UiEventRescuePrisoner::kEventCode); }
 
 void OpenUiEventRescuePrisoner::Process() {
   if (auto page = UI_::OpenContent<UiEventRescuePrisoner>()) page->Set(GetValue<int32_t>(0));
@@ -102,7 +91,7 @@ void OpenUiEventRescuePrisoner::Refresh() {
 using Scene::Ui::Content::Event::UiEventRebelStrikesBackPages;
 
 bool OpenUiEventRebelStrikesBack::InspectProcess() {
-  return TimedEventLevelGate(UiEventRebelStrikesBackPages::kEventCode);
+  return EventLevelGate(UiEventRebelStrikesBackPages::kEventCode);
 }
 
 void OpenUiEventRebelStrikesBack::Process() {
@@ -115,19 +104,19 @@ void OpenUiEventRebelStrikesBack::Process() {
 
 // ---- the simple events' page ----
 
-bool OpenUiEventPirateRaid::InspectProcess() { return TimedEventLevelGate(105); }
+bool OpenUiEventPirateRaid::InspectProcess() { return EventLevelGate(105); }
 void OpenUiEventPirateRaid::Process() {
   TimedEventOpenGernal(105);
   EndProcess(ResultEndProcess::Success);
 }
 
-bool OpenUiEventFesta::InspectProcess() { return TimedEventLevelGate(106); }
+bool OpenUiEventFesta::InspectProcess() { return EventLevelGate(106); }
 void OpenUiEventFesta::Process() {
   TimedEventOpenGernal(106);
   EndProcess(ResultEndProcess::Success);
 }
 
-bool OpenUiEventSunk::InspectProcess() { return TimedEventLevelGate(107); }
+bool OpenUiEventSunk::InspectProcess() { return EventLevelGate(107); }
 void OpenUiEventSunk::Process() {
   TimedEventOpenGernal(107);
   EndProcess(ResultEndProcess::Success);
@@ -137,7 +126,7 @@ void OpenUiEventSunk::Process() {
 
 using Scene::Ui::Content::Event::UiEventSectorPages;
 
-bool OpenUiEventSector::InspectProcess() { return TimedEventLevelGate(UiEventSectorPages::kEventCode); }
+bool OpenUiEventSector::InspectProcess() { return EventLevelGate(UiEventSectorPages::kEventCode); }
 
 void OpenUiEventSector::Process() {
   if (auto page = UI_::OpenContent<UiEventSectorPages>(TimedEventTitle(UiEventSectorPages::kEventCode),
@@ -152,7 +141,7 @@ void OpenUiEventSector::Process() {
 using Scene::Ui::Content::Event::UiEventAbandonedFactoryPages;
 
 bool OpenUiEventAbandonedFactory::InspectProcess() {
-  return TimedEventLevelGate(UiEventAbandonedFactoryPages::kEventCode);
+  return EventLevelGate(UiEventAbandonedFactoryPages::kEventCode);
 }
 
 void OpenUiEventAbandonedFactory::Process() {
@@ -167,7 +156,7 @@ void OpenUiEventAbandonedFactory::Process() {
 
 using Scene::Ui::Content::Event::UiEventUnidentifiedSignal;
 
-bool OpenUiEventUnidentifiedSignal::InspectProcess() { return TimedEventLevelGate(UiEventUnidentifiedSignal::kEventCode); }
+bool OpenUiEventUnidentifiedSignal::InspectProcess() { return EventLevelGate(UiEventUnidentifiedSignal::kEventCode); }
 
 void OpenUiEventUnidentifiedSignal::Process() {
   UI_::OpenContent<UiEventUnidentifiedSignal>();

@@ -143,34 +143,33 @@ void InstallStateCalls() {
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
-  Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
-                                                         std::function<void(bool, int32_t)> done) {
+  // The tutorial list waits for the answer either way: a start the server
+  // refused, or one the web manager does not take (disabled, as around a
+  // reconnect), puts the tutorial back instead of leaving it "Communicating",
+  // which would count as running and hold back every other tutorial, guide
+  // and queued popup until the next login.
+  const auto sendTutorialSet = [](const std::string& id, int32_t state, std::function<void(bool, int32_t)> done) {
+    if (!Manager::IsEnable()) {
+      if (done) done(false, 0);
+      return;
+    }
     Manager::Send(
-        std::make_shared<TutorialSet>(std::to_string(id), state), nullptr,
-        [done](TutorialSet& call) {
+        std::make_shared<TutorialSet>(id, state),
+        [done = std::move(done)](TutorialSet& call) {
           if (!done) return;
-          if (call.Receive && call.Receive->result) {
+          if (call.IsSuccess() && call.Receive && call.Receive->result) {
             done(true, call.Receive->result->flag);
           } else {
             done(false, 0);
           }
         },
-        nullptr, Zov::Scene::Ui::LockType::Delayed);
+        nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
-  Zov::Data::Manager::Tutorial::Calls().TutorialSetById = [](const std::string& id, int32_t state,
-                                                             std::function<void(bool, int32_t)> done) {
-    Manager::Send(
-        std::make_shared<TutorialSet>(id, state), nullptr,
-        [done](TutorialSet& call) {
-          if (!done) return;
-          if (call.Receive && call.Receive->result) {
-            done(true, call.Receive->result->flag);
-          } else {
-            done(false, 0);
-          }
-        },
-        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  Zov::Data::Manager::Tutorial::Calls().TutorialSet = [sendTutorialSet](int32_t id, int32_t state,
+                                                                        std::function<void(bool, int32_t)> done) {
+    sendTutorialSet(std::to_string(id), state, std::move(done));
   };
+  Zov::Data::Manager::Tutorial::Calls().TutorialSetById = sendTutorialSet;
   Zov::Data::Target::DataChat::Seams().GetPrevChattingMessage = [](int32_t chatType, int64_t index,
                                                                    std::function<void()> onComplete) {
     // A call the manager refuses (disabled, as around a reconnect) never

@@ -173,7 +173,11 @@ void SlotList::Set(const std::vector<CaptainHeroPtr>& accquiredHeroes,
   AllPush();
   AddGroup(true, accquiredHeroes);
   AddGroup(false, notAccquiredHeroes);
-  if (table) table->Reposition();
+  if (table) {
+    table->Reposition();
+    // Once more on the next frame, when the lines have taken their sizes.
+    table->repositionNow = true;
+  }
   _firstStarUpHeroListKey.clear();
   for (const auto& hero : accquiredHeroes) {
     if (hero && hero->IsUpgradable()) {

@@ -10,6 +10,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "ui/framework/popup_content.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -30,7 +31,7 @@ namespace Zov::Scene::Ui::Content::Module::MotherTower {
 
 class UiFrameCaptainEquipmentSlot;
 
-class UiFrameCaptainEquipmentSlots : public Vantel::Framework::UI::UiFrame {
+class UiFrameCaptainEquipmentSlots : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainEquipmentSlots";
   UiFrameCaptainEquipmentSlots() = default;
@@ -59,7 +60,8 @@ class UiFrameCaptainEquipmentSlots : public Vantel::Framework::UI::UiFrame {
 
 // One active set of the popup: its level, name, icon and per option a part
 // with an on look (reached) and an off look.
-class UiFrameCaptainEquipmentSetInformation : public Vantel::Framework::UI::UiFrame {
+class UiFrameCaptainEquipmentSetInformation : public Vantel::Framework::UI::UiFrame,
+                                              public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName =
       "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainEquipmentSetInformation";
@@ -88,7 +90,7 @@ class UiFrameCaptainEquipmentSetInformation : public Vantel::Framework::UI::UiFr
 };
 
 // The strip of the active sets' icons; its button and icons open the popup.
-class UiFrameCaptainEquipmentSetEffect : public Vantel::Framework::UI::UiFrame {
+class UiFrameCaptainEquipmentSetEffect : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainEquipmentSetEffect";
   static constexpr int32_t kTextTitle = 105045;

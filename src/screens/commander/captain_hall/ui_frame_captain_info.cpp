@@ -230,14 +230,8 @@ void InfoFrame::OnClickExpItem() {
   }
   auto inventory = Data::Manager::Common::Inventory();
   if (!inventory || !inventory->HasItemByCode(kHeroExpCode)) {
-    int32_t first = 0;
-    for (const auto entry : Zov::Table::Manager::item_base.dicData) {
-      if (entry.value && entry.value->CODE == kHeroExpCode) {
-        first = entry.value->KEY;
-        break;
-      }
-    }
-    if (auto popup = UI_::OpenPopUp<Content::Popup::UiPopupShortcutAcquire>()) popup->SetContent(first);
+    const auto* first = Zov::Table::Manager::item_base.GetItemCodeFirst(kHeroExpCode);
+    if (auto popup = UI_::OpenPopUp<Content::Popup::UiPopupShortcutAcquire>()) popup->SetContent(first ? first->KEY : 0);
     return;
   }
   if (auto page = UI_::OpenContent<UiCaptainExpItemList>(ToLocalize(kTextExpItems))) {

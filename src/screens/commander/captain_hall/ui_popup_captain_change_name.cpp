@@ -171,6 +171,8 @@ void CaptainRename::CheckNameRule() {
 }
 
 void CaptainRename::ChangeName(bool isFree) {
+  // A key that named no row names no captain: there is nobody to rename.
+  if (!_heroBaseItem) return;
   const std::string name = inputName ? TrimTrailingBlanks(inputName->Value()) : std::string();
   const int32_t length = NameLength(name);
   if (name.empty() || length < _minLengthNickname || length > _maxLengthNickname) return;
@@ -192,7 +194,7 @@ void CaptainRename::ChangeName(bool isFree) {
   const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
   using Call = Net::Web::Protocol::HeroChangeName;
-  auto call = std::make_shared<Call>(_heroBaseItem ? _heroBaseItem->KEY : std::string(), name);
+  auto call = std::make_shared<Call>(_heroBaseItem->KEY, name);
   Zov::Scene::Ui::SendThen(beneath, call, [](Call& done, const Vantel::Framework::UI::Opening&) {
     if (done.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
   });

@@ -123,6 +123,25 @@ void ToastWithEquipName(int32_t text, const Data::Source::Packet::EquipItem* equ
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(text), row ? row->NAME() : std::string()));
 }
 
+// Puts the piece on the captain; the answer closes the popups while
+// `opening` lasts. The toast is the player's answer, told whatever is open
+// (the row may show another piece by then): the answer's piece, else the one
+// the inventory held at the send.
+void SendHeroEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroKey,
+                   const std::string& equipId) {
+  using Call = Net::Web::Protocol::HeroEquip;
+  const auto inventory = Data::Manager::Common::HeroInventory();
+  const auto* held = inventory ? inventory->GetEquipItem(equipId) : nullptr;
+  auto sent = held ? std::make_shared<const Data::Source::Packet::EquipItem>(*held) : nullptr;
+  Zov::Scene::Ui::SendThen(opening, std::make_shared<Call>(heroKey, equipId),
+                           [sent](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (!call.IsSuccess()) return;
+                             const auto* answered = call.Receive ? call.Receive->equip.get() : nullptr;
+                             ToastWithEquipName(EquipRow::kTextEquipped, answered ? answered : sent.get());
+                           },
+                           nullptr, [](Call&) { EquipRow::OnSuccessHeroEquip(); });
+}
+
 }  // namespace
 
 // ---- one effect line ----
@@ -269,6 +288,13 @@ void EquipRow::RefreshEquipState() {
 void EquipRow::OnClickEquip() {
   if (!_hero || !_equipItem) return;
   const auto hero = _hero;
+  // What a box asks about is taken at the tap: a change of the inventory or
+  // of the captains while the box is up rebuilds the list from the pool, and
+  // this row may then show another piece. The answer goes for the opening
+  // of the tap, so it is dropped once the row shows something else.
+  const std::string heroKey = HeroListKeyOf(*hero);
+  const std::string equipId = _equipItem->id;
+  const auto asked = Vantel::Framework::UI::Opening::Of(*this);
   if (_equipItem->equip_hero_id.empty()) {
     if (hero->IsDeparted()) {
       Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDeparted), EscapedName(*hero)));
@@ -276,14 +302,13 @@ void EquipRow::OnClickEquip() {
     }
     const auto* row = Table::Manager::item_base.GetItem(_equipItem->item_key);
     if (row && hero->HasEquipItem(row->CODE)) {
-      Engine::Ref<EquipRow> self(this);
       Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReplaceTitle), ToLocalize(kTextReplaceMessage),
-                                [self](Result result) {
-                                  if (result == Result::Ok && self) self->SendEquip();
+                                [asked, heroKey, equipId](Result result) {
+                                  if (result == Result::Ok) SendHeroEquip(asked, heroKey, equipId);
                                 });
       return;
     }
-    SendEquip();
+    SendHeroEquip(asked, heroKey, equipId);
     return;
   }
   if (hero->IsDeparted()) {
@@ -291,33 +316,17 @@ void EquipRow::OnClickEquip() {
     return;
   }
   const auto wearer = EquipPopupHero(_equipItem->equip_hero_id);
-  if (!wearer || _equipItem->equip_hero_id == HeroListKeyOf(*hero)) return;
-  Engine::Ref<EquipRow> self(this);
+  if (!wearer || _equipItem->equip_hero_id == heroKey) return;
   Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(kTextTakeFrom), EscapedName(*wearer)),
-                               [self, wearer](Result result) {
-                                 if (result != Result::Yes || !self) return;
+                               [asked, heroKey, equipId, wearer](Result result) {
+                                 if (result != Result::Yes) return;
                                  if (wearer->IsDeparted()) {
                                    Zov::UI::ShowToastMessage(
                                        Zov::Text::Format(ToLocalize(kTextWearerDeparted), EscapedName(*wearer)));
                                    return;
                                  }
-                                 self->SendEquip();
+                                 SendHeroEquip(asked, heroKey, equipId);
                                });
-}
-
-void EquipRow::SendEquip() {
-  if (!_hero || !_equipItem) return;
-  using Call = Net::Web::Protocol::HeroEquip;
-  // The toast is the player's answer, told whatever is open (the row may be
-  // handed another piece by then): the answer's piece, else the one tapped.
-  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
-                           std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id),
-                           [tapped = _equipItem](Call& call, const Vantel::Framework::UI::Opening&) {
-                             if (!call.IsSuccess()) return;
-                             const auto* answered = call.Receive ? call.Receive->equip.get() : nullptr;
-                             ToastWithEquipName(kTextEquipped, answered ? answered : tapped.get());
-                           },
-                           nullptr, [](Call&) { OnSuccessHeroEquip(); });
 }
 
 void EquipRow::OnClickRelease() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/framework/popup_content.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -37,7 +38,7 @@ class UiEquipCaptain;
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
 
 // One effect line of an equipment row.
-class UiPopupCaptainEquipmentEquipEffect : public Vantel::Framework::UI::UiFrame {
+class UiPopupCaptainEquipmentEquipEffect : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName =
       "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainEquipmentEquipEffect";
@@ -54,7 +55,7 @@ class UiPopupCaptainEquipmentEquipEffect : public Vantel::Framework::UI::UiFrame
 
 // One owned equipment: its icon, level, name, effects, set and the equip or
 // release button.
-class UiPopupCaptainEquipmentItem : public Vantel::Framework::UI::UiFrame {
+class UiPopupCaptainEquipmentItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainEquipmentItem";
   static constexpr int32_t kTextLevel = 103026;
@@ -117,7 +118,6 @@ class UiPopupCaptainEquipmentItem : public Vantel::Framework::UI::UiFrame {
  private:
   void OnClickEquip();
   void OnClickRelease();
-  void SendEquip();
 
   std::shared_ptr<Data::Target::DataHero::Hero> _hero;
   // A copy: the inventory replaces its records on a change.
@@ -127,7 +127,7 @@ class UiPopupCaptainEquipmentItem : public Vantel::Framework::UI::UiFrame {
 };
 
 // The last row: the way to the captain equipment crafting.
-class UiPopupCaptainEquipmentMoveItem : public Vantel::Framework::UI::UiFrame {
+class UiPopupCaptainEquipmentMoveItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName =
       "Zov.Scene.Ui.Content.Module.MotherTower.Popup.UiPopupCaptainEquipmentMoveItem";

@@ -13,6 +13,7 @@
 #include "data/tables/row_ref.h"
 #include "platform/engine/engine_event.h"
 #include "ui/framework/ui_page_for_zov.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -39,7 +40,7 @@ namespace Zov::Scene::Ui::Content::Module::Crafting {
 class UiCraftingProgressTimer;
 
 // One set of the list.
-class UiCraftingCaptainSetItem : public Vantel::Framework::UI::UiFrame {
+class UiCraftingCaptainSetItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Crafting.UiCraftingCaptainSetItem";
   static constexpr int32_t kTextPieces = 105037;
@@ -107,7 +108,7 @@ class UiCraftingCaptainEquipCategory : public UiPageForZov {
 };
 
 // One equipment of a set's page.
-class UiCraftingCaptainItem : public Vantel::Framework::UI::UiFrame {
+class UiCraftingCaptainItem : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Crafting.UiCraftingCaptainItem";
   static constexpr int32_t kTextResourceLack = 102687;

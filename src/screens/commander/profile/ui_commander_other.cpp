@@ -396,7 +396,7 @@ void OtherInfoFrame::Refresh() {
   X::SetText(labelLevel, std::to_string(info.Level));
   const std::string name = Widgets::EscapeMarkup(info.Nickname);
   X::SetText(labelUserName,
-             info.GuildShortName.empty() ? name : "[" + Widgets::EscapeMarkup(info.GuildShortName) + "]" + name);
+             info.GuildShortName.empty() ? name : Widgets::EscapedTag(info.GuildShortName) + name);
   X::SetText(labelSector, std::to_string(info.SeverId));
   OtherShow(buttonDeclaration, OtherSameSector(info));
 }

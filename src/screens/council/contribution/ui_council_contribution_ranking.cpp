@@ -93,7 +93,7 @@ void OpenOtherCommander(const Engine::Ref<Engine::Component>& owner, const std::
 
 // "[tag]name" as the players typed them, the name alone without a tag.
 std::string ContribRankName(const std::string& guildName, const std::string& nickname) {
-  return ContribRankX::ToFullName(Widgets::EscapeMarkup(guildName), Widgets::EscapeMarkup(nickname));
+  return Widgets::EscapeMarkup(ContribRankX::ToFullName(guildName, nickname));
 }
 
 std::shared_ptr<ContribRankP::CouncilContributeRanking> HeldRanking() {

@@ -261,7 +261,7 @@ void UiFrameRankingUserItem::Set(const RP::RankingUser& entry, int64_t serverId)
   X::SetText(labelValue, entry.RankingContent());
   const bool mine = !entry.account_id.empty() && entry.account_id == RP::RecordContext::MyAccountId();
   if (mine) {
-    X::SetText(labelNickname, Zov::Data::Manager::Commander::FullNameWithLineBreak());
+    X::SetText(labelNickname, Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullNameWithLineBreak()));
   } else if (!entry.guild_short_name.empty()) {
     X::SetText(labelNickname, Widgets::EscapeMarkup("[" + entry.guild_short_name + "]\n" + entry.name));
   } else {
@@ -410,7 +410,7 @@ void UiFrameRankingMyUserItem::Set(const RP::RankingUser* entry) {
     commanderSlot->Set(profile ? profile->ProfileURLOrCharacter() : std::string());
     commanderSlot->SetSkin(RP::RecordContext::MyAccountId());
   }
-  X::SetText(labelNickname, Zov::Data::Manager::Commander::FullNameWithLineBreak());
+  X::SetText(labelNickname, Widgets::EscapeMarkup(Zov::Data::Manager::Commander::FullNameWithLineBreak()));
 }
 
 void UiFrameRankingMyUserItem::VisitReferences(Engine::ReferenceVisitor& v) {

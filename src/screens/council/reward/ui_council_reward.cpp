@@ -106,7 +106,7 @@ void OnRewardClick(const Engine::Ref<DevKit_::Button_::ElementButton>& button, s
 
 // "[tag]name" as typed, the name alone without a tag.
 std::string RewardPlayerName(const std::string& shortName, const std::string& name) {
-  return RewardX::ToFullName(Widgets::EscapeMarkup(shortName), Widgets::EscapeMarkup(name));
+  return Widgets::EscapeMarkup(RewardX::ToFullName(shortName, name));
 }
 
 std::string PackageName(int32_t key) {

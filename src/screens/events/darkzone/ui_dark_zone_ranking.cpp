@@ -133,7 +133,7 @@ std::string RankingOwnGuild() {
   const auto mine = Zov::Data::Manager::Guild::MyGuild();
   const auto guild = Zov::Data::Manager::Guild::GuildData();
   if (!mine || mine->guild_id == 0 || !guild) return std::string();
-  return "[" + Widgets::EscapeMarkup(guild->short_name) + "]";
+  return Widgets::EscapedTag(guild->short_name);
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ UiFrameRewardRankingListItem& UiFrameRewardRankingListItem::Set(const RP::BaseRa
   } else {
     if (labelGuild) {
       labelGuild->text(entry.guild_short_name.empty() ? std::string()
-                                                      : "[" + Widgets::EscapeMarkup(entry.guild_short_name) + "]");
+                                                      : Widgets::EscapedTag(entry.guild_short_name));
     }
     std::string name = Widgets::EscapeMarkup(entry.UserOrNPCName()) + " ";
     if (deep) name += Zov::Text::Format("#{0}", deep->server_id);

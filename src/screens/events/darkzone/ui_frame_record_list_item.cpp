@@ -114,7 +114,7 @@ void UiFrameRecordUserInformation::VisitReferences(Engine::ReferenceVisitor& v) 
 // Guild tags and names come from players: shown as text.
 UiFrameRecordUserInformation& UiFrameRecordUserInformation::SetGuildShortName(const std::string& name) {
   RecordShow(labelGuildShortName, !name.empty());
-  if (!name.empty()) Extension::SetText(labelGuildShortName, "[" + Widgets::EscapeMarkup(name) + "]");
+  if (!name.empty()) Extension::SetText(labelGuildShortName, Widgets::EscapedTag(name));
   return *this;
 }
 

@@ -257,7 +257,7 @@ UiJourneyWarRankingRankItem& UiJourneyWarRankingRankItem::SetContent(const DT::R
   }
   if (commanderProfile) commanderProfile->Set(slot.profile_image, slot.skin_account_id);
   JwrShow(labelAlliance, !slot.guild_short_name.empty());
-  if (!slot.guild_short_name.empty()) JwrText(labelAlliance, "[" + Widgets::EscapeMarkup(slot.guild_short_name) + "]");
+  if (!slot.guild_short_name.empty()) JwrText(labelAlliance, Widgets::EscapedTag(slot.guild_short_name));
   JwrText(labelNickname, Widgets::EscapeMarkup(slot.name));
   JwrText(labelPoint, ToNumberWithComma(slot.point));
   return *this;

@@ -39,7 +39,7 @@ const bool kRankingPopupTypes = [] {
 std::string RankingPopupUserName(const Zov::Data::Target::RankingSlot& entry) {
   const std::string name = Widgets::EscapeMarkup(entry.name);
   if (entry.guild_short_name.empty()) return name;
-  return "[" + Widgets::EscapeMarkup(entry.guild_short_name) + "]" + name;
+  return Widgets::EscapedTag(entry.guild_short_name) + name;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ size_t HistoryCount() {
 
 // A side's name as a player typed it, after its guild's short name.
 std::string HistorySide(const std::string& shortName, const std::string& name) {
-  return X::ToFullName(Widgets::EscapeMarkup(shortName), Widgets::EscapeMarkup(name));
+  return Widgets::EscapeMarkup(X::ToFullName(shortName, name));
 }
 
 }  // namespace

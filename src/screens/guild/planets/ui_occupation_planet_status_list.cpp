@@ -118,7 +118,7 @@ std::string StatusGuildText(const std::shared_ptr<Zov::Data::Source::Packet::Per
   if (!person) return ToLocalize(100190);
   const std::string name = Widgets::EscapeMarkup(person->guild_name);
   if (person->guild_short_name.empty()) return name;
-  return "[" + Widgets::EscapeMarkup(person->guild_short_name) + "]" + name;
+  return Widgets::EscapedTag(person->guild_short_name) + name;
 }
 
 std::string StatusKeyTail(const std::string& key) { return key.size() <= 2 ? key : key.substr(key.size() - 2); }

@@ -88,7 +88,7 @@ void BeaconScoutSelf::SetData(const std::string& mail_id) {
         profile->SetUserPosition(static_cast<float>(scout->location[0]), static_cast<float>(scout->location[1]));
       }
       // The guild tag is what a player typed, as the name is: shown as text.
-      profile->SetUserName(Widgets::EscapeMarkup(scout->guild_short_name), NameLine(scout->level, scout->nickname));
+      profile->SetUserName(scout->guild_short_name, NameLine(scout->level, scout->nickname));
     }
     if (!mail->ContentsMainText().empty()) {
       if (auto text = MainTextFrame()) text->SetAlignment(1).Set(mail);

@@ -56,7 +56,7 @@ void KillMonsterMoveMap(float x, float y) {
 
 std::string ExtensionMailAccountInfo::AttackerName(const Zov::Data::Source::Packet::mailAccoutInfo& info) {
   const std::string nickname = Widgets::EscapeMarkup(info.nickname);
-  return info.guild_short_name.empty() ? nickname : "[" + Widgets::EscapeMarkup(info.guild_short_name) + "]" + nickname;
+  return info.guild_short_name.empty() ? nickname : Widgets::EscapedTag(info.guild_short_name) + nickname;
 }
 
 void ExtensionMailAccountInfo::FillUi(const Zov::Data::Source::Packet::mailAccoutInfo& info, const std::string& mailId,

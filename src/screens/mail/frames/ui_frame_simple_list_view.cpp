@@ -4,6 +4,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/widgets/player_text.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -175,7 +176,7 @@ UiFrameDefenceSupport& UiFrameDefenceSupport::Init(const std::string& profile, c
   _profile = profile;
   _profileSkinAccountId = profileSkinAccountId;
   CreateProfileIcon();
-  const std::string tag = guildShortName.empty() ? std::string() : "[" + guildShortName + "] ";
+  const std::string tag = guildShortName.empty() ? std::string() : Widgets::EscapedTag(guildShortName) + " ";
   Extension::SetText(labelNickName, tag + (nickName.empty() ? std::string("?") : nickName));
   Extension::SetText(labelLevel,
                      Zov::Extension::ToLocalize(kTextLevel) + " : " + (level >= 1 ? std::to_string(level) : "?"));

@@ -71,6 +71,8 @@ class UiFrameDefenceSupport : public Vantel::Framework::UI::UiFrame, public DevK
   Engine::Ref<UiFrameFleetItem> uiframeSampleFleet;
 
   // Starts folded: the fleet's rows stay hidden until the arrow turns on.
+  // The guild's short name as typed (escaped here, brackets and all); the
+  // nickname as the label shows it.
   UiFrameDefenceSupport& Init(const std::string& profile, const std::string& guildShortName,
                               const std::string& nickName, int32_t level, const std::string& shipCount,
                               const std::string& profileSkinAccountId);

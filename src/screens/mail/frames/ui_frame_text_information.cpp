@@ -6,6 +6,7 @@
 #include "core/number/number.h"
 #include "data/records/record_context.h"
 #include "data/store/local/local_seams.h"
+#include "platform/widgets/player_text.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -382,7 +383,7 @@ UiFrameUserProfileAndInformation& UiFrameUserProfileAndInformation::SetUserPosit
 UiFrameUserProfileAndInformation& UiFrameUserProfileAndInformation::SetUserName(const std::string& guildShortName,
                                                                                 const std::string& userName) {
   TextInfoShow(labelName, true);
-  Extension::SetText(labelName, guildShortName.empty() ? userName : "[" + guildShortName + "] " + userName);
+  Extension::SetText(labelName, guildShortName.empty() ? userName : Widgets::EscapedTag(guildShortName) + " " + userName);
   return *this;
 }
 
@@ -390,7 +391,7 @@ UiFrameUserProfileAndInformation& UiFrameUserProfileAndInformation::SetUserName(
                                                                                 const std::string& userName,
                                                                                 int64_t serverId) {
   TextInfoShow(labelName, true);
-  const std::string prefix = guildShortName.empty() ? std::string() : "[" + guildShortName + "] ";
+  const std::string prefix = guildShortName.empty() ? std::string() : Widgets::EscapedTag(guildShortName) + " ";
   Extension::SetText(labelName, prefix + userName + "#" + std::to_string(serverId));
   return *this;
 }

@@ -171,6 +171,8 @@ class UiFrameUserProfileAndInformation : public Vantel::Framework::UI::UiFrame {
   UiFrameUserProfileAndInformation& SetTitle(const std::string& title);
   UiFrameUserProfileAndInformation& SetUserProfile(const std::string& profile, const std::string& skinAccountId);
   UiFrameUserProfileAndInformation& SetUserPosition(float x, float y);
+  // The guild's short name as typed (it is escaped here, brackets and all);
+  // the user name as the label shows it (already made safe by the caller).
   UiFrameUserProfileAndInformation& SetUserName(const std::string& guildShortName, const std::string& userName);
   UiFrameUserProfileAndInformation& SetUserName(const std::string& guildShortName, const std::string& userName,
                                                 int64_t serverId);

@@ -131,7 +131,7 @@ void ScoutSelf::FillUi(const Info& info, const std::string& mailId, UiFrameUserP
   if (info.location.size() >= 2) {
     frame.SetUserPosition(static_cast<float>(info.location[0]), static_cast<float>(info.location[1]));
   }
-  frame.SetUserName(Widgets::EscapeMarkup(info.guild_short_name), ScoutPlayerText(info.nickname));
+  frame.SetUserName(info.guild_short_name, ScoutPlayerText(info.nickname));
   if (info.command_center_hp != ScoutPacket::kNotRevealed && info.command_center_max_hp != ScoutPacket::kNotRevealed) {
     frame.AddUserInformation(Zov::Extension::ToLocalize(kScoutTextCommandCenterHp),
                              Extension::ToNumberWithComma(info.command_center_hp) + " / " +
@@ -169,7 +169,7 @@ bool ScoutSelf::FillDefenceSupportUi(const Info& info, const std::string& mailId
     // Below one ship (the unrevealed value included) the ship line is hidden.
     const std::string ships = troop.total_ship < 1 ? std::string()
                                                    : RoughCountString(params, kRoughSupportTroops, troop.total_ship);
-    auto row = frame.AddDeffenceSupportInfo(troop.profile_image, Widgets::EscapeMarkup(troop.guild_short_name),
+    auto row = frame.AddDeffenceSupportInfo(troop.profile_image, troop.guild_short_name,
                                             ScoutPlayerText(troop.name), troop.commander_level, ships,
                                             troop.GetSkinAccountId(mailId));
     if (!row) continue;

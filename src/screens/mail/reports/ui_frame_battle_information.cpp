@@ -288,7 +288,7 @@ UiFrameBattleInformation& UiFrameBattleInformation::SetPosition(Locate side, con
 // Names are the players' own text: shown as typed, never read as markup.
 UiFrameBattleInformation& UiFrameBattleInformation::SetGuildShortName(Locate side, const std::string& shortName) {
   BattleInfoText(BattleInfoAt(labelGuildShortName, side),
-                 shortName.empty() ? std::string() : "[" + Widgets::EscapeMarkup(shortName) + "]");
+                 shortName.empty() ? std::string() : Widgets::EscapedTag(shortName));
   return *this;
 }
 

@@ -136,7 +136,7 @@ void UiFrameMailWarUserInformation::VisitReferences(Engine::ReferenceVisitor& v)
 // Guild tags, names and places come from players: shown as text.
 UiFrameMailWarUserInformation& UiFrameMailWarUserInformation::SetGuildShortName(const std::string& name) {
   WarListShow(labelGuildShortName, !name.empty());
-  if (!name.empty()) Extension::SetText(labelGuildShortName, "[" + Widgets::EscapeMarkup(name) + "]");
+  if (!name.empty()) Extension::SetText(labelGuildShortName, Widgets::EscapedTag(name));
   return *this;
 }
 
@@ -177,7 +177,7 @@ UiFrameMailWarUserInformation& UiFrameMailWarUserInformation::SetLostPower(const
 
 UiFrameMailWarUserInformation& UiFrameMailWarUserInformation::SetLocation(const std::string& location) {
   WarListShow(labelLocation, !location.empty());
-  if (!location.empty()) Extension::SetText(labelLocation, "[" + Widgets::EscapeMarkup(location) + "]");
+  if (!location.empty()) Extension::SetText(labelLocation, Widgets::EscapedTag(location));
   return *this;
 }
 

@@ -508,7 +508,7 @@ UiMailReportItemDefence& Extension::FillUi(const Zov::Data::Source::Packet::Defe
   item.SetDefenceSupport(info.defense_support,
                          info.target_guild_short_name.empty()
                              ? nickname
-                             : "[" + Widgets::EscapeMarkup(info.target_guild_short_name) + "]" + nickname);
+                             : Widgets::EscapedTag(info.target_guild_short_name) + nickname);
   const auto white = Engine::Color::white();
   const auto [loss, lossColor] = LossText(info.loss_attack_power);
   item.AddInfo(Zov::Extension::ToLocalize(102774), loss, white, lossColor);

@@ -146,7 +146,7 @@ void SetSlot(Slot& slot, const CouncilHolder& user, int32_t job) {
 
 // "[tag]" as typed, or nothing without a guild.
 std::string SlotGuild(const Zov::Data::Source::Packet::AccountSummary& user) {
-  return user.guild_short_name.empty() ? std::string() : "[" + Widgets::EscapeMarkup(user.guild_short_name) + "]";
+  return user.guild_short_name.empty() ? std::string() : Widgets::EscapedTag(user.guild_short_name);
 }
 
 }  // namespace

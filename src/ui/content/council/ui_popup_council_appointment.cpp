@@ -117,7 +117,7 @@ std::string PositionName(const Zov::Table::council_jobTableItem* job) {
 
 // "[tag]" as typed, or nothing without a guild.
 std::string PositionGuild(const Zov::Data::Source::Packet::AccountSummary& user) {
-  return user.guild_short_name.empty() ? std::string() : "[" + Widgets::EscapeMarkup(user.guild_short_name) + "]";
+  return user.guild_short_name.empty() ? std::string() : Widgets::EscapedTag(user.guild_short_name);
 }
 
 bool PositionIsMe(const PositionPopup::Holder& user) {

@@ -167,7 +167,7 @@ Engine::Ref<UiFrameCouncilHallOfFameItem> UiFrameCouncilHallOfFameItem::Set(cons
   const std::string name = Widgets::EscapeMarkup(consul.name);
   InfoX::SetText(LabelUsernickname, consul.guild_short_name.empty()
                                         ? name
-                                        : "[" + Widgets::EscapeMarkup(consul.guild_short_name) + "] " + name);
+                                        : Widgets::EscapedTag(consul.guild_short_name) + " " + name);
   InfoX::SetText(LabelTime, CouncilDateText(consul.appoint_time));
   // The mark belongs to the first row only while that consul still sits in
   // the player's own sector.

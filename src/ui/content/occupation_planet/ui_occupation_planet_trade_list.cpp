@@ -159,7 +159,7 @@ Engine::Ref<UiOccupationPlanetTradeListItem> UiOccupationPlanetTradeListItem::Se
   if (spriteGrade) spriteGrade->spriteName = PlanetGradeSprite(planet ? planet->GRADE : 0);
   std::string name = planet ? planet->NAME() : std::string();
   // The holder's tag is a player's text.
-  if (!offer.guild_short_name.empty()) name = "[" + Widgets::EscapeMarkup(offer.guild_short_name) + "] " + name;
+  if (!offer.guild_short_name.empty()) name = Widgets::EscapedTag(offer.guild_short_name) + " " + name;
   Ext::SetText(labelName, name);
   const int32_t x = planet ? planet->X : 0;
   const int32_t y = planet ? planet->Y : 0;

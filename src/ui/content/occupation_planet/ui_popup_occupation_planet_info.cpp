@@ -299,7 +299,7 @@ void UiPopupOccupationPlanetInfo::SetOwnerInfo(const std::string& guildName, con
   SetShown(widgetOwner, true);
   Ext::SetIconGuildMark(spriteOwnerGuildMark, std::atoi(guildMark.c_str()));
   // Guild names and tags are players' texts.
-  Ext::SetText(labelOwnerGuildName, "[" + Widgets::EscapeMarkup(guildShortName) + "] " + Widgets::EscapeMarkup(guildName));
+  Ext::SetText(labelOwnerGuildName, Widgets::EscapedTag(guildShortName) + " " + Widgets::EscapeMarkup(guildName));
 }
 
 void UiPopupOccupationPlanetInfo::RefreshPlanetInfo(const std::shared_ptr<Data::Target::OccupationPlanetInfo>& info) {
@@ -416,7 +416,7 @@ void UiPopupOccupationPlanetInfo::SetOccupationInfo(EState state, int64_t endTim
   SetShown(widgetBattleInfo, occupant != nullptr);
   if (!occupant) return;
   Ext::SetIconGuildMark(spriteOccupantMark, std::atoi(occupant->guild_emblem.c_str()));
-  Ext::SetText(labelOccupantName, "[" + Widgets::EscapeMarkup(occupant->guild_short_name) + "] " +
+  Ext::SetText(labelOccupantName, Widgets::EscapedTag(occupant->guild_short_name) + " " +
                                       Widgets::EscapeMarkup(occupant->guild_name));
   if (occupiedTime >= 0) SetOccupationCompleteTimer(occupyStart, occupiedTime);
 }

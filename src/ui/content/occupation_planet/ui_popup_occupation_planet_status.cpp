@@ -58,7 +58,7 @@ void ScoreShow(const Engine::Ref<C>& c, bool shown) {
 
 // "[short] name" of a guild, both parts players' texts.
 std::string ScoreGuildText(const std::string& shortName, const std::string& guildName) {
-  return "[" + Widgets::EscapeMarkup(shortName) + "] " + Widgets::EscapeMarkup(guildName);
+  return Widgets::EscapedTag(shortName) + " " + Widgets::EscapeMarkup(guildName);
 }
 
 }  // namespace

@@ -567,13 +567,27 @@ void UiInventory::ScrollTo(int32_t itemId, ScrollCallback callback) { Navigate(i
 
 void UiInventory::SelectItem(int32_t itemId, ScrollCallback callback) { Navigate(itemId, std::move(callback), true); }
 
-void UiInventory::Navigate(int32_t itemId, ScrollCallback callback, bool select) {
+void UiInventory::Navigate(int32_t itemId, ScrollCallback reached, bool select) {
   if (!_cancelableInitInventory) {
-    if (callback) callback(false);
+    if (reached) reached(false);
     return;
   }
   Engine::Ref<UiInventory> self(this);
   auto chain = _cancelableInitInventory;
+  // The caller waits for this answer (a shortcut run does, and holds back
+  // the guides while it waits): it comes once, with false when the page
+  // closes or opens again before it reached the item (its read refused, or
+  // closed at once). Then it comes a frame later, outside the page's close.
+  auto pending = std::make_shared<ScrollCallback>(std::move(reached));
+  ScrollCallback callback = [pending](bool found) {
+    if (!*pending) return;
+    const ScrollCallback answer = std::move(*pending);
+    *pending = nullptr;
+    answer(found);
+  };
+  chain->Add(Rx::Disposable::Create([callback] {
+    Rx::NextFrame().Subscribe([callback](const Rx::Unit&) { callback(false); });
+  }));
   auto afterInit = [self, chain, itemId, callback, select] {
     if (!self) return;
     const InventoryTabType tab = TabOf(itemId);

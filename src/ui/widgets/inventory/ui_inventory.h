@@ -120,7 +120,7 @@ class UiInventory : public UiPageForZov {
   void RemoveDescription();
   void ResetSelection();
   void ClearNewOfShown();
-  void Navigate(int32_t itemId, ScrollCallback callback, bool select);
+  void Navigate(int32_t itemId, ScrollCallback reached, bool select);
   void Subscribe();
   void Unsubscribe();
 

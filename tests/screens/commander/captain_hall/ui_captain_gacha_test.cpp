@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/records/commander_records.h"
+#include "data/state/local_records.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "data/state/state_seams.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/widgets/ui_popup_ad_end.h"
 
 namespace CaptainGachaTest {
 namespace {
@@ -50,7 +52,7 @@ class CaptainGachaTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"GACHA_MAX_HIRE_COUNT","VALUE":"10"}])", false));
     ASSERT_TRUE(T::Manager::ad_ui.LoadTable(
         R"([{"KEY":"CAPTAIN_GACHA_FREE_AD","USE":1,"VALUE":0,"DAILY_LIMIT":3,"BTN_COOL_TIME":0}])", false));
-    Open({"UiCaptainGacha", "UiPopupShortcutAcquire", "UiPopupRecruitmentProbabilityInfo"});
+    Open({"UiCaptainGacha", "UiPopupShortcutAcquire", "UiPopupRecruitmentProbabilityInfo", "UiPopupAdEnd"});
     page = Zov::UI_::OpenContent<Page>(std::string("recruit"));
     StepFrames(10);
     ASSERT_TRUE(page);
@@ -312,6 +314,48 @@ TEST_F(CaptainGachaOfferTest, AWatchedAdResetsTheFreePullOnceNoFreePullIsLeft) {
   EXPECT_EQ(watched, 1);
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"/api/user/account/hero/free_ticket/reset",
                                                    "/api/common/advertising/get"}));
+}
+
+// An ad that failed to load or to play grants the reset only once the player
+// has sat out the waiting popup and closed it; an ad seen as often as the
+// day allows is not offered.
+TEST_F(CaptainGachaOfferTest, AFailedAdResetsTheFreePullOnceItsWaitingPopupIsClosedAndTheDailyLimitHidesIt) {
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"GACHA_MAX_HIRE_COUNT","VALUE":"10"},{"KEY":"BROADCASR_BTN_WAIT_TIME","VALUE":"2"}])", false));
+  using AdEnd = Zov::Scene::Ui::Content::Popup::UiPopupAdEnd;
+  const std::vector<std::string> granted{"/api/user/account/hero/free_ticket/reset", "/api/common/advertising/get"};
+  FreePulls(0);
+  auto normal = Normal();
+  ASSERT_TRUE(normal);
+  for (const int32_t failure : {1, 2}) {
+    SCOPED_TRACE(failure);
+    Zov::Scene::Ui::Content::Module::ModulePageSeams().WatchAd = [failure](std::function<void(int32_t)> onResult) {
+      onResult(failure);
+    };
+    ASSERT_TRUE(Shown(normal->buttonAD));
+    TakeCalls();
+    Tap(normal->buttonAD);
+    StepFrames(25);
+    auto wait = Zov::UI_::GetTopPopup<AdEnd>();
+    ASSERT_TRUE(wait);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty()) << "nothing before the wait is over";
+    StepFrame(1.0);
+    StepFrame(1.0);
+    ASSERT_TRUE(Shown(wait->buttonClose));
+    Tap(wait->buttonClose);
+    Settle();
+    EXPECT_EQ(TakeCalls(), granted);
+    StepFrames(25);
+  }
+
+  Zov::Data::Source::AdData views;
+  views.count = 3;
+  Zov::X::Dict<Zov::Data::Source::AdData> ads;
+  ads["CAPTAIN_GACHA_FREE_AD"] = views;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::AdInfo>(ads)});
+  StepFrames(2);
+  EXPECT_FALSE(Shown(normal->buttonAD)) << "three views of three today";
 }
 
 }  // namespace

@@ -14,29 +14,41 @@
 #include "core/ui/template_file.h"
 #include "core/util/scene/find_scene_object.h"
 #include "core/util/game/bundle_define.h"
+#include "core/util/text/string_format.h"
 #include "data/records/commander_records.h"
 #include "data/store/local/local_seams.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/crafting_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/mission_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/widget_tools.h"
+#include "captain_pieces.h"
 #include "screens/commander/captain_hall/ui_captain_info.h"
 #include "screens/commander/captain_hall/ui_captain_list.h"
+#include "screens/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
 #include "screens/commander/captain_hall/ui_frame_captain_info.h"
 #include "screens/commander/captain_hall/ui_popup_captain_status.h"
 #include "screens/commander/commander_seams.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/kit/element_toggle.h"
 #include "platform/widgets/texture_widget.h"
 #include "display/effect/effect_frame.h"
 #include "platform/engine/transform.h"
@@ -61,7 +73,8 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
-    Open({"UiCaptainList", "UiCaptainInfo", "UiPopupCaptainStatus", "UiPopupShare", "UiPopupShortcutAcquire"});
+    Open({"UiCaptainList", "UiCaptainInfo", "UiPopupCaptainStatus", "UiPopupShare", "UiPopupShortcutAcquire",
+          "UiPopupCaptainEquipmentSetEffect"});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -97,6 +110,10 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
         false));
     ASSERT_TRUE(T::Manager::hero_exp.LoadTable(
         R"([{"LEVEL":2,"EXP_1":10},{"LEVEL":9,"EXP_1":10},{"LEVEL":10,"EXP_1":10}])", false));
+    PostHeroes();
+  }
+  // The held captains and fay's pieces; the captain list is built again.
+  void PostHeroes() {
     std::vector<P::hero> heroes;
     for (const auto& [base, list, level, position] : std::vector<std::tuple<const char*, const char*, int, int>>{
              {"bo_4", "bo", 5, 0}, {"ada_1", "ada", 2, 3}, {"cy_2", "cy", 4, 0}, {"dee_2", "dee", 9, 0}}) {
@@ -122,6 +139,9 @@ class CaptainHallPagesTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::item_base.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     T::Manager::hero_exp.dicData.Clear();
+    T::Manager::item_captain_equip_set.dicData.Clear();
+    T::Manager::item_captain_equip_info.dicData.Clear();
+    T::Manager::mission_sector_achievement.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
@@ -372,6 +392,214 @@ TEST_F(CaptainHallPagesTest, TheInformationBlockOffersWhatTheCaptainCanDoAndRefu
   page->SetHeroListKey("eve");
   StepFrames(2);
   EXPECT_FALSE(Shown(info->widgetNew)) << "eve's pieces are not held";
+}
+
+
+// The list marks the new trainable skills as seen when it opens and again
+// when it closes, and tells the guides that it is open and on top.
+TEST_F(CaptainHallPagesTest, TheListMarksNewSkillsSeenAndTellsItsOpeningAndWaking) {
+  auto& ui = Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI;
+  auto& activated = Zov::Data::StateSeamsOf().ReportTriggerActivated;
+  const auto keptUi = ui;
+  const auto keptActivated = activated;
+  std::vector<std::string> facts;
+  ui = [&facts](const std::string& target, bool open) { facts.push_back(target + (open ? " open" : " close")); };
+  activated = [&facts](const std::string& target, bool on) { facts.push_back(target + (on ? " on" : " off")); };
+  const auto watch = Zov::Data::Manager::Common::HeroNewUpgradableSkill();
+  ASSERT_TRUE(watch);
+  watch->IsNew = true;
+  auto page = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(page);
+  StepFrames(5);
+  EXPECT_FALSE(watch->IsNew) << "seen once the list is open";
+  watch->IsNew = true;
+  page->Close();
+  StepFrames(25);
+  EXPECT_FALSE(watch->IsNew) << "seen again as the list closes";
+  const std::vector<std::string> expected = {"UiCaptainList open", "CaptainListPage on", "CaptainListPage off",
+                                             "UiCaptainList close"};
+  std::vector<std::string> told;
+  for (const auto& fact : facts) {
+    if (fact.rfind("UiCaptainList", 0) == 0 || fact.rfind("CaptainListPage", 0) == 0) told.push_back(fact);
+  }
+  EXPECT_EQ(told, expected);
+  ui = keptUi;
+  activated = keptActivated;
+}
+
+// The set strip orders the active sets by SORT alone; its button opens the
+// set popup for the captain shown, which orders them by pieces first.
+TEST_F(CaptainHallPagesTest, TheSetStripOrdersBySortAndItsButtonListsTheShownCaptainsSets) {
+  ASSERT_TRUE(T::Manager::item_captain_equip_set.LoadTable(
+      R"([{"KEY":1,"SORT":1,"_NAME":102984,"OPTION_1_NUM":2,"OPTION_1_ABILITY":9001,"OPTION_1_VALUE":5},
+          {"KEY":2,"SORT":9,"_NAME":105045,"OPTION_1_NUM":2,"OPTION_1_ABILITY":9001,"OPTION_1_VALUE":5}])",
+      false));
+  ASSERT_TRUE(T::Manager::item_captain_equip_info.LoadTable(
+      R"([{"KEY":161001,"SET_KEY":1},{"KEY":162001,"SET_KEY":2}])", false));
+  // bo wears three pieces of set 1 and two of set 2.
+  P::HeroInventory inventory;
+  P::hero bo;
+  bo.hero_id = "bo_4";
+  bo.hero_name = "bo";
+  bo.level = 5;
+  CaptainHallTest::WearPieces(bo, inventory, {161001, 161001, 161001, 162001, 162001}, "bo");
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::hero>(bo)});
+  auto page = OpenInfo("bo");
+  ASSERT_TRUE(page && page->uiframeEquipmentSetEffect);
+  const auto& strip = page->uiframeEquipmentSetEffect;
+  EXPECT_EQ(strip->ShownSets(), (std::vector<int32_t>{2, 1})) << "SORT 9 before SORT 1, whatever the pieces";
+  ASSERT_GE(strip->widgetSetIcon.size(), 3u);
+  EXPECT_TRUE(Shown(strip->widgetSetIcon[0]) && Shown(strip->widgetSetIcon[1]));
+  EXPECT_FALSE(Shown(strip->widgetSetIcon[2]));
+
+  Tap(strip->buttonSetInformation);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<MT::Popup::UiPopupCaptainEquipmentSetEffect>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->Visible().size(), 2u);
+  EXPECT_EQ(popup->Visible()[0]->labelName->text(), ToLocalize(102984)) << "three pieces before two";
+  EXPECT_EQ(popup->Visible()[1]->labelName->text(), ToLocalize(105045));
+}
+
+// Coming back to the page after another content slept it replays only the
+// end of the transition; switching the equipment view on plays the whole
+// entrance, and off hides it.
+TEST_F(CaptainHallPagesTest, AWokenPageReplaysOnlyTheTransitionsEndAndTheViewToggleThePlayedEntrance) {
+  using Effect = Zov::Effect::EffectFrame::Frames::EffectAnimation;
+  auto page = OpenInfo("bo");
+  ASSERT_TRUE(page && page->toggleEquipView);
+  auto holder = Engine::SceneObject::Create("entrance");
+  holder->transform()->SetParent(page->transform(), false);
+  page->effectAnimationInfo = holder->AddComponent<Effect>();
+  ASSERT_TRUE(page->effectAnimationInfo);
+
+  auto list = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(list);
+  StepFrames(5);
+  list->Close();
+  StepFrames(25);
+  EXPECT_EQ(page->effectAnimationInfo->startStateName(), MT::UiCaptainInfo::kStateTransition);
+  EXPECT_FLOAT_EQ(page->effectAnimationInfo->startNormalizedTime(), 0.99f) << "no out state on a return";
+
+  Tap(page->toggleEquipView);
+  EXPECT_FALSE(holder->activeSelf()) << "the view off hides the entrance";
+  Tap(page->toggleEquipView);
+  EXPECT_TRUE(holder->activeSelf());
+  EXPECT_EQ(page->effectAnimationInfo->startStateName(), MT::UiCaptainInfo::kStateOut);
+  StepFrames(static_cast<int>(page->_delayOpenAnimation / 0.02f) + 5);
+  EXPECT_EQ(page->effectAnimationInfo->startStateName(), MT::UiCaptainInfo::kStateTransition);
+  EXPECT_FLOAT_EQ(page->effectAnimationInfo->startNormalizedTime(), 0.0f);
+}
+
+
+// A focus scrolls the list smoothly to the line of that captain; a key the
+// list does not show, or none, leaves the view where it is.
+TEST_F(CaptainHallPagesTest, AFocusScrollsToTheCaptainsLineAndAnUnshownKeyLeavesTheView) {
+  // Twenty-four more captains not held: eight more lines than the view holds.
+  std::string lists = "[", bases = "[";
+  for (int i = 0; i < 24; ++i) {
+    const std::string key = "n" + std::to_string(100 + i);
+    lists += std::string(i ? "," : "") + R"({"KEY":")" + key + R"(","USE":1,"GRADE":1,"_NAME":100200})";
+    bases += std::string(i ? "," : "") + R"({"KEY":")" + key + R"(_1","LIST_KEY":")" + key + R"(","STAR":1})";
+  }
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(lists + "]", true));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(bases + "]", true));
+  PostHeroes();
+  auto page = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(page);
+  StepFrames(5);
+  ASSERT_TRUE(Zov::Scene::FindSceneObject::FindSceneObject::Get("n123", "IconCaptain")) << "the last captain is listed";
+  auto panel = page->uiframeSlotList->scrollView->sceneObject()->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(panel);
+  const auto top = panel->transform()->localPosition();
+
+  for (const char* unshown : {"nobody", ""}) {
+    page->SetFocus(unshown);
+    StepFrames(60);
+    EXPECT_EQ(panel->transform()->localPosition(), top) << "'" << unshown << "'";
+  }
+  page->SetFocus("n123");
+  StepFrames(60);
+  EXPECT_GT(panel->transform()->localPosition().y, top.y + 100.0f) << "the view went down the list";
+
+  // As the shortcut node does it: the focus in the frame the list opens.
+  page->Close();
+  StepFrames(25);
+  auto again = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(again);
+  again->SetFocus("n123");
+  StepFrames(60);
+  auto view = again->uiframeSlotList->scrollView->sceneObject()->GetComponent<Widgets::Panel>();
+  EXPECT_GT(view->transform()->localPosition().y, top.y + 100.0f) << "focused at the opening";
+}
+
+
+// A rebuilt list is laid out at once and once more on the next frame, when
+// its lines have taken their sizes.
+TEST_F(CaptainHallPagesTest, ARebuiltListIsLaidOutAgainOnTheNextFrame) {
+  auto page = Zov::UI_::OpenContent<MT::UiCaptainList>(ToLocalize(MT::UiCaptainList::kTextTitle));
+  ASSERT_TRUE(page);
+  StepFrames(5);
+  // More pieces held: the list is rebuilt.
+  P::Item pieces;
+  pieces.item_id = "21000006";
+  pieces.amount = 13;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{pieces})});
+  const auto titles = page->uiframeSlotList->Titles();
+  const auto lines = page->uiframeSlotList->Lines();
+  ASSERT_FALSE(titles.empty());
+  ASSERT_FALSE(lines.empty());
+  const float before = lines.front()->transform()->localPosition().y;
+  // The title grows in the frame of the rebuild, after its layout.
+  auto grown = Widgets::WidgetTools::AddWidget<Widgets::Widget>(titles.front()->sceneObject(), 1);
+  grown->SetDimensions(100, 400);
+  StepFrames(1);
+  EXPECT_LT(lines.front()->transform()->localPosition().y, before - 100.0f) << "the line under it moved down";
+}
+
+// A captain whose unlocking achievement is not done names that achievement
+// and its acquire button leads there; a captain at the top star offers no
+// rise, and once at its level cap no experience either.
+TEST_F(CaptainHallPagesTest, ALockedCaptainLeadsToItsAchievementAndATopStarCaptainRisesNoMore) {
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(
+      R"([{"KEY":"gil","USE":1,"GRADE":2,"_NAME":100200,"ARCHIVE":7001},{"KEY":"hal","USE":1,"GRADE":5,"_NAME":100201}])",
+      false));
+  ASSERT_TRUE(T::Manager::hero_base.LoadTable(
+      R"([{"KEY":"gil_1","LIST_KEY":"gil","STAR":1,"NEED_ITEM":21000007,"NEED_NUM":10},
+          {"KEY":"hal_5","LIST_KEY":"hal","STAR":5}])",
+      false));
+  ASSERT_TRUE(T::Manager::mission_sector_achievement.LoadTable(R"([{"KEY":7001,"_NAME":100203}])", false));
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5"},{"KEY":"HERO_LEVEL_MAX_STAR_5","VALUE":"10"}])", false));
+  auto post = [this](int32_t level) {
+    P::hero hal;
+    hal.hero_id = "hal_5";
+    hal.hero_name = "hal";
+    hal.level = level;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{hal})});
+    StepFrames(2);
+  };
+  post(9);
+  auto page = OpenInfo("gil");
+  ASSERT_TRUE(page && page->uiframeCaptainInfo);
+  const auto& info = page->uiframeCaptainInfo;
+  ASSERT_TRUE(Shown(info->widgetAcquire));
+  EXPECT_EQ(info->labelAcquire->text(), ToLocalize(UiFrameCaptainInfoText::kTextLocked));
+  EXPECT_EQ(info->labelAcquireDescription->text(), Zov::Text::Format(ToLocalize(106058), ToLocalize(100203)));
+  ran.clear();
+  Tap(info->buttonAcquire);
+  EXPECT_EQ(ran, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiSectorAchievementMissions 7001"});
+
+  for (const auto& [level, expShown] : std::vector<std::pair<int32_t, bool>>{{9, true}, {10, false}}) {
+    SCOPED_TRACE(level);
+    post(level);
+    page->SetHeroListKey("hal");
+    StepFrames(2);
+    EXPECT_TRUE(Shown(info->widgetStarUp));
+    EXPECT_FALSE(Shown(info->buttonStarUp)) << "five stars is the top";
+    EXPECT_EQ(Shown(info->buttonExpItem), expShown);
+  }
 }
 
 }  // namespace

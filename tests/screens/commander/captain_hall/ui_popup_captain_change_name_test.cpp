@@ -132,6 +132,22 @@ TEST_F(CaptainRenameTest, TheFirstRenameIsFreeAndSendsTheTrimmedName) {
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// A captain key with no row (the tables loaded again since the block asked)
+// names nobody: the rename sends nothing rather than a call for no captain.
+TEST_F(CaptainRenameTest, ACaptainKeyWithoutItsRowSendsNoRename) {
+  auto popup = OpenPopup<Rename>();
+  ASSERT_TRUE(popup);
+  popup->SetContent("gone_2", 0);
+  StepFrames(2);
+  Type(popup->inputName, "Rook");
+  ASSERT_FALSE(Shown(popup->widgetDisable)) << "the name itself is fine";
+  TakeCalls();
+  Tap(popup->buttonFree);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(ui->toasts.empty());
+}
+
 TEST_F(CaptainRenameTest, ALaterRenameCostsGoldAndOffersTheStoreWhenShort) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(int64_t{299})});
   auto popup = OpenRename(2);

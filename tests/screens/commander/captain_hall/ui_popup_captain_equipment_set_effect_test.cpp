@@ -21,7 +21,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "captain_pieces.h"
 #include "screens/commander/captain_hall/ui_frame_captain_equipment_set_effect.h"
+#include "ui/content/module/mother_tower/ui_frame_captain_equipment_slot.h"
+#include "ui/kit/ui_helper.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace CaptainSetEffectTest {
@@ -66,14 +69,7 @@ class CaptainSetEffectTest : public CommonWidgetsTest::CommonFixture {
     h.hero_id = "rin_1";
     h.hero_name = "rin";
     h.level = 30;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      P::EquipItem piece;
-      piece.id = "p" + std::to_string(i);
-      piece.item_key = keys[i];
-      piece.equip_hero_id = "rin";
-      inventory.equips[piece.id] = piece;
-      h.equips[std::to_string(1601 + i)] = piece.id;
-    }
+    CaptainHallTest::WearPieces(h, inventory, keys, "rin");
     Zov::Data::Manager::UpdateSourceData(
         {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::Heroes>(std::vector<P::hero>{h})});
     return Zov::Data::Manager::Common::HeroList()->GetHeroByHeroListKey("rin");
@@ -115,6 +111,24 @@ TEST_F(CaptainSetEffectTest, MostPiecesComeFirstAndUnreachedOptionsShowTheirOffL
   auto one = Wearing({162001});
   popup->SetHero(*one);
   EXPECT_TRUE(popup->Visible().empty());
+}
+
+
+// The slot and set frames are frames of the element kit: a template names
+// them by the "uiframe" prefix, as it names every other frame of the hall.
+TEST_F(CaptainSetEffectTest, TheSlotAndSetFramesAreNamedAsKitFrames) {
+  namespace MT = Zov::Scene::Ui::Content::Module::MotherTower;
+  auto holder = Engine::SceneObject::Create("frames");
+  const std::vector<std::pair<const char*, Ref<Engine::Component>>> frames = {
+      {"slot", holder->AddComponent<MT::UiFrameCaptainEquipmentSlot>().As<Engine::Component>()},
+      {"slots", holder->AddComponent<MT::UiFrameCaptainEquipmentSlots>().As<Engine::Component>()},
+      {"set strip", holder->AddComponent<MT::UiFrameCaptainEquipmentSetEffect>().As<Engine::Component>()},
+      {"one set", holder->AddComponent<MT::UiFrameCaptainEquipmentSetInformation>().As<Engine::Component>()},
+  };
+  for (const auto& [name, frame] : frames) {
+    ASSERT_TRUE(frame) << name;
+    EXPECT_EQ(DevKit_::UI_::UIHelper::GetPrefixTextByType(*frame.Get()), std::optional<std::string>("uiframe")) << name;
+  }
 }
 
 }  // namespace

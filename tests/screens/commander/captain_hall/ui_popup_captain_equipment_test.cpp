@@ -275,6 +275,69 @@ TEST_F(CaptainEquipmentPopupTest, TheReleaseCallTakesTheWornPieceOffAndAnEmptySl
   EXPECT_EQ(ui->allPopupsClosed, closedBefore + 1);
 }
 
+// An equip the server refuses leaves the popup open with its list, and
+// neither closes the popups nor toasts.
+TEST_F(CaptainEquipmentPopupTest, ARefusedEquipKeepsThePopupAndItsList) {
+  Post({{"free", 160101, 3, ""}});
+  auto popup = OpenFor("cy");
+  ASSERT_TRUE(popup);
+  answers["/api/user/account/hero/equip"] = R"({"status":1})";
+  const int closed = ui->allPopupsClosed;
+  TakeCalls();
+  Tap(Row(popup, "free")->buttonEquip);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"});
+  EXPECT_EQ(ui->allPopupsClosed, closed);
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_EQ(Ids(popup), std::vector<std::string>{"free"});
+}
+
+// A question stays up while the list is rebuilt from its pool (any change of
+// the captains or the pieces), and the rebuild hands the rows out last first:
+// the answer goes on the piece the question was about, not on whatever the
+// row that asked shows by then.
+TEST_F(CaptainEquipmentPopupTest, ABoxAnsweredAfterTheListWasRebuiltSendsThePieceItAskedAbout) {
+  struct Case {
+    const char* name;
+    std::vector<Piece> pieces;
+    const char* asked;
+    Result answer;
+  };
+  const std::vector<Case> cases = {
+      // free first, then cy's: Yes takes cy's piece for bo.
+      {"taken from cy", {{"free", 160105, 1, ""}, {"on-cy", 160101, 2, "cy"}}, "on-cy", Result::Yes},
+      // bo's own piece first: OK replaces it with the last free one.
+      {"replacing bo's", {{"old", 160101, 1, "bo"}, {"a", 160105, 1, ""}, {"b", 160101, 2, ""}}, "b", Result::Ok},
+  };
+  for (const auto& c : cases) {
+    Post(c.pieces);
+    auto popup = OpenFor("bo");
+    ASSERT_TRUE(popup) << c.name;
+    auto asking = Row(popup, c.asked);
+    ASSERT_TRUE(asking) << c.name;
+    TakeCalls();
+    const size_t boxes = ui->BoxMessages().size();
+    Tap(asking->buttonEquip);
+    ASSERT_EQ(ui->BoxMessages().size(), boxes + 1) << c.name;
+    // A helmet comes: the weapons' list is rebuilt once.
+    P::EquipItem helmet;
+    helmet.id = "helmet";
+    helmet.item_key = 160201;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::EquipItem>(helmet)});
+    StepFrames(2);
+    ASSERT_NE(Row(popup, c.asked), asking) << c.name << ": the row that asked shows another piece now";
+    ui->CloseLast(c.answer);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"}) << c.name;
+    EXPECT_NE(bodies.back().find(std::string(R"("item_id":")") + c.asked + "\""), std::string::npos)
+        << c.name << ": " << bodies.back();
+    EXPECT_NE(bodies.back().find(R"("hero_id":"bo")"), std::string::npos) << c.name << ": " << bodies.back();
+    popup->Close();
+    StepFrames(25);
+  }
+}
+
 // The list is rebuilt from the pool when the inventory changes: the row that
 // showed the piece tapped before shows the new piece alone, and the answer to
 // that tap, come after, is not the row's business any more (it closes no
@@ -320,6 +383,46 @@ TEST_F(CaptainEquipmentPopupTest, ARowHandedOutForAnotherPieceDropsTheLastPieces
   EXPECT_NE(bodies.back().find(R"("item_id":"second")"), std::string::npos) << bodies.back();
   EXPECT_EQ(ui->allPopupsClosed, closed + 1);
   EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(100637), ToLocalize(100201))});
+}
+
+// A question outlives the list it was asked over: the list rebuilt from the
+// pool while the box is up hands the asked row another piece, and the answer
+// still acts on the piece the player was asked about.
+TEST_F(CaptainEquipmentPopupTest, TheAnswerToABoxActsOnThePieceAskedAboutAfterTheListIsRebuilt) {
+  struct Case {
+    const char* name;
+    std::vector<Piece> asked;  // the pieces when the equip button is tapped
+    std::vector<Piece> after;  // the pieces when the box is answered
+    Result answer;
+  };
+  const std::vector<Case> cases = {
+      {"taken off another captain", {{"on-cy", 160101, 2, "cy"}}, {{"other", 160105, 1, "cy"}}, Result::Yes},
+      {"replacing the worn one",
+       {{"free", 160101, 3, ""}, {"old", 160101, 1, "bo"}},
+       {{"free2", 160105, 1, ""}, {"old", 160101, 1, "bo"}},
+       Result::Ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Post(c.asked);
+    auto popup = OpenFor("bo");
+    ASSERT_TRUE(popup);
+    const std::string tapped = c.asked.front().id;
+    auto row = Row(popup, tapped);
+    ASSERT_TRUE(row);
+    TakeCalls();
+    Tap(row->buttonEquip);
+    ASSERT_EQ(ui->OpenBoxCount(), 1u);
+    Post(c.after);
+    ASSERT_FALSE(Row(popup, tapped)) << "the list no longer shows the piece asked about";
+    ui->CloseLast(c.answer);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"});
+    EXPECT_NE(bodies.back().find(R"("hero_id":"bo")"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find(std::string(R"("item_id":")") + tapped + "\""), std::string::npos) << bodies.back();
+    popup->Close();
+    StepFrames(2);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/ui/template_file.h"
@@ -78,20 +77,32 @@ class CaptainMountTest : public CommonWidgetsTest::CommonFixture {
       piece.equip_hero_id = wearer;
       inventory.equips[id] = piece;
     }
-    std::vector<P::hero> heroes;
-    for (const auto& [base, list, level] : std::vector<std::tuple<const char*, const char*, int>>{
-             {"bo_4", "bo", 9}, {"ada_1", "ada", 1}, {"cy_2", "cy", 5}, {"dee_1", "dee", 2}}) {
-      P::hero h;
-      h.hero_id = base;
-      h.hero_name = list;
-      h.level = level;
-      if (std::string(list) == "cy") h.equips["1601"] = "on-cy";
-      if (std::string(list) == "bo") h.equips["1601"] = "on-bo";
-      heroes.push_back(h);
-    }
+    const auto heroes = Captains({{"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy"},
+                                  {"dee_1", "dee", 2, ""}});
     Zov::Data::Manager::UpdateSourceData(
         {std::make_shared<P::HeroInventory>(inventory), std::make_shared<P::Heroes>(heroes)});
     StepFrames(2);
+  }
+  struct Captain {
+    const char* base;
+    const char* list;
+    int level;
+    const char* weapon;  // the id of the weapon worn, "" for none
+    int32_t flags = 0;
+  };
+  // The captains' records as the server sends them.
+  static std::vector<P::hero> Captains(const std::vector<Captain>& captains) {
+    std::vector<P::hero> heroes;
+    for (const auto& c : captains) {
+      P::hero h;
+      h.hero_id = c.base;
+      h.hero_name = c.list;
+      h.level = c.level;
+      h.flags = c.flags;
+      if (*c.weapon) h.equips["1601"] = c.weapon;
+      heroes.push_back(h);
+    }
+    return heroes;
   }
   void TearDown() override {
     T::Manager::item_base.dicData.Clear();
@@ -193,18 +204,8 @@ TEST_F(CaptainMountTest, ARowReusedForAPieceNotHeldShowsNoPiece) {
   };
   ASSERT_EQ(weaponKey("bo"), 160103);
   ASSERT_EQ(weaponKey("cy"), 160103);
-  std::vector<P::hero> heroes;
-  for (const auto& [base, list, level, worn] : std::vector<std::tuple<const char*, const char*, int, const char*>>{
-           {"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy"}, {"dee_1", "dee", 2, "gone"},
-           }) {
-    P::hero h;
-    h.hero_id = base;
-    h.hero_name = list;
-    h.level = level;
-    if (*worn) h.equips["1601"] = worn;
-    heroes.push_back(h);
-  }
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(heroes)});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(Captains(
+      {{"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy"}, {"dee_1", "dee", 2, "gone"}}))});
   StepFrames(3);
   ASSERT_EQ(Listed(popup), (std::vector<std::string>{"ada", "dee", "bo", "cy"}));
   EXPECT_EQ(weaponKey("dee"), 0);
@@ -221,6 +222,59 @@ TEST_F(CaptainMountTest, ARowReusedForAPieceNotHeldShowsNoPiece) {
   Tap(RowOf(popup, "bo")->buttonSelect);
 
   EXPECT_EQ(popup->SelectedHeroListKey(), "bo");
+}
+
+// cy out with a fleet and dee now up to the piece's level.
+TEST_F(CaptainMountTest, ADepartedCaptainIsRefusedEitherWayAndAFreePieceGoesOnAsThePopupCloses) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>(Captains(
+      {{"bo_4", "bo", 9, "on-bo"}, {"ada_1", "ada", 1, ""}, {"cy_2", "cy", 5, "on-cy", 2}, {"dee_1", "dee", 3, ""}}))});
+  StepFrames(2);
+
+  // A free piece: cy cannot take it; dee can, and the row marks the weapon slot.
+  auto popup = OpenOn("free");
+  ASSERT_TRUE(popup);
+  Tap(RowOf(popup, "cy")->buttonSelect);
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(ToLocalize(Mount::kTextDeparted), ToLocalize(100203)));
+  EXPECT_EQ(popup->SelectedHeroListKey(), "");
+  EXPECT_TRUE(Shown(popup->widgetConfirmDisable));
+  auto dee = RowOf(popup, "dee");
+  Tap(dee->buttonSelect);
+  EXPECT_EQ(popup->SelectedHeroListKey(), "dee");
+  EXPECT_TRUE(Shown(dee->spriteSelected));
+  for (const auto& cell : dee->Slots()) {
+    EXPECT_EQ(Shown(cell->spriteSelect), cell->EquipCode == 1601) << cell->EquipCode;
+  }
+  answers["/api/user/account/hero/equip"] =
+      R"({"status":0,"hero":{"hero_id":"dee_1","hero_name":"dee","level":3,"equips":{"1601":"free"}},)"
+      R"("equip":{"id":"free","item_key":160103,"grade":1,"equip_hero_id":"dee"}})";
+  TakeCalls();
+  ui->toasts.clear();
+  const size_t boxes = ui->BoxMessages().size();
+  Tap(popup->buttonConfirm);
+  Settle();
+  EXPECT_EQ(ui->BoxMessages().size(), boxes) << "nothing to ask";
+  EXPECT_FALSE(popup->IsOpened());
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/equip"});
+  EXPECT_NE(bodies.back().find(R"("hero_id":"dee")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("item_id":"free")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(Mount::kTextMounted), ToLocalize(500013))});
+
+  // cy's piece: No sends nothing; Yes is refused while cy is away.
+  StepFrames(25);
+  auto moving = OpenOn("on-cy");
+  ASSERT_TRUE(moving);
+  Tap(RowOf(moving, "bo")->buttonSelect);
+  ui->toasts.clear();
+  for (const Result answer : {Result::No, Result::Closed, Result::Yes}) {
+    Tap(moving->buttonConfirm);
+    ui->CloseLast(answer);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty()) << static_cast<int>(answer);
+    EXPECT_TRUE(moving->IsOpened()) << static_cast<int>(answer);
+  }
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(Mount::kTextWearerDeparted),
+                                                                   ToLocalize(100203))});
 }
 
 

@@ -32,6 +32,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "screens/commander/captain_hall/ui_captain_gacha.h"
@@ -523,6 +524,32 @@ TEST_F(CaptainRecruitResultTest, APlainResultCellShowsItsItemAndAReusedCellForge
   }
   cell->SetEmpty();
   EXPECT_FALSE(cell->sceneObject()->activeSelf());
+}
+
+
+// Three rows of four: a fourteenth and fifteenth item find no place and are
+// not shown; every row that holds items is shown, in order.
+TEST_F(CaptainRecruitResultTest, MoreItemsThanTheRowsHoldShowOnlyWhatTheRowsHold) {
+  // The twelfth item is the other piece.
+  std::string items;
+  for (int i = 0; i < 15; ++i) {
+    items += std::string(i ? "," : "") + R"({"KEY":"9001","ITEM":")" + (i == 11 ? "41000002" : "41000001") +
+             R"(","NUM":"1","amount":120})";
+  }
+  answers[kGachaPath] = R"({"status":0,"result_item":[)" + items + "]}";
+  auto popup = PullMulti(10);
+  ASSERT_TRUE(popup);
+  Wait(1.0);
+  ASSERT_EQ(popup->gridRows.size(), 3u);
+  ASSERT_EQ(popup->VisibleItems().size(), 12u);
+  for (size_t row = 0; row < 3; ++row) {
+    EXPECT_TRUE(Shown(popup->gridRows[row])) << row;
+    for (size_t i = 0; i < 4; ++i) {
+      const auto& item = popup->VisibleItems()[row * 4 + i];
+      EXPECT_EQ(item->transform()->parent(), popup->gridRows[row]->transform()) << row << "/" << i;
+    }
+  }
+  EXPECT_EQ(popup->VisibleItems().back()->labelName->text(), ToLocalize(102410)) << "the twelfth is the last shown";
 }
 
 }  // namespace

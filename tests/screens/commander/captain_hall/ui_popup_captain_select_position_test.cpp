@@ -1,7 +1,8 @@
 // The captain for a duty: the owned captains at home without another duty,
 // strongest first, the holder marked and chosen first; a tap chooses, confirm
 // hands the key back; an empty list passes the previous choice; a captain
-// list change keeps the choice while that captain is listed.
+// list change keeps the choice while that captain is listed; opened by a tap
+// on a duty's captain card, the captain confirmed is assigned to the duty.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,10 +13,12 @@
 
 #include "core/ui/template_file.h"
 #include "core/util/game/bundle_define.h"
+#include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
@@ -27,7 +30,9 @@
 #include "screens/commander/captain_hall/ui_popup_captain_select_position.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_popup_page.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/icons/ui_captain.h"
 
 namespace CaptainSelectPositionTest {
 namespace {
@@ -45,7 +50,7 @@ class CaptainSelectPositionTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Zov::Data::Manager::Reset();
-    Open({"UiPopupCaptainSelectPosition"});
+    Open({"UiPopupCaptainSelectPosition", "UiCommandCenterCaptainDuty"});
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
       if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
       auto& t = icons[name];
@@ -64,6 +69,7 @@ class CaptainSelectPositionTest : public CommonWidgetsTest::CommonFixture {
   void TearDown() override {
     T::Manager::hero_list.dicData.Clear();
     T::Manager::hero_base.dicData.Clear();
+    T::Manager::skill_job_list.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
@@ -157,6 +163,47 @@ TEST_F(CaptainSelectPositionTest, NoCandidateShowsTheEmptyTextAndConfirmPassesNo
   EXPECT_FALSE(Shown(popup->widgetList));
   Tap(popup->buttonConfirm);
   EXPECT_EQ(chosen, std::vector<std::string>{""});
+}
+
+// The duty page's way in: a tap on a duty's captain card opens the choice
+// for that duty with its holder chosen first; the captain confirmed there is
+// assigned to the duty.
+TEST_F(CaptainSelectPositionTest, ADutysCardOpensTheChoiceAndTheCaptainConfirmedTakesTheDuty) {
+  using Duty = Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty;
+  ASSERT_TRUE(T::Manager::skill_job_list.LoadTable(
+      R"([{"KEY":1,"_NAME":100001,"GROUP":7,"NEED_INF":100,"SORT":1}])",
+      false));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::UpdateRecordMaxForce>(1000)});
+  PostAll();
+  answers["/api/user/account/hero/set_position"] = R"({"status":0})";
+  auto page = Zov::UI_::OpenContent<Duty>(ToLocalize(Duty::kTextTitle));
+  StepFrames(3);
+  ASSERT_TRUE(page);
+  // The page asks for the recorded force as it wakes; the force stands.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::UpdateRecordMaxForce>(1000)});
+  StepFrames(2);
+  ASSERT_EQ(page->_dutyList.size(), 1u);
+  auto duty = page->_dutyList[0];
+
+  TakeCalls();
+  Tap(duty->captainPosition);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<Select>();
+  ASSERT_TRUE(popup);
+  // Over the dim background, which a touch closes.
+  auto top = Zov::UI_::PopupPage()->CurrentTopPage().Value();
+  auto property = top ? std::dynamic_pointer_cast<Zov::Scene::Ui::UiPopupPage::Property>(top->Content) : nullptr;
+  ASSERT_TRUE(property);
+  EXPECT_FALSE(property->IsHideBackground);
+  EXPECT_TRUE(property->IsCloseOnClickBackground);
+  EXPECT_EQ(Keys(popup), (std::vector<std::string>{"cy", "fay", "bo"}));
+  EXPECT_EQ(popup->selectedHeroListKey, "cy") << "the holder of group 7 first";
+  Tap(popup->VisibleItems()[2]);
+  Tap(popup->buttonConfirm);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/hero/set_position"});
+  EXPECT_NE(bodies.back().find(R"("hero_id":"bo_2")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("position":7)"), std::string::npos) << bodies.back();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Raising a captain skill: too few need items lead to where to get them and
 // send nothing, exactly enough send the exact request, a captain out with a
 // fleet is refused, a skill not owned shows its unlock star, and the answer
-// closes the popup.
+// plays the spent items flying off (touches wait for it), whose end closes
+// the popup; a flight cut short by the player's close does not follow the
+// popup into its next opening.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pool/storage.h"
 #include "core/ui/template_file.h"
 #include "core/util/game/bundle_define.h"
 #include "core/util/text/string_format.h"
@@ -19,6 +22,7 @@
 #include "data/tables/manager.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "display/effect/effect_frame.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
@@ -51,6 +55,13 @@ class CaptainUpgradeSkillTest : public CommonWidgetsTest::CommonFixture {
       if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
       return t ? t->Prototype() : Ref<Engine::SceneObject>();
     };
+    // The spending effect comes from the assets, as the client's bundles give it.
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int kind, const std::string& name) {
+      if (kind != static_cast<int>(BundleDefine::bundleKind::effects_prefabs)) return Ref<Engine::SceneObject>();
+      auto& kept = effects[name];
+      if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate("effects_prefabs/" + name);
+      return kept ? kept->Prototype() : Ref<Engine::SceneObject>();
+    });
     ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":4001,"KIND":40,"CODE":4001,"_NAME":100200}])", false));
     ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"bo","USE":1,"GRADE":3,"_NAME":100200}])", false));
     ASSERT_TRUE(T::Manager::hero_base.LoadTable(R"([{"KEY":"bo_2","LIST_KEY":"bo","STAR":2}])", false));
@@ -61,6 +72,9 @@ class CaptainUpgradeSkillTest : public CommonWidgetsTest::CommonFixture {
         R"([{"KEY":"sk_a","NEED_NUM_1":5,"NEED_NUM_2":9},{"KEY":"sk_b","NEED_NUM_1":5}])", false));
   }
   void TearDown() override {
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(2);
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
     T::Manager::item_base.dicData.Clear();
     T::Manager::hero_list.dicData.Clear();
     T::Manager::hero_base.dicData.Clear();
@@ -91,7 +105,12 @@ class CaptainUpgradeSkillTest : public CommonWidgetsTest::CommonFixture {
     return popup;
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeInHierarchy(); }
+  // The spending effects playing under the popup's effect pivot.
+  static size_t Flying(const Ref<Upgrade>& popup) {
+    return popup->widgetEffectPivot->GetComponentsInChildren<Zov::Effect::EffectFrame::Frames::EffectAnimation>().size();
+  }
   std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  std::map<std::string, std::shared_ptr<Engine::Template>> effects;
 };
 
 TEST_F(CaptainUpgradeSkillTest, OneItemShortLeadsToWhereToGetItAndExactlyEnoughSendsTheUpgrade) {
@@ -122,10 +141,37 @@ TEST_F(CaptainUpgradeSkillTest, OneItemShortLeadsToWhereToGetItAndExactlyEnoughS
   EXPECT_NE(bodies.back().find(R"("hero_id":"bo_2")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("skill_id":"sk_a")"), std::string::npos) << bodies.back();
 
-  // The store's notice of the raised skill closes the popup.
+  // The store's notice of the raised skill plays the spent items flying
+  // off; a touch meanwhile sends nothing, and their end closes the popup.
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::NotifyHeroUpgradeSkill>("sk_a")});
-  StepFrames(30);
+  StepFrames(2);
+  EXPECT_EQ(Flying(popup), 1u);
+  Tap(popup->buttonUpgrade);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "a second touch during the flight";
+  EXPECT_TRUE(popup->IsOpened());
+  RunFor(1.0);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+TEST_F(CaptainUpgradeSkillTest, AFlightCutShortByTheCloseIsGoneFromTheNextOpening) {
+  Post(9);
+  auto popup = OpenOn("sk_a", 1, 1);
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonUpgrade);
+  Settle();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::NotifyHeroUpgradeSkill>("sk_a")});
+  StepFrames(2);
+  ASSERT_EQ(Flying(popup), 1u);
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+
+  auto again = OpenOn("sk_b", 1, 1);
+  ASSERT_EQ(again, popup) << "the pool hands the same popup out";
+  EXPECT_EQ(Flying(again), 0u) << "nothing of the last raise flies over this one";
+  RunFor(2.0);
+  EXPECT_TRUE(again->IsOpened()) << "the last raise's flight does not close this opening";
 }
 
 TEST_F(CaptainUpgradeSkillTest, ACaptainAwayIsRefusedAndASkillNotOwnedShowsItsUnlockStar) {

@@ -146,5 +146,24 @@ TEST_F(CaptainUseExpTest, ExactlyReachingTheTopLevelSendsWithoutAskingAndZeroOnl
   EXPECT_TRUE(TakeCalls().empty());
 }
 
+// An item whose inventory use starts at the most (use type 3) opens at the
+// count that reaches the top level; any other opens at one.
+TEST_F(CaptainUseExpTest, TheSliderStartsAtTheMostOnlyForAnItemThatAsksForIt) {
+  Post(50, 10);  // three reach the top level's start
+  for (const auto& [inventoryButton, start] : std::vector<std::pair<int, int64_t>>{{3, 3}, {1, 1}, {0, 1}}) {
+    SCOPED_TRACE(inventoryButton);
+    ASSERT_TRUE(T::Manager::item_base.LoadTable(
+        R"([{"KEY":13020001,"KIND":13,"CODE":1302,"_NAME":100200,"INVEN_BTN":)" + std::to_string(inventoryButton) +
+            "}]",
+        false));
+    auto popup = OpenPopupFor();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->slider->value(), start);
+    EXPECT_EQ(popup->UseItemCount(), start) << "the prediction is for the count shown";
+    Tap(popup->buttonClose);
+    StepFrames(25);
+  }
+}
+
 }  // namespace
 }  // namespace CaptainUseExpTest

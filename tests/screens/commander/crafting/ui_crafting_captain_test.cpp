@@ -29,11 +29,13 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/messages.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "screens/commander/crafting/ui_crafting_captain_equip_category.h"
+#include "support/log_capture.h"
 #include "screens/commander/crafting/ui_crafting_captain_production.h"
 #include "screens/commander/crafting/ui_crafting_captain_production_combine.h"
 #include "screens/commander/crafting/ui_crafting_production_combine.h"
@@ -449,6 +451,101 @@ TEST_F(CraftingCaptainTest, ARunningCraftingGreysBothButtonsCountsDownAndClosesT
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 125));
   StepFrames(70);
   EXPECT_FALSE(page->IsOpened());
+}
+
+// Finishing the running crafting now: the price of the time left at the tap,
+// asked first; a closed box sends nothing, the gold sends the task with that
+// price.
+TEST_F(CraftingCaptainTest, FinishingTheRunningCraftingAsksThePriceOfTheTimeLeftAtTheTap) {
+  // One gold a second of the remaining time.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.5"},{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"},
+          {"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])",
+      false));
+  Titanium(5000);
+  Hold({{17010001, 3}});
+  StartCraftingTask(kNow + 600);
+  auto page = OpenProduction(1, 16020101);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Shown(page->widgetBottomAcc));
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 200));
+  StepFrames(40);
+  using Box = Zov::Scene::Ui::Content::Popup::MessageBox;
+  for (const bool pay : {false, true}) {
+    SCOPED_TRACE(pay ? "paid" : "closed");
+    TakeCalls();
+    Tap(page->buttonImmediate);
+    auto box = Zov::UI_::GetPopUp<Box>();
+    ASSERT_TRUE(box && box->IsOpened());
+    StepFrames(25);
+    Tap(pay ? box->buttonGold : box->buttonClose);
+    Settle();
+    if (!pay) {
+      EXPECT_TRUE(TakeCalls().empty());
+      continue;
+    }
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/complete"});
+    EXPECT_NE(bodies.back().find(R"("task_id":"craft-task")"), std::string::npos) << bodies.back();
+    const auto paid = bodies.back().find(R"("is_use_gold":)");
+    ASSERT_NE(paid, std::string::npos) << bodies.back();
+    EXPECT_NEAR(std::stoi(bodies.back().substr(paid + 14)), 400, 5) << "the time left at the tap";
+  }
+}
+
+// The consumed-equipment cell (no screen places it yet): empty at first, a
+// touch acts only while it shows the plus, a piece shows its level as plain
+// digits, a key without an item row is logged and changes nothing, and a
+// text key that is no number does nothing.
+TEST_F(CraftingCaptainTest, AConsumedEquipmentCellActsOnlyAsThePlusAndShowsAPiecesLevel) {
+  using Cell = C::UiConsumeEquipMaterialItem;
+  auto root = Engine::SceneObject::Create("consume");
+  auto plusObject = Engine::SceneObject::Create("spritePlus");
+  plusObject->transform()->SetParent(root->transform(), false);
+  auto labelObject = Engine::SceneObject::Create("label");
+  labelObject->transform()->SetParent(root->transform(), false);
+  auto cell = root->AddComponent<Cell>();
+  cell->spritePlus = plusObject->AddComponent<Widgets::Sprite>();
+  cell->label = labelObject->AddComponent<Widgets::Label>();
+  cell->button = root->AddComponent<Widgets::Button>();
+  int asked = 0;
+  cell->SetCallback([&asked] { ++asked; });
+  const auto touch = [&root] { Engine::Messages::Send(root, "OnClick"); };
+
+  EXPECT_EQ(cell->State(), Cell::EButtonState::Empty);
+  touch();
+  EXPECT_EQ(asked, 0) << "an empty cell asks for nothing";
+  cell->SetPlus();
+  EXPECT_EQ(cell->State(), Cell::EButtonState::Plus);
+  EXPECT_TRUE(Shown(cell->spritePlus));
+  EXPECT_FALSE(Shown(cell->label));
+  touch();
+  EXPECT_EQ(asked, 1);
+
+  cell->SetMaterialEqiupItem(16010201);
+  EXPECT_EQ(cell->label->text(), "10");
+  EXPECT_TRUE(Shown(cell->label));
+  EXPECT_FALSE(Shown(cell->spritePlus));
+  ASSERT_TRUE(cell->BaseItem());
+  EXPECT_EQ(cell->BaseItem()->KEY, 16010201);
+  {
+    ZovTest::LogCapture log;
+    cell->SetMaterialEqiupItem(16099999);
+    EXPECT_TRUE(log.Contains("invalid base item"));
+  }
+  for (const std::string key : {"", "16010101x", "x"}) cell->SetMaterialEqiupItem(key);
+  EXPECT_EQ(cell->label->text(), "10") << "nothing of a key without a row or that is no number";
+  EXPECT_EQ(cell->BaseItem()->KEY, 16010201);
+  cell->SetMaterialEqiupItem(std::string("16010101"));
+  EXPECT_EQ(cell->label->text(), "1");
+
+  cell->SetEmpty();
+  EXPECT_EQ(cell->State(), Cell::EButtonState::Empty);
+  EXPECT_FALSE(Shown(cell->spritePlus));
+  EXPECT_FALSE(Shown(cell->label));
+  EXPECT_EQ(cell->BaseItem(), nullptr);
+  touch();
+  EXPECT_EQ(asked, 1);
+  Engine::ObjectOps::Destroy(root);
 }
 
 // ---- the crafted piece's popup ----

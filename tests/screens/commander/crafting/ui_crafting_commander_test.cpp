@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,11 @@
 #include "screens/commander/crafting/ui_crafting_production_combine.h"
 #include "screens/commander/crafting/ui_module_crafting_main.h"
 #include "screens/commander/crafting/ui_popup_crafting_complete.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "screens/base/popup/ui_popup_shorten_time.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
@@ -97,7 +102,7 @@ class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::module_crafting.LoadTable(R"([{"KEY":"crafting_01","VALUE":0,"MAKE_TIME":0}])", false));
     Open({"UiModuleCraftingMain", "UiCraftingProgressTimer", "UiCraftingCommanderEquipCategory", "UiCraftingProduction",
           "UiPopupCraftingPickMaterial", "UiPopupCraftingPickEquip", "UiPopupShortcutAcquire", "UiPopupCraftingComplete",
-          "UiPopupCraftingItemInfo", "UiPopupShare", "UiPopupCraftingMove"});
+          "UiPopupCraftingItemInfo", "UiPopupShare", "UiPopupCraftingMove", "MessageBox", "UiPopupShortenTime"});
     auto module = std::make_shared<P::crafting_module>();
     module->module_id = "craft";
     module->module_type = "crafting";
@@ -111,6 +116,8 @@ class CraftingCommanderTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::item_combine.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
     T::Manager::module_crafting.dicData.Clear();
+    T::Manager::skill_equip.dicData.Clear();
+    T::Manager::skill_equip_value.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -333,6 +340,46 @@ TEST_F(CraftingCommanderTest, CostsFollowTheModuleAndTheTitaniumShortfall) {
   EXPECT_EQ(halved->ResultTime(), 400);
 }
 
+// A tier tab previews that grade: its name, and the piece's skills (at most
+// four rows) with their value at the grade in the grade's colour; the rows
+// past the piece's skills stay hidden.
+TEST_F(CraftingCommanderTest, ATierTabShowsTheSkillsAtItsGradeInItsColour) {
+  ASSERT_TRUE(T::Manager::skill_equip.LoadTable(
+      R"([{"KEY":1,"ITEM_KEY":23010101,"ITEM_STEP":0,"VALUE":"A1","_DESC1":100200},
+          {"KEY":2,"ITEM_KEY":23010101,"ITEM_STEP":0,"VALUE":"S1","_DESC1":100201},
+          {"KEY":3,"ITEM_KEY":23020101,"ITEM_STEP":0,"VALUE":"A1","_DESC1":100203}])",
+      false));
+  ASSERT_TRUE(T::Manager::skill_equip_value.LoadTable(
+      R"([{"KEY":1001,"A1":1.5,"S1":10},{"KEY":1004,"A1":6,"S1":40},{"KEY":1006,"A1":9,"S1":60}])", false));
+  Titanium(5000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->widgetEffect.size(), 4u);
+  const auto& toggles = page->togglegroupTier->Toggles();
+  ASSERT_EQ(toggles.size(), 6u);
+  struct Case {
+    int tab;
+    std::vector<std::string> values;
+  };
+  for (const auto& c : std::vector<Case>{{3, {"6", "40"}}, {0, {"1.5", "10"}}, {5, {"9", "60"}}}) {
+    SCOPED_TRACE(c.tab);
+    Tap(toggles[static_cast<size_t>(c.tab)]);
+    EXPECT_EQ(page->togglegroupTier->SelectIndex(), c.tab);
+    EXPECT_EQ(page->labelGrade->text(), ToLocalize(101495 + c.tab));
+    const Engine::Color colour = Zov::Scene::Ui::Extension::GetGradeColor(c.tab + 1);
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(Shown(page->widgetEffect[i]), i < 2) << "row " << i;
+      if (i >= 2) continue;
+      EXPECT_EQ(page->labelEquipmentEffect[i]->text(), ToLocalize(i == 0 ? 100200 : 100201));
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->text(), c.values[i]);
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->color.r, colour.r);
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->color.g, colour.g);
+      EXPECT_EQ(page->labelEquipmentEffectValue[i]->color.b, colour.b);
+    }
+  }
+}
+
 // A module bonus from the table near -100 percent makes the crafting time pass
 // the 32-bit range: it is held at the end of the range, never wrapped to a
 // negative time or a negative gold price.
@@ -376,6 +423,91 @@ TEST_F(CraftingCommanderTest, AGreyProductButtonStillSendsTheCraft) {
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
   EXPECT_NE(bodies.back().find(R"("material_item_keys":[17010002,17020001])"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("is_use_gold":false)"), std::string::npos) << bodies.back();
+}
+
+// While the module's one crafting runs: the speed-up bar stands in for the
+// craft bar, the finish-now price follows the remaining time each second and
+// is taken again at the tap, a confirmed finish sends the task with that
+// price, speed-up opens its popup for the task, and the page closes at the end.
+TEST_F(CraftingCommanderTest, ARunningCraftingIsFinishedAtTheTapsPriceAndThePageClosesAtItsEnd) {
+  // One gold a second of the remaining time.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"COMMANDER_EQUIP_COMBINE_MAX_LEVEL","VALUE":"10"},{"KEY":"GOLD_COST_PER_TITANIUM","VALUE":"0.5"},
+          {"KEY":"GOLD_COST_PER_MINUTE","VALUE":"1"},
+          {"KEY":"EQUIP_OPTION_RATE_A","VALUE":"10"},{"KEY":"EQUIP_OPTION_RATE_B","VALUE":"10"}])",
+      false));
+  Titanium(5000, 100000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  StartCraftingTask(kNow + 1200);
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Shown(page->widgetBottomAcc));
+  EXPECT_FALSE(Shown(page->widgetBottomCreate));
+  EXPECT_FALSE(Shown(page->widgetTitanium));
+  EXPECT_TRUE(Shown(page->progressbar));
+  EXPECT_TRUE(Grey(page->buttonProduct));
+  EXPECT_TRUE(Grey(page->buttonGold));
+  EXPECT_FALSE(Grey(page->buttonImmediate));
+  EXPECT_EQ(page->labelProgressItem->text(), Zov::Text::Format(ToLocalize(102037), ToLocalize(100201)));
+  // The frames stepped move the clock on a little: the price is read within
+  // a few seconds of the time synced.
+  const auto gold = [](const Ref<Widgets::Label>& label) {
+    std::string digits;
+    for (char ch : label->text()) {
+      if (ch >= '0' && ch <= '9') digits += ch;
+    }
+    return digits.empty() ? -1 : std::stoi(digits);
+  };
+  EXPECT_NEAR(gold(page->labelImmediateValue), 1200, 3) << page->labelImmediateValue->text();
+
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 300));
+  StepFrames(70);
+  EXPECT_NEAR(gold(page->labelImmediateValue), 900, 3) << "the price follows the remaining time";
+  EXPECT_NEAR(page->progressbar->value(), 360, 3) << "seconds passed since the start";
+
+  // Speed-up opens the popup for the task; holding no speed-up item, it
+  // hands over to the popup of where such items are had.
+  Tap(page->buttonAcc);
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>() ||
+              Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+  Zov::UI_::CloseAllPopUp();
+  StepFrames(25);
+
+  TakeCalls();
+  Tap(page->buttonImmediate);
+  auto box = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box && box->IsOpened());
+  StepFrames(25);
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/complete"});
+  EXPECT_NE(bodies.back().find(R"("task_id":"craft-task")"), std::string::npos) << bodies.back();
+  const auto paid = bodies.back().find(R"("is_use_gold":)");
+  ASSERT_NE(paid, std::string::npos) << bodies.back();
+  EXPECT_NEAR(std::stoi(bodies.back().substr(paid + 14)), 900, 3) << "the price at the tap, not at the opening";
+  StepFrames(25);
+
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 1205));
+  StepFrames(70);
+  EXPECT_FALSE(page->IsOpened());
+}
+
+// A craft the server refuses leaves the page as it was: no way back to the
+// main screen, the choice kept for another try.
+TEST_F(CraftingCommanderTest, ARefusedCraftKeepsThePageAndItsChoice) {
+  Titanium(5000);
+  Hold({{17010002, 2}, {17020001, 1}});
+  auto page = OpenProduction(23010101);
+  ASSERT_TRUE(page);
+  answers["/api/user/station/crafting/equip"] = R"({"status":1})";
+  TakeCalls();
+  Tap(page->buttonProduct);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+  EXPECT_EQ(ui->mainPageOpened, 0);
+  EXPECT_TRUE(page->IsOpened());
+  EXPECT_EQ(page->GetSelectMaterialList(), (std::vector<int32_t>{17010002, 17020001}));
 }
 
 TEST_F(CraftingCommanderTest, AHighGradeMaterialAsksFirstThenTheRequestGoesOutAndTheMainScreenReturns) {
@@ -431,6 +563,99 @@ TEST_F(CraftingCommanderTest, AHigherLevelWithoutANeededPieceSendsAtOnceWithTheC
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
   EXPECT_NE(bodies.back().find(R"("equip_item_key":"e5")"), std::string::npos) << bodies.back();
+}
+
+// Above level 1 the consumed piece is asked about, named in its grade's
+// colour, and a high-grade material is not asked about at all; No sends
+// nothing, Yes sends the piece with the materials.
+TEST_F(CraftingCommanderTest, TheConsumedPieceIsAskedAboutInItsGradesColourAndHighGradesAreNotAskedAboveLevelOne) {
+  Titanium(5000);
+  Equips({{"e1", 23010101, 2}});
+  Hold({{17010005, 4}});  // grade 5 covers both slots of code 1701
+  auto page = OpenProduction(23010501);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  ASSERT_EQ(combine->SelectMaterial(), (std::vector<int32_t>{17010005, 17010005}));
+  Tap(combine->buttonCunsumeEquipItem);
+  auto pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+  ASSERT_TRUE(pick);
+  ASSERT_EQ(pick->ShownIds(), std::vector<std::string>{"e1"});
+  Tap(pick->ShownIcons()[0]);
+  ASSERT_EQ(page->GetSelectEquipId(), "e1");
+
+  const std::regex asked("The equipment \\[[0-9A-F]{6}\\]Lv\\.1 " + ToLocalize(100201) +
+                         "\\[-\\] will be consumed\\. Craft\\?");
+  for (const Result answer : {Result::No, Result::Yes}) {
+    TakeCalls();
+    const size_t boxes = ui->BoxMessages().size();
+    Tap(page->buttonProduct);
+    ASSERT_EQ(ui->BoxMessages().size(), boxes + 1) << "one question, not the high-grade one";
+    EXPECT_TRUE(std::regex_match(ui->BoxMessages().back(), asked)) << ui->BoxMessages().back();
+    ui->CloseLast(answer);
+    Settle();
+    if (answer == Result::No) {
+      EXPECT_TRUE(TakeCalls().empty());
+      continue;
+    }
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/crafting/equip"});
+    EXPECT_NE(bodies.back().find(R"("equip_item_key":"e1")"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find(R"("material_item_keys":[17010005,17010005])"), std::string::npos) << bodies.back();
+  }
+}
+
+// A piece the commander wears is taken off before it is consumed: the
+// question first, then the unequip call with the piece's code and id. Only
+// its success chooses the piece and closes the popup; No, or a refused call,
+// leaves the popup open and the choice as it was.
+TEST_F(CraftingCommanderTest, AWornPieceIsTakenOffAfterAYesBeforeItIsChosen) {
+  Titanium(9000);
+  Hold({{17010004, 1}, {17020002, 1}});
+  Equips({{"e5", 23010501, 3}});
+  Zov::X::Dict<std::string> worn;
+  worn["2301"] = "e5";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CommanderEquipment>(worn)});
+  StepFrames(2);
+  auto page = OpenProduction(23011001);
+  ASSERT_TRUE(page);
+  auto combine = page->uiframeResourceCombine2;
+  const std::string path = "/api/commander/equip/un_equip";
+  struct Case {
+    Result answer;
+    const char* reply;  // none: no call is expected
+    bool chosen;
+  };
+  const Case cases[] = {{Result::No, nullptr, false},
+                        {Result::Yes, R"({"status":1})", false},
+                        {Result::Yes, R"({"status":0,"commander_equip_info":{},
+                                          "released_equip_item":{"id":"e5","item_key":23010501,"grade":3}})",
+                         true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply ? c.reply : "No");
+    auto pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+    if (!pick || !pick->IsOpened()) {
+      Tap(combine->buttonCunsumeEquipItem);
+      pick = Zov::UI_::GetPopUp<C::UiPopupCraftingPickEquip>();
+    }
+    ASSERT_TRUE(pick && pick->IsOpened());
+    ASSERT_EQ(pick->ShownIds(), std::vector<std::string>{"e5"});
+    if (c.reply) answers[path] = c.reply;
+    TakeCalls();
+    const size_t boxes = ui->BoxMessages().size();
+    Tap(pick->ShownIcons()[0]);
+    ASSERT_EQ(ui->BoxMessages().size(), boxes + 1);
+    EXPECT_EQ(ui->BoxMessages().back(), ToLocalize(100724));
+    ui->CloseLast(c.answer);
+    Settle();
+    if (c.reply) {
+      ASSERT_EQ(TakeCalls(), std::vector<std::string>{path});
+      EXPECT_NE(bodies.back().find(R"("equip_code":"2301")"), std::string::npos) << bodies.back();
+      EXPECT_NE(bodies.back().find(R"("equip_id":"e5")"), std::string::npos) << bodies.back();
+    } else {
+      EXPECT_TRUE(TakeCalls().empty());
+    }
+    EXPECT_EQ(pick->IsOpened(), !c.chosen);
+    EXPECT_EQ(page->GetSelectEquipId(), c.chosen ? "e5" : "");
+  }
 }
 
 // ---- choosing materials ----
@@ -491,6 +716,8 @@ TEST_F(CraftingCommanderTest, ThePickPopupListsEveryGradeAndTakesOnlyAHeldOne) {
   auto page = OpenProduction(23010101);
   ASSERT_TRUE(page);
   auto combine = page->uiframeResourceCombine2;
+  EXPECT_FALSE(Shown(combine->buttonCunsumeEquipItem)) << "a level-1 result consumes no piece";
+  EXPECT_FALSE(Shown(combine->spriteAdd));
   Tap(combine->itemMaterial[0]);
   auto pick = Zov::UI_::GetPopUp<C::Popup::UiPopupCraftingPickMaterial>();
   ASSERT_TRUE(pick);
@@ -499,7 +726,7 @@ TEST_F(CraftingCommanderTest, ThePickPopupListsEveryGradeAndTakesOnlyAHeldOne) {
   for (const auto& row : pick->VisibleItems()) listed.push_back(row->ItemKey());
   EXPECT_EQ(listed, (std::vector<int32_t>{17010001, 17010002, 17010003, 17010004, 17010005, 17010006}));
 
-  pick->OnSelectMaterial(17010006);  // not held
+  Tap(pick->VisibleItems()[5]->itemMaterial);  // grade 6, not held
   EXPECT_TRUE(pick->IsOpened());
   EXPECT_EQ(combine->SelectMaterial()[0], 17010003);
 

@@ -343,7 +343,7 @@ TEST_F(CommanderOtherTest, TheDetailPageShowsTheRecordWithARateAlwaysWritten) {
     EXPECT_EQ(detail->uiframeBattleRecord->Rows()[5].value, std::string(c.rate) + ToLocalize(100111));
     EXPECT_EQ(detail->uiframeBattleRecord->Rows()[6].value, "3");
     auto info = detail->uiframeCommanderInfo;
-    EXPECT_EQ(info->labelUserName->text(), "[TAG]" + Widgets::EscapeMarkup("Vex<b>"));
+    EXPECT_EQ(info->labelUserName->text(), "[[]TAG]" + Widgets::EscapeMarkup("Vex<b>"));
     EXPECT_EQ(info->labelSector->text(), "7");
     EXPECT_EQ(info->labelTotalKill->text(), "1,320");
     EXPECT_TRUE(Shown(info->buttonDeclaration));

@@ -89,7 +89,7 @@ TEST_F(DarkZoneRankingTest, EntriesComeInRankOrderWithTheirRewardTierAndTheOwnSt
   EXPECT_FALSE(Shown(rows[0]->labelRank));
   EXPECT_EQ(rows[3]->labelRank->text(), "42");
   EXPECT_EQ(rows[0]->labelValue->text(), "6,240");
-  EXPECT_EQ(rows[0]->labelGuild->text(), "[ORB]");
+  EXPECT_EQ(rows[0]->labelGuild->text(), "[[]ORB]");
 
   ASSERT_TRUE(Shown(page->uiframeMyRank));
   EXPECT_EQ(page->uiframeMyRank->labelRank->text(), "42");

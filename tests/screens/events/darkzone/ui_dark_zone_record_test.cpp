@@ -123,7 +123,7 @@ TEST_F(DarkZoneRecordTest, TheReportButtonListsThisRoundsRecordsWithThePlayersSi
   auto mine = defence->uiframeUserInformation[0];
   auto theirs = defence->uiframeUserInformation[1];
   EXPECT_EQ(mine->labelNickName->text(), "Commander") << "a defence puts the defender, the player, first";
-  EXPECT_EQ(mine->labelGuildShortName->text(), "[NOVA]");
+  EXPECT_EQ(mine->labelGuildShortName->text(), "[[]NOVA]");
   EXPECT_EQ(mine->labelLostPower->text(), "-12,000");
   EXPECT_EQ(theirs->labelNickName->text(), "Vega Rook");
   EXPECT_EQ(theirs->labelLostPower->text(), "-8,400");

@@ -59,7 +59,7 @@ TEST_F(EventRankingPopupTest, GroupsAreTitledByTheirKindAndPlayersNumberedByThei
   EXPECT_EQ(slots[1]->labelTitle->text(), Zov::Text::Format(ToLocalize(101483), "2"));
   auto rows = slots[0]->Rows();
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0]->labelNickname->text(), "[ORB]Ada");
+  EXPECT_EQ(rows[0]->labelNickname->text(), "[[]ORB]Ada");
   EXPECT_EQ(rows[1]->labelNickname->text(), "Bo") << "no guild: the bare name";
   EXPECT_NE(rows[2]->labelNickname->text(), "[FF0000]Cy") << "a typed name never becomes a colour";
   // Places 1 to 3, not the stored ranks 7, 2, 9: medals, no digits.

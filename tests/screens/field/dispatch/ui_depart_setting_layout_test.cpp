@@ -36,6 +36,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/message_box.h"
+#include "support/panel_rows.h"
 
 namespace DispatchTest {
 namespace {
@@ -335,7 +336,10 @@ TEST_F(DepartLayoutTest, ShipRowsShowTheirIconAndTheRowTheKeypadEditsComesToTheM
   }
   auto panel = page->ui_ship_list->list_view->GetComponent<Widgets::Panel>();
   ASSERT_TRUE(panel);
-  const auto row = rows[2];
+  // The lowest row the list shows whole, as far from the middle as a row in
+  // view gets.
+  const auto row = ZovTest::LowestWholeRow(panel, rows);
+  ASSERT_TRUE(row);
   auto offMiddle = [&] {
     const Engine::Vector3 local = panel->transform()->InverseTransformPoint(row->transform()->position());
     return std::abs(local.y - panel->finalClipRegion().y);

@@ -100,7 +100,7 @@ TEST_F(GuildBattleHistoryTest, EachResultNamesItsSidesItsWinnerAndTheGuildsPart)
   EXPECT_NE(bodies.back().find(R"("page":0)"), std::string::npos) << bodies.back();
   auto rows = Rows(page);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0]->labelAttackerName->text(), "[RVL]" + Widgets::EscapeMarkup("[00ff00]Kael"));
+  EXPECT_EQ(rows[0]->labelAttackerName->text(), "[[]RVL]" + Widgets::EscapeMarkup("[00ff00]Kael"));
   EXPECT_EQ(rows[0]->labelDefenderName->text(), "Rin") << "no short name: the bare name";
   EXPECT_EQ(rows[0]->spriteType->spriteName, "icon_defence") << "the guild defended, and won";
   EXPECT_EQ(rows[0]->labelAttackerResult->text(), "Losses");

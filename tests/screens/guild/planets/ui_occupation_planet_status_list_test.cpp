@@ -16,6 +16,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/label_markup.h"
 #include "screens/guild/planets/ui_occupation_planet_status_list.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -110,7 +111,7 @@ TEST_F(GuildPlanetStatusListTest, TheGuildsOwnPlanetsComeFirstThenOwnedOccupiedA
     EXPECT_EQ(Shown(rows[c.row]->spriteNormal), c.normalIcon) << "row " << c.row;
   }
   EXPECT_EQ(rows[3]->labelState->color.r, 1.0f) << "a planet at war and not held reads in the war colour";
-  EXPECT_EQ(rows[0]->labelOccupant->text(), "[SMP]Ours");
+  EXPECT_EQ(rows[0]->labelOccupant->text(), "[[]SMP]Ours");
   EXPECT_EQ(rows[0]->labelOwner->text(), "Rivals") << "a guild without a short name";
   EXPECT_EQ(rows[4]->labelOwner->text(), ToLocalize(100190));
   EXPECT_NE(rows[0]->labelOccupant->color.g, rows[3]->labelOccupant->color.g)
@@ -158,6 +159,34 @@ TEST_F(GuildPlanetStatusListTest, ARowWhosePlanetHasNoRowShowsNothingOfItsLastPl
   std::vector<std::string> owners;
   for (const auto& row : rows) owners.push_back(row->labelOwner->text());
   EXPECT_NE(std::find(owners.begin(), owners.end(), "Rivals"), owners.end()) << "the answer's owner still shows";
+}
+
+// A guild's tag is what its members typed: one that is a markup word reads
+// as text in its brackets and styles nothing of the guild name after it.
+TEST_F(GuildPlanetStatusListTest, AGuildTagThatIsAMarkupWordReadsAsText) {
+  const std::vector<std::string> tags = {"u", "ff0000", "url=1:2", "-"};
+  std::string planets;
+  for (size_t i = 0; i < tags.size(); ++i) {
+    const std::string key = std::vector<std::string>{"p_03", "p_07", "p_12", "p_21"}[i];
+    planets += std::string(planets.empty() ? "" : ",") +
+               Status(key, 8192, true, Guild(20 + static_cast<int>(i), tags[i], "Owners"),
+                      Guild(30 + static_cast<int>(i), tags[i], "Holders"), true);
+  }
+  answers["/api/planet/list"] =
+      R"({"status":0,"occupation_planet_info":[{"grade":1,"occupation_planet_count":4,"occupant_count":4,)"
+      R"("occupation_planet_list":[)" + planets + "]}]}";
+  auto page = Zov::UI_::OpenContent<O::UiOccupationPlanetStatusList>(std::string("Planets"));
+  ASSERT_TRUE(page);
+  Settle();
+  ASSERT_EQ(page->Rows().size(), tags.size());
+  for (size_t i = 0; i < tags.size(); ++i) {
+    const auto& row = page->Rows()[i];
+    for (const auto& [label, name] : {std::pair{row->labelOwner, "Owners"}, std::pair{row->labelOccupant, "Holders"}}) {
+      const auto shown = Widgets::ParseMarkup(label->text(), true);
+      EXPECT_EQ(shown.plain, "[" + tags[i] + "]" + name) << tags[i];
+      EXPECT_TRUE(shown.runs.empty()) << tags[i];
+    }
+  }
 }
 
 }  // namespace

@@ -109,12 +109,12 @@ TEST_F(PlanetFollowUpsTest, TheScoreShowsTheOccupantApartAndTheOthersLongestHeld
   EXPECT_NE(bodies.back().find(R"("target_entity_id":"pe-1")"), std::string::npos) << bodies.back();
   auto score = Zov::UI_::GetPopUp<O::UiPopupOccupationPlanetStatus>();
   ASSERT_TRUE(score);
-  EXPECT_EQ(score->labelOccupantName->text(), "[B] GB");
+  EXPECT_EQ(score->labelOccupantName->text(), "[[]B] GB");
   EXPECT_TRUE(Shown(score->widgetOccupant));
   EXPECT_FALSE(Shown(score->labelEmpty));
   V rows;
   for (const auto& row : score->Rows()) rows.push_back(row->labelGuildName->text());
-  EXPECT_EQ(rows, (V{"[A] GA", "[C] GC"}));
+  EXPECT_EQ(rows, (V{"[[]A] GA", "[[]C] GC"}));
   EXPECT_NE(score->Rows()[0]->labelTime->text(), score->Rows()[1]->labelTime->text());
 
   // Without an occupant every guild gets a row and the empty line shows.
@@ -262,7 +262,7 @@ TEST_F(PlanetFollowUpsTest, AWarPlanetShowsItsOccupantAndTheOccupationProgress) 
   EXPECT_FALSE(Shown(popup->widgetBattleEmpty));
   EXPECT_TRUE(Shown(popup->widgetOccupationStatus));
   EXPECT_FALSE(Shown(popup->labelOccupiedNotice));
-  EXPECT_EQ(popup->labelOccupantName->text(), "[" + Widgets::EscapeMarkup("[ff0000]B") + "] Bee");
+  EXPECT_EQ(popup->labelOccupantName->text(), Widgets::EscapedTag("[ff0000]B") + " Bee");
   ASSERT_TRUE(popup->progressOccupation);
   EXPECT_NEAR(popup->progressOccupation->value(), 0.25, 0.01);
   const std::string left = popup->labelOccupationTime->text();
@@ -356,7 +356,7 @@ TEST_F(PlanetFollowUpsTest, AnEarlierPlanetsLateAnswerIsNotShownAfterTheReopenin
   ASSERT_TRUE(answerHeld("pe-2", answerOf("pe-2", "NEW")));
   Settle();
   EXPECT_TRUE(Shown(reopened->widgetOwner));
-  EXPECT_EQ(reopened->labelOwnerGuildName->text(), "[NEW] GNEW");
+  EXPECT_EQ(reopened->labelOwnerGuildName->text(), "[[]NEW] GNEW");
 }
 
 // The popup reopened on a planet whose information call fails: it shows the
@@ -380,7 +380,7 @@ TEST_F(PlanetFollowUpsTest, AReopenedPopupKeepsNothingOfThePreviousPlanetWhenIts
   auto popup = OpenPlanet("pe-1", "pl1", O::UiPopupOccupationPlanetInfo::EState::occupation_war);
   ASSERT_TRUE(popup);
   ASSERT_TRUE(Shown(popup->widgetBattle));
-  ASSERT_EQ(popup->labelOccupantName->text(), "[OLD] GOLD");
+  ASSERT_EQ(popup->labelOccupantName->text(), "[[]OLD] GOLD");
   ASSERT_TRUE(Shown(popup->widgetBattlePoint));
   ASSERT_EQ(popup->labelBuffDesc2->text(), ToLocalize(103924));
   Tap(popup->buttonClose);

@@ -178,7 +178,32 @@ class CommonFixture : public UiFacadeTest::Fixture {
   }
   // Runs the web calls sent so far to their answers.
   void Settle() { StepFrames(6); }
+  // The HUD closed and opened again (the player left the mode and came back):
+  // what was sent for the old one is not the new one's business.
+  void ReopenMode() {
+    Zov::UI_::Controllable()->CloseAllUiFrame();
+    StepFrames(3);
+    ASSERT_FALSE(mode->IsOpened());
+    auto again = Zov::UI_::Controllable()->OpenUiFrame<TestMode>(false);
+    ASSERT_TRUE(again);
+    Zov::UI_::Root()->ModePage(again);
+    ASSERT_TRUE(again->OpenUiFrame<TestMain>(true));
+    mode = again;
+    StepFrames(3);
+  }
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+  // Answers the last request sent to `path` that is still open (one held by
+  // `unanswered`), on the next poll.
+  void AnswerHeld(const std::string& path, const std::string& body) {
+    const auto& requests = http->Requests();
+    for (size_t i = requests.size(); i-- > 0;) {
+      if (requests[i].open && requests[i].request.url.find(path) != std::string::npos) {
+        http->Respond(i, ZovTest::FakeHttpClient::Ok(body));
+        return;
+      }
+    }
+    ADD_FAILURE() << "no open request to " << path;
+  }
 
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::shared_ptr<ZovTest::RecordingUi> ui;

@@ -84,7 +84,9 @@ class InventoryPageTest : public InventoryFixture {
     if (!view || column >= static_cast<int>(view->ActivatedItemButtons().size())) return {};
     return view->ActivatedItemButtons()[static_cast<size_t>(column)]->Button;
   }
-  static void LoadTwenty(std::vector<Held>& held, int64_t now);
+  // More rows than the list shows at the screen's size.
+  static constexpr int kManyItems = 40;
+  static void LoadMany(std::vector<Held>& held, int64_t now);
   Ref<DevKit_::Toggle_::ElementToggle> TabToggle(const Ref<Inv::UiInventory>& page, int index) {
     return page->togglegroupTab->Toggles()[static_cast<size_t>(index)];
   }
@@ -250,35 +252,39 @@ TEST_F(InventoryPageTest, SelectingOpensTheDescriptionUnderTheRowAndAgainClosesI
   EXPECT_EQ(Grid(page).size(), 3u) << "tapping the selected item closes its description";
 }
 
-// Twenty resource items (1101001 onwards, one SORT), five rows of four; the
+// Forty resource items (1101001 onwards, one SORT), ten rows of four; the
 // last one expires 30 seconds from now.
-void InventoryPageTest::LoadTwenty(std::vector<Held>& held, int64_t now) {
+void InventoryPageTest::LoadMany(std::vector<Held>& held, int64_t now) {
   std::string rows = "[";
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < kManyItems; ++i) {
     rows += (i ? "," : "") + std::string(R"({"KEY":)") + std::to_string(1101001 + i) +
             R"(,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0})";
-    held.push_back({1101001 + i, 1, i == 19 ? now + 30 : 0});
+    held.push_back({1101001 + i, 1, i == kManyItems - 1 ? now + 30 : 0});
   }
   ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(rows + "]", false));
 }
 
 TEST_F(InventoryPageTest, TheDescriptionTakesItsViewsHeightAndIsScrolledIntoSightOnlyWhenHidden) {
   std::vector<Held> held;
-  LoadTwenty(held, NowSeconds());
+  LoadMany(held, NowSeconds());
   SetInventory(held);
   auto page = Open();
   ASSERT_TRUE(page);
   Tap(TabToggle(page, 1));
-  ASSERT_EQ(Grid(page).size(), 5u);
+  ASSERT_EQ(Grid(page).size(), static_cast<size_t>(kManyItems / 4));
   auto scroller = page->Scroller();
   const int rowHeight = scroller->ItemViewSize().y;
-  // The list shows four rows and a bit: with row 1 at the top, row 4 is the
-  // last whole one and a description under it runs past the bottom edge.
+  // The list shows some whole rows and a bit of the next: with row 1 at the
+  // top, the last whole one has a description under it that runs past the
+  // bottom edge.
+  const int wholeRows = static_cast<int>(scroller->ScrollViewSize()) / rowHeight;
+  ASSERT_GE(wholeRows, 2);
+  ASSERT_LT(wholeRows + 1, kManyItems / 4) << "the list shows every row";
   struct Case {
     int top;
     int row;
     bool scrolls;
-  } cases[] = {{0, 0, false}, {1, 4, true}};
+  } cases[] = {{0, 0, false}, {1, wholeRows, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     scroller->ResetScrollPosition();
@@ -305,19 +311,19 @@ TEST_F(InventoryPageTest, TheDescriptionTakesItsViewsHeightAndIsScrolledIntoSigh
 
 TEST_F(InventoryPageTest, AnExpiryRefreshKeepsTheGridWhereThePlayerScrolledIt) {
   std::vector<Held> held;
-  LoadTwenty(held, NowSeconds());
+  LoadMany(held, NowSeconds());
   SetInventory(held);
   auto page = Open();
   ASSERT_TRUE(page);
   Tap(TabToggle(page, 1));
-  ASSERT_EQ(page->ItemsInCategory().size(), 20u);
+  ASSERT_EQ(page->ItemsInCategory().size(), static_cast<size_t>(kManyItems));
   auto scroller = page->Scroller();
   scroller->ScrollTo(3);
   Run(0.2);
   const float scrolled = scroller->ScrollPosition();
   ASSERT_GT(scrolled, 0.0f);
   Run(30.0);
-  EXPECT_EQ(page->ItemsInCategory().size(), 19u) << "the expiring item left";
+  EXPECT_EQ(page->ItemsInCategory().size(), static_cast<size_t>(kManyItems - 1)) << "the expiring item left";
   EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scrolled);
 }
 

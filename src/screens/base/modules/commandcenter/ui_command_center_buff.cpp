@@ -615,21 +615,24 @@ void BuffProductRow::OnClickBuyAndUse() {
     return;
   }
   if (!CategoryHasRunningBuff()) {
-    BuyItem();
+    BuyItem(_product);
     return;
   }
+  // The product is the one tapped: a redraw while the question is up deals
+  // this row out again, for another product.
   auto self = Engine::Ref<BuffProductRow>(this);
-  Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(kTextReplace), [self](Result result) {
-    if (self && result == Result::Yes) self->BuyItem();
+  Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(kTextReplace),
+                               [self, product = _product](Result result) {
+    if (self && result == Result::Yes) self->BuyItem(product);
   });
 }
 
-void BuffProductRow::BuyItem() {
-  if (!_product) return;
-  const auto* row = _product->TableItem();
-  const int32_t itemId = row ? row->ITEM : _product->key;
-  const std::string metaKey = _product->MetaKey;
-  const int64_t price = _product->Price;
+void BuffProductRow::BuyItem(const std::shared_ptr<StoreBuffProduct>& product) {
+  if (!product) return;
+  const auto* row = product->TableItem();
+  const int32_t itemId = row ? row->ITEM : product->key;
+  const std::string metaKey = product->MetaKey;
+  const int64_t price = product->Price;
   Zov::UI_::OpenMessageboxUseGold(
       ToLocalize(kTextBuy), price,
       [metaKey, itemId, price, owner = Engine::Ref<Engine::Component>(this)](Result result) {

@@ -184,7 +184,8 @@ class UiCommandCenterBuffProduct : public Vantel::Framework::UI::UiFrame, public
   void Set(std::shared_ptr<StoreBuffProduct> product);
   void OnClickUse();
   void OnClickBuyAndUse();
-  void BuyItem();
+  // The use-gold box for `product` (the one tapped) and, on Yes, its purchase.
+  void BuyItem(const std::shared_ptr<StoreBuffProduct>& product);
   // The use request, its toast for the opening of `owner` (or `opening`).
   static void UseItem(const Engine::Ref<Engine::Component>& owner, int32_t itemId);
   static void UseItem(const Vantel::Framework::UI::Opening& opening, int32_t itemId);

@@ -77,9 +77,10 @@ void CommandCenterRepairSetShown(const Engine::Ref<W_>& w, bool on) {
 
 std::string Count(int64_t value) { return Zov::Text::FormatValues("{0:N0}", value); }
 
-int64_t Gold() {
-  auto resources = Zov::Data::Manager::Common::Resources();
-  return resources ? resources->GetTotal(Zov::Data::EResourceType::gold) : 0;
+// Whether the gold balance covers `price`.
+bool GoldCovers(int64_t price) {
+  auto cash = Zov::Data::Manager::Common::Cash();
+  return cash && cash->IsEnough(price);
 }
 
 void SetToggle(const Engine::Ref<ElementImpl::DescToggle>& toggle, bool on) {
@@ -145,8 +146,10 @@ void CommandCenterRepairPage::InitializePage() {
   EventHandlerExtensions::BindEvent<Zov::Data::Target::CommandCenterHpUpdate>(
       frame, [refresh](const std::shared_ptr<Zov::Data::Target::CommandCenterHpUpdate>& u) { refresh(u); },
       EventBind::WakeUpAndSleep);
-  EventHandlerExtensions::BindEvent<Zov::Data::Target::Resources>(
-      frame, [refresh](const std::shared_ptr<Zov::Data::Target::Resources>& r) { refresh(r); },
+  // The gold balance changes also without a resource record (a purchase
+  // answers with the cash alone): the prices' colours follow it.
+  EventHandlerExtensions::BindEvent<Zov::Data::Target::CashData>(
+      frame, [refresh](const std::shared_ptr<Zov::Data::Target::CashData>& c) { refresh(c); },
       EventBind::WakeUpAndSleep);
 }
 
@@ -195,7 +198,7 @@ void CommandCenterRepairPage::RefreshInternal(const CommandCenterData& cc) {
   if (ButtonSuppress) {
     ButtonSuppress->IsEnabled(fire);
     ButtonSuppress->SetDesc(Count(firePrice));
-    ButtonSuppress->SetDescColor(!fire ? kGrey : (Gold() >= firePrice ? Engine::Color::white() : XUIColorList::SharedColor(0)));
+    ButtonSuppress->SetDescColor(!fire ? kGrey : (GoldCovers(firePrice) ? Engine::Color::white() : XUIColorList::SharedColor(0)));
   }
   CommandCenterRepairSetShown(LabelDesc, fire);
   auto self = Engine::Ref<CommandCenterRepairPage>(this);
@@ -213,7 +216,7 @@ void CommandCenterRepairPage::RefreshInternal(const CommandCenterData& cc) {
   const int64_t immediate = Zov::Data::Formula::CommandCenter::CalculateRepairImmediateCredit();
   if (ButtonImmediateOn) {
     ButtonImmediateOn->SetDesc(Count(immediate));
-    ButtonImmediateOn->SetDescColor(Gold() >= immediate ? Engine::Color::white() : XUIColorList::SharedColor(0));
+    ButtonImmediateOn->SetDescColor(GoldCovers(immediate) ? Engine::Color::white() : XUIColorList::SharedColor(0));
   }
   const int64_t now = Zov::Number::FloorToInt64(
       static_cast<double>(Vantel::Utility::Timer::SynchronizedTick()) / static_cast<double>(Vantel::Utility::Timer::SecondsToTick(int64_t{1})));

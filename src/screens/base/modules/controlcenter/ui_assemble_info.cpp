@@ -204,14 +204,16 @@ void Row::OnClickBanishAssembleMember() {
   const int32_t message = is_defense_support ? kTextBanishSupport : kTextBanishAssemble;
   Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBanishTitle),
                                Zov::Text::Format(ToLocalize(message), Widgets::EscapeMarkup(_fleetInfo->name)),
-                               [self](Result result) {
-                                 if (self) self->BanishAssembleMemberPopupCallback(result);
+                               // The fleet tapped: a refill while the box is up
+                               // deals this row out for another fleet.
+                               [self, fleet = _fleetInfo](Result result) {
+                                 if (self) self->BanishAssembleMemberPopupCallback(result, fleet);
                                });
 }
 
-void Row::BanishAssembleMemberPopupCallback(Result result) {
-  if (result != Result::Yes || !_fleetInfo || !OnSendBanish) return;
-  OnSendBanish(P::RecordContext::MyAccountId(), _fleetInfo->account_id, _fleetInfo->fleet_id);
+void Row::BanishAssembleMemberPopupCallback(Result result, const std::shared_ptr<P::FleetInfo>& fleet) {
+  if (result != Result::Yes || !fleet || !OnSendBanish) return;
+  OnSendBanish(P::RecordContext::MyAccountId(), fleet->account_id, fleet->fleet_id);
 }
 
 void Row::OnClickShowDetail() {

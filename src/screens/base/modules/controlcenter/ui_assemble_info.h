@@ -78,7 +78,9 @@ class UiAssembleFleetInfo : public XUITableViewItem {
   void InitForDefenseSupport(std::shared_ptr<Zov::Data::Source::Packet::FleetInfo> info);
   void SetBanishButton(bool enable, BanishCallback callback);
   void OnClickBanishAssembleMember();
-  void BanishAssembleMemberPopupCallback(Result result);
+  // On Yes, banishes `fleet`, the one the row showed at the tap.
+  void BanishAssembleMemberPopupCallback(Result result,
+                                         const std::shared_ptr<Zov::Data::Source::Packet::FleetInfo>& fleet);
   void OnClickShowDetail();
   void OnClickBtnAccelerator();
   void OnRemove() override;

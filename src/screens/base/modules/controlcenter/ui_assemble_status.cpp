@@ -275,14 +275,16 @@ void Item::OnClickBanishAssembleMember() {
       is_defense_support ? UiAssembleFleetInfo::kTextBanishSupport : UiAssembleFleetInfo::kTextBanishAssemble;
   Zov::UI::OpenMessageBoxYesNo(ToLocalize(UiAssembleFleetInfo::kTextBanishTitle),
                                Zov::Text::Format(ToLocalize(message), Widgets::EscapeMarkup(_fleetInfo->name)),
-                               [self](Result result) {
-                                 if (self) self->BanishAssembleMemberPopupCallback(result);
+                               // The fleet tapped: a refill while the box is up
+                               // deals this row out for another fleet.
+                               [self, fleet = _fleetInfo](Result result) {
+                                 if (self) self->BanishAssembleMemberPopupCallback(result, fleet);
                                });
 }
 
-void Item::BanishAssembleMemberPopupCallback(Result result) {
-  if (result != Result::Yes || !_fleetInfo || !OnSendBanish) return;
-  OnSendBanish(P::RecordContext::MyAccountId(), _fleetInfo->account_id, _fleetInfo->fleet_id);
+void Item::BanishAssembleMemberPopupCallback(Result result, const std::shared_ptr<P::FleetInfo>& fleet) {
+  if (result != Result::Yes || !fleet || !OnSendBanish) return;
+  OnSendBanish(P::RecordContext::MyAccountId(), fleet->account_id, fleet->fleet_id);
 }
 
 Engine::Ref<UiAssembleShipInfo> Item::NewShipItem() {

@@ -91,7 +91,9 @@ class UiAssembleStatusItem : public XUITableViewItem {
   void OnClickShowDetail();
   void OnClickBtnAccelerator();
   void OnClickBanishAssembleMember();
-  void BanishAssembleMemberPopupCallback(Result result);
+  // On Yes, banishes `fleet`, the one the row showed at the tap.
+  void BanishAssembleMemberPopupCallback(Result result,
+                                         const std::shared_ptr<Zov::Data::Source::Packet::FleetInfo>& fleet);
   Engine::Ref<UiAssembleShipInfo> NewShipItem();
   void ClearShipList();
   void RefreshWidgetHeight();

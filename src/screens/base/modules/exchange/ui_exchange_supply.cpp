@@ -211,6 +211,9 @@ void Page::SetContent(const std::string& accountId) {
   // holds leaves the page without a target (the members' locations then
   // bring no travel time and the supply has no one to go to).
   _targetAccount = member;
+  // Every opening starts from nothing chosen: the open rows' sliders report
+  // their 0 back, but a row locked in this opening never does.
+  for (auto type : kTypes) _supplyResource[type] = 0;
   X::SetText(labelSupplyTime, "");
   X::SetText(labelUserNickname, "");
   if (!member) return;
@@ -330,13 +333,16 @@ int64_t Page::GetResultResource(EResourceType type) const {
   const auto* row = ExchangeRow(_exchangeModuleKey);
   const float fee = row ? static_cast<float>(row->FEE) / 100.0f : 0.0f;
   const float value = static_cast<float>(amount) - fee * static_cast<float>(amount);
-  const float clamped = std::clamp(value, 0.0f, 9.2233715e18f);
-  int64_t result = static_cast<int64_t>(clamped);
+  // Held at 0 below; the number helper holds the top end of the 64-bit range.
+  int64_t result = Zov::Number::TruncToInt64(std::max(value, 0.0f));
   if (result == 0 && amount > 0) result = 1;
   return result;
 }
 
 void Page::Supply() {
+  // The page closes before the answer: the switch to the field map that a
+  // successful supply brings goes with the HUD under it, not with the page.
+  const auto hud = Zov::Scene::Ui::OpeningOfMode();
   Close();
   if (!_targetAccount) return;
   auto members = Zov::Data::Manager::Guild::GuildMemberList();
@@ -344,7 +350,7 @@ void Page::Supply() {
   if (!target) return;
   Zov::X::Dict<int64_t> transport;
   for (auto type : kTypes) transport[std::string(Zov::Data::ResourceTypeName(type))] = _supplyResource[type];
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendFor(hud,
       std::make_shared<W::DepartTransport>(target->location, target->account_id, transport), nullptr,
       [](W::DepartTransport&) {
         const auto& run = Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/ui/ui_page.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/text/value_format.h"
 #include "data/records/module_records.h"
@@ -120,6 +121,14 @@ void Item::Awake() {
   if (_pooledIconShip && _pooledIconShip->Target() && widgetIcon) {
     Utility::Extensions::SetParentFit(_pooledIconShip->Target(), widgetIcon->transform());
     Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+  }
+  // Every button of the page keeps a count being typed in its edit: a press
+  // on select or repair acts with the keypad still up, instead of ending the
+  // edit first.
+  if (slider && slider->Input()) {
+    if (auto page = GetComponentInParent<Vantel::Framework::UI::UiPage>(true)) {
+      slider->Input()->AddFocusButton(page->GetComponentsInChildren<DevKit_::Button_::ElementButton>(true));
+    }
   }
   auto self = Engine::Ref<Item>(this);
   if (slider) {

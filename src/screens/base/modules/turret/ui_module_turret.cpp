@@ -251,7 +251,6 @@ void TurretPage::OnClose() {
   if (_cooltimeTimer) _cooltimeTimer->Stop();
   _cooltimeTimer.reset();
   EndCountdown();
-  _delayedSet.Clear();
   ReleaseShipIlust();
   ForgetModuleWatch();
   if (_watches && _watches->resources) {
@@ -273,6 +272,14 @@ void TurretPage::EndCountdown() {
   _cancelableEnd.Dispose();
   _cancelableUpdate = {};
   _cancelableEnd = {};
+  _delayedSet.Set({});
+}
+
+void TurretPage::SetAgainInASecond(int32_t index) {
+  auto self = Engine::Ref<TurretPage>(this);
+  _delayedSet.Set(Rx::Timer(1.0).Subscribe([self, index](const int64_t&) {
+    if (self) self->Set(index);
+  }));
 }
 
 void TurretPage::SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& moduleData, int32_t select) {
@@ -368,10 +375,7 @@ void TurretPage::SetTurretActive(int32_t index) {
     if (self) TurretShowCountdown(t, self->labelOperationTime, self->progressbarOperation);
   });
   _cancelableEnd = timer->ObservableOnEnd().Subscribe([self, index](const Vantel::Utility::ITimerPtr&) {
-    if (!self) return;
-    self->_delayedSet.Add(Rx::Timer(1.0).Subscribe([self, index](const int64_t&) {
-      if (self) self->Set(index);
-    }));
+    if (self) self->SetAgainInASecond(index);
   });
   TurretShowCountdown(timer, labelOperationTime, progressbarOperation);
 }
@@ -393,10 +397,7 @@ void TurretPage::SetTurretCoolTime(int32_t index) {
     if (self) TurretShowCountdown(t, self->labelMaintenanceTime, self->progressbarMaintenance);
   });
   _cancelableEnd = _cooltimeTimer->ObservableOnEnd().Subscribe([self, index](const Vantel::Utility::ITimerPtr&) {
-    if (!self) return;
-    self->_delayedSet.Add(Rx::Timer(1.0).Subscribe([self, index](const int64_t&) {
-      if (self) self->Set(index);
-    }));
+    if (self) self->SetAgainInASecond(index);
   });
   _cooltimeTimer->Start();
   TurretShowCountdown(_cooltimeTimer, labelMaintenanceTime, progressbarMaintenance);

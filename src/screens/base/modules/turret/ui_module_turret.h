@@ -158,11 +158,14 @@ class UiModuleTurret : public Zov::Scene::Ui::UiPageForZov {
  private:
   struct Watches;
   void EndCountdown();
+  void SetAgainInASecond(int32_t index);
   void ForgetModuleWatch();
   std::shared_ptr<Watches> _watches;
   Engine::Ref<UiTopResource> _uiTopResource;
   Engine::Ref<Widgets::CenterOnChild> _centerOnChild;
-  Rx::CompositeDisposable _delayedSet;
+  // The redraw a second after a countdown ends: part of that countdown, so
+  // ended with it by the next Set (a page turned within that second stays).
+  Rx::SerialDisposable _delayedSet;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Turret

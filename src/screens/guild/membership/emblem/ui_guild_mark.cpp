@@ -169,6 +169,10 @@ void MarkPage::Refresh() {
     Togglegroup_onToggleChangeToTrue(static_cast<int>(i));
     return;
   }
+  // No cell stands for the guild's emblem: none stays selected (the group
+  // selects its first as it wakes, and a selected cell takes no tap), so a
+  // tap on any cell, the first too, selects it and shows its price.
+  if (togglegroup) togglegroup->SelectNone();
 }
 
 void MarkPage::Togglegroup_onToggleChangeToTrue(int index) {

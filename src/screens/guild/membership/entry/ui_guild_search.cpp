@@ -128,7 +128,7 @@ void Item::Set(const Summary& guild, OnClickGuild callback) {
   _callback = std::move(callback);
   // A pooled cell shows another guild each time: every field is set again.
   X::SetLocalized(labelNameTitle, 101399);
-  X::SetText(labelName, Widgets::EscapeMarkup("[" + guild.short_name + "] " + guild.name));
+  X::SetText(labelName, Widgets::EscapedTag(guild.short_name) + " " + Widgets::EscapeMarkup(guild.name));
   const auto* language = Zov::Table::Manager::guild_language.GetItem(guild.locale);
   X::SetText(labelLanguage, language ? ToLocalize(language->NAME_) : std::string());
   X::SetIconFlag(spriteFlag, guild.nation);

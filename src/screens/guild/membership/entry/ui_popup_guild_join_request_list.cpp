@@ -100,7 +100,7 @@ void RequestItem::Set(const Summary& guild) {
   FirstActivation();
   *_request = guild;
   X::SetLocalized(labelNameTitle, 101399);
-  X::SetText(labelName, Widgets::EscapeMarkup("[" + guild.short_name + "] " + guild.name));
+  X::SetText(labelName, Widgets::EscapedTag(guild.short_name) + " " + Widgets::EscapeMarkup(guild.name));
   const auto* language = Zov::Table::Manager::guild_language.GetItem(guild.locale);
   X::SetText(labelLanguage, language ? ToLocalize(language->NAME_) : std::string());
   X::SetIconFlag(spriteFlag, guild.nation);
@@ -128,28 +128,32 @@ void RequestItem::OnShowGuildInfo() {
 }
 
 void RequestItem::OnCancelJoinGuild() {
-  Engine::Ref<RequestItem> self(this);
-  Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(101319), [self](Result result) {
-    if (self) self->CancelJoinGuildPopupResult(result);
+  // The question is about the guild shown now: a new request list while the
+  // box is up hands this cell another guild, and Yes withdraws this one. What
+  // the answer shows is the popup's, not the cell's: a rebuild of the list
+  // gives the cell a new hand-out.
+  const int32_t guildId = _request->guild_id;
+  const auto popup = GetComponentInParent<UiPopupGuildJoinRequestList>(true);
+  using Vantel::Framework::UI::Opening;
+  const Opening opening = popup ? Opening::Of(*popup.Get()) : Opening::Of(*this);
+  Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(101319), [opening, guildId](Result result) {
+    CancelJoinGuildPopupResult(opening, guildId, result);
   });
 }
 
-void RequestItem::CancelJoinGuildPopupResult(Result result) {
+void RequestItem::CancelJoinGuildPopupResult(const Vantel::Framework::UI::Opening& opening, int32_t guildId,
+                                             Result result) {
   if (result != Result::Yes) return;
-  Engine::Ref<RequestItem> self(this);
-  // The cancel is told and the requests are read again whatever is open
-  // (the cancel itself may take this row from the list); a refusal closes
-  // the list while it is up.
-  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
-      std::make_shared<W::GuildRequestCancelJoin>(_request->guild_id),
+  // The withdrawal is told and the player's applications are read again
+  // whatever is open; the closing on a failure is the popup's.
+  Zov::Scene::Ui::SendThen(opening,
+      std::make_shared<W::GuildRequestCancelJoin>(guildId),
       [](W::GuildRequestCancelJoin& call, const Vantel::Framework::UI::Opening&) {
         if (!call.IsSuccess()) return;
         Zov::UI::ShowToastMessage(ToLocalize(100026));
         Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);
       },
-      [self](W::GuildRequestCancelJoin& call) {
-        self->CancelCallback(call);
-      });
+      [](W::GuildRequestCancelJoin& call) { CancelCallback(call); });
 }
 
 void RequestItem::CancelCallback(W::GuildRequestCancelJoin& call) {

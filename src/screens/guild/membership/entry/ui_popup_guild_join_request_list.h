@@ -25,6 +25,9 @@ class GuildJoinRequestList;
 namespace Zov::Net::Web::Protocol {
 class GuildRequestCancelJoin;
 }
+namespace Vantel::Framework::UI {
+class Opening;
+}
 
 namespace Zov::Scene::Ui::Content::Guild {
 
@@ -44,8 +47,11 @@ class UiGuildRequestItem : public DevKit_::ScrollView_::IScrollViewItem {
   void Set(const Zov::Data::Source::Packet::GuildSummary& guild);
   void OnShowGuildInfo();
   void OnCancelJoinGuild();
-  void CancelJoinGuildPopupResult(Result result);
-  void CancelCallback(Zov::Net::Web::Protocol::GuildRequestCancelJoin& call);
+  // The box's answer about `guildId`, the guild the cell showed at the tap;
+  // what it shows is for `opening`, the popup's.
+  static void CancelJoinGuildPopupResult(const Vantel::Framework::UI::Opening& opening, int32_t guildId,
+                                         Result result);
+  static void CancelCallback(Zov::Net::Web::Protocol::GuildRequestCancelJoin& call);
   const Zov::Data::Source::Packet::GuildSummary& Request() const { return *_request; }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -319,7 +319,7 @@ void Page::OnWakeUp() {
 void Page::SetContent(const std::shared_ptr<T::Guild>& guild) {
   if (!guild) return;
   // Guild names and the notice are what players typed: text, never markup.
-  X::SetText(labelName, Widgets::EscapeMarkup("[" + guild->short_name + "]" + guild->name));
+  X::SetText(labelName, Widgets::EscapedTag(guild->short_name) + Widgets::EscapeMarkup(guild->name));
   if (const int32_t emblem = EmblemNumber(guild->emblem); emblem > 0) X::SetIconGuildMark(spriteEmblem, emblem);
   X::SetText(labelPowerValue, X::ToCount(guild->force_value, 1));
   X::SetText(labelMasterValue, Widgets::EscapeMarkup(guild->master_name));

@@ -112,7 +112,7 @@ void Detail::SetContent(int64_t sectorId, const std::shared_ptr<Zov::Data::Targe
   if (!guild) return;
   if (int32_t emblem = 0; ParsesAsInt(guild->emblem, emblem)) X::SetIconGuildMark(spriteEmblem, emblem);
   // Names and the introduction are what players typed: text, never markup.
-  X::SetText(labelName, Widgets::EscapeMarkup("[" + guild->short_name + "]" + guild->name));
+  X::SetText(labelName, Widgets::EscapedTag(guild->short_name) + Widgets::EscapeMarkup(guild->name));
   X::SetLocalized(labelPowerTitle, 104497);
   X::SetText(labelPower, X::ToCount(guild->force_value, 1));
   X::SetLocalized(labelMasterTitle, 101428);

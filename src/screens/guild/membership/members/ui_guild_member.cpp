@@ -276,7 +276,9 @@ void MemberPage::OnUpdateGuildMember(const std::shared_ptr<T::GuildMemberList>& 
 
 void MemberPage::OnUpdateGuildRequset(const std::shared_ptr<T::GuildJoinUserList>& list) {
   wait_join_list.clear();
-  if (list) {
+  // The held requests ask to join the player's own guild: another guild
+  // shown lists none of them.
+  if (list && _isMyGuild) {
     for (const auto& request : list->user_list) {
       Summary applicant;
       applicant.account_id = request.account_id;

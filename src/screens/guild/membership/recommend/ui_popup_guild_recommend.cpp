@@ -66,7 +66,7 @@ const bool kRecommendTypes = [] {
 }();
 
 std::string FullNameOf(const std::string& shortName, const std::string& name) {
-  return Widgets::EscapeMarkup("[" + shortName + "]" + name);
+  return Widgets::EscapedTag(shortName) + Widgets::EscapeMarkup(name);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ std::string FleetRowName(const P::FleetInfo& fleet) {
   if (P::RecordContext::IsMe(fleet.account_id)) return kFleetRowColorMe + name;
   if (fleet.guild_id >= 1 && P::RecordContext::IsMyGuild(fleet.guild_id)) return kFleetRowColorGuild + name;
   if (fleet.guild_id >= 1) {
-    return std::string(kFleetRowColorForeign) + "[" + Widgets::EscapeMarkup(fleet.guild_short_name) + "] " + name;
+    return std::string(kFleetRowColorForeign) + Widgets::EscapedTag(fleet.guild_short_name) + " " + name;
   }
   return kFleetRowColorForeign + name;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ui/ui_frame.h"
+#include "ui/kit/ui_frame_handler.h"
 
 namespace Widgets {
 class Button;
@@ -35,7 +36,7 @@ struct MotherTowerSeams {
 };
 MotherTowerSeams& MotherTowerSeamsOf();
 
-class UiFrameCaptainEquipmentSlot : public Vantel::Framework::UI::UiFrame {
+class UiFrameCaptainEquipmentSlot : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_::IUiFrameHandler {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.MotherTower.UiFrameCaptainEquipmentSlot";
   // "A captain out with a fleet cannot change equipment."

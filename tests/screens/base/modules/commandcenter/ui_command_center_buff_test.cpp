@@ -92,13 +92,13 @@ class CommandCenterBuffTest : public CommonWidgetsTest::CommonFixture {
     item.amount = count;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{item})});
   }
-  static void Running(int32_t itemId) {
+  static void Running(int32_t itemId, int64_t secondsLeft = 3600) {
     P::StationBuff buff;
     buff.id = "run-" + std::to_string(itemId);
     buff.ability_key = 1;
     buff.use_item_id = itemId;
     buff.start_time = kBuffNow - 60;
-    buff.end_time = kBuffNow + 3600;
+    buff.end_time = kBuffNow + secondsLeft;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff})});
   }
   Ref<UiCommandCenterBuff> OpenPage(StoreBuffList list, int32_t kind, bool unfold, std::optional<bool>* ended) {
@@ -125,6 +125,14 @@ class CommandCenterBuffTest : public CommonWidgetsTest::CommonFixture {
     std::vector<int32_t> keys;
     for (const auto& product : row->VisibleProducts) keys.push_back(product->ProductKey());
     return keys;
+  }
+  // The attack kind unfolded, with 502 held and the buff of 9001 running
+  // `secondsLeft` more.
+  Ref<UiCommandCenterBuffCategory> AttackWhileItsBuffRuns(int64_t secondsLeft) {
+    Hold("9002", 2);
+    Running(9001, secondsLeft);
+    auto page = OpenPage(StoreBuffList::Normal, 1, true, nullptr);
+    return page ? Row(page, 1) : Ref<UiCommandCenterBuffCategory>();
   }
   Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
     return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
@@ -268,6 +276,58 @@ TEST_F(CommandCenterBuffTest, UseAndBuyAskFirstWhileTheKindRunsAndShortGoldOffer
   EXPECT_EQ(ui->boxes.size(), before) << "no replace question";
   EXPECT_TRUE(TopBox()) << "the go-to-gold-store box";
   EXPECT_TRUE(TakeCalls().empty());
+}
+
+// A buff that runs out is dropped: its category redraws without the running
+// marks, and a use then acts at once, without the replace question.
+TEST_F(CommandCenterBuffTest, ABuffThatRunsOutRedrawsItsKindAndTheUseNoLongerAsks) {
+  auto attack = AttackWhileItsBuffRuns(3);
+  ASSERT_TRUE(attack);
+  ASSERT_TRUE(attack->progressbarRemainTime->sceneObject()->activeSelf());
+  for (int i = 0; i < 5; ++i) StepFrame(1.0);
+  EXPECT_FALSE(attack->progressbarRemainTime->sceneObject()->activeSelf());
+  EXPECT_FALSE(attack->widgetFxItemProgress->sceneObject()->activeSelf());
+  ASSERT_FALSE(attack->VisibleProducts.empty());
+  auto held = attack->VisibleProducts.front();
+  ASSERT_EQ(held->ProductKey(), 502);
+  const size_t boxes = ui->boxes.size();
+  TakeCalls();
+  answers[kUsePath] = R"({"status":0,"use_item":{"item_id":"9002","amount":1}})";
+  Tap(held->buttonUse);
+  Settle();
+  EXPECT_EQ(ui->boxes.size(), boxes) << "no replace question";
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kUsePath});
+}
+
+// The rows are dealt out afresh at every redraw of their category: the
+// purchase the player confirms is the product he tapped, whatever the row
+// shows by the time he answers.
+TEST_F(CommandCenterBuffTest, AConfirmedPurchaseBuysTheProductTappedAlsoWhenItsRowWasDealtAgain) {
+  auto attack = AttackWhileItsBuffRuns(3);
+  ASSERT_TRUE(attack);
+  ASSERT_EQ(ProductKeys(attack), (std::vector<int32_t>{502, 501}));
+  auto sold = attack->VisibleProducts[1];
+  TakeCalls();
+  const size_t boxes = ui->boxes.size();
+  Tap(sold->buttonGold);
+  Settle();
+  ASSERT_EQ(ui->boxes.size(), boxes + 1);
+  ASSERT_EQ(ui->boxes.back().message, ToLocalize(UiCommandCenterBuffProduct::kTextReplace));
+  // The running buff ends while the question is up; its category redraws.
+  for (int i = 0; i < 5; ++i) StepFrame(1.0);
+  ASSERT_NE(sold->ProductKey(), 501) << "the row tapped shows another product now";
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  StepFrames(30);
+  auto box = TopBox();
+  ASSERT_TRUE(box);
+  Tap(box->buttonGold);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kBuyPath, kUsePath}));
+  const std::string& buy = bodies[bodies.size() - 2];
+  EXPECT_NE(buy.find(R"("meta_key":"501")"), std::string::npos) << buy;
+  EXPECT_NE(buy.find(R"("item_id":9001)"), std::string::npos) << buy;
+  EXPECT_NE(buy.find(R"("price":300)"), std::string::npos) << buy;
+  EXPECT_NE(bodies.back().find(R"("item_id":"9001")"), std::string::npos) << bodies.back();
 }
 
 // The use is what the player paid for: a purchase answered after the page

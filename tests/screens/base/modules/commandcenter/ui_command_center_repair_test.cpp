@@ -9,6 +9,7 @@
 
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
+#include "data/records/skin_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
 
@@ -197,6 +199,54 @@ TEST_F(CommandCenterRepairTest, TheImmediateRepairFollowsTheMissingHitPointsAndW
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
   EXPECT_NE(bodies.back().find(R"("is_immediate":true)"), std::string::npos) << bodies.back();
+}
+
+// Each fire tick lowers the hit points by the fire's damage and redraws the
+// page: the immediate price grows with the missing hit points.
+TEST_F(CommandCenterRepairTest, EachFireTickRedrawsThePageAndRaisesTheImmediatePrice) {
+  CommandCenter(4000, 5000, 120, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Desc(page->ButtonImmediateOn), "510");
+  for (int i = 0; i < 10; ++i) StepFrame(1.0);
+  // 10 + ceil(0.5 x 1010 missing hit points).
+  EXPECT_EQ(Desc(page->ButtonImmediateOn), "515");
+  EXPECT_NE(page->LabelHp->Label->text().find("3,990[-] /5,000"), std::string::npos) << page->LabelHp->Label->text();
+}
+
+// A repair the server refuses lowers its input lock too, and the page stays.
+TEST_F(CommandCenterRepairTest, ARefusedRepairLowersItsInputLock) {
+  CommandCenter(4000, 5000, 0, 0);
+  Zov::Scene::Ui::Helper_::EnableLock();
+  answers[kRepairPath] = R"({"status":1})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->ButtonRepairOn->Button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_EQ(Locks(), 0);
+  EXPECT_TRUE(page->IsOpened());
+  Zov::Scene::Ui::Helper_::DisableLockForce();
+}
+
+// The prices' colours follow the gold balance, which changes also without a
+// resource record (a purchase answers with the cash alone). Damage without
+// fire: nothing else redraws the page meanwhile.
+TEST_F(CommandCenterRepairTest, AGoldChangeAloneRecoloursThePrice) {
+  Gold(0);
+  CommandCenter(4000, 5000, 0, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const auto short_ = XUIColorList::SharedColor(0);
+  ASSERT_FALSE(short_ == Engine::Color::white());
+  EXPECT_TRUE(page->ButtonImmediateOn->LabelDesc()->color == short_) << "510 gold needed, none held";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(10000)});
+  StepFrames(2);
+  EXPECT_TRUE(page->ButtonImmediateOn->LabelDesc()->color == Engine::Color::white());
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Cash>(500)});
+  StepFrames(2);
+  EXPECT_TRUE(page->ButtonImmediateOn->LabelDesc()->color == short_) << "10 short";
 }
 
 }  // namespace

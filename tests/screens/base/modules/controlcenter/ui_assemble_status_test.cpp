@@ -10,9 +10,11 @@
 
 #include "core/time/timer.h"
 #include "core/x/x_date_time.h"
+#include "core/x/x_json_parser.h"
 #include "core/ui/template_file.h"
 #include "data/records/fleet_records.h"
 #include "data/records/record_context.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/enemy_tables.h"
@@ -228,6 +230,36 @@ TEST_F(AssembleStatusTest, TheOwnerBanishesOthersOnlyAfterYesAndDissolvesAfterYe
   Settle();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/assemble_fleet_dismiss"});
   EXPECT_FALSE(page->IsOpened()) << "closed without waiting for the answer";
+}
+
+// The owner's banish waits for the server's notice to the page, then asks
+// for the members again and shows the list that brings.
+TEST_F(AssembleStatusTest, ABanishRefillsTheListWithTheMembersAskedForAfterTheNotice) {
+  auto owner = Fleet(kMe, kNow - 3, 200);
+  auto assemble = Assemble(kMe, 5, 1000);
+  auto page = Show({owner, Fleet("b", kNow - 2, 100)}, assemble);
+  ASSERT_TRUE(page);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  constexpr const char* kMembersPath = "/api/user/account/battle/get_assemble_member_list";
+  answers[kMembersPath] = R"({"status":0,"fleet_info":[)" + Zov::X::XJsonParser::ToJson(*owner) +
+                          R"(],"assemble_event":)" + Zov::X::XJsonParser::ToJson(*assemble) + "}";
+  TakeCalls();
+  Tap(rows[1]->BtnMinus->button);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/assemble_fleet_return"});
+  EXPECT_EQ(Rows(page).size(), 2u) << "nothing before the notice";
+  auto notice = std::make_shared<Zov::Net::Socket::Protocol::UI_REFRESH_NOTIFY>();
+  notice->ui_gid = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleStatus";
+  Zov::Data::Manager::UpdateSourceData({notice});
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kMembersPath});
+  EXPECT_NE(bodies.back().find(R"("event_id":"as1")"), std::string::npos) << bodies.back();
+  rows = Rows(page);
+  ASSERT_EQ(rows.size(), 1u) << "b is gone";
+  ASSERT_TRUE(rows[0]->_fleetInfo);
+  EXPECT_EQ(rows[0]->_fleetInfo->account_id, kMe);
 }
 
 TEST_F(AssembleStatusTest, JoiningHandsTheRemainingShipsToTheDispatchPage) {

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "core/time/timer.h"
+#include "core/x/x_date_time.h"
+#include "platform/engine/date_time.h"
 #include "support/log_capture.h"
 #include "core/ui/template_file.h"
 #include "core/util/text/string_format.h"
@@ -31,6 +33,7 @@
 #include "platform/engine/culture.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "support/recording_ui.h"
 #include "screens/base/modules/controlcenter/ui_assemble_info.h"
@@ -45,6 +48,7 @@
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_table_view.h"
+#include "ui/kit/x/xui_toggle_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace DefenceSupportTest {
@@ -87,6 +91,7 @@ class DefenceSupportTest : public CommonWidgetsTest::CommonFixture {
     WaitingShips(40);
   }
   void TearDown() override {
+    Engine::WallClock::UseSystem();
     P::RecordContext::Install(previous_);
     T::Manager::unit_ship.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
@@ -227,6 +232,94 @@ TEST_F(DefenceSupportTest, TheOwnStationsMaximumAddsTheEmbassyBonusCutToAWholeNu
     page->Close();
     StepFrames(2);
   }
+}
+
+// Among the station's supporters, one still on its way counts down to its
+// arrival and then reads as arrived, not as stationed.
+// (The row's countdown reads the device's clock with the server's offset.)
+TEST_F(DefenceSupportTest, ASupporterStillOnItsWayCountsDownAndThenReadsAsArrived) {
+  Engine::WallClock::SetFake(Engine::DateTime(2030, 1, 1, 12, 0, 0));
+  P::FleetInfo moving = Fleet("b", 100, 201);
+  moving.end_time = XDateTime::DateTimeToEpoch(XDateTime::Now()) + 3;
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("a", 300), moving}),
+                   true, {});
+  StepFrames(3);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->LabelCompleted->label->text(), ToLocalize(Row::kTextStationed));
+  EXPECT_TRUE(Active(rows[1]->LabelRemainTime));
+  EXPECT_FALSE(Active(rows[1]->LabelCompleted));
+  for (int i = 0; i < 50; ++i) {  // both clocks, five seconds
+    Engine::WallClock::AdvanceFake(Engine::TimeSpan::FromTicks(Engine::TimeSpan::TicksPerSecond / 10));
+    StepFrame(0.1);
+  }
+  EXPECT_TRUE(Active(rows[1]->LabelCompleted));
+  EXPECT_EQ(rows[1]->LabelCompleted->label->text(), ToLocalize(Row::kTextArrived));
+}
+
+// The list's rows are dealt out afresh when the list is set again: the
+// banish the player confirms goes to the fleet he tapped, whatever its row
+// shows by the time he answers.
+TEST_F(DefenceSupportTest, AConfirmedBanishGoesToTheFleetTappedAlsoWhenTheRowsWereDealtAgain) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("a", 300), Fleet("b", 1200)}),
+                   true, {});
+  StepFrames(3);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  TakeCalls();
+  Tap(rows[1]->BtnMinus->button);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet("b", 1200), Fleet("a", 300)}),
+                   true, {});
+  StepFrames(3);
+  ASSERT_EQ(Rows(page)[1].Get(), rows[1].Get());
+  ASSERT_EQ(rows[1]->_fleetInfo->account_id, "a") << "the row tapped shows the other fleet now";
+  ui->CloseLast(Result::Yes);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kReturnPath});
+  EXPECT_NE(bodies.back().find(R"("target_account_id":"b")"), std::string::npos) << bodies.back();
+}
+
+// The player's own fleet names its owner in green, another's in blue; a row
+// unfolds to one detail line per captain and ship type, two lines to a grid
+// row, and folds back to its own height.
+TEST_F(DefenceSupportTest, OwnersByColourAndARowUnfoldsToItsDetailLines) {
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":101,"GRADE":1,"KIND":1},{"KEY":102,"GRADE":2,"KIND":1},{"KEY":103,"GRADE":3,"KIND":1}])", false));
+  P::FleetInfo other = Fleet("b", 100);
+  other.departure_ships["102"] = 20;
+  other.departure_ships["103"] = 30;
+  for (auto* slot : {&other.captain, &other.sub_captain}) {
+    *slot = std::make_shared<P::hero>();
+    (*slot)->hero_id = slot == &other.captain ? "h1" : "h2";
+    (*slot)->level = 5;
+  }
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetContent(std::make_shared<UiDefenceSupport::FleetList>(UiDefenceSupport::FleetList{Fleet(kMe, 10), other}),
+                   true, {});
+  StepFrames(3);
+  auto rows = Rows(page);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->LabelUsername->label->text().rfind("[B1FF2E]", 0), 0u) << rows[0]->LabelUsername->label->text();
+  EXPECT_EQ(rows[1]->LabelUsername->label->text().rfind("[A0CFFA]", 0), 0u) << rows[1]->LabelUsername->label->text();
+
+  auto row = rows[1];
+  ASSERT_TRUE(row->BG && row->scroll_grid && row->BtnArrow);
+  row->scroll_grid->cellHeight = 90.7f;
+  const int32_t folded = row->original_height;
+  Tap(row->BtnArrow);
+  StepFrames(2);
+  ASSERT_TRUE(row->BtnArrow->value());
+  // Two captains and three ship types: (1 + 5) / 2 = 3 grid rows of 90.
+  EXPECT_EQ(row->BG->height(), 90 * 3 + folded + 10);
+  Tap(row->BtnArrow);
+  StepFrames(2);
+  EXPECT_EQ(row->BG->height(), folded);
 }
 
 TEST_F(DefenceSupportTest, JoiningAnotherStationDependsOnCapacitySlotsAndWaitingShips) {

@@ -19,6 +19,7 @@
 #include "data/tables/battle_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "lobby/lobby_module_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "screens/base/modules/exchange/ui_exchange_supply.h"
@@ -62,18 +63,9 @@ class ExchangeSupplyTest : public CommonWidgetsTest::CommonFixture {
     ex->level = 3;
     Zov::Data::Manager::Module::Resister(cc);
     Zov::Data::Manager::Module::Resister(ex);
-    auto r = std::make_shared<P::Resource>();
-    r->mineral.resource_type = "mineral";
-    r->mineral.normal = 800;
-    r->metal.resource_type = "metal";
-    r->metal.normal = 800;
-    P::AccountSummary mate;
-    mate.account_id = "mate";
-    mate.name = "Mate";
-    mate.level = 10;
-    mate.exchange_level = 1;
-    mate.location = {20, 30};
-    Zov::Data::Manager::UpdateSourceData({cc, ex, r, std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{mate})});
+    Zov::Data::Manager::UpdateSourceData({cc, ex, Held(800, 800, 0),
+                                          std::make_shared<P::GuildMemberList>(
+                                              std::vector<P::AccountSummary>{Member("mate", "Mate", 10)})});
     // The page asks for the members' locations as it opens.
     answers["/api/guild/member_locations"] =
         R"({"status":0,"user_list":[{"account_id":"mate","name":"Mate","level":10,"exchange_level":1,"location":[20,30]}]})";
@@ -83,14 +75,61 @@ class ExchangeSupplyTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::module_commandcenter.dicData.Clear();
     T::Manager::module_exchange.dicData.Clear();
     T::Manager::resource_info.dicData.Clear();
+    T::Manager::module_mine_3.dicData.Clear();
+    Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode = nullptr;
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
+  }
+  // The command centre at `level`, with gas opening at level 12.
+  static void CommandCentreWithGasAt12(int32_t level) {
+    ASSERT_TRUE(T::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])", false));
+    auto cc = std::make_shared<P::commandcenter_module>();
+    cc->module_id = "cc";
+    cc->module_type = "commandcenter";
+    cc->level = level;
+    Zov::Data::Manager::UpdateSourceData({cc});
+  }
+  // The player's normal amounts.
+  static std::shared_ptr<P::Resource> Held(int64_t mineral, int64_t metal, int64_t gas) {
+    auto r = std::make_shared<P::Resource>();
+    r->mineral.resource_type = "mineral";
+    r->mineral.normal = mineral;
+    r->metal.resource_type = "metal";
+    r->metal.normal = metal;
+    r->gas.resource_type = "gas";
+    r->gas.normal = gas;
+    return r;
+  }
+  static P::AccountSummary Member(const std::string& id, const std::string& name, int32_t level) {
+    P::AccountSummary member;
+    member.account_id = id;
+    member.name = name;
+    member.level = level;
+    member.exchange_level = 1;
+    member.location = {20, 30};
+    return member;
   }
   Ref<UiExchangeSupply> OpenPage(const std::string& account) {
     auto page = Zov::UI_::OpenContent<UiExchangeSupply>(std::string("Supply"));
     if (page) page->SetContent(account);
     StepFrames(3);
     return page;
+  }
+  // The page closed and opened again for `account`, answered: none unless
+  // it is the same page object, reused.
+  Ref<UiExchangeSupply> OpenAgain(const Ref<UiExchangeSupply>& page, const std::string& account) {
+    page->Close();
+    StepFrames(3);
+    auto again = OpenPage(account);
+    Settle();
+    return again.Get() == page.Get() ? again : Ref<UiExchangeSupply>();
+  }
+  // The calls a tap on the supply sends.
+  std::vector<std::string> CallsOfASupplyTap(const Ref<UiExchangeSupply>& page) {
+    TakeCalls();
+    Tap(page->buttonSupply);
+    Settle();
+    return TakeCalls();
   }
   static Ref<UiExchangeSupplyItem> Row(const Ref<UiExchangeSupply>& page, int index) {
     auto object = page->scrollview->GetSceneObjectByIndex(index);
@@ -154,10 +193,7 @@ TEST_F(ExchangeSupplyTest, TheSupplyIsSentByTapAndClosesThePage) {
   ASSERT_TRUE(page);
   Row(page, 0)->slider->value(300);
   Row(page, 1)->slider->value(50);
-  TakeCalls();
-  Tap(page->buttonSupply);
-  Settle();
-  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kTransportPath});
+  ASSERT_EQ(CallsOfASupplyTap(page), std::vector<std::string>{kTransportPath});
   EXPECT_NE(bodies.back().find(R"("target_entity_id":"mate")"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("mineral":300)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << "zero amounts go too: " << bodies.back();
@@ -171,21 +207,10 @@ TEST_F(ExchangeSupplyTest, TheSupplyIsSentByTapAndClosesThePage) {
 // members' locations bring the travel time, and a change of the player's
 // resources keeps the chosen amounts.
 TEST_F(ExchangeSupplyTest, MaxLockedRowsTravelTimeAndAResourceChangeKeepTheChoice) {
-  ASSERT_TRUE(T::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_00","NEED_MODULE1":"commandcenter_12"}])", false));
-  auto cc = std::make_shared<P::commandcenter_module>();
-  cc->module_id = "cc";
-  cc->module_type = "commandcenter";
-  cc->level = 14;
-  auto r = std::make_shared<P::Resource>();
-  r->mineral.resource_type = "mineral";
-  r->mineral.normal = 800;
-  r->metal.resource_type = "metal";
-  r->metal.normal = 800;
-  r->gas.resource_type = "gas";
-  r->gas.normal = 500;
+  CommandCentreWithGasAt12(14);
   auto station = std::make_shared<P::Station>();
   station->location = {10, 30};
-  Zov::Data::Manager::UpdateSourceData({cc, r, station});
+  Zov::Data::Manager::UpdateSourceData({Held(800, 800, 500), station});
   auto page = OpenPage("mate");
   T::Manager::module_mine_3.dicData.Clear();
   ASSERT_TRUE(page);
@@ -207,14 +232,7 @@ TEST_F(ExchangeSupplyTest, MaxLockedRowsTravelTimeAndAResourceChangeKeepTheChoic
   EXPECT_EQ(page->labelMaximumLoadageValue->text(), "1000/1000");
 
   // More resources arrive: the choice stays.
-  auto more = std::make_shared<P::Resource>();
-  more->mineral.resource_type = "mineral";
-  more->mineral.normal = 900;
-  more->metal.resource_type = "metal";
-  more->metal.normal = 900;
-  more->gas.resource_type = "gas";
-  more->gas.normal = 500;
-  Zov::Data::Manager::UpdateSourceData({more});
+  Zov::Data::Manager::UpdateSourceData({Held(900, 900, 500)});
   StepFrames(3);
   mineral = Row(page, 0);
   metal = Row(page, 1);
@@ -222,13 +240,69 @@ TEST_F(ExchangeSupplyTest, MaxLockedRowsTravelTimeAndAResourceChangeKeepTheChoic
   EXPECT_EQ(mineral->slider->max(), 900);
   EXPECT_EQ(mineral->slider->value(), 800);
   EXPECT_EQ(metal->slider->value(), 200);
-  TakeCalls();
-  Tap(page->buttonSupply);
-  Settle();
-  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kTransportPath});
+  ASSERT_EQ(CallsOfASupplyTap(page), std::vector<std::string>{kTransportPath});
   EXPECT_NE(bodies.back().find(R"("mineral":800)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("metal":200)"), std::string::npos) << bodies.back();
   EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << bodies.back();
+}
+
+// The page is closed by the tap, before the answer: the switch to the field
+// map that a successful supply brings must not die with it. A failed supply
+// leaves the player where he is.
+TEST_F(ExchangeSupplyTest, ASuccessfulSupplySwitchesToTheFieldMapAfterThePageClosed) {
+  std::vector<std::string> nodes;
+  Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode = [&nodes](const std::string& node, std::function<void()> onEnd) {
+    nodes.push_back(node);
+    if (onEnd) onEnd();
+    return true;
+  };
+  // The failure first: the success posts the answer's (empty) resources.
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {R"({"status":1})", {}},
+      {R"({"status":0,"resources":{}})", {"Zov.Shortcut.Node.GoToField"}},
+  };
+  for (const auto& [answer, expected] : cases) {
+    SCOPED_TRACE(answer);
+    nodes.clear();
+    answers[kTransportPath] = answer;
+    auto page = OpenPage("mate");
+    ASSERT_TRUE(page);
+    Row(page, 0)->slider->value(300);
+    ASSERT_EQ(CallsOfASupplyTap(page), std::vector<std::string>{kTransportPath});
+    EXPECT_FALSE(page->IsOpened());
+    EXPECT_EQ(nodes, expected);
+  }
+}
+
+// Gas is open for a member of level 14 and locked for one of level 10: the
+// gas chosen for the first, on a page reused for the second, is neither
+// counted in the load nor sent.
+TEST_F(ExchangeSupplyTest, AReusedPageStartsFromNothingAlsoForARowLockedNow) {
+  CommandCentreWithGasAt12(14);
+  Zov::Data::Manager::UpdateSourceData(
+      {Held(800, 0, 500), std::make_shared<P::GuildMemberList>(
+                              std::vector<P::AccountSummary>{Member("high", "High", 14), Member("low", "Low", 10)})});
+  answers["/api/guild/member_locations"] =
+      R"({"status":0,"user_list":[{"account_id":"high","name":"High","level":14,"exchange_level":1,"location":[20,30]},)"
+      R"({"account_id":"low","name":"Low","level":10,"exchange_level":1,"location":[20,30]}]})";
+  auto page = OpenPage("high");
+  ASSERT_TRUE(page);
+  Settle();
+  auto gas = Row(page, 2);
+  ASSERT_TRUE(gas) << "gas is open for the first member";
+  gas->slider->value(100);
+  ASSERT_EQ(page->labelMaximumLoadageValue->text(), "100/1000");
+
+  auto again = OpenAgain(page, "low");
+  ASSERT_TRUE(again) << "the page is reused";
+  ASSERT_FALSE(Row(again, 2)) << "gas is locked for the second member";
+  EXPECT_EQ(again->labelMaximumLoadageValue->text(), "0/1000");
+  EXPECT_EQ(again->labelSupplyGasValue->text(), "0");
+  Row(again, 0)->slider->value(10);
+  ASSERT_EQ(CallsOfASupplyTap(again), std::vector<std::string>{kTransportPath});
+  EXPECT_NE(bodies.back().find(R"("target_entity_id":"low")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("mineral":10)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("gas":0)"), std::string::npos) << "nothing chosen now: " << bodies.back();
 }
 
 TEST_F(ExchangeSupplyTest, AnUnknownMemberLeavesThePageUnfilled) {
@@ -236,10 +310,7 @@ TEST_F(ExchangeSupplyTest, AnUnknownMemberLeavesThePageUnfilled) {
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->_targetAccount);
   EXPECT_EQ(page->labelUserNickname->text(), "");
-  TakeCalls();
-  Tap(page->buttonSupply);
-  Settle();
-  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(CallsOfASupplyTap(page).empty());
 }
 
 }  // namespace
@@ -258,19 +329,12 @@ TEST_F(ExchangeSupplyTest, OpenedAgainForAnUnknownMemberTheLastMemberGetsNothing
   Settle();
   Row(page, 0)->slider->value(300);
   ASSERT_EQ(page->labelUserNickname->text(), "Mate");
-  page->Close();
-  StepFrames(3);
-  auto again = OpenPage("stranger");
-  ASSERT_TRUE(again);
-  ASSERT_EQ(again.Get(), page.Get()) << "the page is reused";
-  Settle();
+  auto again = OpenAgain(page, "stranger");
+  ASSERT_TRUE(again) << "the page is reused";
   EXPECT_FALSE(again->_targetAccount);
   EXPECT_EQ(again->labelUserNickname->text(), "");
   EXPECT_EQ(again->labelSupplyTime->text(), "");
-  TakeCalls();
-  Tap(again->buttonSupply);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{}) << "nothing goes to the last member";
+  EXPECT_EQ(CallsOfASupplyTap(again), std::vector<std::string>{}) << "nothing goes to the last member";
 }
 
 }  // namespace

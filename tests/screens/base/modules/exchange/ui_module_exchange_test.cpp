@@ -14,6 +14,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
@@ -73,6 +74,7 @@ class ModuleExchangeTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::module_commandcenter.dicData.Clear();
     T::Manager::module_exchange.dicData.Clear();
     T::Manager::game_config.dicData.Clear();
+    T::Manager::item_base.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -104,6 +106,12 @@ class ModuleExchangeTest : public CommonWidgetsTest::CommonFixture {
   static Ref<UiExchangeItem> Row(const Ref<UiModuleExchange>& page, int index) {
     auto object = page->GetExchangeItem(static_cast<Zov::Data::EResourceType>(index + 1));
     return object ? object->GetComponent<UiExchangeItem>() : Ref<UiExchangeItem>();
+  }
+  // The calls a tap on the first row sends.
+  std::vector<std::string> CallsOfATapOnTheFirstRow(const Ref<UiModuleExchange>& page) {
+    Tap(Row(page, 0));
+    Settle();
+    return TakeCalls();
   }
   Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
     return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
@@ -180,9 +188,7 @@ TEST_F(ModuleExchangeTest, AnExchangeUnansweredAtCloseLeavesTheNextOpeningFreeTo
   auto page = OpenPage();
   ASSERT_TRUE(page);
   TakeCalls();
-  Tap(Row(page, 0));
-  Settle();
-  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  ASSERT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
   page->Close();
   StepFrames(25);
   // The answer arrives after the close: the closed opening hears nothing of it.
@@ -190,9 +196,34 @@ TEST_F(ModuleExchangeTest, AnExchangeUnansweredAtCloseLeavesTheNextOpeningFreeTo
   StepFrames(6);
   page = OpenPage();
   ASSERT_TRUE(page && page->IsOpened());
-  Tap(Row(page, 0));
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kExchangePath});
+  EXPECT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
+}
+
+// Without a ticket, its button says which item is missing: text 102915 with
+// the ticket's name.
+TEST_F(ModuleExchangeTest, TheTicketButtonWithoutATicketNamesTheTicket) {
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":300101,"_NAME":100194}])", false));
+  Exchange(0, 1, 0);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const size_t boxes = ui->boxes.size();
+  Tap(page->buttonTicket);
+  ASSERT_EQ(ui->boxes.size(), boxes + 1);
+  EXPECT_EQ(ui->boxes.back().message, Zov::Text::Format(ToLocalize(102915), ToLocalize(100194)));
+}
+
+// A refused exchange ends its request like an answered one: the next touch
+// sends again.
+TEST_F(ModuleExchangeTest, ARefusedExchangeLeavesTheNextTouchFreeToSend) {
+  Exchange(0, 2, 0);
+  answers[kExchangePath] = R"({"status":1})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  ASSERT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
+  EXPECT_FALSE(page->isSending);
+  StepFrames(30);  // whatever the refusal shows
+  EXPECT_EQ(CallsOfATapOnTheFirstRow(page), std::vector<std::string>{kExchangePath});
 }
 
 // The counts are the server's: their sum and the remaining count are not

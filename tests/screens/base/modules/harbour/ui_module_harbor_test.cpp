@@ -45,6 +45,7 @@
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "platform/widgets/panel.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "support/panel_rows.h"
 
 namespace HarbourTest {
 namespace {
@@ -588,9 +589,10 @@ TEST_F(HarbourTest, TheShipListMakesTheRowsInViewAndCentresTheOneTheKeypadEdits)
   // in; once it stands, the row has moved to the middle of the list.
   rows = creator->Rows();
   ASSERT_GE(rows.size(), 4u);
-  auto low = rows[3];
   auto panel = creator->scrollView->GetComponent<Widgets::Panel>();
   ASSERT_TRUE(panel);
+  auto low = ZovTest::LowestWholeRow(panel, rows);
+  ASSERT_TRUE(low);
   // How far the row sits from the middle of what the panel shows.
   auto offMiddle = [&] {
     const Engine::Vector3 local = panel->transform()->InverseTransformPoint(low->transform()->position());

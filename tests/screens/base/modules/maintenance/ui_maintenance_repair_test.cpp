@@ -14,6 +14,7 @@
 
 #include "core/ui/template_file.h"
 #include "core/time/timer.h"
+#include "core/util/game/option_extension.h"
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/records/module_records.h"
@@ -27,6 +28,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -41,6 +43,8 @@
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/widgets/message_box.h"
 
 namespace MaintenanceRepairTest {
 namespace {
@@ -51,8 +55,11 @@ namespace M = Zov::Scene::Ui::Content::Module;
 using M::Maintenance::UiMaintenanceRepair;
 using M::Maintenance::UiMaintenanceRepairItem;
 using Engine::Ref;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Result;
 
 constexpr const char* kRepairPath = "/api/user/station/ship/repair/request";
+constexpr const char* kDisusePath = "/api/user/station/ship/disuse";
 
 class MaintenanceRepairTest : public CommonWidgetsTest::CommonFixture {
  protected:
@@ -123,6 +130,13 @@ class MaintenanceRepairTest : public CommonWidgetsTest::CommonFixture {
     return rows;
   }
   static bool Gray(const Ref<DevKit_::Button_::ElementButton>& b) { return b->grayScaler && b->grayScaler->isGray(); }
+  // The page opened on five destroyed ships of one type: its one row.
+  Ref<UiMaintenanceRepairItem> OneRowOfFive() {
+    Destroyed({{101, 5}});
+    auto page = OpenPage();
+    auto rows = page ? Rows(page) : std::vector<Ref<UiMaintenanceRepairItem>>();
+    return rows.size() == 1 ? rows[0] : Ref<UiMaintenanceRepairItem>();
+  }
 
   std::vector<std::string> selects;
   std::map<std::string, std::shared_ptr<Engine::Template>> icons;
@@ -289,6 +303,136 @@ TEST_F(MaintenanceRepairTest, ARowWhoseCountTheKeypadEditsIsBroughtToTheMiddle) 
   Tap(input);
   StepFrames(40);
   EXPECT_LT(offMiddle(), before / 2) << before << " -> " << offMiddle();
+}
+
+// Clearing the selection leaves nothing to time or pay: an empty time and a
+// price of 0; the repair buttons grey.
+TEST_F(MaintenanceRepairTest, AClearedSelectionShowsNoTimeAndNoPrice) {
+  Destroyed({{101, 3}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_totalSelectCount, 3);
+  ASSERT_NE(page->labelRepairTime->text(), "");
+  EXPECT_EQ(page->labelSelect->text(), ToLocalize(102522)) << "all selected: the button clears";
+  Tap(page->buttonSelect);
+  EXPECT_EQ(page->_totalSelectCount, 0);
+  EXPECT_EQ(page->labelRepairTime->text(), "");
+  EXPECT_EQ(page->_repairInstantCost, 0);
+  EXPECT_EQ(page->labelRepairGoldValue->text(), "0");
+  EXPECT_EQ(page->labelSelect->text(), ToLocalize(101620));
+  EXPECT_TRUE(Gray(page->buttonRepair));
+  EXPECT_TRUE(Gray(page->buttonRepairGold));
+}
+
+// A repair the server refuses leaves the page open on its selection.
+TEST_F(MaintenanceRepairTest, ARefusedRepairLeavesThePageOpen) {
+  Destroyed({{101, 3}});
+  answers[kRepairPath] = R"({"status":1})";
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->buttonRepair);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_TRUE(page->IsOpened());
+  EXPECT_EQ(page->_totalSelectCount, 3);
+}
+
+// A row's scrap asks how many (1 to the destroyed count), then asks again;
+// only Yes sends the count chosen, for the destroyed ships of that type.
+TEST_F(MaintenanceRepairTest, ScrappingAsksHowManyThenWhetherAndSendsTheCountOnYes) {
+  auto row = OneRowOfFive();
+  ASSERT_TRUE(row);
+  using Slider = Zov::Scene::Ui::Content::Popup::UiPopupSlider;
+  TakeCalls();
+  for (const Result answer : {Result::No, Result::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    Tap(row->buttonDestroy);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetTopPopup<Slider>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelTitle->text(), ToLocalize(101773));
+    EXPECT_EQ(popup->slider->max(), 5);
+    EXPECT_EQ(popup->slider->value(), 1);
+    ASSERT_TRUE(popup->slider->ButtonPlus());
+    Tap(popup->slider->ButtonPlus());
+    Tap(popup->slider->ButtonPlus());
+    const size_t boxes = ui->boxes.size();
+    Tap(popup->buttonRight);
+    StepFrames(25);
+    ASSERT_EQ(ui->boxes.size(), boxes + 1);
+    EXPECT_EQ(ui->boxes.back().message, ToLocalize(102471));
+    EXPECT_TRUE(TakeCalls().empty()) << "nothing before the question's answer";
+    ui->CloseLast(answer);
+    Settle();
+  }
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kDisusePath});
+  EXPECT_NE(bodies.back().find(R"("state":1)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("ship_id":"101")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("disuse_count":3)"), std::string::npos) << bodies.back();
+}
+
+// The repair paid in gold asks first while the player keeps the gold
+// question on (else it goes at once), and leaves the page open: it redraws
+// from the ships and resources its answer brings.
+TEST_F(MaintenanceRepairTest, TheGoldRepairAsksWhenTheQuestionIsOnAndLeavesThePageOpen) {
+  const bool before = Zov::OptionExtension::IsOn(Zov::Data::SystemOptionType::ui_showusecreditpopup);
+  // A day past any tick of the daily check.
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{2'000'000'000}));
+  for (const bool ask : {false, true}) {
+    SCOPED_TRACE(ask);
+    Destroyed({{101, 3}});  // the answer before has taken the repaired ships
+    Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_showusecreditpopup, ask);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(Gray(page->buttonRepairGold));
+    TakeCalls();
+    Tap(page->buttonRepairGold);
+    StepFrames(25);
+    if (ask) {
+      EXPECT_TRUE(TakeCalls().empty()) << "nothing before the box";
+      auto box = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+      ASSERT_TRUE(box);
+      Tap(box->buttonGold);
+    }
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+    EXPECT_NE(bodies.back().find(R"("is_use_gold":1)"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find(R"("101":3)"), std::string::npos) << bodies.back();
+    EXPECT_TRUE(page->IsOpened());
+    page->Close();
+    StepFrames(3);
+  }
+  Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_showusecreditpopup, before);
+}
+
+// While a count is typed, a press on one of the page's buttons keeps the
+// count's field in its edit (the keypad up) instead of ending it first, and
+// the repair goes with the count typed.
+TEST_F(MaintenanceRepairTest, APressOnThePagesButtonsKeepsTheCountBeingTyped) {
+  auto row = OneRowOfFive();
+  ASSERT_TRUE(row);
+  auto page = Zov::UI_::GetTopContent<UiMaintenanceRepair>();
+  ASSERT_TRUE(page);
+  auto input = row->slider->Input();
+  ASSERT_TRUE(input);
+  Tap(input);
+  StepFrames(40);
+  ASSERT_TRUE(input->IsFocus());
+  Type(input, "2");
+  StepFrames(1);
+  ASSERT_EQ(page->_dicSelectShips[101], 2);
+  TakeCalls();
+  answers[kRepairPath] = R"({"status":0})";
+  const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(page->buttonRepair->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrame(0.05);
+  EXPECT_TRUE(input->IsFocus()) << "the press leaves the count in its edit";
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(3);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kRepairPath});
+  EXPECT_NE(bodies.back().find(R"("101":2)"), std::string::npos) << bodies.back();
 }
 
 }  // namespace

@@ -253,6 +253,26 @@ TEST_F(UiModuleTurretPageTest, TheSwipeButtonsMoveOnePageAtATimeAndGreyAtTheEnds
   EXPECT_FALSE(Grey(page->buttonLeft));
 }
 
+// A countdown that ends shows its skill again a second later; a page turned
+// within that second stays on the page the player turned to.
+TEST_F(UiModuleTurretPageTest, TheRedrawAfterACountdownEndsGoesWithTheSkillThePlayerTurnedFrom) {
+  // Skill 0 cools for two seconds more; skills 1 and 2 are ready.
+  Turret({{0, -100, -10, 2}, {1, -7200, -3600, -10}, {2, -7200, -3600, -10}});
+  auto page = OpenPage(0);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Shown(page->widgetMaintenance));
+  StepFrame(1.0);
+  StepFrame(1.0);  // the cooling has ended; its redraw is due a second later
+  Tap(page->buttonRight);
+  StepFrames(2);
+  ASSERT_EQ(page->_currentIndex, 1);
+  for (int i = 0; i < 3; ++i) StepFrame(1.0);
+  StepFrames(150);
+  EXPECT_EQ(page->_currentIndex, 1);
+  EXPECT_EQ(page->labelTurretName->text(), ToLocalize(100195));
+  EXPECT_FALSE(Grey(page->buttonLeft));
+}
+
 TEST_F(UiModuleTurretPageTest, ASelectionOutsideTheSkillsFillsNothingAndTheLastGreysRight) {
   Turret(kTurretReady);
   // Opened with no module, as a caller that sets its own does.

@@ -22,6 +22,7 @@
 #include "screens/guild/membership/emblem/ui_guild_mark.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/common/common_fixture.h"
 #include "ui/widgets/message_box.h"
 
@@ -42,12 +43,16 @@ class GuildMarkTest : public CommonWidgetsTest::CommonFixture {
         R"([{"KEY":1,"IMAGE":"store_emblem_1","CASH":0},{"KEY":2,"IMAGE":"store_emblem_1","CASH":800},)"
         R"({"KEY":3,"IMAGE":"store_emblem_1","CASH":1500}])",
         false));
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 5), std::make_shared<P::Cash>(1000)});
+    PostGuild("2");
+  }
+  // The player's guild, its emblem as the server writes it.
+  static void PostGuild(const std::string& emblem) {
     auto guild = std::make_shared<P::Guild>();
     guild->guild_id = 7;
-    guild->emblem = "2";
+    guild->emblem = emblem;
     guild->permissions = {0, 0, 0, 0};
-    Zov::Data::Manager::UpdateSourceData(
-        {std::make_shared<P::MyGuild>(7, 5), guild, std::make_shared<P::Cash>(1000)});
+    Zov::Data::Manager::UpdateSourceData({guild});
   }
   void TearDown() override {
     Zov::Table::Manager::store_emblem.dicData.Clear();
@@ -128,6 +133,48 @@ TEST_F(GuildMarkTest, AFailedChangeKeepsTheConfirmationOpen) {
   Settle();
   EXPECT_TRUE(popup->IsOpened());
   EXPECT_EQ(page->EmblemNumber(), 2);
+}
+
+// An emblem text that names no row (not a number, or a number the table
+// lacks) selects no cell, on a first opening as on one that follows a
+// selection: the buy button then has nothing to buy.
+TEST_F(GuildMarkTest, AnEmblemThatNamesNoRowSelectsNoCellAndBuysNothing) {
+  auto first = OpenPage();
+  ASSERT_TRUE(first);
+  Tap(first->Cells()[2]->GetComponent<Widgets::Button>());  // left selected when the page closes
+  first->Close();
+  StepFrames(25);
+  for (const char* emblem : {"abc", "", "9"}) {
+    SCOPED_TRACE(std::string("emblem \"") + emblem + "\"");
+    PostGuild(emblem);
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->togglegroup->SelectIndexs().empty()) << "no cell selected";
+    TakeCalls();
+    if (Shown(page->buttonBuy)) Tap(page->buttonBuy);
+    StepFrames(25);
+    EXPECT_FALSE(Zov::UI_::GetPopUp<G::UiPopupGuildMarkUse>()) << "nothing to confirm";
+    EXPECT_TRUE(ui->boxes.empty()) << "nor a way to the gold store";
+    EXPECT_TRUE(TakeCalls().empty());
+    // The first cell takes a tap like any other and offers its emblem.
+    Tap(page->Cells()[0]->GetComponent<Widgets::Button>());
+    EXPECT_EQ(page->togglegroup->SelectIndexs(), std::vector<int>{0});
+    EXPECT_TRUE(Shown(page->buttonBuy));
+    EXPECT_FALSE(Shown(page->labelInUse));
+    page->Close();
+    StepFrames(25);
+  }
+}
+
+// The price of an emblem above the gold held shows in the warning colour;
+// one within it shows plain.
+TEST_F(GuildMarkTest, APriceAboveTheGoldHeldShowsInTheWarningColour) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  Tap(page->Cells()[2]->GetComponent<Widgets::Button>());
+  EXPECT_EQ(page->labelPrice->text(), XUIColorList::SharedColorString(0) + "1,500[-]");
+  Tap(page->Cells()[0]->GetComponent<Widgets::Button>());
+  EXPECT_EQ(page->labelPrice->text(), "0");
 }
 
 }  // namespace

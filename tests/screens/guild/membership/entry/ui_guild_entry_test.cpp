@@ -244,6 +244,27 @@ TEST_F(GuildEntryTest, AnOlderSearchsAnswerDoesNotMixIntoANewerOnesList) {
   EXPECT_EQ(search->GuildList().front().guild_id, 1);
 }
 
+// The next page is asked for the text in the input at the scroll, searched
+// or not: a word typed since the list came searches, and its page is added
+// to what is shown.
+TEST_F(GuildEntryTest, TheNextPageSearchesForTheTextTypedSinceAndAddsToTheList) {
+  auto page = OpenFromHud();
+  ASSERT_TRUE(page);
+  auto search = page->Search();
+  ASSERT_EQ(search->GuildList().size(), 10u);
+  Type(search->inputSearch, "st");
+  answers["/api/guild/search"] = GuildPage(10, 11);
+  TakeCalls();
+  ScrollToBottom(search);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/search"});
+  EXPECT_NE(bodies.back().find(R"("search_word":"st")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("page":2)"), std::string::npos) << bodies.back();
+  ASSERT_EQ(search->GuildList().size(), 20u);
+  EXPECT_EQ(search->GuildList()[0].guild_id, 1) << "the old results stay";
+  EXPECT_EQ(search->GuildList()[10].guild_id, 11);
+}
+
 TEST_F(GuildEntryTest, WithoutTheFoundingConditionTheCreateButtonExplains) {
   auto page = OpenFromHud();
   ASSERT_TRUE(page);

@@ -105,6 +105,50 @@ TEST_F(GuildJoinRequestListTest, AWithdrawalAfterYesDropsItsCell) {
   EXPECT_EQ(popup->scrollview->ItemCount(), 2);
 }
 
+// The question is about the guild the cell showed at the tap: a new request
+// list while the box is up hands the cell another guild, and Yes still
+// withdraws the one asked about.
+TEST_F(GuildJoinRequestListTest, YesWithdrawsTheGuildAskedAboutEvenIfItsCellShowsAnotherByThen) {
+  auto popup = OpenWith({2, 3});
+  ASSERT_TRUE(popup && popup->IsOpened());
+  Tap(Cell(popup, 0)->buttonCancel);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildJoinRequest>(std::vector<P::GuildSummary>{[] {
+    P::GuildSummary g;
+    g.guild_id = 3;
+    return g;
+  }()})});
+  StepFrames(3);
+  ASSERT_EQ(Cell(popup, 0)->Request().guild_id, 3) << "the cell now shows the other application";
+  TakeCalls();
+  ui->CloseLast(Result::Yes);
+  Settle();
+  const V sent = TakeCalls();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], "/api/guild/request/cancel_join");
+  EXPECT_NE(bodies[bodies.size() - sent.size()].find(R"("target_guild_id":2)"), std::string::npos)
+      << bodies[bodies.size() - sent.size()];
+}
+
+// After a withdrawal the player's applications are read again whatever is
+// open: the popup gone before the answer, the entry page still drops its
+// join-requests button.
+TEST_F(GuildJoinRequestListTest, TheApplicationsAreReadAgainAfterAWithdrawalEvenWithThePopupGone) {
+  auto popup = OpenWith({2});
+  ASSERT_TRUE(popup && popup->IsOpened());
+  ASSERT_TRUE(Shown(page->buttonJoinRequests));
+  Tap(Cell(popup, 0)->buttonCancel);
+  answers["/api/guild/request/guild_list"] = RequestList({});
+  TakeCalls();
+  ui->CloseLast(Result::Yes);
+  popup->Close();
+  Settle();
+  Settle();
+  const V sent = TakeCalls();
+  EXPECT_EQ(sent, V({"/api/guild/request/cancel_join", "/api/guild/request/guild_list"}));
+  EXPECT_FALSE(Shown(page->buttonJoinRequests)) << "no application is left";
+}
+
 TEST_F(GuildJoinRequestListTest, WithdrawingTheOnlyApplicationClosesThePopupAndHidesTheButton) {
   auto popup = OpenWith({2});
   ASSERT_TRUE(popup && popup->IsOpened());

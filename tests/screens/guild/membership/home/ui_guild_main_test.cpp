@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "core/x/x_json_parser.h"
+#include "core/time/timer.h"
 #include "data/records/account_records.h"
+#include "data/records/council_records.h"
+#include "data/records/record_context.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/module_records.h"
@@ -411,6 +414,55 @@ TEST_F(GuildMainTest, AnswersThatArriveAfterThePageClosedOpenNothingAndChangeNot
   EXPECT_EQ(Text(page->labelMemberValue), shownTotal);
   EXPECT_TRUE(ui->boxes.empty());
   EXPECT_TRUE(ui->toasts.empty());
+}
+
+// The consul appointment is offered to the master of the guild that holds
+// the own sector's council while its election runs and no consul is named.
+TEST_F(GuildMainTest, OnlyTheMasterOfTheHoldingGuildSeesTheAppointmentWhileTheElectionRuns) {
+  constexpr int64_t kSector = 12;
+  auto providers = P::RecordContext::Current();
+  providers.MyServerId = [] { return kSector; };
+  const auto saved = P::RecordContext::Install(providers);
+  struct Case {
+    const char* what;
+    int32_t rank;
+    int64_t holder;
+    int64_t endFromNow;  // 0: no election end
+    bool consul;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"the holding guild's master", 5, 7, 3600, false, true},
+      {"an election that is over", 5, 7, -5, false, false},
+      {"no election end", 5, 7, 0, false, false},
+      {"a consul already named", 5, 7, 3600, true, false},
+      {"an officer of the holding guild", 4, 7, 3600, false, false},
+      {"the master of another guild", 5, 8, 3600, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Join(0);
+    auto council = std::make_shared<P::CouncilInfo>();
+    council->server_id = kSector;
+    if (c.consul) {
+      council->consul = std::make_shared<P::AccountSummary>();
+      council->consul->account_id = "consul";
+    }
+    const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+    const int64_t end = c.endFromNow ? now + c.endFromNow : 0;
+    // The page asks for the occupation again as it fills: the server answers the same.
+    answers["/api/council/occupy_info"] = R"({"status":0,"guild_id":)" + std::to_string(c.holder) +
+                                          R"(,"account_id":"a","election_start_time":)" + std::to_string(now - 10) +
+                                          R"(,"election_end_time":)" + std::to_string(end) + "}";
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, c.rank), council,
+                                          std::make_shared<P::CouncilOccupyInfo>(c.holder, "a", now - 10, end, 0, 0)});
+    auto page = OpenFromHud();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Shown(page->buttonAppointment), c.offered);
+    page->Close();
+    StepFrames(3);
+  }
+  P::RecordContext::Install(saved);
 }
 
 // ---- the text input popup on its own ----

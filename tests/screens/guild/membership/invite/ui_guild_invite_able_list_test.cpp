@@ -26,6 +26,7 @@
 #include "screens/guild/membership/membership_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildInviteTest {
@@ -141,6 +142,37 @@ TEST_F(GuildInviteTest, NoRecommendationShowsTheEmptyTextAndABlankSearchSendsNot
   EXPECT_FALSE(page->IsSearchState());
   EXPECT_EQ(Lines(page).size(), 1u);
   EXPECT_EQ(Lines(page)[0]->labelNames[1]->text(), "Player 1");
+}
+
+// The refresh cooldown ends with its time or with the page: a page closed
+// while its refresh button was grey opens again with the button ready.
+TEST_F(GuildInviteTest, TheRefreshCooldownEndsWithItsTimeOrWithThePage) {
+  answers["/api/guild/recommend_user"] = Players(2);
+  auto page = OpenFromHome();
+  ASSERT_TRUE(page && page->buttonRefresh);
+  const auto grey = [](const Ref<GI::UiGuildInviteAbleList>& p) {
+    return p->buttonRefresh->grayScaler && p->buttonRefresh->grayScaler->isGray();
+  };
+  TakeCalls();
+  Tap(page->buttonRefresh);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/recommend_user"});
+  EXPECT_TRUE(grey(page));
+  StepFrames(300, 0.02);  // the five seconds of REFERSH_TOUCH_TIME pass
+  EXPECT_FALSE(grey(page)) << "ready once the cooldown is over";
+
+  Tap(page->buttonRefresh);
+  Settle();
+  ASSERT_TRUE(grey(page));
+  page->Close();
+  StepFrames(25);
+  auto again = OpenFromHome();
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(grey(again)) << "the cooldown went with the page";
+  TakeCalls();
+  Tap(again->buttonRefresh);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/recommend_user"}) << "a tap refreshes at once";
 }
 
 TEST_F(GuildInviteTest, InvitingFromThePlayersPopupNamesThePlayerUnlessHeJoinedAtOnce) {

@@ -175,5 +175,56 @@ TEST_F(GuildManagementTest, LeavingAsksThenEmptiesTheGuildAndReturnsToTheMainScr
   EXPECT_FALSE(Zov::Data::Manager::Guild::IsGuildJoined()) << "the leave answer empties the guild state";
 }
 
+TEST_F(GuildManagementTest, TheMasterDisbandsFromTheLastEntryAfterYes) {
+  Join(5, 0);
+  auto page = OpenFromHome();
+  ASSERT_TRUE(page);
+  page->scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Back);
+  StepFrames(3);
+  const auto cells = Cells(page);
+  ASSERT_FALSE(cells.empty());
+  ASSERT_EQ(cells.back()->label->text(), ToLocalize(101304));
+  TakeCalls();
+  Tap(cells.back()->button);
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_EQ(ui->boxes.back().message, ToLocalize(101313));
+  ui->CloseLast(Result::No);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "No sends nothing";
+  Tap(cells.back()->button);
+  ui->CloseLast(Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/remove"});
+  EXPECT_EQ(ui->mainPageOpened, 1);
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(101315));
+}
+
+// Rights granted while the page is open show at once; a refresh that fails
+// keeps the entries it showed.
+TEST_F(GuildManagementTest, NewRightsRebuildTheOpenListAndAFailedRefreshKeepsIt) {
+  Join(1, 0);
+  auto page = OpenFromHome();
+  ASSERT_TRUE(page);
+  const V plain = Expected({101300, 101397, 103398, 103346, 103399, 103393, 101305});
+  ASSERT_EQ(Labels(page), plain);
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 7;
+  guild->name = "Dev";
+  const int64_t emblem = int64_t{1} << static_cast<int>(Zov::Data::Target::GuildPermission::CHANGE_EMBLEM);
+  guild->permissions = {emblem, 0, 0, 0};
+  Zov::Data::Manager::UpdateSourceData({guild});
+  Settle();
+  StepFrames(3);
+  EXPECT_EQ(Labels(page), Expected({101300, 101397, 101413, 103398, 103346, 103399, 103393, 101305}));
+  // The rank refresh fails: the list stays as it was.
+  answers["/api/user/account/refresh/flag"] = R"({"status":-1})";
+  guild = std::make_shared<P::Guild>(*guild);
+  guild->permissions = {0, 0, 0, 0};
+  Zov::Data::Manager::UpdateSourceData({guild});
+  Settle();
+  StepFrames(3);
+  EXPECT_EQ(Labels(page), Expected({101300, 101397, 101413, 103398, 103346, 103399, 103393, 101305}));
+}
+
 }  // namespace
 }  // namespace GuildManagementTest

@@ -565,6 +565,15 @@ TEST_F(GuildMemberTest, AnotherGuildShowsItsCountsTwiceAndNoPermissionDetails) {
   EXPECT_EQ(Text(page->rank2->labelCounts[0]), "7/7");
   EXPECT_TRUE(Cell(page->rank2, "O0"));
   EXPECT_FALSE(Cell(page->rank2, "Newcomer"));
+  // Nor do the players asking to join the own guild show under another.
+  P::RequestJoin request;
+  request.account_id = "x";
+  request.name = "Newbie";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::GuildJoinUserList>(std::vector<P::RequestJoin>{request})});
+  StepFrames(3);
+  EXPECT_FALSE(page->waitJoin->sceneObject()->activeSelf()) << "the own guild's join requests";
+  EXPECT_FALSE(Cell(page->waitJoin, "Newbie"));
 }
 
 // The home base's supply button opens the page by name and hands over the

@@ -133,5 +133,63 @@ TEST_F(GuildAuthorityTest, TheMastersApplyKeepsHiddenAndFixedBitsAndSendsTheTogg
   EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
 }
 
+// A guild that holds fewer than four masks fills only those ranks' columns;
+// the others show what a first opening shows, whatever the popup showed the
+// last time it was open, and the apply sends them as holding nothing.
+TEST_F(GuildAuthorityTest, RanksWithoutAMaskShowNothingOfTheLastOpeningAndApplyAsNone) {
+  const int64_t nation = Bit(GP::CHANGE_NATION);
+  auto look = [](const Ref<G::UiGuildAuthorityItem>& row) {
+    std::string s;
+    for (size_t r = 0; r < 4; ++r) {
+      s += Shown(row->spriteChecks[r]) ? 'v' : '.';
+      s += Shown(row->buttonCheckBoxes[r]) ? 'b' : '.';
+      s += Shown(row->spriteFixedChecks[r]) ? 'f' : '.';
+      s += ' ';
+    }
+    return s;
+  };
+  Join(5, {nation});
+  auto popup = OpenFromManagement();
+  ASSERT_TRUE(popup);
+  const std::string first = look(popup->Rows()[0]);
+  EXPECT_EQ(first.substr(0, 4), "v.. ") << "rank 1 holds the flag change";
+  popup->Close();
+  StepFrames(25);
+  Join(5, {nation, nation, nation, nation});
+  popup = OpenFromManagement();
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonEdit);
+  popup->Close();  // left in edit mode
+  StepFrames(25);
+  Join(5, {nation});
+  popup = OpenFromManagement();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(look(popup->Rows()[0]), first);
+  Tap(popup->buttonEdit);
+  TakeCalls();
+  Tap(popup->buttonApply);
+  Settle();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_NE(bodies[bodies.size() - calls.size()].find("\"permissions\":[" + std::to_string(nation) + ",0,0,0]"),
+            std::string::npos)
+      << bodies[bodies.size() - calls.size()];
+}
+
+TEST_F(GuildAuthorityTest, AFailedApplyStaysInEditModeWithTheToggledBoxes) {
+  Join(5, {0, 0, 0, 0});
+  auto popup = OpenFromManagement();
+  ASSERT_TRUE(popup);
+  Tap(popup->buttonEdit);
+  auto emblem = popup->Rows()[static_cast<size_t>(GP::CHANGE_EMBLEM)];
+  Tap(emblem->buttonCheckBoxes[0]);
+  answers["/api/guild/edit/permissions"] = R"({"status":-1})";
+  Tap(popup->buttonApply);
+  Settle();
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_TRUE(Shown(popup->buttonApply)) << "still editing";
+  EXPECT_TRUE(Shown(emblem->spriteCheckBoxes[0])) << "the toggle kept";
+  EXPECT_EQ(Zov::Data::Manager::Guild::GuildData()->permissions, (std::vector<int64_t>{0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace GuildAuthorityTest

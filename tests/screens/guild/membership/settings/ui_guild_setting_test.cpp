@@ -36,6 +36,7 @@
 #include "platform/widgets/button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildSettingTest {
@@ -113,6 +114,14 @@ class GuildSettingTest : public CommonWidgetsTest::CommonFixture {
     return page;
   }
   static bool Shown(const Ref<Engine::Component>& c) { return c && c->sceneObject()->activeSelf(); }
+  static bool Grey(const Ref<DevKit_::Button_::ElementButton>& b) { return b && b->grayScaler && b->grayScaler->isGray(); }
+  // The master holding `gold`, with the rename prices `prices`, on the page.
+  Ref<GS::UiGuildSetting> OpenAsMasterWithGold(const std::string& prices, int64_t gold) {
+    EXPECT_TRUE(Zov::Table::Manager::game_config.LoadTable(prices, true));
+    if (auto cash = Zov::Data::Manager::Common::Cash()) cash->gold = gold;
+    Join(5, kAll);
+    return OpenFromManagement();
+  }
 
   P::RecordContext::Providers saved;
 };
@@ -220,13 +229,8 @@ TEST_F(GuildSettingTest, RecruitmentConditionsAreCappedAndTheJoinTypeFollowsTheT
 }
 
 TEST_F(GuildSettingTest, ANewNameIsCheckedHereThenByTheServerThenPaidFor) {
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
-      R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"},{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", true));
-  auto cash = Zov::Data::Manager::Common::Cash();
-  ASSERT_TRUE(cash);
-  cash->gold = 1000;
-  Join(5, kAll);
-  auto page = OpenFromManagement();
+  auto page = OpenAsMasterWithGold(
+      R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"},{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", 1000);
   ASSERT_TRUE(page);
   auto section = page->name;
   ASSERT_TRUE(Shown(section));
@@ -270,13 +274,10 @@ TEST_F(GuildSettingTest, ANewNameIsCheckedHereThenByTheServerThenPaidFor) {
 }
 
 TEST_F(GuildSettingTest, AShortNameLosesItsSpacesAndIsCheckedForCharactersBeforeLength) {
-  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", true));
+  auto page = OpenAsMasterWithGold(R"([{"KEY":"GUILD_CHANGE_NAME2_CASH","VALUE":"300"}])", 1000);
+  ASSERT_TRUE(page);
   auto cash = Zov::Data::Manager::Common::Cash();
   ASSERT_TRUE(cash);
-  cash->gold = 1000;
-  Join(5, kAll);
-  auto page = OpenFromManagement();
-  ASSERT_TRUE(page);
   auto section = page->shortName;
   Tap(section->toggle);
   Type(section->input, "A B C");
@@ -366,6 +367,80 @@ TEST_F(GuildSettingTest, TheLanguageSectionListsTheLanguagesAndSendsTheChosenOne
   Tap(section->toggle);
   Tap(section->toggle);
   EXPECT_TRUE(section->Items()[1]->Toggle()->IsToggle());
+}
+
+// The introduction: limited as the game config says, re-read on every fold
+// or unfold (an unsent edit goes), sent as typed (empty too) with type 1.
+TEST_F(GuildSettingTest, TheIntroductionIsReadAgainOnUnfoldAndSentAsTyped) {
+  Join(5, kAll);
+  auto page = OpenFromManagement();
+  ASSERT_TRUE(page);
+  auto guild = Zov::Data::Manager::Guild::GuildData();
+  ASSERT_TRUE(guild);
+  guild->ad = "Welcome";
+  auto section = page->instruction;
+  ASSERT_TRUE(Shown(section));
+  Tap(section->toggle);
+  EXPECT_EQ(section->input->Value(), "Welcome");
+  EXPECT_EQ(section->input->MaxCharacterCount(), 100);
+  Type(section->input, "unsent");
+  Tap(section->toggle);
+  Tap(section->toggle);
+  EXPECT_EQ(section->input->Value(), "Welcome") << "folding and unfolding drops the edit";
+  for (const char* typed : {"", "Raid at [b]nine"}) {
+    SCOPED_TRACE(typed);
+    Type(section->input, typed);
+    answers["/api/guild/edit/ad_notice"] = R"({"status":0,"result":true})";
+    TakeCalls();
+    Tap(section->buttonApply);
+    Settle();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "/api/guild/edit/ad_notice");
+    const std::string& sent = bodies[bodies.size() - calls.size()];
+    EXPECT_NE(sent.find(R"("type":1)"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(std::string(R"("text":")") + typed + "\""), std::string::npos) << sent;
+    EXPECT_EQ(ui->toasts.back(), ToLocalize(103404));
+    EXPECT_EQ(Zov::Data::Manager::Guild::GuildData()->ad, typed) << "the answer posts the introduction";
+    EXPECT_EQ(section->input->Value(), typed);
+  }
+}
+
+// The gold box asks with the background kept and closes on a touch beside
+// it; declining sends nothing; after the change the button is grey until the
+// input differs from the new name.
+TEST_F(GuildSettingTest, ARenameAsksForItsGoldThenGreysTheButtonUntilTheNameDiffers) {
+  auto page = OpenAsMasterWithGold(R"([{"KEY":"GUILD_CHANGE_NAME1_CASH","VALUE":"500"}])", 1000);
+  ASSERT_TRUE(page);
+  auto section = page->name;
+  Tap(section->toggle);
+  EXPECT_EQ(section->labelPrice->text(), "500");
+  EXPECT_TRUE(Grey(section->buttonChange)) << "the unchanged name";
+  Type(section->input, "Nova");
+  EXPECT_FALSE(Grey(section->buttonChange));
+  answers["/api/guild/check/name"] = R"({"status":0,"result":false})";
+  Tap(section->buttonChange);
+  Settle();
+  ASSERT_FALSE(ui->boxes.empty());
+  EXPECT_EQ(ui->boxes.back().message, ToLocalize(101396));
+  EXPECT_FALSE(ui->boxes.back().isHideBackground);
+  EXPECT_TRUE(ui->boxes.back().isCloseOnBgClick);
+  TakeCalls();
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "declined";
+  EXPECT_EQ(section->input->Value(), "Nova");
+  Tap(section->buttonChange);
+  Settle();
+  answers["/api/guild/edit/name"] = R"({"status":0,"name":"Nova","gold":500})";
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_EQ(Zov::Data::Manager::Guild::GuildData()->name, "Nova");
+  EXPECT_EQ(Zov::Data::Manager::Common::Cash()->gold, 500) << "the answer's gold";
+  EXPECT_EQ(section->input->Value(), "Nova");
+  EXPECT_TRUE(Grey(section->buttonChange)) << "grey after the change";
+  EXPECT_EQ(section->labelPrice->text(), "500");
+  Type(section->input, "Nova2");
+  EXPECT_FALSE(Grey(section->buttonChange));
 }
 
 // A change the guild took is told also when the player left the settings
