@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/account_records.h"
@@ -114,6 +115,22 @@ class CouncilContributionTest : public CommonWidgetsTest::CommonFixture {
     Tap(page->buttonStore);
     Settle();
     return Zov::UI_::GetTopContent<C::UiCouncilContributionStore>();
+  }
+  // The second row's purchase confirmed in its count popup, its answer held
+  // back: the popup, and the held request's index.
+  std::pair<Ref<C::UiPopupBuyItemResource>, size_t> HeldPurchase(const Ref<C::UiCouncilContributionStore>& store) {
+    auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
+    if (rows.size() != 2u) return {};
+    Tap(rows[1]->buttonPurchase);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
+    if (!popup || !popup->IsOpened()) return {};
+    unanswered.insert("/api/council/store/buy");
+    TakeCalls();
+    Tap(popup->buttonConfirm);
+    Settle();
+    if (TakeCalls() != V{"/api/council/store/buy"}) return {};
+    return {popup, http->Requests().size() - 1};
   }
   template <class Row>
   std::vector<Ref<Row>> Rows(const Ref<DevKit_::ScrollView_::ElementScrollView>& list) {
@@ -306,22 +323,12 @@ TEST_F(CouncilContributionTest, TheStoreBuysThroughTheCountPopupWithinThePlayers
 TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheCountPopupOpenedAgainLeavesItOpen) {
   auto store = OpenStore();
   ASSERT_TRUE(store && store->IsOpened());
-  auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
-  ASSERT_EQ(rows.size(), 2u);
-  Tap(rows[1]->buttonPurchase);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
-  ASSERT_TRUE(popup && popup->IsOpened());
-  unanswered.insert("/api/council/store/buy");
-  TakeCalls();
-  Tap(popup->buttonConfirm);
-  Settle();
-  ASSERT_EQ(TakeCalls(), V{"/api/council/store/buy"});
-  const size_t held = http->Requests().size() - 1;
+  const auto [popup, held] = HeldPurchase(store);
+  ASSERT_TRUE(popup) << "the purchase did not go out";
   Tap(popup->buttonClose);
   StepFrames(25);
   ASSERT_FALSE(popup->IsOpened());
-  Tap(rows[1]->buttonPurchase);
+  Tap(Rows<C::UiCouncilContributionStoreItem>(store->scrollview).at(1)->buttonPurchase);
   StepFrames(25);
   auto again = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
   ASSERT_TRUE(again && again->IsOpened());
@@ -336,18 +343,8 @@ TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheCountPopupOpenedAgainLe
 TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheStoreWasLeftIsStillTold) {
   auto store = OpenStore();
   ASSERT_TRUE(store && store->IsOpened());
-  auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
-  ASSERT_EQ(rows.size(), 2u);
-  Tap(rows[1]->buttonPurchase);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
-  ASSERT_TRUE(popup && popup->IsOpened());
-  unanswered.insert("/api/council/store/buy");
-  TakeCalls();
-  Tap(popup->buttonConfirm);
-  Settle();
-  ASSERT_EQ(TakeCalls(), V{"/api/council/store/buy"});
-  const size_t held = http->Requests().size() - 1;
+  const auto [popup, held] = HeldPurchase(store);
+  ASSERT_TRUE(popup) << "the purchase did not go out";
   Tap(popup->buttonClose);
   StepFrames(25);
   auto shell = store->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
