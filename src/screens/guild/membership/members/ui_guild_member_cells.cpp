@@ -727,12 +727,14 @@ void PositionItem::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 void SendAppointmentThenApplicants(const Vantel::Framework::UI::Opening& opening, const std::string& accountId,
-                                   int32_t position, bool appoint, std::function<void()> onListed) {
+                                   int32_t position, bool appoint, int32_t doneText, std::function<void()> onListed) {
   Zov::Scene::Ui::SendThen(
       opening, std::make_shared<W::GuildPositionAppointment>(accountId, position, appoint),
       std::function<void(W::GuildPositionAppointment&, const Vantel::Framework::UI::Opening&)>(
-          [onListed = std::move(onListed)](W::GuildPositionAppointment& call, const Vantel::Framework::UI::Opening& listing) {
+          [doneText, onListed = std::move(onListed)](W::GuildPositionAppointment& call,
+                                                     const Vantel::Framework::UI::Opening& listing) {
             if (!call.IsSuccess()) return;
+            Zov::UI::ShowToastMessage(ToLocalize(doneText));
             Zov::Scene::Ui::SendFor(listing, std::make_shared<W::GuildPositionApplicantList>(),
                                     [onListed](W::GuildPositionApplicantList&) {
                                       if (onListed) onListed();

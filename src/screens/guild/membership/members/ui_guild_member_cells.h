@@ -252,9 +252,10 @@ class UiGuildMemberPositionItem : public Vantel::Framework::UI::UiFrame {
 };
 
 // Appoints (`appoint`) or dismisses the member `accountId` at `position` for
-// `opening`; on success the applicants are read again whatever is open, and
-// `onListed` runs once they are, while that opening lasts.
+// `opening`; on success the toast `doneText` tells it and the applicants are
+// read again, whatever is open, and `onListed` runs once they are, while that
+// opening lasts.
 void SendAppointmentThenApplicants(const Vantel::Framework::UI::Opening& opening, const std::string& accountId,
-                                   int32_t position, bool appoint, std::function<void()> onListed);
+                                   int32_t position, bool appoint, int32_t doneText, std::function<void()> onListed);
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildMember

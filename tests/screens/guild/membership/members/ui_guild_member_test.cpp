@@ -833,5 +833,51 @@ TEST_F(GuildMemberTest, TheTakeoverOpensOnlyAfterTheMastersAbsenceAndAsksTwiceFo
   }
 }
 
+// ---- answers after the popup closed ----
+
+// What the server did for the player is told also when the member popup was
+// closed while its call was on its way (the popup's own close and reload are
+// not, and nothing else breaks).
+TEST_F(GuildMemberTest, AnActionAnsweredAfterThePopupClosedIsStillTold) {
+  struct Case {
+    const char* what;
+    Action action;
+    int targetRank;
+    const char* path;
+    int32_t toast;
+  };
+  const std::vector<Case> cases{
+      {"promotion", Action::promote, 2, "/api/guild/edit/promote", 101323},
+      {"demotion", Action::demote, 2, "/api/guild/edit/demote", 101321},
+      {"teleport order", Action::teleportInvite, 2, "/api/guild/action/guild_command/send", 103430},
+      {"acceptance", Action::accept, 0, "/api/guild/accept/join", 102111},
+      {"refusal of an applicant", Action::deny, 0, "/api/guild/reject/join", 102115},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Join(5, kAll, {Member("t", "Target", c.targetRank)});
+    auto popup = OpenPopup<GMb::UiPopupGuildMember>();
+    ASSERT_TRUE(popup);
+    popup->SetContent(7, list[1], Income::member);
+    unanswered = {c.path};
+    TakeCalls();
+    Tap(popup->Button(c.action));
+    ui->CloseLast(Result::Yes);
+    // Closed by a tap beside its window while the call is on its way, before
+    // its lock shows.
+    Engine::Input::BeginTouch(0, Engine::Vector2(4.0f, 4.0f));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(4.0f, 4.0f));
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), V{c.path});
+    ASSERT_FALSE(popup->IsOpened());
+    unanswered.clear();
+    ui->toasts.clear();
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true})"));
+    Settle();
+    EXPECT_EQ(ui->toasts, V{Zov::Extension::ToLocalize(c.toast)});
+  }
+}
+
 }  // namespace
 }  // namespace GuildMemberTest
