@@ -439,7 +439,6 @@ const std::set<std::string>& ShortOfTheBottomExceptions() {
 const std::set<std::string>& ListFaultExceptions() {
   static const std::set<std::string> exceptions{
       "UiEventSectorPages",  // the point card's mission list, moved into the page's table
-      "UiGuildMember",       // the member list's last row
       "UiStorePackage",      // the package list under the category strip
   };
   return exceptions;
@@ -471,7 +470,9 @@ std::vector<std::string> ShortOfTheBottom(const Ref<UiFrame>& screen, const Ref<
     screenBox(panel, y0, y1);
     lowest = std::min(lowest, y0);
     if (y0 < size.safeArea.y - slack || y1 > size.safeArea.yMax() + slack) {
-      faults.push_back("the list " + view->sceneObject()->name() + " reaches outside the safe area");
+      faults.push_back("the list " + view->sceneObject()->name() + " reaches outside the safe area (its clip spans " +
+                       std::to_string(static_cast<int>(y0)) + ".." + std::to_string(static_cast<int>(y1)) +
+                       " pixels up from the screen's bottom)");
     }
   }
   if (!lists || mayEndShort) return faults;
