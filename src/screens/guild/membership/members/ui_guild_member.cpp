@@ -245,12 +245,6 @@ void MemberPage::CreateGuildMemberList(const Engine::Ref<UiGuildMemberContainer>
   if (!container) return;
   Engine::Ref<MemberPage> self(this);
   container->SetMembers(memberList, [self](const Summary& m) { if (self) self->OnClickMember(m); }, _isMyGuild);
-  // Two cells a row.
-  int height = 0;
-  if (memberTemplate) {
-    if (auto widget = memberTemplate->sceneObject()->GetComponent<Widgets::Widget>()) height = widget->height();
-  }
-  container->SetUnfoldHeight(height * static_cast<int>((memberList.size() + 1) / 2));
   container->Reposition();
 }
 

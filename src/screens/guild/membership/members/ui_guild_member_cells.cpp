@@ -437,6 +437,11 @@ void Container::SetMembers(std::vector<Summary> members, MemberClick callback, b
   // The cells are placed by their index, as the table would place them all;
   // the table laying out the few in use would pack them at its top.
   if (table) table->enabled(false);
+  if (table && _stock && _stock->measured) {
+    const int columns = std::max(table->columns > 0 ? table->columns : static_cast<int>(_members.size()), 1);
+    const int rows = (static_cast<int>(_members.size()) + columns - 1) / columns;
+    SetUnfoldHeight(Zov::Number::CeilToInt32(static_cast<double>(rows) * (_stock->cellSize.y + table->padding.y * 2.0f)));
+  }
   // The first call may measure the cells with the first row; the second then
   // knows the rows in view.
   for (int pass = 0; pass < 2; ++pass) {
