@@ -356,36 +356,6 @@ std::vector<std::string> UnreachedButtons(const Ref<Engine::SceneObject>& scope,
   return faults;
 }
 
-// The shell's header as a player needs it: its title and every shown button
-// of the shell (back, close and the top-right controls), each with what it
-// draws, and nothing of the screen inside the shell drawn over any of them.
-// The content screens that still start lower under the header than the
-// margin allows, with the gap at 720x1280: their layouts wait to be moved
-// up as the events' and the items' pages were.
-const std::set<std::string>& GapUnderHeaderExceptions() {
-  static const std::set<std::string> exceptions{
-      "UiMessengerRoomList",              // 446
-      "UiUseTitaniumResource",            // 266
-      "UiNuclearBatteryMarket",           // 256
-      "UiModuleRewardCenter",             // 246
-      "UiLockerInventory",                // 236
-      "UiBuffItemUse",                    // 218
-      "UiGuideBook",                      // 186
-      "UiSectorAchievement",              // 186
-      "UiGuideBookList",                  // 166
-      "UiNuclearCatalyticDetailInfo",     // 166
-      "UiUserSearch",                     // 156
-      "UiOptionAccount",                  // 156
-      "UiCommanderUseExperienceOrActionPointItem",  // 136
-      "UiModuleRadar",                    // 116
-      "UiDarkZone", "UiDarkZoneMain", "UiDarkZoneRanking", "UiDarkZoneHallOfHonor", "UiDarkZoneRecord",  // 111
-      "UiJourneyWar", "UiJourneyWarRanking", "UiEventCollectLegacy",  // 111
-      "UiModuleHarbor",                   // 109
-      "UiHarborPresetCreater",            // 102
-  };
-  return exceptions;
-}
-
 // A content screen starts under its shell's header: between the header's
 // lowest control (its title, its back, close and counter buttons) and the
 // screen's highest shown piece lies no more than the shell's usual margin
@@ -523,6 +493,9 @@ std::vector<std::string> LastRowsCut(const Ref<UiFrame>& screen, const Ref<Engin
   return faults;
 }
 
+// The shell's header as a player needs it: its title and every shown button
+// of the shell (back, close and the top-right controls), each with what it
+// draws, and nothing of the screen inside the shell drawn over any of them.
 std::vector<std::string> CoveredHeader(const Ref<Zov::Scene::Ui::UiContentPage>& shell, const Ref<UiFrame>& screen,
                                        const Ref<Engine::Camera>& camera, const ScreenSize& size) {
   std::map<const Widgets::Widget*, size_t> drawn;  // the place in the draw order
@@ -876,9 +849,7 @@ class LookTest : public WidgetsFixture {
       for (const auto& fault : UnreachedButtons(scope, camera, size.safeArea, shellButtons)) ADD_FAILURE() << fault;
       if (shell) {
         for (const auto& fault : CoveredHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
-        if (!GapUnderHeaderExceptions().count(frameName)) {
-          for (const auto& fault : GapUnderHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
-        }
+        for (const auto& fault : GapUnderHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
         if (!ListFaultExceptions().count(frameName)) {
           const bool mayEndShort = ShortOfTheBottomExceptions().count(frameName) > 0 ||
                                    (!variant.name.empty() &&
