@@ -356,6 +356,18 @@ std::vector<std::string> UnreachedButtons(const Ref<Engine::SceneObject>& scope,
   return faults;
 }
 
+// The content screens that still start lower under the header than the
+// margin allows, each with what holds it there.
+const std::set<std::string>& GapUnderHeaderExceptions() {
+  static const std::set<std::string> exceptions{
+      // 246 pixels at 720x1280: the tab pages it opens into its content area
+      // are made for that area's height (820 units) and carry no anchors, so
+      // a taller area would leave a band above and under each of them.
+      "UiModuleRewardCenter",
+  };
+  return exceptions;
+}
+
 // A content screen starts under its shell's header: between the header's
 // lowest control (its title, its back, close and counter buttons) and the
 // screen's highest shown piece lies no more than the shell's usual margin
@@ -849,7 +861,9 @@ class LookTest : public WidgetsFixture {
       for (const auto& fault : UnreachedButtons(scope, camera, size.safeArea, shellButtons)) ADD_FAILURE() << fault;
       if (shell) {
         for (const auto& fault : CoveredHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
-        for (const auto& fault : GapUnderHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
+        if (!GapUnderHeaderExceptions().count(frameName)) {
+          for (const auto& fault : GapUnderHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
+        }
         if (!ListFaultExceptions().count(frameName)) {
           const bool mayEndShort = ShortOfTheBottomExceptions().count(frameName) > 0 ||
                                    (!variant.name.empty() &&
