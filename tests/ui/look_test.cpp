@@ -364,6 +364,11 @@ const std::set<std::string>& GapUnderHeaderExceptions() {
       // are made for that area's height (820 units) and carry no anchors, so
       // a taller area would leave a band above and under each of them.
       "UiModuleRewardCenter",
+      // 102 pixels: its ship list is made as long as the number pad's focus
+      // can bring the lowest row to the list's middle; a list taller at its
+      // top leaves that row short of the middle, as only the rows in view
+      // exist for the scroll to stay within.
+      "UiHarborPresetCreater",
   };
   return exceptions;
 }
