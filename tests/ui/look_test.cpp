@@ -356,32 +356,19 @@ std::vector<std::string> UnreachedButtons(const Ref<Engine::SceneObject>& scope,
   return faults;
 }
 
-// The shell's header as a player needs it: its title and every shown button
-// of the shell (back, close and the top-right controls), each with what it
-// draws, and nothing of the screen inside the shell drawn over any of them.
 // The content screens that still start lower under the header than the
-// margin allows, with the gap at 720x1280: their layouts wait to be moved
-// up as the events' and the items' pages were.
+// margin allows, each with what holds it there.
 const std::set<std::string>& GapUnderHeaderExceptions() {
   static const std::set<std::string> exceptions{
-      "UiMessengerRoomList",              // 446
-      "UiUseTitaniumResource",            // 266
-      "UiNuclearBatteryMarket",           // 256
-      "UiModuleRewardCenter",             // 246
-      "UiLockerInventory",                // 236
-      "UiBuffItemUse",                    // 218
-      "UiGuideBook",                      // 186
-      "UiSectorAchievement",              // 186
-      "UiGuideBookList",                  // 166
-      "UiNuclearCatalyticDetailInfo",     // 166
-      "UiUserSearch",                     // 156
-      "UiOptionAccount",                  // 156
-      "UiCommanderUseExperienceOrActionPointItem",  // 136
-      "UiModuleRadar",                    // 116
-      "UiDarkZone", "UiDarkZoneMain", "UiDarkZoneRanking", "UiDarkZoneHallOfHonor", "UiDarkZoneRecord",  // 111
-      "UiJourneyWar", "UiJourneyWarRanking", "UiEventCollectLegacy",  // 111
-      "UiModuleHarbor",                   // 109
-      "UiHarborPresetCreater",            // 102
+      // 246 pixels at 720x1280: the tab pages it opens into its content area
+      // are made for that area's height (820 units) and carry no anchors, so
+      // a taller area would leave a band above and under each of them.
+      "UiModuleRewardCenter",
+      // 102 pixels: its ship list is made as long as the number pad's focus
+      // can bring the lowest row to the list's middle; a list taller at its
+      // top leaves that row short of the middle, as only the rows in view
+      // exist for the scroll to stay within.
+      "UiHarborPresetCreater",
   };
   return exceptions;
 }
@@ -532,6 +519,9 @@ std::vector<std::string> LastRowsCut(const Ref<UiFrame>& screen, const Ref<Engin
   return faults;
 }
 
+// The shell's header as a player needs it: its title and every shown button
+// of the shell (back, close and the top-right controls), each with what it
+// draws, and nothing of the screen inside the shell drawn over any of them.
 std::vector<std::string> CoveredHeader(const Ref<Zov::Scene::Ui::UiContentPage>& shell, const Ref<UiFrame>& screen,
                                        const Ref<Engine::Camera>& camera, const ScreenSize& size) {
   std::map<const Widgets::Widget*, size_t> drawn;  // the place in the draw order
