@@ -33,11 +33,10 @@ class DragScrollView : public Engine::Component {
 
   void OnPress(bool pressed);
   void OnDrag(Engine::Vector2 delta);
+  // The scroll view the touches go to.
+  Engine::Ref<ScrollView> Target();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override { v(scrollView); }
-
- private:
-  Engine::Ref<ScrollView> Target();
 };
 
 // A scroll bar as data: where the view stands in the content (0 .. 1) and how

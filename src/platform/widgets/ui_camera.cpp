@@ -330,18 +330,32 @@ void Select(const Engine::Ref<Engine::SceneObject>& o) {
 // Most list rows carry a button or a background collider and nothing that
 // scrolls: a drag on one moves the nearest scroll view above it, unless the
 // row or an object between it and that view takes drags itself (a slider, a
-// drag-and-drop item, a drag surface of its own), or the content fits.
+// drag-and-drop item, a drag surface of its own), or the content fits. A
+// view that stays put while its content fits (and a drag surface of such a
+// view) passes the drag on to the view around it: a short list inside a
+// long one does not stop the finger.
 Engine::Ref<ScrollView> ScrollViewTakingDragOf(const Engine::Ref<Engine::SceneObject>& dragged) {
   if (!dragged) return {};
   for (Engine::Ref<Engine::Transform> t = dragged->transform(); t; t = t->parent()) {
     const Engine::Ref<Engine::SceneObject> o = t->sceneObject();
     bool takes = false;
     Engine::Ref<ScrollView> view;
+    Engine::Ref<ScrollView> surfaceOf;
     o->ForEachComponent<Engine::Component>([&](const Engine::Ref<Engine::Component>& c) {
       if (!takes && Engine::Messages::Answers(*c.Get(), "OnDrag")) takes = true;
       if (auto sv = c.As<ScrollView>(); sv && !view && sv->isActiveAndEnabled()) view = sv;
+      if (auto surface = c.As<DragScrollView>(); surface && !surfaceOf && surface->isActiveAndEnabled()) {
+        surfaceOf = surface->Target();
+      }
     });
     if (!takes) continue;
+    const Engine::Ref<ScrollView> own = view ? view : surfaceOf;
+    if (own && own->isActiveAndEnabled() && own->disableDragIfFits && !own->shouldMove()) {
+      // On from the view itself when it lies above (a surface names its view).
+      const Engine::Ref<Engine::Transform> at = own->transform();
+      if (at && at != t && t->IsChildOf(at)) t = at;
+      continue;
+    }
     if (o == dragged || !view || !view->shouldMove()) return {};
     return view;
   }

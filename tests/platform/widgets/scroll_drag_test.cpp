@@ -282,6 +282,29 @@ class BareRowsTest : public ScrollDragTest {
     for (int i = 0; i < 100; ++i) frame();
     return at;
   }
+  // The strip as the first row of a vertical list 300 units high, with three
+  // rows of 100 below it: the list's scroll view.
+  Ref<ScrollView> PutTheStripInAList() {
+    auto outerView = WidgetTools::AddChild(root->sceneObject(), "Rows");
+    auto outerPanel = outerView->AddComponent<Panel>();
+    outerPanel->clipping = Clipping::SoftClip;
+    outerPanel->baseClipRegion({0, 0, 400, 300});
+    auto outer = outerView->AddComponent<ScrollView>();
+    outer->movement = ScrollView::Movement::Vertical;
+    auto rows = WidgetTools::AddChild(outerView, "Content");
+    panel->transform()->SetParent(rows->transform(), false);
+    panel->transform()->localPosition({0, 50, 0});  // the strip spans 150 .. -50
+    panel->depth(1);
+    for (int i = 0; i < 3; ++i) {  // rows below it, to -350
+      auto w = WidgetTools::AddWidget<Widget>(rows, 1);
+      w->sceneObject()->name("Row" + std::to_string(i));
+      w->SetDimensions(400, 100);
+      w->transform()->localPosition({0, -100.0f - 100.0f * i, 0});
+      w->sceneObject()->AddComponent<BoxCollider>();
+      w->ResizeCollider();
+    }
+    return outer;
+  }
   std::vector<std::string> clicks;
 };
 
@@ -441,26 +464,9 @@ TEST_F(BareRowsTest, ADragThatIsNotTheListsLeavesTheListWhereItIs) {
 // A horizontal strip of cards inside a vertical list of rows: a drag goes to
 // the nearest scroll view above the pressed object.
 TEST_F(BareRowsTest, ADragMovesTheNearestOfNestedScrollViews) {
-  auto outerView = WidgetTools::AddChild(root->sceneObject(), "Rows");
-  auto outerPanel = outerView->AddComponent<Panel>();
-  outerPanel->clipping = Clipping::SoftClip;
-  outerPanel->baseClipRegion({0, 0, 400, 300});
-  auto outer = outerView->AddComponent<ScrollView>();
-  outer->movement = ScrollView::Movement::Vertical;
-  auto rows = WidgetTools::AddChild(outerView, "Content");
-  panel->transform()->SetParent(rows->transform(), false);
-  panel->transform()->localPosition({0, 50, 0});  // the strip spans 150 .. -50
-  panel->depth(1);
-  for (int i = 0; i < 3; ++i) {  // rows below it, to -350
-    auto w = WidgetTools::AddWidget<Widget>(rows, 1);
-    w->sceneObject()->name("Row" + std::to_string(i));
-    w->SetDimensions(400, 100);
-    w->transform()->localPosition({0, -100.0f - 100.0f * i, 0});
-    w->sceneObject()->AddComponent<BoxCollider>();
-    w->ResizeCollider();
-  }
+  auto outer = PutTheStripInAList();
   ASSERT_TRUE(outer->shouldMove());
-  const auto outerY = [&] { return outerView->transform()->localPosition().y; };
+  const auto outerY = [&] { return outer->transform()->localPosition().y; };
 
   // Sideways on a card: the strip moves, the list does not.
   Trace(At(-100, 50), {{-60, 0}, {-150, 0}});
@@ -472,6 +478,31 @@ TEST_F(BareRowsTest, ADragMovesTheNearestOfNestedScrollViews) {
   Trace(At(0, -100), {{0, 60}, {0, 60}});
   EXPECT_GT(outerY(), 50.0f);
   EXPECT_EQ(ContentX(), strip);
+}
+
+// A strip that stays put while its cards fit does not stop the finger: a
+// drag on one of its cards, bare or with a drag surface, moves the list
+// around it.
+TEST_F(BareRowsTest, AStripThatStaysPutPassesTheDragToTheListAroundIt) {
+  for (const bool surfaces : {false, true}) {
+    SCOPED_TRACE(surfaces ? "cards with a drag surface" : "bare cards");
+    TearDown();
+    clicks.clear();
+    SetUp();
+    auto outer = PutTheStripInAList();
+    scroll->disableDragIfFits = true;
+    for (size_t i = 2; i < cards.size(); ++i) cards[i]->SetActive(false);  // two cards of 200 fill the 400
+    if (surfaces) {
+      for (const auto& card : cards) card->AddComponent<DragScrollView>();
+    }
+    StepFrame();
+    ASSERT_FALSE(scroll->shouldMove());
+    const float strip = ContentX();
+    Trace(At(-100, 50), {{0, 60}, {0, 60}});
+    EXPECT_GT(outer->transform()->localPosition().y, 50.0f) << "the list moved";
+    EXPECT_EQ(ContentX(), strip) << "the strip stayed";
+    EXPECT_TRUE(clicks.empty());
+  }
 }
 
 TEST(SpringMathTest, DampingAndLerpAreMeasuredInWholeMilliseconds) {
