@@ -19,6 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "ui/content/guild/guild_building/guild_building_seams.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
 #include "ui/framework/ui_facade.h"
@@ -171,10 +172,17 @@ TEST_F(GuildBuildingPageTest, PlacingHandsTheBuildingsFootprintToTheMap) {
   EXPECT_EQ(pending->building_key, "102");
   EXPECT_EQ(pending->radius, 3);
 
-  // A member below the officers' rank is told and nothing is placed.
+  // A member below the officers' rank sees the place button grey, yet his
+  // tap reaches it: he is told, and nothing is placed.
+  page->Close();
+  StepFrames(3);
   ui->toasts.clear();
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 3)});
-  GB::UiGuildBuilding::ClickBuild("102");
+  page = OpenPage(3);
+  ASSERT_TRUE(page);
+  unplaced = Entry(page, "102");
+  ASSERT_TRUE(unplaced && unplaced->BtnBuild->grayscaler && unplaced->BtnBuild->grayscaler->isGray());
+  EXPECT_EQ(unplaced->BtnBuild->GetComponent<Widgets::Sprite>()->color.r, 0.5f) << "the place button looks grey";
+  Tap(unplaced->BtnBuild);
   EXPECT_EQ(placements, 1);
   ASSERT_EQ(ui->toasts.size(), 1u);
   EXPECT_EQ(ui->toasts[0], "Your rank may not remove guild flags.");
