@@ -25,6 +25,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/x/xui_toggle_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildBuildingPageTest {
@@ -103,6 +104,33 @@ TEST_F(GuildBuildingPageTest, AnEntrysButtonsFollowTheBuildingAndTheMembersRank)
     page->Close();
     StepFrames(3);
   }
+}
+
+// An entry the guild cannot build (the bank it lacks) shows grey; a
+// buildable one does not, and its place button keeps its own grey for a
+// member below the officers' rank.
+TEST_F(GuildBuildingPageTest, AnEntryTheGuildCannotBuildIsGreyAndAButtonKeepsItsOwnGrey) {
+  auto page = OpenPage(3);
+  ASSERT_TRUE(page);
+  auto backdrop = [](const Ref<GB::UiGuildBuildingDetailItem>& entry) {
+    return entry->transform()->Find("bg")->GetComponent<Widgets::Sprite>()->color;
+  };
+  const Engine::Color grey(0.5f, 0.5f, 0.5f, 1);
+  auto unplaced = Entry(page, "102");
+  ASSERT_TRUE(unplaced);
+  EXPECT_NE(backdrop(unplaced), grey);
+  EXPECT_EQ(unplaced->BtnBuild->GetComponent<Widgets::Sprite>()->color, grey) << "the place button stays grey";
+
+  Ref<GB::UiGuildBuildingSimpleItem> banks;
+  for (const auto& row : page->item_list) {
+    if (row && row->building_kind == 2) banks = row;
+  }
+  ASSERT_TRUE(banks && banks->ToggleOpen);
+  Tap(banks->ToggleOpen);
+  auto bank = Entry(page, "201");
+  ASSERT_TRUE(bank) << "the bank's row opens";
+  EXPECT_EQ(backdrop(bank), grey) << "the entry the guild lacks is greyed";
+  EXPECT_FALSE(Shown(bank->BtnBuild));
 }
 
 // The page is reused: opened again, its fortress row is expanded with the
