@@ -23,27 +23,16 @@ import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-FRAMES = os.path.join(HERE, '..', '..', 'assets', 'resources', 'ui_frame')
+from template_files import FRAMES, dump_like, run
 
 # The X controls the code greys.
 GREYED = {'XUIButton'}
 SCALER = 'XUIGrayScaler'
 
 
-def layout_of(text):
-    """The indent the file is written with, so that it is written back the
-    same way (None: on one line)."""
-    data = json.loads(text)
-    for indent in (1, 2, 4, None):
-        if json.dumps(data, indent=indent, ensure_ascii=False) == text.rstrip('\n'):
-            return indent
-    return 1
-
-
 def treat_node(node, path, nameable, changes, where):
     comps = node.setdefault('components', [])
-    for i, c in enumerate(list(comps)):
+    for c in list(comps):
         if c.get('type') not in GREYED or 'grayscaler' in c.get('fields', {}):
             continue
         if not nameable:
@@ -64,16 +53,14 @@ def treat_node(node, path, nameable, changes, where):
         treat_node(child, (path + '/' if path else '') + name, nameable and first, changes, where + '/' + name)
 
 
-def treat(path):
+def treat(name):
+    path = os.path.join(FRAMES, name + '.json')
     with open(path, encoding='utf-8') as f:
         text = f.read()
     root = json.loads(text)
     changes = []
-    treat_node(root, '', True, changes, root.get('name', os.path.basename(path)))
-    if not changes:
-        return text, text, changes
-    out = json.dumps(root, indent=layout_of(text), ensure_ascii=False) + ('\n' if text.endswith('\n') else '')
-    return text, out, changes
+    treat_node(root, '', True, changes, root.get('name', name))
+    return path, text, dump_like(root, text) if changes else text, changes
 
 
 def main():
@@ -83,23 +70,7 @@ def main():
     parser.add_argument('templates', nargs='*')
     args = parser.parse_args()
     names = args.templates or sorted(f[:-5] for f in os.listdir(FRAMES) if f.endswith('.json'))
-    stale = []
-    for name in names:
-        path = os.path.join(FRAMES, name + '.json')
-        before, after, changes = treat(path)
-        for line in changes:
-            if args.verbose or 'left as it is' in line:
-                print(line)
-        if after == before:
-            continue
-        stale.append(name)
-        if not args.check:
-            with open(path, 'w', encoding='utf-8') as f:
-                f.write(after)
-    if args.check and stale:
-        print('would change: ' + ' '.join(stale))
-        return 1
-    return 0
+    return run(names, treat, args.check, lambda line: args.verbose or 'left as it is' in line)
 
 
 if __name__ == '__main__':
