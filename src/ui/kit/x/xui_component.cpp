@@ -39,7 +39,9 @@ const bool kFields = [] {
       .Field("collider_list", &XUIGrayScaler::collider_list)
       .Field("overlay", &XUIGrayScaler::overlay)
       // Recorded widgets as data: each gets its colour of the moment the
-      // template is realised, as MakeList would record it.
+      // template is realised, as MakeList would record it (read again once
+      // it is, below: a widget under the scaler's object gets its own
+      // colour only after the list is read).
       .Custom("widget_list", [](XUIGrayScaler& g, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
         g.widget_list.clear();
         for (const auto& w : Engine::TemplateValueAs<std::vector<Engine::Ref<Widgets::Widget>>>(v, r)) {
@@ -53,10 +55,14 @@ const bool kFields = [] {
       // and the overlay's widgets left out. Recorded on the prototype, before
       // any code colours a clone or greys one that has not woken yet.
       .Realised([](XUIGrayScaler& g, const Engine::TemplateComponent& made) {
-        for (const Engine::TemplateField& f : made.fields) {
-          if (f.name == "widget_list" || f.name == "collider_list") return;
+        const bool written = std::any_of(made.fields.begin(), made.fields.end(), [](const Engine::TemplateField& f) {
+          return f.name == "widget_list" || f.name == "collider_list";
+        });
+        if (!written) {
+          RecordGrayLists(g, true);
+          return;
         }
-        RecordGrayLists(g, true);
+        for (XUIWidget& w : g.widget_list) w.Init(w.widget);
       });
 
   Engine::TemplateTypes::Register<XUIColorList>().Custom(

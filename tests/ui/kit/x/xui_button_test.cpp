@@ -278,7 +278,9 @@ TEST_F(TemplateButtonTest, ATouchableScalerTakesTapsWhileGreyAndRecordedListsSta
   Tap(x);
   EXPECT_EQ(clicks, 1) << "a touchable grey button still takes the tap";
 
-  // Written lists: only the caption recorded, no collider.
+  // Written lists: only the caption recorded, no collider. The caption lies
+  // below the scaler's object, so its colour is set after the list is read:
+  // lifted, it gets the colour it was made with back.
   int written = 0;
   Ref<XUIButton> y = Place(
       Made({{"widget_list", std::vector<Engine::TemplateRef>{Engine::RefTo<Widgets::Widget>("label")}}}, face, caption),
@@ -287,6 +289,8 @@ TEST_F(TemplateButtonTest, ATouchableScalerTakesTapsWhileGreyAndRecordedListsSta
   EXPECT_EQ(FaceOf(y), face) << "the face is not on the written list";
   EXPECT_EQ(CaptionOf(y), Engine::Color(0.5f, 0.5f, 0.5f, 1));
   EXPECT_TRUE(y->grayscaler->collider_list.empty());
+  y->SetGrayScale(false);
+  EXPECT_EQ(CaptionOf(y), caption);
 }
 
 class ResourceRowsTest : public ZovTest::LoopFixture {};
