@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/pool/storage.h"
 #include "display/display_manager.h"
 #include "display/display_seams.h"
 #include "platform/engine/template.h"
@@ -21,6 +20,7 @@
 #include "data/state/signal_records.h"
 #include "lobby/module/module_mines.h"
 #include "lobby_fixture.h"
+#include "support/mine_platforms.h"
 
 namespace ZovLobbyTest {
 namespace {
@@ -34,46 +34,15 @@ class MinesTest : public LobbyFixture {
   void SetUp() override {
     LobbyFixture::SetUp();
     M::RegisterModuleKinds();
-    for (const auto& [name, type] : std::vector<std::pair<std::string, EResourceType>>{
-             {"mine_metal", EResourceType::metal}, {"mine_gas", EResourceType::gas}, {"mine_cover", EResourceType::none}}) {
-      auto model = Engine::SceneObject::Create(name);
-      model->SetActive(false);
-      model->AddComponent<M::ModuleMineSlot>()->resourceType = type;
-      templates_.push_back(model);
-    }
-    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
-      for (const auto& model : templates_) {
-        if (model->name() == name) return model;
-      }
-      return Engine::Ref<Engine::SceneObject>();
-    });
+    mines_.Serve();
   }
   void TearDown() override {
-    M::ModuleMinePlatform::ClearMineSlotPool();
-    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+    mines_.Clear();
     Zov::Table::Manager::platform.dicData.Clear();
     Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = nullptr;
     LobbyFixture::TearDown();
   }
-  // A platform whose slot pivots hang one level below its pivot root.
-  Engine::Ref<M::ModuleMinePlatform> MakePlatform(int32_t number) {
-    auto object = Engine::SceneObject::Create("mineplatform_" + std::to_string(number));
-    object->SetActive(false);
-    auto pivots = Engine::SceneObject::Create("pivots");
-    pivots->transform()->SetParent(object->transform());
-    for (int i = 3; i >= 0; --i) {
-      auto group = Engine::SceneObject::Create("group");
-      group->transform()->SetParent(pivots->transform());
-      auto pivot = Engine::SceneObject::Create("pivot_slot" + std::to_string(i));
-      pivot->transform()->SetParent(group->transform());
-    }
-    auto platform = object->AddComponent<M::ModuleMinePlatform>();
-    platform->platformNumber = number;
-    platform->moduleType = Zov::Data::EModuleType::mineplatform;
-    platform->PivotsTransform = pivots->transform();
-    object->SetActive(true);
-    return platform;
-  }
+  static Engine::Ref<M::ModuleMinePlatform> MakePlatform(int32_t number) { return ZovTest::MinePlatforms::Make(number); }
 
   // A built platform's record and a built mine's, registered and posted.
   std::shared_ptr<P::mineplatform_module> PostPlatform(const std::string& id, int32_t number) {
@@ -100,7 +69,7 @@ class MinesTest : public LobbyFixture {
     return mine;
   }
 
-  std::vector<Engine::Ref<Engine::SceneObject>> templates_;
+  ZovTest::MinePlatforms mines_;
 };
 
 TEST_F(MinesTest, SlotsShowAMineOfTheirResourceFromThePool) {
@@ -234,7 +203,7 @@ TEST_F(MinesTest, AMineShowsItsBoostEffectAtItsEffectPivotWhileBoostedAndIdle) {
   InstallEffectPools();
   // The metal mine's effect anchor hangs two levels down.
   auto body = Engine::SceneObject::Create("body");
-  body->transform()->SetParent(templates_[0]->transform());
+  body->transform()->SetParent(mines_.Model("mine_metal")->transform());
   Engine::SceneObject::Create("fx_pivot")->transform()->SetParent(body->transform());
 
   auto platform = MakePlatform(1);

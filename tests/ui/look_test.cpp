@@ -420,15 +420,15 @@ std::vector<std::string> GapUnderHeader(const Ref<Zov::Scene::Ui::UiContentPage>
           " pixels under its shell's header"};
 }
 
-// The content screens that still end short of the bottom of the area under
-// the shell, each with what holds it up. The others' templates follow the
-// bottom through the anchors tools/ui_layout/follow_the_bottom.py writes.
+// The content screens (or one look of a screen, "<frame>_<variant>") that
+// still end short of the bottom of the area under the shell, each with what
+// holds it up. The others' templates follow the bottom through the anchors
+// tools/ui_layout/follow_the_bottom.py writes.
 const std::set<std::string>& ShortOfTheBottomExceptions() {
   static const std::set<std::string> exceptions{
-      "UiGuildDonationRank",  // its tabs' pages are groups without a rectangle, left as made
-      "UiMessengerRoomList",  // no backdrop: its lowest piece, the button row, keeps its margin
-      "UiModuleRadar",        // the list leaves room for its ignore button, which the look hides
-      "UiRankingList",        // its code anchors the list and places the own row under it at each layout
+      // Nothing on its way: the ignore-all button under the list is hidden
+      // and its place stays free, where it shows as soon as a fleet comes.
+      "UiModuleRadar_empty",
   };
   return exceptions;
 }
@@ -880,7 +880,9 @@ class LookTest : public WidgetsFixture {
           for (const auto& fault : GapUnderHeader(shell, frame, camera, size)) ADD_FAILURE() << fault;
         }
         if (!ListFaultExceptions().count(frameName)) {
-          const bool mayEndShort = ShortOfTheBottomExceptions().count(frameName) > 0;
+          const bool mayEndShort = ShortOfTheBottomExceptions().count(frameName) > 0 ||
+                                   (!variant.name.empty() &&
+                                    ShortOfTheBottomExceptions().count(frameName + "_" + variant.name) > 0);
           for (const auto& fault : ShortOfTheBottom(frame, camera, size, mayEndShort)) ADD_FAILURE() << fault;
         }
       }

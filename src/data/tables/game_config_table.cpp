@@ -26,6 +26,13 @@ float game_configTable::GetFloat(std::string_view key) const {
   return value;
 }
 
+double game_configTable::GetDouble(std::string_view key) const {
+  const game_configTableItem* row = GetItem(key);
+  double value = 0;
+  if (row == nullptr || Convert::ParseDouble(row->VALUE, value, false) != Convert::ParseResult::Ok) return 0;
+  return value;
+}
+
 std::string game_configTable::GetString(std::string_view key) const {
   const game_configTableItem* row = GetItem(key);
   return row ? row->VALUE : std::string();

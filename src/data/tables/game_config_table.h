@@ -25,6 +25,9 @@ class game_configTable : public XJsonTable<std::string, game_configTableItem> {
   int64_t GetLong(std::string_view key) const;
   // VALUE as an invariant decimal (sign, decimal point, exponent; no thousands separators).
   float GetFloat(std::string_view key) const;
+  // The same in double precision: for a rate multiplied into a whole price,
+  // where a single-precision 0.01 times 14,400 cuts to 143 instead of 144.
+  double GetDouble(std::string_view key) const;
   // VALUE as it is; the empty text when there is no row.
   std::string GetString(std::string_view key) const;
   // Whether GetInt of the key is above 0 (a text such as true reads as false).

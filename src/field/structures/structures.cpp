@@ -102,6 +102,7 @@ namespace W = Zov::Net::Web::Protocol;
 using Zov::Extension::ToLocalize;
 using UI_ = Zov::UI_;
 using Sector::FieldPositionExtension;
+using StatusPopup = Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus>;
 
 constexpr int32_t kStructuresTextReturnTitle = 101671;
 constexpr int32_t kStructuresTextReturnMessage = 102191;
@@ -2070,7 +2071,8 @@ void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
     }
     OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
   } else {
-    SendFleetStatus();
+    Engine::Ref<GuildBuilding> self(this);
+    SendFleetStatus(Zov::Scene::Ui::OpeningOfMode(), [self] { return self ? self->OpenStatus() : StatusPopup(); });
   }
 }
 
@@ -2130,6 +2132,15 @@ Zov::Scene::Ui::Content::Guild::GuildBuilding::GuildBuildingStatusSource GuildBu
       OpenDepartSetting(title, Engine::Ref<FieldObject>(self));
     }
   };
+  out.reload = [self](const Vantel::Framework::UI::Opening& opening, StatusPopup popup) {
+    if (!self) return;
+    self->SendStatus(opening, [self, popup]() -> StatusPopup {
+      // A building gone from the field has nothing more to tell.
+      if (!self || !popup || !self->MapEntity()) return {};
+      popup->SetContent(self->StatusSource());
+      return popup;
+    });
+  };
   return out;
 }
 
@@ -2141,17 +2152,17 @@ Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingS
   return popup;
 }
 
-void GuildBuilding::SendFleetStatus() {
+void GuildBuilding::SendFleetStatus(const Vantel::Framework::UI::Opening& opening, StatusPopupFor popupFor) {
   Engine::Ref<GuildBuilding> self(this);
-  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningOfMode(), std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
-                          [self](W::GetGuildBuildingFleetInfo& answer) {
-                            if (self) self->OnRecvFleetInfo(answer);
+  Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildBuildingFleetInfo>(Id),
+                          [self, popupFor](W::GetGuildBuildingFleetInfo& answer) {
+                            if (self) self->OnRecvFleetInfo(answer, popupFor);
                           });
 }
 
-void GuildBuilding::OnRecvFleetInfo(W::GetGuildBuildingFleetInfo& answer) {
+void GuildBuilding::OnRecvFleetInfo(W::GetGuildBuildingFleetInfo& answer, const StatusPopupFor& popupFor) {
   if (!answer.IsSuccess() || !answer.Receive) return;
-  auto popup = OpenStatus();
+  auto popup = popupFor ? popupFor() : StatusPopup();
   if (!popup) return;
   auto fleets = GuildBuildingStatusRows<P_::FleetInfo>(answer.Receive->fleet_list);
   int64_t ships = 0;
@@ -2163,45 +2174,52 @@ void GuildBuilding::OnRecvFleetInfo(W::GetGuildBuildingFleetInfo& answer) {
 }
 
 void GuildBuilding::OnClickStatus() {
+  Engine::Ref<GuildBuilding> self(this);
+  SendStatus(Zov::Scene::Ui::OpeningOfMode(), [self] { return self ? self->OpenStatus() : StatusPopup(); });
+}
+
+void GuildBuilding::SendStatus(const Vantel::Framework::UI::Opening& opening, StatusPopupFor popupFor) {
   auto e = MapEntity();
   const auto* row = e ? e->TableItem() : nullptr;
   if (!row) return;
   Engine::Ref<GuildBuilding> self(this);
-  const auto opening = Zov::Scene::Ui::OpeningOfMode();
   if (BuildingState() == State::CONSTRUCT || row->KIND == static_cast<int32_t>(Kind::Fortress)) {
-    SendFleetStatus();
+    SendFleetStatus(opening, std::move(popupFor));
   } else if (row->KIND == static_cast<int32_t>(Kind::Storage)) {
-    Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildStorageStatus>(Id), [self](W::GetGuildStorageStatus& answer) {
-      if (self) self->OnRecvGuildStorageStatus(answer);
-    });
+    Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildStorageStatus>(Id),
+                            [self, popupFor](W::GetGuildStorageStatus& answer) {
+                              if (self) self->OnRecvGuildStorageStatus(answer, popupFor);
+                            });
   } else if (row->KIND == static_cast<int32_t>(Kind::Mainternance)) {
     Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildMaintenanceStatus>(Id),
-                            [self](W::GetGuildMaintenanceStatus& answer) {
-                              if (self) self->OnRecvGuildMaintenanceStatus(answer);
+                            [self, popupFor](W::GetGuildMaintenanceStatus& answer) {
+                              if (self) self->OnRecvGuildMaintenanceStatus(answer, popupFor);
                             });
   } else if (row->KIND == static_cast<int32_t>(Kind::Resource)) {
     Zov::Scene::Ui::SendFor(opening, std::make_shared<W::GetGuildResourceMiningStatus>(Id),
-                            [self](W::GetGuildResourceMiningStatus& answer) {
-                              if (self) self->OnRecvGuildResourceStatus(answer);
+                            [self, popupFor](W::GetGuildResourceMiningStatus& answer) {
+                              if (self) self->OnRecvGuildResourceStatus(answer, popupFor);
                             });
   }
 }
 
-void GuildBuilding::OnRecvGuildStorageStatus(W::GetGuildStorageStatus& answer) {
+void GuildBuilding::OnRecvGuildStorageStatus(W::GetGuildStorageStatus& answer, const StatusPopupFor& popupFor) {
   if (!answer.IsSuccess() || !answer.Receive) return;
-  auto popup = OpenStatus();
+  auto popup = popupFor ? popupFor() : StatusPopup();
   if (!popup) return;
   popup->SetGuildStorageInfo(GuildBuildingStatusRows<P_::GuildStorageInfo>(answer.Receive->guild_storage_status));
 }
 
-void GuildBuilding::OnRecvGuildMaintenanceStatus(W::GetGuildMaintenanceStatus& answer) {
+void GuildBuilding::OnRecvGuildMaintenanceStatus(W::GetGuildMaintenanceStatus& answer,
+                                                 const StatusPopupFor& popupFor) {
   if (!answer.IsSuccess() || !answer.Receive) return;
-  auto popup = OpenStatus();
+  auto popup = popupFor ? popupFor() : StatusPopup();
   if (!popup) return;
   popup->SetGuildMaintenanceInfo(GuildBuildingStatusRows<P_::GuildMaintenanceInfo>(answer.Receive->guild_maintenance_status));
 }
 
-void GuildBuilding::OnRecvGuildResourceStatus(W::GetGuildResourceMiningStatus& answer) {
+void GuildBuilding::OnRecvGuildResourceStatus(W::GetGuildResourceMiningStatus& answer,
+                                              const StatusPopupFor& popupFor) {
   if (!answer.IsSuccess() || !answer.Receive) return;
   const auto& info = answer.Receive->mining_info;
   std::vector<std::shared_ptr<P_::FleetInfo>> fleets;
@@ -2212,7 +2230,7 @@ void GuildBuilding::OnRecvGuildResourceStatus(W::GetGuildResourceMiningStatus& a
                             [](const auto& fleet) { return P_::RecordContext::IsMe(fleet->account_id); });
     if (own != fleets.end()) std::rotate(fleets.begin(), own, own + 1);
   }
-  auto popup = OpenStatus();
+  auto popup = popupFor ? popupFor() : StatusPopup();
   if (!popup) return;
   Engine::Ref<GuildBuilding> self(this);
   popup->SetGuildResourceMiningInfo(info ? info->start_time : 0, info ? info->end_time : 0,

@@ -48,6 +48,9 @@ namespace Zov::Table {
 struct enemy_groupTableItem;
 struct enemy_group_dialogueTableItem;
 }
+namespace Vantel::Framework::UI {
+class Opening;
+}
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 struct GuildBuildingStatusSource;
 class UiPopupGuildBuildingStatus;
@@ -493,13 +496,21 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity>, pub
   void SendStoragePersonalStatus(bool isSave);
   void OnClickMaintenance();
   void OnClickMining();
+  // The status popup a status answer fills: the one a tap opens, or the open
+  // one given the building anew; none to fill nothing.
+  using StatusPopupFor = std::function<Engine::Ref<Zov::Scene::Ui::Content::Guild::GuildBuilding::UiPopupGuildBuildingStatus>()>;
+  // The details of the building's kind and state for `opening`, then the
+  // popup `popupFor` gives filled with them.
+  void SendStatus(const Vantel::Framework::UI::Opening& opening, StatusPopupFor popupFor);
   // The fleets at the building, then its status popup.
-  void SendFleetStatus();
+  void SendFleetStatus(const Vantel::Framework::UI::Opening& opening, StatusPopupFor popupFor);
   // The answers of the status and storage calls; each acts on success only.
-  void OnRecvFleetInfo(Zov::Net::Web::Protocol::GetGuildBuildingFleetInfo& answer);
-  void OnRecvGuildStorageStatus(Zov::Net::Web::Protocol::GetGuildStorageStatus& answer);
-  void OnRecvGuildMaintenanceStatus(Zov::Net::Web::Protocol::GetGuildMaintenanceStatus& answer);
-  void OnRecvGuildResourceStatus(Zov::Net::Web::Protocol::GetGuildResourceMiningStatus& answer);
+  void OnRecvFleetInfo(Zov::Net::Web::Protocol::GetGuildBuildingFleetInfo& answer, const StatusPopupFor& popupFor);
+  void OnRecvGuildStorageStatus(Zov::Net::Web::Protocol::GetGuildStorageStatus& answer, const StatusPopupFor& popupFor);
+  void OnRecvGuildMaintenanceStatus(Zov::Net::Web::Protocol::GetGuildMaintenanceStatus& answer,
+                                    const StatusPopupFor& popupFor);
+  void OnRecvGuildResourceStatus(Zov::Net::Web::Protocol::GetGuildResourceMiningStatus& answer,
+                                 const StatusPopupFor& popupFor);
   static void OnRecvGuildStoragePersonalStatusForSave(Zov::Net::Web::Protocol::GetGuildStoragePersonalStatus& answer,
                                                       const std::string& id, Engine::Vector2Int cell);
   static void OnRecvGuildStoragePersonalStatusForReturn(Zov::Net::Web::Protocol::GetGuildStoragePersonalStatus& answer,

@@ -11,6 +11,7 @@
 //       });
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "ui/framework/ui_send.h"
@@ -44,6 +45,10 @@ class FollowUpOnce {
 
 }  // namespace detail
 
+// What SendThen runs on every answer of a call of type TProtocol.
+template <typename TProtocol>
+using FollowUpOf = std::function<void(TProtocol&, const Vantel::Framework::UI::Opening&)>;
+
 // For a call whose answer carries a step of the player's state that no page
 // may take with it: the follow-up call the player confirmed or paid for (an
 // item bought to be used at once) or what must be read again after it.
@@ -54,10 +59,15 @@ class FollowUpOnce {
 // callbacks run only while the opening lasts). What it queues is the data
 // layer's (net/web_follow_up.h). A follow-up keeps no frame of its own: it
 // takes values (ids, counts) and reaches the frame's look only while
-// `opening.IsCurrent()`. The screen's callbacks are SendFor's.
+// `opening.IsCurrent()`. The screen's callbacks are SendFor's. The call's
+// type is taken from `call` alone, so the follow-up may be a plain lambda.
+//
+// A toast that tells the player what the server did (an item bought, a
+// reward received, a share made) is such a step: it goes in the follow-up,
+// told whatever is open, with the values it shows captured at the send.
 template <typename TProtocol>
 std::shared_ptr<TProtocol> SendThen(const Vantel::Framework::UI::Opening& opening, std::shared_ptr<TProtocol> call,
-                                    std::function<void(TProtocol&, const Vantel::Framework::UI::Opening&)> followUp,
+                                    std::type_identity_t<FollowUpOf<TProtocol>> followUp,
                                     typename TProtocol::OnComplete onComplete = nullptr,
                                     typename TProtocol::OnComplete onSuccess = nullptr,
                                     typename TProtocol::OnComplete onFail = nullptr,

@@ -24,7 +24,8 @@ class GameConfigTableTest : public ZovTest::LoopFixture {
       {"KEY":"BIG","VALUE":"3000000000","TYPE":"long"},
       {"KEY":"WORD","VALUE":"true"},
       {"KEY":"EMPTY","VALUE":""},
-      {"KEY":"NUMBER","VALUE":42}
+      {"KEY":"NUMBER","VALUE":42},
+      {"KEY":"RATE","VALUE":"0.01","TYPE":"float"}
     ])",
                                                 false));
   }
@@ -56,8 +57,12 @@ TEST_F(GameConfigTableTest, ReadersNeverFail) {
     EXPECT_EQ(TableMgr::game_config.GetInt(c.key), c.i) << c.key;
     EXPECT_EQ(TableMgr::game_config.GetLong(c.key), c.l) << c.key;
     EXPECT_EQ(TableMgr::game_config.GetFloat(c.key), c.f) << c.key;
+    EXPECT_EQ(TableMgr::game_config.GetDouble(c.key), static_cast<double>(c.f)) << c.key;
     EXPECT_EQ(TableMgr::game_config.Is(c.key), c.is) << c.key;
   }
+  // The double reader keeps the decimal a rate is written as.
+  EXPECT_EQ(TableMgr::game_config.GetDouble("RATE"), 0.01);
+  EXPECT_EQ(static_cast<int64_t>(TableMgr::game_config.GetDouble("RATE") * 14400), 144);
   EXPECT_EQ(log.Lines().size(), 0u) << "the readers log nothing";
   EXPECT_EQ(TableMgr::game_config.GetString("HALF"), "1.5");
   EXPECT_EQ(TableMgr::game_config.GetString("NUMBER"), "42");

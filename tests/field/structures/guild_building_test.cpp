@@ -430,6 +430,8 @@ class GuildBuildingStatusTest : public GuildBuildingTest {
     }
     return out;
   }
+  // The building the last OpenStatus tapped.
+  Ref<GuildBuilding> ShownBuilding() const { return shown_; }
 
  private:
   Ref<GuildBuilding> shown_;
@@ -719,6 +721,81 @@ TEST_F(GuildBuildingStatusTest, TheCompletionTimeCountsDown) {
   EXPECT_EQ(popup->LabelCompleteTime->text(), "00:00:00");
   RunFor(2.0);
   EXPECT_EQ(popup->LabelCompleteTime->text(), "00:00:00");
+}
+
+// At the end of the building's term the server tells what the building is
+// now: the popup reads the details of its kind again and shows the building
+// as it is, with the counts of that answer rather than the state and the
+// placeholders of its opening. The answer is the popup's only while that
+// popup stays open: one that comes after it closed fills nothing, not even
+// the popup opened again for another building.
+TEST_F(GuildBuildingStatusTest, AtTheEndOfTheTermThePopupReadsTheBuildingAgainWhileItStaysOpen) {
+  constexpr const char* kFleets = "/api/user/account/battle/get_guild_building_fleets";
+  constexpr const char* kStorage = "/api/guild/building/guild_storage_status";
+  const std::string storage =
+      R"({"status":0,"guild_storage_status":{"mate":{"account_id":"mate","name":"Mate","stock":{"mineral":10.9,"gas":5.5}}}})";
+  answers[kFleets] = R"({"status":0,"max_ship_count":100,"fleet_list":[]})";
+  unanswered.insert(kStorage);
+  // A bank under construction whose term ends in 3 s; the field's update
+  // then brings it built, with no term (the store holds the records).
+  std::vector<std::shared_ptr<P::guild_building_MapEntity>> records;
+  const auto openBeingBuilt = [&] {
+    auto e = Building("gb-t", 2001, 7, State::CONSTRUCT);
+    Term(*e, NowEpoch() - 100, NowEpoch() + 3);
+    auto popup = OpenStatus(e);
+    EXPECT_TRUE(popup && popup->IsOpened());
+    if (!popup) return popup;
+    EXPECT_EQ(popup->LabelStatus->text(), ToLocalize(102252));
+    TakeCalls();
+    // The field's update comes as the term ends, before the popup reads again.
+    const auto term = ShownBuilding()->RemainTimer();
+    EXPECT_TRUE(term && term->IsWorking());
+    for (int step = 0; step < 50 && term && term->IsWorking(); ++step) StepFrame(0.1);
+    records.push_back(Building("gb-t", 2001, 7, State::NORMAL));
+    ShownBuilding()->SetEntity(records.back(), false);
+    EXPECT_TRUE(TakeCalls().empty());
+    RunFor(1.2, 0.1);
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{kStorage}) << "the built bank's own details";
+    return popup;
+  };
+
+  auto popup = openBeingBuilt();
+  ASSERT_TRUE(popup);
+  AnswerHeld(kStorage, storage);
+  Settle();
+  ASSERT_TRUE(popup->IsOpened());
+  EXPECT_EQ(popup->LabelStatus->text(), ToLocalize(102949));
+  EXPECT_FALSE(GbtShown(popup->CompletiontimeZone));
+  EXPECT_FALSE(GbtShown(popup->ButtonConfirm)) << "a built bank offers no building";
+  EXPECT_EQ(popup->LabelStaticExtraInfo1->text(), ToLocalize(102951));
+  EXPECT_EQ(popup->LabelExtraInfo1->text(), "1");
+  EXPECT_EQ(popup->LabelExtraInfo2->text(), "15");
+  EXPECT_EQ(Rows(popup).size(), 1u);
+  RunFor(3.0, 0.5);
+  EXPECT_TRUE(TakeCalls().empty()) << "a building without a term is read once";
+  Tap(popup->BtnClose);
+  StepFrames(25);
+
+  // Closed while the call is on its way, and the status tapped again: the
+  // new call goes behind the first (one call is on the wire at a time).
+  popup = openBeingBuilt();
+  ASSERT_TRUE(popup);
+  Tap(popup->BtnClose);
+  ASSERT_FALSE(popup->IsOpened());
+  ShownBuilding()->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::status);
+  AnswerHeld(kStorage, storage);
+  Settle();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_TRUE(popup->Building().entityId.empty()) << "the late answer gave the closed popup nothing";
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{kStorage}) << "the tap's own call";
+  AnswerHeld(kStorage, storage);
+  Settle();
+  auto again = Zov::UI_::GetTopPopup<StatusPopup>();
+  ASSERT_TRUE(again && again->IsOpened());
+  EXPECT_EQ(again->LabelStatus->text(), ToLocalize(102949));
+  EXPECT_EQ(Rows(again).size(), 1u);
 }
 
 // The popup opens after the details loaded: a refusal of any kind's status

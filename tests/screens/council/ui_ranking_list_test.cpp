@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/update_viewport_for_safe_area.h"
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
 #include "data/records/guild_records.h"
@@ -22,6 +23,7 @@
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/input.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
@@ -44,6 +46,7 @@ using Engine::Ref;
 namespace P = Zov::Data::Source::Packet;
 namespace R = Zov::Scene::Ui::Content::Ranking;
 using Zov::Extension::ToLocalize;
+using SafeAreaViewport = Vantel::Framework::UI::Widget::Utility::UpdateViewportForSafeArea;
 
 class RankingListTest : public CommonWidgetsTest::CommonFixture {
  protected:
@@ -61,6 +64,7 @@ class RankingListTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Data::Manager::Reset();
+    Engine::Screen::ClearSafeArea();  // a test may have set a tall phone's
     CommonFixture::TearDown();
   }
   static P::RankingUserForce User(int32_t rank, const std::string& name, int64_t force) {
@@ -93,6 +97,16 @@ class RankingListTest : public CommonWidgetsTest::CommonFixture {
   }
   static std::array<Engine::Vector3, 4> ClipOf(const Ref<R::UiRankingList>& page) {
     return page->frameRankingList->uiscrollview->panel()->GetSides(page->transform());
+  }
+  // A tap on another commander's row, whose page the answer does not open:
+  // the one call it sent, and that call's body.
+  std::string TapTheCommanderRow(const Ref<R::UiFrameRankingUserItem>& row) {
+    answers["/api/commander/other_commander/info"] = R"({"status":4})";
+    TakeCalls();
+    Tap(row->buttonBg);
+    Settle();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
+    return bodies.empty() ? std::string() : bodies.back();
   }
   // A finger put on the list row nearest the list's middle and moved `dy`
   // screen units up (down when negative), then the list left to settle.
@@ -368,13 +382,69 @@ TEST_F(RankingListTest, ALongLeaderboardScrollsUnderAFingerToItsLastCommander) {
   EXPECT_FALSE(insideClip(rows.front())) << "the first row went out of view";
   EXPECT_NEAR(SidesOf(page, rows.back())[3].y, ClipOf(page)[3].y, 2.0f) << "the list stops at its end";
 
-  answers["/api/commander/other_commander/info"] = R"({"status":4})";
-  TakeCalls();
-  Tap(rows.back()->buttonBg);
-  Settle();
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/other_commander/info"});
-  EXPECT_NE(bodies.back().find(R"("target_account_id":"acc-P60")"), std::string::npos) << bodies.back();
-  EXPECT_NE(bodies.back().find(R"("server_id":9)"), std::string::npos) << "the ranked sector: " << bodies.back();
+  const std::string body = TapTheCommanderRow(rows.back());
+  EXPECT_NE(body.find(R"("target_account_id":"acc-P60")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("server_id":9)"), std::string::npos) << "the ranked sector: " << body;
+}
+
+// On a phone's screen and on a tall one with a notch and a home bar, the
+// leaderboard runs down to the bottom of what the screen shows: the own row
+// sits at the safe area's bottom right under the list, the rows start at the
+// list's top though the page is fitted to the screen after it was filled, and
+// a finger brings the last commander above the own row, where a tap reaches
+// that row, and a tap on the own row at the bottom reaches it.
+TEST_F(RankingListTest, OnEveryScreenTheListRunsDownToTheOwnRowAtTheBottomAndItsLastRowIsReached) {
+  struct Size {
+    int width, height;
+    Engine::Rect safe;
+  };
+  const Size sizes[] = {{720, 1280, {0, 0, 720, 1280}}, {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safe);
+    // The UI camera keeps to the safe area, as the client's root camera
+    // does, taking it when it is enabled.
+    const auto camera = Zov::UI_::Root()->UiCamera;
+    if (!camera->GetComponent<SafeAreaViewport>()) camera->sceneObject()->AddComponent<SafeAreaViewport>();
+    camera->sceneObject()->SetActive(false);
+    camera->sceneObject()->SetActive(true);
+    StepFrames(2);
+    PostUsers(3, 40, std::make_shared<P::RankingUserForce>(User(1, "P1", 1)));
+    auto page = Show(Zov::Data::Manager::Ranking::UserForce());
+    ASSERT_TRUE(page);
+    const auto screenY = [&](const Engine::Vector3& p) { return camera->WorldToScreenPoint(p).y; };
+    const auto& rows = page->frameRankingList->VisibleUserItems();
+    ASSERT_EQ(rows.size(), 40u);
+    const auto list = page->frameRankingList->ListWidget()->GetSides(page->transform());
+    EXPECT_NEAR(SidesOf(page, rows.front())[1].y, list[1].y, 0.5f) << "the first row at the list's top";
+    EXPECT_NEAR(ClipOf(page)[3].y, list[3].y, 0.5f) << "the list clips down to its bottom";
+    ASSERT_TRUE(Shown(page->uiframeMyUserRanking));
+    EXPECT_NEAR(SidesOf(page, page->widgetMyRanking)[1].y, list[3].y, 0.5f) << "the own row right under the list";
+    const float ownBottom = screenY(page->uiframeMyUserRanking->GetComponent<Widgets::Widget>()->worldCorners()[0]);
+    const float slack = 4.0f * static_cast<float>(size.height) / 1280.0f;
+    EXPECT_NEAR(ownBottom, size.safe.y, slack) << "the own row at the bottom of the safe area";
+
+    for (int i = 0; i < 30 && SidesOf(page, rows.back())[3].y < ClipOf(page)[3].y - 0.5f; ++i) Swipe(page, 600.0f);
+    const auto last = SidesOf(page, rows.back());
+    EXPECT_NEAR(last[3].y, ClipOf(page)[3].y, 2.0f) << "the list dragged to its end shows its last row whole";
+    EXPECT_LE(last[1].y, ClipOf(page)[1].y);
+    EXPECT_GE(last[3].y, SidesOf(page, page->widgetMyRanking)[1].y - 2.0f) << "the last row above the own row";
+
+    const std::string body = TapTheCommanderRow(rows.back());
+    EXPECT_NE(body.find(R"("target_account_id":"acc-P40")"), std::string::npos) << body;
+
+    // The own row takes the tap at its place on the screen: the player leads
+    // the list, so the view goes back to its start.
+    TakeCalls();
+    Tap(page->uiframeMyUserRanking);
+    StepFrames(150);
+    EXPECT_TRUE(TakeCalls().empty());
+    const float soft = page->frameRankingList->uiscrollview->panel()->clipSoftness.y + 1.0f;
+    EXPECT_NEAR(SidesOf(page, rows.front())[1].y, ClipOf(page)[1].y, soft) << "the tap brought the player's row back";
+    page->Close();
+    StepFrames(2);
+  }
 }
 
 // A tap on the own row brings the player's entry to the middle of the list

@@ -504,5 +504,35 @@ TEST_F(MailPopupTest, ShareKeepsTheAgeLimitToTheSecondAndNeedsAGuildForTheGuildC
   T::Manager::mail_share.dicData.Clear();
 }
 
+// A paid share is of the mail the player was asked about: the popup given
+// another mail while the gold box is up binds the same bar to that one, and
+// the Yes still shares the first.
+TEST_F(MailPopupTest, APaidShareGoesWithTheMailAskedAboutAlsoWhenThePopupShowsAnotherByTheYes) {
+  namespace T = Zov::Table;
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(
+      R"([{"KEY":"MAIL_SHARE_POSSIBLE_TIME","VALUE":"3600000000","TYPE":"long"},{"KEY":"MAIL_SHARE_COOLTIME","VALUE":"0","TYPE":"long"},)"
+      R"({"KEY":"ALL_CHAT_MAIL_SHARE_CASH","VALUE":"50","TYPE":"int"}])",
+      false));
+  ASSERT_TRUE(T::Manager::mail_share.LoadTable(R"([{"KEY":"system_notice","SHARE_BIT":1}])", false));
+  auto popup = OpenMail(kLocked, true);
+  auto option = PageOf(popup)->GetOpened<M::UiFrameOption>();
+  ASSERT_TRUE(option);
+  ASSERT_TRUE(Shown(option->widgetShare));
+  TakeCalls();
+  Tap(option->buttonShare);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+
+  popup->SetData("mail-system-1", true);
+  Settle();
+  ASSERT_EQ(PageOf(popup)->GetOpened<M::UiFrameOption>().Get(), option.Get()) << "the same bar, for the other mail";
+  ui->CloseLast(Result::Yes);
+  Settle();
+  const std::string body = BodyOf("/api/user/share/report");
+  EXPECT_NE(body.find(R"("report_id":"mail-system-3")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("guild":0)"), std::string::npos) << body;
+  T::Manager::game_config.dicData.Clear();
+  T::Manager::mail_share.dicData.Clear();
+}
+
 }  // namespace
 }  // namespace MailPopupTest

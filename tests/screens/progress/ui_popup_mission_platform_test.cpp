@@ -23,6 +23,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
 #include "screens/progress/mission/ui_popup_mission_platform.h"
+#include "support/mine_platforms.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace PlatformMissionsTest {
@@ -57,8 +58,10 @@ class PlatformMissionsFixture : public CommonWidgetsTest::CommonFixture {
     record->platform_number = 3;
     Zov::Data::Manager::Module::Resister(record);
     Zov::Data::Manager::UpdateSourceData({record});
+    mines.Serve();
   }
   void TearDown() override {
+    mines.Clear();
     Zov::Scene::Ui::FrameworkSeamsOf().RunShortcut = savedShortcut;
     Tables::Manager::mission_platform.ResetTable();
     Zov::Data::Manager::Reset();
@@ -88,8 +91,10 @@ class PlatformMissionsFixture : public CommonWidgetsTest::CommonFixture {
   template <class C>
   static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
 
+
   std::function<void(int32_t, int32_t)> savedShortcut;
   V shortcuts;
+  ZovTest::MinePlatforms mines;
 };
 
 TEST_F(PlatformMissionsFixture, OpenMissionsShowTheirProgressInRedAndOnlyTheConfirmButton) {
@@ -172,21 +177,46 @@ TEST_F(PlatformMissionsFixture, TheUnlockClosesThePopupOnlyWhenTheHomeBaseHasThe
   EXPECT_NE(bodies.back().find(R"("module_id":"platform-3")"), std::string::npos) << bodies.back();
   EXPECT_TRUE(popup->IsOpened()) << "no platform object in the home base: the popup stays";
 
-  auto object = Engine::SceneObject::Create("mineplatform_3");
-  object->SetActive(false);
-  for (int i = 0; i < 4; ++i) {
-    Engine::SceneObject::Create("pivot_slot" + std::to_string(i))->transform()->SetParent(object->transform());
-  }
-  auto platform = object->AddComponent<Zov::Scene::Lobby::Module::ModuleMinePlatform>();
-  platform->platformNumber = 3;
-  platform->moduleType = Zov::Data::EModuleType::mineplatform;
-  platform->PivotsTransform = object->transform();
-  object->SetActive(true);
+  auto platform = ZovTest::MinePlatforms::Make(3);
   Zov::Scene::Lobby::Module::Manager::AddModule("platform-3", platform);
   Tap(popup->buttonInstall);
   Settle();
   EXPECT_FALSE(popup->IsOpened());
-  Engine::Destroy(object);
+  Engine::Destroy(platform->sceneObject());
+  StepFrames(1);
+}
+
+// What the unlock means for the home base does not hang on the popup: one
+// closed before the answer came (the Delayed lock lets the tap through until
+// it shows) still leaves the platform with its new mines in their slots, and
+// the popup opened again meanwhile is not closed by the answer of the last.
+TEST_F(PlatformMissionsFixture, AnUnlockAnsweredAfterThePopupClosedStillGivesThePlatformItsMines) {
+  namespace Lobby = Zov::Scene::Lobby::Module;
+  AnswerCheck(R"({"mission_id":"1","value":5,"flags":2})");
+  auto platform = ZovTest::MinePlatforms::Make(3);
+  Lobby::Manager::AddModule("platform-3", platform);
+  auto popup = OpenFor("platform-3");
+  ASSERT_TRUE(popup);
+  unanswered.insert(kUnlock);
+  TakeCalls();
+  Tap(popup->buttonInstall);
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+  EXPECT_EQ(TakeCalls(), V{kUnlock});
+  auto again = OpenFor("platform-3");
+  ASSERT_TRUE(again && again->IsOpened());
+
+  AnswerHeld(kUnlock, R"({"status":0,"platform_module":{"module_id":"platform-3","module_type":"mineplatform",)"
+                      R"("level":1,"platform_number":3},"mine_modules":[{"module_id":"mine-7","module_type":"mine",)"
+                      R"("level":1,"platform_number":3,"slot_number":2,"resource_type":"metal"}]})");
+  Settle();
+  auto mine = Lobby::Manager::GetModule("mine-7");
+  ASSERT_TRUE(mine) << "the new mine is the platform's";
+  EXPECT_EQ(mine->transform()->parent(), platform->Slots()[1].SlotPivot);
+  EXPECT_TRUE(mine->sceneObject()->activeInHierarchy());
+  EXPECT_TRUE(again->IsOpened()) << "the answer closes only the popup that sent it";
+  Engine::Destroy(platform->sceneObject());
   StepFrames(1);
 }
 

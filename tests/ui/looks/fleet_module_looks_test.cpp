@@ -65,6 +65,7 @@ P::Situation Situation(int32_t command, int32_t troops, const std::string& name)
   s.destination = {125, 338};
   s.time_started = Now() - 60;
   s.time_complete = Now() + 540;
+  s.event_end_time = s.time_complete;
   s.total_ship = 125000;
   s.total_troops = troops;
   s.commander_lv = 35;
@@ -99,13 +100,31 @@ void Module(const std::string& id, const std::string& type, int32_t level) {
 }
 
 void AddFleetModuleLooks(Looks& looks) {
+  // The situations come as the server's answer does: through the store,
+  // which makes an approach of each (so the ignore-all button shows under
+  // the list) and hands the list to the open page.
+  const auto answer = [](std::vector<P::Situation> situations) {
+    // The client keeps the game's clock (the countdown labels) and the X
+    // clock (the bars) on the server's time; here both follow the device.
+    Vantel::Utility::Timer::Sync(XDateTime::Now().Ticks() - Engine::DateTime::UnixEpochTicks);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SituationList>(std::move(situations))});
+  };
   looks[typeid(Radar::UiModuleRadar)] = {
-      {"", [](const Ref<UiFrame>& f) {
+      {"", [answer](const Ref<UiFrame>&) {
          Module<P::radar_module>("look-radar", "radar", 6);
-         f.As<Radar::UiModuleRadar>()->SetContent(std::vector<P::Situation>{
-             Situation(301, 1, "A raider with a very long name indeed"), Situation(302, 1, "Friend")});
+         answer({Situation(301, 1, "A raider with a very long name indeed"), Situation(302, 1, "Friend")});
        }},
-      {"empty", [](const Ref<UiFrame>& f) { f.As<Radar::UiModuleRadar>()->SetContent(std::vector<P::Situation>{}); }},
+      {"empty", [answer](const Ref<UiFrame>&) { answer({}); }},
+      // More than the list shows at once, dragged to its last row above the
+      // button.
+      {"many", [answer](const Ref<UiFrame>&) {
+         std::vector<P::Situation> many;
+         for (int i = 0; i < 8; ++i) {
+           many.push_back(Situation(i % 2 == 0 ? 301 : 302, 1, i % 2 == 0 ? "Raider" : "Friend"));
+           many.back().event_id = "look-many-" + std::to_string(i);
+         }
+         answer(std::move(many));
+       }},
   };
   looks[typeid(Radar::UiModuleRadarDetailAttack)] = {
       {"", [](const Ref<UiFrame>& f) {

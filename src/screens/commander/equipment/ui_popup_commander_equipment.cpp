@@ -191,19 +191,22 @@ void EquipEntry::OnClickEquip() {
   const std::string code = std::to_string(row ? row->CODE : 0);
   const bool worn = piece && Data::Target::HeroInventory::isEquiped(*piece);
   if (!worn && Data::Manager::Commander::IsEquipedCode(code)) {
+    // The piece is the one tapped: the popup given its list again while the
+    // box is up hands this entry another piece.
     Engine::Ref<EquipEntry> self(this);
-    Zov::UI::OpenMessageBoxOk(ToLocalize(kEquipTextNotice), ToLocalize(kEquipTextReplaceQuestion), [self](Result result) {
-      if (result == Result::Ok && self) self->SendEquip();
-    });
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kEquipTextNotice), ToLocalize(kEquipTextReplaceQuestion),
+                              [self, equipmentId = _equipmentId](Result result) {
+                                if (result == Result::Ok && self) self->SendEquip(equipmentId);
+                              });
     return;
   }
-  SendEquip();
+  SendEquip(_equipmentId);
 }
 
-void EquipEntry::SendEquip() {
-  const Piece* piece = FindPiece(_equipmentId);
+void EquipEntry::SendEquip(const std::string& equipmentId) {
+  const Piece* piece = FindPiece(equipmentId);
   const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
-  auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row ? row->CODE : 0), _equipmentId);
+  auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row ? row->CODE : 0), equipmentId);
   // The equipment's change closes the popup before the success toast shows.
   Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this), call, nullptr,
                           [](Protocol::CommanderEquip& done) { OnSuccessCommanderEquip(done); });

@@ -77,7 +77,7 @@ class UiPopupCommanderEquipmentItem : public Vantel::Framework::UI::UiFrame, pub
  private:
   void OnClickEquip();
   void OnClickRelease();
-  void SendEquip();
+  void SendEquip(const std::string& equipmentId);
 
   std::string _equipmentId;
 };

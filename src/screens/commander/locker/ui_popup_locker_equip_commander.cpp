@@ -26,6 +26,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Locker::Popup {
@@ -190,9 +191,12 @@ void LockerEquip::SendEquip() {
   const std::string name = row->NAME();
   auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row->CODE), _equipItemId);
   // The toast is the player's answer, whether or not the popup is still open.
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, [name](Protocol::CommanderEquip& done) {
-    if (done.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
-  });
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), call,
+                           [name](Protocol::CommanderEquip& done, const Vantel::Framework::UI::Opening&) {
+                             if (done.IsSuccess()) {
+                               Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
+                             }
+                           });
 }
 
 void LockerEquip::OnClickRelease() {
@@ -200,9 +204,12 @@ void LockerEquip::OnClickRelease() {
   if (!row) return;
   const std::string name = row->NAME();
   auto call = std::make_shared<Protocol::CommanderUnequip>(std::to_string(row->CODE), _equipItemId);
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(), call, [name](Protocol::CommanderUnequip& done) {
-    if (done.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextReleased), name));
-  });
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), call,
+                           [name](Protocol::CommanderUnequip& done, const Vantel::Framework::UI::Opening&) {
+                             if (done.IsSuccess()) {
+                               Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextReleased), name));
+                             }
+                           });
 }
 
 void LockerEquip::OnClickCompose() {

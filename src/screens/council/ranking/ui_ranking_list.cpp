@@ -454,6 +454,26 @@ void UiFrameRankingList::Awake() {
   UiFrame::Awake();
   RankShow(uiframeUserRanking, false);
   RankShow(uiframeGuildRanking, false);
+  if (Engine::Ref<Widgets::Widget> widget = ListWidget()) {
+    _laidHeight = widget->height();
+    Engine::Ref<UiFrameRankingList> self(this);
+    widget->onChange = [self] {
+      if (self) self->KeepTheRowsUnderTheTop();
+    };
+  }
+}
+
+void UiFrameRankingList::KeepTheRowsUnderTheTop() {
+  Engine::Ref<Widgets::Widget> widget = ListWidget();
+  if (!widget) return;
+  // The list's area is anchored to the page, which takes its size after the
+  // rows were laid out (a page opens, is filled, and is fitted to the screen
+  // in the next frame). A resized widget moves its centre, and the scroll
+  // view with it, so the rows would slide off the list's top; they move back
+  // by what the top moved in the list's own space.
+  const float grown = static_cast<float>(widget->height() - _laidHeight) * (1.0f - widget->pivotOffset().y);
+  _laidHeight = widget->height();
+  if (uiscrollview && grown != 0.0f) uiscrollview->MoveRelative(Engine::Vector3(0, grown, 0));
 }
 
 void UiFrameRankingList::AllPush() {
@@ -715,8 +735,15 @@ void UiRankingList::Refresh() {
   if (frameRankingList) {
     frameRankingList->RepositionTopAndBottomAnchor(typeLine ? -108 : -68, bottom);
     // The bottom area (own row, bottom button) starts where the list ends.
+    // The template anchors it to the list's bottom edge, so it also follows
+    // the list when the page is fitted to the screen later; without that
+    // anchor it is placed there now.
     Engine::Ref<Widgets::Widget> list = frameRankingList->ListWidget();
-    if (tableBottom && list) {
+    Engine::Ref<Widgets::UiRect> hook =
+        tableBottom ? tableBottom->GetComponent<Widgets::UiRect>() : Engine::Ref<Widgets::UiRect>();
+    if (hook && hook->isAnchored()) {
+      hook->UpdateAnchors();
+    } else if (tableBottom && list) {
       Engine::Ref<Engine::Transform> t = tableBottom->transform();
       const Engine::Vector3 p = t->localPosition();
       t->localPosition(Engine::Vector3(p.x, list->GetSides(t->parent())[3].y, p.z));

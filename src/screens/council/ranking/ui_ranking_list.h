@@ -198,10 +198,13 @@ class UiFrameRankingList : public Vantel::Framework::UI::UiFrame {
 
  private:
   void CenterOn(const Engine::Ref<Engine::Transform>& row);
+  void KeepTheRowsUnderTheTop();
   std::vector<Engine::Ref<UiFrameRankingUserItem>> _visibleUserItems, _poolUserItems;
   std::vector<Engine::Ref<UiFrameRankingGuildItem>> _visibleGuildItems, _poolGuildItems;
   std::shared_ptr<Zov::Data::Target::Ranking::IRanking> _rankingInfo;
   Engine::Ref<Widgets::Widget> _cachedWidget;
+  // The list's height when its rows were last placed under its top.
+  int32_t _laidHeight = 0;
 };
 
 class UiRankingList : public Zov::Scene::Ui::UiPageForZov {

@@ -52,6 +52,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Event {
@@ -480,10 +481,10 @@ void UiEventUnidentifiedSignal::OnClickSubmit() {
   if (!data) return;
   if (_currentSubmitCount < 1 || _currentSubmitCount > data->CurrentReportItemCount()) return;
   // The toast is the player's answer: told whether or not the page is open.
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
-      std::make_shared<Zov::Net::Web::Protocol::EventUnidentifiedSignalSubmit>(std::to_string(data->ReportItemId),
-                                                                              _currentSubmitCount, data->NowPrice),
-      [](Zov::Net::Web::Protocol::EventUnidentifiedSignalSubmit& call) {
+  using Call = Zov::Net::Web::Protocol::EventUnidentifiedSignalSubmit;
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<Call>(std::to_string(data->ReportItemId), _currentSubmitCount, data->NowPrice),
+      [](Call& call, const Vantel::Framework::UI::Opening&) {
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kSignalTextSubmitted));
       });
 }

@@ -108,7 +108,7 @@ class UiFrameShipListSetting : public Vantel::Framework::UI::UiFrame,
   int32_t Offered(int32_t key) const;
 
   int32_t _limit_total = 0;
-  ShipRowKeypadFocus _keypadFocus;
+  Zov::Scene::Ui::KeypadRowFocus _keypadFocus;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

@@ -51,7 +51,6 @@ const bool kShipListTypes = [] {
   return true;
 }();
 
-using ShipListSettingLocation = DevKit_::ScrollView_::ElementScrollView::Location;
 
 const Table::unit_shipTableItem* ShipListSettingShipRow(int32_t key) { return Table::Manager::unit_ship.GetItem(key); }
 
@@ -161,11 +160,14 @@ void UiDepartSettingItem::OnClickButtonRemove() {
   popup->AddOnButtonLeftClick([popup](int32_t) {
     if (popup) popup->Close(true);
   });
-  popup->AddOnButtonRightClick([self](int32_t count) {
-    Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(102471), [self, count](Zov::Scene::Ui::Result result) {
-      if (result != Zov::Scene::Ui::Result::Yes || !self || !self->onDisuseShip) return;
-      self->onDisuseShip(self->ShipKey(), count);
-    });
+  // The ship type and the owner's handler are the tap's: the list dealt
+  // again while the questions are up hands this row another ship type.
+  popup->AddOnButtonRightClick([self, key = _ship_key, onDisuse = onDisuseShip](int32_t count) {
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(102471),
+                                 [self, key, onDisuse, count](Zov::Scene::Ui::Result result) {
+                                   if (result != Zov::Scene::Ui::Result::Yes || !self) return;
+                                   onDisuse(key, count);
+                                 });
   });
 }
 
@@ -175,58 +177,6 @@ bool UiDepartSettingItem::IsEqual(const std::any& other) const {
 }
 
 // ---- the widget ---------------------------------------------------------------------
-
-void ShipRowKeypadFocus::Follow(Engine::Component& owner, ViewOf view) {
-  Stop();
-  _view = std::move(view);
-  _keypad = Zov::UI_::NumberKeypad();
-  if (!_keypad) return;
-  // The listeners end in Stop, at the latest when the owner (and this) goes.
-  Engine::Ref<Engine::Component> alive(&owner);
-  _keypadOpened = _keypad->OnOpenedComplete.AddListener([this, alive](const auto&) {
-    if (alive) OnKeypadOpened();
-  });
-  _keypadClosed = _keypad->OnClosedComplete.AddListener([this, alive](const auto&) {
-    if (alive) OnKeypadClosed();
-  });
-  _keypadSubscribed = true;
-}
-
-void ShipRowKeypadFocus::Stop() {
-  if (_keypadSubscribed && _keypad) {
-    _keypad->OnOpenedComplete.RemoveListener(_keypadOpened);
-    _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
-  }
-  _keypadSubscribed = false;
-  _keypad = {};
-}
-
-void ShipRowKeypadFocus::Focus(const Engine::Ref<Engine::Transform>& row) {
-  auto keypad = Zov::UI_::NumberKeypad();
-  if (keypad && keypad->IsAnimation()) {
-    _selectFocus = row;
-    return;
-  }
-  if (_view) ExtensionUIScrollView::SmoothFocusRestrictPanel(_view(), row, false, ShipListSettingLocation::Center);
-}
-
-void ShipRowKeypadFocus::OnKeypadOpened() {
-  if (!_selectFocus) return;
-  if (_view) {
-    ExtensionUIScrollView::SmoothFocusRestrictPanel(_view(), _selectFocus, false, ShipListSettingLocation::Center);
-  }
-  _selectFocus = {};
-}
-
-void ShipRowKeypadFocus::OnKeypadClosed() {
-  if (!_view) return;
-  if (auto view = _view()) view->RestrictWithinBounds(false);
-}
-
-void ShipRowKeypadFocus::VisitReferences(Engine::ReferenceVisitor& v) {
-  v(_selectFocus);
-  v(_keypad);
-}
 
 void UiShipListSetting::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/framework/keypad_row_focus.h"
 #include "ui/kit/x/xui_list_view.h"
 #include "ui/widgets/icons/ui_icon.h"
 
@@ -93,37 +94,6 @@ class UiDepartSettingItem : public XUIListViewItem {
   int32_t _sliderListener = -1;
   IconHandle<UiIconShip> _pooledIconShip;
   Engine::Ref<UiIconShip> _iconShip;
-};
-
-// The number keypad's focus rule of a list of count rows, shared by the
-// widget and its frame form: a row whose count field gains focus is brought
-// to the middle of the list (once the keypad has finished sliding in, when it
-// still moves); when the keypad has gone the list is pulled back within its
-// ends. It listens to the keypad from Follow until Stop (its owner's enable
-// and disable); a copy (a cloned owner) starts without listening.
-class ShipRowKeypadFocus {
- public:
-  using ViewOf = std::function<Engine::Ref<Widgets::ScrollView>()>;
-  ShipRowKeypadFocus() = default;
-  ShipRowKeypadFocus(const ShipRowKeypadFocus&) {}
-  ShipRowKeypadFocus& operator=(const ShipRowKeypadFocus&) = delete;
-  ~ShipRowKeypadFocus() { Stop(); }
-
-  // `owner` holds this object; `view` gives the list's scroll view when needed.
-  void Follow(Engine::Component& owner, ViewOf view);
-  void Stop();
-  void Focus(const Engine::Ref<Engine::Transform>& row);
-  void VisitReferences(Engine::ReferenceVisitor& v);
-
- private:
-  void OnKeypadOpened();
-  void OnKeypadClosed();
-  ViewOf _view;
-  Engine::Ref<Engine::Transform> _selectFocus;
-  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
-  uint64_t _keypadOpened = 0;
-  uint64_t _keypadClosed = 0;
-  bool _keypadSubscribed = false;
 };
 
 class UiShipListSetting : public Engine::Component {
@@ -221,7 +191,7 @@ class UiShipListSetting : public Engine::Component {
 
  private:
   void RebuildRows();
-  ShipRowKeypadFocus _keypadFocus;
+  Zov::Scene::Ui::KeypadRowFocus _keypadFocus;
   void OnRowChanged(UiDepartSettingItem& row);
   void Raise();
   // The formation walk of presets: keys by descending grade, then kind.

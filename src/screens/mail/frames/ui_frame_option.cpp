@@ -26,6 +26,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
@@ -135,20 +136,23 @@ void OptionSelf::ExcuteShare() {
   if (!row) return;
   const Engine::Ref<OptionSelf> self(this);
   const int32_t price = config.GetInt("ALL_CHAT_MAIL_SHARE_CASH");
+  // The mail is the one shown at the tap: the popup given another mail while
+  // a box is up binds this bar to that one.
+  const std::string mailId = mail->Id;
   switch (row->SHARE_BIT) {
     case 3:
       UI_::OpenShareBoxUseGold(
           ToLocalize(kTextShareMessage), price,
-          [self](ShareType type) {
+          [self, mailId](ShareType type) {
             if (!self) return;
-            self->Share(type == ShareType::All ? 0 : type == ShareType::Guild ? 1 : -1);
+            self->Share(mailId, type == ShareType::All ? 0 : type == ShareType::Guild ? 1 : -1);
           },
           ShareType::All, true, true);
       return;
     case 2: {
       const auto guild = Data::Manager::Guild::MyGuild();
       if (guild && guild->guild_id > 0) {
-        Share(1);
+        Share(mailId, 1);
       } else {
         Zov::UI::ShowToastMessage(ToLocalize(kTextNoGuild));
       }
@@ -156,25 +160,27 @@ void OptionSelf::ExcuteShare() {
     }
     case 1:
       // Sector chat only: the all-chat share, at its price, once confirmed.
-      Zov::UI::OpenMessageboxUseGold(ToLocalize(kTextShareMessage), price, [self](Result result) {
-        if (self && result == Result::Yes) self->Share(0);
+      Zov::UI::OpenMessageboxUseGold(ToLocalize(kTextShareMessage), price, [self, mailId](Result result) {
+        if (self && result == Result::Yes) self->Share(mailId, 0);
       });
       return;
     default: return;
   }
 }
 
-void OptionSelf::Share(int32_t location) {
+void OptionSelf::Share(const std::string& mailId, int32_t location) {
   if (location < 0) return;
-  const auto mail = Data::Manager::Mail::GetMailById(_mailId);
+  const auto mail = Data::Manager::Mail::GetMailById(mailId);
   if (!mail) return;
   using Call = Net::Web::Protocol::ShareReport;
   // The answer's new mail record rebuilds the popup's page, and this bar with
-  // it, before the success runs: the toast is the player's answer, told for
-  // no page.
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
-                          std::make_shared<Call>(mail->Id, mail->CategoryId, location), Call::OnComplete{},
-                          Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
+  // it, before the success runs: the toast is the player's answer, told
+  // whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                           std::make_shared<Call>(mail->Id, mail->CategoryId, location),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextShared));
+                           });
 }
 
 void OptionSelf::OnClickLock() {

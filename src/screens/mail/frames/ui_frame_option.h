@@ -53,8 +53,9 @@ class UiFrameOption : public Vantel::Framework::UI::UiFrame, public DevKit_::UI_
   // Binds the bar to the mail; an id the store does not hold changes nothing.
   void Set(const std::string& mailId);
   void ExcuteShare();
-  // 0 all chat, 1 guild chat; negative: nothing.
-  void Share(int32_t location);
+  // Shares the mail `mailId` (one the store still holds): 0 all chat,
+  // 1 guild chat; negative: nothing.
+  void Share(const std::string& mailId, int32_t location);
   void ExecuteDelete();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;

@@ -29,7 +29,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
-#include "ui/framework/ui_send.h"
+#include "ui/framework/send_then.h"
 
 namespace Zov::Scene::Ui::Content::Mission {
 
@@ -230,22 +230,26 @@ void PlatformPopup::OnClickMoveButton(int32_t shortcutType, int32_t shortcutKey)
 
 void PlatformPopup::OnClickInstall() {
   Engine::Ref<PlatformPopup> self(this);
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::MinePlatformUnlock>(_platformModuleId), nullptr,
-      [self](W::MinePlatformUnlock& call) {
-        self->OnModuleUnLock(call);
-      },
-      nullptr, LockType::Delayed);
+  // The unlocked platform and its new mines belong to the home base whatever
+  // is open (the Delayed lock lets a close through until it shows); only the
+  // popup's own close is this opening's.
+  Zov::Scene::Ui::SendThen(
+      Vantel::Framework::UI::Opening::Of(*this), std::make_shared<W::MinePlatformUnlock>(_platformModuleId),
+      std::function<void(W::MinePlatformUnlock&, const Vantel::Framework::UI::Opening&)>(
+          [self](W::MinePlatformUnlock& call, const Vantel::Framework::UI::Opening& opening) {
+            if (!call.IsSuccess() || !OnModuleUnLock(call)) return;
+            if (self && opening.IsCurrent()) self->Close();
+          }));
 }
 
-void PlatformPopup::OnModuleUnLock(W::MinePlatformUnlock& call) {
-  if (!call.Receive || !call.Receive->platform_module) return;
+bool PlatformPopup::OnModuleUnLock(W::MinePlatformUnlock& call) {
+  if (!call.Receive || !call.Receive->platform_module) return false;
   auto module = Zov::Scene::Lobby::Module::Manager::GetModule(call.Receive->platform_module->module_id);
   auto platform = module.As<Zov::Scene::Lobby::Module::ModuleMinePlatform>();
-  if (!platform) return;
+  if (!platform) return false;
   platform->RefreshModule();
   for (const auto& mine : call.Receive->mine_modules) platform->AddMine(mine);
-  Close();
+  return true;
 }
 
 void PlatformPopup::VisitReferences(Engine::ReferenceVisitor& v) {

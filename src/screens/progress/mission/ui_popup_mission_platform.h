@@ -73,7 +73,9 @@ class UiPopupMissionPlatform : public Zov::Scene::Ui::PopupContent, public DevKi
   void SetPlatformModuleIdMessage(std::string platformModuleId) { SetPlatformModuleId(std::move(platformModuleId)); }
   void UpdateByPlatformMissions(const std::shared_ptr<Zov::Data::Target::PlatformMissions>& platformMissions);
   void OnClickMoveButton(int32_t shortcutType, int32_t shortcutKey);
-  void OnModuleUnLock(Zov::Net::Web::Protocol::MinePlatformUnlock& call);
+  // The unlock's success for the home base: its platform object refreshed
+  // and given the new mines. False when the home base shows no such platform.
+  static bool OnModuleUnLock(Zov::Net::Web::Protocol::MinePlatformUnlock& call);
 
   const std::string& PlatformModuleId() const { return _platformModuleId; }
   const std::vector<std::shared_ptr<Zov::Data::Target::PlatformMission>>& PlatformMissions() const {

@@ -29,6 +29,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mission {
@@ -359,10 +360,9 @@ void BoxRecieve::OnClickRecieve() {
   // The toast of what came is the player's answer, told whatever is open; it
   // shows the rewards this popup showed when the player claimed them. The
   // popup's own flag and its closing belong to this opening.
-  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::MissionGetExtraReward>(),
-      [self, opening, rewards = _rewardList](W::MissionGetExtraReward& call) {
+      [self, rewards = _rewardList](W::MissionGetExtraReward& call, const Vantel::Framework::UI::Opening& opening) {
         const bool open = opening.IsCurrent();
         if (open) self->_onSend.Clear();
         if (!call.IsSuccess()) return;
@@ -393,8 +393,7 @@ void BoxRecieve::OnClickRecieve() {
         if (open) self->Close();
         UI_::ShowToastReceiveItems(shown, ClampToInt32(resources[0]), ClampToInt32(resources[1]),
                                    ClampToInt32(resources[2]), ClampToInt32(resources[3]));
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void BoxRecieve::VisitReferences(Engine::ReferenceVisitor& v) {

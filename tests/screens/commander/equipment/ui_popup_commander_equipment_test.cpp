@@ -54,17 +54,7 @@ class CommanderEquipmentPopupTest : public CommonWidgetsTest::CommonFixture {
     auto commander = std::make_shared<P::Commander>();
     commander->level = 10;
     Zov::Data::Manager::UpdateSourceData({commander});
-    P::HeroInventory inventory;
-    for (const auto& [id, key, worn] : std::vector<std::tuple<const char*, int32_t, bool>>{
-             {"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}}) {
-      P::EquipItem piece;
-      piece.id = id;
-      piece.item_key = key;
-      piece.grade = 2;
-      if (worn) piece.equip_hero_id = "commander";
-      inventory.equips[id] = piece;
-    }
-    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::HeroInventory>(inventory)});
+    Stock({{"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}});
     Wear("w-mid");
     kept = Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander;
     Zov::Scene::Ui::Content::Commander::CommanderSeamsOf().OpenCraftingCommander = [this](int32_t code) {
@@ -82,6 +72,19 @@ class CommanderEquipmentPopupTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::skill_equip_value.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
+  }
+  // The inventory's pieces (id, item key, worn by the commander), all of grade 2.
+  static void Stock(const std::vector<std::tuple<const char*, int32_t, bool>>& pieces) {
+    auto inventory = std::make_shared<P::HeroInventory>();
+    for (const auto& [id, key, worn] : pieces) {
+      P::EquipItem piece;
+      piece.id = id;
+      piece.item_key = key;
+      piece.grade = 2;
+      if (worn) piece.equip_hero_id = "commander";
+      inventory->equips[id] = piece;
+    }
+    Zov::Data::Manager::UpdateSourceData({inventory});
   }
   static void Wear(const std::string& id) {
     Zov::X::Dict<std::string> info;
@@ -161,6 +164,31 @@ TEST_F(CommanderEquipmentPopupTest, ReplacingAsksFirstAndOnlyOkSends) {
   EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Text::Format(ToLocalize(100637), ToLocalize(500013))}));
   StepFrames(25);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+// The replace question is about the piece tapped: when the popup is given its
+// list again while the box is up (a piece came in meanwhile), the entry
+// tapped shows another piece, and the Ok still equips the one asked about.
+TEST_F(CommanderEquipmentPopupTest, AnOkAfterTheListWasDealtAgainEquipsThePieceAskedAbout) {
+  auto popup = OpenFor(Code::CommanderWeapon);
+  ASSERT_TRUE(popup);
+  auto tapped = Entry(popup, "w-low");
+  ASSERT_TRUE(tapped);
+  Tap(tapped->buttonEquip);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+
+  // A second level-5 weapon sorts before the level-1 one.
+  Stock({{"w-low", 230101, false}, {"w-high", 230130, false}, {"w-mid", 230105, true}, {"w-new", 230105, false}});
+  popup->SetContent(Code::CommanderWeapon);
+  StepFrames(3);
+  ASSERT_EQ(Ids(popup), (std::vector<std::string>{"w-mid", "w-new", "w-low", "w-high"}));
+  ASSERT_NE(tapped->EquipmentId(), "w-low") << "the entry tapped shows another piece now";
+
+  ui->CloseLast(Result::Ok);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{"/api/commander/equip/equip"}));
+  EXPECT_NE(bodies.back().find(R"("equip_id":"w-low")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("equip_code":"2301")"), std::string::npos) << bodies.back();
 }
 
 // A take-off or a replace the server refuses changes nothing shown: no toast,

@@ -63,6 +63,12 @@ class FrameShipListTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& row : Rows()) shown[row->ShipKey()] = row->CurrentCount();
     return shown;
   }
+  // The row's remove button, then the count popup it opens.
+  Ref<Zov::Scene::Ui::Content::Popup::UiPopupSlider> TapRemove(const Ref<UiDepartSettingItem>& row) {
+    Tap(row->ButtonRemove->button);
+    StepFrames(25);
+    return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+  }
   std::vector<int32_t> Keys() const {
     std::vector<int32_t> keys;
     for (const auto& [key, count] : frame->ship_list) keys.push_back(key);
@@ -187,9 +193,7 @@ TEST_F(FrameShipListTest, TheRemoveButtonAsksHowManyThenToConfirmThenTellsTheOwn
 
   std::vector<std::pair<int32_t, int32_t>> disused;
   row->onDisuseShip = [&](int32_t key, int32_t count) { disused.emplace_back(key, count); };
-  Tap(row->ButtonRemove->button);
-  StepFrames(25);
-  auto slider = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+  auto slider = TapRemove(row);
   ASSERT_TRUE(slider);
   Tap(slider->buttonRight);
   ASSERT_EQ(ui->boxes.size(), 1u);
@@ -197,13 +201,32 @@ TEST_F(FrameShipListTest, TheRemoveButtonAsksHowManyThenToConfirmThenTellsTheOwn
   EXPECT_TRUE(disused.empty());
   ui->boxes.clear();
   if (!slider->IsOpened()) {
-    Tap(row->ButtonRemove->button);
-    StepFrames(25);
-    slider = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+    slider = TapRemove(row);
     ASSERT_TRUE(slider);
   }
   Tap(slider->buttonRight);
   ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  EXPECT_EQ(disused, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}}));
+}
+
+// The disuse goes to the ship type and owner of the tap: a list dealt again
+// while the question is up hands the row another ship type.
+TEST_F(FrameShipListTest, AConfirmedRemoveGoesToTheShipTappedAlsoWhenTheRowsWereDealtAgain) {
+  frame->Initialize({{2, 8}}, 10);
+  StepFrames(2);
+  auto row = Rows().at(0);
+  std::vector<std::pair<int32_t, int32_t>> disused;
+  row->onDisuseShip = [&](int32_t key, int32_t count) { disused.emplace_back(key, count); };
+  auto slider = TapRemove(row);
+  ASSERT_TRUE(slider);
+  Tap(slider->buttonRight);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+
+  frame->Initialize({{3, 8}}, 10);
+  StepFrames(2);
+  ASSERT_EQ(Rows().at(0).Get(), row.Get());
+  ASSERT_EQ(row->ShipKey(), 3) << "the row tapped shows another ship type now";
   ui->CloseLast(Zov::Scene::Ui::Result::Yes);
   EXPECT_EQ(disused, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}}));
 }

@@ -192,6 +192,18 @@ class CommonFixture : public UiFacadeTest::Fixture {
     StepFrames(3);
   }
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+  // Answers the last request sent to `path` that is still open (one held by
+  // `unanswered`), on the next poll.
+  void AnswerHeld(const std::string& path, const std::string& body) {
+    const auto& requests = http->Requests();
+    for (size_t i = requests.size(); i-- > 0;) {
+      if (requests[i].open && requests[i].request.url.find(path) != std::string::npos) {
+        http->Respond(i, ZovTest::FakeHttpClient::Ok(body));
+        return;
+      }
+    }
+    ADD_FAILURE() << "no open request to " << path;
+  }
 
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::shared_ptr<ZovTest::RecordingUi> ui;

@@ -42,9 +42,7 @@
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/framework/ui_extension_label.h"
-#include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_frame_number_key_pad.h"
-#include "ui/kit/base_keypad_ui.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/framework/ui_facade.h"
@@ -340,7 +338,7 @@ Page::UiHarborPresetCreater(const UiHarborPresetCreater& other)
       widgetSubLock(other.widgetSubLock), mainCaptain(other.mainCaptain), subCaptain(other.subCaptain),
       scrollView(other.scrollView), itemTemplate(other.itemTemplate) {}
 
-Page::~UiHarborPresetCreater() { UnsubscribeKeypad(); }
+Page::~UiHarborPresetCreater() { _keypadFocus.Stop(); }
 
 std::string Page::captainKey() const { return _hero_base_item ? _hero_base_item->KEY : std::string(); }
 std::string Page::subCaptainKey() const { return _sub_hero_base_item ? _sub_hero_base_item->KEY : std::string(); }
@@ -534,68 +532,21 @@ void Page::OnUpdateScrollViewInstance(int index, const Engine::Ref<DevKit_::Scro
 
 void Page::OnEnable() {
   UiPageForZov::OnEnable();
-  UnsubscribeKeypad();
-  _keypad = Zov::UI_::NumberKeypad();
-  if (!_keypad) return;
-  Engine::Ref<Page> self(this);
-  _keypadOpened = _keypad->OnOpenedComplete.AddListener([self](const auto&) {
-    if (self) self->OnKeypadOpened();
-  });
-  _keypadClosed = _keypad->OnClosedComplete.AddListener([self](const auto&) {
-    if (self) self->OnKeypadClosed();
-  });
-  _keypadSubscribed = true;
+  _keypadFocus.Follow(*this, [this] { return scrollView ? scrollView->ScrollView() : Engine::Ref<Widgets::ScrollView>(); });
 }
 
 void Page::OnDisable() {
-  UnsubscribeKeypad();
+  _keypadFocus.Stop();
   UiPageForZov::OnDisable();
 }
 
 void Page::OnDestroy() {
-  UnsubscribeKeypad();
+  _keypadFocus.Stop();
   UiPageForZov::OnDestroy();
 }
 
-void Page::UnsubscribeKeypad() {
-  if (_keypadSubscribed && _keypad) {
-    _keypad->OnOpenedComplete.RemoveListener(_keypadOpened);
-    _keypad->OnClosedComplete.RemoveListener(_keypadClosed);
-  }
-  _keypadSubscribed = false;
-  _keypad = {};
-}
-
 void Page::OnFocusItem(const Engine::Ref<Engine::SceneObject>& row) {
-  if (!row) return;
-  using Location = DevKit_::ScrollView_::ElementScrollView::Location;
-  // While the keypad still slides in, the list's visible height is not known yet.
-  auto keypad = Zov::UI_::NumberKeypad();
-  if (keypad && keypad->IsAnimation()) {
-    _selectFocus = row->transform();
-    return;
-  }
-  if (scrollView) {
-    ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollView->ScrollView(), row->transform(), false, Location::Center);
-  }
-}
-
-void Page::OnKeypadOpened() {
-  if (!_selectFocus) return;
-  using Location = DevKit_::ScrollView_::ElementScrollView::Location;
-  if (scrollView) {
-    ExtensionUIScrollView::SmoothFocusRestrictPanel(scrollView->ScrollView(), _selectFocus, false, Location::Center);
-  }
-  _selectFocus = {};
-}
-
-void Page::OnKeypadClosed() {
-  // The keypad gave its room back: the list comes back within its bounds.
-  Engine::Ref<Page> self(this);
-  Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
-    if (!self || !self->scrollView) return;
-    if (auto view = self->scrollView->ScrollView()) view->RestrictWithinBounds(false);
-  });
+  if (row) _keypadFocus.Focus(row->transform());
 }
 
 void Page::RefreshCaptainInfo() {
@@ -762,8 +713,7 @@ void Page::VisitReferences(Engine::ReferenceVisitor& v) {
   v(subCaptain);
   v(scrollView);
   v(itemTemplate);
-  v(_selectFocus);
-  v(_keypad);
+  _keypadFocus.VisitReferences(v);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::Harbor

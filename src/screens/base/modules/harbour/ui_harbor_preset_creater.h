@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/tables/row_ref.h"
+#include "ui/framework/keypad_row_focus.h"
 #include "ui/framework/popup_content.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -29,7 +30,6 @@ class ElementButton;
 }
 namespace DevKit_::Input_ {
 class ElementInput;
-class BaseKeypadUi;
 }
 namespace DevKit_::Slider_ {
 class ElementSlider;
@@ -179,9 +179,6 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov,
 
  private:
   void OnFocusItem(const Engine::Ref<Engine::SceneObject>& row);
-  void OnKeypadOpened();
-  void OnKeypadClosed();
-  void UnsubscribeKeypad();
   void UpdateFleet(const FleetPreset* preset);
   void RebuildList();
   void RefreshList();
@@ -210,11 +207,9 @@ class UiHarborPresetCreater : public Zov::Scene::Ui::UiPageForZov,
   Zov::Table::RowRef<Zov::Table::hero_baseTableItem> _hero_base_item;
   Zov::Table::RowRef<Zov::Table::hero_baseTableItem> _sub_hero_base_item;
   ShipDepartSetting _shipDepartSetting;
-  Engine::Ref<Engine::Transform> _selectFocus;
-  Engine::Ref<DevKit_::Input_::BaseKeypadUi> _keypad;
-  uint64_t _keypadOpened = 0;
-  uint64_t _keypadClosed = 0;
-  bool _keypadSubscribed = false;
+  // The list comes back within its ends a frame after the keypad went, once
+  // the page's layout has taken back the keypad's room.
+  Zov::Scene::Ui::KeypadRowFocus _keypadFocus{Zov::Scene::Ui::KeypadRowFocus::RestrictOnClose::NextFrame};
 };
 
 }  // namespace Zov::Scene::Ui::Content::Module::Harbor

@@ -153,9 +153,9 @@ void Immediate::SetContent(const P::GuildResearch& researchData) {
   in.ableTime = state ? state->GetAbleDonateTime() : 0;
   in.limitTime = config.GetInt("GUILD_DONATE_LIMIT_TIME");
   in.cost = first.value;
-  in.highRate = config.GetFloat("GUILD_DONATE_INSTANT_HIGH_RATE");
-  in.priceSale = config.GetFloat("GUILD_DONATE_INSTANT_HIGH_RATE_PRICE_SALE");
-  in.creditsPerSecond = config.GetFloat("GUILD_DONATE_INSTANT_CREDITS_PER_SECOND");
+  in.highRate = config.GetDouble("GUILD_DONATE_INSTANT_HIGH_RATE");
+  in.priceSale = config.GetDouble("GUILD_DONATE_INSTANT_HIGH_RATE_PRICE_SALE");
+  in.creditsPerSecond = config.GetDouble("GUILD_DONATE_INSTANT_CREDITS_PER_SECOND");
   _quote = QuoteInstantDonation(in);
   const InstantDonationQuote q = _quote;
 

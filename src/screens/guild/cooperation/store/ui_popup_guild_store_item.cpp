@@ -32,6 +32,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
 #include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
@@ -201,11 +202,10 @@ void StoreBox::OnUse() {
   // The toasts are the player's answer and are told whatever is open; the
   // box's own result, and what a refusal opens over the screens, belong to
   // this opening.
-  const auto opening = Vantel::Framework::UI::Opening::Of(*this);
   if (_isOrder) {
-    Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
         std::make_shared<W::GuildActionStoreFill>(_entry.key, quantity),
-        [self, opening, key = _entry.key](W::GuildActionStoreFill& call) {
+        [self, key = _entry.key](W::GuildActionStoreFill& call, const Vantel::Framework::UI::Opening& opening) {
           if (call.IsSuccess()) {
             Zov::UI::ShowToastMessage(ToLocalize(103364));
             if (opening.IsCurrent()) self->OnReceiveEvent(Result::Yes);
@@ -220,22 +220,20 @@ void StoreBox::OnUse() {
             Zov::UI::CloseAllPopUp();
             Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(105975), planet ? ToLocalize(planet->NAME_) : ""));
           }
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
     return;
   }
   const int32_t item = _entry.item;
-  Zov::Scene::Ui::SendFor(Vantel::Framework::UI::Opening::None(),
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildActionStoreBuy>(_entry.key, quantity),
-      [self, opening, item, quantity](W::GuildActionStoreBuy& call) {
+      [self, item, quantity](W::GuildActionStoreBuy& call, const Vantel::Framework::UI::Opening& opening) {
         if (!call.IsSuccess()) {
           if (opening.IsCurrent()) self->Close();
           return;
         }
         UI_::ShowToastMessageItem(item, quantity, "");
         if (opening.IsCurrent()) self->OnReceiveEvent(Result::Yes);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void StoreBox::VisitReferences(Engine::ReferenceVisitor& v) {

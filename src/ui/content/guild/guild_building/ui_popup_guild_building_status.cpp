@@ -5,6 +5,7 @@
 
 #include "core/number/number.h"
 #include "core/time/timer.h"
+#include "core/ui/ui_opening.h"
 #include "data/records/map_entity_records.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/component_extension.h"
@@ -252,11 +253,16 @@ void UiPopupGuildBuildingStatus::Refresh() {
     };
     write(timer);
     _disposableUpdateTimer = timer->ObservableOnUpdate().Subscribe(write);
-    // The term is over: the building's state has moved on; show it a moment later.
+    // The term is over: the building's state has moved on, and only the
+    // server tells what it is now. A moment later its details are read again
+    // and fill the popup anew; the facts taken at the opening would show the
+    // state of the opening again, and the counters' placeholders over the
+    // real counts.
     _disposableEndTimer = timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
       if (!self) return;
       self->_refreshLater = Rx::Timer(1.0).Subscribe([self](int64_t) {
-        if (self && self->_hasBuilding) self->Refresh();
+        if (!self || !self->_hasBuilding || !self->_building.reload) return;
+        self->_building.reload(Vantel::Framework::UI::Opening::Of(*self.Get()), self);
       });
     });
   }

@@ -32,6 +32,9 @@ class ElementButton;
 namespace Zov::Net::Web::Protocol {
 class GetGuildBuildingFleetInfo;
 }
+namespace Vantel::Framework::UI {
+class Opening;
+}
 namespace Zov::Data::Source::Packet {
 struct FleetInfo;
 struct GuildStorageInfo;
@@ -42,6 +45,7 @@ struct MapEntity;
 namespace Zov::Scene::Ui::Content::Guild::GuildBuilding {
 
 class UiGuildBuildingFleetInfo;
+class UiPopupGuildBuildingStatus;
 
 // The states of a guild building's record, as single bits.
 enum class State : int32_t { NONE = 0, CONSTRUCT = 1, DESTROY = 2, NEEDREPAIR = 4, REPAIR = 8, NORMAL = 16, HARVEST = 32 };
@@ -75,6 +79,11 @@ struct GuildBuildingStatusSource {
   // Opens the fleet dispatch screen titled `titleTextId` at the building;
   // `building`: the building action rather than a normal dispatch.
   std::function<void(int32_t titleTextId, bool building)> dispatch;
+  // Reads the building's details again, as the field object reads them to
+  // open the popup, for `opening`: its answer gives `popup` the building as
+  // it is then (state, term, counters, members), while the opening lasts.
+  std::function<void(const Vantel::Framework::UI::Opening& opening, Engine::Ref<UiPopupGuildBuildingStatus> popup)>
+      reload;
 };
 
 class UiPopupGuildBuildingStatus : public UiPopupContentSocketResponse {

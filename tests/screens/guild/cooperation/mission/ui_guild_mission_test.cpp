@@ -30,6 +30,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission.h"
 #include "screens/guild/cooperation/mission/ui_guild_mission_cooperation.h"
@@ -154,6 +155,57 @@ TEST_F(GuildMissionTest, TheOfferedMissionsListAndAFreeAcceptIsSent) {
   cells = Cells(tab);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_TRUE(Shown(cells[0]->buttonAcceptGold)) << "a free mission runs: the next accept costs gold";
+}
+
+// Opened for the cooperation tab, the page first selects the acceptance tab
+// (its open handler) and then the cooperation tab: one status request each.
+TEST_F(GuildMissionTest, OpeningOnTheCooperationTabAsksOnceForEachTabSelected) {
+  answers[kStatus] = Status(3, 0);
+  TakeCalls();
+  auto page = Zov::UI_::OpenContent<M::UiGuildMission>(std::string("Guild mission"));
+  ASSERT_TRUE(page);
+  page->OpenSubPage(M::UiGuildMission::SubPage::cooperation);
+  Settle();
+  EXPECT_EQ(TakeCalls(), (V{kStatus, kStatus}));
+  EXPECT_EQ(page->tabGroup->SelectIndex(), 2);
+  EXPECT_TRUE(page->GetOpened<M::UiGuildMissionAccept>()) << "the acceptance tab was opened first";
+  EXPECT_TRUE(page->GetOpened<M::UiGuildMissionCooperation>());
+}
+
+// A free mission runs for 3 more seconds: the acceptance tab counts it down
+// and a second after its end offers the free accept again; the tab's dot
+// waits for the next mission data.
+TEST_F(GuildMissionTest, AFreeMissionsEndBringsTheFreeAcceptBack) {
+  LoadIconsFromTheirTemplates();
+  const std::string status = R"({"status":0,"quest_list":[1,2],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+      R"(,"refresh_count":0,"quest_left_count":2,"help_left_count":1,"quest_my_list":[{"id":9,"quest_key":1,)"
+      R"("start_time":)" + std::to_string(kNow - 100) + R"(,"end_time":)" + std::to_string(kNow + 3) +
+      R"(,"state":1,"is_paid":0}],"quest_help_list":[]})";
+  auto tab = OpenAccept(status);
+  ASSERT_TRUE(tab);
+  auto page = Zov::UI_::GetTopContent<M::UiGuildMission>();
+  ASSERT_TRUE(page && page->reddotAccept);
+  const auto dot = [&] {
+    auto icon = page->reddotAccept->IconReddot();
+    return icon && Shown(icon->spriteReddot);
+  };
+  EXPECT_EQ(tab->labelFreeAccept->text().rfind("Next free accept in ", 0), 0u) << tab->labelFreeAccept->text();
+  ASSERT_TRUE(page->reddotAccept->IconReddot());
+  EXPECT_FALSE(dot()) << "a free mission runs";
+  ASSERT_FALSE(Cells(tab).empty());
+  EXPECT_TRUE(Shown(Cells(tab)[0]->buttonAcceptGold));
+
+  RunFor(3.5);
+  EXPECT_EQ(tab->labelFreeAccept->text().rfind("Next free accept in ", 0), 0u) << "not before a second after the end";
+  RunFor(1.0);
+  EXPECT_EQ(tab->labelFreeAccept->text(), "Free accept available");
+  ASSERT_FALSE(Cells(tab).empty());
+  EXPECT_TRUE(Shown(Cells(tab)[0]->buttonAccept)) << "the cells offer the free accept again";
+  EXPECT_FALSE(dot()) << "the dot follows the mission data, not the clock";
+  answers[kStatus] = status;
+  tab->SetContent();
+  Settle();
+  EXPECT_TRUE(dot());
 }
 
 // Each offered mission shows its icon in the frame of its grade, and a cell
@@ -408,12 +460,48 @@ TEST_F(GuildMissionProgressTest, AClaimSendsTheMissionAndWithoutMissionsTheButto
   Settle();
   ASSERT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish"});
   EXPECT_NE(bodies.back().find(R"("quest_id":13)"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->receiveToasts, V{"11010001=2;500,300,0,0"}) << "the answer's items and the row's resources";
   StepFrames(3);
   EXPECT_EQ(Rows(tab).size(), 0u) << "the answer's empty list";
   ASSERT_TRUE(Shown(tab->widgetBottom));
   Tap(tab->buttonBottom);
   Settle();
   EXPECT_EQ(page->tabGroup->SelectIndex(), 0) << "back on the acceptance tab";
+}
+
+// Two own missions end at the same second, one with a cooperator and one
+// without: a second after the end the tab asks for the status, and its answer
+// shows the cooperated one as claimable and drops the other.
+TEST_F(GuildMissionProgressTest, AtTheirEndTheMissionsAreAskedForAndShownByTheirNewState) {
+  auto mission = [](int id, int state, int helpRequested) {
+    return R"({"id":)" + std::to_string(id) + R"(,"quest_key":1,"start_time":)" + std::to_string(kNow - 100) +
+           R"(,"end_time":)" + std::to_string(kNow + 5) + R"(,"state":)" + std::to_string(state) +
+           R"(,"is_paid":1,"help_requested":)" + std::to_string(helpRequested) + R"(,"helper_name":"Ann"})";
+  };
+  const std::string status = R"({"status":0,"quest_list":[1],"next_refresh_time":)" + std::to_string(kNow + 3600) +
+                             R"(,"refresh_count":0,"quest_left_count":3,"help_left_count":1,"quest_my_list":[)" +
+                             mission(31, 2, 1) + "," + mission(32, 1, 1) + R"(],"quest_help_list":[]})";
+  auto tab = OpenProgress(status);
+  ASSERT_TRUE(tab);
+  auto rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 2u);
+  TakeCalls();
+  RunFor(5.5);
+  EXPECT_EQ(TakeCalls(), V{}) << "not before a second after the end";
+  RunFor(1.0);
+  Settle();
+  const auto calls = TakeCalls();
+  ASSERT_FALSE(calls.empty());
+  for (const auto& call : calls) EXPECT_EQ(call, kStatus);
+  rows = Rows(tab);
+  ASSERT_EQ(rows.size(), 1u) << "the mission without a cooperator is dropped";
+  EXPECT_EQ(rows[0]->Mission()->Source.id, 31);
+  EXPECT_FALSE(Shown(rows[0]->labelTime));
+  EXPECT_FALSE(Shown(rows[0]->labelCooperated));
+  answers["/api/guild/action/quest/finish"] = R"({"status":0,"quest_my_list":[],"reward_list":{}})";
+  Tap(rows[0]->buttonAction);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/guild/action/quest/finish"}) << "the claim button";
 }
 
 // Missions shared by others: one the player cooperates on (100 s left), one

@@ -19,12 +19,15 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/cooperation/research/ui_guild_research.h"
 #include "screens/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "screens/guild/cooperation/research/ui_popup_guild_research_donation.h"
+#include "screens/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
+#include "ui/widgets/message_box.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/kit/element_toggle.h"
@@ -294,6 +297,133 @@ TEST_F(GuildResearchDonationTest, AButtonWithoutServerStateIsGreyAndUnpriced) {
   EXPECT_EQ(TakeCalls(), V{});
 }
 
+// The server takes a button's state away while the popup is open, and the
+// popup is opened again without it: the grey "???" button donates nothing at
+// the price it showed before.
+TEST_F(GuildResearchDonationTest, AButtonWhoseServerStateWentAwayDonatesNothing) {
+  const std::string all =
+      R"({"button_state_1":{"type":"metal","value":100},"button_state_2":{"type":"metal","value":200},)"
+      R"("button_state_3":{"type":"metal","value":300}})";
+  auto popup = OpenDonation(Research(1, 0, 100, 500), all);
+  ASSERT_TRUE(popup);
+  ASSERT_NE(popup->uiframeButton3->labelCost->text(), "???");
+  P::ResearchButtonData first;
+  first.type = "metal";
+  first.value = 100;
+  Zov::X::Dict<P::ResearchButtonData> left;
+  left["button_state_1"] = first;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildResearchButtonState>(std::move(left))});
+  StepFrames(3);
+  ASSERT_EQ(popup->uiframeButton3->labelCost->text(), "???");
+  TakeCalls();
+  for (const auto& frame : {popup->uiframeButton2, popup->uiframeButton3}) {
+    Tap(frame->button);
+    Settle();
+    EXPECT_EQ(TakeCalls(), V{}) << "a button the server no longer prices";
+  }
+
+  ASSERT_TRUE(popup->Close());
+  StepFrames(25);
+  auto again = OpenPopup<RP::UiPopupGuildResearchDonation>();
+  ASSERT_EQ(again.Get(), popup.Get()) << "the pooled popup";
+  again->SetContent(*Zov::Data::Manager::Guild::GuildResearch()->GetData(1));
+  Tap(again->uiframeButton3->button);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{}) << "the popup opened again keeps no earlier price";
+  Tap(again->uiframeButton1->button);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{kDonate}) << "a priced button still donates";
+}
+
+// The instant donation from the donation popup's instant button. Research 1
+// has 400 points to go (50 a donation) and the allowance holds 12 donations
+// of an hour: the normal offer is capped to 8 donations (8 h of time), the
+// high one (x2 points) to 4 (4 h); gold is 0.01 a second, the high resource
+// price x3. Metal: 800 of the 1,000 owned are donated at once, the high
+// offer's 1,200 are short. Gold: the normal offer asks the time's gold
+// (288), not the resource's 80; the high one its 144 on top of 120. The
+// setting's 0.01 is the decimal written: 14,400 s of it are 144 gold, not
+// the 143 a single-precision 0.01 gives.
+TEST_F(GuildResearchDonationTest, TheInstantDonationPaysByItsResourceOrAsksForGold) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"GUILD_DONATE_INSTANT_HIGH_RATE","VALUE":"2","TYPE":"float"},)"
+      R"({"KEY":"GUILD_DONATE_INSTANT_HIGH_RATE_PRICE_SALE","VALUE":"3","TYPE":"float"},)"
+      R"({"KEY":"GUILD_DONATE_INSTANT_CREDITS_PER_SECOND","VALUE":"0.01","TYPE":"float"}])",
+      true));
+  constexpr const char* kInstant = "/api/guild/action/research/instant_donate";
+  struct Case {
+    const char* type;
+    int value;
+    bool normalAsksGold;
+    const char* normalGold;
+    bool highLacks;
+    const char* highGold;
+    const char* totalGold;
+  };
+  const Case cases[] = {
+      {"metal", 100, false, "", true, "", "144"},
+      {"gold", 10, true, "288", false, "144", "264"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto donation = OpenDonation(Research(1, 0, 100, 500), R"({"button_state_1":{"type":")" + std::string(c.type) +
+                                                               R"(","value":)" + std::to_string(c.value) + "}}");
+    ASSERT_TRUE(donation);
+    Tap(donation->buttonInstant);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<RP::UiPopupGuildResearchDonationImmediate>();
+    ASSERT_TRUE(popup && popup->IsOpened());
+    EXPECT_EQ(popup->labelNormalResearchPoint->text(), "400");
+    EXPECT_EQ(popup->labelHighResearchPoint->text(), "400");
+    EXPECT_EQ(popup->labelHighTotalGold->text(), c.totalGold);
+
+    // High efficiency: short of a resource it only offers the store; else
+    // it asks for its gold, and a refusal keeps the popup.
+    using Box = Zov::Scene::Ui::Content::Popup::MessageBox;
+    TakeCalls();
+    Tap(popup->buttonHighDonate);
+    StepFrames(25);
+    EXPECT_EQ(TakeCalls(), V{});
+    auto box = Zov::UI_::GetTopPopup<Box>();
+    ASSERT_TRUE(box && box->IsOpened());
+    if (c.highLacks) {
+      EXPECT_FALSE(Shown(box->buttonGold)) << "the lack-of-resource box, no gold asked";
+      Tap(box->buttonClose);
+    } else {
+      ASSERT_TRUE(Shown(box->buttonGold));
+      EXPECT_EQ(box->labelGoldCount->text(), c.highGold);
+      answers[kInstant] = R"({"status":-1})";
+      Tap(box->buttonGold);
+      Settle();
+      ASSERT_EQ(TakeCalls(), V{kInstant});
+      EXPECT_NE(bodies.back().find(R"("is_high_efficiency":true)"), std::string::npos) << bodies.back();
+    }
+    StepFrames(25);
+    EXPECT_TRUE(popup->IsOpened()) << "nothing donated, or a refused donation, keeps the popup";
+
+    // Normal: gold as the resource asks the time's gold; a resource the
+    // player holds is donated at once. Success closes the popup.
+    answers[kInstant] = R"({"status":0})";
+    Tap(popup->buttonNormalDonate);
+    StepFrames(25);
+    if (c.normalAsksGold) {
+      EXPECT_EQ(TakeCalls(), V{});
+      box = Zov::UI_::GetTopPopup<Box>();
+      ASSERT_TRUE(box && box->IsOpened() && Shown(box->buttonGold));
+      EXPECT_EQ(box->labelGoldCount->text(), c.normalGold);
+      Tap(box->buttonGold);
+    }
+    Settle();
+    ASSERT_EQ(TakeCalls(), V{kInstant}) << "a held resource needs no confirmation";
+    EXPECT_NE(bodies.back().find(R"("is_high_efficiency":false)"), std::string::npos) << bodies.back();
+    EXPECT_NE(bodies.back().find(R"("research_key":1)"), std::string::npos) << bodies.back();
+    StepFrames(25);
+    EXPECT_FALSE(popup->IsOpened());
+    donation->Close();
+    StepFrames(25);
+  }
+}
+
 TEST_F(GuildResearchDonationTest, ADonationThatFillsThePointsHandsOverToTheUpgrade) {
   auto popup = OpenDonation(Research(1, 0, 450, 500), kButtons);
   ASSERT_TRUE(popup);
@@ -391,6 +521,25 @@ TEST_F(GuildResearchDonationTest, OverTheLimitEveryButtonOffersToLiftItFirst) {
   ASSERT_EQ(ui->boxes.size(), 1u) << "the offer to lift the limit";
 }
 
+// The donation time: none for a player who never donated; a count-down to
+// the end of the used-up time, which hides itself at its end.
+TEST_F(GuildResearchDonationTest, TheDonationTimeShowsOnlyWhileItRuns) {
+  auto popup = OpenDonation(Research(1, 0, 100, 500), kButtons);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(Shown(popup->widgetTime)) << "never donated: start_time 0";
+  auto state = std::make_shared<P::GuildResearchState>();
+  state->start_time = static_cast<int32_t>(kNow - 100);
+  state->accumulated_time = 103;
+  Zov::Data::Manager::UpdateSourceData({state});
+  StepFrames(3);
+  ASSERT_TRUE(Shown(popup->widgetTime));
+  RunFor(1.1);
+  EXPECT_FALSE(popup->labelTime->text().empty()) << "the remaining seconds";
+  RunFor(3);
+  EXPECT_FALSE(Shown(popup->widgetTime)) << "hidden at the end";
+  EXPECT_EQ(popup->labelTime->text(), "");
+}
+
 TEST_F(GuildResearchDonationTest, AtMaximumLevelNoDonationIsOffered) {
   // The table's top level, and a server's level at the end of the int's
   // range, past the top: its next level is counted without wrapping.
@@ -468,6 +617,43 @@ TEST_F(GuildResearchDonationTest, AThirdRecommendationIsRefusedOnTheClient) {
   EXPECT_EQ(TakeCalls(), V{});
   ASSERT_FALSE(ui->toasts.empty());
   EXPECT_EQ(ui->toasts.back(), "At most two researches can be recommended.");
+}
+
+// An officer starts the upgrade of a research with full points; the answer
+// turns the popup to the running upgrade, its end offers the completion, and
+// the completion closes the popup.
+TEST_F(GuildResearchDonationTest, AnOfficerStartsTheUpgradeAndCompletesItAtItsEnd) {
+  using Zov::Extension::ToLocalize;
+  auto page = OpenPage(Status({Research(1, 0, 500, 500)}));
+  ASSERT_TRUE(page);
+  auto popup = OpenPopup<RP::UiPopupGuildResearchDonationProgress>();
+  ASSERT_TRUE(popup);
+  popup->SetContent(*Zov::Data::Manager::Guild::GuildResearch()->GetData(1));
+  ASSERT_TRUE(Shown(popup->widgetPromote));
+  EXPECT_EQ(popup->labelDescription->text(), ToLocalize(102644));
+  EXPECT_EQ(popup->uiframeInfo->labelGauge->text(), "100 / 100") << "full points show number / number";
+
+  answers["/api/guild/action/research/upgrade"] =
+      R"({"status":0,"research":)" + Research(1, 0, 500, 500, 1, 0, kNow, kNow + 3) + "}";
+  TakeCalls();
+  Tap(popup->buttonPromote);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/research/upgrade"});
+  EXPECT_NE(bodies.back().find(R"("research_key":1)"), std::string::npos) << bodies.back();
+  StepFrames(3);
+  EXPECT_FALSE(Shown(popup->widgetPromote)) << "the upgrade runs";
+  EXPECT_EQ(popup->labelDescription->text(), ToLocalize(102645));
+
+  RunFor(4);
+  ASSERT_TRUE(Shown(popup->widgetPromote)) << "its time has run out";
+  EXPECT_EQ(popup->labelDescription->text(), ToLocalize(102640));
+  answers["/api/guild/action/research/upgrade_complete"] =
+      R"({"status":0,"research":)" + Research(1, 1, 0, 1000) + "}";
+  Tap(popup->buttonPromote);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{"/api/guild/action/research/upgrade_complete"});
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
 }
 
 TEST_F(GuildResearchDonationTest, WithoutThePermissionTheUpgradePopupOnlyTellsTheState) {

@@ -181,8 +181,10 @@ TEST_F(GuildStoreTest, AMemberAsksForAnItemOnce) {
   TapCell(page, 0);
   ASSERT_EQ(ui->boxes.size(), 1u);
   EXPECT_EQ(ui->boxes[0].message, "Ask the officers to stock this item?");
+  ui->toasts.clear();
   ui->CloseLast(Result::Yes);
   Settle();
+  EXPECT_EQ(ui->toasts, V{"You asked the officers to stock this item."}) << "the ask's own answer refreshes the cells";
   ASSERT_EQ(TakeCalls(), V{"/api/guild/action/store/ask"});
   EXPECT_NE(bodies.back().find(R"("item_key":3)"), std::string::npos) << bodies.back();
   EXPECT_TRUE(Shown(page->Cells()[0]->spriteRequested)) << "the answer's entry replaced the old one";

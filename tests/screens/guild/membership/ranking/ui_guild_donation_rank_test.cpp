@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "data/store/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/widget.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/button.h"
@@ -136,6 +140,71 @@ TEST_F(GuildDonationRankTest, ThePlayersOwnLineShowsItsPlaceAndPoints) {
   mine = page->frameDaily->itemMine;
   EXPECT_EQ(mine->labelRank->text(), "4") << "behind 50, 40 and 30";
   EXPECT_EQ(mine->labelRankSuffix->text(), "th");
+}
+
+// The donation ranking runs down to the bottom of the screen: the player's
+// own line sits at the bottom under the list, the first donor at the list's
+// top, and a finger dragging the list brings its last donor into view, where
+// a tap on that line asks for the commander.
+TEST_F(GuildDonationRankTest, TheListRunsDownToTheOwnLineAtTheBottomAndItsLastDonorIsReached) {
+  std::vector<P::GuildDonateInfoData> donors;
+  for (int i = 0; i < 30; ++i) donors.push_back(Donor("d" + std::to_string(i), 1000 - i, 0, 0, i));
+  auto page = OpenFromManagement(donors);
+  ASSERT_TRUE(page);
+  const auto frame = page->frameDaily;
+  ASSERT_TRUE(frame->sceneObject()->activeInHierarchy());
+  const auto panel = frame->scrollview->GetComponent<Widgets::Panel>();
+  ASSERT_TRUE(panel);
+  const auto clip = [&] { return panel->GetSides(page->transform()); };
+  const auto rowOf = [&](const std::string& name) {
+    for (const auto& row : frame->scrollview->GetComponentsInChildren<GR::UiGuildDonationRankItem>(false)) {
+      if (row != frame->itemMine && row->labelName->text() == name) return row;
+    }
+    return Ref<GR::UiGuildDonationRankItem>();
+  };
+  const auto sides = [&](const Ref<GR::UiGuildDonationRankItem>& row) {
+    return row->GetComponent<Widgets::Widget>()->GetSides(page->transform());
+  };
+  const auto first = rowOf("d0");
+  ASSERT_TRUE(first);
+  // Under the list's top, past the padding above its first line.
+  EXPECT_NEAR(sides(first)[1].y, clip()[1].y, 10.0f) << "the first donor at the list's top";
+  EXPECT_LE(sides(frame->itemMine)[1].y, clip()[3].y) << "the own line under the list";
+  const auto camera = Zov::UI_::Root()->UiCamera;
+  const float ownBottom =
+      camera->WorldToScreenPoint(frame->itemMine->buttonDetail->GetComponent<Widgets::Widget>()->worldCorners()[0]).y;
+  EXPECT_NEAR(ownBottom, Engine::Screen::safeArea().y, 4.0f) << "the own line at the bottom of the screen";
+
+  // A finger on the line nearest the list's middle, drawn up the screen.
+  const auto middleRow = [&] {
+    const float middle = (clip()[1].y + clip()[3].y) * 0.5f;
+    Ref<GR::UiGuildDonationRankItem> best;
+    for (const auto& row : frame->scrollview->GetComponentsInChildren<GR::UiGuildDonationRankItem>(false)) {
+      const auto s = sides(row);
+      if (row != frame->itemMine && (!best || std::abs((s[1].y + s[3].y) * 0.5f - middle) <
+                                                  std::abs((sides(best)[1].y + sides(best)[3].y) * 0.5f - middle))) {
+        best = row;
+      }
+    }
+    return best;
+  };
+  Ref<GR::UiGuildDonationRankItem> last;
+  for (int i = 0; i < 30; ++i) {
+    last = rowOf("d29");
+    if (last && sides(last)[3].y >= clip()[3].y - 0.5f) break;
+    ASSERT_TRUE(middleRow());
+    DragFrom(middleRow()->transform(), 500.0f);
+    StepFrames(60);
+  }
+  ASSERT_TRUE(last) << "the drags brought the last donor into view";
+  EXPECT_GE(sides(last)[3].y, clip()[3].y - 2.0f) << "the last line whole";
+  EXPECT_LE(sides(last)[1].y, clip()[1].y);
+  TakeCalls();
+  answers["/api/commander/other_commander/info"] = R"({"status":4})";
+  Tap(last->buttonDetail);
+  Settle();
+  EXPECT_EQ(TakeCalls(), V{"/api/commander/other_commander/info"});
+  EXPECT_NE(bodies.back().find(R"("d29")"), std::string::npos) << bodies.back();
 }
 
 }  // namespace
