@@ -34,6 +34,8 @@ bool IsSentAsFollowUp(const IProtocol& call) {
   });
 }
 
+bool InFollowUp() { return State().depth > 0; }
+
 void MarkWhenFollowUp(const std::shared_ptr<IProtocol>& call) {
   FollowUps& s = State();
   if (s.depth <= 0 || !call) return;

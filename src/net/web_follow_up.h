@@ -22,6 +22,10 @@ class FollowUpScope {
 // Whether `call` was queued as a follow-up.
 bool IsSentAsFollowUp(const IProtocol& call);
 
+// Whether a follow-up scope is open now: what is told or queued now is a step
+// of an answer that runs whatever is open, not a screen's callback.
+bool InFollowUp();
+
 // The queue's side: marks `call` when a follow-up scope is open.
 void MarkWhenFollowUp(const std::shared_ptr<IProtocol>& call);
 

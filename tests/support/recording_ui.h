@@ -78,7 +78,13 @@ class RecordingUi final : public Zov::IUiSeam {
   void DeactivateLock() override;
   void DisableLockForce() override;
   void EnableLock() override;
-  void ShowToastMessage(const std::string& message) override { toasts.push_back(message); }
+  void ShowToastMessage(const std::string& message) override {
+    toasts.push_back(message);
+    if (onToast) onToast(message);
+  }
+  // Told of each toast of `toasts` as it is recorded, for a test that asks
+  // what was going on as it was told.
+  std::function<void(const std::string&)> onToast;
   void OpenMessageBoxOk(const std::string& title, const std::string& message, Zov::Scene::Ui::ResultCallback callback,
                         bool isHideBackground, bool isCloseOnBgClick, const std::string& ok) override;
   void OpenMessageBoxYesNo(const std::string& title, const std::string& message,

@@ -14,7 +14,9 @@
 // the first opening's callbacks belong to an opening that has ended, also
 // when the pool handed the same frame out again or it never closed (a frame
 // that asks only whether it is open passes that): no page, popup, box or
-// toast opens, no further call goes out, and the reopened frame and every
+// toast opens (but the toasts a step of the answer tells whatever is open, a
+// SendThen follow-up's: what the server did for the player), no further call
+// goes out, and the reopened frame and every
 // open frame show what they showed before the error answers came
 // (ShownLine: texts, sprites, colours, sizes, progress values, shown,
 // enabled and touchable flags, toggles, inputs). What the calls' own
@@ -32,6 +34,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -141,6 +144,39 @@ std::vector<const void*> LateToasts() {
   }
   return heads;
 }
+
+// The toasts queued while it lives, told apart as they are queued: those a
+// step of an answer that runs whatever is open queues (a SendThen follow-up,
+// the call's own handling: what the server did for the player, told to them
+// whatever is open) and the rest, which only a screen's callback can queue.
+class QueuedToasts {
+ public:
+  QueuedToasts() {
+    namespace T = Zov::Data::Local::ToastMessage;
+    _held = Held();
+    _onChange = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([this](const Zov::Data::Local::ITargetDataPtr&) {
+      const size_t held = Held();
+      if (held > _held) (Zov::Net::Web::InFollowUp() ? asAnswers : byScreens) += held - _held;
+      _held = held;
+    });
+    Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<T::Target::TargetToastMessage>(_onChange);
+  }
+  ~QueuedToasts() {
+    Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<
+        Zov::Data::Local::ToastMessage::Target::TargetToastMessage>(_onChange);
+  }
+  QueuedToasts(const QueuedToasts&) = delete;
+  QueuedToasts& operator=(const QueuedToasts&) = delete;
+  size_t asAnswers = 0, byScreens = 0;
+
+ private:
+  static size_t Held() {
+    const auto target = Zov::Data::Local::ToastMessage::ToastMessage::GetTarget();
+    return target ? target->Messages().size() : 0;
+  }
+  size_t _held = 0;
+  Zov::Data::Local::LocalCallback _onChange;
+};
 
 struct LateAnswerKind {
   const char* name;
@@ -295,6 +331,14 @@ class LateAnswerTest : public WidgetsFixture {
       std::shared_ptr<ZovTest::RecordingUi> ui;
       if (!Zov::UI::Seam()) ui = ZovTest::RecordingUi::Install();
       const size_t callsBefore = CallsSoFar(*http);
+      // The toasts shown as a step of an answer, which runs whatever is open.
+      auto answerToasts = std::make_shared<std::vector<std::string>>();
+      if (ui) {
+        ui->onToast = [answerToasts](const std::string& toast) {
+          if (Zov::Net::Web::InFollowUp()) answerToasts->push_back(toast);
+        };
+      }
+      std::optional<QueuedToasts> queued(std::in_place);
 
       // What the data layer sends next whatever is open (the calls' own
       // handling and the follow-ups of their answers): not a screen's.
@@ -351,10 +395,23 @@ class LateAnswerTest : public WidgetsFixture {
       for (const auto& [id, shown] : framesBefore) {
         if (!framesAfter.count(id)) faults.push_back("a frame closed: " + (shown.empty() ? std::string("?") : shown.front()));
       }
-      if (LateToasts() != toastsBefore) faults.push_back("a toast was queued");
+      // A toast a step of the answer told is the player's answer, not the
+      // closed frame's: what the server did for them is told whatever is open.
+      if (queued->byScreens > 0 || (LateToasts() != toastsBefore && queued->asAnswers == 0)) {
+        faults.push_back("a toast was queued");
+      }
+      queued.reset();
       if (ui) {
         for (const auto& box : ui->boxes) faults.push_back("a box opened: \"" + box.message + "\"");
-        for (const auto& toast : ui->toasts) faults.push_back("a toast showed: \"" + toast + "\"");
+        for (const auto& toast : ui->toasts) {
+          const auto told = std::find(answerToasts->begin(), answerToasts->end(), toast);
+          if (told != answerToasts->end()) {
+            answerToasts->erase(told);
+            continue;
+          }
+          faults.push_back("a toast showed: \"" + toast + "\"");
+        }
+        ui->onToast = nullptr;
         for (const auto& popup : ui->popups) faults.push_back("a popup opened: " + popup.popupClass);
         if (ui->mainPageOpened > 0) faults.push_back("the main page opened");
         Zov::UI::SetSeam(nullptr);

@@ -437,11 +437,7 @@ const std::set<std::string>& ShortOfTheBottomExceptions() {
 // clip region reaches past the safe area, or whose last row a drag to the
 // end leaves cut. Each is a layout of its own template to mend.
 const std::set<std::string>& ListFaultExceptions() {
-  static const std::set<std::string> exceptions{
-      "UiEventSectorPages",  // the point card's mission list, moved into the page's table
-      "UiGuildMember",       // the member list's last row
-      "UiStorePackage",      // the package list under the category strip
-  };
+  static const std::set<std::string> exceptions{};
   return exceptions;
 }
 
@@ -449,7 +445,10 @@ const std::set<std::string>& ListFaultExceptions() {
 // of what the UI shows: its lowest part (a list's clip region, a button row
 // under it, its backdrop) ends within a few pixels of the safe area's
 // bottom, not a band of empty screen above it, and every list's clip region
-// lies inside the safe area, so that its last row can show whole.
+// lies inside the safe area, so that its last row can show whole. A list
+// inside another list's content (a row's strip, a card's lines) scrolls with
+// it: it counts with what the lists around it show of it, and not at all
+// while they have scrolled it out of view.
 std::vector<std::string> ShortOfTheBottom(const Ref<UiFrame>& screen, const Ref<Engine::Camera>& camera,
                                           const ScreenSize& size, bool mayEndShort) {
   std::vector<std::string> faults;
@@ -467,11 +466,21 @@ std::vector<std::string> ShortOfTheBottom(const Ref<UiFrame>& screen, const Ref<
   for (const auto& view : screen->sceneObject()->GetComponentsInChildren<Widgets::ScrollView>()) {
     auto panel = view->sceneObject()->GetComponent<Widgets::Panel>();
     if (!panel || panel->clipping != Widgets::Clipping::SoftClip) continue;
-    lists = lists || view->canMoveVertically();
     screenBox(panel, y0, y1);
+    for (auto at = view->transform()->parent(); at && at != screen->transform()->parent(); at = at->parent()) {
+      const auto around = at->sceneObject()->GetComponent<Widgets::Panel>();
+      if (!around || around->clipping != Widgets::Clipping::SoftClip) continue;
+      float a0, a1;
+      screenBox(around, a0, a1);
+      y0 = std::max(y0, a0), y1 = std::min(y1, a1);
+    }
+    if (y0 >= y1) continue;
+    lists = lists || view->canMoveVertically();
     lowest = std::min(lowest, y0);
     if (y0 < size.safeArea.y - slack || y1 > size.safeArea.yMax() + slack) {
-      faults.push_back("the list " + view->sceneObject()->name() + " reaches outside the safe area");
+      faults.push_back("the list " + view->sceneObject()->name() + " reaches outside the safe area (its clip spans " +
+                       std::to_string(static_cast<int>(y0)) + ".." + std::to_string(static_cast<int>(y1)) +
+                       " pixels up from the screen's bottom)");
     }
   }
   if (!lists || mayEndShort) return faults;

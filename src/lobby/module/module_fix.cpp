@@ -31,6 +31,7 @@
 #include "platform/engine/template.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 #include "ui/hud/effects/ui_hud_effect.h"
 
@@ -236,11 +237,14 @@ void ModuleFix::SelectInternal(bool isOpenCommand) {
       const double remain = timer ? timer->RemainSeconds() : 0.0;
       if (remain <= static_cast<double>(Zov::Data::Helper::CalcConstructFreeTime())) continue;
     }
-    Zov::Scene::Ui::SendFor(*this,
-        std::make_shared<Net::Web::Protocol::GuildActionCallSupport>(task->TaskId()),
-        [](Net::Web::Protocol::GuildActionCallSupport& call) {
-          if (call.Receive && call.Receive->result) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101393));
-        });
+    // The call for help is told whatever is open.
+    using Call = Net::Web::Protocol::GuildActionCallSupport;
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), std::make_shared<Call>(task->TaskId()),
+                             [](Call& call, const Vantel::Framework::UI::Opening&) {
+                               if (call.Receive && call.Receive->result) {
+                                 Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101393));
+                               }
+                             });
     return;
   }
   if (CheckUpgradeFreeTime()) return;

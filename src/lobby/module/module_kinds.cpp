@@ -50,6 +50,7 @@
 #include "platform/engine/template.h"
 #include "lobby/lobby_module_manager.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 #include "core/ui/ui_frame.h"
 
@@ -152,10 +153,11 @@ void ModuleDragonTower::SelectInternal(bool) { Zov::UI::OpenMessageBoxOk("This f
 void ModuleEmbassy::SelectInternal(bool isOpenCommand) {
   const auto& data = moduleData();
   if (data && data->IsConstructed() && ModuleKindsOtherHelpOpen()) {
-    Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::GuildActionSupport>(true, 0), nullptr,
-                            [](Net::Web::Protocol::GuildActionSupport&) {
-                              Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101481));
-                            });
+    using Call = Net::Web::Protocol::GuildActionSupport;
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), std::make_shared<Call>(true, 0),
+                             [](Call& call, const Vantel::Framework::UI::Opening&) {
+                               if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101481));
+                             });
     return;
   }
   ModuleFix::SelectInternal(isOpenCommand);
@@ -426,8 +428,11 @@ void ModuleManufacture::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Dat
 void ModuleManufacture::OnSelectInternal(bool isOpenCommand) {
   auto data = std::dynamic_pointer_cast<T::ManufactureData>(moduleData());
   if (data && !data->complete_items.empty()) {
-    Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::ManufactureReceive>(), nullptr,
-                            [](Net::Web::Protocol::ManufactureReceive& call) {
+    // What was made is told whatever is open.
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                             std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
+                             [](Net::Web::Protocol::ManufactureReceive& call, const Vantel::Framework::UI::Opening&) {
+                              if (!call.IsSuccess()) return;
                               using Toast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction;
                               auto toast = std::make_shared<Toast::Data>();
                               if (call.Receive) {

@@ -22,6 +22,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Chatting {
@@ -181,13 +182,12 @@ void Touch::OnClickReportMessage(const std::shared_ptr<DC::Message>& message) {
       Zov::Number::TruncToInt64((message->time - Vantel::Utility::Timer::Epoch).TotalSeconds());
   Zov::UI::OpenMessageBoxYesNo("", text, [target, id, timestamp, beneath](Result result) {
     if (result != Result::Yes) return;
-    Zov::Scene::Ui::SendFor(beneath,
+    Zov::Scene::Ui::SendThen(beneath,
         std::make_shared<W::ChatUserAccuse>(Zov::Data::Source::Packet::RecordContext::MyAccountId(), target, id,
                                             timestamp),
-        [](W::ChatUserAccuse& call) {
+        [](W::ChatUserAccuse& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextReported));
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 

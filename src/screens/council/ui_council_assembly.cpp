@@ -35,6 +35,7 @@
 #include "ui/framework/ui_facade.h"
 #include "screens/guild/membership/home/ui_popup_text_input.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
@@ -310,16 +311,17 @@ void AssemblyTab::OnClickEdit() {
       .SetContentFirstText(council ? council->notice : std::string())
       .SetCenterButtonText(Zov::Extension::ToLocalize(kAsmTextEditApply))
       .SetOnClickCenterButton([self](const std::string& notice) {
-        Zov::Scene::Ui::SendFor(self,
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
             std::make_shared<AssemblyW::CouncilNoticeSet>(notice),
+            [](AssemblyW::CouncilNoticeSet& call, const Vantel::Framework::UI::Opening&) {
+              if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kAsmTextNoticeChanged));
+            },
             [self, notice](AssemblyW::CouncilNoticeSet& call) {
               if (!call.IsSuccess()) return;
               // Nothing is stored: the label shows the new notice until the
               // council is read again.
               AssemblyX::SetText(self->labelNoticeContext, Widgets::EscapeMarkup(notice));
-              Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kAsmTextNoticeChanged));
-            },
-            nullptr, nullptr, LockType::Delayed);
+            });
       });
 }
 

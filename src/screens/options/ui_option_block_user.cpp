@@ -23,6 +23,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Option {
@@ -86,9 +87,13 @@ Engine::Ref<BlockRow> BlockRow::Set(const std::string& accountId) {
 
 void BlockRow::OnClickUnblock() {
   if (_accountId.empty()) return;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::CommanderBlockUser>(false, _accountId), nullptr,
-      [](W::CommanderBlockUser&) { Zov::UI::ShowToastMessage(ToLocalize(100804)); }, nullptr, LockType::Delayed);
+  // The unblocked player leaves the list with the answer, and this row with
+  // it: the toast is told whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::CommanderBlockUser>(false, _accountId),
+      [](W::CommanderBlockUser& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(100804));
+      });
 }
 
 void BlockRow::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/account_records.h"
@@ -13,6 +14,7 @@
 #include "data/records/task_records.h"
 #include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -28,6 +30,8 @@
 #include "screens/council/contribution/ui_council_contribution_ranking.h"
 #include "screens/council/contribution/ui_council_contribution_store.h"
 #include "screens/council/store/ui_popup_buy_item_resource.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
@@ -111,6 +115,22 @@ class CouncilContributionTest : public CommonWidgetsTest::CommonFixture {
     Tap(page->buttonStore);
     Settle();
     return Zov::UI_::GetTopContent<C::UiCouncilContributionStore>();
+  }
+  // The second row's purchase confirmed in its count popup, its answer held
+  // back: the popup, and the held request's index.
+  std::pair<Ref<C::UiPopupBuyItemResource>, size_t> HeldPurchase(const Ref<C::UiCouncilContributionStore>& store) {
+    auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
+    if (rows.size() != 2u) return {};
+    Tap(rows[1]->buttonPurchase);
+    StepFrames(25);
+    auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
+    if (!popup || !popup->IsOpened()) return {};
+    unanswered.insert("/api/council/store/buy");
+    TakeCalls();
+    Tap(popup->buttonConfirm);
+    Settle();
+    if (TakeCalls() != V{"/api/council/store/buy"}) return {};
+    return {popup, http->Requests().size() - 1};
   }
   template <class Row>
   std::vector<Ref<Row>> Rows(const Ref<DevKit_::ScrollView_::ElementScrollView>& list) {
@@ -303,22 +323,12 @@ TEST_F(CouncilContributionTest, TheStoreBuysThroughTheCountPopupWithinThePlayers
 TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheCountPopupOpenedAgainLeavesItOpen) {
   auto store = OpenStore();
   ASSERT_TRUE(store && store->IsOpened());
-  auto rows = Rows<C::UiCouncilContributionStoreItem>(store->scrollview);
-  ASSERT_EQ(rows.size(), 2u);
-  Tap(rows[1]->buttonPurchase);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
-  ASSERT_TRUE(popup && popup->IsOpened());
-  unanswered.insert("/api/council/store/buy");
-  TakeCalls();
-  Tap(popup->buttonConfirm);
-  Settle();
-  ASSERT_EQ(TakeCalls(), V{"/api/council/store/buy"});
-  const size_t held = http->Requests().size() - 1;
+  const auto [popup, held] = HeldPurchase(store);
+  ASSERT_TRUE(popup) << "the purchase did not go out";
   Tap(popup->buttonClose);
   StepFrames(25);
   ASSERT_FALSE(popup->IsOpened());
-  Tap(rows[1]->buttonPurchase);
+  Tap(Rows<C::UiCouncilContributionStoreItem>(store->scrollview).at(1)->buttonPurchase);
   StepFrames(25);
   auto again = Zov::UI_::GetPopUp<C::UiPopupBuyItemResource>();
   ASSERT_TRUE(again && again->IsOpened());
@@ -326,6 +336,32 @@ TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheCountPopupOpenedAgainLe
   Settle();
   StepFrames(25);
   EXPECT_TRUE(again->IsOpened()) << "the first opening's answer closes no later one";
+}
+
+// What was bought is told also when the player closed the count popup and
+// left the store before the answer came.
+TEST_F(CouncilContributionTest, APurchaseAnsweredAfterTheStoreWasLeftIsStillTold) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store && store->IsOpened());
+  const auto [popup, held] = HeldPurchase(store);
+  ASSERT_TRUE(popup) << "the purchase did not go out";
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  auto shell = store->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  Tap(shell->buttonBack);
+  StepFrames(25);
+  ASSERT_FALSE(store->IsOpened());
+  using Toast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data;
+  while (Zov::Data::Local::ToastMessage::ToastMessage::Exist<Toast>()) {
+    Zov::Data::Local::ToastMessage::ToastMessage::RemoveData<Toast>();
+  }
+  http->Respond(held, ZovTest::FakeHttpClient::Ok(R"({"status":0,"resources":{"contribution_point":150}})"));
+  Settle();
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<Toast>();
+  ASSERT_TRUE(toast) << "the item bought is told";
+  EXPECT_EQ(toast->itemId, 700);
+  EXPECT_EQ(toast->Count, 1);
 }
 
 // Contribution points are a 64-bit balance: past 2^31 the count popup still

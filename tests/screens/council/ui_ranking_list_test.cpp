@@ -144,9 +144,11 @@ TEST_F(RankingListTest, RanksShowAsMedalsThenNumbersAndTheOwnRowSitsAtTheBottom)
   EXPECT_TRUE(Shown(rows[0]->spriteMedalIcon));
   EXPECT_FALSE(Shown(rows[0]->labelRank));
   EXPECT_EQ(rows[0]->labelRankSuffix->text(), "th") << "every list row's suffix, set as the row is made";
+  EXPECT_FALSE(Shown(rows[0]->labelRankSuffix)) << "a medal reads alone, without the number's suffix";
   EXPECT_FALSE(Shown(rows[20]->spriteMedalIcon));
   EXPECT_EQ(rows[20]->labelRank->text(), "21");
   EXPECT_EQ(rows[20]->labelRankSuffix->text(), "th");
+  EXPECT_TRUE(Shown(rows[20]->labelRankSuffix));
   EXPECT_EQ(rows[0]->labelValue->text(), "9,999,999,999") << "a 64-bit value with digit groups";
   EXPECT_EQ(page->ShownTitle(), ToLocalize(R::UiRankingList::kTextTitle)) << "the own sector";
   ASSERT_TRUE(Shown(page->uiframeMyUserRanking));

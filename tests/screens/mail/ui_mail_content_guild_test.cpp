@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/util/text/string_format.h"
+#include "data/records/guild_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mail_report_records.h"
 #include "data/store/manager.h"
+#include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
@@ -93,6 +96,43 @@ TEST_F(MailGuildPagesTest, AnInvitationThatStandsOffersRejectAndAccept) {
   Tap(bar->buttonTwoButtonRight);
   Settle();
   EXPECT_NE(BodyOf(kAccept).find(R"("target_guild_id":77)"), std::string::npos) << BodyOf(kAccept);
+}
+
+// Joining is told whether the mail popup is still open when the answer comes
+// (the new membership it posts may redraw the page) or was closed meanwhile.
+TEST_F(MailGuildPagesTest, AnAcceptedInvitationIsToldWithThePopupOpenOrClosed) {
+  StoreGuildMail("mail-guild-invite", "guild_invite");
+  answers[kExist] = R"({"status":0,"invite_exist":true})";
+  const std::string joined =
+      Zov::Text::Format(Zov::Extension::ToLocalize(M::GuildInvite::UiMailContentGuildInvite::kTextJoined), "Nova");
+  for (const bool closeFirst : {false, true}) {
+    SCOPED_TRACE(closeFirst ? "closed before the answer" : "open at the answer");
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+    auto popup = OpenMail("mail-guild-invite");
+    ASSERT_TRUE(popup);
+    auto page = popup->GetOpened<M::GuildInvite::UiMailContentGuildInvite>();
+    ASSERT_TRUE(page);
+    auto bar = page->GetOpened<M::UiFrameButton>();
+    ASSERT_TRUE(bar);
+    unanswered = {kAccept};
+    TakeCalls();
+    Tap(bar->buttonTwoButtonRight);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{kAccept});
+    if (closeFirst) {
+      Tap(popup->buttonClose);
+      StepFrames(25);
+      ASSERT_FALSE(popup->IsOpened());
+    }
+    unanswered.clear();
+    ui->toasts.clear();
+    http->Respond(http->Requests().size() - 1,
+                  ZovTest::FakeHttpClient::Ok(R"({"status":0,"guild":{"guild_id":77,"name":"Nova","short_name":"NOVA"}})"));
+    Settle();
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{joined});
+    Zov::UI_::CloseAllPopUp();
+    StepFrames(25);
+  }
 }
 
 TEST_F(MailGuildPagesTest, AnInvitationThatNoLongerStandsShowsGreyButtonsThatStillSend) {

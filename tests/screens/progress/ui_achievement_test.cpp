@@ -14,6 +14,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -104,6 +105,32 @@ TEST_F(AchievementFixture, AClaimSendsTheKeyAndTheListMovesToTheNextStep) {
   ASSERT_TRUE(toast) << "a claim shows its gold";
   EXPECT_EQ(toast->Count, 1234567);
   EXPECT_EQ(toast->text.rfind("X 1,234,567   ", 0), 0u) << toast->text;
+}
+
+// The claimed gold is told also when the player left the page before the
+// answer came.
+TEST_F(AchievementFixture, AClaimAnsweredAfterThePageWasLeftStillShowsItsGold) {
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  unanswered = {kClear};
+  Tap(page->uiFrameAchievementList->VisibleItems().at(0)->buttonClaim);
+  Settle();
+  ASSERT_EQ(TakeCalls(), V{kClear});
+  auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  Tap(shell->buttonBack);
+  StepFrames(25);
+  ASSERT_FALSE(page->IsOpened());
+  unanswered.clear();
+  http->Respond(http->Requests().size() - 1,
+                ZovTest::FakeHttpClient::Ok(R"({"status":0,"achievement_item_info":{"key":"12","value_now":10,)"
+                                            R"("is_cleared":false,"is_completed":false},"achievement_clear_count":2})"));
+  Settle();
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<
+      Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>();
+  ASSERT_TRUE(toast) << "the claim's gold is told";
+  EXPECT_EQ(toast->Count, 1234567);
 }
 
 }  // namespace

@@ -118,7 +118,18 @@ class MissionPageFixture : public CommonWidgetsTest::CommonFixture {
     if (page) page->SetContent(nullptr);
     StepFrames(2);
     return page.As<M::UiMission>();
+  }  // The page with a box ready (one item line), and the box's claim popup
+  // opened by a tap on it; the calls so far are taken.
+  Ref<M::UiPopupMissionRewardGeneralRecieve> OpenReadyBox(Ref<M::UiMission>& page) {
+    Post({{2, 1, 1}}, 1, 10);
+    page = OpenPage();
+    if (!page) return {};
+    Tap(page->buttonRewardBox);
+    StepFrames(25);
+    TakeCalls();
+    return Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneralRecieve>();
   }
+
   static std::vector<Ref<M::UiMissionItem>> Lines(const Ref<M::UiMission>& page) {
     std::vector<Ref<M::UiMissionItem>> lines;
     for (int i = 0; i < page->scrollView->ItemCount(); ++i) {
@@ -449,14 +460,9 @@ TEST_F(MissionPageFixture, AnEntryWithoutItsLineTemplateLeavesTheOtherLinesTheir
 }
 
 TEST_F(MissionPageFixture, TheBoxClaimSumsAnItemInItsToastAndStaysOpenAfterARefusal) {
-  Post({{2, 1, 1}}, 1, 10);
-  auto page = OpenPage();
-  ASSERT_TRUE(page);
-  Tap(page->buttonRewardBox);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneralRecieve>();
-  ASSERT_TRUE(popup);
-  TakeCalls();
+  Ref<M::UiMission> page;
+  auto popup = OpenReadyBox(page);
+  ASSERT_TRUE(page && popup);
   answers[kExtraReward] = R"({"status":1105})";
   Tap(popup->buttonRecieve);
   Settle();
@@ -480,14 +486,9 @@ TEST_F(MissionPageFixture, TheBoxClaimSumsAnItemInItsToastAndStaysOpenAfterARefu
 // The box claimed and its popup closed before the answer: the server gives
 // the box all the same, and the player is still shown what came.
 TEST_F(MissionPageFixture, ABoxAnsweredAfterItsPopupClosedStillShowsWhatCame) {
-  Post({{2, 1, 1}}, 1, 10);
-  auto page = OpenPage();
-  ASSERT_TRUE(page);
-  Tap(page->buttonRewardBox);
-  StepFrames(25);
-  auto popup = Zov::UI_::GetPopUp<M::UiPopupMissionRewardGeneralRecieve>();
-  ASSERT_TRUE(popup);
-  TakeCalls();
+  Ref<M::UiMission> page;
+  auto popup = OpenReadyBox(page);
+  ASSERT_TRUE(page && popup);
   unanswered.insert(kExtraReward);
   Tap(popup->buttonRecieve);
   ASSERT_EQ(TakeCalls(), V{kExtraReward});

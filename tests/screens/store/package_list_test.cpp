@@ -29,6 +29,7 @@
 #include "screens/store/package/ui_store_package.h"
 #include "screens/store/package/ui_store_package_list.h"
 #include "screens/store/purchase/store_purchase.h"
+#include "support/panel_rows.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace PackageListTest {
@@ -104,6 +105,44 @@ class PackageListTest : public CommonWidgetsTest::CommonFixture {
   Ref<S::UiStorePackage> page;
   Ref<S::UiStorePackageList> list;
 };
+
+// Dragged up to its end by a finger at the real screen size, the list shows
+// its last package whole above the free box row, and that package's buy
+// button takes the tap.
+TEST_F(PackageListTest, DraggedToItsEndTheListShowsTheLastPackageWholeWhereItsBuyButtonTakesTheTap) {
+  std::vector<P::PackageStoreProduct> products;
+  for (int32_t id = 5001; id <= 5005; ++id) products.push_back(ListProduct(id, 1));
+  Show(products);
+  const auto panel = list->scrollview->ScrollView()->panel();
+  const auto lastSlot = [this] {
+    for (const auto& slot : Slots()) {
+      if (slot->MyWidget() && slot->labelInfo && slot->Product().ID == 5005) return slot;
+    }
+    return Ref<S::UiStorePackageListItem>();
+  };
+  const auto lastWhole = [&] {
+    const auto slot = lastSlot();
+    return slot && ZovTest::BelowTheMiddleWhenWhole(panel, slot->transform()).has_value();
+  };
+  ASSERT_FALSE(lastWhole()) << "the last package shows from the start: the case needs more";
+  for (int i = 0; i < 12 && !lastWhole(); ++i) {
+    const auto start = ZovTest::LowestWholeRow(panel, Slots());
+    ASSERT_TRUE(start) << "no package shown whole to put a finger on";
+    DragFrom(start->labelInfo->transform(), 400.0f);
+    StepFrames(120);
+  }
+  ASSERT_TRUE(lastWhole()) << "the last package cannot be brought into view whole";
+  const float before = lastSlot()->transform()->position().y;
+  DragFrom(lastSlot()->labelInfo->transform(), 400.0f);
+  StepFrames(120);
+  EXPECT_NEAR(lastSlot()->transform()->position().y, before, 0.5f) << "the list goes on past its last package";
+  TakeCalls();
+  Tap(lastSlot()->buttonBuy);
+  Settle();
+  const auto calls = TakeCalls();
+  ASSERT_FALSE(calls.empty()) << "the last package's buy button takes no tap";
+  EXPECT_EQ(calls.front(), "/api/user/account/store/bm/product/check") << "a purchase starts with the list's check";
+}
 
 TEST_F(PackageListTest, ASlotShowsItsLimitByKindAndAnUnknownKindKeepsTheLineItHad) {
   struct Case {

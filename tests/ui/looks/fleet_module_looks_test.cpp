@@ -104,9 +104,6 @@ void AddFleetModuleLooks(Looks& looks) {
   // which makes an approach of each (so the ignore-all button shows under
   // the list) and hands the list to the open page.
   const auto answer = [](std::vector<P::Situation> situations) {
-    // The client keeps the game's clock (the countdown labels) and the X
-    // clock (the bars) on the server's time; here both follow the device.
-    Vantel::Utility::Timer::Sync(XDateTime::Now().Ticks() - Engine::DateTime::UnixEpochTicks);
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SituationList>(std::move(situations))});
   };
   looks[typeid(Radar::UiModuleRadar)] = {

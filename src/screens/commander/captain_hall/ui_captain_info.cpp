@@ -43,6 +43,7 @@
 #include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower {
@@ -383,9 +384,12 @@ void Info::OpenShare() {
       [listKey, owner = Engine::Ref<Engine::Component>(this)](ShareType type) {
         if (type == ShareType::VIP) return;
         using Call = Net::Web::Protocol::ShareCaptain;
-        Zov::Scene::Ui::SendFor(owner, std::make_shared<Call>(listKey, type == ShareType::Guild ? 1 : 0), nullptr,
-                                Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }),
-                                nullptr, LockType::Delayed);
+        // The share is the player's answer, told whatever is open.
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
+                                 std::make_shared<Call>(listKey, type == ShareType::Guild ? 1 : 0),
+                                 [](Call& call, const Vantel::Framework::UI::Opening&) {
+                                   if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextShared));
+                                 });
       },
       true, true);
 }

@@ -19,6 +19,7 @@
 #include "ui/kit/ui_sound_event.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
@@ -213,9 +214,11 @@ CaptainShare& CaptainShare::SetContent(const std::string& heroListKeyToShare) {
 
 void CaptainShare::Share(int32_t guild) {
   using Call = Net::Web::Protocol::ShareCaptain;
-  // The popup goes at once; the toast is for the page under it.
-  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this), std::make_shared<Call>(heroListKey, guild), nullptr,
-                          Call::OnComplete([](Call&) { Zov::UI::ShowToastMessage(ToLocalize(kTextShared)); }));
+  // The popup goes at once; the toast is told whatever is open by the answer.
+  Zov::Scene::Ui::SendThen(Zov::Scene::Ui::OpeningBeneath(*this), std::make_shared<Call>(heroListKey, guild),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextShared));
+                           });
   Close();
 }
 

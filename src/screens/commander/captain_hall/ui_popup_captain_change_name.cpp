@@ -27,6 +27,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/emoji.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
@@ -189,12 +190,13 @@ void CaptainRename::ChangeName(bool isFree) {
       return;
     }
   }
-  // The rename's toast shows after this popup has closed.
+  // The rename's toast shows after this popup has closed, whatever is open.
   const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
-  auto call = std::make_shared<Net::Web::Protocol::HeroChangeName>(_heroBaseItem->KEY, name);
-  Zov::Scene::Ui::SendFor(beneath, call, nullptr, [](Net::Web::Protocol::HeroChangeName&) {
-    Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
+  using Call = Net::Web::Protocol::HeroChangeName;
+  auto call = std::make_shared<Call>(_heroBaseItem->KEY, name);
+  Zov::Scene::Ui::SendThen(beneath, call, [](Call& done, const Vantel::Framework::UI::Opening&) {
+    if (done.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
   });
 }
 

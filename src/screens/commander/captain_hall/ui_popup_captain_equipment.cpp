@@ -36,6 +36,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
@@ -122,15 +123,23 @@ void ToastWithEquipName(int32_t text, const Data::Source::Packet::EquipItem* equ
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(text), row ? row->NAME() : std::string()));
 }
 
-// Puts the piece on the captain; the answer closes the popups and toasts
-// while `opening` lasts.
+// Puts the piece on the captain; the answer closes the popups while
+// `opening` lasts. The toast is the player's answer, told whatever is open
+// (the row may show another piece by then): the answer's piece, else the one
+// the inventory held at the send.
 void SendHeroEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroKey,
                    const std::string& equipId) {
   using Call = Net::Web::Protocol::HeroEquip;
-  Zov::Scene::Ui::SendFor(opening, std::make_shared<Call>(heroKey, equipId), nullptr, Call::OnComplete([](Call& call) {
-                            EquipRow::OnSuccessHeroEquip(call.Receive ? call.Receive->equip.get() : nullptr);
-                          }),
-                          nullptr, LockType::Delayed);
+  const auto inventory = Data::Manager::Common::HeroInventory();
+  const auto* held = inventory ? inventory->GetEquipItem(equipId) : nullptr;
+  auto sent = held ? std::make_shared<const Data::Source::Packet::EquipItem>(*held) : nullptr;
+  Zov::Scene::Ui::SendThen(opening, std::make_shared<Call>(heroKey, equipId),
+                           [sent](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (!call.IsSuccess()) return;
+                             const auto* answered = call.Receive ? call.Receive->equip.get() : nullptr;
+                             ToastWithEquipName(EquipRow::kTextEquipped, answered ? answered : sent.get());
+                           },
+                           nullptr, [](Call&) { EquipRow::OnSuccessHeroEquip(); });
 }
 
 }  // namespace
@@ -327,22 +336,21 @@ void EquipRow::OnClickRelease() {
     return;
   }
   using Call = Net::Web::Protocol::HeroRelease;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id), nullptr,
-                          Call::OnComplete([](Call& call) {
-                            OnSuccessHeroRelease(call.Receive ? call.Receive->equip.get() : nullptr);
-                          }),
-                          nullptr, LockType::Delayed);
+  // The toast is the player's answer, told whatever is open (the row may be
+  // handed another piece by then): the answer's piece, else the one tapped.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                           std::make_shared<Call>(HeroListKeyOf(*_hero), _equipItem->id),
+                           [tapped = _equipItem](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (!call.IsSuccess()) return;
+                             const auto* answered = call.Receive ? call.Receive->equip.get() : nullptr;
+                             ToastWithEquipName(kTextReleased, answered ? answered : tapped.get());
+                           },
+                           nullptr, [](Call&) { OnSuccessHeroRelease(); });
 }
 
-void EquipRow::OnSuccessHeroEquip(const Data::Source::Packet::EquipItem* equip) {
-  Zov::UI::CloseAllPopUp();
-  ToastWithEquipName(kTextEquipped, equip);
-}
+void EquipRow::OnSuccessHeroEquip() { Zov::UI::CloseAllPopUp(); }
 
-void EquipRow::OnSuccessHeroRelease(const Data::Source::Packet::EquipItem* equip) {
-  Zov::UI::CloseAllPopUp();
-  ToastWithEquipName(kTextReleased, equip);
-}
+void EquipRow::OnSuccessHeroRelease() { Zov::UI::CloseAllPopUp(); }
 
 // ---- the way to crafting ----
 

@@ -107,8 +107,8 @@ class UiPopupCaptainEquipmentItem : public Vantel::Framework::UI::UiFrame, publi
   std::string EquipId() const;
   const std::vector<Engine::Ref<UiPopupCaptainEquipmentEquipEffect>>& VisibleEffects() const { return _visibleEffects; }
 
-  static void OnSuccessHeroEquip(const Data::Source::Packet::EquipItem* equip);
-  static void OnSuccessHeroRelease(const Data::Source::Packet::EquipItem* equip);
+  static void OnSuccessHeroEquip();
+  static void OnSuccessHeroRelease();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -36,6 +36,7 @@
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup {
@@ -460,8 +461,11 @@ void Mount::OnSuccessHeroEquip(Net::Web::Protocol::HeroEquip& call) {
 void Mount::SendEquip(const Vantel::Framework::UI::Opening& opening, const std::string& heroListKey,
                       const std::string& equipId) {
   using Call = Net::Web::Protocol::HeroEquip;
-  Zov::Scene::Ui::SendFor(opening, std::make_shared<Call>(heroListKey, equipId), nullptr,
-                          Call::OnComplete([](Call& call) { OnSuccessHeroEquip(call); }), nullptr, LockType::Delayed);
+  // The toast is the player's answer, told whatever is open.
+  Zov::Scene::Ui::SendThen(opening, std::make_shared<Call>(heroListKey, equipId),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) OnSuccessHeroEquip(call);
+                           });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Module::MotherTower::Popup

@@ -38,6 +38,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/ui_popup_share.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Crafting::Popup {
@@ -271,11 +272,15 @@ void Complete::SendEquip() {
   if (!row) return;
   const std::string name = row->NAME();
   Engine::Ref<Complete> self(this);
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderEquip>(std::to_string(row->CODE), _equipId),
-                          nullptr, [self, name](Net::Web::Protocol::CommanderEquip&) {
-                            Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
-                            self->Close();
-                          });
+  using Call = Net::Web::Protocol::CommanderEquip;
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                           std::make_shared<Call>(std::to_string(row->CODE), _equipId),
+                           [name](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) {
+                               Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextEquipped), name));
+                             }
+                           },
+                           nullptr, [self](Call&) { self->Close(); });
 }
 
 // ---- captain result ----

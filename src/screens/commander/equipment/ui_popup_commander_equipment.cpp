@@ -32,6 +32,7 @@
 #include "ui/framework/ui_frame_item_pool.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -207,18 +208,23 @@ void EquipEntry::SendEquip(const std::string& equipmentId) {
   const Piece* piece = FindPiece(equipmentId);
   const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
   auto call = std::make_shared<Protocol::CommanderEquip>(std::to_string(row ? row->CODE : 0), equipmentId);
-  // The equipment's change closes the popup before the success toast shows.
-  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this), call, nullptr,
-                          [](Protocol::CommanderEquip& done) { OnSuccessCommanderEquip(done); });
+  // The equipment's change closes the popup before the success toast shows,
+  // which is told whatever is open.
+  Zov::Scene::Ui::SendThen(Zov::Scene::Ui::OpeningBeneath(*this), call,
+                           [](Protocol::CommanderEquip& done, const Vantel::Framework::UI::Opening&) {
+                             if (done.IsSuccess()) OnSuccessCommanderEquip(done);
+                           });
 }
 
 void EquipEntry::OnClickRelease() {
   const Piece* piece = FindPiece(_equipmentId);
   const auto* row = piece ? Table::Manager::item_base.GetItem(piece->item_key) : nullptr;
   auto call = std::make_shared<Protocol::CommanderUnequip>(std::to_string(row ? row->CODE : 0), _equipmentId);
-  // The equipment's change closes the popup before the success toast shows.
-  Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this), call, nullptr,
-                          [](Protocol::CommanderUnequip& done) { OnSuccessCommanderUnequip(done); });
+  // As for the equipping: the toast is told whatever is open.
+  Zov::Scene::Ui::SendThen(Zov::Scene::Ui::OpeningBeneath(*this), call,
+                           [](Protocol::CommanderUnequip& done, const Vantel::Framework::UI::Opening&) {
+                             if (done.IsSuccess()) OnSuccessCommanderUnequip(done);
+                           });
 }
 
 void EquipEntry::OnSuccessCommanderEquip(const Protocol::CommanderEquip& call) {

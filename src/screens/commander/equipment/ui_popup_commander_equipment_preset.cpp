@@ -33,6 +33,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/emoji.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -140,12 +141,11 @@ void PresetItem::Set(const CommanderEquipPreset& presetData, int32_t presetCount
   Extension::SetText(labelPresetName,
                      presetData.preset_name.empty() ? _defaultPresetName : Widgets::EscapeMarkup(presetData.preset_name));
   PresetClick(buttonApply, [presetCount, owner = Engine::Ref<Engine::Component>(this)] {
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
         std::make_shared<W::CommanderEquipPresetApply>(presetCount),
-        [](W::CommanderEquipPresetApply& done) {
+        [](W::CommanderEquipPresetApply& done, const Vantel::Framework::UI::Opening&) {
           if (done.IsSuccess()) PresetToast(103224);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
   PresetClick(buttonChange, [presetData, presetCount] {
     if (auto popup = UI_::OpenPopUp<UiPopupCommanderEquipmentPresetChangeEquip>()) {
@@ -310,14 +310,14 @@ void PresetName::SetContent(const CommanderEquipPreset& presetData, int32_t pres
         presetCount, name, PresetPiece(presetData, "2301"), PresetPiece(presetData, "2302"),
         PresetPiece(presetData, "2303"), PresetPiece(presetData, "2304"), PresetPiece(presetData, "2305"),
         PresetPiece(presetData, "2306"), presetData.convergence, presetData.battery);
-    Zov::Scene::Ui::SendFor(self,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         call,
-        [self](W::CommanderEquipPresetSave& done) {
-          if (!done.IsSuccess()) return;
-          self->Close();
-          PresetToast(103133);
+        [](W::CommanderEquipPresetSave& done, const Vantel::Framework::UI::Opening&) {
+          if (done.IsSuccess()) PresetToast(103133);
         },
-        nullptr, nullptr, LockType::Delayed);
+        [self](W::CommanderEquipPresetSave& done) {
+          if (done.IsSuccess()) self->Close();
+        });
   });
 }
 

@@ -38,6 +38,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -313,12 +314,11 @@ void ChangeEquipEditor::OnClickSave() {
   auto call = std::make_shared<ChangeEquipWeb::CommanderEquipPresetSave>(
       _presetCount, _presetData.preset_name, piece("2301"), piece("2302"), piece("2303"), piece("2304"),
       piece("2305"), piece("2306"), std::to_string(_presetNuclear), std::to_string(_presetBattery));
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       call,
-      [](ChangeEquipWeb::CommanderEquipPresetSave& done) {
+      [](ChangeEquipWeb::CommanderEquipPresetSave& done, const Vantel::Framework::UI::Opening&) {
         if (done.IsSuccess()) UI::ShowToastMessage(ToLocalize(kChangeEquipTextSaved));
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void ChangeEquipEditor::OnClickRelease() {

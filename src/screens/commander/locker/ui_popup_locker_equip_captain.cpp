@@ -33,6 +33,7 @@
 #include "ui/widgets/icons/ui_captain.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Locker::Popup {
@@ -229,7 +230,10 @@ void CaptainEquip::OnClickRelease() {
   const auto wearer = Wearer(piece);
   if (!wearer || !wearer->BaseItem()) return;
   auto call = std::make_shared<Protocol::HeroRelease>(wearer->BaseItem()->LIST_KEY, _equipItemId);
-  Zov::Scene::Ui::SendFor(*this, call, nullptr, [](Protocol::HeroRelease& done) {
+  // The toast is the player's answer, told whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), call, [](Protocol::HeroRelease& done,
+                                                                               const Vantel::Framework::UI::Opening&) {
+    if (!done.IsSuccess()) return;
     const auto* equip = done.Receive ? done.Receive->equip.get() : nullptr;
     const auto* row = equip ? Table::Manager::item_base.GetItem(equip->item_key) : nullptr;
     Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextReleased), row ? row->NAME() : std::string()));

@@ -17,6 +17,7 @@
 #include "screens/field/countryflag/ui_country_flag_change.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander::ProfileActions {
@@ -43,10 +44,12 @@ void ConfirmSlogan(const Vantel::Framework::UI::Opening& opening, const std::str
   Payment::OnTryToPayment<PaymentGold>(SloganPrice(), [slogan, opening](uint32_t result) {
     if (result != 0) return;
     // The price is read again: the setting may have changed while the box was up.
-    Zov::Scene::Ui::SendFor(opening, std::make_shared<Net::Web::Protocol::CommanderTextProfileChange>(slogan, SloganPrice()), nullptr,
-                            [](Net::Web::Protocol::CommanderTextProfileChange&) {
-                              UI::ShowToastMessage(ToLocalize(kTextSloganChanged));
-                            });
+    // The paid change is told whatever is open.
+    using Call = Net::Web::Protocol::CommanderTextProfileChange;
+    Zov::Scene::Ui::SendThen(opening, std::make_shared<Call>(slogan, SloganPrice()),
+                             [](Call& call, const Vantel::Framework::UI::Opening&) {
+                               if (call.IsSuccess()) UI::ShowToastMessage(ToLocalize(kTextSloganChanged));
+                             });
   });
 }
 

@@ -30,6 +30,7 @@
 #include "ui/widgets/payment.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -265,12 +266,12 @@ void AppearancePage::OnClickBuy() {
   UI_::OpenMessageboxUseGold(ToLocalize(kTextBuyQuestion), price,
                              [key, price, owner = Engine::Ref<Engine::Component>(this)](Result result) {
                                if (result != Result::Yes) return;
-                               Zov::Scene::Ui::SendFor(owner,
-                                   std::make_shared<Net::Web::Protocol::CommanderBuyCharacter>(key, price), nullptr,
-                                   [](Net::Web::Protocol::CommanderBuyCharacter&) {
-                                     AppearanceToastChanged();
-                                   },
-                                   nullptr, LockType::Delayed);
+                               using Call = Net::Web::Protocol::CommanderBuyCharacter;
+                               Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
+                                   std::make_shared<Call>(key, price),
+                                   [](Call& call, const Vantel::Framework::UI::Opening&) {
+                                     if (call.IsSuccess()) AppearanceToastChanged();
+                                   });
                              },
                              ToLocalize(kTextUseGold), "", false, true, false);
 }

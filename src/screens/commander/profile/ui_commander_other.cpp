@@ -43,6 +43,7 @@
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/world/ui_model.h"
 #include "ui/widgets/world/ui_model_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -160,9 +161,9 @@ void OtherGuildAction(const Engine::Ref<Engine::Component>& owner) {
     return;
   }
   const std::string nickname = info->Nickname;
-  Zov::Scene::Ui::SendFor(owner,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
       std::make_shared<W::GuildInvite>(info->AccoundId),
-      [nickname](W::GuildInvite& done) {
+      [nickname](W::GuildInvite& done, const Vantel::Framework::UI::Opening&) {
         if (!done.IsSuccess()) return;
         if (done.Receive && done.Receive->direct_join) {
           OtherToast(kTextJoinedDirectly);
@@ -171,8 +172,7 @@ void OtherGuildAction(const Engine::Ref<Engine::Component>& owner) {
         Zov::Utility::TextParser::Params params;
         params["user_name"] = Widgets::EscapeMarkup(nickname);
         UI::ShowToastMessage(Zov::Utility::TextParser::TextParser::ParseParam(ToLocalize(kTextInvited), params, false).Text);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 }  // namespace
@@ -319,8 +319,11 @@ void Other::OnClickContentPageRightTopButton() {
 void Other::OnClickUnblock() {
   const auto info = OtherInfo();
   if (!info) return;
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<W::CommanderBlockUser>(false, info->AccoundId), nullptr,
-                          [](W::CommanderBlockUser&) { OtherToast(kTextUnblocked); }, nullptr, LockType::Delayed);
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+                           std::make_shared<W::CommanderBlockUser>(false, info->AccoundId),
+                           [](W::CommanderBlockUser& done, const Vantel::Framework::UI::Opening&) {
+                             if (done.IsSuccess()) OtherToast(kTextUnblocked);
+                           });
 }
 
 void Other::OnClickBlock() {
@@ -333,8 +336,11 @@ void Other::OnClickBlock() {
   const std::string accountId = info->AccoundId;
   UI_::OpenMessageBoxYesNo(ToLocalize(kTextBlockQuestion), [accountId, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Zov::Scene::Ui::SendFor(owner, std::make_shared<W::CommanderBlockUser>(true, accountId), nullptr,
-                            [](W::CommanderBlockUser&) { OtherToast(kTextBlocked); }, nullptr, LockType::Delayed);
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
+                             std::make_shared<W::CommanderBlockUser>(true, accountId),
+                             [](W::CommanderBlockUser& done, const Vantel::Framework::UI::Opening&) {
+                               if (done.IsSuccess()) OtherToast(kTextBlocked);
+                             });
   });
 }
 

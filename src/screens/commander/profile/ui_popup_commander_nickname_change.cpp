@@ -28,6 +28,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/emoji.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -121,9 +122,7 @@ void NicknamePopup::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::TargetCommanderNicknameChange>(
       Engine::Ref<UiFrame>(this),
       [self](const std::shared_ptr<Data::Target::TargetCommanderNicknameChange>&) {
-        if (!self) return;
-        Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
-        self->Close();
+        if (self) self->Close();
       },
       EventBind::OpenAndClose);
 }
@@ -206,10 +205,14 @@ void NicknamePopup::OnClickChange() {
   }
   _isSend = true;
   Engine::Ref<NicknamePopup> self(this);
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderNicknameChange>(name, useItem),
-                          [self](Net::Web::Protocol::CommanderNicknameChange&) {
-                            self->_isSend = false;
-                          });
+  // The new name is told whatever is open: the player may close the popup
+  // before the answer comes.
+  using Call = Net::Web::Protocol::CommanderNicknameChange;
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), std::make_shared<Call>(name, useItem),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextChanged));
+                           },
+                           [self](Call&) { self->_isSend = false; });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

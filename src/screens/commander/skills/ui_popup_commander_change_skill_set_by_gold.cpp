@@ -22,6 +22,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -102,12 +103,12 @@ void ByGold::OnClickChange() {
     });
     return;
   }
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(_newSkillSetKey), nullptr,
-                          [self](Net::Web::Protocol::CommanderSkillChangeSet&) {
-                            self->Close();
-                            UI::ShowToastMessage(Zov::Extension::ToLocalize(kTextChanged));
-                          },
-                          nullptr, LockType::Delayed);
+  using Call = Net::Web::Protocol::CommanderSkillChangeSet;
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), std::make_shared<Call>(_newSkillSetKey),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) UI::ShowToastMessage(Zov::Extension::ToLocalize(kTextChanged));
+                           },
+                           nullptr, [self](Call&) { self->Close(); });
 }
 
 void ApplySkillSet(const Engine::Ref<Engine::Component>& owner, const std::string& selected, std::function<void()> leave) {
@@ -134,10 +135,11 @@ void ApplySkillSet(const Engine::Ref<Engine::Component>& owner, const std::strin
   }
   UI_::OpenMessageBoxYesNo(Zov::Extension::ToLocalize(103215), [selected, owner](Result result) {
     if (result != Result::Yes) return;
-    Zov::Scene::Ui::SendFor(owner,
-        std::make_shared<Net::Web::Protocol::CommanderSkillChangeSet>(selected), nullptr,
-        [](Net::Web::Protocol::CommanderSkillChangeSet&) { UI::ShowToastMessage(Zov::Extension::ToLocalize(103404)); },
-        nullptr, LockType::Delayed);
+    using Call = Net::Web::Protocol::CommanderSkillChangeSet;
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<Call>(selected),
+                             [](Call& call, const Vantel::Framework::UI::Opening&) {
+                               if (call.IsSuccess()) UI::ShowToastMessage(Zov::Extension::ToLocalize(103404));
+                             });
   });
 }
 

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_commander_skill.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -291,9 +292,11 @@ void Learn::OnClickLearn(bool toMax) {
   const int32_t first = nextSkillKeyIndex();
   const int32_t count = toMax ? std::min(remain, static_cast<int32_t>(_skillKeys.size()) - first) : 1;
   for (int32_t i = 0; i < count; ++i) keys.push_back(_skillKeys[static_cast<size_t>(first + i)]);
-  Zov::Scene::Ui::SendFor(*this, std::make_shared<Net::Web::Protocol::CommanderSkillLearn>(keys), nullptr,
-                          [](Net::Web::Protocol::CommanderSkillLearn&) { UI::ShowToastMessage(ToLocalize(105864)); },
-                          nullptr, LockType::Delayed);
+  using Call = Net::Web::Protocol::CommanderSkillLearn;
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), std::make_shared<Call>(keys),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) UI::ShowToastMessage(ToLocalize(105864));
+                           });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

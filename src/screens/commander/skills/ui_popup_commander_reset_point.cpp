@@ -26,6 +26,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/payment.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -193,12 +194,14 @@ void ResetPoint::OnClickReset() {
     useGold = true;
   }
   const std::vector<std::string> keys = _resetSkillSetKeyList;
-  // The reset's toast shows after this popup has closed.
+  // The reset's toast shows after this popup has closed, whatever is open.
   const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
-  Zov::Scene::Ui::SendFor(beneath, std::make_shared<Net::Web::Protocol::CommanderSkillReset>(keys, useGold), nullptr,
-                          [](Net::Web::Protocol::CommanderSkillReset&) { UI::ShowToastMessage(ToLocalize(kTextDone)); },
-                          nullptr, LockType::Delayed);
+  using Call = Net::Web::Protocol::CommanderSkillReset;
+  Zov::Scene::Ui::SendThen(beneath, std::make_shared<Call>(keys, useGold),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) UI::ShowToastMessage(ToLocalize(kTextDone));
+                           });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

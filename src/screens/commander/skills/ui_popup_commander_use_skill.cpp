@@ -25,6 +25,7 @@
 #include "ui/kit/element_button_grey_look.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_icon_commander_skill.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Commander {
@@ -195,9 +196,11 @@ void UseSkill::OnClickUse() {
       Data::Manager::Commander::IsCoolTimeActiveSkill(key)) {
     return;
   }
-  Zov::Scene::Ui::SendFor(beneath, std::make_shared<Net::Web::Protocol::CommanderSkillActive>(std::to_string(key)), nullptr,
-                          [](Net::Web::Protocol::CommanderSkillActive&) { UI::ShowToastMessage(ToLocalize(kTextUsed)); },
-                          nullptr, LockType::Delayed);
+  using Call = Net::Web::Protocol::CommanderSkillActive;
+  Zov::Scene::Ui::SendThen(beneath, std::make_shared<Call>(std::to_string(key)),
+                           [](Call& call, const Vantel::Framework::UI::Opening&) {
+                             if (call.IsSuccess()) UI::ShowToastMessage(ToLocalize(kTextUsed));
+                           });
 }
 
 }  // namespace Zov::Scene::Ui::Content::Commander

@@ -28,6 +28,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
@@ -233,13 +234,12 @@ void ContribPage::OnClickContribute(const NovelCoinContributionData& data) {
     return;
   }
   const int32_t coin = data.CoinContribute;
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<ContribW::CouncilContribute>(Zov::Data::Source::Packet::RecordContext::MyServerId(), coin),
-      [coin](ContribW::CouncilContribute& call) {
+      [coin](ContribW::CouncilContribute& call, const Vantel::Framework::UI::Opening&) {
         if (!call.IsSuccess()) return;
         Zov::UI::ShowToastMessage(Zov::Text::Format(Zov::Extension::ToLocalize(kContribTextGiven), coin));
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void ContribPage::OnBuildScrollViewData(std::vector<Engine::Ref<DevKit_::ScrollView_::IScrollViewItem>>& buildMeta) {

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
@@ -73,14 +74,17 @@ int64_t MyContributionPoints() {
 
 // What the player asked for in the count popup, for one row of the store.
 void BuyCouncilStoreItem(const Vantel::Framework::UI::Opening& owner, int32_t storeKey, int32_t itemKey, int32_t count) {
-  Zov::Scene::Ui::SendFor(owner,
+  // What was bought is told whatever is open; the refusal and the count
+  // popup are the page's.
+  Zov::Scene::Ui::SendThen(owner,
       std::make_shared<StoreW::CouncilStoreBuy>(storeKey, itemKey, count),
-      [itemKey, count](StoreW::CouncilStoreBuy& call) {
-        if (!call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kStoreTextNotEnough));
-        Zov::UI_::ClosePopUp<UiPopupBuyItemResource>();
+      [itemKey, count](StoreW::CouncilStoreBuy& call, const Vantel::Framework::UI::Opening&) {
         if (call.IsSuccess()) Zov::UI_::ShowToastMessageItem(itemKey, count, std::string());
       },
-      nullptr, nullptr, LockType::Delayed);
+      [](StoreW::CouncilStoreBuy& call) {
+        if (!call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kStoreTextNotEnough));
+        Zov::UI_::ClosePopUp<UiPopupBuyItemResource>();
+      });
 }
 
 void OnClickCouncilStorePurchase(const Zov::Table::store_councilTableItem& row) {

@@ -354,18 +354,11 @@ void TheftPopup::OnClickConfirm() {
   }
   Engine::Ref<TheftPopup> self(this);
   const int32_t server = _serverId;
-  // A caught theft is written to the assembly's log, which is read again
-  // from its start whatever is open; the toasts are the popup's.
+  // The theft's outcome is told, and a caught theft is written to the
+  // assembly's log, which is read again from its start, whatever is open.
   Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<HackPopW::CouncilHackingSteal>(_serverId, _perCost),
-      std::function<void(HackPopW::CouncilHackingSteal&, const Vantel::Framework::UI::Opening&)>(
-          [server](HackPopW::CouncilHackingSteal& call, const Vantel::Framework::UI::Opening&) {
-            if (!call.IsSuccess() || !call.Receive || call.Receive->result != 3) return;
-            Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilActivityLog>(0, server), nullptr, nullptr,
-                                    nullptr, LockType::Delayed);
-          }),
-      [self](HackPopW::CouncilHackingSteal& call) {
-        // A refused theft changes nothing: the popup stays for another try.
+      [server](HackPopW::CouncilHackingSteal& call, const Vantel::Framework::UI::Opening&) {
         if (!call.IsSuccess() || !call.Receive) return;
         switch (call.Receive->result) {
           case 1:
@@ -381,9 +374,14 @@ void TheftPopup::OnClickConfirm() {
           default:
             break;
         }
-        self->Close();
+        if (call.Receive->result != 3) return;
+        Net::Web::Manager::Send(std::make_shared<HackPopW::CouncilActivityLog>(0, server), nullptr, nullptr,
+                                nullptr, LockType::Delayed);
       },
-      nullptr, nullptr, LockType::Delayed);
+      [self](HackPopW::CouncilHackingSteal& call) {
+        // A refused theft changes nothing: the popup stays for another try.
+        if (call.IsSuccess() && call.Receive) self->Close();
+      });
 }
 
 void TheftPopup::VisitReferences(Engine::ReferenceVisitor& v) {

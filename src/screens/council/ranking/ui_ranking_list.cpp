@@ -178,6 +178,7 @@ void UiFrameRankingRowBase::ShowRank(int32_t rank) {
   if (rank > 3) {
     RankShow(spriteMedalIcon, false);
     RankShow(labelRank, true);
+    RankShow(labelRankSuffix, true);
     RankShow(tableRank, true);
     X::SetText(labelRank, std::to_string(rank));
     X::SetText(labelRankSuffix, "th");
@@ -186,12 +187,15 @@ void UiFrameRankingRowBase::ShowRank(int32_t rank) {
   }
   RankShow(spriteMedalIcon, true);
   X::SetIconRankIcon(spriteMedalIcon, rank);
+  // The suffix goes with the number: a medal reads alone.
   RankShow(labelRank, false);
+  RankShow(labelRankSuffix, false);
 }
 
 void UiFrameRankingRowBase::ShowRankText(const std::string& rank, const std::string& suffix) {
   RankShow(tableRank, true);
   RankShow(labelRank, true);
+  RankShow(labelRankSuffix, true);
   RankShow(spriteMedalIcon, false);
   X::SetText(labelRank, rank);
   X::SetText(labelRankSuffix, suffix);

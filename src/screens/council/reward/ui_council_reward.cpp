@@ -39,6 +39,7 @@
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/common/ui_user_search.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
@@ -215,14 +216,13 @@ void RewardRow::OnPick(const Zov::Data::Source::Packet::AccountSummary& account)
       Zov::Text::Format(Zov::Extension::ToLocalize(kRewardTextAsk), guild, name, package),
       [key, guild, name, package, target, owner = Engine::Ref<Engine::Component>(this)](Zov::Scene::Ui::Result result) {
         if (result != Zov::Scene::Ui::Result::Yes) return;
-        Zov::Scene::Ui::SendFor(owner,
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
             std::make_shared<RewardW::CouncilPackagePresent>(target, key, -1),
-            [guild, name, package](RewardW::CouncilPackagePresent& call) {
+            [guild, name, package](RewardW::CouncilPackagePresent& call, const Vantel::Framework::UI::Opening&) {
               if (!call.IsSuccess()) return;
               Zov::UI::ShowToastMessage(
                   Zov::Text::Format(Zov::Extension::ToLocalize(kRewardTextGiven), guild, name, package));
-            },
-            nullptr, nullptr, LockType::Delayed);
+            });
       },
       "", "", false, true);
 }

@@ -38,6 +38,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Council {
@@ -279,11 +280,13 @@ void SectorPage::OnClickNameApply() {
   const std::string value = input->Value();
   const std::string name = value.substr(0, value.find('#'));
   Engine::Ref<SectorPage> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<SectorW::CouncilChangeServerName>(_serverId, name),
+      [](SectorW::CouncilChangeServerName& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess() && call.Receive) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kSectorTextRenamed));
+      },
       [self](SectorW::CouncilChangeServerName& call) {
         if (!call.IsSuccess() || !call.Receive) return;
-        Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kSectorTextRenamed));
         auto council = SectorCouncil(self->_serverId);
         const int64_t id = council ? council->server_id : self->_serverId;
         if (auto shell = self->sceneObject()->GetComponentInParent<UiContentPage>()) {
@@ -308,12 +311,11 @@ void SectorPage::OnClickFlagChange() {
   auto council = SectorCouncil(_serverId);
   const int32_t server = _serverId;
   picker->SetContent(council ? council->server_flag : std::string(), [server, owner = Engine::Ref<Engine::Component>(this)](const std::string& code) {
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
         std::make_shared<SectorW::CouncilChangeServerFlag>(server, code),
-        [](SectorW::CouncilChangeServerFlag& call) {
+        [](SectorW::CouncilChangeServerFlag& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(kSectorTextFlagChanged));
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 

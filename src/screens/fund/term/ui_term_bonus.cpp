@@ -323,16 +323,16 @@ void TermSlot::Release() {
 void TermSlot::Receive() {
   if (!_hasInfo) return;
   const int32_t eventId = _eventId;
-  // The list and the marks are read again after a reward whatever is open;
-  // the toast is the open page's.
+  // The reward is told, and the list and the marks are read again after it,
+  // whatever is open.
   Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<TermW::FundcenterdatebonusReceive>(_info.ID),
-      std::function<void(TermW::FundcenterdatebonusReceive&, const Vantel::Framework::UI::Opening&)>(
-          [eventId](TermW::FundcenterdatebonusReceive& done, const Vantel::Framework::UI::Opening&) {
-            if (done.IsSuccess()) TermRelist(eventId);
-          }),
-      nullptr, [](TermW::FundcenterdatebonusReceive&) { Zov::UI::ShowToastMessage(ToLocalize(101919)); },
-      nullptr, TermLock::Delayed);
+      [eventId](TermW::FundcenterdatebonusReceive& done, const Vantel::Framework::UI::Opening&) {
+        if (!done.IsSuccess()) return;
+        Zov::UI::ShowToastMessage(ToLocalize(101919));
+        TermRelist(eventId);
+      },
+      nullptr, nullptr, nullptr, TermLock::Delayed);
 }
 
 void TermSlot::Buy() {

@@ -43,6 +43,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_resource.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildOccupationPlanet {
@@ -438,15 +439,16 @@ void ColorPopup::InitializePage() {
   X::SetClickEvent(buttonConfirm, [self] {
     if (!self) return;
     const int32_t color = self->_selectedIndex;
-    Zov::Scene::Ui::SendFor(self,
+    // The call's own handler gives the guild its new colour, and the toast
+    // tells it whatever is open.
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         std::make_shared<W::GuildEditAreaColor>(color),
-        [self](W::GuildEditAreaColor& call) {
-          // The call's own handler gives the guild its new colour.
-          if (!call.IsSuccess()) return;
-          self->Close();
-          Zov::UI::ShowToastMessage(ToLocalize(105314));
+        [](W::GuildEditAreaColor& call, const Vantel::Framework::UI::Opening&) {
+          if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(105314));
         },
-        nullptr, nullptr, LockType::Delayed);
+        [self](W::GuildEditAreaColor& call) {
+          if (call.IsSuccess()) self->Close();
+        });
   });
   BuildPalette();
 }

@@ -27,6 +27,7 @@
 #include "screens/mail/frames/ui_frame_main_text.h"
 #include "screens/mail/frames/ui_frame_option.h"
 #include "screens/mail/frames/ui_mail_small_frames.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Mail::Mail {
@@ -139,12 +140,18 @@ void UiMailContentGuildInvite::OnInviteChecked(int32_t guildId, bool standing) {
   };
   auto accept = [buttons, guildId, owner = Engine::Ref<Engine::Component>(this)] {
     if (buttons) buttons->SetGrayscale(true);
-    Zov::Scene::Ui::SendFor(owner,
-        std::make_shared<W::GuildAcceptInvite>(guildId), W::GuildAcceptInvite::OnComplete([](W::GuildAcceptInvite& call) {
+    // The joining is told whatever is open; the way to the guild's page is
+    // the mail page's.
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
+        std::make_shared<W::GuildAcceptInvite>(guildId),
+        [](W::GuildAcceptInvite& call, const Vantel::Framework::UI::Opening&) {
+          if (!call.IsSuccess()) return;
+          const std::string name = call.Receive && call.Receive->guild ? call.Receive->guild->name : std::string();
+          Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextJoined), Widgets::EscapeMarkup(name)));
+        },
+        W::GuildAcceptInvite::OnComplete([](W::GuildAcceptInvite& call) {
           if (call.IsSuccess()) {
             Zov::UI::CloseAllPopUp();
-            const std::string name = call.Receive && call.Receive->guild ? call.Receive->guild->name : std::string();
-            Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextJoined), Widgets::EscapeMarkup(name)));
             ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string(kGuildMainNode), std::string());
             return;
           }

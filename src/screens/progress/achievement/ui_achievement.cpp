@@ -29,6 +29,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 #include "ui/kit/own_clones.h"
 
@@ -127,17 +128,18 @@ void Line::Set(const std::shared_ptr<T::Achievement>& achievement) {
 void Line::OnClickClaim() {
   if (!_achievementItem) return;
   const int32_t key = _achievementItem->KEY;
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::AchievementClear>(std::to_string(key)), nullptr,
-      [key](W::AchievementClear&) {
+  // The gold is the player's answer, told whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::AchievementClear>(std::to_string(key)),
+      [key](W::AchievementClear& call, const Vantel::Framework::UI::Opening&) {
+        if (!call.IsSuccess()) return;
         const auto* row = Zov::Table::Manager::mission_achievement.GetItem(key);
         const int32_t cash = row ? row->CASH : 0;
         const std::string message = "X " + X::ToNumberWithComma(cash) + "   " +
                                     Zov::Data::EnumExtension::ToText(Zov::Data::EResourceType::gold) + " " +
                                     ToLocalize(102307);
         UI_::ShowToastMessageResource(static_cast<int32_t>(Zov::Data::EResourceType::gold), cash, message);
-      },
-      nullptr, LockType::Delayed);
+      });
 }
 
 void Line::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -16,6 +16,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
@@ -129,10 +130,11 @@ void UiGuildSupportFrame::OnRecvMyGuild(const std::shared_ptr<MyGuild>& guild) {
 
 void UiGuildSupportFrame::OnClickSupport() {
   auto call = std::make_shared<Zov::Net::Web::Protocol::GuildActionSupport>(true, 0);
-  Zov::Scene::Ui::SendFor(*this,
-      call, nullptr,
-      [](Zov::Net::Web::Protocol::GuildActionSupport&) { Zov::UI_::ShowToastMessage(Zov::Extension::ToLocalize(kTextHelpedAll)); },
-      nullptr, LockType::Delayed);
+  // The help given is told whatever is open: the answer may hide this frame.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this), call,
+      [](Zov::Net::Web::Protocol::GuildActionSupport& done, const Vantel::Framework::UI::Opening&) {
+        if (done.IsSuccess()) Zov::UI_::ShowToastMessage(Zov::Extension::ToLocalize(kTextHelpedAll));
+      });
 }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

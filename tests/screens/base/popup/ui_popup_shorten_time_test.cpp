@@ -125,22 +125,30 @@ class UiPopupShortenTimeTest : public ItemPopupsFixture {
     return popup;
   }
   Ref<MessageBox> Box() { return PopupPage()->GetOpened<MessageBox>(); }
+  // A module of level 1 running a task that began a minute ago and ends in
+  // `seconds`.
+  template <class TModule, class TTask>
+  static void AddRunningTask(const std::string& moduleId, const std::string& moduleType, const std::string& taskId,
+                             const std::string& taskType, int64_t seconds) {
+    auto module = std::make_shared<TModule>();
+    module->module_id = moduleId;
+    module->module_type = moduleType;
+    module->level = 1;
+    Zov::Data::Manager::Module::Resister(module);
+    auto task = std::make_shared<TTask>();
+    task->task_id = taskId;
+    task->task_type = taskType;
+    task->owner_module_id = moduleId;
+    task->time_start = kNow - 60;
+    task->time_end = kNow + seconds;
+    task->origin_end_time = kNow + seconds;
+    Zov::Data::Manager::Task::Register(task);
+    Zov::Data::Manager::UpdateSourceData({module, task});
+  }
   // A research of 5,000 s at the laboratory.
   static void AddResearch() {
-    auto lab = std::make_shared<P::laboratory_module>();
-    lab->module_id = "lab-1";
-    lab->module_type = "laboratory";
-    lab->level = 1;
-    Zov::Data::Manager::Module::Resister(lab);
-    auto task = std::make_shared<P::tech_researchTaskNet>();
-    task->task_id = "research-1";
-    task->task_type = "tech_research";
-    task->owner_module_id = "lab-1";
-    task->time_start = kNow - 60;
-    task->time_end = kNow + 5000;
-    task->origin_end_time = kNow + 5000;
-    Zov::Data::Manager::Task::Register(task);
-    Zov::Data::Manager::UpdateSourceData({lab, task});
+    AddRunningTask<P::laboratory_module, P::tech_researchTaskNet>("lab-1", "laboratory", "research-1", "tech_research",
+                                                                   5000);
   }
   // The speed-up advertisement of 900 s, watched once today of three.
   static void OfferAd() {
@@ -531,20 +539,7 @@ TEST_F(UiPopupShortenTimeTest, OnceOnlyTheAdvertisementIsLeftConfirmWatchesIt) {
 // A running task of a kind no speed-up call serves sends nothing; Confirm
 // comes back instead of staying grey for an answer that never comes.
 TEST_F(UiPopupShortenTimeTest, ATaskNoCallSpeedsUpLeavesConfirmUsable) {
-  auto factory = std::make_shared<P::manufacture_module>();
-  factory->module_id = "factory-m";
-  factory->module_type = "manufacture";
-  factory->level = 1;
-  Zov::Data::Manager::Module::Resister(factory);
-  auto task = std::make_shared<P::manufactureTaskNet>();
-  task->task_id = "make-1";
-  task->task_type = "manufacture";
-  task->owner_module_id = "factory-m";
-  task->time_start = kNow - 60;
-  task->time_end = kNow + 600;
-  task->origin_end_time = kNow + 600;
-  Zov::Data::Manager::Task::Register(task);
-  Zov::Data::Manager::UpdateSourceData({factory, task});
+  AddRunningTask<P::manufacture_module, P::manufactureTaskNet>("factory-m", "manufacture", "make-1", "manufacture", 600);
   auto popup = OpenPopup<UiPopupShortenTime>();
   ASSERT_TRUE(popup && popup->SetContent(Zov::Data::Manager::Task::Get("factory-m", Zov::Data::ETaskType::manufacture)));
   StepFrames(3);

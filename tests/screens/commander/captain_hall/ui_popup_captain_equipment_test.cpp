@@ -340,8 +340,9 @@ TEST_F(CaptainEquipmentPopupTest, ABoxAnsweredAfterTheListWasRebuiltSendsThePiec
 
 // The list is rebuilt from the pool when the inventory changes: the row that
 // showed the piece tapped before shows the new piece alone, and the answer to
-// that tap, come after, is not the row's business any more (it neither closes
-// the popups nor toasts); the row's button now puts the new piece on.
+// that tap, come after, is not the row's business any more (it closes no
+// popups), though the player is still told the tapped piece was put on; the
+// row's button now puts the new piece on.
 TEST_F(CaptainEquipmentPopupTest, ARowHandedOutForAnotherPieceDropsTheLastPiecesAnswerAndSendsTheNewOne) {
   const std::string path = "/api/user/account/hero/equip";
   Post({{"high", 160120, 2, ""}});
@@ -368,7 +369,8 @@ TEST_F(CaptainEquipmentPopupTest, ARowHandedOutForAnotherPieceDropsTheLastPieces
   Settle();
 
   EXPECT_EQ(ui->allPopupsClosed, closed) << "the first piece's answer closed the popups";
-  EXPECT_TRUE(ui->toasts.empty()) << ui->toasts.front();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(100637), ToLocalize(500013))});
+  ui->toasts.clear();
 
   unanswered.erase(path);
   answers[path] =

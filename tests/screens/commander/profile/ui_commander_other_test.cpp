@@ -355,5 +355,48 @@ TEST_F(CommanderOtherTest, TheDetailPageShowsTheRecordWithARateAlwaysWritten) {
   }
 }
 
+// An unblocking or an invitation answered after the player left the page is
+// still told: it is what the server did, not what the page shows.
+TEST_F(CommanderOtherTest, AnAnswerAfterThePageWasLeftIsStillTold) {
+  OwnSector(7);
+  auto guild = std::make_shared<P::Guild>();
+  guild->guild_id = 3;
+  guild->permissions = {-1, -1, -1, -1};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(3, 5), guild});
+  struct Case {
+    const char* what;
+    std::vector<std::string> blocked;
+    const char* path;
+    const char* answer;
+    std::string toast;
+  };
+  const std::vector<Case> cases{
+      {"unblocking", {"acc-9"}, kBlock, R"({"status":0,"block_list":[]})", ToLocalize(103248)},
+      {"invitation", {}, "/api/guild/invite", R"({"status":0,"result":true,"direct_join":true,"msg":""})",
+       ToLocalize(102109)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Blocked(c.blocked);
+    auto page = OpenFor(OtherAnswer(7, 0, true, 0, 0));
+    ASSERT_TRUE(page);
+    unanswered = {c.path};
+    TakeCalls();
+    Tap(c.blocked.empty() ? page->buttonInvitation : page->buttonUnblock);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+    ASSERT_TRUE(shell);
+    Tap(shell->buttonBack);
+    StepFrames(25);
+    ASSERT_FALSE(page->IsOpened());
+    unanswered.clear();
+    ui->toasts.clear();
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(c.answer));
+    Settle();
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{c.toast});
+  }
+}
+
 }  // namespace
 }  // namespace CommanderOtherTest

@@ -170,6 +170,26 @@ TEST_F(NicknameChangeTest, WithARenameItemTheItemIsSpentAndTheNewNameClosesThePo
   EXPECT_FALSE(popup->IsOpened());
 }
 
+// The new name is told also when the player closed the popup while the
+// change was on its way.
+TEST_F(NicknameChangeTest, AChangeAnsweredAfterThePopupClosedIsStillTold) {
+  Gold(600);
+  auto popup = OpenNickname();
+  ASSERT_TRUE(popup);
+  Type(popup->inputNickname, "Rook");
+  unanswered.insert(kPath);
+  Tap(popup->buttonNicknameChange);
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kPath}));
+  Tap(popup->buttonClose);
+  StepFrames(25);
+  ASSERT_FALSE(popup->IsOpened());
+  unanswered.clear();
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(answers[kPath]));
+  Settle();
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{ToLocalize(103133)}));
+}
+
 TEST_F(NicknameChangeTest, ARefusedChangeKeepsThePopupOpenAndLetsThePlayerTryAgain) {
   Gold(600);
   answers[kPath] = R"({"status":3001})";

@@ -677,13 +677,13 @@ void Self::UpdateTimer() {
 void Self::ReceiveProduction() { ReceiveProductionFor(Vantel::Framework::UI::Opening::Of(*this)); }
 
 void Self::ReceiveProductionFor(const Vantel::Framework::UI::Opening& opening) {
-  Zov::Scene::Ui::SendFor(opening, std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
-                          std::function<void(Net::Web::Protocol::ManufactureReceive&)>(
-                              [](Net::Web::Protocol::ManufactureReceive& call) {
-                                if (!call.IsSuccess()) return;
-                                ToastMessage::PostManufactureProductionToast(
-                                    call.Receive ? call.Receive->materials : Zov::X::OrderedMap<std::string, int32_t>{});
-                              }));
+  // What was made is told whatever is open.
+  Zov::Scene::Ui::SendThen(opening, std::make_shared<Net::Web::Protocol::ManufactureReceive>(),
+                           [](Net::Web::Protocol::ManufactureReceive& call, const Vantel::Framework::UI::Opening&) {
+                             if (!call.IsSuccess()) return;
+                             ToastMessage::PostManufactureProductionToast(
+                                 call.Receive ? call.Receive->materials : Zov::X::OrderedMap<std::string, int32_t>{});
+                           });
 }
 
 void Self::OnClickProgressButton() {

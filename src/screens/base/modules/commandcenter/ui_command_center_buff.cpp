@@ -658,17 +658,17 @@ void BuffProductRow::UseItem(const Engine::Ref<Engine::Component>& owner, int32_
 
 void BuffProductRow::UseItem(const Vantel::Framework::UI::Opening& opening, int32_t itemId) {
   namespace W = Zov::Net::Web::Protocol;
-  Zov::Scene::Ui::SendFor(opening,
-      std::make_shared<W::InventoryNormalUse>(itemId, 1), nullptr,
-      [](W::InventoryNormalUse& call) {
-        if (!call.Receive || !call.Receive->use_item) return;
+  // The item used is told whatever is open.
+  Zov::Scene::Ui::SendThen(opening,
+      std::make_shared<W::InventoryNormalUse>(itemId, 1),
+      [](W::InventoryNormalUse& call, const Vantel::Framework::UI::Opening&) {
+        if (!call.IsSuccess() || !call.Receive || !call.Receive->use_item) return;
         int32_t used = 0;
         if (!BuffParseId(call.Receive->use_item->item_id, used)) return;
         const auto* row = Zov::Table::Manager::item_base.GetItem(used);
         Zov::UI_::ShowToastMessageBottomItem(used, 0,
                                              Zov::Text::Format(ToLocalize(kTextUsed), row ? row->NAME() : std::string()));
-      },
-      nullptr, Zov::Net::Web::Manager::LockType::Delayed);
+      });
 }
 
 void BuffProductRow::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -39,6 +39,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_captain.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::CommandCenter {
@@ -245,10 +246,11 @@ Engine::Ref<Item> Item::Refresh() {
 
 void Item::SendPosition(const std::string& heroId, int32_t position, int32_t toastText) {
   const std::string name = _skillJobListTableItem ? ToLocalize(_skillJobListTableItem->NAME_) : std::string();
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::HeroPosition>(heroId, position), nullptr,
-      [name, toastText](W::HeroPosition&) { Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(toastText), name)); },
-      nullptr, LockType::Delayed);
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::HeroPosition>(heroId, position),
+      [name, toastText](W::HeroPosition& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(toastText), name));
+      });
 }
 
 void Item::OnClickPosition(const std::string& /*captainKey*/, const std::string& /*captainListKey*/) {

@@ -31,6 +31,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildDailyQuest {
@@ -120,13 +121,12 @@ void QuestOpenBox(const std::string& metaKey, const QuestData::RewardInformation
   const int32_t index = reward.IndexByCount;
   popup->SetOnGetItemClick([metaKey, index, resources, owner = popup] {
     if (!owner) return;
-    // The popup may close before the answer: the toast is for the page under it.
-    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*owner.Get()),
+    // The reward's toast is told whatever is open by the answer.
+    Zov::Scene::Ui::SendThen(Zov::Scene::Ui::OpeningBeneath(*owner.Get()),
         std::make_shared<W::GuildDailyQuestRewardGain>(metaKey, index),
-        [resources](W::GuildDailyQuestRewardGain& call) {
+        [resources](W::GuildDailyQuestRewardGain& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess() && call.Receive) UI_::ShowToastReceiveItems(call.Receive->reward_list, resources);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 
@@ -376,12 +376,11 @@ void QuestPage::OnClickReceiveAll() {
   auto data = QuestTarget();
   if (!data) return;
   const auto resources = QuestTabResources(*data, selectTap);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildDailyQuestRewardGainAll>(static_cast<int32_t>(selectTap) + 1),
-      [resources](W::GuildDailyQuestRewardGainAll& call) {
+      [resources](W::GuildDailyQuestRewardGainAll& call, const Vantel::Framework::UI::Opening&) {
         if (call.IsSuccess() && call.Receive) UI_::ShowToastReceiveItems(call.Receive->reward_list, resources);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void QuestPage::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -28,6 +28,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -179,12 +180,11 @@ void SupportPage::InitializePage() {
   X::SetLocalized(labelSupportAll, 101697);
   X::SetCustomUISound(buttonSupportAll, kSupportSound);
   X::SetClickEvent(buttonSupportAll, [owner = Engine::Ref<Engine::Component>(this)] {
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
         std::make_shared<W::GuildActionSupport>(true, 0),
-        [](W::GuildActionSupport& call) {
+        [](W::GuildActionSupport& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(101481));
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
   if (scrollView) scrollView->Initialize(this);
   Engine::Ref<SupportPage> self(this);

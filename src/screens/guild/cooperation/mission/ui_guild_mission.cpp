@@ -38,6 +38,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMission {
@@ -118,21 +119,19 @@ void MissionGray(const Engine::Ref<DevKit_::Button_::ElementButton>& button, boo
 }
 
 void MissionSendAccept(const Engine::Ref<Engine::Component>& owner, int32_t key, int64_t gold) {
-  Zov::Scene::Ui::SendFor(owner,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
       std::make_shared<W::GuildActionQuestAccept>(key, gold),
-      [](W::GuildActionQuestAccept& call) {
+      [](W::GuildActionQuestAccept& call, const Vantel::Framework::UI::Opening&) {
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(102153));
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void MissionSendRefresh(const Engine::Ref<Engine::Component>& owner, int64_t gold) {
-  Zov::Scene::Ui::SendFor(owner,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
       std::make_shared<W::GuildActionQuestRefresh>(gold),
-      [](W::GuildActionQuestRefresh& call) {
+      [](W::GuildActionQuestRefresh& call, const Vantel::Framework::UI::Opening&) {
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(101049));
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 }  // namespace

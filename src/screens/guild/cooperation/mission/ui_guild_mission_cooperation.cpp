@@ -32,6 +32,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMission {
@@ -86,13 +87,12 @@ void CoopFinish(const Engine::Ref<Engine::Component>& owner, int32_t id, int64_t
   const auto* row = Zov::Table::Manager::guild_quest.GetItem(questKey);
   const int32_t r1 = row ? row->COOP_R1 : 0, r2 = row ? row->COOP_R2 : 0, r3 = row ? row->COOP_R3 : 0,
                 r4 = row ? row->COOP_R4 : 0;
-  Zov::Scene::Ui::SendFor(owner,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
       std::make_shared<W::GuildActionQuestFinishHelp>(id, gold),
-      [r1, r2, r3, r4](W::GuildActionQuestFinishHelp& call) {
+      [r1, r2, r3, r4](W::GuildActionQuestFinishHelp& call, const Vantel::Framework::UI::Opening&) {
         if (!call.IsSuccess() || !call.Receive) return;
         Zov::UI::ShowToastReceiveItems(&call.Receive->reward_list, r1, r2, r3, r4);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "screens/guild/cooperation/mission/ui_guild_mission.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -170,25 +171,23 @@ void ProgressCell::AddItem(int32_t itemId, int64_t count) {
 
 void ProgressCell::OnClickShare() {
   if (!_mission || !Zov::Data::Manager::Guild::IsPassedDonateCheckTime()) return;
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildActionQuestRequestHelp>(_mission->Source.id),
-      [](W::GuildActionQuestRequestHelp& call) {
+      [](W::GuildActionQuestRequestHelp& call, const Vantel::Framework::UI::Opening&) {
         if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(102152));
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void ProgressCell::OnClickReceipt() {
   if (!_mission || !Zov::Data::Manager::Guild::IsPassedDonateCheckTime()) return;
   const auto* row = _mission->TableItem();
   const int32_t r1 = row ? row->R1 : 0, r2 = row ? row->R2 : 0, r3 = row ? row->R3 : 0, r4 = row ? row->R4 : 0;
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildActionQuestFinish>(_mission->Source.id),
-      [r1, r2, r3, r4](W::GuildActionQuestFinish& call) {
+      [r1, r2, r3, r4](W::GuildActionQuestFinish& call, const Vantel::Framework::UI::Opening&) {
         if (!call.IsSuccess() || !call.Receive) return;
         Zov::UI::ShowToastReceiveItems(&call.Receive->reward_list, r1, r2, r3, r4);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void ProgressCell::VisitReferences(Engine::ReferenceVisitor& v) {

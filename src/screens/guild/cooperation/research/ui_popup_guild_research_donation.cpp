@@ -36,6 +36,7 @@
 #include "screens/guild/cooperation/research/ui_guild_research_donation_info.h"
 #include "screens/guild/cooperation/research/ui_popup_guild_research_donation_immediate.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildResearch::Popup {
@@ -267,32 +268,31 @@ void Donation::Donate(int32_t buttonIndex, const P::ResearchButtonData& entry) {
   if (resources && resources->IsEnough(entry.type, entry.value)) {
     Engine::Ref<Donation> self(this);
     // The store's update may close the popup (the points became full) before
-    // the donation's toast shows: the call goes for what stays under the
-    // popup, and the popup's own part of the answer for this opening alone.
-    Zov::Scene::Ui::SendFor(Zov::Scene::Ui::OpeningBeneath(*this),
+    // the donation's toast shows: the toast is told whatever is open, and the
+    // popup's own part of the answer belongs to this opening alone.
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
         std::make_shared<W::GuildActionResearchDonate>(_researchData.research_key, buttonIndex, entry.type,
                                                        entry.value),
-        [self, own = Vantel::Framework::UI::Opening::Of(*this)](W::GuildActionResearchDonate& call) {
-          if (self) self->OnGuildActionResearchDonate(call, own);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        &DonationToast,
+        [self](W::GuildActionResearchDonate& call) { self->OnGuildActionResearchDonate(call); });
     return;
   }
   ShowResourceMesageBox(Zov::Data::EnumExtension::ToResourceType(entry.type), entry.value);
 }
 
-void Donation::OnGuildActionResearchDonate(W::GuildActionResearchDonate& call,
-                                           const Vantel::Framework::UI::Opening& own) {
+void Donation::DonationToast(W::GuildActionResearchDonate& call, const Vantel::Framework::UI::Opening&) {
   if (!call.IsSuccess()) return;
-  // The store's update may already have closed the popup (the points became
-  // full); the donation is still confirmed, but a popup closed, or opened
-  // again for another research, is not filled with this one.
   const int32_t buttonNum = call.Send.button_num;
   if (const auto* row = Zov::Table::Manager::skill_guild.GetItem(call.Send.research_key)) {
     Zov::UI::ShowToastMessage(
         Zov::Text::Format(ToLocalize(102642), row->GetResearchPoint(buttonNum), row->GetManagePoint(buttonNum)));
   }
-  if (!own.IsCurrent()) return;
+}
+
+void Donation::OnGuildActionResearchDonate(W::GuildActionResearchDonate& call) {
+  // A popup closed, or opened again for another research, is not filled
+  // with this answer (its callbacks are dropped then).
+  if (!call.IsSuccess()) return;
   if (call.Receive && call.Receive->research) _researchData = *call.Receive->research;
   Refresh();
   CheckCompleteResearch();

@@ -81,10 +81,11 @@ class UiPopupGuildResearchDonation : public Zov::Scene::Ui::PopupContent {
   void ClearTimer();
   void OnResearchStateCallback(const Zov::Data::Target::GuildResearchState& state);
   void OnResearchButtonStateCallback(const Zov::Data::Target::GuildResearchButtonState& state);
-  // `own`: the opening of the popup the donation was sent from; the popup is
-  // filled only while it lasts.
-  void OnGuildActionResearchDonate(Zov::Net::Web::Protocol::GuildActionResearchDonate& call,
-                                   const Vantel::Framework::UI::Opening& own);
+  // The donation's toast, told whatever is open.
+  static void DonationToast(Zov::Net::Web::Protocol::GuildActionResearchDonate& call,
+                            const Vantel::Framework::UI::Opening&);
+  // The popup filled with the answer, while the opening it was sent from lasts.
+  void OnGuildActionResearchDonate(Zov::Net::Web::Protocol::GuildActionResearchDonate& call);
   void ShowResourceMesageBox(Zov::Data::EResourceType resouceType, int64_t need);
   const Zov::Data::Source::Packet::GuildResearch& Research() const { return _researchData; }
 

@@ -39,6 +39,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/own_clones.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildStore {
@@ -206,12 +207,11 @@ void StoreCell::RequestItem() {
   const int32_t key = _data.key;
   Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103366), [key, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
         std::make_shared<W::GuildActionStoreAsk>(key),
-        [](W::GuildActionStoreAsk& call) {
+        [](W::GuildActionStoreAsk& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103369));
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 
@@ -231,13 +231,13 @@ void StoreCell::OrderItemFor(const P::GuildStoreItemInfoData& ordered) {
           if (StoreHasPermission(GuildPermission::SEND_GUILD_ORDER)) {
             Zov::UI::OpenMessageBoxYesNo("", ToLocalize(103365), [data, self](Result result) {
               if (result != Result::Yes) return;
-              Zov::Scene::Ui::SendFor(self,
+              Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
                   std::make_shared<W::GuildActionCommandSend>("guild_command_donation"),
+                  [](W::GuildActionCommandSend& send, const Vantel::Framework::UI::Opening&) {
+                    if (send.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103430));
+                  },
                   [key = data.key](W::GuildActionCommandSend& send) {
-                    if (send.IsSuccess()) {
-                      Zov::UI::ShowToastMessage(ToLocalize(103430));
-                      return;
-                    }
+                    if (send.IsSuccess()) return;
                     if (!Popup::GuildStoreRefusedFor(Popup::kGuildStoreNoPlanetCode, static_cast<int64_t>(send.ResponseCode()))) {
                       return;
                     }

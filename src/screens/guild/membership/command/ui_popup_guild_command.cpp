@@ -15,6 +15,7 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildCommand {
@@ -96,12 +97,11 @@ void CommandPopup::Command(int type) {
 void CommandPopup::SendCommnad(const std::string& command) {
   auto call = _accountSummary ? std::make_shared<W::GuildActionCommandSend>(command, _accountSummary->account_id)
                               : std::make_shared<W::GuildActionCommandSend>(command);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       call,
-      [](W::GuildActionCommandSend& sent) {
+      [](W::GuildActionCommandSend& sent, const Vantel::Framework::UI::Opening&) {
         if (sent.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103430));
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void CommandPopup::VisitReferences(Engine::ReferenceVisitor& v) {

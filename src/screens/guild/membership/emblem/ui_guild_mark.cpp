@@ -30,6 +30,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/kit/x/xui_label.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -88,6 +89,11 @@ bool MarkParsesAsInt(const std::string& text, int32_t& value) {
 int64_t PlayerGold() {
   auto cash = Zov::Data::Manager::Common::Cash();
   return cash ? cash->gold : 0;
+}
+
+// The changed emblem is the guild's, told whatever is open.
+void MarkChangeToast(W::GuildEditEmblem& call, const Vantel::Framework::UI::Opening&) {
+  if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103404));
 }
 
 }  // namespace
@@ -238,18 +244,15 @@ void MarkUse::SetContent(const Zov::Table::store_emblemTableItem& row) {
 void MarkUse::OnButtonChange() {
   if (!_emblem) return;
   Engine::Ref<MarkUse> self(this);
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)),
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)), &MarkChangeToast,
       [self](W::GuildEditEmblem& call) {
         self->MarkChangeCallback(call);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void MarkUse::MarkChangeCallback(W::GuildEditEmblem& call) {
-  if (!call.IsSuccess()) return;
-  Close();
-  Zov::UI::ShowToastMessage(ToLocalize(103404));
+  if (call.IsSuccess()) Close();
 }
 
 void MarkUse::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -287,18 +290,15 @@ void UiGuildMarkUsePopup::SetContent(const Zov::Table::store_emblemTableItem& ro
 void UiGuildMarkUsePopup::OnButtonChange() {
   if (!_emblem) return;
   Engine::Ref<UiGuildMarkUsePopup> self(this);
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)),
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::GuildEditEmblem>(std::to_string(_emblem->KEY)), &MarkChangeToast,
       [self](W::GuildEditEmblem& call) {
         self->MarkChangeCallback(call);
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void UiGuildMarkUsePopup::MarkChangeCallback(W::GuildEditEmblem& call) {
-  if (!call.IsSuccess()) return;
-  Close();
-  Zov::UI::ShowToastMessage(ToLocalize(103404));
+  if (call.IsSuccess()) Close();
 }
 
 void UiGuildMarkUsePopup::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -270,24 +270,21 @@ void JoinPage::SendJoin() {
 void JoinPage::OnCancel() {
   if (!_guild) return;
   Engine::Ref<JoinPage> self(this);
-  // The list of guilds asked is read again after a cancel whatever is open;
-  // the toast and the redraw are the page's.
+  // The cancel is told and the list of guilds asked is read again whatever
+  // is open; the redraw is the page's.
   Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildRequestCancelJoin>(_guild->guild_id),
       std::function<void(W::GuildRequestCancelJoin&, const Vantel::Framework::UI::Opening&)>(
           [self](W::GuildRequestCancelJoin& call, const Vantel::Framework::UI::Opening& opening) {
             if (!call.IsSuccess()) return;
+            Zov::UI::ShowToastMessage(ToLocalize(100026));
             Zov::Scene::Ui::SendFor(opening,
                 std::make_shared<W::GuildRequestGuildList>(),
                 [self](W::GuildRequestGuildList& list) {
                   if (list.IsSuccess()) self->Refresh();
                 },
                 nullptr, nullptr, LockType::Delayed);
-          }),
-      [](W::GuildRequestCancelJoin& call) {
-        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(100026));
-      },
-      nullptr, nullptr, LockType::Delayed);
+          }));
 }
 
 void JoinPage::JoinStatus(W::GuildJoin& call) {

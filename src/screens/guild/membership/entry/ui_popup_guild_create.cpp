@@ -20,6 +20,7 @@
 #include "screens/guild/membership/home/ui_guild_main.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -163,12 +164,16 @@ void Popup::OnCreateGuild() {
               }
               std::string intro = self->Intro();
               if (intro.empty()) intro = Zov::Text::Format(ToLocalize(103296), self->Name());
-              Zov::Scene::Ui::SendFor(self,
+              // The new guild is told whatever is open: the membership its
+              // answer posts may close the pages under this popup.
+              Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
                   std::make_shared<W::GuildCreate>(self->Name(), self->ShortName(), intro, std::string("1")),
+                  [](W::GuildCreate& create, const Vantel::Framework::UI::Opening&) {
+                    if (create.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(100349));
+                  },
                   [self](W::GuildCreate& create) {
                     self->CreateGuildCallback(create);
-                  },
-                  nullptr, nullptr, LockType::Delayed);
+                  });
             },
             nullptr, nullptr, LockType::Delayed);
       },
@@ -181,7 +186,6 @@ void Popup::CreateGuildCallback(W::GuildCreate& call) {
   UI_::OpenMainPage();
   UI_::OpenContent<GuildMain::UiGuildMain>(ToLocalize(GuildMain::UiGuildMain::kTextTitle),
                                            UI_::EContentType::information);
-  Zov::UI::ShowToastMessage(ToLocalize(100349));
 }
 
 void Popup::VisitReferences(Engine::ReferenceVisitor& v) {

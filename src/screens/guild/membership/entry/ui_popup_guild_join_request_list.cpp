@@ -144,25 +144,20 @@ void RequestItem::OnCancelJoinGuild() {
 void RequestItem::CancelJoinGuildPopupResult(const Vantel::Framework::UI::Opening& opening, int32_t guildId,
                                              Result result) {
   if (result != Result::Yes) return;
-  // The player's applications are read again after a withdrawal whatever is
-  // open; the toast and the closing on a failure are the popup's.
+  // The withdrawal is told and the player's applications are read again
+  // whatever is open; the closing on a failure is the popup's.
   Zov::Scene::Ui::SendThen(opening,
       std::make_shared<W::GuildRequestCancelJoin>(guildId),
-      std::function<void(W::GuildRequestCancelJoin&, const Vantel::Framework::UI::Opening&)>(
-          [](W::GuildRequestCancelJoin& call, const Vantel::Framework::UI::Opening&) {
-            if (!call.IsSuccess()) return;
-            Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);
-          }),
-      [](W::GuildRequestCancelJoin& call) { CancelCallback(call); },
-      nullptr, nullptr, LockType::Delayed);
+      [](W::GuildRequestCancelJoin& call, const Vantel::Framework::UI::Opening&) {
+        if (!call.IsSuccess()) return;
+        Zov::UI::ShowToastMessage(ToLocalize(100026));
+        Net::Web::Manager::Send(std::make_shared<W::GuildRequestGuildList>(), LockType::Delayed);
+      },
+      [](W::GuildRequestCancelJoin& call) { CancelCallback(call); });
 }
 
 void RequestItem::CancelCallback(W::GuildRequestCancelJoin& call) {
-  if (!call.IsSuccess()) {
-    UI_::ClosePopUp<UiPopupGuildJoinRequestList>();
-    return;
-  }
-  Zov::UI::ShowToastMessage(ToLocalize(100026));
+  if (!call.IsSuccess()) UI_::ClosePopUp<UiPopupGuildJoinRequestList>();
 }
 
 void RequestItem::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -42,6 +42,7 @@
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/payment.h"
 #include "screens/guild/membership/membership_seams.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildInvite {
@@ -238,12 +239,13 @@ void UserPopup::Information() {
 
 void UserPopup::Invite() {
   const AccountSummary user = *_userInformation;
-  // The invitation's toast shows after this popup has closed.
+  // The invitation's toast shows after this popup has closed, whatever is
+  // open by then.
   const auto beneath = Zov::Scene::Ui::OpeningBeneath(*this);
   Close();
-  Zov::Scene::Ui::SendFor(beneath,
+  Zov::Scene::Ui::SendThen(beneath,
       std::make_shared<W::GuildInvite>(user.account_id),
-      [user](W::GuildInvite& call) {
+      [user](W::GuildInvite& call, const Vantel::Framework::UI::Opening&) {
         if (!call.IsSuccess()) return;
         if (call.Receive->direct_join) {
           Zov::UI::ShowToastMessage(ToLocalize(102109));
@@ -253,8 +255,7 @@ void UserPopup::Invite() {
           Zov::UI::ShowToastMessage(Zov::Utility::TextParser::TextParser::ParseParam(ToLocalize(300047), params, false).Text);
         }
         InviteRefreshRecommended();
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void UserPopup::Mail() {
@@ -500,14 +501,16 @@ void NoticePopup::OnClickEditOrSave() {
     return;
   }
   Engine::Ref<NoticePopup> self(this);
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::GuildChangePRText>(input ? input->Value() : std::string()), nullptr,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::GuildChangePRText>(input ? input->Value() : std::string()),
+      [](W::GuildChangePRText& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103297));
+      },
+      nullptr,
       [self](W::GuildChangePRText&) {
-        Zov::UI::ShowToastMessage(ToLocalize(103297));
         if (self->input) self->input->DefaultText(InvitePRString());
         self->RefreshEditOrSaveButton(ButtonState::Edit);
-      },
-      nullptr, LockType::Delayed);
+      });
 }
 
 void NoticePopup::OnClickSend() {
@@ -527,14 +530,14 @@ void NoticePopup::OnClickSend() {
       ToLocalize(103298), price,
       [price, text, onSent, beneath](Result result) {
         if (result != Result::Yes) return;
-        Zov::Scene::Ui::SendFor(beneath,
+        Zov::Scene::Ui::SendThen(beneath,
             std::make_shared<W::GuildPRSend>(price, text),
-            [onSent](W::GuildPRSend& call) {
-              if (!call.IsSuccess()) return;
-              if (onSent) onSent(call.Receive->pr_count);
-              Zov::UI::ShowToastMessage(ToLocalize(104548));
+            [](W::GuildPRSend& call, const Vantel::Framework::UI::Opening&) {
+              if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(104548));
             },
-            nullptr, nullptr, LockType::Delayed);
+            [onSent](W::GuildPRSend& call) {
+              if (call.IsSuccess() && onSent) onSent(call.Receive->pr_count);
+            });
       },
       false, true);
 }

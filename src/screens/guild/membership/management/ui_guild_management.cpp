@@ -32,6 +32,7 @@
 #include "screens/guild/membership/settings/ui_guild_setting.h"
 #include "screens/guild/membership/vote/ui_guild_vote.h"
 #include "ui/kit/element_button.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -280,13 +281,17 @@ void ManagementPage::OnGuildRemove() { Zov::UI::OpenMessageBoxYesNo("", ToLocali
 
 void ManagementPage::RemovePopupCallback(const Engine::Ref<Engine::Component>& owner, Result result) {
   if (result != Result::Yes) return;
-  Zov::Scene::Ui::SendFor(owner, std::make_shared<W::GuildRemove>(), &RemoveCallback, nullptr, nullptr, LockType::Delayed);
+  // The membership the answer clears may close the guild's pages first: the
+  // toast is told whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<W::GuildRemove>(),
+      [](W::GuildRemove& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(101315));
+      },
+      &RemoveCallback);
 }
 
 void ManagementPage::RemoveCallback(W::GuildRemove& call) {
-  if (!call.IsSuccess()) return;
-  Zov::UI::OpenMainPage();
-  Zov::UI::ShowToastMessage(ToLocalize(101315));
+  if (call.IsSuccess()) Zov::UI::OpenMainPage();
 }
 
 void ManagementPage::OnGuildLeave() { Zov::UI::OpenMessageBoxYesNo("", ToLocalize(101316), [owner = Engine::Ref<Engine::Component>(this)](Result result) {
@@ -296,14 +301,16 @@ void ManagementPage::OnGuildLeave() { Zov::UI::OpenMessageBoxYesNo("", ToLocaliz
 
 void ManagementPage::OnGuildLeavePopupCallback(const Engine::Ref<Engine::Component>& owner, Result result) {
   if (result != Result::Yes) return;
-  Zov::Scene::Ui::SendFor(owner, std::make_shared<W::GuildLeave>(), &OnGuildLeaveCallback, nullptr, nullptr,
-                          LockType::Delayed);
+  // As for the removal: the toast is told whatever is open.
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner), std::make_shared<W::GuildLeave>(),
+      [](W::GuildLeave& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(101317));
+      },
+      &OnGuildLeaveCallback);
 }
 
 void ManagementPage::OnGuildLeaveCallback(W::GuildLeave& call) {
-  if (!call.IsSuccess()) return;
-  Zov::UI::OpenMainPage();
-  Zov::UI::ShowToastMessage(ToLocalize(101317));
+  if (call.IsSuccess()) Zov::UI::OpenMainPage();
 }
 
 void ManagementPage::VisitReferences(Engine::ReferenceVisitor& v) {

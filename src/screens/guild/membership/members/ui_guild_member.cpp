@@ -33,6 +33,7 @@
 #include "screens/guild/membership/members/ui_popup_guild_member.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
@@ -244,12 +245,6 @@ void MemberPage::CreateGuildMemberList(const Engine::Ref<UiGuildMemberContainer>
   if (!container) return;
   Engine::Ref<MemberPage> self(this);
   container->SetMembers(memberList, [self](const Summary& m) { if (self) self->OnClickMember(m); }, _isMyGuild);
-  // Two cells a row.
-  int height = 0;
-  if (memberTemplate) {
-    if (auto widget = memberTemplate->sceneObject()->GetComponent<Widgets::Widget>()) height = widget->height();
-  }
-  container->SetUnfoldHeight(height * static_cast<int>((memberList.size() + 1) / 2));
   container->Reposition();
 }
 
@@ -357,12 +352,11 @@ void MemberPage::OnClickPositionEmpty(int position) {
     Zov::UI::OpenMessageBoxYesNo("", Zov::Text::Format(ToLocalize(101675), MlPositionTitle(position)),
                                  [position, owner = Engine::Ref<Engine::Component>(this)](Result result) {
                                    if (result != Result::Yes) return;
-                                   Zov::Scene::Ui::SendFor(owner,
+                                   Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
                                        std::make_shared<W::GuildPositionApply>(position),
-                                       [](W::GuildPositionApply& call) {
+                                       [](W::GuildPositionApply& call, const Vantel::Framework::UI::Opening&) {
                                          if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(104524));
-                                       },
-                                       nullptr, nullptr, LockType::Delayed);
+                                       });
                                  });
     return;
   }

@@ -146,13 +146,10 @@ void AppointmentPage::OnClickMember(const Summary& member) {
       "", Zov::Text::Format(ToLocalize(100095), Widgets::EscapeMarkup(member.name)),
       [self, target, position](Result result) {
         if (result != Result::Yes) return;
-        // The applicants are read again after the appointment whatever is
-        // open; the page goes and the toast shows however the list call ends.
+        // The appointment is told and the applicants are read again whatever
+        // is open; the page goes however the list call ends.
         SendAppointmentThenApplicants(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()), target,
-                                      position, true, [self] {
-                                        self->Close();
-                                        Zov::UI::ShowToastMessage(ToLocalize(100096));
-                                      });
+                                      position, true, 100096, [self] { self->Close(); });
       });
 }
 

@@ -437,6 +437,11 @@ void Container::SetMembers(std::vector<Summary> members, MemberClick callback, b
   // The cells are placed by their index, as the table would place them all;
   // the table laying out the few in use would pack them at its top.
   if (table) table->enabled(false);
+  if (table && _stock && _stock->measured) {
+    const int columns = std::max(table->columns > 0 ? table->columns : static_cast<int>(_members.size()), 1);
+    const int rows = (static_cast<int>(_members.size()) + columns - 1) / columns;
+    SetUnfoldHeight(Zov::Number::CeilToInt32(static_cast<double>(rows) * (_stock->cellSize.y + table->padding.y * 2.0f)));
+  }
   // The first call may measure the cells with the first row; the second then
   // knows the rows in view.
   for (int pass = 0; pass < 2; ++pass) {
@@ -727,12 +732,14 @@ void PositionItem::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 void SendAppointmentThenApplicants(const Vantel::Framework::UI::Opening& opening, const std::string& accountId,
-                                   int32_t position, bool appoint, std::function<void()> onListed) {
+                                   int32_t position, bool appoint, int32_t doneText, std::function<void()> onListed) {
   Zov::Scene::Ui::SendThen(
       opening, std::make_shared<W::GuildPositionAppointment>(accountId, position, appoint),
       std::function<void(W::GuildPositionAppointment&, const Vantel::Framework::UI::Opening&)>(
-          [onListed = std::move(onListed)](W::GuildPositionAppointment& call, const Vantel::Framework::UI::Opening& listing) {
+          [doneText, onListed = std::move(onListed)](W::GuildPositionAppointment& call,
+                                                     const Vantel::Framework::UI::Opening& listing) {
             if (!call.IsSuccess()) return;
+            Zov::UI::ShowToastMessage(ToLocalize(doneText));
             Zov::Scene::Ui::SendFor(listing, std::make_shared<W::GuildPositionApplicantList>(),
                                     [onListed](W::GuildPositionApplicantList&) {
                                       if (onListed) onListed();

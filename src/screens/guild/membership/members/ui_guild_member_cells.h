@@ -175,6 +175,9 @@ class UiGuildMemberContainer : public Vantel::Framework::UI::UiFrame {
   // giving them back as they leave, so a guild of a thousand members keeps a
   // screenful of cells alive, not a thousand. Without a scroll view above
   // it every row has its cell.
+  // The group's body takes the height of its rows as the cells are placed
+  // (each row the cell and the table's spacing above and below it): the
+  // list's length comes from the bodies while rows out of view have no cell.
   void SetMembers(std::vector<Zov::Data::Source::Packet::AccountSummary> members, MemberClick callback,
                   bool isMyGuild);
   void Clear();
@@ -252,9 +255,10 @@ class UiGuildMemberPositionItem : public Vantel::Framework::UI::UiFrame {
 };
 
 // Appoints (`appoint`) or dismisses the member `accountId` at `position` for
-// `opening`; on success the applicants are read again whatever is open, and
-// `onListed` runs once they are, while that opening lasts.
+// `opening`; on success the toast `doneText` tells it and the applicants are
+// read again, whatever is open, and `onListed` runs once they are, while that
+// opening lasts.
 void SendAppointmentThenApplicants(const Vantel::Framework::UI::Opening& opening, const std::string& accountId,
-                                   int32_t position, bool appoint, std::function<void()> onListed);
+                                   int32_t position, bool appoint, int32_t doneText, std::function<void()> onListed);
 
 }  // namespace Zov::Scene::Ui::Content::Guild::GuildMember

@@ -402,12 +402,11 @@ void Popup::OnButtonTeleport() {
   const std::string target = _accountSummary->account_id;
   Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(103434), [target, owner = Engine::Ref<Engine::Component>(this)](Result result) {
     if (result != Result::Yes) return;
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
         std::make_shared<W::GuildActionCommandSend>("guild_command_move", target),
-        [](W::GuildActionCommandSend& call) {
+        [](W::GuildActionCommandSend& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) MpToast(103430);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   }, "", "", false, true);
 }
 
@@ -467,24 +466,22 @@ void Popup::OnButtonMail() {
 void Popup::OnButtonPromote() {
   const Summary member = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(101322), Widgets::EscapeMarkup(member.name)), [member, owner = Engine::Ref<Engine::Component>(this)] {
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
         std::make_shared<W::GuildEditMemberPromote>(member.account_id, member.guild_rank + 1),
-        [](W::GuildEditMemberPromote& call) {
+        [](W::GuildEditMemberPromote& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) MpToast(101323);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 
 void Popup::OnButtonDemote() {
   const Summary member = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(101320), Widgets::EscapeMarkup(member.name)), [member, owner = Engine::Ref<Engine::Component>(this)] {
-    Zov::Scene::Ui::SendFor(owner,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
         std::make_shared<W::GuildEditMemberDemote>(member.account_id, member.guild_rank - 1),
-        [](W::GuildEditMemberDemote& call) {
+        [](W::GuildEditMemberDemote& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) MpToast(101321);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 
@@ -512,12 +509,11 @@ void Popup::OnButtonMasterTransfer() {
     // The popup goes before the call: its answer is told on the page beneath.
     const auto beneath = Zov::Scene::Ui::OpeningBeneath(*self.Get());
     self->Close();
-    Zov::Scene::Ui::SendFor(beneath,
+    Zov::Scene::Ui::SendThen(beneath,
         std::make_shared<W::GuildEditMemberTransferMaster>(target),
-        [](W::GuildEditMemberTransferMaster& call) {
+        [](W::GuildEditMemberTransferMaster& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) MpToast(102044);
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 
@@ -547,12 +543,11 @@ void Popup::OnButtonMasterChange() {
               if (!self) return;
               const auto beneath = Zov::Scene::Ui::OpeningBeneath(*self.Get());
               self->Close();
-              Zov::Scene::Ui::SendFor(beneath,
+              Zov::Scene::Ui::SendThen(beneath,
                   std::make_shared<W::GuildEditChangeMaster>(masterId),
-                  [](W::GuildEditChangeMaster& call) {
+                  [](W::GuildEditChangeMaster& call, const Vantel::Framework::UI::Opening&) {
                     if (call.IsSuccess()) MpToast(102072);
-                  },
-                  nullptr, nullptr, LockType::Delayed);
+                  });
             },
             ToLocalize(100085), "", false, true, false);
       },
@@ -563,13 +558,11 @@ void Popup::OnButtonDismiss() {
   Engine::Ref<Popup> self(this);
   const Summary member = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(100088), Widgets::EscapeMarkup(member.name)), [self, member] {
-    // The applicants are read again after the change whatever is open; the
-    // popup goes and the toast shows however the list call ends.
+    // The dismissal is told and the applicants are read again whatever is
+    // open; the popup goes however the list call ends.
     SendAppointmentThenApplicants(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
-                                  member.account_id, member.guild_position, false, [self] {
-                                    self->Close();
-                                    MpToast(100098);
-                                  });
+                                  member.account_id, member.guild_position, false, 100098,
+                                  [self] { self->Close(); });
   });
 }
 
@@ -578,28 +571,24 @@ void Popup::OnButtonAccept() {
   const Summary applicant = *_accountSummary;
   MpAskYes(Zov::Text::Format(ToLocalize(102110), Widgets::EscapeMarkup(applicant.name)), [self, applicant] {
     // The members are read again after an acceptance, or when the applicant
-    // joined another guild meanwhile, whatever is open; the close and the
-    // toasts are the popup's.
+    // joined another guild meanwhile, and the toasts tell it, whatever is
+    // open; the close is the popup's.
     Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         std::make_shared<W::GuildAcceptJoin>(applicant.account_id),
-        std::function<void(W::GuildAcceptJoin&, const Vantel::Framework::UI::Opening&)>([](W::GuildAcceptJoin& call, const Vantel::Framework::UI::Opening&) {
+        [](W::GuildAcceptJoin& call, const Vantel::Framework::UI::Opening&) {
           if (call.IsSuccess()) {
+            MpToast(102111);
             Net::Web::Manager::Send(std::make_shared<W::GuildMember>(MpOwnGuildDataId()), nullptr, nullptr, nullptr,
                                     LockType::Delayed);
           } else if (MpAlreadyInGuild(call)) {
+            MpToast(102113);
             Net::Web::Manager::Send(std::make_shared<W::GuildMember>(MpMyGuildId()), nullptr, nullptr, nullptr,
                                     LockType::Delayed);
           }
-        }),
-        [self](W::GuildAcceptJoin& call) {
-          if (call.IsSuccess()) {
-            self->Close();
-            MpToast(102111);
-            return;
-          }
-          if (MpAlreadyInGuild(call)) MpToast(102113);
         },
-        nullptr, nullptr, LockType::Delayed);
+        [self](W::GuildAcceptJoin& call) {
+          if (call.IsSuccess()) self->Close();
+        });
   });
 }
 
@@ -607,20 +596,19 @@ void Popup::OnButtonDeny() {
   Engine::Ref<Popup> self(this);
   const std::string target = _accountSummary->account_id;
   MpAskYes(ToLocalize(102114), [self, target] {
-    // The applicants are read again after a refusal whatever is open.
+    // The applicants are read again after a refusal, and the toast tells it,
+    // whatever is open.
     Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         std::make_shared<W::GuildRejectJoin>(target),
-        std::function<void(W::GuildRejectJoin&, const Vantel::Framework::UI::Opening&)>([](W::GuildRejectJoin& call, const Vantel::Framework::UI::Opening&) {
+        [](W::GuildRejectJoin& call, const Vantel::Framework::UI::Opening&) {
           if (!call.IsSuccess()) return;
+          MpToast(102115);
           Net::Web::Manager::Send(std::make_shared<W::GuildJoinUserList>(), nullptr, nullptr, nullptr,
                                   LockType::Delayed);
-        }),
-        [self](W::GuildRejectJoin& call) {
-          if (!call.IsSuccess()) return;
-          self->Close();
-          MpToast(102115);
         },
-        nullptr, nullptr, LockType::Delayed);
+        [self](W::GuildRejectJoin& call) {
+          if (call.IsSuccess()) self->Close();
+        });
   });
 }
 
@@ -699,15 +687,18 @@ void Deport::OnClickApply() {
   MpAskYes(ToLocalize(100079), [self] {
     if (!self) return;
     const Summary user = *self->_user;
-    Zov::Scene::Ui::SendFor(self,
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
         std::make_shared<W::GuildDeport>(user.account_id, self->Reason()),
-        [self, user](W::GuildDeport& call) {
+        [user](W::GuildDeport& call, const Vantel::Framework::UI::Opening&) {
+          if (call.IsSuccess()) {
+            Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(101605), Widgets::EscapeMarkup(user.name)));
+          }
+        },
+        [self](W::GuildDeport& call) {
           if (!call.IsSuccess()) return;
           if (auto callback = self->_onClickDeport) callback(true);
           self->Close();
-          Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(101605), Widgets::EscapeMarkup(user.name)));
-        },
-        nullptr, nullptr, LockType::Delayed);
+        });
   });
 }
 

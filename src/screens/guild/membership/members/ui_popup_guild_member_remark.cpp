@@ -14,6 +14,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildMember {
@@ -73,14 +74,14 @@ void Remark::OnClickCancel() { Write(std::string(), 103624); }
 
 void Remark::Write(const std::string& remark, int32_t toast) {
   Engine::Ref<Remark> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildRemarkWrite>(remark, _userId),
-      [self, toast](W::GuildRemarkWrite& call) {
-        if (!call.IsSuccess()) return;
-        Zov::UI::ShowToastMessage(ToLocalize(toast));
-        self->Close();
+      [toast](W::GuildRemarkWrite& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(toast));
       },
-      nullptr, nullptr, LockType::Delayed);
+      [self](W::GuildRemarkWrite& call) {
+        if (call.IsSuccess()) self->Close();
+      });
 }
 
 void Remark::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -20,6 +20,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild {
@@ -296,14 +297,14 @@ void AuthorityPopup::OnApplyButton() {
     for (size_t r = 0; r < _result.size(); ++r) _result[r] |= row->GetNowState(static_cast<int>(r));
   }
   Engine::Ref<AuthorityPopup> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildEditPermissions>(std::vector<int64_t>(_result.begin(), _result.end())),
-      [self](W::GuildEditPermissions& call) {
-        if (!call.IsSuccess()) return;
-        self->Close();
-        Zov::UI::ShowToastMessage(ToLocalize(103404));
+      [](W::GuildEditPermissions& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(103404));
       },
-      nullptr, nullptr, LockType::Delayed);
+      [self](W::GuildEditPermissions& call) {
+        if (call.IsSuccess()) self->Close();
+      });
 }
 
 void AuthorityPopup::OnButtonCancel() { Close(); }

@@ -42,6 +42,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildSetting {
@@ -176,6 +177,13 @@ void SettingShow(const Engine::Ref<C>& component, bool active) {
 
 void SettingApplied() { Zov::UI::ShowToastMessage(ToLocalize(kTextApplied)); }
 
+// A change the guild took is told whatever is open: the guild it posts may
+// redraw the sections, and the player may have left the page.
+template <class Call>
+void SettingAppliedOn(Call& call, const Vantel::Framework::UI::Opening&) {
+  if (call.IsSuccess()) SettingApplied();
+}
+
 // A recruitment number: none for an empty input or the "-" of no condition,
 // the cap for text that does not read as a number, and never above the cap.
 template <class N>
@@ -240,14 +248,12 @@ void Instruction::Refresh() {
 
 void Instruction::OnClickChangeGuildAd() {
   Engine::Ref<Instruction> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildEditAdNotice>(1, input ? input->Value() : std::string()),
+      &SettingAppliedOn<W::GuildEditAdNotice>,
       [self](W::GuildEditAdNotice& call) {
-        if (!call.IsSuccess()) return;
-        SettingApplied();
-        self->Refresh();
-      },
-      nullptr, nullptr, LockType::Delayed);
+        if (call.IsSuccess()) self->Refresh();
+      });
 }
 
 void Instruction::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -322,19 +328,15 @@ void RankName::OnClickChangeGuildRankName() {
     names.push_back(text);
   }
   Engine::Ref<RankName> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildEditRankNames>(std::move(names)),
+      &SettingAppliedOn<W::GuildEditRankNames>,
       [self](W::GuildEditRankNames& call) {
-        if (!call.IsSuccess()) return;
-        self->OnChangeRankName();
-      },
-      nullptr, nullptr, LockType::Delayed);
+        if (call.IsSuccess()) self->OnChangeRankName();
+      });
 }
 
-void RankName::OnChangeRankName() {
-  SettingApplied();
-  Refresh();
-}
+void RankName::OnChangeRankName() { Refresh(); }
 
 void RankName::VisitReferences(Engine::ReferenceVisitor& v) {
   Section::VisitReferences(v);
@@ -385,14 +387,12 @@ void Recruit::OnClickChangeGuildJoin() {
   const int64_t force = SettingNumber<int64_t>(inputForce ? inputForce->Value() : std::string(), kMaxForce);
   const int32_t joinType = toggleFree && toggleFree->IsToggle() ? 0 : toggleApproval && toggleApproval->IsToggle() ? 1 : 2;
   Engine::Ref<Recruit> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildEditJoinCondition>(joinType, level, force),
+      &SettingAppliedOn<W::GuildEditJoinCondition>,
       [self](W::GuildEditJoinCondition& call) {
-        if (!call.IsSuccess()) return;
-        SettingApplied();
-        self->Refresh();
-      },
-      nullptr, nullptr, LockType::Delayed);
+        if (call.IsSuccess()) self->Refresh();
+      });
 }
 
 void Recruit::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -475,7 +475,6 @@ void NameBase::OnClickChange() {
 
 void NameBase::OnChangeName() {
   if (buttonChange) buttonChange->SetGrayScaler(true);
-  SettingApplied();
   Refresh();
 }
 
@@ -514,12 +513,11 @@ void NameSection::SendCheck(const std::string& text, std::function<void(bool)> o
 }
 
 void NameSection::SendChange(const std::string& text, std::function<void()> onChanged) {
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::GuildEditName>(text),
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::GuildEditName>(text), &SettingAppliedOn<W::GuildEditName>,
       [onChanged = std::move(onChanged)](W::GuildEditName& call) {
         if (call.IsSuccess() && onChanged) onChanged();
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 NameBase::Texts ShortNameSection::NameTexts() const {
@@ -561,12 +559,11 @@ void ShortNameSection::SendCheck(const std::string& text, std::function<void(boo
 }
 
 void ShortNameSection::SendChange(const std::string& text, std::function<void()> onChanged) {
-  Zov::Scene::Ui::SendFor(*this,
-      std::make_shared<W::GuildEditShortName>(text),
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+      std::make_shared<W::GuildEditShortName>(text), &SettingAppliedOn<W::GuildEditShortName>,
       [onChanged = std::move(onChanged)](W::GuildEditShortName& call) {
         if (call.IsSuccess() && onChanged) onChanged();
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 // ---- language ----
@@ -631,12 +628,8 @@ void LanguageSection::Refresh() {
 void LanguageSection::OnClickApply() {
   for (const auto& item : _items) {
     if (!item || !item->toggle || !item->toggle->IsToggle()) continue;
-    Zov::Scene::Ui::SendFor(*this,
-        std::make_shared<W::GuildEditLocale>(item->Language()),
-        [](W::GuildEditLocale& call) {
-          if (call.IsSuccess()) SettingApplied();
-        },
-        nullptr, nullptr, LockType::Delayed);
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
+        std::make_shared<W::GuildEditLocale>(item->Language()), &SettingAppliedOn<W::GuildEditLocale>);
   }
 }
 
@@ -689,13 +682,9 @@ void FlagSection::OnClickChangeGuildCountry() {
   if (!picker) return;
   Engine::Ref<FlagSection> self(this);
   picker->SetContent(guild ? guild->nation : std::string(), [self](const std::string& code) {
-    Zov::Scene::Ui::SendFor(self,
-        std::make_shared<W::GuildEditNation>(code), nullptr,
-        [self](W::GuildEditNation&) {
-          self->RefreshCountryFlag();
-          SettingApplied();
-        },
-        nullptr, LockType::Delayed);
+    Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(self.As<Engine::Component>()),
+        std::make_shared<W::GuildEditNation>(code), &SettingAppliedOn<W::GuildEditNation>, nullptr,
+        [self](W::GuildEditNation&) { self->RefreshCountryFlag(); });
   });
 }
 

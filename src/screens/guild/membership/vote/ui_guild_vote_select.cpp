@@ -47,6 +47,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildVote {
@@ -457,14 +458,14 @@ void Select::OnVote() {
     return;
   }
   Engine::Ref<Select> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildVoting>(_vote->id, result),
-      [self](W::GuildVoting& call) {
-        if (!call.IsSuccess()) return;
-        self->Close();
-        Zov::UI::ShowToastMessage(ToLocalize(100553));
+      [](W::GuildVoting& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(100553));
       },
-      nullptr, nullptr, LockType::Delayed);
+      [self](W::GuildVoting& call) {
+        if (call.IsSuccess()) self->Close();
+      });
 }
 
 void Select::OnShare() {

@@ -34,6 +34,7 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Guild::GuildVote {
@@ -598,16 +599,17 @@ void Form::OnStart() {
   std::vector<std::string> choices;
   for (const auto& item : _items) choices.push_back(StartOneLine(StartValue(item ? item->input : nullptr)));
   Engine::Ref<Form> self(this);
-  Zov::Scene::Ui::SendFor(*this,
+  Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(*this),
       std::make_shared<W::GuildVoteCreate>(StartOneLine(StartValue(inputTitle)), StartValue(inputDescription),
                                            voteType, showOption, timeType, GetVoteList(), choices),
+      [](W::GuildVoteCreate& call, const Vantel::Framework::UI::Opening&) {
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(100545));
+      },
       [self](W::GuildVoteCreate& call) {
         if (!call.IsSuccess()) return;
-        Zov::UI::ShowToastMessage(ToLocalize(100545));
         self->Refresh();
         if (self->_onCreated) self->_onCreated();
-      },
-      nullptr, nullptr, LockType::Delayed);
+      });
 }
 
 void Form::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -102,6 +102,18 @@ class GuildStoreTest : public CommonWidgetsTest::CommonFixture {
     return page;
   }
   void TapCell(const Ref<S::UiGuildStore>& page, size_t i) { Tap(page->Cells()[i]->GetComponent<Widgets::Button>()); }
+  // A stocking right and 2,600 guild points; the first cell's order button
+  // opens its count box.
+  Ref<Box> OpenOrderBox(P::GuildStoreItemInfoData entry) {
+    answers["/api/user/account/refresh_guild/flag"] = R"({"status":0,"refresh_info":{}})";
+    Player(kUseStore, 2600, 0);
+    auto page = OpenStore({std::move(entry)});
+    if (!page) return {};
+    Tap(page->Cells()[0]->buttonOrder);
+    Settle();
+    StepFrames(25);
+    return Zov::UI_::GetPopUp<Box>();
+  }
   template <class C>
   static bool Shown(const Ref<C>& c) { return c && c->sceneObject()->activeInHierarchy(); }
 };
@@ -248,14 +260,7 @@ TEST_F(GuildStoreTest, AnOfficerShortOfGuildPointsIsOfferedTheDonationCommandOrT
 }
 
 TEST_F(GuildStoreTest, StockingWithoutAnOrderLimitIsCappedOnlyByTheGuildsPoints) {
-  answers["/api/user/account/refresh_guild/flag"] = R"({"status":0,"refresh_info":{}})";
-  Player(kUseStore, 2600, 0);
-  auto page = OpenStore({Entry(3, 40)});
-  ASSERT_TRUE(page);
-  Tap(page->Cells()[0]->buttonOrder);
-  Settle();
-  StepFrames(25);
-  auto box = Zov::UI_::GetPopUp<Box>();
+  auto box = OpenOrderBox(Entry(3, 40));
   ASSERT_TRUE(box) << "ORDER_LIMIT 0: 40 in stock is no obstacle";
   EXPECT_TRUE(box->IsOrder());
   EXPECT_EQ(box->MaxCount(), 5) << "2,600 / 500";
@@ -272,14 +277,7 @@ TEST_F(GuildStoreTest, StockingWithoutAnOrderLimitIsCappedOnlyByTheGuildsPoints)
 // The count box closed while the stocking call is out: the server still
 // stocks the item, and the player is still told so.
 TEST_F(GuildStoreTest, AStockingAnsweredAfterTheBoxClosedIsStillTold) {
-  answers["/api/user/account/refresh_guild/flag"] = R"({"status":0,"refresh_info":{}})";
-  Player(kUseStore, 2600, 0);
-  auto page = OpenStore({Entry(3, 40)});
-  ASSERT_TRUE(page);
-  Tap(page->Cells()[0]->buttonOrder);
-  Settle();
-  StepFrames(25);
-  auto box = Zov::UI_::GetPopUp<Box>();
+  auto box = OpenOrderBox(Entry(3, 40));
   ASSERT_TRUE(box);
   TakeCalls();
   unanswered.insert("/api/guild/action/store/fill");

@@ -47,6 +47,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/account_state.h"
 #include "support/allocation_count.h"
+#include "support/panel_rows.h"
 
 namespace GuildMemberTest {
 namespace {
@@ -221,7 +222,9 @@ TEST_F(GuildMemberTest, TheGroupsCountTheirMembersAndOrderThemOnlineFirstThenPow
   EXPECT_EQ(Text(page->rank2->labelCounts[0]), "0/0");
   EXPECT_FALSE(page->rank2->widgetUnfoldBg->sceneObject()->activeSelf()) << "an empty rank has no body";
   const int cell = page->memberTemplate->sceneObject()->GetComponent<Widgets::Widget>()->height();
-  EXPECT_EQ(page->rank1->widgetUnfoldBg->height(), 3 * cell) << "five members: three rows of two";
+  // A row is a cell with the group table's spacing above and below it.
+  const int row = cell + 2 * static_cast<int>(page->rank1->table->padding.y);
+  EXPECT_EQ(page->rank1->widgetUnfoldBg->height(), 3 * row) << "five members: three rows of two";
   EXPECT_TRUE(page->rank5->toggle->IsToggle()) << "only the master's group opens unfolded";
   EXPECT_FALSE(page->rank1->toggle->IsToggle());
   // The player's own cell reads online in any case; an offline member shows how long ago.
@@ -282,6 +285,53 @@ TEST_F(GuildMemberTest, AFingerDraggedOnAMemberOrAHeaderScrollsTheList) {
   EXPECT_TRUE(popup) << "a tap on a member still opens it";
 }
 
+// Dragged up to its end by a finger, the list shows the last group's last
+// member whole at the bottom of its view (the group's body spans its rows,
+// the rows' spacing included), where a tap opens that member.
+TEST_F(GuildMemberTest, DraggedToItsEndTheListShowsTheLastMemberWholeWhereATapOpensIt) {
+  Join(5, kAll, FourLongGroups(3));
+  auto page = OpenList();
+  ASSERT_TRUE(page && page->scrollView);
+  // From the bottom up, so that each header is still in view when tapped.
+  for (const auto& group : {page->rank1, page->rank2, page->rank3, page->rank4}) Tap(group->toggle);
+  StepFrames(25);
+  const auto panel = page->scrollView->panel();
+  const auto lastWhole = [&page, &panel] { return ZovTest::LowestWholeRow(panel, page->rank1->Items()); };
+  const auto last = [&page] { return Cell(page->rank1, "Mate 1002"); };
+  for (int i = 0; i < 10 && !(last() && lastWhole() == last()); ++i) {
+    std::vector<Ref<GMb::UiGuildMemberBase>> cells;
+    for (const auto& group : {page->rank4, page->rank3, page->rank2, page->rank1}) {
+      for (const auto& cell : group->Items()) cells.push_back(cell);
+    }
+    const auto start = ZovTest::LowestWholeRow(panel, cells);
+    ASSERT_TRUE(start) << "no member shown whole to put a finger on";
+    DragFrom(start->button->transform(), 400.0f);
+    StepFrames(120);
+  }
+  ASSERT_TRUE(last()) << "the last member has no cell at the list's end";
+  EXPECT_EQ(lastWhole(), last()) << "the last member is cut at the bottom of the view";
+  // Nothing lies below the last row: another drag up leaves it where it is.
+  const float before = last()->transform()->position().y;
+  DragFrom(last()->button->transform(), 400.0f);
+  StepFrames(120);
+  EXPECT_NEAR(last()->transform()->position().y, before, 0.5f);
+  // The list ends where the group's body does (the list's length is known
+  // from the bodies while a group's rows have no cells yet): the body holds
+  // the last row, spacing and all.
+  const auto lowestOf = [](const Ref<Widgets::Widget>& w) {
+    float y = w->worldCorners()[0].y;
+    for (const auto& c : w->worldCorners()) y = std::min(y, c.y);
+    return y;
+  };
+  EXPECT_LE(lowestOf(page->rank1->widgetUnfoldBg), lowestOf(last()->GetComponent<Widgets::Widget>()) + 0.01f)
+      << "the last row hangs below its group's body";
+  Tap(last()->button);
+  StepFrames(25);
+  auto popup = Zov::UI_::GetTopPopup<GMb::UiPopupGuildMember>();
+  ASSERT_TRUE(popup) << "a tap on the last member opens no popup";
+  EXPECT_EQ(Text(popup->labelName), "Mate 1002");
+}
+
 // A thousand members keep about a screenful of cells alive: the rows near
 // the view have cells, placed where the table would place them all, and the
 // rows a finger brings into view get cells filled with their own members, a
@@ -296,7 +346,8 @@ TEST_F(GuildMemberTest, AThousandMembersKeepAScreenfulOfCellsFilledAsTheyScrollI
   Tap(page->rank1->toggle);
   StepFrames(25);
   const int cellHeight = page->memberTemplate->sceneObject()->GetComponent<Widgets::Widget>()->height();
-  EXPECT_EQ(page->rank1->widgetUnfoldBg->height(), 500 * cellHeight) << "the body is as long as all the rows";
+  const int rowHeight = cellHeight + 2 * static_cast<int>(page->rank1->table->padding.y);
+  EXPECT_EQ(page->rank1->widgetUnfoldBg->height(), 500 * rowHeight) << "the body is as long as all the rows";
   const auto shown = [&page] {
     std::vector<int> numbers;
     for (const auto& cell : page->rank1->Items()) numbers.push_back(std::stoi(cell->MemberData().name.substr(5)));
@@ -830,6 +881,52 @@ TEST_F(GuildMemberTest, TheTakeoverOpensOnlyAfterTheMastersAbsenceAndAsksTwiceFo
     EXPECT_NE(bodies.back().find(R"("target_account_id":"boss")"), std::string::npos) << bodies.back();
     EXPECT_FALSE(popup->IsOpened()) << "the member popup goes before the call";
     EXPECT_EQ(ui->toasts, V{Zov::Extension::ToLocalize(102072)}) << "and the answer is still told";
+  }
+}
+
+// ---- answers after the popup closed ----
+
+// What the server did for the player is told also when the member popup was
+// closed while its call was on its way (the popup's own close and reload are
+// not, and nothing else breaks).
+TEST_F(GuildMemberTest, AnActionAnsweredAfterThePopupClosedIsStillTold) {
+  struct Case {
+    const char* what;
+    Action action;
+    int targetRank;
+    const char* path;
+    int32_t toast;
+  };
+  const std::vector<Case> cases{
+      {"promotion", Action::promote, 2, "/api/guild/edit/promote", 101323},
+      {"demotion", Action::demote, 2, "/api/guild/edit/demote", 101321},
+      {"teleport order", Action::teleportInvite, 2, "/api/guild/action/guild_command/send", 103430},
+      {"acceptance", Action::accept, 0, "/api/guild/accept/join", 102111},
+      {"refusal of an applicant", Action::deny, 0, "/api/guild/reject/join", 102115},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Join(5, kAll, {Member("t", "Target", c.targetRank)});
+    auto popup = OpenPopup<GMb::UiPopupGuildMember>();
+    ASSERT_TRUE(popup);
+    popup->SetContent(7, list[1], Income::member);
+    unanswered = {c.path};
+    TakeCalls();
+    Tap(popup->Button(c.action));
+    ui->CloseLast(Result::Yes);
+    // Closed by a tap beside its window while the call is on its way, before
+    // its lock shows.
+    Engine::Input::BeginTouch(0, Engine::Vector2(4.0f, 4.0f));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(4.0f, 4.0f));
+    StepFrames(25);
+    ASSERT_EQ(TakeCalls(), V{c.path});
+    ASSERT_FALSE(popup->IsOpened());
+    unanswered.clear();
+    ui->toasts.clear();
+    http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true})"));
+    Settle();
+    EXPECT_EQ(ui->toasts, V{Zov::Extension::ToLocalize(c.toast)});
   }
 }
 

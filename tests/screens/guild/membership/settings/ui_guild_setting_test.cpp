@@ -3,6 +3,7 @@
 // before any call, and the recruitment conditions as they are sent.
 #include <gtest/gtest.h>
 
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "screens/guild/membership/management/ui_guild_management.h"
 #include "screens/field/countryflag/ui_country_flag_change.h"
 #include "screens/guild/membership/settings/ui_guild_setting.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 #include "platform/widgets/button.h"
@@ -439,6 +441,30 @@ TEST_F(GuildSettingTest, ARenameAsksForItsGoldThenGreysTheButtonUntilTheNameDiff
   EXPECT_EQ(section->labelPrice->text(), "500");
   Type(section->input, "Nova2");
   EXPECT_FALSE(Grey(section->buttonChange));
+}
+
+// A change the guild took is told also when the player left the settings
+// before the answer came (the guild it posts redraws the sections anyway).
+TEST_F(GuildSettingTest, AChangeAnsweredAfterThePageWasLeftIsStillTold) {
+  Join(5, kAll);
+  auto page = OpenFromManagement();
+  ASSERT_TRUE(page);
+  const V paths{"/api/guild/edit/join_condition"};
+  unanswered = {paths.begin(), paths.end()};
+  TakeCalls();
+  Tap(page->recruit->toggle);
+  Tap(page->recruit->buttonApply);
+  auto shell = page->sceneObject()->GetComponentInParent<Zov::Scene::Ui::UiContentPage>();
+  ASSERT_TRUE(shell);
+  Tap(shell->buttonBack);
+  StepFrames(25);
+  ASSERT_EQ(TakeCalls(), paths);
+  ASSERT_FALSE(page->IsOpened());
+  unanswered.clear();
+  ui->toasts.clear();
+  http->Respond(http->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true})"));
+  Settle();
+  EXPECT_EQ(ui->toasts, V{ToLocalize(103404)});
 }
 
 }  // namespace

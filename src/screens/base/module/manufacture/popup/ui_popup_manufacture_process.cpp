@@ -30,6 +30,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/framework/send_then.h"
 #include "ui/framework/ui_send.h"
 
 namespace Zov::Scene::Ui::Content::Module::Manufacture::Popup {
@@ -247,14 +248,15 @@ void ProcessCompose::Confirm() {
       ->SetSliderContentsValue(most)
       ->AddOnButtonLeftClick([](int32_t) { Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>(); })
       ->AddOnButtonRightClick([key = current->KEY, name = current->NAME(), owner = Engine::Ref<Engine::Component>(this)](int32_t value) {
-        Zov::Scene::Ui::SendFor(owner,
-            std::make_shared<Net::Web::Protocol::ManufactureCompose>(std::to_string(key), value),
-            std::function<void(Net::Web::Protocol::ManufactureCompose&)>(
-                [name, value](Net::Web::Protocol::ManufactureCompose& call) {
-                  // A refused compose made nothing: only the slider goes.
-                  if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value));
-                  Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>();
-                }));
+        // What was made is told whatever is open; a refused compose made
+        // nothing: only the slider goes.
+        using Call = Net::Web::Protocol::ManufactureCompose;
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
+            std::make_shared<Call>(std::to_string(key), value),
+            [name, value](Call& call, const Vantel::Framework::UI::Opening&) {
+              if (call.IsSuccess()) Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name, value));
+            },
+            [](Call&) { Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>(); });
       });
 }
 
@@ -343,17 +345,18 @@ void ProcessFragment::Confirm() {
       ->AddOnButtonRightClick([key = current->KEY, lowerKey = current->KEY - 1, owner = Engine::Ref<Engine::Component>(this)](int32_t value) {
         const ProcessRow* lower = ProcessRowOf(lowerKey);
         const std::string name = lower ? lower->NAME() : std::string();
-        Zov::Scene::Ui::SendFor(owner,
-            std::make_shared<Net::Web::Protocol::ManufactureDissolve>(std::to_string(key), value),
-            std::function<void(Net::Web::Protocol::ManufactureDissolve&)>(
-                [name, value](Net::Web::Protocol::ManufactureDissolve& call) {
-                  // A refused break-down gave nothing: only the slider goes.
-                  // The count is the player's holding: its yield is counted in 64 bits.
-                  if (call.IsSuccess())
-                    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name,
-                                                                Zov::Number::Multiply(value, kPartsPerBreakDown)));
-                  Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>();
-                }));
+        // What came of it is told whatever is open; a refused break-down
+        // gave nothing: only the slider goes.
+        using Call = Net::Web::Protocol::ManufactureDissolve;
+        Zov::Scene::Ui::SendThen(Vantel::Framework::UI::Opening::Of(owner),
+            std::make_shared<Call>(std::to_string(key), value),
+            [name, value](Call& call, const Vantel::Framework::UI::Opening&) {
+              // The count is the player's holding: its yield is counted in 64 bits.
+              if (call.IsSuccess())
+                Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextDone), name,
+                                                            Zov::Number::Multiply(value, kPartsPerBreakDown)));
+            },
+            [](Call&) { Zov::UI_::ClosePopUp<Content::Popup::UiPopupSlider>(); });
       });
 }
 
