@@ -14,7 +14,8 @@
 #      four read the code's syntax through libclang, and
 #      scripts/test-syntax-checks.py tests them on their fixtures) and every
 #      test checks something
-#      (scripts/check-test-asserts.py);
+#      (scripts/check-test-asserts.py), and every X button of the templates
+#      has a gray scaler (scripts/check-gray-scalers.py);
 #   3. every header under src/ compiles on its own (scripts/check-headers.sh;
 #      it needs the compiler and the dependency headers, so it installs them
 #      first).
@@ -31,7 +32,7 @@ echo "check: no conflict markers"
 
 bash scripts/check-layers.sh
 
-# The text checks read only the tree (the first three one core each): they
+# The text checks read only the tree (the first four one core each): they
 # run beside the package install and the headers' compiles, and each one's
 # output is printed whole once it has ended, so that no two interleave.
 text_logs=$(mktemp -d "${TMPDIR:-/tmp}/zov-check.XXXXXX")
@@ -45,7 +46,7 @@ start_checks() {
   done
 }
 text_checks=()
-start_checks check-coawait check-docs-paths check-test-asserts
+start_checks check-coawait check-docs-paths check-test-asserts check-gray-scalers
 
 # The four syntax checks (sends, row pointers, rounding, owned subscriptions) read the code
 # through libclang's bindings, which the packages bring: they start once

@@ -38,8 +38,7 @@ import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-FRAMES = os.path.join(HERE, '..', '..', 'assets', 'resources', 'ui_frame')
+from template_files import FRAMES, dump_like, run
 
 # Widgets.Pivot as the templates write it: (x, y) as parts of the rectangle
 # from its bottom left.
@@ -236,7 +235,7 @@ def treat(name):
     box = (min(b[0] for b in boxes), max(b[1] for b in boxes))
     changes = []
     lay_out(root, '', box[0], box[1], 0, changes, name, True)
-    out = json.dumps(root, indent=1, ensure_ascii=False) + ('\n' if text.endswith('\n') else '')
+    out = dump_like(root, text)
     return path, text, out, changes
 
 
@@ -246,22 +245,7 @@ def main():
     parser.add_argument('--verbose', action='store_true')
     parser.add_argument('templates', nargs='+')
     args = parser.parse_args()
-    stale = []
-    for name in args.templates:
-        path, before, after, changes = treat(name)
-        if args.verbose:
-            for line in changes:
-                print(line)
-        if after == before:
-            continue
-        stale.append(name)
-        if not args.check:
-            with open(path, 'w', encoding='utf-8') as f:
-                f.write(after)
-    if args.check and stale:
-        print('would change: ' + ' '.join(stale))
-        return 1
-    return 0
+    return run(args.templates, treat, args.check, lambda line: args.verbose)
 
 
 if __name__ == '__main__':

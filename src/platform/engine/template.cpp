@@ -68,6 +68,7 @@ class Realiser final : public TemplateResolver {
     Ref<SceneObject> made = BuildNode(root, under, 0);
     root_ = made;
     for (const Pending& p : pending_) Bind(p);
+    for (const Pending& p : pending_) Finish(p);
     return made;
   }
 
@@ -146,6 +147,15 @@ class Realiser final : public TemplateResolver {
       } catch (const std::exception& e) {
         Report(name_, "field '" + field.name + "' of " + p.spec->type + ": " + e.what());
       }
+    }
+  }
+
+  void Finish(const Pending& p) {
+    if (!p.component || p.entry == nullptr || !p.entry->realised) return;
+    try {
+      p.entry->realised(*p.component.Get(), *p.spec);
+    } catch (const std::exception& e) {
+      Report(name_, p.spec->type + " once realised: " + e.what());
     }
   }
 

@@ -166,6 +166,9 @@ class TemplateTypes {
     const ComponentType* type = nullptr;
     std::optional<std::type_index> base;  // whose fields this type inherits
     std::unordered_map<std::string, Binder> fields;
+    // Runs once the whole template is realised and every field of it is set
+    // (the component and the data it was made from); none for most types.
+    std::function<void(Component&, const TemplateComponent&)> realised;
   };
 
   template <class T>
@@ -200,6 +203,14 @@ class TemplateTypes {
       SetField(*entry_, name, Binder([fn](Component& c, const TemplateValue& v, const TemplateResolver& r) {
                  fn(static_cast<T&>(c), v, r);
                }));
+      return *this;
+    }
+
+    // What the component does once its whole template is realised, when
+    // every reference of the template resolves: fn(T&, the data it was made
+    // from). It runs on the prototype, so every clone starts from its result.
+    FieldBinder& Realised(std::function<void(T&, const TemplateComponent&)> fn) {
+      entry_->realised = [fn](Component& c, const TemplateComponent& spec) { fn(static_cast<T&>(c), spec); };
       return *this;
     }
 

@@ -20,6 +20,8 @@
 
 namespace {
 
+void RecordGrayLists(XUIGrayScaler& g, bool asMade);
+
 const bool kFields = [] {
   auto base = Engine::TemplateTypes::Register<XUIComponent>()
                   .Field("grayscaler", &XUIComponent::grayscaler)
@@ -37,7 +39,9 @@ const bool kFields = [] {
       .Field("collider_list", &XUIGrayScaler::collider_list)
       .Field("overlay", &XUIGrayScaler::overlay)
       // Recorded widgets as data: each gets its colour of the moment the
-      // template is realised, as MakeList would record it.
+      // template is realised, as MakeList would record it (read again once
+      // it is, below: a widget under the scaler's object gets its own
+      // colour only after the list is read).
       .Custom("widget_list", [](XUIGrayScaler& g, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
         g.widget_list.clear();
         for (const auto& w : Engine::TemplateValueAs<std::vector<Engine::Ref<Widgets::Widget>>>(v, r)) {
@@ -45,6 +49,20 @@ const bool kFields = [] {
           record.Init(w);
           g.widget_list.push_back(record);
         }
+      })
+      // A template that records no lists (neither written) gets the ones the
+      // editor's MakeList would have stored: its colours as made, captions
+      // and the overlay's widgets left out. Recorded on the prototype, before
+      // any code colours a clone or greys one that has not woken yet.
+      .Realised([](XUIGrayScaler& g, const Engine::TemplateComponent& made) {
+        const bool written = std::any_of(made.fields.begin(), made.fields.end(), [](const Engine::TemplateField& f) {
+          return f.name == "widget_list" || f.name == "collider_list";
+        });
+        if (!written) {
+          RecordGrayLists(g, true);
+          return;
+        }
+        for (XUIWidget& w : g.widget_list) w.Init(w.widget);
       });
 
   Engine::TemplateTypes::Register<XUIColorList>().Custom(
@@ -168,43 +186,58 @@ bool XUIGrayScalerIsCaption(const Engine::Ref<Widgets::Widget>& w, const Engine:
   }
   return false;
 }
-}  // namespace
 
-void XUIGrayScaler::MakeList() {
-  widget_list.clear();
-  collider_list.clear();
-  const Engine::Ref<Engine::SceneObject> self = sceneObject();
+// Records the widgets and colliders of the scaler's hierarchy, as MakeList
+// says. Shown: the objects visited. In a scene that is the objects active in
+// the hierarchy; in a template's prototype (under its inactive holder, where
+// nothing is active in the hierarchy) the objects active as the template
+// made them, counted from the scaler's own object, as the editor shows a
+// template it records from.
+void RecordGrayLists(XUIGrayScaler& g, bool asMade) {
+  g.widget_list.clear();
+  g.collider_list.clear();
+  const Engine::Ref<Engine::SceneObject> self = g.sceneObject();
   if (!self) return;
-  auto recorded = [this](const Engine::Ref<Widgets::Widget>& w) {
-    for (const XUIWidget& r : widget_list) {
+  const Engine::Ref<Engine::Transform> top = g.transform();
+  auto shown = [&](const Engine::Ref<Engine::Transform>& at) {
+    if (!asMade) return at->sceneObject()->activeInHierarchy();
+    for (Engine::Ref<Engine::Transform> t = at; t && t != top; t = t->parent()) {
+      if (!t->sceneObject()->activeSelf()) return false;
+    }
+    return true;
+  };
+  auto recorded = [&g](const Engine::Ref<Widgets::Widget>& w) {
+    for (const XUIWidget& r : g.widget_list) {
       if (r.widget == w) return true;
     }
     return false;
   };
-  const Engine::Ref<Engine::Transform> top = transform();
-  if (Engine::Ref<Widgets::Widget> own = GetComponent<Widgets::Widget>(); own && !XUIGrayScalerIsCaption(own, top)) {
+  if (Engine::Ref<Widgets::Widget> own = g.GetComponent<Widgets::Widget>(); own && !XUIGrayScalerIsCaption(own, top)) {
     XUIWidget record;
     record.Init(own);
-    widget_list.push_back(record);
+    g.widget_list.push_back(record);
   }
-  if (Engine::Ref<Widgets::BoxCollider> own = GetComponent<Widgets::BoxCollider>()) collider_list.push_back(own);
+  if (Engine::Ref<Widgets::BoxCollider> own = g.GetComponent<Widgets::BoxCollider>()) g.collider_list.push_back(own);
 
-  const Engine::Ref<Engine::Transform> overlayRoot = overlay ? overlay->transform() : Engine::Ref<Engine::Transform>();
-  for (const Engine::Ref<Widgets::Widget>& w : GetComponentsInChildren<Widgets::Widget>()) {
-    if (!w) continue;
+  const Engine::Ref<Engine::Transform> overlayRoot = g.overlay ? g.overlay->transform() : Engine::Ref<Engine::Transform>();
+  for (const Engine::Ref<Widgets::Widget>& w : g.GetComponentsInChildren<Widgets::Widget>(true)) {
+    if (!w || !shown(w->transform())) continue;
     if (overlayRoot && w->transform()->IsChildOf(overlayRoot)) continue;
     if (recorded(w) || XUIGrayScalerIsCaption(w, top)) continue;
     XUIWidget record;
     record.Init(w);
-    widget_list.push_back(record);
+    g.widget_list.push_back(record);
   }
-  for (const Engine::Ref<Widgets::BoxCollider>& c : GetComponentsInChildren<Widgets::BoxCollider>()) {
-    if (!c) continue;
+  for (const Engine::Ref<Widgets::BoxCollider>& c : g.GetComponentsInChildren<Widgets::BoxCollider>(true)) {
+    if (!c || !shown(c->transform())) continue;
     bool known = false;
-    for (const auto& k : collider_list) known = known || k == c;
-    if (!known) collider_list.push_back(c);
+    for (const auto& k : g.collider_list) known = known || k == c;
+    if (!known) g.collider_list.push_back(c);
   }
 }
+}  // namespace
+
+void XUIGrayScaler::MakeList() { RecordGrayLists(*this, false); }
 
 void XUIGrayScaler::SetGrayScale(bool bgray) {
   lastGray_ = bgray;

@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
+#include "support/ui_root_with_camera.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_resource_rows.h"
@@ -137,6 +144,153 @@ TEST_F(XUIButtonTest, TheFirstGrayRecordsTheButtonsDefaultColourOnce) {
   x->SetGrayScale(true);
   EXPECT_EQ(toolkit->defaultColor(), Engine::Color(0, 0.5f, 1, 1));
   EXPECT_EQ(background->color, Engine::Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+// A button as the templates make it: its face (a sprite with its collider
+// and the toolkit button), a caption on the face, a gray scaler whose lists
+// the template does not record, and a lock mark as its overlay. It lies under
+// a UI root with its camera, so that a tap goes where a player's would.
+class TemplateButtonTest : public ZovTest::LoopFixture {
+ protected:
+  static constexpr int kLayer = 5;
+  const Engine::Color face{0.2f, 0.6f, 1, 0.8f};
+  const Engine::Color caption{1, 1, 0.8f, 1};
+  const Engine::Color gray{0.5f, 0.5f, 0.5f, 0.8f};  // the face's alpha kept
+
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    auto root = ZovTest::UiRootWithCamera("UI Root", kLayer, &camera);
+    panel = Widgets::WidgetTools::AddChild(root->sceneObject(), "Panel")->AddComponent<Widgets::Panel>();
+  }
+
+  // The template; `scaler` are its scaler's fields as written.
+  static std::shared_ptr<Engine::Template> Made(std::vector<Engine::TemplateField> scaler, const Engine::Color& faceColour,
+                                                const Engine::Color& captionColour) {
+    using Engine::RefTo;
+    using Engine::TemplateBuilder;
+    scaler.push_back({"overlay", RefTo<XUIComponent>("Lock")});
+    return TemplateBuilder("Upgrade")
+        .Layer(kLayer)
+        .Add<Widgets::Sprite>({{"width", 200}, {"height", 80}, {"depth", 1}, {"color", faceColour}})
+        .Add<Widgets::BoxCollider>({{"size", Vector3(200, 80, 0)}})
+        .Add<Widgets::Button>()
+        .Add<XUIGrayScaler>(std::move(scaler))
+        .Add<XUIButton>({{"button", RefTo<Widgets::Button>()},
+                         {"main_label", RefTo<XUILabel>("label")},
+                         {"grayscaler", RefTo<XUIGrayScaler>()}})
+        .Child(TemplateBuilder("label")
+                   .Layer(kLayer)
+                   .Add<Widgets::Label>({{"width", 160}, {"height", 40}, {"depth", 2}, {"color", captionColour}})
+                   .Add<XUILabel>({{"label", RefTo<Widgets::Label>("label")}}))
+        .Child(TemplateBuilder("Lock")
+                   .Layer(kLayer)
+                   .Active(false)
+                   .Add<XUIComponent>()
+                   .Child(TemplateBuilder("Mark").Layer(kLayer).Add<Widgets::Sprite>(
+                       {{"width", 20}, {"height", 20}, {"depth", 3}, {"color", Engine::Color(0, 0, 1, 1)}})))
+        .Make();
+  }
+
+  Ref<XUIButton> Place(const std::shared_ptr<Engine::Template>& t, int* clicks) {
+    Ref<SceneObject> copy = t->Instantiate(panel->transform());
+    Ref<XUIButton> x = copy->GetComponent<XUIButton>();
+    x->SetEvent([clicks] { ++*clicks; });
+    StepFrames(2);
+    return x;
+  }
+
+  void Tap(const Ref<XUIButton>& x) {
+    const Vector3 p = camera->camera()->WorldToScreenPoint(x->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
+  }
+
+  static Engine::Color FaceOf(const Ref<XUIButton>& x) { return x->GetComponent<Widgets::Sprite>()->color; }
+  static Engine::Color CaptionOf(const Ref<XUIButton>& x) { return x->main_label->label->color; }
+
+  Ref<Widgets::UiCamera> camera;
+  Ref<Widgets::Panel> panel;
+};
+
+// Greyed, the face takes the grey with its own alpha, the caption keeps its
+// colour, the lock shows and a tap does nothing; lifted, all comes back and a
+// tap clicks.
+TEST_F(TemplateButtonTest, AScalerWithoutListsGreysTheFaceKeepsTheCaptionAndTakesNoTapWhileGrey) {
+  int clicks = 0;
+  Ref<XUIButton> x = Place(Made({}, face, caption), &clicks);
+  ASSERT_TRUE(x && x->grayscaler);
+  Ref<SceneObject> lock = x->transform()->Find("Lock")->sceneObject();
+  Tap(x);
+  ASSERT_EQ(clicks, 1) << "the button takes taps before it is greyed";
+
+  x->SetGrayScale(true);
+  EXPECT_EQ(FaceOf(x), gray);
+  EXPECT_EQ(CaptionOf(x), caption) << "the caption stays readable";
+  EXPECT_TRUE(lock->activeSelf());
+  EXPECT_EQ(lock->transform()->Find("Mark")->GetComponent<Widgets::Sprite>()->color, Engine::Color(0, 0, 1, 1));
+  Tap(x);
+  EXPECT_EQ(clicks, 1) << "a grey button takes no tap";
+
+  x->SetGrayScale(false);
+  EXPECT_EQ(FaceOf(x), face);
+  EXPECT_EQ(CaptionOf(x), caption);
+  EXPECT_FALSE(lock->activeSelf());
+  Tap(x);
+  EXPECT_EQ(clicks, 2);
+}
+
+// A button made inside a page that is still hidden is greyed before it ever
+// wakes: the grey shows once the page does, and the button takes no tap.
+// (Shown, the toolkit button finds its collider off and tints its face with
+// its own disabled grey, which is opaque.)
+TEST_F(TemplateButtonTest, AButtonGreyedBeforeItWakesShowsGreyWhenItsPageShows) {
+  int clicks = 0;
+  Ref<SceneObject> page = Widgets::WidgetTools::AddChild(panel->sceneObject(), "Page");
+  page->SetActive(false);
+  Ref<SceneObject> copy = Made({}, face, caption)->Instantiate(page->transform());
+  Ref<XUIButton> x = copy->GetComponent<XUIButton>();
+  x->SetEvent([&clicks] { ++clicks; });
+  x->SetGrayScale(true);
+  page->SetActive(true);
+  StepFrames(2);
+  EXPECT_EQ(FaceOf(x), Engine::Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_EQ(CaptionOf(x), caption);
+  Tap(x);
+  EXPECT_EQ(clicks, 0);
+
+  x->SetGrayScale(false);
+  EXPECT_EQ(FaceOf(x), face);
+  Tap(x);
+  EXPECT_EQ(clicks, 1);
+}
+
+// A scaler that keeps its control touchable greys it and still lets the tap
+// through (the page answers it with its refusal); lists the template
+// recorded stay as written.
+TEST_F(TemplateButtonTest, ATouchableScalerTakesTapsWhileGreyAndRecordedListsStayAsWritten) {
+  int clicks = 0;
+  Ref<XUIButton> x = Place(Made({{"colliderActivate", true}}, face, caption), &clicks);
+  x->SetGrayScale(true);
+  EXPECT_EQ(FaceOf(x), gray);
+  Tap(x);
+  EXPECT_EQ(clicks, 1) << "a touchable grey button still takes the tap";
+
+  // Written lists: only the caption recorded, no collider. The caption lies
+  // below the scaler's object, so its colour is set after the list is read:
+  // lifted, it gets the colour it was made with back.
+  int written = 0;
+  Ref<XUIButton> y = Place(
+      Made({{"widget_list", std::vector<Engine::TemplateRef>{Engine::RefTo<Widgets::Widget>("label")}}}, face, caption),
+      &written);
+  y->SetGrayScale(true);
+  EXPECT_EQ(FaceOf(y), face) << "the face is not on the written list";
+  EXPECT_EQ(CaptionOf(y), Engine::Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_TRUE(y->grayscaler->collider_list.empty());
+  y->SetGrayScale(false);
+  EXPECT_EQ(CaptionOf(y), caption);
 }
 
 class ResourceRowsTest : public ZovTest::LoopFixture {};

@@ -509,6 +509,14 @@ TEST_F(RadarDetailTest, TheHelpRequestNeedsAGuildAndTheIgnoreButtonGreysAnUnheld
   EXPECT_TRUE(page->BtnIgnore->button->sceneObject()->activeSelf());
   EXPECT_TRUE(page->BtnIgnore->grayscaler && page->BtnIgnore->grayscaler->isGray())
       << "a situation the radar does not hold counts as ignored";
+  // Grey as the player sees it: the face greys, the caption stays readable,
+  // and a tap reaches nothing.
+  EXPECT_EQ(page->BtnIgnore->GetComponent<Widgets::Sprite>()->color, Engine::Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_EQ(page->BtnIgnore->main_label->label->color, Engine::Color::white());
+  int heard = 0;
+  page->BtnIgnore->AddEvent([&heard] { ++heard; });
+  Tap(page->BtnIgnore);
+  EXPECT_EQ(heard, 0) << "a grey ignore button takes no tap";
   page->Close();
   StepFrames(3);
 
@@ -557,9 +565,11 @@ TEST_F(RadarDetailTest, TheIgnoreButtonMarksAHeldSituationIgnoredAndGreys) {
   EXPECT_EQ(page->BtnIgnore->main_label->label->text(), Zov::Extension::ToLocalize(102554));
   auto gray = [&] { return page->BtnIgnore->grayscaler && page->BtnIgnore->grayscaler->isGray(); };
   EXPECT_FALSE(gray());
+  const Engine::Color face = page->BtnIgnore->GetComponent<Widgets::Sprite>()->color;
   Tap(page->BtnIgnore->button);
   EXPECT_TRUE(approach->IsIgnore("e1"));
   EXPECT_TRUE(gray());
+  EXPECT_NE(page->BtnIgnore->GetComponent<Widgets::Sprite>()->color, face) << "the ignored button looks grey";
 }
 
 }  // namespace

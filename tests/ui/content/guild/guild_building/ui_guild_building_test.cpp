@@ -19,11 +19,13 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "ui/content/guild/guild_building/guild_building_seams.h"
 #include "ui/content/guild/guild_building/ui_guild_building.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
+#include "ui/kit/x/xui_toggle_button.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace GuildBuildingPageTest {
@@ -104,6 +106,33 @@ TEST_F(GuildBuildingPageTest, AnEntrysButtonsFollowTheBuildingAndTheMembersRank)
   }
 }
 
+// An entry the guild cannot build (the bank it lacks) shows grey; a
+// buildable one does not, and its place button keeps its own grey for a
+// member below the officers' rank.
+TEST_F(GuildBuildingPageTest, AnEntryTheGuildCannotBuildIsGreyAndAButtonKeepsItsOwnGrey) {
+  auto page = OpenPage(3);
+  ASSERT_TRUE(page);
+  auto backdrop = [](const Ref<GB::UiGuildBuildingDetailItem>& entry) {
+    return entry->transform()->Find("bg")->GetComponent<Widgets::Sprite>()->color;
+  };
+  const Engine::Color grey(0.5f, 0.5f, 0.5f, 1);
+  auto unplaced = Entry(page, "102");
+  ASSERT_TRUE(unplaced);
+  EXPECT_NE(backdrop(unplaced), grey);
+  EXPECT_EQ(unplaced->BtnBuild->GetComponent<Widgets::Sprite>()->color, grey) << "the place button stays grey";
+
+  Ref<GB::UiGuildBuildingSimpleItem> banks;
+  for (const auto& row : page->item_list) {
+    if (row && row->building_kind == 2) banks = row;
+  }
+  ASSERT_TRUE(banks && banks->ToggleOpen);
+  Tap(banks->ToggleOpen);
+  auto bank = Entry(page, "201");
+  ASSERT_TRUE(bank) << "the bank's row opens";
+  EXPECT_EQ(backdrop(bank), grey) << "the entry the guild lacks is greyed";
+  EXPECT_FALSE(Shown(bank->BtnBuild));
+}
+
 // The page is reused: opened again, its fortress row is expanded with the
 // buildings of the list held at that moment, even when the new read of the
 // list fails.
@@ -171,10 +200,17 @@ TEST_F(GuildBuildingPageTest, PlacingHandsTheBuildingsFootprintToTheMap) {
   EXPECT_EQ(pending->building_key, "102");
   EXPECT_EQ(pending->radius, 3);
 
-  // A member below the officers' rank is told and nothing is placed.
+  // A member below the officers' rank sees the place button grey, yet his
+  // tap reaches it: he is told, and nothing is placed.
+  page->Close();
+  StepFrames(3);
   ui->toasts.clear();
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 3)});
-  GB::UiGuildBuilding::ClickBuild("102");
+  page = OpenPage(3);
+  ASSERT_TRUE(page);
+  unplaced = Entry(page, "102");
+  ASSERT_TRUE(unplaced && unplaced->BtnBuild->grayscaler && unplaced->BtnBuild->grayscaler->isGray());
+  EXPECT_EQ(unplaced->BtnBuild->GetComponent<Widgets::Sprite>()->color.r, 0.5f) << "the place button looks grey";
+  Tap(unplaced->BtnBuild);
   EXPECT_EQ(placements, 1);
   ASSERT_EQ(ui->toasts.size(), 1u);
   EXPECT_EQ(ui->toasts[0], "Your rank may not remove guild flags.");
