@@ -363,10 +363,10 @@ TEST_F(BareRowsTest, ATapOnARowClicksItAndLeavesTheListAlone) {
 }
 
 // A kit's own kind of drag-and-drop item: it takes drags as its base does.
-class PartItem : public DragDropItem {
+class KitDragDropItem : public DragDropItem {
  public:
-  PartItem() = default;
-  PartItem(const PartItem&) = default;
+  KitDragDropItem() = default;
+  KitDragDropItem(const KitDragDropItem&) = default;
 };
 
 // A drag meant for something else keeps going there, and a list that has
@@ -414,7 +414,7 @@ TEST_F(BareRowsTest, ADragThatIsNotTheListsLeavesTheListWhereItIs) {
        [&] { EXPECT_LT(cards[0]->transform()->localPosition().x, -200.0f); }},
       {"a kit's own kind of drag-and-drop item",
        [&] {
-         item = cards[0]->AddComponent<PartItem>();
+         item = cards[0]->AddComponent<KitDragDropItem>();
          return At(-100, 0);
        },
        [&] { EXPECT_LT(cards[0]->transform()->localPosition().x, -200.0f); }},
