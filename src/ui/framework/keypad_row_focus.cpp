@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "platform/engine/component.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_frame_number_key_pad.h"
+#include "ui/kit/base_keypad_ui.h"
 
 namespace Zov::Scene::Ui {
 

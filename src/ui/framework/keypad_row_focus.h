@@ -8,15 +8,18 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/engine/component.h"
 #include "platform/engine/object.h"
-#include "ui/kit/base_keypad_ui.h"
 
 namespace Engine {
+class Component;
+class ReferenceVisitor;
 class Transform;
 }  // namespace Engine
 namespace Widgets {
 class ScrollView;
+}
+namespace DevKit_::Input_ {
+class BaseKeypadUi;
 }
 
 namespace Zov::Scene::Ui {
